@@ -175,6 +175,7 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     LblTeknTitleKosin->setCaption(QStringLiteral("鉄筋計算書ﾀｲﾄﾙ"));
     gridKosin = makeGrid(Picture2, "gridConcKosin", 2, kTeknCols);
     gridKosin->setFixedCols(2);   // the time of the change and the row number
+    gridKosin->setTightTextMargins(true);   // figures in narrow columns
     ComPaste = named(new vbui::CommandButton(Picture2), "ComPaste");
     ComPaste->setCaption(QStringLiteral("貼付（上書き）"));
     // a press on it leaves the focus on the history grid, whose losing it disables the button

@@ -152,6 +152,7 @@ private:
     void fillTotals();
     void fitColumns();   // no figure or caption cut: columns widen to their texts
     void KosinGrid_Fill();
+    double KosinGrid_Fit();
     void closeEntry();
     void PageGrid_GotFocus(EditPage page);
     void PageGrid_RowColChange(vbui::FlexGrid* g);

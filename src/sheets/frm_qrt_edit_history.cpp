@@ -8,7 +8,13 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/ui/forms/form_text.h"
 
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QSet>
+
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 using namespace qrt95;
 
@@ -16,7 +22,44 @@ namespace sheets {
 
 namespace {
 constexpr int kKosinRows = 512;   // entry rows of the history grid
+
+// Each page's column widths in half the panel's row unit h (a 49th of the page area's height):
+// 139 of them within the concrete grid's 140.5, 135 within the rebar grid.
+constexpr int kConcUnits[] = {17, 4, 28, 28, 4, 5, 4, 28, 4, 5, 4, 4, 4};
+constexpr int kTeknUnits[] = {16, 6, 26, 4, 26, 4, 4, 26, 4, 3, 4, 4, 4, 4};
+static_assert(std::size(kConcUnits) == kConcCols + 1 && std::size(kTeknUnits) == kTeknCols);
+
+// The smallest type the history's figures and captions are set in: its digits two pixels wider
+// than a stroke, so that no digit reads as another.
+constexpr double kLegibleDigitPx = 5;
+
+// The widest of the texts in a font, in pixels.
+double widest(const QFont& font, const QStringList& texts)
+{
+    const QFontMetricsF fm(font);
+    double w = 0;
+    for (const QString& t : texts)
+        w = std::max(w, fm.horizontalAdvance(t));
+    return w;
 }
+
+// The smallest size from `pt` down whose digits are kLegibleDigitPx wide.
+double legibleSize(QFont font, double pt)
+{
+    const auto digit = [&](double size) {
+        font.setPointSizeF(size);
+        return QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    };
+    if (digit(pt) <= kLegibleDigitPx)
+        return pt;
+    double lo = 1, hi = pt;   // lo too small, hi legible
+    while (hi - lo > 0.05) {
+        const double mid = (lo + hi) / 2;
+        (digit(mid) >= kLegibleDigitPx ? hi : lo) = mid;
+    }
+    return hi;
+}
+} // namespace
 
 // ConcKosinGrid_Fill and TeknKosinGrid_Fill, the history of the page shown; KosinCell_Mark: a
 // cell changed by the keyboard in red.
@@ -60,18 +103,12 @@ void frmQRTedit::KosinGrid_Fill()
             gridKosin->setCellForeColor(red ? vb::palette::kRed : 0);
         }
     }
-    // each page's own widths, in half the panel's row unit h (a 49th of the page area's height),
-    // never kept from the other page's history; no text cut, the panel scrolls sideways instead
-    static const int concUnits[] = {17, 4, 28, 28, 4, 5, 4, 28, 4, 5, 4, 4, 4};
-    static const int teknUnits[] = {16, 6, 26, 4, 26, 4, 4, 26, 4, 3, 4, 4, 4, 4};
-    static_assert(std::size(concUnits) == kConcCols + 1 && std::size(teknUnits) == kTeknCols);
-    const double h = Picture1->ScaleHeight() / 49, u = h / 2;
-    for (int c = 0; c < cols; ++c)
-        gridKosin->setColWidth(c, std::round((conc ? concUnits : teknUnits)[c] * u));
-    gridKosin->widenColumnsToText();
+    QFont cellFont = gridKosin->font();
+    cellFont.setPointSizeF(KosinGrid_Fit());
+    const double h = Picture1->ScaleHeight() / 49;
     // rows 1.05 h high (the rebar history's h), the captions 1.5 h; never lower than a line of
-    // the grid's characters and the grid line
-    const double lineH = (QFontMetrics(gridKosin->font()).height() + 1) * vbui::Screen::TwipsPerPixelY();
+    // the type the cells are set in and the grid line
+    const double lineH = (QFontMetrics(cellFont).height() + 1) * vbui::Screen::TwipsPerPixelY();
     gridKosin->setRowHeight(-1, std::round(std::max(conc ? 1.05 * h : h, lineH)));
     gridKosin->setRowHeight(0, std::round(std::max(1.5 * h, lineH)));
     // the worked-out figures on their own ground: light grey, on the rebar history light cyan;
@@ -84,6 +121,100 @@ void frmQRTedit::KosinGrid_Fill()
             gridKosin->setCellBackColorAt(r, c, std::find(shaded.begin(), shaded.end(), c) != shaded.end() ? shade : gridKosin->BackColor());
     gridKosin->setRow(1);
     gridKosin->setCol(2);
+}
+
+// The history's columns in their widths (kConcUnits, kTeknUnits), all of them standing in the
+// grid's view: where the panel is narrower than those widths ask, the unit shrinks with it. The
+// captions and figures stand whole in their columns, set in the largest type, four points under
+// the window's base type at most (and no larger than the grid's own) and the smallest legible at
+// least, at which all of them can stand side by side in the view: a column too narrow for its
+// texts in that type takes the room from the columns that hold theirs in less than their width
+// (the formulas'). Only where the texts do not stand side by side in the smallest legible type
+// does the grid scroll sideways. The type the cells are set in comes back.
+double frmQRTedit::KosinGrid_Fit()
+{
+    const bool conc = session.page == EditPage::Conc;
+    const int cols = gridKosin->Cols();
+    const int* units = conc ? kConcUnits : kTeknUnits;
+    const double tpp = vbui::Screen::TwipsPerPixelX();
+    const double h = Picture1->ScaleHeight() / 49, u = h / 2;
+    // the concrete grid 140.5 u wide, the rebar grid the panel's width less u; never past the panel
+    const double panelW = Picture1->Width();
+    const double gridW = conc ? std::min(140.5 * u, panelW - u) : panelW - u;
+    gridKosin->Move(conc ? (panelW - gridW) / 2 : h / 8, gridKosin->Top(), gridW, gridKosin->Height());
+    const int avail = int(gridW / tpp) - 2 * gridKosin->frameWidth() - gridKosin->verticalScrollBar()->sizeHint().width();
+    const int unitSum = std::accumulate(units, units + cols, 0);
+    const double cu = std::min(u / tpp, double(avail) / unitSum);   // the column unit in pixels
+
+    const int margins = gridKosin->CellTextMargins();
+    const QFont base = gridKosin->font();
+    const double floorPt = legibleSize(base, base.pointSizeF());
+    const double pt = std::max(floorPt, std::min(base.pointSizeF(), FontSize() - 4));
+    const auto n = static_cast<size_t>(cols);
+    std::vector<int> colW(n), least(n);
+    std::vector<QStringList> entries(n);
+    for (int c = 0; c < cols; ++c) {
+        const size_t i = size_t(c);
+        colW[i] = int(std::floor(units[c] * cu));
+        QSet<QString> seen;   // each distinct text measured once
+        for (int r = 0; r < gridKosin->Rows(); ++r) {
+            const QString t = gridKosin->TextMatrix(r, c);
+            if (!t.isEmpty() && !seen.contains(t)) {
+                seen.insert(t);
+                entries[i] << t;
+            }
+        }
+    }
+    // the largest type every column's texts can stand in side by side within the view, the
+    // smallest legible where none can (the grid then scrolls sideways)
+    const auto leastAt = [&](double size) {
+        QFont f = base;
+        f.setPointSizeF(size);
+        int sum = 0;
+        for (size_t i = 0; i < n; ++i)
+            sum += (least[i] = int(std::ceil(widest(f, entries[i]))) + margins);
+        return sum;
+    };
+    double size = pt;
+    if (leastAt(pt) > avail) {
+        size = floorPt;
+        if (leastAt(floorPt) <= avail) {
+            double hi = pt;
+            while (hi - size > 0.05) {
+                const double mid = (size + hi) / 2;
+                (leastAt(mid) <= avail ? size : hi) = mid;
+            }
+            leastAt(size);
+        }
+    }
+    // the columns too narrow for their texts at that size widened, the room taken from the columns
+    // that hold theirs in less than their width, in the measure of what they leave
+    int short_ = 0, spare = 0;
+    for (size_t i = 0; i < n; ++i) {
+        short_ += std::max(0, least[i] - colW[i]);
+        spare += std::max(0, colW[i] - least[i]);
+    }
+    const int take = std::clamp(short_ - (avail - std::accumulate(colW.begin(), colW.end(), 0)), 0, spare);
+    int taken = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (least[i] > colW[i]) {
+            colW[i] = least[i];
+        } else if (spare > 0) {
+            const int g = std::min({int(std::ceil(double(take) * (colW[i] - least[i]) / spare)), colW[i] - least[i], take - taken});
+            colW[i] -= g;
+            taken += g;
+        }
+    }
+    // the captions and figures all in that type, a row reading alike from end to end
+    for (int c = 0; c < cols; ++c) {
+        gridKosin->setColumnWidth(c, colW[size_t(c)]);
+        for (int r = 0; r < gridKosin->Rows(); ++r)
+            if (!gridKosin->TextMatrix(r, c).isEmpty())
+                gridKosin->setCellFontSizeAt(r, c, size);
+    }
+    // sideways only where the texts leave no other way (the rebar grid's scroll bars are vertical)
+    gridKosin->setScrollBars(conc || std::accumulate(colW.begin(), colW.end(), 0) > avail ? 3 : 2);
+    return size;
 }
 
 void frmQRTedit::Picture2_MouseDown(double y)
@@ -110,7 +241,7 @@ void frmQRTedit::ComKosin_Click()
     if (session.page == EditPage::StGr)
         return;
     const bool conc = session.page == EditPage::Conc;
-    const double h = Picture1->ScaleHeight() / 49, u = h / 2;
+    const double h = Picture1->ScaleHeight() / 49;
     const double sw = TextWidth(QStringLiteral("*")), sh = std::abs(TextHeight(QStringLiteral("*")));
     const double panelW = Picture1->Width(), panelH = Picture1->Height() / 3;
     Picture2->Move((ScaleWidth() - Picture1->Width()) / 2, Picture2->Top(), panelW, panelH);
@@ -139,11 +270,8 @@ void frmQRTedit::ComKosin_Click()
     ComPaste->Move((title->Left() + title->Width() + ComKosinKill->Left()) / 2 - pw / 2, titleBottom - 1.25 * sh, pw,
                    1.25 * sh);
 
-    gridKosin->setScrollBars(3);   // sideways too: the columns widen to their text
+    gridKosin->Move(gridKosin->Left(), titleBottom + (conc ? sh / 3 : h / 4), gridKosin->Width(), conc ? 12.5 * h : 13 * h);
     KosinGrid_Fill();
-    // in a window wider than high the concrete history's 140.5 u would pass the panel's edges
-    const double gridW = conc ? std::min(140.5 * u, panelW - u) : panelW - u;
-    gridKosin->Move(conc ? (panelW - gridW) / 2 : h / 8, titleBottom + (conc ? sh / 3 : h / 4), gridW, conc ? 12.5 * h : 13 * h);
 
     // over the upper part of the page grid, the buttons and the page's title left free
     const vbui::FlexGrid* page = pageGrid();

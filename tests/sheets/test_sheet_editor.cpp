@@ -20,12 +20,14 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 #include "support/want_texts.h"
 
 
@@ -1098,25 +1100,215 @@ TEST_F(EditorTest, TheDisplaySizeShowsThePageFromItsFirstCell)
     e.comF[1]->click();
 }
 
-// At either screen size the history panel shows its entries and captions whole, each row as
-// high as its characters; it scrolls sideways for them.
-TEST_F(EditorTest, TheHistoryPanelCutsNoText)
+namespace {
+
+// The cells of a history grid whose text is wider than their column in the cell's own type, and
+// (`columns`) the columns that do not stand whole in the grid's view, as "row,col text; ..." and
+// "col ...".
+std::string historyCut(vbui::FlexGrid* g, bool columns = true)
 {
-    writeSheet(namedRows(2));
-    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
-        SCOPED_TRACE(screen.width());
-        vbui::Screen::setPixelSizeOverride(screen);
-        frmQRTedit& e = openEditor(COLM, 1);
-        e.comF[2]->click();
-        typeInto(e, e.gridConc, 2, 2, QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35"));
-        pressEnter(e);
-        QTest::mouseClick(e.ComKosin, Qt::LeftButton);
-        ASSERT_TRUE(e.Picture2->isVisible());
-        EXPECT_EQ(cutCells(e.gridKosin), "");
-        EXPECT_EQ(lowRows(e.gridKosin), "");
-        QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
-        e.comF[1]->click();
+    QStringList cut;
+    for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c) {
+            const QTableWidgetItem* it = g->item(r, c);
+            if (!it || it->text().isEmpty())
+                continue;
+            if (QFontMetricsF(it->font()).horizontalAdvance(it->text()) + g->CellTextMargins() > g->columnWidth(c))
+                cut << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(it->text());
+        }
+    int right = 0;
+    for (int c = 0; c < g->Cols() && columns; ++c) {
+        right += g->columnWidth(c);
+        if (right > g->viewport()->width())
+            cut << QStringLiteral("col %1 ends at %2 of %3").arg(c).arg(right).arg(g->viewport()->width());
     }
+    return cut.join(QStringLiteral("; ")).toStdString();
+}
+
+// The cells of a history grid set in type whose digits are narrower than 5 pixels or that is
+// larger than `largest` points, as "row,col size; ...".
+std::string historyTypeOutside(vbui::FlexGrid* g, double largest)
+{
+    QStringList outside;
+    for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+            if (const QTableWidgetItem* it = g->item(r, c); it && !it->text().isEmpty())
+                if (QFontMetricsF(it->font()).horizontalAdvance(QLatin1Char('0')) < 5 || it->font().pointSizeF() > largest + 1e-6)
+                    outside << QStringLiteral("%1,%2 %3pt").arg(r).arg(c).arg(it->font().pointSizeF());
+    return outside.join(QStringLiteral("; ")).toStdString();
+}
+
+// The rows of a history grid lower than a line of the type of a cell in them, or higher than
+// the larger of `rowPx` (the caption row: `captionPx`) and a line of the tallest type of the
+// entry rows (the caption row: its own) and the grid line, as "row height; ...".
+std::string historyRowsOff(vbui::FlexGrid* g, double rowPx, double captionPx)
+{
+    std::vector<int> line(size_t(g->Rows()), 0);
+    for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+            if (const QTableWidgetItem* it = g->item(r, c); it && !it->text().isEmpty())
+                line[size_t(r)] = std::max(line[size_t(r)], QFontMetrics(it->font()).height());
+    const int entryLine = g->Rows() > 1 ? *std::max_element(line.begin() + 1, line.end()) : 0;
+    QStringList off;
+    for (int r = 0; r < g->Rows(); ++r) {
+        const double most = r == 0 ? std::max(captionPx, line[0] + 1.0) : std::max(rowPx, entryLine + 1.0);
+        if (g->rowHeight(r) < line[size_t(r)] || g->rowHeight(r) > most + 1)
+            off << QStringLiteral("%1 %2px").arg(r).arg(g->rowHeight(r));
+    }
+    return off.join(QStringLiteral("; ")).toStdString();
+}
+
+// The columns of an image holding dark pixels, first and last; {-1, -1} for none.
+std::pair<int, int> inkColumns(const QImage& img)
+{
+    std::pair<int, int> ink{-1, -1};
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (ink.first < 0)
+                    ink.first = x;
+                ink.second = x;
+                break;
+            }
+    return ink;
+}
+
+// Whether a history cell, as the grid paints it, shows its text as wide as the text painted alone
+// in the cell's type: "" when it does, else what it shows.
+std::string historyPainted(vbui::FlexGrid* g, int row, int col)
+{
+    const QRect cell = g->visualRect(g->model()->index(row, col));
+    if (!g->viewport()->rect().contains(cell))
+        return "outside the view";
+    const QImage shown = g->viewport()->grab(cell.adjusted(0, 1, -1, -1)).toImage();   // the grid lines aside
+    const QTableWidgetItem* it = g->item(row, col);
+    const QFontMetrics fm(it->font());
+    QImage alone(fm.horizontalAdvance(it->text()) + 20, fm.height() + 4, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter p(&alone);
+        p.setFont(it->font());
+        p.setPen(Qt::black);
+        p.drawText(10, 2 + fm.ascent(), it->text());
+    }
+    const auto a = inkColumns(shown), b = inkColumns(alone);
+    const int wShown = a.first < 0 ? 0 : a.second - a.first + 1, wAlone = b.first < 0 ? 0 : b.second - b.first + 1;
+    if (std::abs(wShown - wAlone) <= 1 && a.first > 0)
+        return "";
+    return QStringLiteral("ink %1 px wide from %2 in a cell of %3, alone %4 px").arg(wShown).arg(a.first).arg(shown.width()).arg(wAlone).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A sheet row with every field of both pages filled: figures of `digits` places before the point
+// (the counts and places of three), names and formulas as long as a page holds them.
+SheetRow historyRow(const QString& name, int digits)
+{
+    const double v = std::pow(10.0, digits) * 8 / 9;   // 8888.88.. of `digits` places
+    SheetRow r;
+    r.C_MeiSyo = QStringLiteral("2F C12 1200x1200 ｽﾗﾌﾞ付き柱頭");
+    r.C_ConcSiki = QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35");
+    r.C_ConcTi = cur(v / 10);
+    r.C_ConcKasyo = 888;
+    r.C_ConcVol = cur(v);
+    r.C_KataSiki = QStringLiteral("(1.2+1.2)*2*3.5*12B");
+    r.C_KataTi = cur(std::round(v) / 10);
+    r.C_KataKasyo = 888;
+    r.C_HeimenKata = r.C_KyokumenKata = r.C_DeckKata = cur(v);
+    r.T_MeiSyo = name;
+    r.T_Kei = 38;
+    r.T_NagaSiki = QStringLiteral("3.5+40d");
+    r.T_TaniNaga = cur(88.88);
+    r.T_TugiteSu = 8.5f;
+    r.T_HonSiki = QStringLiteral("3500@100+1");
+    r.T_HonSu = cur(std::min(99999.0, std::round(v / 10)));
+    r.T_Kasyo = 888;
+    r.T_ZenNaga = cur(v * 10);
+    r.T_TugiteKasyo = cur(std::round(v) / 10);
+    return r;
+}
+
+} // namespace
+
+// At either screen size each history has its columns in the grid's view, none past its right
+// edge; each caption and figure stands whole in its column as the grid paints it, set in type no
+// smaller than legible and no larger than four points under the window's; each row as high as
+// its characters, no higher than its set height where they fit in it. Figures as wide as a sheet's (the
+// rebar lengths to 88888.88) leave no sideways scroll; figures of every place their masks hold
+// stand whole all the same, the concrete grid scrolling sideways for them. Pictures of the panels
+// where FRAMEQS_SHOTS names a folder.
+TEST_F(EditorTest, TheHistoryPanelShowsEveryColumnWholeInItsWidth)
+{
+    const struct {
+        int digits;
+        bool sideways;   // the concrete grid may scroll sideways
+    } cases[] = {{4, false}, {6, true}};
+    for (const auto& k : cases) {
+        const QVector<SheetRow> rows{historyRow(QStringLiteral("主筋 C12 1200x1200"), k.digits),
+                                     historyRow(QStringLiteral("ｽﾊﾟｲﾗﾙ帯筋"), k.digits),
+                                     historyRow(QStringLiteral("ｳﾙﾎﾞﾝ帯筋"), k.digits)};
+        KosinData conc, tekn;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QDateTime at(QDate(2026, 12, 1), QTime(9, i));
+            Kosin_Record(conc, KosinPage::Conc, i + 1, 2, rows[i], at);
+            Kosin_Record(tekn, KosinPage::Tekn, i + 1, 6, rows[i], at);
+        }
+        writeSheet(rows);
+        ASSERT_TRUE(KosinData_Write(conc, KosinPage::Conc, COLM, 1));
+        ASSERT_TRUE(KosinData_Write(tekn, KosinPage::Tekn, COLM, 1));
+        for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+            vbui::Screen::setPixelSizeOverride(screen);
+            frmQRTedit& e = openEditor(COLM, 1);
+            e.show();
+            for (const bool ofConc : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1 places, %2 %3").arg(k.digits).arg(screen.width()).arg(ofConc ? "conc" : "tekn").toStdString());
+                QTest::mouseClick(e.comF[ofConc ? 5 : 6], Qt::LeftButton);
+                QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+                ASSERT_TRUE(e.Picture2->isVisible());
+                QCoreApplication::processEvents();
+                vbui::FlexGrid* g = e.gridKosin;
+                ASSERT_EQ(g->Cols(), ofConc ? 13 : 14);
+                EXPECT_EQ(g->TextMatrix(1, ofConc ? 6 : 10).size(), k.digits + (ofConc ? 3 : 4));
+                EXPECT_EQ(historyTypeOutside(g, e.FontSize() - 4), "");
+                // rows 1.05 h high on the concrete history, h on the rebar history, the captions
+                // 1.5 h (h a 49th of the page area's height)
+                const double h = e.Picture1->ScaleHeight() / 49 / vbui::Screen::TwipsPerPixelY();
+                EXPECT_EQ(historyRowsOff(g, ofConc ? 1.05 * h : h, 1.5 * h), "");
+                EXPECT_TRUE(e.Picture2->rect().contains(g->geometry()));
+                if (ofConc && k.sideways) {   // whole all the same, scrolled to
+                    EXPECT_EQ(historyCut(g, false), "");
+                    if (!historyCut(g).empty()) {
+                        EXPECT_GT(g->horizontalScrollBar()->maximum(), 0);
+                    }
+                } else {
+                    EXPECT_EQ(historyCut(g), "");
+                    EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << "no sideways scroll";
+                }
+                for (int c = 0; c < g->Cols(); ++c) {
+                    g->scrollTo(g->model()->index(1, c));
+                    QCoreApplication::processEvents();
+                    for (int r : {0, 1, 2, 3}) {   // the current cell stands out in the selection's colours
+                        if (!g->TextMatrix(r, c).trimmed().isEmpty() && !(r == g->Row() && c == g->Col())) {
+                            EXPECT_EQ(historyPainted(g, r, c), "") << r << "," << c << " " << g->TextMatrix(r, c).toStdString();
+                        }
+                    }
+                }
+                g->scrollTo(g->model()->index(1, 2));
+                const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+                if (!out.isEmpty())
+                    e.grab().save(QDir(out).filePath(QStringLiteral("history-columns-%1-%2-%3x%4.png")
+                                                         .arg(ofConc ? "conc" : "tekn")
+                                                         .arg(k.digits)
+                                                         .arg(screen.width())
+                                                         .arg(screen.height())));
+                QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+            }
+            e.comF[1]->click();
+        }
+    }
+    vbui::Screen::setPixelSizeOverride(QSize());
 }
 
 // A rebar history read from its file: each length stands under the mark its name holds, each mark
@@ -1354,10 +1546,17 @@ TEST_F(EditorTest, TheHistoryPanelOpensTitledOverThePartOfThePageAwayFromTheCurs
             EXPECT_EQ(e.ComKosinKill->Style(), 1);
             EXPECT_EQ(e.ComKosinKill->BackColor(), vb::palette::kLightGrey);
             const double h = e.Picture1->ScaleHeight() / 49;
-            const double line = (QFontMetrics(e.gridKosin->font()).height() + 1) * px;
-            EXPECT_NEAR(e.gridKosin->RowHeight(0), std::max(1.5 * h, line), px);
-            EXPECT_NEAR(e.gridKosin->RowHeight(1), std::max(conc ? 1.05 * h : h, line), px);
-            EXPECT_EQ(lowRows(e.gridKosin), "");
+            // a line of the type the row's cells are set in and the grid line
+            const auto line = [&](int r) {
+                int l = 0;
+                for (int col = 0; col < e.gridKosin->Cols(); ++col)
+                    if (const QTableWidgetItem* it = e.gridKosin->item(r, col); it && !it->text().isEmpty())
+                        l = std::max(l, QFontMetrics(it->font()).height());
+                return (l + 1) * px;
+            };
+            EXPECT_NEAR(e.gridKosin->RowHeight(0), std::max(1.5 * h, line(0)), px);
+            EXPECT_NEAR(e.gridKosin->RowHeight(1), std::max(conc ? 1.05 * h : h, line(1)), px);
+            EXPECT_EQ(historyRowsOff(e.gridKosin, (conc ? 1.05 * h : h) / px, 1.5 * h / px), "");
             const std::vector<int> shaded = conc ? std::vector<int>{4, 6, 8, 10, 11, 12} : std::vector<int>{5, 8, 10, 11};
             for (int col = 2; col < e.gridKosin->Cols(); ++col) {
                 e.gridKosin->setRow(1);

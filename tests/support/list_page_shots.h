@@ -175,6 +175,57 @@ inline testing::AssertionResult bandRowsClear(const QImage& img, const vbui::Sur
     return testing::AssertionSuccess();
 }
 
+// On a detail sheet's picture showing the title band along its foot (its lower rule at y = 0 of
+// the surface's scale): the mark's heading, glyphs in colour `ink`, stands above the band with a
+// clear pixel row between it and the band's upper rule, none of its glyphs on or under that rule.
+// The upper rule is the first row above the lower one inked across half the picture or more
+// (the card boxes' edge may lie over it); columns inked in `ink` over twice the band's height
+// above the rule are lines (card edges), no glyphs.
+inline testing::AssertionResult headingClearOfBand(const QImage& img, const vbui::Surface& s, QRgb ink)
+{
+    const QRgb back = img.pixel(0, 0) & 0xFFFFFF;
+    const int lower = s.toPixel(s.ScaleLeft(), 0).y();
+    if (lower < 4 || lower >= img.height())
+        return testing::AssertionFailure() << "the band is not on the picture";
+    auto row = [&](int y) {
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += (img.pixel(x, y) & 0xFFFFFF) != back;
+        return 2 * n >= img.width();
+    };
+    int upper = lower - 1;
+    while (upper > 0 && row(upper))   // the lower rule's own rows
+        --upper;
+    while (upper > 0 && !row(upper))
+        --upper;
+    while (upper > 0 && row(upper - 1))   // the upper rule's outer rows
+        --upper;
+    if (upper <= 0)
+        return testing::AssertionFailure() << "no upper rule over the band's foot at row " << lower;
+    const int band = lower - upper;
+    auto inked = [&](int x, int y) { return y >= 0 && y < img.height() && (img.pixel(x, y) & 0xFFFFFF) == (ink & 0xFFFFFF); };
+    auto line = [&](int x) {
+        for (int y = upper - 2 * band; y < upper; ++y)
+            if (!inked(x, y))
+                return false;
+        return true;
+    };
+    int glyphs = 0;
+    for (int x = 0; x < img.width(); ++x) {
+        if (line(x))
+            continue;
+        for (int y = upper - 1; y < lower; ++y)
+            if (inked(x, y) && !row(y))
+                return testing::AssertionFailure() << "heading ink at (" << x << ", " << y << "), the band's upper rule at row "
+                                                   << upper << ", its lower rule at row " << lower;
+        for (int y = std::max(0, upper - 2 * band); y < upper - 1; ++y)
+            glyphs += inked(x, y);
+    }
+    if (glyphs == 0)
+        return testing::AssertionFailure() << "no heading over the band's upper rule at row " << upper;
+    return testing::AssertionSuccess();
+}
+
 // The last-placed visible label of each name in the figure, in the given font.
 template <class Figure> void printLabels(vbui::Surface& s, const Figure& f, const QString& fontName)
 {

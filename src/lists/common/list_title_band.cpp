@@ -26,7 +26,7 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
                           const std::function<QSizeF(const QString&, double, const QString&)>& measure)
 {
     auto m = [&](const QString& t, double size) { return measure ? measure(t, size, b.font) : QSizeF(); };
-    const double H = m(b.font, b.bandSize).height();
+    const double H = b.height > 0 ? b.height : m(b.font, b.bandSize).height();
     const int c = b.colour;
     const double pts[5][2] = {{0, 0}, {b.width, 0}, {b.width, H}, {0, H}, {0, 0}};
     for (int i = 0; i < 4; ++i) {

@@ -25,6 +25,9 @@ struct ListTitleBand {
     // stand on it, their type made smaller where they would run past its ends (the heading and
     // the counter, made smaller, then stand centred in the band).
     double shownLeft = 0, shownRight = 0;
+    // The band's height where it is given (a sheet's band as high as the page's its cards stand
+    // on); 0: one line of `bandSize`.
+    double height = 0;
 };
 
 // Draws the band into the figure; its height comes back.

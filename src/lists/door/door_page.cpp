@@ -158,9 +158,12 @@ double DoorSheetFrame_Draw(ListFigure& f, const DoorPageJob& job, const DoorPage
     ListTitleBand b = bandOf(job);
     b.font = kListGothic;
     b.colour = kDoorOlive;
-    b.bandSize = b.titleSize = ListFit_Of(job.fit, 10) * ritu;
+    // the band of the index page enlarged: as high as the band the cards stand on there, its
+    // texts at the index page's sizes, so that the headings on the cards' feet stand over it
+    b.bandSize = b.titleSize = ListFit_Of(job.fit, 8) * ritu;
     b.jobSize = ListFit_Of(job.fit, 6) * ritu;
     b.scaleSize = ListFit_Of(job.fit, 8) * ritu;
+    b.height = page.bandH;
     // The texts on the part of the band the sheet shows.
     b.shownLeft = std::min(v.scaleLeft, v.scaleLeft + v.scaleWidth);
     b.shownRight = std::max(v.scaleLeft, v.scaleLeft + v.scaleWidth);

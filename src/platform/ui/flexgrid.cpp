@@ -681,12 +681,14 @@ double FlexGrid::CellFontSize() const {
   return it && it->data(Qt::FontRole).isValid() ? it->font().pointSizeF() : fontSize_;
 }
 void FlexGrid::setCellFontSize(double pt) {
-  forTarget([&](int r, int cc) {
-    QTableWidgetItem* it = cell(r, cc);
-    QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
-    f.setPointSizeF(pt);
-    it->setFont(f);
-  });
+  forTarget([&](int r, int cc) { setCellFontSizeAt(r, cc, pt); });
+}
+void FlexGrid::setCellFontSizeAt(int row, int col, double pt) {
+  QTableWidgetItem* it = cell(row, col);
+  QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
+  if (it->data(Qt::FontRole).isValid() && f.pointSizeF() == pt) return;
+  f.setPointSizeF(pt);
+  itemChange([&] { it->setFont(f); });
 }
 QString FlexGrid::CellFontName() const { return fontName_; }
 void FlexGrid::setCellFontName(const QString& n) {

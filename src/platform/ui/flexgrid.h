@@ -95,6 +95,7 @@ class FlexGrid : public QTableWidget, public Control {
   // The same for one given cell, the current cell staying where it is (for fills of many cells).
   void setCellBackColorAt(int row, int col, int c);
   void setCellAlignmentAt(int row, int col, int a);
+  void setCellFontSizeAt(int row, int col, double pt);
   // Position and size of the current cell in twips, relative to the grid.
   double CellLeft() const;
   double CellTop() const;

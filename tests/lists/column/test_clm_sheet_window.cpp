@@ -208,6 +208,8 @@ TEST_P(ClmSheetBandTest, TitleBandTextsStandInsideTheBand)
         ASSERT_TRUE(w->Picture2->isVisible());
         EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->M.st.CardHeadY,
                                                vbui::pixelOf(clm::kPalOlive)));
+        // the column's heading in the bar table's first row, over the band's upper rule
+        EXPECT_TRUE(testsupport::headingClearOfBand(w->Picture2->picture(), *w->Picture2, vbui::pixelOf(clm::kPalWhite)));
         shot(w, QStringLiteral("clm_sheet_band_%1x%2_card%3.png").arg(GetParam().width()).arg(GetParam().height()).arg(k));
     }
 }

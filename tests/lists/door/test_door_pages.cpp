@@ -148,7 +148,7 @@ TEST(DoorPages, SheetsOfEveryType)
         sheet.setBackColor(kDoorNavy);
         sheet.Cls();
         const DoorSheetPage s = DoorSheetPage_Draw(sheet, marks, mark, r.geom, doortest::job(), v);
-        EXPECT_GT(s.bandH, 0);
+        EXPECT_DOUBLE_EQ(s.bandH, r.geom.bandH) << "the band the cards stand on";
         EXPECT_EQ(s.sheet.askType, mark == 1);
         EXPECT_FALSE(sheet.ofKind(vbui::Primitive::Polygon).isEmpty());   // the open card cleared
         for (const ListLabelPlace& l : s.sheet.figure.labels) {

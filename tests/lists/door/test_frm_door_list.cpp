@@ -13,10 +13,15 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "platform/ui/color.h"
+#include "platform/ui/screen.h"
+#include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QFile>
@@ -363,4 +368,67 @@ TEST_F(DoorListWindowTest, ScreensAt1366)
     w->ComListClose_Click();
     clickMark(3);
     shot("door-sheet-type3");
+}
+
+namespace {
+
+class DoorSheetHeadingTest : public DoorListWindowTest, public testing::WithParamInterface<QSize> {};
+
+} // namespace
+
+// The sheets of the cards of the lowest row (the first, the middle and the last column) show the
+// mark's heading ("AW001[1階]...(→2)") standing over the title band, a clear pixel row between
+// its glyphs and the band's upper rule, and the band's texts inside the band.
+TEST_P(DoorSheetHeadingTest, TheHeadingStandsClearOfTheBand)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    open();
+    fillAll();
+    for (int k : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        if (w->Picture2->Visible())
+            w->ComListClose_Click();
+        clickMark(k);
+        ASSERT_TRUE(w->Picture2->Visible());
+        QCoreApplication::processEvents();
+        const QImage& img = w->Picture2->picture();
+        EXPECT_TRUE(testsupport::headingClearOfBand(img, *w->Picture2, vbui::pixelOf(lists::kDoorYellow)));
+        EXPECT_TRUE(testsupport::bandRowsClear(img, *w->Picture2, w->PageGeom().bandH, vbui::pixelOf(lists::kDoorOlive)));
+        testsupport::shot(*w, QStringLiteral("door-sheet-heading-%1x%2-card%3").arg(GetParam().width()).arg(GetParam().height()).arg(k));
+    }
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DoorSheetHeadingTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder), at the
+// screen's own size: the cards of the lowest row clicked with the pointer open sheets whose
+// heading stands over the title band, clear of its upper rule; pictures of the window.
+TEST_F(DoorListWindowTest, SheetHeadingOfClickedCardsOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || !testsupport::xInput())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    vbui::Screen::setPixelSizeOverride(screen);
+    open();
+    fillAll();
+    w->activateWindow();
+    testsupport::xSettle();
+    for (int k : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        if (w->Picture2->Visible())   // 閉じる
+            testsupport::xClick(w->ComListClose, w->ComListClose->rect().center());
+        const QPointF c = lists::DoorCard_Centre(w->PageGeom(), k);
+        testsupport::xClick(w->Picture1, testsupport::pixelOf(*w->Picture1, c.x(), c.y()));
+        ASSERT_TRUE(w->Picture2->Visible());
+        EXPECT_TRUE(testsupport::headingClearOfBand(w->Picture2->picture(), *w->Picture2, vbui::pixelOf(lists::kDoorYellow)));
+        EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->PageGeom().bandH,
+                                               vbui::pixelOf(lists::kDoorOlive)));
+        w->grab().save(out + QStringLiteral("/door_heading_x_%1x%2_card%3.png").arg(screen.width()).arg(screen.height()).arg(k));
+    }
+    vbui::Screen::setPixelSizeOverride(QSize());
 }

@@ -367,6 +367,39 @@ TEST_F(WallListWindowTest, SheetBandOfClickedCardsOnTheXScreen)
 
 namespace {
 
+class WallSheetHeadingTest : public WallListWindowTest, public testing::WithParamInterface<QSize> {};
+
+} // namespace
+
+// The sheets of the first, a middle and the last card of the lowest row show the wall's heading
+// standing on the card's foot over the title band, a clear pixel row between its glyphs and the
+// band's upper rule.
+TEST_P(WallSheetHeadingTest, TheHeadingStandsClearOfTheBand)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {wall("W150", 0), wall("W180H1200", 1000), wall("W120", 2000),
+                                          wall("W200", 3000), wall("W250", 4000), wall("W300", 5000)}));
+    open();
+    ASSERT_NE(w, nullptr);
+    for (int k : {1, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        if (w->Picture2->Visible())
+            close();
+        clickMark(k);
+        ASSERT_TRUE(w->Picture2->Visible());
+        EXPECT_TRUE(testsupport::headingClearOfBand(w->Picture2->picture(), *w->Picture2, vbui::pixelOf(lists::kWalYellow)));
+        testsupport::shot(*w, QStringLiteral("wall-sheet-heading-%1x%2-card%3").arg(GetParam().width()).arg(GetParam().height()).arg(k));
+    }
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WallSheetHeadingTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+namespace {
+
 class WallListKeysTest : public WallListWindowTest {
 protected:
     // Presses on the sheet while the vertical diameter's calculator is open: its own cell and
