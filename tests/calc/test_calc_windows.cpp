@@ -306,7 +306,8 @@ TEST_F(CalcWindows, ColumnWindowRunsASequentialRunAndReportsAMissingMark)
     const testsupport::DialogRecord& box = testsupport::dialogs().last();
     EXPECT_EQ(box.title, "柱名称エラー");
     EXPECT_TRUE(box.text.startsWith("処理できない柱<C7>があります。"));
-    EXPECT_TRUE(exists("COLM_CT01.d8e"));
+    // the run stopped: floor 1's sheet written before the stop is taken back
+    EXPECT_FALSE(exists("COLM_CT01.d8e"));
     EXPECT_FALSE(exists("COLM_CT02.d8e"));
     EXPECT_FALSE(exists("tytle.d8e"));
     // The message is kept, but the chain stops at the calculation start panel: the program
@@ -372,7 +373,7 @@ TEST_F(CalcWindows, FailedRunStopsTheChainAtThePanelThatSaysWhatRan)
         EXPECT_EQ(again->CalcReportLabel->Caption(), QString::fromUtf8(c.line) + "\n梁計算：未実行\n床計算：未実行\n壁計算：未実行\n階段計算：未実行");
         EXPECT_LE(again->CalcReportLabel->Top() + again->CalcReportLabel->Height(), again->comKeisan->Top());
         EXPECT_EQ(vbui::Forms::find(FrmCLMkeisan::kName), nullptr);
-        EXPECT_TRUE(exists("COLM_CT01.d8e"));
+        EXPECT_FALSE(exists("COLM_CT01.d8e"));   // taken back with the stop
         EXPECT_FALSE(exists("COLM_CT02.d8e"));
         EXPECT_FALSE(exists("ClmZuNb02.d8e"));
         EXPECT_EQ(ended, 0);

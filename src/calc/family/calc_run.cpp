@@ -12,7 +12,10 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 
+#include <QFile>
 #include <QStringBuilder>
+
+#include <map>
 
 #include <charconv>
 
@@ -237,6 +240,54 @@ struct HandedFloor {
     QStringList names;        // its files' names, in the order committed
 };
 
+// The files a run replaced or made, as they were before the run: a stopped run puts them back.
+class RunFilesBefore {
+public:
+    // Keeps what each file of a set held before the run, the first time the run writes it (a
+    // later set of the run writing it again finds it kept).
+    void keep(const std::vector<vb::FileBytes>& bytes, const QStringList& names)
+    {
+        for (size_t i = 0; i < bytes.size() && qsizetype(i) < names.size(); ++i) {
+            const QString& name = names[qsizetype(i)];
+            if (before_.count(name))
+                continue;
+            QFile f(bytes[i].localPath);
+            std::optional<QByteArray>& held = before_[name];
+            if (f.exists() && f.open(QIODevice::ReadOnly))
+                held = f.readAll();
+            order_.append(name);
+        }
+    }
+    // Every file back as it was before the run (one that was not there removed); the names of
+    // those that could not be put back.
+    QStringList putBack() const
+    {
+        std::vector<JobFileWrite> rewrite;
+        for (const QString& name : order_) {
+            const std::optional<QByteArray>& held = before_.at(name);
+            if (held)
+                rewrite.push_back({JobFilePath(name), [held](vb::OutputFile& out) { out.printBytes(*held); }});
+        }
+        QStringList failed;
+        QString one;
+        if (!rewrite.empty() && !JobFiles_RewriteAll(rewrite, &one))
+            failed << one;
+        for (const QString& name : order_) {
+            if (before_.at(name))
+                continue;
+            JobFile_KillQuietly(name);
+            if (JobFileExists(name))
+                failed << name;
+        }
+        return failed;
+    }
+    bool empty() const { return order_.isEmpty(); }
+
+private:
+    std::map<QString, std::optional<QByteArray>> before_;
+    QStringList order_;
+};
+
 } // namespace
 
 CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progress, float drawingScale)
@@ -249,6 +300,9 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
     // A floor's files are committed while the next floor is calculated; every look-up of one of
     // them waits for it. The run returns only once all are committed or refused.
     std::vector<HandedFloor> handed;
+    // what the run's files held before it, and the invalid-formula list: a stop puts them back
+    RunFilesBefore filesBefore;
+    const CalcErrorList errorsBefore = calcErrors();
     vb::FileCommitter committer;
     // Where a commit failed, the run as it stood when that floor's output step failed; false
     // when none failed.
@@ -263,17 +317,31 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         result.failure = writeFailure(calculation.title, h.names.value(qsizetype(failed->file)));
         return true;
     };
-    // The run stops: a failed commit goes before the later floor's own failure.
+    // The run stops, leaving every file it wrote as it was before the run: a failed commit goes
+    // before the later floor's own failure.
+    auto putBack = [&]() {
+        const CalcFailure failure = result.failure;
+        result = CalcRunResult{};
+        result.failure = failure;
+        calcErrors() = errorsBefore;
+        if (filesBefore.empty())
+            return;
+        const QStringList failed = filesBefore.putBack();
+        for (const QString& name : failed)
+            result.failure.text += QStringLiteral("\r") + name + QStringLiteral(" を元に戻せませんでした。");
+    };
     auto stop = [&](const CalcFailure& failure) {
         committer.wait();
         if (!commitFailed())
             result.failure = failure;
+        putBack();
         return result;
     };
     for (int16_t f = calculation.firstFloor; f <= calculation.lastFloor; ++f) {
         if (committer.failure()) {
             committer.wait();
             commitFailed();
+            putBack();
             return result;
         }
         jobContext().FloorNo = FloorSuffix(f);
@@ -295,6 +363,7 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         std::vector<vb::FileBytes> bytes;
         if (const std::optional<CalcFailure> refused = CalcOutput_Bytes(out, calculation.title, bytes, h.names))
             return stop(*refused);
+        filesBefore.keep(bytes, h.names);
         handed.push_back(std::move(h));
         committer.commit(std::move(bytes));
         for (const CalcInvalidFormula& e : own)
@@ -304,8 +373,10 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         ++result.floors;
     }
     committer.wait();
-    if (commitFailed())
+    if (commitFailed()) {
+        putBack();
         return result;
+    }
     JobContext& job = jobContext();
     if (job.EntryWork == 0) {
         job.SinkouStep = stepProgress(calculation.step);

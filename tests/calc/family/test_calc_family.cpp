@@ -89,20 +89,29 @@ TEST_F(CalcFamily, FloorLoopShowsEachFloorAndWritesItsFilesBeforeTheNext)
     }
 }
 
-TEST_F(CalcFamily, FailingFloorStopsTheRunWithNothingOfItWritten)
+// A floor that fails stops the run, and the run leaves every file as it was before it: the
+// floors it wrote before are put back (a file it made taken away, one it replaced as it was).
+TEST_F(CalcFamily, FailingFloorStopsTheRunWithEveryFileAsItWas)
 {
+    write("WALL_CT01.d8e", {"\"older\""});
+    write("BEAM_M_WAL02.d8e", {"\"kept\""});
     write("WALL_CT02.d8e", {"\"old\""});
     write("WallZuNb02.d8e", {"7"});
+    qrt95::calcErrors().clear();
+    qrt95::calcErrors().add(QStringLiteral("before"), 1);
     QStringList said;
-    const CalcRunResult r = CalcRun(walls(2, said), recording(said), 0);
+    const CalcRunResult r = CalcRun(walls(2, said, QStringLiteral("0.20*/3.00")), recording(said), 0);
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(r.floors, 0);
+    EXPECT_TRUE(r.invalidFormulas.isEmpty());
+    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 1);   // floor 1's invalid formula taken back too
     EXPECT_EQ(r.failure.mark, "W2");
     EXPECT_EQ(r.failure.text, "処理できない壁<W2>があります。");
-    EXPECT_TRUE(exists("WALL_CT01.d8e"));
+    EXPECT_EQ(read("WALL_CT01.d8e"), "\"older\"\r\n");
+    EXPECT_EQ(read("BEAM_M_WAL02.d8e"), "\"kept\"\r\n");
     EXPECT_EQ(read("WALL_CT02.d8e"), "\"old\"\r\n");
     EXPECT_EQ(read("WallZuNb02.d8e"), "7\r\n");
-    for (const char* f : {"WALL_CTG_LST02.d8e", "BEAM_M_WAL03.d8e", "WALL_CT03.d8e"})
+    for (const char* f : {"WALL_CTG_LST01.d8e", "WallZuNb01.d8e", "WALL_CTG_LST02.d8e", "BEAM_M_WAL03.d8e", "WALL_CT03.d8e"})
         EXPECT_FALSE(exists(f)) << f;
     EXPECT_FALSE(said.contains("start 3"));
 }
@@ -161,18 +170,19 @@ TEST_F(CalcFamily, SequentialRunRaisesTheProgressToItsStep)
 TEST_F(CalcFamily, InvalidFormulasOfTheWrittenFloorsAreGivenOut)
 {
     QStringList said;
-    const CalcRunResult r = CalcRun(walls(3, said, QStringLiteral("0.20*/3.00")), {}, 0);
-    EXPECT_FALSE(r.completed);
-    // floors 1 and 2 were written: their invalid concrete formulas, listed for the start window too
-    ASSERT_EQ(r.invalidFormulas.size(), 2);
+    const CalcRunResult r = CalcRun(walls(0, said, QStringLiteral("0.20*/3.00")), {}, 0);
+    EXPECT_TRUE(r.completed);
+    // every floor was written: their invalid concrete formulas, listed for the start window too
+    ASSERT_EQ(r.invalidFormulas.size(), 3);
     EXPECT_EQ(r.invalidFormulas[0].tag, QStringLiteral("1階･(W1)･ｺﾝｸﾘｰﾄ"));
     EXPECT_EQ(r.invalidFormulas[1].tag, QStringLiteral("2階･(W2)･ｺﾝｸﾘｰﾄ"));
-    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 2);
+    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 3);
 }
 
 // A run whose files of floor 2 cannot be written ends as a run that writes each floor before
 // the next one does, though floor 2's files were still being committed while floor 3 was
-// calculated: the same files, result and invalid-formula list, floor 3's work dropped.
+// calculated: the same files, result and invalid-formula list, floor 3's work dropped; and as
+// every stopped run, with every file as it was before it (floor 1's and floor 2's put back).
 TEST_F(CalcFamily, CommitFailingWhileTheNextFloorIsCalculatedEndsAsWrittenOneByOne)
 {
     const struct {
@@ -232,14 +242,14 @@ TEST_F(CalcFamily, CommitFailingWhileTheNextFloorIsCalculatedEndsAsWrittenOneByO
         const Outcome one = run(true), overlapped = run(false);
         const CalcRunResult& r = overlapped.result;
         EXPECT_FALSE(r.completed);
-        EXPECT_EQ(r.floors, 1);
-        EXPECT_EQ(r.droppedRows, 1);
+        EXPECT_EQ(r.floors, 0);
+        EXPECT_EQ(r.droppedRows, 0);
+        EXPECT_TRUE(r.invalidFormulas.isEmpty());
         EXPECT_EQ(r.failure.file, *c.folderAt ? c.folderAt : c.failing);
         EXPECT_EQ(r.failure.text, r.failure.file + " を書き込めませんでした。");
-        // refused before anything of floor 2 is written; or failing after its first file
-        EXPECT_EQ(overlapped.files.value("WALL_CT02.d8e") == "\"old\"\r\n", *c.folderAt != 0);
-        EXPECT_TRUE(overlapped.files.contains("WALL_CT01.d8e"));
-        EXPECT_FALSE(overlapped.files.contains("WALL_CT03.d8e"));
+        // refused before anything of floor 2 is written, or failing after its first file: put back
+        EXPECT_EQ(overlapped.files.value("WALL_CT02.d8e"), "\"old\"\r\n");
+        EXPECT_EQ(overlapped.files.keys(), QStringList{"WALL_CT02.d8e"});
         EXPECT_EQ(r.completed, one.result.completed);
         EXPECT_EQ(r.floors, one.result.floors);
         EXPECT_EQ(r.droppedRows, one.result.droppedRows);
@@ -247,8 +257,8 @@ TEST_F(CalcFamily, CommitFailingWhileTheNextFloorIsCalculatedEndsAsWrittenOneByO
         EXPECT_EQ(r.failure.title, one.result.failure.title);
         EXPECT_EQ(r.failure.text, one.result.failure.text);
         EXPECT_EQ(r.failure.file, one.result.failure.file);
-        // "before", floor 1's formula and own entry, floor 2's formula
-        EXPECT_EQ(overlapped.errors.SikiErrCount, 4);
+        // "before" only: the entries of the floors put back are taken away with them
+        EXPECT_EQ(overlapped.errors.SikiErrCount, 1);
         EXPECT_EQ(overlapped.errors.SikiErrCount, one.errors.SikiErrCount);
         EXPECT_EQ(overlapped.errors.SikiErrText, one.errors.SikiErrText);
         EXPECT_EQ(overlapped.errors.SikiErrRow, one.errors.SikiErrRow);

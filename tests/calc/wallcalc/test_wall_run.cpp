@@ -296,16 +296,16 @@ TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
     }
 }
 
-TEST_F(WallRun, WallWithoutMarkStopsItsFloorAndTheFloorsBeforeStay)
+TEST_F(WallRun, WallWithoutMarkStopsTheRunWithEveryFileAsItWas)
 {
     writeWalls({spanWall()});
     ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(QStringLiteral("EW9"))}));
     const CalcRunResult run = WallCalc_Run();
     EXPECT_FALSE(run.completed);
-    EXPECT_EQ(run.floors, 1);
+    EXPECT_EQ(run.floors, 0);
     EXPECT_TRUE(run.failure.nameError);
     EXPECT_EQ(run.failure.title, QStringLiteral("壁名称エラー"));
-    EXPECT_TRUE(exists("WALL_CT01.d8e"));
+    EXPECT_FALSE(exists("WALL_CT01.d8e"));   // floor 1, written before the stop, taken back
     EXPECT_FALSE(exists("WALL_CT02.d8e"));
     EXPECT_FALSE(exists("COLM_CTG_LST02.d8e"));
 
@@ -323,7 +323,7 @@ TEST_F(WallRun, WallNameWithANumberTooLargeToHoldStopsNamingTheWall)
         ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(name)}));
         const CalcRunResult run = WallCalc_Run();
         EXPECT_FALSE(run.completed) << name.toStdString();
-        EXPECT_EQ(run.floors, 1);
+        EXPECT_EQ(run.floors, 0);
         EXPECT_TRUE(run.failure.nameError) << run.failure.text.toStdString();
         EXPECT_EQ(run.failure.title, QStringLiteral("壁名称エラー"));
         EXPECT_FALSE(run.failure.mark.isEmpty());
