@@ -161,6 +161,31 @@ TEST_F(CalcWindows, StartDeletesLaterWorkingCopiesAndRunsTheColumnCalculation)
     EXPECT_FALSE(exists("tytle.d8e"));   // a re-run leaves the progress alone
 }
 
+// A chain that stops leaves every sheet as it was before 計算スタート: the stopped calculation
+// takes back what it wrote, and the working copies the panel deleted for it and for the
+// calculations after it come back (those of a calculation that completed are its new ones).
+TEST_F(CalcWindows, AStoppedChainPutsBackTheWorkingCopiesThePanelDeleted)
+{
+    setFloors(2, 3500);
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    writeColumns(2, {{"C7", 0, 0}});   // no list mark: the column calculation stops at floor 2
+    writeSettings();
+    const QStringList copies{"COLM_CTG_LST01.d8e", "COLM_CTG_LST02.d8e", "BEAM_CTG_LST01.d8e", "STEP_CTG_LST03.d8e"};
+    for (const QString& f : copies)
+        write(f, {"\"edited " + f + "\""});
+    write("COLM_CT01.d8e", {"\"older\""});
+    FrmKeisanIFM& p = openPanel(20, 20);
+    testsupport::dialogs().answer(vbui::vbOK);
+    press(p.comKeisan);
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱名称エラー");
+    for (const QString& f : copies)
+        EXPECT_EQ(read(f), "\"edited " + f + "\"\r\n") << f.toStdString();
+    EXPECT_EQ(read("COLM_CT01.d8e"), "\"older\"\r\n");
+    EXPECT_FALSE(exists("ClmZuNb01.d8e"));
+    EXPECT_TRUE(qrt95::runState().CalcReport.keptCopies.isEmpty());
+}
+
 TEST_F(CalcWindows, AllCalculationsDeleteByTheOldEntryModeThenStartASequentialRun)
 {
     writeSheets();

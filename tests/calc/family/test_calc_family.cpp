@@ -2,6 +2,7 @@
 // output step (all of a floor's files or none), the progress of a sequential run and the
 // invalid formulas a run gives out.
 #include "calc/family/calc_run.h"
+#include "calc/family/calc_list_damage.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/formula/rounding.h"
@@ -326,4 +327,69 @@ TEST_F(CalcFamily, EveryFloorCalculationAndAFloorsErrorMessage)
     EXPECT_TRUE(f.file.isEmpty());
     EXPECT_TRUE(f.mark.isEmpty());
     EXPECT_FALSE(f.nameError);
+}
+
+// The one message of a damaged list: the floor, the list and its file, then the mark by its name
+// where the reading gives one (else by its place) and the field where it says which; each kind of
+// damage the reading reports, the first in the file's order.
+TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
+{
+    setFloors(2, 3000);
+    auto nameAt = [](int place) { return place == 2 ? QStringLiteral("K2") : QString(); };
+    const struct {
+        const char* what;
+        std::function<void(qrt95::ListReadReport&)> damage;
+        const char* field;
+        const char* text;
+        const char* mark;
+    } cases[] = {
+        {"a damaged mark with its name", [](qrt95::ListReadReport& r) { r.damaged = {2, 3}; }, "",
+         "2階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません。", "K2"},
+        {"and its field", [](qrt95::ListReadReport& r) { r.damaged = {2}; }, "ｽﾀﾗｯﾌﾟ間隔",
+         "2階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません: ｽﾀﾗｯﾌﾟ間隔", "K2"},
+        {"a mark without a name", [](qrt95::ListReadReport& r) { r.damaged = {3}; }, "",
+         "2階の階段リスト(KDNlist.d8e)の 3 番目の階段の値を読めません。", ""},
+        {"a count line that is no count", [](qrt95::ListReadReport& r) { r.countDamaged = true; }, "",
+         "2階の階段リスト(KDNlist.d8e)の符号数を読めません。", ""},
+        {"a quote left open before a damaged mark after it",
+         [](qrt95::ListReadReport& r) {
+             r.ranOnAt = 2;
+             r.damaged = {4};
+         },
+         "", "2階の階段リスト(KDNlist.d8e)の符号<K2>で引用符が閉じていないため、そこから後を読めません。", "K2"},
+        {"a cut file",
+         [](qrt95::ListReadReport& r) {
+             r.cut = true;
+             r.claimed = 5;
+         },
+         "", "2階の階段リスト(KDNlist.d8e)は途中で切れています（符号数 5）。", ""},
+        {"values after the last mark", [](qrt95::ListReadReport& r) { r.extra = true; }, "",
+         "2階の階段リスト(KDNlist.d8e)の符号数より後にデータがあります。", ""},
+        {"marks past the limit",
+         [](qrt95::ListReadReport& r) {
+             r.leftOutNames = {QStringLiteral("K193"), QStringLiteral("K194")};
+         },
+         "", "2階の階段リスト(KDNlist.d8e)の上限を超える 2 個の符号を読めません（符号<K193>から）。", "K193"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qrt95::ListReadReport r;
+        r.found = true;
+        c.damage(r);
+        std::optional<CalcListDamage> d =
+            CalcListDamage_Of(r, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"), QStringLiteral("階段"), nameAt);
+        ASSERT_TRUE(d);
+        d->field = QString::fromUtf8(c.field);
+        EXPECT_EQ(CalcListDamage_Text(*d), QString::fromUtf8(c.text));
+        const CalcFailure f = CalcFailure_List(QStringLiteral("階段計算"), *d);
+        EXPECT_EQ(f.title, "階段計算");
+        EXPECT_EQ(f.text, QString::fromUtf8(c.text) + "\r計算を中止しました。計算書は計算前のままです。");
+        EXPECT_EQ(f.file, "KDNlist.d8e");
+        EXPECT_EQ(f.mark, QString::fromUtf8(c.mark));
+    }
+    qrt95::ListReadReport whole;
+    whole.found = true;
+    EXPECT_FALSE(CalcListDamage_Of(whole, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"), QStringLiteral("階段"), nameAt));
+    EXPECT_FALSE(CalcFailure_ListOf(QStringLiteral("階段計算"), whole, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"),
+                                    QStringLiteral("階段"), nameAt));
 }
