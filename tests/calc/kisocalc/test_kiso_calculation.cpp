@@ -243,6 +243,9 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
         EXPECT_TRUE(c.file.isEmpty() ? r.failure.file.isEmpty() : r.failure.file.endsWith(c.file))
             << c.what << " " << r.failure.file.toStdString();
         EXPECT_FALSE(r.failure.text.isEmpty()) << c.what;
+        if (c.file == "Walllist.d8e") {
+            EXPECT_EQ(r.failure.text, "1階の壁リスト(Walllist.d8e)は途中で切れています（符号数 3）。\r計算を中止しました。計算書は計算前のままです。");
+        }
         EXPECT_FALSE(exists("KISO_CT00.d8e")) << c.what;
         EXPECT_FALSE(exists("DokKisoZuNb00.d8e")) << c.what;
     }
