@@ -226,12 +226,14 @@ void FrmKeisanIFM::comKeisan_Click()
 void FrmKeisanIFM::Keisan_Dispatch()
 {
     const int16_t board = runState().BoardWork;
+    // taken before the window is unloaded
+    QMap<QString, QByteArray> kept = std::exchange(keptCopies_, {});
     Unload();
     const int step = calcStepOf(board);
     if (board == WorkStep::AllCalc)
         jobContext().EntryWork = 0;
     runState().CalcReport = CalcStart_NewReport(board, jobContext().EntryWork);
-    runState().CalcReport.keptCopies = std::exchange(keptCopies_, {});
+    runState().CalcReport.keptCopies = std::move(kept);
     if (!openCalcWindow(step)) {
         vbui::MsgBox(stepMissingText(board), vbui::vbExclamation, QStringLiteral("zize"));
         returnToStartWindow();

@@ -384,6 +384,7 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
             Tytle_Write(job.KojiMei, job.SekiDay, job.SinkouStep, tolerance.scale);
         } catch (const vb::Error&) {
             result.failure = writeFailure(calculation.title, TytleFileName());
+            putBack();
             return result;
         }
     }
