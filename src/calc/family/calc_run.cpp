@@ -13,6 +13,7 @@
 #include "shared/model/state/run_state.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringBuilder>
 
 #include <map>
@@ -251,29 +252,42 @@ public:
             const QString& name = names[qsizetype(i)];
             if (before_.count(name))
                 continue;
-            QFile f(bytes[i].localPath);
-            std::optional<QByteArray>& held = before_[name];
-            if (f.exists() && f.open(QIODevice::ReadOnly))
-                held = f.readAll();
+            Held& held = before_[name];
+            const QFileInfo info(bytes[i].localPath);
+            if (info.isDir()) {
+                held.state = Held::Other;   // no file the run can have replaced
+            } else if (info.exists()) {
+                QFile f(bytes[i].localPath);
+                if (f.open(QIODevice::ReadOnly)) {
+                    held.state = Held::Bytes;
+                    held.bytes = f.readAll();
+                } else {
+                    held.state = Held::Unread;
+                }
+            }
             order_.append(name);
         }
     }
-    // Every file back as it was before the run (one that was not there removed); the names of
-    // those that could not be put back.
+    // Every file back as it was before the run (one that was not there removed, one that could
+    // not be read before left as it stands); the names of those that could not be put back.
     QStringList putBack() const
     {
         std::vector<JobFileWrite> rewrite;
-        for (const QString& name : order_) {
-            const std::optional<QByteArray>& held = before_.at(name);
-            if (held)
-                rewrite.push_back({JobFilePath(name), [held](vb::OutputFile& out) { out.printBytes(*held); }});
-        }
         QStringList failed;
+        for (const QString& name : order_) {
+            const Held& held = before_.at(name);
+            if (held.state == Held::Bytes) {
+                const QByteArray bytes = held.bytes;
+                rewrite.push_back({JobFilePath(name), [bytes](vb::OutputFile& out) { out.printBytes(bytes); }});
+            } else if (held.state == Held::Unread) {
+                failed << name;
+            }
+        }
         QString one;
         if (!rewrite.empty() && !JobFiles_RewriteAll(rewrite, &one))
             failed << one;
         for (const QString& name : order_) {
-            if (before_.at(name))
+            if (before_.at(name).state != Held::Absent)
                 continue;
             JobFile_KillQuietly(name);
             if (JobFileExists(name))
@@ -284,7 +298,12 @@ public:
     bool empty() const { return order_.isEmpty(); }
 
 private:
-    std::map<QString, std::optional<QByteArray>> before_;
+    struct Held {
+        enum State { Absent, Bytes, Unread, Other };
+        State state = Absent;
+        QByteArray bytes;
+    };
+    std::map<QString, Held> before_;
     QStringList order_;
 };
 
