@@ -3,6 +3,7 @@
 #include "platform/core/file_commits.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -269,23 +270,27 @@ public:
         }
     }
     // Every file back as it was before the run (one that was not there removed, one that could
-    // not be read before left as it stands); the names of those that could not be put back.
+    // not be read before left as it stands); the names of those that could not be put back. Each
+    // file is put back on its own, so one that cannot be written keeps none of the others from
+    // going back; one that already holds what it held before (a write of the run that failed left
+    // it so) is not written again.
     QStringList putBack() const
     {
-        std::vector<JobFileWrite> rewrite;
         QStringList failed;
         for (const QString& name : order_) {
             const Held& held = before_.at(name);
-            if (held.state == Held::Bytes) {
-                const QByteArray bytes = held.bytes;
-                rewrite.push_back({JobFilePath(name), [bytes](vb::OutputFile& out) { out.printBytes(bytes); }});
-            } else if (held.state == Held::Unread) {
+            if (held.state == Held::Unread) {
                 failed << name;
+            } else if (held.state == Held::Bytes) {
+                QFile now(vb::mapPath(JobFilePath(name)));
+                if (now.open(QIODevice::ReadOnly) && now.readAll() == held.bytes)
+                    continue;
+                now.close();
+                const QByteArray bytes = held.bytes;
+                if (!JobFiles_RewriteAll({{JobFilePath(name), [bytes](vb::OutputFile& out) { out.printBytes(bytes); }}}))
+                    failed << name;
             }
         }
-        QString one;
-        if (!rewrite.empty() && !JobFiles_RewriteAll(rewrite, &one))
-            failed << one;
         for (const QString& name : order_) {
             if (before_.at(name).state != Held::Absent)
                 continue;

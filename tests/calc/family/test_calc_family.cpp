@@ -117,6 +117,58 @@ TEST_F(CalcFamily, FailingFloorStopsTheRunWithEveryFileAsItWas)
     EXPECT_FALSE(said.contains("start 3"));
 }
 
+// A stopped run puts each file back on its own: one that cannot be written keeps none of the others
+// from going back and is named; the file whose write stopped the run, left as it was by that
+// write, is neither written again nor named.
+TEST_F(CalcFamily, AFileThatCannotBeWrittenKeepsNoneOfTheOthersFromGoingBack)
+{
+    const struct {
+        const char* what;
+        int failAt;            // the floor that fails on its own, 0 none
+        const char* failing;   // the file whose writes fail from floor 2 on
+        const char* text;
+        const char* ct01;      // WALL_CT01.d8e after the run
+    } cases[] = {
+        {"floor 2's write fails at a file that was there", 0, "WALL_CT02.d8e", "WALL_CT02.d8e を書き込めませんでした。",
+         "\"older\"\r\n"},
+        {"floor 1's sheet cannot be put back", 2, "WALL_CT01.d8e",
+         "処理できない壁<W2>があります。\rWALL_CT01.d8e を元に戻せませんでした。", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(jobDir()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(jobDir()));
+        write("WALL_CT01.d8e", {"\"older\""});
+        write("BEAM_M_WAL02.d8e", {"\"kept\""});
+        write("WALL_CT02.d8e", {"\"old\""});
+        const bool savedSync = vb::testhooks::setCommitsSynchronous(true);
+        const QString savedFailing = vb::testhooks::setFailingWrite(QString());
+        QStringList said;
+        Calculation calc = walls(c.failAt, said);
+        const auto wallFloor = calc.floor;
+        const QString failing = vb::mapPath(qrt95::JobFilePath(QString::fromUtf8(c.failing)));
+        calc.floor = [wallFloor, failing](int16_t f, const CalcProgress& progress) {
+            if (f == 2)
+                vb::testhooks::setFailingWrite(failing);
+            return wallFloor(f, progress);
+        };
+        const CalcRunResult r = CalcRun(calc, {}, 0);
+        vb::testhooks::setFailingWrite(savedFailing);
+        vb::testhooks::setCommitsSynchronous(savedSync);
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.floors, 0);
+        EXPECT_EQ(r.failure.text, QString::fromUtf8(c.text));
+        if (c.ct01)
+            EXPECT_EQ(read("WALL_CT01.d8e"), QString::fromUtf8(c.ct01));
+        else
+            EXPECT_TRUE(read("WALL_CT01.d8e").startsWith(QStringLiteral("\"図001】")));   // floor 1's, named
+        EXPECT_EQ(read("BEAM_M_WAL02.d8e"), "\"kept\"\r\n");
+        EXPECT_EQ(read("WALL_CT02.d8e"), "\"old\"\r\n");
+        for (const char* f : {"WALL_CTG_LST01.d8e", "WallZuNb01.d8e", "WALL_CTG_LST02.d8e", "WallZuNb02.d8e", "BEAM_M_WAL03.d8e"})
+            EXPECT_FALSE(exists(f)) << f;
+    }
+}
+
 // Whichever file of a floor cannot be written, the floor's other files stay as they were and
 // the failure names that file.
 TEST_F(CalcFamily, FileThatCannotBeWrittenIsNamedAndNothingOfTheFloorIsReplaced)
