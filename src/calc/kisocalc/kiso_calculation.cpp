@@ -219,7 +219,8 @@ KisoFloor KisoFloor_Read(int16_t floor)
     f.slabs = SlabFile_Read(floor);
     f.mats = BetaKisoFile_Read(floor);
     ClmListRead columnList = ClmList_ReadChecked(floor);
-    f.columnListDamage = columnList.message(ClmListFileName(floor));
+    f.columnListDamage = CalcListDamage_StopText(columnList, floor, QStringLiteral("柱リスト"), ClmListFileName(floor),
+                                                 QStringLiteral("符号"), CalcList_NameAt(columnList.marks, &ClmListRec::ClmName));
     f.columnList = std::move(columnList.marks);
     f.beamList = BemList_Read(floor);
     return f;
