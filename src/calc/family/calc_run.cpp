@@ -403,10 +403,13 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
     }
     JobContext& job = jobContext();
     if (job.EntryWork == 0) {
+        const int16_t progressBefore = job.SinkouStep;
         job.SinkouStep = stepProgress(calculation.step);
         try {
             Tytle_Write(job.KojiMei, job.SekiDay, job.SinkouStep, tolerance.scale);
         } catch (const vb::Error&) {
+            // the progress stays with the sheets: both as they were before the run
+            job.SinkouStep = progressBefore;
             result.failure = writeFailure(calculation.title, TytleFileName());
             putBack();
             return result;

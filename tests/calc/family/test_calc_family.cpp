@@ -220,6 +220,30 @@ TEST_F(CalcFamily, SequentialRunRaisesTheProgressToItsStep)
     }
 }
 
+// A sequential run whose title file cannot be written stops as any run that cannot write a file:
+// every file and the progress as they were before it.
+TEST_F(CalcFamily, ATitleFileThatCannotBeWrittenPutsTheRunBack)
+{
+    qrt95::JobContext& j = qrt95::jobContext();
+    j.EntryWork = 0;
+    j.SinkouStep = 21;
+    write("WALL_CT01.d8e", {"\"older\""});
+    ASSERT_TRUE(QDir().mkpath(jobFile("tytle.d8e")));   // a folder where the title file stands
+    QStringList said;
+    const CalcRunResult r = CalcRun(walls(0, said), {}, 0);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.floors, 0);
+    EXPECT_EQ(r.failure.file, "tytle.d8e");
+    EXPECT_EQ(r.failure.text, "tytle.d8e を書き込めませんでした。");
+    EXPECT_EQ(j.SinkouStep, 21);
+    EXPECT_EQ(read("WALL_CT01.d8e"), "\"older\"\r\n");
+    for (int f = 1; f <= 3; ++f)
+        for (const QString& name : {QStringLiteral("WALL_CTG_LST%1.d8e"), QStringLiteral("WallZuNb%1.d8e")})
+            EXPECT_FALSE(exists(name.arg(nn(f)))) << name.arg(nn(f)).toStdString();
+    EXPECT_FALSE(exists("WALL_CT02.d8e"));
+    EXPECT_FALSE(exists("BEAM_M_WAL02.d8e"));
+}
+
 TEST_F(CalcFamily, InvalidFormulasOfTheWrittenFloorsAreGivenOut)
 {
     QStringList said;
