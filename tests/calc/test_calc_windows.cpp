@@ -16,6 +16,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/stair_list_file.h"
 #include "staircalc/staircalc_fixture.h"
+#include "platform/core/replace_file.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
@@ -362,6 +363,26 @@ TEST(CalcStartLogic, ReportSaysWhichCalculationsRanAndWhichDidNot)
     EXPECT_EQ(CalcStart_ReportLines(r), (QStringList{"基礎計算：完了", "床計算：中止（2階の床<S1>を計算できませんでした。）",
                                                      "壁計算：未実行", "階段計算：未実行"}));
     EXPECT_EQ(CalcStart_NewReport(18, 0).steps, (QVector<int16_t>{19, 20, 21, 22, 23, 24}));
+}
+
+// The working copies kept for a chain come back where no file stands in their place, each on its
+// own: one that cannot be written is named and the others come back all the same.
+TEST_F(CalcWindows, KeptWorkingCopiesComeBackEachOnItsOwn)
+{
+    write("SLAB_CTG_LST01.d8e", {"\"the run's own\""});
+    qrt95::CalcChainReport r;
+    for (const char* f : {"SLAB_CTG_LST01.d8e", "SLAB_CTG_LST02.d8e", "WALL_CTG_LST01.d8e", "WALL_CTG_LST02.d8e"})
+        r.keptCopies.insert(QString::fromLatin1(f), QByteArray("\"kept ") + f + "\"\r\n");
+    const QString failing = vb::mapPath(qrt95::JobFilePath(QStringLiteral("SLAB_CTG_LST02.d8e")));
+    const QString saved = vb::testhooks::setFailingWrite(failing);
+    const QStringList notBack = CalcStart_PutBackCopies(r);
+    vb::testhooks::setFailingWrite(saved);
+    EXPECT_EQ(notBack, QStringList{"SLAB_CTG_LST02.d8e"});
+    EXPECT_EQ(read("SLAB_CTG_LST01.d8e"), "\"the run's own\"\r\n");   // a file stands there: left
+    EXPECT_FALSE(exists("SLAB_CTG_LST02.d8e"));
+    EXPECT_EQ(read("WALL_CTG_LST01.d8e"), "\"kept WALL_CTG_LST01.d8e\"\r\n");
+    EXPECT_EQ(read("WALL_CTG_LST02.d8e"), "\"kept WALL_CTG_LST02.d8e\"\r\n");
+    EXPECT_TRUE(r.keptCopies.isEmpty());
 }
 
 // A run that fails stops the chain: its message, then the start panel saying what ran and what

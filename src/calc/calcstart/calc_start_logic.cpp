@@ -107,18 +107,17 @@ void CalcStart_CopiesRewritten(qrt95::CalcChainReport& report, qrt95::WorkStep s
 
 QStringList CalcStart_PutBackCopies(qrt95::CalcChainReport& report)
 {
-    std::vector<qrt95::JobFileWrite> files;
+    // each on its own: one that cannot be written keeps none of the others from coming back
+    QStringList failed;
     for (auto it = report.keptCopies.cbegin(); it != report.keptCopies.cend(); ++it) {
         if (qrt95::JobFileExists(it.key()))
             continue;
         const QByteArray bytes = it.value();
-        files.push_back({qrt95::JobFilePath(it.key()), [bytes](vb::OutputFile& out) { out.printBytes(bytes); }});
+        if (!qrt95::JobFiles_RewriteAll({{qrt95::JobFilePath(it.key()), [bytes](vb::OutputFile& out) { out.printBytes(bytes); }}}))
+            failed << it.key();
     }
     report.keptCopies.clear();
-    QString failed;
-    if (!files.empty() && !qrt95::JobFiles_RewriteAll(files, &failed))
-        return {failed};
-    return {};
+    return failed;
 }
 
 bool CalcStart_HistoryPresent() { return qrt95::KosinFiles_Exist(); }
