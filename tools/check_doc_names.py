@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every name the docs give in backticks is one of the code's (README.md and
 docs/*.md against the code of src/, bench/, fuzz/, tools/, cmake/, .ci/ and the top build files;
-the files of every folder, tests/ too).
+the files of every folder, tests/ too). The Markdown of the code folders (a folder's README, such
+as src/platform/ui/README.md) is not checked: its names are read neither as docs nor as code.
 
     python3 tools/check_doc_names.py [ROOT]   lists the names not found; exit 1 when there are any
 
@@ -37,7 +38,8 @@ CMAKE_FILE = re.compile(r'(^|/)CMakeLists\.txt$|\.cmake$')
 CMAKE_TOKEN = re.compile(r'#\[(=*)\[.*?\]\1\]|#[^\n]*|("(?:\\.|[^"\\])*"|\[(=*)\[.*?\]\3\])', re.S)
 MAKE_FILE = re.compile(r'(^|/)(Makefile|[^/]*\.mk)$')
 MAKE_COMMENT = re.compile(r'(?<!\\)#[^\n]*')
-# Markdown in the code folders (a folder's README) is docs, whose names are checked, not code.
+# Markdown in the code folders (a folder's README) is no code: a name only it holds is none of the
+# code's. It is not one of the docs checked either (check() reads README.md and docs/*.md only).
 DOC_EXT = re.compile(r'\.md$')
 STEM_DOCS = ('README.md', 'docs/GLOSSARY.md')
 

@@ -4,7 +4,11 @@ of src/shared/model/formula/number_reading.h (typed entry, stored field read by 
 field read by a calculation, a job file's field): no source of src/ outside src/platform/ and
 number_reading.cpp calls the runtime's Val, StoredVal, FieldVal, ValCur, FieldValCur, ValAscii or
 ValCurAscii, names one of them otherwise (a using-declaration, a pointer taken), takes the whole of
-namespace vb in, or defines a Val of its own. Comments and string literals are left out.
+namespace vb in, or defines a Val of its own; no source calls the runtime's CDbl (a text as a number:
+Stored_Whole); no job-file reader (src/shared/model/jobfiles/, src/shared/model/jwimport/) reads a
+field with QString's own toDouble, toInt and the like (FileField_Whole, FileField_WholeInt); no list
+window (src/lists/) reads a stored field with the settings' LeadDecimal (Stored_Number). Comments
+and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
 
@@ -17,7 +21,7 @@ import sys
 sys.dont_write_bytecode = True   # nothing written into the tree
 import check_report
 
-PRIMITIVES = r'(?:Val|StoredVal|FieldVal|ValCur|FieldValCur|ValAscii|ValCurAscii)'
+PRIMITIVES = r'(?:Val|StoredVal|FieldVal|ValCur|FieldValCur|ValAscii|ValCurAscii|CDbl)'
 PATTERNS = [
     (re.compile(r'\bvb::(' + PRIMITIVES + r')\s*\('), 'calls vb::{}'),
     (re.compile(r'\busing\s+vb::(' + PRIMITIVES + r')\s*;'), 'takes vb::{} in'),
@@ -27,6 +31,13 @@ PATTERNS = [
     (re.compile(r'\bvb\s*::\s*(' + PRIMITIVES + r')\b'), 'names vb::{}'),
 ]
 READINGS = 'src/shared/model/formula/number_reading.cpp'
+# Forms refused in some folders only: (folders, pattern, what).
+CONVERSIONS = r'to(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)'
+FOLDER_PATTERNS = [
+    (('src/shared/model/jobfiles/', 'src/shared/model/jwimport/'),
+     re.compile(r'\.\s*(' + CONVERSIONS + r')\s*\('), 'reads a file\'s field with {}'),
+    (('src/lists/',), re.compile(r'\b(LeadDecimal)\s*\('), 'reads a stored field with {}'),
+]
 
 
 def check(root):
@@ -45,7 +56,8 @@ def check(root):
                 code = check_report.cpp_code(f.read(), literals=False)
             for number, line in enumerate(code.split('\n'), 1):
                 taken = []   # spans already reported: a call is not named a second time
-                for pattern, what in PATTERNS:
+                patterns = PATTERNS + [(p, w) for folders, p, w in FOLDER_PATTERNS if rel.startswith(folders)]
+                for pattern, what in patterns:
                     for m in pattern.finditer(line):
                         if any(a <= m.start() < b for a, b in taken):
                             continue

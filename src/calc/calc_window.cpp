@@ -18,6 +18,7 @@
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_handover.h"
+#include "calc/calcstart/calc_start_logic.h"
 
 using namespace qrt95;
 
@@ -171,6 +172,9 @@ void CalcWindow::chainStopped()
 {
     CalcChainReport& report = runState().CalcReport;
     report.failed = stepCode(step_);
+    // the working copies the start panel deleted for the calculations that did not complete
+    for (const QString& name : CalcStart_PutBackCopies(report))
+        lastRun.failure.text += QStringLiteral("\r") + name + QStringLiteral(" を元に戻せませんでした。");
     report.failure = lastRun.failure.text;
     const CalcFailure& e = lastRun.failure;
     vbui::MsgBox(e.text, e.nameError ? vbui::vbOKOnly : vbui::vbOKOnly + vbui::vbCritical, e.title);
@@ -184,6 +188,7 @@ void CalcWindow::chainGoesOn()
 {
     CalcChainReport& report = runState().CalcReport;
     report.ran.append(stepCode(step_));
+    CalcStart_CopiesRewritten(report, step_);
     if (lastRun.droppedRows > 0)
         vbui::MsgBox(QStringLiteral("計算書の行数が5000行を超えたため、%1行を書き込めませんでした。").arg(lastRun.droppedRows),
                      vbui::vbOKOnly + vbui::vbExclamation, texts_.title);

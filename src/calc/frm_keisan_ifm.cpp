@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 using namespace qrt95;
 
 namespace calc {
@@ -215,19 +217,23 @@ int calcStepOf(int board) { return stepCode(calcChainFirst(board)); }
 void FrmKeisanIFM::comKeisan_Click()
 {
     // The working sheets go only when there is a calculation to rewrite them.
+    // (kept until each calculation has written its own again: a chain that stops puts them back)
     if (hasCalcWindow(calcStepOf(runState().BoardWork)))
-        CalcStart_DeleteWorkingCopies(jobContext().EntryWork);
+        CalcStart_DeleteWorkingCopies(jobContext().EntryWork, &keptCopies_);
     Keisan_Dispatch();
 }
 
 void FrmKeisanIFM::Keisan_Dispatch()
 {
     const int16_t board = runState().BoardWork;
+    // taken before the window is unloaded
+    QMap<QString, QByteArray> kept = std::exchange(keptCopies_, {});
     Unload();
     const int step = calcStepOf(board);
     if (board == WorkStep::AllCalc)
         jobContext().EntryWork = 0;
     runState().CalcReport = CalcStart_NewReport(board, jobContext().EntryWork);
+    runState().CalcReport.keptCopies = std::move(kept);
     if (!openCalcWindow(step)) {
         vbui::MsgBox(stepMissingText(board), vbui::vbExclamation, QStringLiteral("zize"));
         returnToStartWindow();

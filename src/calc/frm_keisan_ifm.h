@@ -7,6 +7,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/picturebox.h"
 
+#include <QByteArray>
+#include <QMap>
+
 namespace calc {
 
 class FrmKeisanIFM : public vbui::Form {
@@ -42,6 +45,7 @@ public:
     void ComKosinDataKill_Click();
 
 private:
+    QMap<QString, QByteArray> keptCopies_;   // the working copies 計算スタート deleted
     void Keisan_Dispatch();
     void layout();
 };

@@ -16,6 +16,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/stair_list_file.h"
 #include "staircalc/staircalc_fixture.h"
+#include "platform/core/replace_file.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
@@ -159,6 +160,31 @@ TEST_F(CalcWindows, StartDeletesLaterWorkingCopiesAndRunsTheColumnCalculation)
     EXPECT_EQ(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
     EXPECT_EQ(vbui::Forms::find(FrmCLMkeisan::kName), nullptr);
     EXPECT_FALSE(exists("tytle.d8e"));   // a re-run leaves the progress alone
+}
+
+// A chain that stops leaves every sheet as it was before 計算スタート: the stopped calculation
+// takes back what it wrote, and the working copies the panel deleted for it and for the
+// calculations after it come back (those of a calculation that completed are its new ones).
+TEST_F(CalcWindows, AStoppedChainPutsBackTheWorkingCopiesThePanelDeleted)
+{
+    setFloors(2, 3500);
+    writeColumns(1, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    writeColumns(2, {{"C7", 0, 0}});   // no list mark: the column calculation stops at floor 2
+    writeSettings();
+    const QStringList copies{"COLM_CTG_LST01.d8e", "COLM_CTG_LST02.d8e", "BEAM_CTG_LST01.d8e", "STEP_CTG_LST03.d8e"};
+    for (const QString& f : copies)
+        write(f, {"\"edited " + f + "\""});
+    write("COLM_CT01.d8e", {"\"older\""});
+    FrmKeisanIFM& p = openPanel(20, 20);
+    testsupport::dialogs().answer(vbui::vbOK);
+    press(p.comKeisan);
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱名称エラー");
+    for (const QString& f : copies)
+        EXPECT_EQ(read(f), "\"edited " + f + "\"\r\n") << f.toStdString();
+    EXPECT_EQ(read("COLM_CT01.d8e"), "\"older\"\r\n");
+    EXPECT_FALSE(exists("ClmZuNb01.d8e"));
+    EXPECT_TRUE(qrt95::runState().CalcReport.keptCopies.isEmpty());
 }
 
 TEST_F(CalcWindows, AllCalculationsDeleteByTheOldEntryModeThenStartASequentialRun)
@@ -306,7 +332,8 @@ TEST_F(CalcWindows, ColumnWindowRunsASequentialRunAndReportsAMissingMark)
     const testsupport::DialogRecord& box = testsupport::dialogs().last();
     EXPECT_EQ(box.title, "柱名称エラー");
     EXPECT_TRUE(box.text.startsWith("処理できない柱<C7>があります。"));
-    EXPECT_TRUE(exists("COLM_CT01.d8e"));
+    // the run stopped: floor 1's sheet written before the stop is taken back
+    EXPECT_FALSE(exists("COLM_CT01.d8e"));
     EXPECT_FALSE(exists("COLM_CT02.d8e"));
     EXPECT_FALSE(exists("tytle.d8e"));
     // The message is kept, but the chain stops at the calculation start panel: the program
@@ -336,6 +363,26 @@ TEST(CalcStartLogic, ReportSaysWhichCalculationsRanAndWhichDidNot)
     EXPECT_EQ(CalcStart_ReportLines(r), (QStringList{"基礎計算：完了", "床計算：中止（2階の床<S1>を計算できませんでした。）",
                                                      "壁計算：未実行", "階段計算：未実行"}));
     EXPECT_EQ(CalcStart_NewReport(18, 0).steps, (QVector<int16_t>{19, 20, 21, 22, 23, 24}));
+}
+
+// The working copies kept for a chain come back where no file stands in their place, each on its
+// own: one that cannot be written is named and the others come back all the same.
+TEST_F(CalcWindows, KeptWorkingCopiesComeBackEachOnItsOwn)
+{
+    write("SLAB_CTG_LST01.d8e", {"\"the run's own\""});
+    qrt95::CalcChainReport r;
+    for (const char* f : {"SLAB_CTG_LST01.d8e", "SLAB_CTG_LST02.d8e", "WALL_CTG_LST01.d8e", "WALL_CTG_LST02.d8e"})
+        r.keptCopies.insert(QString::fromLatin1(f), QByteArray("\"kept ") + f + "\"\r\n");
+    const QString failing = vb::mapPath(qrt95::JobFilePath(QStringLiteral("SLAB_CTG_LST02.d8e")));
+    const QString saved = vb::testhooks::setFailingWrite(failing);
+    const QStringList notBack = CalcStart_PutBackCopies(r);
+    vb::testhooks::setFailingWrite(saved);
+    EXPECT_EQ(notBack, QStringList{"SLAB_CTG_LST02.d8e"});
+    EXPECT_EQ(read("SLAB_CTG_LST01.d8e"), "\"the run's own\"\r\n");   // a file stands there: left
+    EXPECT_FALSE(exists("SLAB_CTG_LST02.d8e"));
+    EXPECT_EQ(read("WALL_CTG_LST01.d8e"), "\"kept WALL_CTG_LST01.d8e\"\r\n");
+    EXPECT_EQ(read("WALL_CTG_LST02.d8e"), "\"kept WALL_CTG_LST02.d8e\"\r\n");
+    EXPECT_TRUE(r.keptCopies.isEmpty());
 }
 
 // A run that fails stops the chain: its message, then the start panel saying what ran and what
@@ -372,7 +419,7 @@ TEST_F(CalcWindows, FailedRunStopsTheChainAtThePanelThatSaysWhatRan)
         EXPECT_EQ(again->CalcReportLabel->Caption(), QString::fromUtf8(c.line) + "\n梁計算：未実行\n床計算：未実行\n壁計算：未実行\n階段計算：未実行");
         EXPECT_LE(again->CalcReportLabel->Top() + again->CalcReportLabel->Height(), again->comKeisan->Top());
         EXPECT_EQ(vbui::Forms::find(FrmCLMkeisan::kName), nullptr);
-        EXPECT_TRUE(exists("COLM_CT01.d8e"));
+        EXPECT_FALSE(exists("COLM_CT01.d8e"));   // taken back with the stop
         EXPECT_FALSE(exists("COLM_CT02.d8e"));
         EXPECT_FALSE(exists("ClmZuNb02.d8e"));
         EXPECT_EQ(ended, 0);

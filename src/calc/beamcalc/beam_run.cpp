@@ -43,7 +43,7 @@ Calculation BeamCalculation(CalcMarks* marks)
             progress.floorLoaded(f);
         if (!damaged.isEmpty()) {
             CalcFloorResult r;
-            r.failure = CalcFailure{BeamCalc_Title(), KaiName_At(f) + QStringLiteral("階: ") + damaged, file, QString()};
+            r.failure = CalcFailure{BeamCalc_Title(), damaged, file, QString()};
             return r;
         }
         return BeamFloor_Result(in, jobSettings(), marks ? *marks : noCalcMarks(), kept.get());

@@ -7,7 +7,11 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/work_step.h"
 
+#include <QFile>
 #include <QRegularExpression>
+
+#include <iterator>
+#include <vector>
 
 namespace calc {
 
@@ -60,7 +64,7 @@ QStringList CalcStart_ReportLines(const qrt95::CalcChainReport& report)
     return lines;
 }
 
-int CalcStart_DeleteWorkingCopies(int16_t entryWork)
+int CalcStart_DeleteWorkingCopies(int16_t entryWork, QMap<QString, QByteArray>* kept)
 {
     int deleted = 0;
     for (const QString& key : CalcStart_KindKeys(entryWork)) {
@@ -71,6 +75,11 @@ int CalcStart_DeleteWorkingCopies(int16_t entryWork)
             const QString path = qrt95::JobFilePath(qrt95::SheetFile_Name(kind, f, true));
             try {
                 if (vb::FileExists(path)) {
+                    if (kept) {
+                        QFile file(vb::mapPath(path));
+                        if (file.open(QIODevice::ReadOnly))
+                            kept->insert(qrt95::SheetFile_Name(kind, f, true), file.readAll());
+                    }
                     vb::Kill(path);
                     ++deleted;
                 }
@@ -80,6 +89,35 @@ int CalcStart_DeleteWorkingCopies(int16_t entryWork)
         }
     }
     return deleted;
+}
+
+void CalcStart_CopiesRewritten(qrt95::CalcChainReport& report, qrt95::WorkStep step)
+{
+    const qrt95::CalcChainStep* row = qrt95::calcChainStep(step);
+    if (!row)
+        return;
+    for (const char* key : row->kinds) {
+        if (!key)
+            break;
+        const QString prefix = QString::fromLatin1(key) + QStringLiteral("_CTG_LST");
+        for (auto it = report.keptCopies.begin(); it != report.keptCopies.end();)
+            it = it.key().startsWith(prefix) ? report.keptCopies.erase(it) : std::next(it);
+    }
+}
+
+QStringList CalcStart_PutBackCopies(qrt95::CalcChainReport& report)
+{
+    // each on its own: one that cannot be written keeps none of the others from coming back
+    QStringList failed;
+    for (auto it = report.keptCopies.cbegin(); it != report.keptCopies.cend(); ++it) {
+        if (qrt95::JobFileExists(it.key()))
+            continue;
+        const QByteArray bytes = it.value();
+        if (!qrt95::JobFiles_RewriteAll({{qrt95::JobFilePath(it.key()), [bytes](vb::OutputFile& out) { out.printBytes(bytes); }}}))
+            failed << it.key();
+    }
+    report.keptCopies.clear();
+    return failed;
 }
 
 bool CalcStart_HistoryPresent() { return qrt95::KosinFiles_Exist(); }

@@ -3,6 +3,10 @@
 // working copies of the chosen calculation and of every later one are deleted, and the
 // keyboard-edit history of the sheet editor is found or deleted.
 #include "shared/model/state/run_state.h"
+#include "shared/model/state/work_step.h"
+
+#include <QByteArray>
+#include <QMap>
 
 #include <QStringList>
 #include <cstdint>
@@ -24,8 +28,15 @@ QStringList CalcStart_ReportLines(const qrt95::CalcChainReport& report);
 QStringList CalcStart_KindKeys(int16_t entryWork);
 
 // Deletes key & "_CTG_LST" & NN & ".d8e" for the kinds of the entry mode and NN = 00 .. 26.
-// Missing files are passed over; returns the number of files deleted.
-int CalcStart_DeleteWorkingCopies(int16_t entryWork);
+// Missing files are passed over; returns the number of files deleted. Each deleted file's bytes go
+// into `kept` where given.
+int CalcStart_DeleteWorkingCopies(int16_t entryWork, QMap<QString, QByteArray>* kept = nullptr);
+// A calculation of the chain completed: its own working copies are its new ones, no longer kept.
+void CalcStart_CopiesRewritten(qrt95::CalcChainReport& report, qrt95::WorkStep step);
+// The chain stopped: every working copy still kept goes back where no file stands in its place
+// (the stopped calculation left its files as they were before it). The names of those that could
+// not be put back.
+QStringList CalcStart_PutBackCopies(qrt95::CalcChainReport& report);
 
 // True when the job folder holds a file matching "Kosin*.d8e".
 bool CalcStart_HistoryPresent();

@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/formula/number_reading.h"
+#include "calc/family/calc_list_damage.h"
 
 #include <algorithm>
 #include <bit>
@@ -31,7 +32,7 @@ void readBeamList(BemListSet& set, int16_t floor)
                                                   &BeamMarkRecord::Mheigt};
     BemListRead read = BemList_ReadTexts(floor, taken);
     set.file = BemListFileName(floor);
-    set.damage = read.message(set.file);
+    set.damage = CalcListDamage_StopText(read, floor, QStringLiteral("梁リスト"), set.file, QStringLiteral("行"), {});
     std::vector<BeamMarkRecord> marks = std::move(read.marks);
     set.count = int16_t(marks.size());
     for (int i = 1; i <= set.count; ++i) {
@@ -72,7 +73,8 @@ void readList(ClmListSet& set, int16_t floor)
 {
     ClmListRead read = ClmList_ReadChecked(floor, kClmListMarks);
     set.file = ClmListFileName(floor);
-    set.damage = read.message(set.file);
+    set.damage = CalcListDamage_StopText(read, floor, QStringLiteral("柱リスト"), set.file, QStringLiteral("符号"),
+                                         CalcList_NameAt(read.marks, &ClmListRec::ClmName));
     set.marks = std::move(read.marks);
     set.prepare();
 }

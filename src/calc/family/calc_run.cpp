@@ -3,6 +3,7 @@
 #include "platform/core/file_commits.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -12,7 +13,11 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringBuilder>
+
+#include <map>
 
 #include <charconv>
 
@@ -237,6 +242,76 @@ struct HandedFloor {
     QStringList names;        // its files' names, in the order committed
 };
 
+// The files a run replaced or made, as they were before the run: a stopped run puts them back.
+class RunFilesBefore {
+public:
+    // Keeps what each file of a set held before the run, the first time the run writes it (a
+    // later set of the run writing it again finds it kept).
+    void keep(const std::vector<vb::FileBytes>& bytes, const QStringList& names)
+    {
+        for (size_t i = 0; i < bytes.size() && qsizetype(i) < names.size(); ++i) {
+            const QString& name = names[qsizetype(i)];
+            if (before_.count(name))
+                continue;
+            Held& held = before_[name];
+            const QFileInfo info(bytes[i].localPath);
+            if (info.isDir()) {
+                held.state = Held::Other;   // no file the run can have replaced
+            } else if (info.exists()) {
+                QFile f(bytes[i].localPath);
+                if (f.open(QIODevice::ReadOnly)) {
+                    held.state = Held::Bytes;
+                    held.bytes = f.readAll();
+                } else {
+                    held.state = Held::Unread;
+                }
+            }
+            order_.append(name);
+        }
+    }
+    // Every file back as it was before the run (one that was not there removed, one that could
+    // not be read before left as it stands); the names of those that could not be put back. Each
+    // file is put back on its own, so one that cannot be written keeps none of the others from
+    // going back; one that already holds what it held before (a write of the run that failed left
+    // it so) is not written again.
+    QStringList putBack() const
+    {
+        QStringList failed;
+        for (const QString& name : order_) {
+            const Held& held = before_.at(name);
+            if (held.state == Held::Unread) {
+                failed << name;
+            } else if (held.state == Held::Bytes) {
+                QFile now(vb::mapPath(JobFilePath(name)));
+                if (now.open(QIODevice::ReadOnly) && now.readAll() == held.bytes)
+                    continue;
+                now.close();
+                const QByteArray bytes = held.bytes;
+                if (!JobFiles_RewriteAll({{JobFilePath(name), [bytes](vb::OutputFile& out) { out.printBytes(bytes); }}}))
+                    failed << name;
+            }
+        }
+        for (const QString& name : order_) {
+            if (before_.at(name).state != Held::Absent)
+                continue;
+            JobFile_KillQuietly(name);
+            if (JobFileExists(name))
+                failed << name;
+        }
+        return failed;
+    }
+    bool empty() const { return order_.isEmpty(); }
+
+private:
+    struct Held {
+        enum State { Absent, Bytes, Unread, Other };
+        State state = Absent;
+        QByteArray bytes;
+    };
+    std::map<QString, Held> before_;
+    QStringList order_;
+};
+
 } // namespace
 
 CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progress, float drawingScale)
@@ -249,6 +324,9 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
     // A floor's files are committed while the next floor is calculated; every look-up of one of
     // them waits for it. The run returns only once all are committed or refused.
     std::vector<HandedFloor> handed;
+    // what the run's files held before it, and the invalid-formula list: a stop puts them back
+    RunFilesBefore filesBefore;
+    const CalcErrorList errorsBefore = calcErrors();
     vb::FileCommitter committer;
     // Where a commit failed, the run as it stood when that floor's output step failed; false
     // when none failed.
@@ -263,17 +341,31 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         result.failure = writeFailure(calculation.title, h.names.value(qsizetype(failed->file)));
         return true;
     };
-    // The run stops: a failed commit goes before the later floor's own failure.
+    // The run stops, leaving every file it wrote as it was before the run: a failed commit goes
+    // before the later floor's own failure.
+    auto putBack = [&]() {
+        const CalcFailure failure = result.failure;
+        result = CalcRunResult{};
+        result.failure = failure;
+        calcErrors() = errorsBefore;
+        if (filesBefore.empty())
+            return;
+        const QStringList failed = filesBefore.putBack();
+        for (const QString& name : failed)
+            result.failure.text += QStringLiteral("\r") + name + QStringLiteral(" を元に戻せませんでした。");
+    };
     auto stop = [&](const CalcFailure& failure) {
         committer.wait();
         if (!commitFailed())
             result.failure = failure;
+        putBack();
         return result;
     };
     for (int16_t f = calculation.firstFloor; f <= calculation.lastFloor; ++f) {
         if (committer.failure()) {
             committer.wait();
             commitFailed();
+            putBack();
             return result;
         }
         jobContext().FloorNo = FloorSuffix(f);
@@ -295,6 +387,7 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         std::vector<vb::FileBytes> bytes;
         if (const std::optional<CalcFailure> refused = CalcOutput_Bytes(out, calculation.title, bytes, h.names))
             return stop(*refused);
+        filesBefore.keep(bytes, h.names);
         handed.push_back(std::move(h));
         committer.commit(std::move(bytes));
         for (const CalcInvalidFormula& e : own)
@@ -304,15 +397,21 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         ++result.floors;
     }
     committer.wait();
-    if (commitFailed())
+    if (commitFailed()) {
+        putBack();
         return result;
+    }
     JobContext& job = jobContext();
     if (job.EntryWork == 0) {
+        const int16_t progressBefore = job.SinkouStep;
         job.SinkouStep = stepProgress(calculation.step);
         try {
             Tytle_Write(job.KojiMei, job.SekiDay, job.SinkouStep, tolerance.scale);
         } catch (const vb::Error&) {
+            // the progress stays with the sheets: both as they were before the run
+            job.SinkouStep = progressBefore;
             result.failure = writeFailure(calculation.title, TytleFileName());
+            putBack();
             return result;
         }
     }

@@ -157,7 +157,10 @@ struct CalcRunResult {
 };
 
 // Runs the calculation floor by floor: each floor's output is written before the next floor is
-// read; a floor that fails stops the run with nothing of it written, the floors before it stay.
+// read; a floor that fails stops the run, and a stopped run (a floor's failure, a file that could
+// not be written) leaves every file it wrote as it was before the run, and the invalid-formula list
+// as well (the floors it wrote are put back; a file that cannot be put back is named in the
+// message).
 // A completed sequential run (EntryWork 0) raises the progress to the step's and rewrites the
 // title file. The geometry works to the drawing scale (150 when 0) at zoom 1. A job file read
 // again within the run, unchanged since, is not parsed again (KeptReadsScope).

@@ -11,6 +11,7 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/elements/wall_column_key.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "calc/family/calc_list_damage.h"
 
 #include <memory>
 
@@ -112,10 +113,9 @@ struct KisoStep {
         show(kGroundBeamStep);
         const GroundBeamInput in{floor, floor.beamList.marks, lists.slabs, lists.footings, lists.strips, outlines()};
         const GroundBeamResult r = GroundBeam_Calc(in, settings, marks);
-        if (!r.beams.empty() && !floor.beamList.whole()) {
-            const QString file = BemListFileName(floor.floor);
-            return CalcFailure{KisoCalc_Title(), floor.beamList.message(file), file, QString()};
-        }
+        if (!r.beams.empty() && !floor.beamList.whole())
+            return CalcFailure_ListOf(KisoCalc_Title(), floor.beamList, floor.floor, QStringLiteral("梁リスト"),
+                                      BemListFileName(floor.floor), QStringLiteral("行"), {});
         if (!r.problems.isEmpty()) {
             const GroundBeamProblem& p = r.problems.front();
             CalcFailure f{p.title, p.text, QString(), p.name};
@@ -191,14 +191,16 @@ struct KisoStep {
 
 QString KisoCalc_Title() { return QStringLiteral("基礎計算"); }
 
-KisoLists KisoLists_Read(std::optional<CalcFailure>* failure)
+KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
 {
     WallListRead walls = WallList_Read();
-    if (failure && !walls.whole())
-        *failure = CalcFailure{KisoCalc_Title(), walls.message(), WallListFileName(), QString()};
+    if (failure)
+        *failure = CalcFailure_ListOf(KisoCalc_Title(), walls, floor, QStringLiteral("壁リスト"), WallListFileName(),
+                                      QStringLiteral("符号"), CalcList_NameAt(walls.marks, &WallListRecord::Key));
     SlbListRead slabs = SlbList_Read();
-    if (failure && !*failure && !slabs.whole())
-        *failure = CalcFailure{KisoCalc_Title(), slabs.message(), SlbListFileName(), QString()};
+    if (failure && !*failure)
+        *failure = CalcFailure_ListOf(KisoCalc_Title(), slabs, floor, QStringLiteral("床版リスト"), SlbListFileName(),
+                                      QStringLiteral("行"), {});
     return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks), std::move(slabs.marks)};
 }
 
@@ -217,7 +219,8 @@ KisoFloor KisoFloor_Read(int16_t floor)
     f.slabs = SlabFile_Read(floor);
     f.mats = BetaKisoFile_Read(floor);
     ClmListRead columnList = ClmList_ReadChecked(floor);
-    f.columnListDamage = columnList.message(ClmListFileName(floor));
+    f.columnListDamage = CalcListDamage_StopText(columnList, floor, QStringLiteral("柱リスト"), ClmListFileName(floor),
+                                                 QStringLiteral("符号"), CalcList_NameAt(columnList.marks, &ClmListRec::ClmName));
     f.columnList = std::move(columnList.marks);
     f.beamList = BemList_Read(floor);
     return f;
@@ -305,7 +308,7 @@ Calculation KisoCalculation(CalcMarks* marks)
     c.floor = [lists, marks](int16_t f, const CalcProgress& progress) {
         if (!*lists) {
             std::optional<CalcFailure> failed;
-            *lists = KisoLists_Read(&failed);
+            *lists = KisoLists_Read(&failed, f);
             if (failed) {
                 lists->reset();   // read again by a later run
                 CalcFloorResult r;

@@ -31,7 +31,7 @@ struct KisoLists {
     std::vector<qrt95::SlbListRec> slabs;      // "SLBlist": the mats' marks
 };
 // The lists of the job; a wall list that could not be read whole is a failure naming the file.
-KisoLists KisoLists_Read(std::optional<CalcFailure>* failure = nullptr);
+KisoLists KisoLists_Read(std::optional<CalcFailure>* failure = nullptr, int16_t floor = 1);
 
 // The floor's plan records: its columns (wall columns keyed by their position), the floor
 // below's columns, beams, walls, footings, strips, slabs and mats. A missing file gives none.

@@ -14,6 +14,7 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "calc/family/calc_list_damage.h"
 
 #include <QHash>
 
@@ -227,9 +228,10 @@ Calculation SlabCalculation(CalcMarks* painter)
     Calculation c = Calculation_EveryFloor(WorkStep::SlabCalc, SlabCalc_Title());
     c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const SlbListRead list = SlbList_Read();
-        if (!list.whole()) {
+        if (std::optional<CalcFailure> damaged = CalcFailure_ListOf(SlabCalc_Title(), list, f, QStringLiteral("床版リスト"),
+                                                                     SlbListFileName(), QStringLiteral("行"), {})) {
             CalcFloorResult r;
-            r.failure = CalcFailure{SlabCalc_Title(), list.message(), SlbListFileName(), QString()};
+            r.failure = std::move(damaged);
             return r;
         }
         const SlabFloor floor = SlabFloor_Read(f);

@@ -1,4 +1,5 @@
 #include "calc/slabcalc/slab_gb_joint.h"
+#include "calc/family/calc_list_damage.h"
 #include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
 
@@ -206,8 +207,13 @@ std::optional<CalcFailure> SlabJoint_Failure(const SlabFloor& floor, const QStri
 {
     if (edge.beamListUnusable) {
         const QString file = BemListFileName(floor.floor);
-        return CalcFailure{SlabCalc_Title(), SlabJoint_BeamListText(file, floor.beamList.found, slab, edge.beamName),
-                           file, slab};
+        // a damaged list stops with the one message of a damaged list, a missing one with its own
+        const QString text =
+            floor.beamList.found
+                ? CalcListDamage_StopText(floor.beamList, floor.floor, QStringLiteral("梁リスト"), file,
+                                          QStringLiteral("行"), {})
+                : SlabJoint_BeamListText(file, false, slab, edge.beamName);
+        return CalcFailure{SlabCalc_Title(), text, file, slab};
     }
     if (edge.wallsDamaged) {
         const QString file = WallFileName(floor.floor);

@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "calc/family/calc_list_damage.h"
 
 using namespace qrt95;
 
@@ -128,12 +129,11 @@ Calculation StairCalculation(StairCalcPainter* painter)
         if (painter)
             painter->floorRead(floor);
         const KdnListRead list = KdnList_Read();
-        if (!list.whole()) {
+        if (std::optional<CalcFailure> damaged =
+                CalcFailure_ListOf(StairCalc_Title(), list, f, QStringLiteral("階段リスト"), KdnListFileName(),
+                                   QStringLiteral("階段"), CalcList_NameAt(list.marks, &KdnListRec::KdnName))) {
             CalcFloorResult r;
-            QStringList lines = list.message().split(QLatin1Char('\r'));
-            lines.removeLast();
-            lines << QStringLiteral("階段を計算できません。");
-            r.failure = failure(lines.join(QLatin1Char('\r')), KdnListFileName());
+            r.failure = std::move(damaged);
             return r;
         }
         return StairFloor_Calc(floor, list.marks, jobSettings(), painter);

@@ -1,4 +1,5 @@
 #include "calc/wallcalc/wall_floor.h"
+#include "calc/family/calc_list_damage.h"
 
 using namespace qrt95;
 
@@ -49,10 +50,6 @@ QString DoorListWallKey_Normalise(const QString& key) { return WallListMark_Upgr
 
 namespace {
 
-CalcFailure listFailure(const QString& file, const QString& message)
-{
-    return CalcFailure{WallCalc_Title(), message, file, QString()};
-}
 
 } // namespace
 
@@ -61,17 +58,23 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     WallListsRead r;
     WallLists& l = r.lists;
     const bool walls = !floor.walls.empty();
-    auto stop = [&](bool uses, bool whole, const QString& file, const QString& message) {
-        if (uses && !whole && !r.failure)
-            r.failure = listFailure(file, message);
+    auto stop = [&](bool uses, const ListReadReport& read, const QString& list, const QString& file,
+                    const QString& unit, const std::function<QString(int)>& nameAt) {
+        if (uses && !r.failure)
+            r.failure = CalcFailure_ListOf(WallCalc_Title(), read, int16_t(floor.floor), list, file, unit, nameAt);
     };
 
     const WallListRead wallList = WallList_Read();
-    stop(walls, wallList.whole(), WallListFileName(), wallList.message());
+    stop(walls, wallList, QStringLiteral("壁リスト"), WallListFileName(), QStringLiteral("符号"),
+         CalcList_NameAt(wallList.marks, &WallListRecord::Key));
     l.walls = wallList.marks;
 
     const DoorListRead doorList = DoorList_Read();
-    stop(!floor.doors.empty(), doorList.whole(), DoorListFileName(), doorList.message());
+    stop(!floor.doors.empty(), doorList, QStringLiteral("開口リスト"), DoorListFileName(), QStringLiteral("開口"),
+         [&doorList](int place) {
+             return place >= 1 && size_t(place) <= doorList.marks.size() ? doorList.marks[size_t(place - 1)].markKey()
+                                                                          : QString();
+         });
     for (const DoorMark& m : doorList.marks) {
         WallDoorMark& d = l.doors.emplace_back();
         d.mark = m;
@@ -80,15 +83,15 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     }
 
     const BemListRead beams = BemList_Read(floor.floor);
-    stop(walls, beams.whole(), BemListFileName(floor.floor), beams.message(BemListFileName(floor.floor)));
+    stop(walls, beams, QStringLiteral("梁リスト"), BemListFileName(floor.floor), QStringLiteral("行"), {});
     l.beams = beams.marks;
     if (floor.hasAbove) {
         const int above = floor.floor + 1;
         const BemListRead up = BemList_Read(above);
-        stop(walls, up.whole(), BemListFileName(above), up.message(BemListFileName(above)));
+        stop(walls, up, QStringLiteral("梁リスト"), BemListFileName(above), QStringLiteral("行"), {});
         l.beamsAbove = up.marks;
         const SlbListRead slabs = SlbList_Read();
-        stop(walls, slabs.whole(), SlbListFileName(), slabs.message());
+        stop(walls, slabs, QStringLiteral("床版リスト"), SlbListFileName(), QStringLiteral("行"), {});
         l.slabs = slabs.marks;
     }
     return r;

@@ -80,7 +80,12 @@ double Earth_MemberDepth(double gl, double kaiDepth, double own, double soko)
 int Earth_MaxKai_Get(const EarthPlan& plan)
 {
     int top = -1000;
-    auto take = [&top](const QString& key) { top = std::max(top, int(Earth_Lead(key))); };
+    // a key's floor number as a whole number: one beyond ±32767 is none
+    auto take = [&top](const QString& key) {
+        const double v = std::trunc(Earth_Lead(key));
+        if (std::fabs(v) <= 32767)
+            top = std::max(top, int(v));
+    };
     for (const KisoBeamRec& b : plan.KisoBeam)
         take(b.Name);
     for (const DokuKisoRec& d : plan.DokuKiso)

@@ -1,6 +1,7 @@
 #include "earthwork/model/earth_sheet_members.h"
 
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
@@ -14,21 +15,15 @@ namespace qrt95 {
 
 double Earth_LeadNumber(QStringView s)
 {
-    qsizetype i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' '))
-        ++i;
-    const qsizetype start = i;
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
-        ++i;
-    bool point = false;
-    while (i < s.size() && ((s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9')) ||
-                            (!point && s[i] == QLatin1Char('.')))) {
-        if (s[i] == QLatin1Char('.'))
-            point = true;
-        ++i;
-    }
-    const double v = LeadNum(s.mid(start, i - start));
+    const double v = SheetText_Lead(s);
     return std::isfinite(v) ? v : 0;
+}
+
+int Earth_WholeNumber(double v)
+{
+    if (!(std::fabs(v) < 32767))
+        return 0;
+    return int(std::nearbyint(v));   // halves to the even number
 }
 
 int Earth_NumberAfter(const QString& N, const QString& marker, int maxChars)
@@ -39,10 +34,7 @@ int Earth_NumberAfter(const QString& N, const QString& marker, int maxChars)
         from = at + marker.size();
     else if (marker.size() == 2)
         from = 1;
-    const double v = Earth_LeadNumber(QStringView(N).mid(std::min(from, N.size()), maxChars));
-    if (!(std::fabs(v) < 32767))
-        return 0;
-    return int(std::nearbyint(v));   // halves to the even number
+    return Earth_WholeNumber(Earth_LeadNumber(QStringView(N).mid(std::min(from, N.size()), maxChars)));
 }
 
 namespace {
@@ -348,7 +340,7 @@ void EarthFormula_Beam(EarthMemberContext& c, const QString& N, MemberFormulaRow
     k = 0;
     int idx = Earth_NumberAfter(N, QStringLiteral("梁"), 10);
     if (idx == 0)
-        idx = int(std::nearbyint(Earth_LeadNumber(QStringView(N).mid(std::min<qsizetype>(1, N.size()), 20))));
+        idx = Earth_WholeNumber(Earth_LeadNumber(QStringView(N).mid(std::min<qsizetype>(1, N.size()), 20)));
     if (idx < 1 || idx > int(c.members.KisoBeam.size()) || c.beamDone[size_t(idx)])
         return;
     k = int16_t(idx);
@@ -421,7 +413,7 @@ void EarthFormula_MatSlab(EarthMemberContext& c, const QString& N, MemberFormula
     k = 0;
     int idx = Earth_NumberAfter(N, QStringLiteral("耐"), 20);
     if (idx == 0)
-        idx = int(std::nearbyint(Earth_LeadNumber(QStringView(N).mid(std::min<qsizetype>(1, N.size()), 20))));
+        idx = Earth_WholeNumber(Earth_LeadNumber(QStringView(N).mid(std::min<qsizetype>(1, N.size()), 20)));
     if (idx < 1 || idx > int(c.members.BetaArea.size()) || c.matDone[size_t(idx)])
         return;
     k = int16_t(idx);

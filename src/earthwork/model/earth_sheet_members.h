@@ -83,9 +83,13 @@ struct ColumnBaseArea {
 };
 ColumnBaseArea EarthFormula_ColumnBase(EarthMemberContext& c, int floor, const QString& C);
 
-// Texts of the sheet: the leading number (blanks, a sign, digits and one point), the number
-// after a marker (rounded half to even), the value of a formula with two decimals.
+// Texts of the sheet: the leading number (blanks, a sign, digits and one point; SheetText_Lead of
+// number_reading.h), the number after a marker (rounded half to even), the value of a formula
+// with two decimals.
 double Earth_LeadNumber(QStringView text);
+// A number read from a name as a whole number (an element's index): rounded half to even, 0
+// where it lies outside ±32767 or is no number, so that no name's digits overflow an int.
+int Earth_WholeNumber(double v);
 int Earth_NumberAfter(const QString& N, const QString& marker, int maxChars);
 // The value of a formula text with two decimals, false when it has none.
 bool Earth_FormulaValue(const QString& formula, float& value);

@@ -18,6 +18,7 @@
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_system.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -101,12 +102,11 @@ qrt95::PlanPrintEnd planPrint(FrmDokoji& w, qrt95::PlanSheet& run, bool fill, co
 
 std::optional<int16_t> EarthPrint_Copies(const QString& text)
 {
-    bool ok = false;
-    const double v = text.normalized(QString::NormalizationForm_KC).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    const std::optional<double> v = qrt95::Entry_Whole(text);
+    if (!v)
         return std::nullopt;
     try {
-        const int16_t n = vb::CInt(v);
+        const int16_t n = vb::CInt(*v);
         return n == 0 ? int16_t(1) : n;
     } catch (const vb::Error&) {
         return std::nullopt;

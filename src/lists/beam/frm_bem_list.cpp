@@ -11,6 +11,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ namespace {
 using qrt95::BeamMarkRecord;
 
 QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
-double value(const QString& t) { return qrt95::LeadDecimal(t); }
+double value(const QString& t) { return qrt95::Stored_Number(t); }
 
 const ListCellDef& cellAt(int index) { return BemCells_All()[size_t(index)]; }
 QString labelOf(int index) { return QLatin1String(cellAt(index).label); }

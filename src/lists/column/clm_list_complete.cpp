@@ -2,12 +2,13 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace lists {
 
 namespace {
 
-double num(const QString& s) { return qrt95::LeadDecimal(s); }
+double num(const QString& s) { return qrt95::Stored_Number(s); }
 
 bool segmentComplete(const ClmHoopSeg& h)
 {

@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <vector>
 
@@ -86,8 +87,8 @@ bool numbersReadBack(const qrt95::ClmListRec& r)
 void refreshPrevious(ClmListModel& m)
 {
     ListPrevFloor_Keep(m.mae, m.marks.marks, [](ClmListMark& k) {
-        k.HPkei = vb::NumText(qrt95::LeadDecimal(qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei)));
-        k.HPkan = vb::NumText(qrt95::LeadDecimal(qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan)));
+        k.HPkei = vb::NumText(qrt95::Stored_Number(qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei)));
+        k.HPkan = vb::NumText(qrt95::Stored_Number(qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan)));
     });
 }
 

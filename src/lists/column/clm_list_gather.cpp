@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ constexpr int kReadEdges = 64;
 QString keyNumber(const QString& name, int from)
 {
     const QString part = vb::Mid(name, from, 4);
-    const QString digits = vb::Left(vb::NumText(std::fabs(qrt95::LeadDecimal(part))), 4);
+    const QString digits = vb::Left(vb::NumText(std::fabs(qrt95::Stored_Number(part))), 4);
     return vb::Right(QStringLiteral("000") + digits, 3);
 }
 

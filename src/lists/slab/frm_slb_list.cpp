@@ -15,6 +15,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ namespace {
 using qrt95::SlbListRec;
 
 QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
-double value(const QString& t) { return qrt95::LeadDecimal(t); }
+double value(const QString& t) { return qrt95::Stored_Number(t); }
 QString L(const char* s) { return QString::fromLatin1(s); }
 
 using vb::palette::kRed;

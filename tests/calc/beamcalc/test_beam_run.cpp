@@ -92,11 +92,12 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
         c.spoil();
         const CalcRunResult r = BeamCalc_Run();
         EXPECT_FALSE(r.completed);
-        EXPECT_EQ(r.floors, 1);
+        EXPECT_EQ(r.floors, 0);
         EXPECT_EQ(r.failure.file, QString::fromUtf8(c.file));
         EXPECT_EQ(r.failure.mark, QString::fromUtf8(c.mark));
         EXPECT_TRUE(r.failure.text.contains(QStringLiteral("2階"))) << r.failure.text.toStdString();
-        EXPECT_TRUE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 0, false)));
+        // floor 1, written before the stop, taken back
+        EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 0, false)));
         EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 1, false)));
     }
 }

@@ -81,7 +81,7 @@ TEST_F(ColumnFloorTest, ColumnKindsDecideRowsAndNameChecks)
     EXPECT_TRUE(r.errorText.contains("<W1+60>"));
 }
 
-TEST_F(ColumnFloorTest, StoppedRunLeavesEarlierFloorsWrittenAndLaterFilesWhole)
+TEST_F(ColumnFloorTest, StoppedRunLeavesEveryFileAsItWas)
 {
     setFloors(2, 3500);
     writeColumns(1, {{"C1", 0, 0}});
@@ -95,9 +95,11 @@ TEST_F(ColumnFloorTest, StoppedRunLeavesEarlierFloorsWrittenAndLaterFilesWhole)
 
     const ColumnRunResult r = ColumnCalc_Run();
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(r.floors, 0);
     EXPECT_EQ(r.errorText.left(11), "処理できない柱<C9>");
-    EXPECT_NE(read("COLM_CT01.d8e"), before);                 // floor 1 recalculated
+    EXPECT_EQ(read("COLM_CT01.d8e"), before);                 // floor 1 as before the run
+    EXPECT_FALSE(exists("COLM_CTG_LST01.d8e"));               // and what it made taken away
+    EXPECT_FALSE(exists("ClmZuNb01.d8e"));
     EXPECT_EQ(read("COLM_CTG_LST02.d8e"), before);            // floor 2 untouched
     EXPECT_EQ(read("COLM_CT02.d8e"), before);
     EXPECT_EQ(read("ClmZuNb02.d8e"), "7\r\n");
@@ -255,10 +257,10 @@ TEST_F(ColumnFloorTest, RowBuilderErrorStopsTheRunNamingTheColumn)
     };
     const ColumnRunResult r = ColumnCalc_Run({}, b);
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(r.floors, 0);
     EXPECT_EQ(r.errorTitle, "柱計算");
     EXPECT_EQ(r.errorText, "2階の柱<C2>を計算できませんでした。\r型が一致しません。");
-    EXPECT_TRUE(exists("COLM_CT01.d8e"));
+    EXPECT_FALSE(exists("COLM_CT01.d8e"));   // floor 1 taken back with the stop
     for (const char* f : {"COLM_CT02.d8e", "COLM_CTG_LST02.d8e", "ClmZuNb02.d8e"})
         EXPECT_FALSE(exists(f)) << f;
 }

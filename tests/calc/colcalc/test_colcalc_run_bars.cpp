@@ -67,17 +67,17 @@ TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
 }
 
-// A column list or beam list cut short stops the floor naming the file; nothing of the floor is
-// written. The beam lists of the floor and of the floor above are read for the columns.
+// A column list or beam list cut short stops the run naming the list's floor and file; nothing of
+// the run is written. The beam lists of the floor and of the floor above are read for the columns.
 TEST_F(ColumnBarSheets, ACutColumnOrBeamListStopsTheFloorNamingItsFile)
 {
     struct Case {
         const char* file;
         const char* text;   // what the message begins with
     } cases[] = {
-        {"CLMlist01.d8e", "柱リスト CLMlist01.d8e は途中で切れています"},
-        {"BEMlist01.d8e", "梁リスト BEMlist01.d8e は途中で切れています"},
-        {"BEMlist02.d8e", "梁リスト BEMlist02.d8e は途中で切れています"},
+        {"CLMlist01.d8e", "1階の柱リスト(CLMlist01.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。"},
+        {"BEMlist01.d8e", "1階の梁リスト(BEMlist01.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。"},
+        {"BEMlist02.d8e", "2階の梁リスト(BEMlist02.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

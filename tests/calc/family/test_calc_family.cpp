@@ -2,6 +2,7 @@
 // output step (all of a floor's files or none), the progress of a sequential run and the
 // invalid formulas a run gives out.
 #include "calc/family/calc_run.h"
+#include "calc/family/calc_list_damage.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/formula/rounding.h"
@@ -89,22 +90,83 @@ TEST_F(CalcFamily, FloorLoopShowsEachFloorAndWritesItsFilesBeforeTheNext)
     }
 }
 
-TEST_F(CalcFamily, FailingFloorStopsTheRunWithNothingOfItWritten)
+// A floor that fails stops the run, and the run leaves every file as it was before it: the
+// floors it wrote before are put back (a file it made taken away, one it replaced as it was).
+TEST_F(CalcFamily, FailingFloorStopsTheRunWithEveryFileAsItWas)
 {
+    write("WALL_CT01.d8e", {"\"older\""});
+    write("BEAM_M_WAL02.d8e", {"\"kept\""});
     write("WALL_CT02.d8e", {"\"old\""});
     write("WallZuNb02.d8e", {"7"});
+    qrt95::calcErrors().clear();
+    qrt95::calcErrors().add(QStringLiteral("before"), 1);
     QStringList said;
-    const CalcRunResult r = CalcRun(walls(2, said), recording(said), 0);
+    const CalcRunResult r = CalcRun(walls(2, said, QStringLiteral("0.20*/3.00")), recording(said), 0);
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(r.floors, 0);
+    EXPECT_TRUE(r.invalidFormulas.isEmpty());
+    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 1);   // floor 1's invalid formula taken back too
     EXPECT_EQ(r.failure.mark, "W2");
     EXPECT_EQ(r.failure.text, "処理できない壁<W2>があります。");
-    EXPECT_TRUE(exists("WALL_CT01.d8e"));
+    EXPECT_EQ(read("WALL_CT01.d8e"), "\"older\"\r\n");
+    EXPECT_EQ(read("BEAM_M_WAL02.d8e"), "\"kept\"\r\n");
     EXPECT_EQ(read("WALL_CT02.d8e"), "\"old\"\r\n");
     EXPECT_EQ(read("WallZuNb02.d8e"), "7\r\n");
-    for (const char* f : {"WALL_CTG_LST02.d8e", "BEAM_M_WAL03.d8e", "WALL_CT03.d8e"})
+    for (const char* f : {"WALL_CTG_LST01.d8e", "WallZuNb01.d8e", "WALL_CTG_LST02.d8e", "BEAM_M_WAL03.d8e", "WALL_CT03.d8e"})
         EXPECT_FALSE(exists(f)) << f;
     EXPECT_FALSE(said.contains("start 3"));
+}
+
+// A stopped run puts each file back on its own: one that cannot be written keeps none of the others
+// from going back and is named; the file whose write stopped the run, left as it was by that
+// write, is neither written again nor named.
+TEST_F(CalcFamily, AFileThatCannotBeWrittenKeepsNoneOfTheOthersFromGoingBack)
+{
+    const struct {
+        const char* what;
+        int failAt;            // the floor that fails on its own, 0 none
+        const char* failing;   // the file whose writes fail from floor 2 on
+        const char* text;
+        const char* ct01;      // WALL_CT01.d8e after the run
+    } cases[] = {
+        {"floor 2's write fails at a file that was there", 0, "WALL_CT02.d8e", "WALL_CT02.d8e を書き込めませんでした。",
+         "\"older\"\r\n"},
+        {"floor 1's sheet cannot be put back", 2, "WALL_CT01.d8e",
+         "処理できない壁<W2>があります。\rWALL_CT01.d8e を元に戻せませんでした。", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(jobDir()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(jobDir()));
+        write("WALL_CT01.d8e", {"\"older\""});
+        write("BEAM_M_WAL02.d8e", {"\"kept\""});
+        write("WALL_CT02.d8e", {"\"old\""});
+        const bool savedSync = vb::testhooks::setCommitsSynchronous(true);
+        const QString savedFailing = vb::testhooks::setFailingWrite(QString());
+        QStringList said;
+        Calculation calc = walls(c.failAt, said);
+        const auto wallFloor = calc.floor;
+        const QString failing = vb::mapPath(qrt95::JobFilePath(QString::fromUtf8(c.failing)));
+        calc.floor = [wallFloor, failing](int16_t f, const CalcProgress& progress) {
+            if (f == 2)
+                vb::testhooks::setFailingWrite(failing);
+            return wallFloor(f, progress);
+        };
+        const CalcRunResult r = CalcRun(calc, {}, 0);
+        vb::testhooks::setFailingWrite(savedFailing);
+        vb::testhooks::setCommitsSynchronous(savedSync);
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.floors, 0);
+        EXPECT_EQ(r.failure.text, QString::fromUtf8(c.text));
+        if (c.ct01)
+            EXPECT_EQ(read("WALL_CT01.d8e"), QString::fromUtf8(c.ct01));
+        else
+            EXPECT_TRUE(read("WALL_CT01.d8e").startsWith(QStringLiteral("\"図001】")));   // floor 1's, named
+        EXPECT_EQ(read("BEAM_M_WAL02.d8e"), "\"kept\"\r\n");
+        EXPECT_EQ(read("WALL_CT02.d8e"), "\"old\"\r\n");
+        for (const char* f : {"WALL_CTG_LST01.d8e", "WallZuNb01.d8e", "WALL_CTG_LST02.d8e", "WallZuNb02.d8e", "BEAM_M_WAL03.d8e"})
+            EXPECT_FALSE(exists(f)) << f;
+    }
 }
 
 // Whichever file of a floor cannot be written, the floor's other files stay as they were and
@@ -158,21 +220,46 @@ TEST_F(CalcFamily, SequentialRunRaisesTheProgressToItsStep)
     }
 }
 
+// A sequential run whose title file cannot be written stops as any run that cannot write a file:
+// every file and the progress as they were before it.
+TEST_F(CalcFamily, ATitleFileThatCannotBeWrittenPutsTheRunBack)
+{
+    qrt95::JobContext& j = qrt95::jobContext();
+    j.EntryWork = 0;
+    j.SinkouStep = 21;
+    write("WALL_CT01.d8e", {"\"older\""});
+    ASSERT_TRUE(QDir().mkpath(jobFile("tytle.d8e")));   // a folder where the title file stands
+    QStringList said;
+    const CalcRunResult r = CalcRun(walls(0, said), {}, 0);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.floors, 0);
+    EXPECT_EQ(r.failure.file, "tytle.d8e");
+    EXPECT_EQ(r.failure.text, "tytle.d8e を書き込めませんでした。");
+    EXPECT_EQ(j.SinkouStep, 21);
+    EXPECT_EQ(read("WALL_CT01.d8e"), "\"older\"\r\n");
+    for (int f = 1; f <= 3; ++f)
+        for (const QString& name : {QStringLiteral("WALL_CTG_LST%1.d8e"), QStringLiteral("WallZuNb%1.d8e")})
+            EXPECT_FALSE(exists(name.arg(nn(f)))) << name.arg(nn(f)).toStdString();
+    EXPECT_FALSE(exists("WALL_CT02.d8e"));
+    EXPECT_FALSE(exists("BEAM_M_WAL02.d8e"));
+}
+
 TEST_F(CalcFamily, InvalidFormulasOfTheWrittenFloorsAreGivenOut)
 {
     QStringList said;
-    const CalcRunResult r = CalcRun(walls(3, said, QStringLiteral("0.20*/3.00")), {}, 0);
-    EXPECT_FALSE(r.completed);
-    // floors 1 and 2 were written: their invalid concrete formulas, listed for the start window too
-    ASSERT_EQ(r.invalidFormulas.size(), 2);
+    const CalcRunResult r = CalcRun(walls(0, said, QStringLiteral("0.20*/3.00")), {}, 0);
+    EXPECT_TRUE(r.completed);
+    // every floor was written: their invalid concrete formulas, listed for the start window too
+    ASSERT_EQ(r.invalidFormulas.size(), 3);
     EXPECT_EQ(r.invalidFormulas[0].tag, QStringLiteral("1階･(W1)･ｺﾝｸﾘｰﾄ"));
     EXPECT_EQ(r.invalidFormulas[1].tag, QStringLiteral("2階･(W2)･ｺﾝｸﾘｰﾄ"));
-    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 2);
+    EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 3);
 }
 
 // A run whose files of floor 2 cannot be written ends as a run that writes each floor before
 // the next one does, though floor 2's files were still being committed while floor 3 was
-// calculated: the same files, result and invalid-formula list, floor 3's work dropped.
+// calculated: the same files, result and invalid-formula list, floor 3's work dropped; and as
+// every stopped run, with every file as it was before it (floor 1's and floor 2's put back).
 TEST_F(CalcFamily, CommitFailingWhileTheNextFloorIsCalculatedEndsAsWrittenOneByOne)
 {
     const struct {
@@ -232,14 +319,14 @@ TEST_F(CalcFamily, CommitFailingWhileTheNextFloorIsCalculatedEndsAsWrittenOneByO
         const Outcome one = run(true), overlapped = run(false);
         const CalcRunResult& r = overlapped.result;
         EXPECT_FALSE(r.completed);
-        EXPECT_EQ(r.floors, 1);
-        EXPECT_EQ(r.droppedRows, 1);
+        EXPECT_EQ(r.floors, 0);
+        EXPECT_EQ(r.droppedRows, 0);
+        EXPECT_TRUE(r.invalidFormulas.isEmpty());
         EXPECT_EQ(r.failure.file, *c.folderAt ? c.folderAt : c.failing);
         EXPECT_EQ(r.failure.text, r.failure.file + " を書き込めませんでした。");
-        // refused before anything of floor 2 is written; or failing after its first file
-        EXPECT_EQ(overlapped.files.value("WALL_CT02.d8e") == "\"old\"\r\n", *c.folderAt != 0);
-        EXPECT_TRUE(overlapped.files.contains("WALL_CT01.d8e"));
-        EXPECT_FALSE(overlapped.files.contains("WALL_CT03.d8e"));
+        // refused before anything of floor 2 is written, or failing after its first file: put back
+        EXPECT_EQ(overlapped.files.value("WALL_CT02.d8e"), "\"old\"\r\n");
+        EXPECT_EQ(overlapped.files.keys(), QStringList{"WALL_CT02.d8e"});
         EXPECT_EQ(r.completed, one.result.completed);
         EXPECT_EQ(r.floors, one.result.floors);
         EXPECT_EQ(r.droppedRows, one.result.droppedRows);
@@ -247,8 +334,8 @@ TEST_F(CalcFamily, CommitFailingWhileTheNextFloorIsCalculatedEndsAsWrittenOneByO
         EXPECT_EQ(r.failure.title, one.result.failure.title);
         EXPECT_EQ(r.failure.text, one.result.failure.text);
         EXPECT_EQ(r.failure.file, one.result.failure.file);
-        // "before", floor 1's formula and own entry, floor 2's formula
-        EXPECT_EQ(overlapped.errors.SikiErrCount, 4);
+        // "before" only: the entries of the floors put back are taken away with them
+        EXPECT_EQ(overlapped.errors.SikiErrCount, 1);
         EXPECT_EQ(overlapped.errors.SikiErrCount, one.errors.SikiErrCount);
         EXPECT_EQ(overlapped.errors.SikiErrText, one.errors.SikiErrText);
         EXPECT_EQ(overlapped.errors.SikiErrRow, one.errors.SikiErrRow);
@@ -316,4 +403,69 @@ TEST_F(CalcFamily, EveryFloorCalculationAndAFloorsErrorMessage)
     EXPECT_TRUE(f.file.isEmpty());
     EXPECT_TRUE(f.mark.isEmpty());
     EXPECT_FALSE(f.nameError);
+}
+
+// The one message of a damaged list: the floor, the list and its file, then the mark by its name
+// where the reading gives one (else by its place) and the field where it says which; each kind of
+// damage the reading reports, the first in the file's order.
+TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
+{
+    setFloors(2, 3000);
+    auto nameAt = [](int place) { return place == 2 ? QStringLiteral("K2") : QString(); };
+    const struct {
+        const char* what;
+        std::function<void(qrt95::ListReadReport&)> damage;
+        const char* field;
+        const char* text;
+        const char* mark;
+    } cases[] = {
+        {"a damaged mark with its name", [](qrt95::ListReadReport& r) { r.damaged = {2, 3}; }, "",
+         "2階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません。", "K2"},
+        {"and its field", [](qrt95::ListReadReport& r) { r.damaged = {2}; }, "ｽﾀﾗｯﾌﾟ間隔",
+         "2階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません: ｽﾀﾗｯﾌﾟ間隔", "K2"},
+        {"a mark without a name", [](qrt95::ListReadReport& r) { r.damaged = {3}; }, "",
+         "2階の階段リスト(KDNlist.d8e)の 3 番目の階段の値を読めません。", ""},
+        {"a count line that is no count", [](qrt95::ListReadReport& r) { r.countDamaged = true; }, "",
+         "2階の階段リスト(KDNlist.d8e)の符号数を読めません。", ""},
+        {"a quote left open before a damaged mark after it",
+         [](qrt95::ListReadReport& r) {
+             r.ranOnAt = 2;
+             r.damaged = {4};
+         },
+         "", "2階の階段リスト(KDNlist.d8e)の符号<K2>で引用符が閉じていないため、そこから後を読めません。", "K2"},
+        {"a cut file",
+         [](qrt95::ListReadReport& r) {
+             r.cut = true;
+             r.claimed = 5;
+         },
+         "", "2階の階段リスト(KDNlist.d8e)は途中で切れています（符号数 5）。", ""},
+        {"values after the last mark", [](qrt95::ListReadReport& r) { r.extra = true; }, "",
+         "2階の階段リスト(KDNlist.d8e)の符号数より後にデータがあります。", ""},
+        {"marks past the limit",
+         [](qrt95::ListReadReport& r) {
+             r.leftOutNames = {QStringLiteral("K193"), QStringLiteral("K194")};
+         },
+         "", "2階の階段リスト(KDNlist.d8e)の上限を超える 2 個の符号を読めません（符号<K193>から）。", "K193"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qrt95::ListReadReport r;
+        r.found = true;
+        c.damage(r);
+        std::optional<CalcListDamage> d =
+            CalcListDamage_Of(r, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"), QStringLiteral("階段"), nameAt);
+        ASSERT_TRUE(d);
+        d->field = QString::fromUtf8(c.field);
+        EXPECT_EQ(CalcListDamage_Text(*d), QString::fromUtf8(c.text));
+        const CalcFailure f = CalcFailure_List(QStringLiteral("階段計算"), *d);
+        EXPECT_EQ(f.title, "階段計算");
+        EXPECT_EQ(f.text, QString::fromUtf8(c.text) + "\r計算を中止しました。計算書は計算前のままです。");
+        EXPECT_EQ(f.file, "KDNlist.d8e");
+        EXPECT_EQ(f.mark, QString::fromUtf8(c.mark));
+    }
+    qrt95::ListReadReport whole;
+    whole.found = true;
+    EXPECT_FALSE(CalcListDamage_Of(whole, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"), QStringLiteral("階段"), nameAt));
+    EXPECT_FALSE(CalcFailure_ListOf(QStringLiteral("階段計算"), whole, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"),
+                                    QStringLiteral("階段"), nameAt));
 }

@@ -212,6 +212,7 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
         const char* what;
         std::function<void()> change;
         QString mark, file;
+        QString text = {};   // the whole message where the case gives it
     };
     const Case cases[] = {
         {"footing without a list mark",
@@ -229,7 +230,10 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
          },
          "B1", ""},
         {"sheet that cannot be written", [] { QDir().mkpath(jobFile("KWAL_CT00.d8e")); }, "", "KWAL_CT00.d8e"},
-        {"damaged wall list", [] { write("Walllist.d8e", {"3", "\"00000180.\",\"1\",\"13\""}); }, "", "Walllist.d8e"},
+        {"damaged wall list", [] { write("Walllist.d8e", {"3", "\"00000180.\",\"1\",\"13\""}); }, "", "Walllist.d8e",
+         "1階の壁リスト(Walllist.d8e)は途中で切れています（符号数 3）。\r計算を中止しました。計算書は計算前のままです。"},
+        {"column list cut short", [] { write("CLMlist01.d8e", {"2", "0,\"C1\",0,0"}); }, "", "CLMlist01.d8e",
+         "1階の柱リスト(CLMlist01.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。計算書は計算前のままです。"},
     };
     for (const Case& c : cases) {
         QDir(jobDir()).removeRecursively();
@@ -243,6 +247,8 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
         EXPECT_TRUE(c.file.isEmpty() ? r.failure.file.isEmpty() : r.failure.file.endsWith(c.file))
             << c.what << " " << r.failure.file.toStdString();
         EXPECT_FALSE(r.failure.text.isEmpty()) << c.what;
+        if (!c.text.isEmpty())
+            EXPECT_EQ(r.failure.text, c.text) << c.what;
         EXPECT_FALSE(exists("KISO_CT00.d8e")) << c.what;
         EXPECT_FALSE(exists("DokKisoZuNb00.d8e")) << c.what;
     }

@@ -89,6 +89,7 @@ TEST_F(SlabJob, DamagedSlabListOrUnknownSlabStopsWithNothingWritten)
     CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, qrt95::SlbListFileName());
+    EXPECT_EQ(r.failure.text, "1階の床版リスト(SLBlist.d8e)の 2 番目の行の値を読めません。\r計算を中止しました。計算書は計算前のままです。");
     EXPECT_TRUE(writtenSheets().isEmpty());
 
     writeList();
@@ -361,10 +362,13 @@ TEST_F(SlabOnGroundBeamJob, AMissingOrDamagedBeamListStopsTheFloorNamingIt)
     EXPECT_TRUE(writtenSheets().isEmpty());
     EXPECT_FALSE(exists("StzkArea00.d8e"));
 
+    // a damaged list: the message of every damaged list
     write("BEMlist01.d8e", {"x"});
     r = run();
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", true, "S1", "FG1"));
+    EXPECT_EQ(r.failure.file, "BEMlist01.d8e");
+    EXPECT_EQ(r.failure.text, "1階の梁リスト(BEMlist01.d8e)の符号数を読めません。\r計算を中止しました。計算書は計算前のままです。");
+    EXPECT_TRUE(writtenSheets().isEmpty());
 }
 
 TEST_F(SlabOnGroundBeamJob, ASlabOnGradeBeyondTheBeamTakesTheBeamsEdgeOutOfThePerimeter)

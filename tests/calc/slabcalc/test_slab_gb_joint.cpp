@@ -574,6 +574,13 @@ TEST_F(SlabEdgeRowsTest, AMissingOrDamagedBeamListIsReportedForAGroundBeam)
         EXPECT_TRUE(r.beamListUnusable);
         EXPECT_EQ(r.beamName, "FG1");
         EXPECT_EQ(rows.rowCount(), 1);
+        // a damaged list stops with the message of every damaged list, a missing one with its own
+        const std::optional<CalcFailure> f = SlabJoint_Failure(floor, "S1", r);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->file, "BEMlist01.d8e");
+        EXPECT_EQ(f->mark, "S1");
+        EXPECT_EQ(f->text, found ? qrt95::KaiName_At(1) + "階の梁リスト(BEMlist01.d8e)の符号数を読めません。\r計算を中止しました。計算書は計算前のままです。"
+                                 : "梁リスト BEMlist01.d8e がないため、地中梁<FG1>に載るスラブ<S1>の打継を計算できません。");
     }
     // no ground beam: the list is not needed
     reset();

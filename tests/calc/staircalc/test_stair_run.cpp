@@ -212,6 +212,48 @@ TEST_F(StairJob, DamagedInputStopsTheFloorWithNothingWritten)
     EXPECT_EQ(r.failure.mark, "KD1");
 }
 
+// One damaged stair of the job's list stops the run with the floor, the list and the stair named
+// (by its name where the reading gives it, else by its place), and every file of the run as it
+// was: the sheets of an earlier run stay, and nothing is written.
+TEST_F(StairJob, ADamagedStairStopsTheRunNamingItWithEveryFileAsItWas)
+{
+    const struct {
+        const char* what;
+        const char* k2;     // K2's first two texts as the damaged file holds them
+        const char* text;   // what the message begins with
+        const char* mark;
+    } cases[] = {
+        {"a line break inside a text, its quote left open", "\"K2\",\"1\r\n50\"",
+         "1階の階段リスト(KDNlist.d8e)の 2 番目の階段で引用符が閉じていないため、そこから後を読めません。", ""},
+        {"a byte that is no character", "\"K2\",\"1\x81\"",
+         "1階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません。", "K2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setFloors(2, 3000);
+        writeList({listRow("KD1"), listRow("K2")});
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {straightStair("K2", 1000, 1000)}));
+        ASSERT_TRUE(run().completed);
+        const QMap<QString, QByteArray> before = files();
+        ASSERT_TRUE(before.contains("STEP_CT01.d8e"));
+        ASSERT_TRUE(before.contains("STEP_CTG_LST02.d8e"));
+
+        QByteArray list = testsupport::readBytes(jobFile("KDNlist.d8e"));
+        const qsizetype k2 = list.indexOf("\"K2\",\"150\"");
+        ASSERT_GE(k2, 0);
+        list.replace(k2, 11, c.k2);
+        testsupport::writeBytes(jobFile("KDNlist.d8e"), list);
+        const CalcRunResult r = run();
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.floors, 0);
+        EXPECT_EQ(r.failure.file, "KDNlist.d8e");
+        EXPECT_EQ(r.failure.mark, QString::fromUtf8(c.mark));
+        EXPECT_EQ(r.failure.text, QString::fromUtf8(c.text) + "\r計算を中止しました。計算書は計算前のままです。");
+        EXPECT_EQ(files(), before);
+    }
+}
+
 // Stair fields that hold no number the calculation can hold count as 0: a sub-base layer of
 // "1e999" is no layer, and a step count beyond what a count holds is fewer than two steps, which
 // stops the floor naming the stair.

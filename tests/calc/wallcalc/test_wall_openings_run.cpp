@@ -153,4 +153,24 @@ TEST_F(WallOpeningRun, OpeningWithoutListEntryStopsTheFloorNamingIt)
     EXPECT_FALSE(exists(q("WallZuNb01.d8e")));
 }
 
+// A damaged openings list stops the run naming the floor, the list and the entry (where the reading
+// gives it) instead of a message of the list window; the wall sheet of an earlier run stays.
+TEST_F(WallOpeningRun, ADamagedOpeningsListStopsTheRunNamingTheEntry)
+{
+    ASSERT_TRUE(WallCalc_Run().completed);
+    const QByteArray sheet = testsupport::readBytes(jobFile(q("WALL_CT01.d8e")));
+    QByteArray list = testsupport::readBytes(jobFile(q("Doorlist.d8e")));
+    const qsizetype at = list.indexOf("\"1200\",\"900\"");
+    ASSERT_GE(at, 0);
+    list.replace(at, 6, "\"1\x81\"");   // AW002's width: a byte that is no character
+    testsupport::writeBytes(jobFile(q("Doorlist.d8e")), list);
+    const CalcRunResult run = WallCalc_Run();
+    ASSERT_FALSE(run.completed);
+    EXPECT_EQ(run.floors, 0);
+    EXPECT_EQ(run.failure.file, q("Doorlist.d8e"));
+    EXPECT_TRUE(run.failure.text.startsWith(q("1階の開口リスト(Doorlist.d8e)の"))) << run.failure.text.toStdString();
+    EXPECT_TRUE(run.failure.text.endsWith(q("\r計算を中止しました。計算書は計算前のままです。")));
+    EXPECT_EQ(testsupport::readBytes(jobFile(q("WALL_CT01.d8e"))), sheet);
+}
+
 } // namespace walltest::openingrun

@@ -276,14 +276,19 @@ TEST_F(WallRun, SpacingTooLargeToHoldIsListedAsASpacingOf0)
 
 TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
 {
-    // each list promises three marks and holds half of one
-    const std::pair<const char*, QStringList> damaged[] = {
-        {"Walllist.d8e", {"3", "\"00000150.\",\"1\""}},
-        {"BEMlist01.d8e", {"3", "\"G1\""}},
-        {"BEMlist02.d8e", {"3", "\"G1\""}},
-        {"SLBlist.d8e", {"3", "\"S1\",\"200\""}},
+    // each list promises three marks and holds half of one: the message names the floor, the
+    // list and what of it could not be read first (a list read by lines names the line)
+    const struct {
+        const char* file;
+        QStringList lines;
+        const char* text;
+    } damaged[] = {
+        {"Walllist.d8e", {"3", "\"00000150.\",\"1\""}, "1階の壁リスト(Walllist.d8e)は途中で切れています（符号数 3）。"},
+        {"BEMlist01.d8e", {"3", "\"G1\""}, "1階の梁リスト(BEMlist01.d8e)の 2 番目の行の値を読めません。"},
+        {"BEMlist02.d8e", {"3", "\"G1\""}, "1階の梁リスト(BEMlist02.d8e)の 2 番目の行の値を読めません。"},
+        {"SLBlist.d8e", {"3", "\"S1\",\"200\""}, "1階の床版リスト(SLBlist.d8e)の 2 番目の行の値を読めません。"},
     };
-    for (const auto& [file, lines] : damaged) {
+    for (const auto& [file, lines, text] : damaged) {
         QDir(jobDir()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(jobDir()));
         writeWalls({spanWall()});
@@ -291,21 +296,22 @@ TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
         const CalcRunResult run = WallCalc_Run();
         EXPECT_FALSE(run.completed) << file;
         EXPECT_EQ(run.failure.file, QString::fromUtf8(file));
+        EXPECT_EQ(run.failure.text, QString::fromUtf8(text) + "\r計算を中止しました。計算書は計算前のままです。");
         EXPECT_FALSE(exists("WALL_CT01.d8e")) << file;
         EXPECT_FALSE(exists("BEAM_CTG_LST01.d8e")) << file;
     }
 }
 
-TEST_F(WallRun, WallWithoutMarkStopsItsFloorAndTheFloorsBeforeStay)
+TEST_F(WallRun, WallWithoutMarkStopsTheRunWithEveryFileAsItWas)
 {
     writeWalls({spanWall()});
     ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(QStringLiteral("EW9"))}));
     const CalcRunResult run = WallCalc_Run();
     EXPECT_FALSE(run.completed);
-    EXPECT_EQ(run.floors, 1);
+    EXPECT_EQ(run.floors, 0);
     EXPECT_TRUE(run.failure.nameError);
     EXPECT_EQ(run.failure.title, QStringLiteral("壁名称エラー"));
-    EXPECT_TRUE(exists("WALL_CT01.d8e"));
+    EXPECT_FALSE(exists("WALL_CT01.d8e"));   // floor 1, written before the stop, taken back
     EXPECT_FALSE(exists("WALL_CT02.d8e"));
     EXPECT_FALSE(exists("COLM_CTG_LST02.d8e"));
 
@@ -323,7 +329,7 @@ TEST_F(WallRun, WallNameWithANumberTooLargeToHoldStopsNamingTheWall)
         ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(name)}));
         const CalcRunResult run = WallCalc_Run();
         EXPECT_FALSE(run.completed) << name.toStdString();
-        EXPECT_EQ(run.floors, 1);
+        EXPECT_EQ(run.floors, 0);
         EXPECT_TRUE(run.failure.nameError) << run.failure.text.toStdString();
         EXPECT_EQ(run.failure.title, QStringLiteral("壁名称エラー"));
         EXPECT_FALSE(run.failure.mark.isEmpty());

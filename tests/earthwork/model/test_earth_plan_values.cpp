@@ -78,6 +78,9 @@ TEST(EarthPlanValues, MarksOfKeysAndShades)
     p.BetaArea.resize(1);
     p.BetaArea[0].Name = "02+FS1";
     EXPECT_EQ(Earth_MaxKai_Get(p), 2);
+    // a key whose floor number no floor can have counts as none
+    p.KisoBeam[0].Name = "99999999999999999999+FG1";
+    EXPECT_EQ(Earth_MaxKai_Get(p), 2);
 }
 
 TEST(EarthPlanValues, RegionsAPointLiesIn)

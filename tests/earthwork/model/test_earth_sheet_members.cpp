@@ -294,6 +294,37 @@ TEST(EarthSheetMembers, NumbersInNames)
     EXPECT_EQ(Earth_NumberAfter(QStringLiteral("布2.5K1"), QStringLiteral("布"), 20), 2);   // halves to even
     EXPECT_EQ(Earth_LeadNumber(u" -1500mm"), -1500);
     EXPECT_EQ(Earth_LeadNumber(u"1E3"), 1);   // no exponent
+    EXPECT_EQ(Earth_LeadNumber(u"１２"), 0);   // a sheet's own text holds no full-width digits
+    // a name's number taken as an index: none beyond what an index can be
+    const struct {
+        double v;
+        int index;
+    } indexes[] = {{3, 3}, {2.5, 2}, {-4, -4}, {32766, 32766}, {32767, 0}, {1e19, 0}, {-1e300, 0}};
+    for (const auto& c : indexes)
+        EXPECT_EQ(Earth_WholeNumber(c.v), c.index) << c.v;
+    EXPECT_EQ(Earth_NumberAfter(QStringLiteral("独基99999999999999999999K1"), QStringLiteral("独基"), 20), 0);
+}
+
+// A beam or mat whose name carries a 20-digit number where its index stands is no member of the
+// list: no row, nothing flagged.
+TEST(EarthSheetMembers, ATwentyDigitIndexInANameIsNoMember)
+{
+    EarthSheetMembers m;
+    m.KisoBeam = {beamRec("01+FG1", "0", "1200")};
+    EarthMemberContext c(m, -300, QStringList{QString(), QStringLiteral("1")}, columnsOf);
+    for (const char* name : {"X99999999999999999999", "X-99999999999999999999", "梁0K1"}) {
+        SCOPED_TRACE(name);
+        MemberFormulaRows r;
+        int16_t k = 7;
+        EarthFormula_Beam(c, QString::fromUtf8(name), r, k);
+        EXPECT_EQ(r.G, 0);
+        EXPECT_EQ(k, 0);
+        float area = 0;
+        k = 7;
+        EarthFormula_MatSlab(c, QString::fromUtf8(name), r, k, area);
+        EXPECT_EQ(r.G, 0);
+        EXPECT_EQ(k, 0);
+    }
 }
 
 } // namespace

@@ -282,4 +282,20 @@ TEST_F(EarthSheetFiles, FillSheetLinesAndDamage)
     EXPECT_TRUE(r.status.message().contains(QStringLiteral("MoridoKsanSyo.d8e")));
 }
 
+// The totals take each answer's leading number as the sheet's writer writes it: an answer beyond
+// a Single or in full-width digits adds nothing, and no total becomes infinite.
+TEST_F(EarthSheetFiles, TotalsStayFiniteAndTakeOnlyTheWritersNumbers)
+{
+    EarthSheet s;
+    s.row(1).So_ANS_Text = QStringLiteral("12.50");
+    s.row(2).So_ANS_Text = QStringLiteral("1") + QString(60, QLatin1Char('0'));
+    s.row(3).So_ANS_Text = QStringLiteral("１２");
+    s.row(1).Tb_ANS_Text = QStringLiteral("-3.00");
+    s.row(2).H_ANS_Text = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    EarthSheet_SumTotals(s);
+    EXPECT_EQ(s.SO_GK, 12.5f);
+    EXPECT_EQ(s.NG_GK, -3.0f);
+    EXPECT_EQ(s.H_GK, 0.0f);
+}
+
 } // namespace

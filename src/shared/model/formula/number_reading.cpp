@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
 
 #include <cmath>
 
@@ -93,5 +94,54 @@ vb::Currency FileField_Currency(QStringView field) { return vb::FieldValCur(fiel
 double FileField_Number(std::string_view field) { return vb::ValAscii(field); }
 
 vb::Currency FileField_Currency(std::string_view field) { return vb::ValCurAscii(field); }
+
+std::optional<double> FileField_Whole(QStringView field)
+{
+    bool ok = false;
+    const double v = field.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> FileField_WholeInt(QStringView field)
+{
+    bool ok = false;
+    const int v = field.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> Entry_Whole(QStringView typed)
+{
+    return FileField_Whole(typed.toString().normalized(QString::NormalizationForm_KC));
+}
+
+double SheetText_Lead(QStringView s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == QLatin1Char(' '))
+        ++i;
+    const qsizetype start = i;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        ++i;
+    bool point = false;
+    while (i < s.size() && (asciiDigit(s[i]) || (!point && s[i] == QLatin1Char('.')))) {
+        if (s[i] == QLatin1Char('.'))
+            point = true;
+        ++i;
+    }
+    return LeadNum(s.mid(start, i - start));
+}
+
+std::optional<double> Stored_Whole(const QString& stored)
+{
+    try {
+        return vb::CDbl(stored);
+    } catch (const vb::Error&) {
+        return std::nullopt;
+    }
+}
 
 } // namespace qrt95

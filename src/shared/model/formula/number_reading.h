@@ -33,6 +33,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace qrt95 {
@@ -91,5 +92,23 @@ vb::Currency FileField_Currency(QStringView field);
 // The same of a field held as ASCII bytes.
 double FileField_Number(std::string_view field);
 vb::Currency FileField_Currency(std::string_view field);
+
+// A text that must be one number as a whole, blanks around it allowed: the number where it is
+// one and finite, nothing for any other text (a trailing character, "1e999", "inf").
+// FileField_Whole: a job file's field whose writer writes the number alone (a decimal with an
+// optional exponent; no full-width characters, no "&H"). FileField_WholeInt: the same of a whole
+// number (sign and digits) within int. Entry_Whole: a typed entry that must be a number, full-width
+// characters read as narrow ones. Stored_Whole: a stored text shown as a number where it is one
+// (VB's CDbl: full-width characters as narrow ones, thousands commas, "&H" and "&O").
+std::optional<double> FileField_Whole(QStringView field);
+std::optional<int> FileField_WholeInt(QStringView field);
+std::optional<double> Entry_Whole(QStringView typed);
+std::optional<double> Stored_Whole(const QString& stored);
+
+// The leading plain decimal of a text a sheet's own writer made (blanks before it, a sign, ASCII
+// digits and at most one point; no exponent, no full-width digits): its number, 0 where there is
+// none, ±inf past the double range for its caller to check (as LeadNum). The earthwork's sheets
+// read their texts so.
+double SheetText_Lead(QStringView text);
 
 } // namespace qrt95

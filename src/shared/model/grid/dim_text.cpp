@@ -1,6 +1,7 @@
 #include "shared/model/grid/dim_text.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -99,13 +100,10 @@ QVector<StrokeSegment> DimText_Strokes(QString& text, double x, double y, double
 
 QString SpanText_Format(const QString& text)
 {
-    double v = 0;
-    try {
-        v = vb::CDbl(text);
-    } catch (const vb::Error&) {
+    const std::optional<double> v = Stored_Whole(text);
+    if (!v)
         return text;
-    }
-    return vb::Format(v, QStringLiteral("########"));
+    return vb::Format(*v, QStringLiteral("########"));
 }
 
 } // namespace qrt95

@@ -3,6 +3,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/earth_reading.h"
@@ -62,22 +63,15 @@ template <class R, size_t N> RowFault rowFault(const R& r, const std::array<RowF
 
 QString twoDec(float v) { return Fmt2dec(v); }
 
-// The leading number of a text: leading blanks, a sign, digits with one point.
-float leadingNumber(const QString& s)
+// The leading number of a sheet's own text (SheetText_Lead) in single precision: infinite beyond
+// what a Single holds, so that the row reads as one the sheet cannot write back.
+float leadingNumber(const QString& s) { return float(SheetText_Lead(s)); }
+
+// The same as a total takes it: 0 where it is not finite, so that no total becomes infinite.
+float totalTerm(const QString& s)
 {
-    int i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' '))
-        ++i;
-    const int start = i;
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
-        ++i;
-    bool point = false;
-    while (i < s.size() && (s[i].isDigit() || (!point && s[i] == QLatin1Char('.')))) {
-        if (s[i] == QLatin1Char('.'))
-            point = true;
-        ++i;
-    }
-    return float(LeadNum(QStringView(s).mid(start, i - start)));
+    const float v = leadingNumber(s);
+    return std::isfinite(v) ? v : 0.0f;
 }
 
 } // namespace
@@ -289,9 +283,9 @@ void EarthSheet_SumTotals(EarthSheet& s)
     s.SO_GK = s.NG_GK = s.H_GK = 0;
     for (int i = 1; i <= kEarthSheetRows; ++i) {
         const EarthSheetRow& r = s.row(i);
-        s.SO_GK += leadingNumber(r.So_ANS_Text);
-        s.NG_GK += leadingNumber(r.Tb_ANS_Text);
-        s.H_GK += leadingNumber(r.H_ANS_Text);
+        s.SO_GK += totalTerm(r.So_ANS_Text);
+        s.NG_GK += totalTerm(r.Tb_ANS_Text);
+        s.H_GK += totalTerm(r.H_ANS_Text);
     }
 }
 

@@ -150,10 +150,7 @@ double LeadDecimal(const QString& text)
         const double v = dot < 0 ? double(mantissa) : double(mantissa) / kPow10[i - 1 - dot];
         return neg ? -v : v;
     }
-    const QString num = text.mid(start, i - start);
-    bool ok = false;
-    const double v = num.toDouble(&ok);
-    return ok ? v : 0.0;
+    return FileField_Whole(QStringView(text).mid(start, i - start)).value_or(0.0);
 }
 
 int LeadSign(const QString& text)

@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -164,12 +165,11 @@ void takeStep(bool present, const QString& text, int16_t& step)
         step = 0;
         return;
     }
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok)
+    const std::optional<double> v = FileField_Whole(t);
+    if (!v)
         return;
     try {
-        step = vb::CInt(v);
+        step = vb::CInt(*v);
     } catch (const vb::Error&) {
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,11 +19,10 @@ ListLineValues ListLine_Split(const QString& line)
 bool ListLine_Count(const QString& line, int& count)
 {
     const ListLineValues v = ListLine_Split(line);
-    bool number = false;
-    const int n = v.values.value(0).trimmed().toInt(&number);
-    if (v.failed || v.values.size() != 1 || !number || n < 0 || n > 32767)
+    const std::optional<int> n = FileField_WholeInt(v.values.value(0));
+    if (v.failed || v.values.size() != 1 || !n || *n < 0 || *n > 32767)
         return false;
-    count = n;
+    count = *n;
     return true;
 }
 

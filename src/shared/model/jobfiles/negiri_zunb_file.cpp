@@ -3,6 +3,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 
@@ -18,10 +19,9 @@ std::vector<int16_t> NegiriZuNbFile_ReadPath(const QString& winPath, int regionC
         // One value a line, as the writer puts them; a line that is no number leaves its region 0.
         auto next = [&](int16_t& v) {
             const QString line = in.lineInput().trimmed();
-            bool ok = false;
-            const int n = line.toInt(&ok);
-            if (ok && n >= INT16_MIN && n <= INT16_MAX)
-                v = int16_t(n);
+            const std::optional<int> n = FileField_WholeInt(line);
+            if (n && *n >= INT16_MIN && *n <= INT16_MAX)
+                v = int16_t(*n);
         };
         int16_t claimed = 0;
         if (!in.eof())

@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/list_lines.h"
 #include "shared/model/jobfiles/record_fields.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
 #include <array>
@@ -36,9 +37,9 @@ const std::array<FieldRef<S>, 6> kVezSheetRowFileOrder{&S::VezSheetName,  &S::Ve
 // A number value: the whole text must be a finite number.
 bool numberOf(const QString& text, double& v)
 {
-    bool ok = false;
-    v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v);
+    const std::optional<double> n = FileField_Whole(text);
+    v = n.value_or(0.0);
+    return n.has_value();
 }
 
 bool readValue(vb::InputFile& in, int16_t& out)

@@ -3,6 +3,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
 #include <cmath>
@@ -13,11 +14,10 @@ namespace {
 
 bool number(const QString& field, float& out)
 {
-    bool ok = false;
-    const double v = field.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > 3.0e38)
+    const std::optional<double> v = FileField_Whole(field);
+    if (!v || std::fabs(*v) > 3.0e38)
         return false;
-    out = float(v);
+    out = float(*v);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // Run-wide state that every window reads or writes: program and data roots,
 // the board selection, the job list arrays, the kept start-window edge and
 // the invalid-formula list that the calculations fill and the start window shows.
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,6 +29,9 @@ struct CalcChainReport {
     QVector<int16_t> ran;
     int16_t failed = 0;
     QString failure;
+    // The working copies the start panel deleted for the chain (file name, bytes) whose calculation
+    // has not completed yet: a chain that stops puts them back.
+    QMap<QString, QByteArray> keptCopies;
 
     bool empty() const { return steps.isEmpty(); }
 };
