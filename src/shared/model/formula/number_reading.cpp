@@ -49,13 +49,6 @@ bool holdsDigit(QStringView s)
     return std::any_of(s.begin(), s.end(), [](QChar c) { return asciiDigit(vb::NumberChar_Narrow(c)); });
 }
 
-// Two plain counts joined by "+" ("4+2"): a mixed count, which its readers split.
-bool mixedCount(QStringView s)
-{
-    const qsizetype plus = s.indexOf(QLatin1Char('+'), 1);
-    return plus > 0 && StoredNumber_IsPlain(s.left(plus)) && StoredNumber_IsPlain(s.mid(plus + 1));
-}
-
 } // namespace
 
 bool StoredNumber_Damaged(QStringView s, int wholeDigits)
@@ -165,12 +158,13 @@ QString CalcField_CountAsEntered(const QString& stored)
         return QStringLiteral("0");
     if (f.none())   // no count: as it stands where the sheet finds no number in it either ("", "x")
         return holdsDigit(stored) ? QStringLiteral("0") : stored;
-    if (StoredNumber_IsPlain(stored) || mixedCount(stored)) {
+    if (StoredNumber_IsPlain(stored)) {
         if (CalcField_Count(stored) == 0 && f.value != 0)
             return QStringLiteral("0");
         return stored;
     }
-    // a text the sheet would read otherwise than Val ("3*5000", "３"): the count it counts as
+    // a text the sheet would read otherwise than Val ("3*5000", "4+2", "３"): the count it counts
+    // as; a mixed count is split by its reader before it is written
     return PlainText(CalcField_Count(stored));
 }
 

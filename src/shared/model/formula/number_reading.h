@@ -114,11 +114,11 @@ constexpr int kBarCountMax = 9999;
 double CalcField_Count(QStringView stored);
 inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
 // A count field written to a sheet row as entered: the text itself where it is a plain decimal
-// (StoredNumber_IsPlain), which the sheet reads as CalcField_Count counts it, or a mixed count of
-// two plain ones ("4+2", which its readers split before they count); "0" where it holds a
+// (StoredNumber_IsPlain), which the sheet reads as CalcField_Count counts it; "0" where it holds a
 // number CalcField_Count counts as 0 bars (damaged, or beyond the count cell); any other text
-// ("3*5000", which the sheet would read as a formula) as the digits of the count it counts as
-// ("3"). So the sheet's count is always the calculation's.
+// ("3*5000", "4+2", which the sheet would read as formulas) as the digits of the count it counts
+// as ("3", "4"); a reader of mixed counts splits them first. So the sheet's count is always the
+// calculation's.
 QString CalcField_CountAsEntered(const QString& stored);
 // A dimension field (a spacing) written into a row's formula as entered: the text itself, but "0"
 // where it holds a number too large to hold or a damaged one (CalcField_Entered: "1e999",

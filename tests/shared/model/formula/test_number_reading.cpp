@@ -81,7 +81,7 @@ TEST(NumberReading, ACountWrittenAsEnteredNeverCarriesANumberBeyondTheCountCell)
     const struct {
         const char* text;
         const char* written;
-    } cases[] = {{"12", "12"},    {"4+2", "4+2"},  {"", ""},       {"x", "x"},       {"0", "0"},
+    } cases[] = {{"12", "12"},    {"4+2", "4"},      {"", ""},       {"x", "x"},       {"0", "0"},
                  {"12345", "0"},  {"1e999", "0"},  {"99999", "0"},  {"1E+308", "0"},  {"1e3", "0"},
                  {"&H10", "0"},   {"3*5000", "3"}, {" 12", " 12"},  {"12.5", "12.5"}, {"(3)", "0"},
                  {"4+1e999", "4"}, {"0012", "0012"}};
