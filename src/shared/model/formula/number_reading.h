@@ -11,10 +11,17 @@
 // |                   | setting), read by a window to show, draw   |               |                          |
 // |                   | or check it                                |               |                          |
 // | CalcField_Read    | stored, read by a calculation              | said (None)   | said (TooLarge)          |
+// | CalcField_Entered | stored, read by a calculation as its entry | said (None)   | said (TooLarge); a form  |
+// |                   | could have written it                      |               | no entry writes: Damaged,|
+// |                   |                                            |               | 0 ("1e3", "&H10", 20     |
+// |                   |                                            |               | digits)                  |
 // | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
-// |                   | corners, hoop legs)                        |               | count beyond 4 digits)   |
-// | CalcField_        | stored dimension (a spacing) a calculation | as entered    | "0"                      |
+// |                   | corners, hoop legs)                        |               | count beyond 4 digits or |
+// |                   |                                            |               | a damaged one)           |
+// | CalcField_        | stored dimension (a spacing) a calculation | as entered    | "0" (a damaged one too)  |
 // |   AsEntered       | writes into a row's formula as entered     |               |                          |
+// | CalcField_Count-  | stored count a calculation writes into a   | as entered    | "0" (a damaged one too); |
+// |   AsEntered       | count cell                                 |               | "3*5000" as "3"          |
 // | FileField_Number  | a field of a job file, read into a number  | 0             | vb::Error 6, which the   |
 // |                   | member by a file reader                    |               | reader counts as damage  |
 //
