@@ -54,14 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const KdnListRec& mark : read.marks) {
         calc::StairRows rows;
         calc::StairBar_Rows({mark.KdnName, &mark, m}, {QStringLiteral("40"), QStringLiteral("35")}, rows);
-        if (rows.ordinary.rows.size() < 3)
-            std::abort();
-        const QString& step = rows.ordinary.rows[0].col(8);
+        const calc::StairRowList& list = rows.ordinary.barRows > 0 ? rows.ordinary : rows.ground;
+        if (list.barRows < 3 || list.rows.size() < 3)
+            std::abort();   // the step bars, the bars under them and the zigzag bars at least
+        const QString& step = list.rows[0].col(8);
         const double counted = CalcField_Count(mark.KdnDanHon) * kSteps;
         if (std::fabs(sheetCount(step) - counted) > 0.005 * std::max(1.0, std::fabs(counted)))
             fail("the step-bar count reads otherwise on the sheet", mark.KdnDanHon, step);
         if (!mark.KdnInaZumaKei.contains(QLatin1Char('+')))
-            checkSpacing(mark.KdnInaZumaKan, rows.ordinary.rows[2].col(8), m.dims.W);
+            checkSpacing(mark.KdnInaZumaKan, list.rows[2].col(8), m.dims.W);
     }
     return 0;
 }
