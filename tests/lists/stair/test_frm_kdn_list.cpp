@@ -14,6 +14,7 @@
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFile>
 #include <QStandardPaths>
 #include "support/want_texts.h"
