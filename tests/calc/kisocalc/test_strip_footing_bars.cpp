@@ -379,9 +379,10 @@ TEST(StripFootingBars, ValuesNoEntryCouldHaveWrittenCountAs0)
             ASSERT_GE(r.rows.barCount, c.row);
             EXPECT_EQ(r.rows.at(c.row, kKisoCount), c.count);
         }
-        if (c.item == CFTtyoHon)
+        if (c.item == CFTtyoHon) {
             for (int k = 1; k <= r.rows.barCount; ++k)
                 EXPECT_FALSE(r.rows.at(k, kKisoBarName).contains("ﾍﾞｰｽ長辺筋")) << k;
+        }
         for (const qrt95::CalcRow& row : r.rows.row)
             for (int col = 1; col <= qrt95::kCalcColumns; ++col) {
                 const QString& t = row.col(col);
