@@ -140,6 +140,10 @@ void SyokiSetFrm::SyokiDat_Open()
     auto& s = S();
     KaisuOpenFlag = 0;
     ReadSettings();
+    // values no entry could have written are named; the file keeps them as they are
+    const QString damaged = qrt95::Settings_DamagedMessage(s);
+    if (!damaged.isEmpty())
+        InfoBox(damaged, QStringLiteral("初期設定"));
     dropImpossibleCounts(s);
     KaiCount = static_cast<int16_t>(CountSum(s.TikaSu, s.TijoSu, s.ToyaSu));
     SyokiOkFlag = 1;

@@ -637,3 +637,28 @@ TEST_F(SyokiByUser, TheCalculatorDisplayFollowsWhatIsTypedIntoTheBoxInEntry)
     type("0\r");
     EXPECT_EQ(s.KisoSyoki[1], "150");
 }
+
+// A settings file holding values no entry could have written (a storey height of twenty digits,
+// an exponent in a level step): the window names them when it opens, and keeps them as they are.
+TEST_F(SyokiByUser, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFileOpens)
+{
+    QStringList lines = {R"("1","1","0","4","40*35*20","40","35","20")", R"("0","","0","02","0")"};
+    for (int i = 1; i <= 25; ++i)
+        lines << (i == 1 ? R"("1","99999999999999999999-40+35")" : i == 2 ? R"("2","3000-40+35")" : R"("","-+")");
+    lines << R"("1e3")";
+    for (int k = 2; k <= 5; ++k)
+        lines << R"("")";
+    lines << R"("1.5","上伸長下ｱﾝｶｰ","","1/2","","","","")" << R"("100")" << R"("0")";
+    testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+    testsupport::dialogs().reset();
+    testsupport::dialogs().answer(vbui::vbOK);
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, "初期設定");
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "初期設定(VuvSyoki.d8e)に入力できない値があります。計算ではこの値を 0 とします。\r"
+              "1階 階高 99999999999999999999\rCL-GL(1) 1e3");
+    EXPECT_EQ(qrt95::jobSettings().KaiHeight[1], "99999999999999999999");
+    EXPECT_EQ(qrt95::jobSettings().KaiHeight[2], "3000");
+}

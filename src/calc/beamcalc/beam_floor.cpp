@@ -61,7 +61,7 @@ int neighbourPosition(const QString& code)
     return int(PassCode_BeamNumber(QStringView(code).mid(p + 1)));
 }
 
-bool hasHaunch(const BeamMarkRecord& m) { return qrt95::CalcField_Read(m.Lhanti).orOverflow() > 0 || qrt95::CalcField_Read(m.Rhanti).orOverflow() > 0; }
+bool hasHaunch(const BeamMarkRecord& m) { return qrt95::CalcField_Entered(m.Lhanti).orOverflow() > 0 || qrt95::CalcField_Entered(m.Rhanti).orOverflow() > 0; }
 
 // A continuation whose neighbour differs in width, slope or a haunched section anchors. `pass`
 // and `pos` are whether the code is a pass code and the position of the beam it names;
@@ -126,15 +126,15 @@ QString refusedField(const BeamMarkRecord& m, RefusedValues& refuses)
         for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
             QString v = m.*dia.at(p);
             v.replace(QLatin1Char('D'), QLatin1Char('+'));
-            if (!v.isEmpty() && qrt95::CalcField_Read(v).orOverflow() > 0 && refuses.dia(v, m.*count.at(p)))
+            if (!v.isEmpty() && qrt95::CalcField_Entered(v).orOverflow() > 0 && refuses.dia(v, m.*count.at(p)))
                 return QStringLiteral("主筋径 ") + m.*dia.at(p);
         }
     for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
         const QString& d = m.*kBemStrpDia.at(p);
-        if (!d.isEmpty() && qrt95::CalcField_Read(d).orOverflow() > 9 && refuses.stirrupDia(d))
+        if (!d.isEmpty() && qrt95::CalcField_Entered(d).orOverflow() > 9 && refuses.stirrupDia(d))
             return QStringLiteral("ｽﾀﾗｯﾌﾟ径 ") + d;
         const QString& s = m.*kBemStrpSpacing.at(p);
-        if (!s.isEmpty() && qrt95::CalcField_Read(s).orOverflow() > 0 && refuses.spacing(s))
+        if (!s.isEmpty() && qrt95::CalcField_Entered(s).orOverflow() > 0 && refuses.spacing(s))
             return QStringLiteral("ｽﾀﾗｯﾌﾟ間隔 ") + s;
     }
     return {};
@@ -352,7 +352,7 @@ struct FloorPass {
     {
         if (!deductsBy)   // the setting's texts, read once a floor
             deductsBy = std::pair{s.KataSasihiki == QStringLiteral("1"), s.KataSasihiki == QStringLiteral("2")};
-        return (deductsBy->first && qrt95::CalcField_Read(D).orOverflow() * qrt95::CalcField_Read(W).orOverflow() > 1) || deductsBy->second;
+        return (deductsBy->first && qrt95::CalcField_Entered(D).orOverflow() * qrt95::CalcField_Entered(W).orOverflow() > 1) || deductsBy->second;
     }
     std::optional<std::pair<bool, bool>> deductsBy;   // large sections, every section
     DeductionLineIndex columnEndIndex, beamEndIndex;
@@ -434,12 +434,12 @@ struct FloorPass {
             markValues.resize(size_t(mark));
         std::optional<MarkValues>& v = markValues[size_t(mark - 1)];
         if (!v) {
-            float depth = float(qrt95::CalcField_Read(m.Mheigt).orOverflow() / 1000);
+            float depth = float(qrt95::CalcField_Entered(m.Mheigt).orOverflow() / 1000);
             if (m.Mheigt.isEmpty() || m.DanmenType == kBemMotoSaki) {
-                depth = float((qrt95::CalcField_Read(m.Lheigt).orOverflow() + qrt95::CalcField_Read(m.Rheigt).orOverflow()) / 2 / 1000);
+                depth = float((qrt95::CalcField_Entered(m.Lheigt).orOverflow() + qrt95::CalcField_Entered(m.Rheigt).orOverflow()) / 2 / 1000);
                 Round_ToUnit(0.01f, depth);
             }
-            v = MarkValues{qrt95::CalcField_Read(m.Lhanti).orOverflow() != 0 || qrt95::CalcField_Read(m.Rhanti).orOverflow() != 0, depth};
+            v = MarkValues{qrt95::CalcField_Entered(m.Lhanti).orOverflow() != 0 || qrt95::CalcField_Entered(m.Rhanti).orOverflow() != 0, depth};
         }
         return *v;
     }
@@ -476,7 +476,7 @@ bool FloorPass::voidDepth(BeamWork& w)
             const int t = m.SlbName.indexOf(QLatin1Char('T'));
             const QString cmp = t >= 0 ? m.SlbName.left(t) : m.SlbName;
             if (cmp == head) {
-                depth = float(qrt95::CalcField_Read(m.SlbAtu).orOverflow() / 1000);
+                depth = float(qrt95::CalcField_Entered(m.SlbAtu).orOverflow() / 1000);
                 w.voidMark = m.SlbName;
                 break;
             }
@@ -485,7 +485,7 @@ bool FloorPass::voidDepth(BeamWork& w)
     if (depth == 0 && slab > 0)
         for (const SlbListRec& m : in.slabMarks)
             if (m.SlbName == slabName) {
-                depth = float(qrt95::CalcField_Read(m.SlbAtu).orOverflow() / 1000);
+                depth = float(qrt95::CalcField_Entered(m.SlbAtu).orOverflow() / 1000);
                 w.voidMark = m.SlbName;
                 break;
             }
@@ -556,7 +556,7 @@ void FloorPass::plainBeam(BeamWork& w)
             conc = inVoid;
         if (h > 0) {
             conc = w.W + QStringLiteral("*(") + w.Dt + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*") + Lf;
-            w.Dt = Fmt2dec(float(qrt95::CalcField_Read(m.Mheigt).orOverflow() / 1000) + h);
+            w.Dt = Fmt2dec(float(qrt95::CalcField_Entered(m.Mheigt).orOverflow() / 1000) + h);
         }
         QString& form = w.rows.formwork.last();
         form = QLatin1Char('(') % w.W % QLatin1Char('+') % w.Dt % QLatin1String("*2)*") % Lf;
@@ -579,20 +579,20 @@ void FloorPass::haunchBeam(BeamWork& w)
     const BeamMarkRecord& m = w.m;
     BeamHaunchTexts h;
     w.span = w.b.BmSlopeVal;
-    h.Ls = float(qrt95::CalcField_Read(m.Lhanti).orOverflow() / 1000);
-    h.Le = float(qrt95::CalcField_Read(m.Rhanti).orOverflow() / 1000);
+    h.Ls = float(qrt95::CalcField_Entered(m.Lhanti).orOverflow() / 1000);
+    h.Le = float(qrt95::CalcField_Entered(m.Rhanti).orOverflow() / 1000);
     if (!(h.Ls > 0) && !(h.Le > 0))
         return;
     Round_ToUnit(0.01f, h.Ls);
     Round_ToUnit(0.01f, h.Le);
-    float lc = w.span - float((qrt95::CalcField_Read(m.Lhanti).orOverflow() + qrt95::CalcField_Read(m.Rhanti).orOverflow()) / 1000);
+    float lc = w.span - float((qrt95::CalcField_Entered(m.Lhanti).orOverflow() + qrt95::CalcField_Entered(m.Rhanti).orOverflow()) / 1000);
     Round_ToUnit(0.01f, lc);
     h.Wc = w.b.BmWidth / 1000;
-    h.Ws = float(qrt95::CalcField_Read(m.Lwide).orOverflow() / 1000);
-    h.We = float(qrt95::CalcField_Read(m.Rwide).orOverflow() / 1000);
-    h.Ds = float(qrt95::CalcField_Read(m.Lheigt).orOverflow() / 1000);
-    h.Dc = float(qrt95::CalcField_Read(m.Mheigt).orOverflow() / 1000);
-    h.De = float(qrt95::CalcField_Read(m.Rheigt).orOverflow() / 1000);
+    h.Ws = float(qrt95::CalcField_Entered(m.Lwide).orOverflow() / 1000);
+    h.We = float(qrt95::CalcField_Entered(m.Rwide).orOverflow() / 1000);
+    h.Ds = float(qrt95::CalcField_Entered(m.Lheigt).orOverflow() / 1000);
+    h.Dc = float(qrt95::CalcField_Entered(m.Mheigt).orOverflow() / 1000);
+    h.De = float(qrt95::CalcField_Entered(m.Rheigt).orOverflow() / 1000);
     w.B = h.Wc;
     w.D = h.Dc;
     w.S = Fmt2dec(w.span);

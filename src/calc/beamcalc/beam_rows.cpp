@@ -65,7 +65,7 @@ QString BeamJoint_Text(const QString& joints)
         return *it;
     if (joints.trimmed().isEmpty())
         return {};
-    const QString text = vb::Str(qrt95::CalcField_Read(joints).orOverflow());
+    const QString text = vb::Str(qrt95::CalcField_Entered(joints).orOverflow());
     if (known.size() > 1024)
         known.clear();
     known.insert(joints, text);

@@ -100,7 +100,7 @@ int BeamSupport_Column(const QString& supportCode)
     const int star = supportCode.indexOf(QLatin1Char('*'));
     if (star < 0)
         return 0;
-    return int(qrt95::CalcField_Read(supportCode.mid(star + 1, 4)).orOverflow());
+    return int(qrt95::CalcField_Entered(supportCode.mid(star + 1, 4)).orOverflow());
 }
 
 TopColumnLengths BeamEnd_TopColumn_Len(const LineArc& core, const QString& supp1, const QString& supp2,
@@ -124,7 +124,7 @@ int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls)
     for (size_t i = 0; i < walls.size(); ++i) {
         const WallRec& w = walls[i];
         const int h = w.WallZokusei.indexOf(QLatin1Char('H'));
-        if (h >= 0 && qrt95::CalcField_Read(w.WallZokusei.mid(h + 1, 10)).orOverflow() > 0)
+        if (h >= 0 && qrt95::CalcField_Entered(w.WallZokusei.mid(h + 1, 10)).orOverflow() > 0)
             continue;
         std::array<LineArc, 4> edges;
         const bool arc = w.L1.R > 0;

@@ -27,7 +27,7 @@ struct HaunchPass {
     {
         BarRows& bars = w.rows.bars;
         const QString name = first ? BeamBar_RowName(w, barName) : barName;
-        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::CalcField_Read(dia).orOverflow())))
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::CalcField_Entered(dia).orOverflow())))
             return;
         if (first)
             bars.Name(bars.Rows) = name;
@@ -131,10 +131,10 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
     const MixedSplit& split = BeamMainBars_SplitOf(w);
     for (int pass = 0; pass < 2; ++pass) {
         const QString dia = pass == 0 ? split.dia1 : split.dia2;
-        if (!(qrt95::CalcField_Read(dia).orOverflow() > 0) || (pass == 1 && split.diaCount < 2))
+        if (!(qrt95::CalcField_Entered(dia).orOverflow() > 0) || (pass == 1 && split.diaCount < 2))
             continue;
         const BarPosTexts& counts = pass == 0 ? split.first : split.second;
-        const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Read(counts[size_t(p)]).orOverflow()); };
+        const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Entered(counts[size_t(p)]).orOverflow()); };
         BarRuns top, bot;
         BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
         HaunchPass p{w, h, dia, QString(), QString()};

@@ -244,7 +244,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     if (write) {
         const bool first = bars.Rows == 0;
         const QString name = BeamBar_RowName(w, barName);
-        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::CalcField_Read(dia).orOverflow())))
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::CalcField_Entered(dia).orOverflow())))
             return;
         if (first)
             bars.Name(bars.Rows) = name;   // the beam's first row is not padded
@@ -255,7 +255,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     QString L1, L2;
     SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
     const QString L2d = L2 + QLatin1Char('d');
-    const QString anch = !small && qrt95::CalcField_Read(L2).orOverflow() < 40 ? QStringLiteral("40d") : L2d;
+    const QString anch = !small && qrt95::CalcField_Entered(L2).orOverflow() < 40 ? QStringLiteral("40d") : L2d;
     QString tA, tB;
     const BeamEndAnswer walls = endAnswer(w, BeamEndAnswer::WallColumns, b.BmBarEnd1, b.BmBarEnd2);
     const int16_t wallFlag = walls.flag;
@@ -287,14 +287,14 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         const auto orElse = [](const QString& cont, const QString& t) { return cont.isEmpty() ? t : cont; };
         if (top) {
             if (rc.start != 0)
-                tA = orElse(cont1, (!small && qrt95::CalcField_Read(L2).orOverflow() < 40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1);
+                tA = orElse(cont1, (!small && qrt95::CalcField_Entered(L2).orOverflow() < 40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1);
             else {
                 tA = orElse(cont1, anch);
-                if (qrt95::CalcField_Read(dia).orOverflow() > 16 && !startPlate(w).isEmpty())
+                if (qrt95::CalcField_Entered(dia).orOverflow() > 16 && !startPlate(w).isEmpty())
                     tA = startPlate(w);
             }
             if (rc.end != 0)
-                tB = orElse(cont2, r2 + (!small && qrt95::CalcField_Read(L2).orOverflow() < 40 ? QStringLiteral("+40d") : QLatin1Char('+') + L2d));
+                tB = orElse(cont2, r2 + (!small && qrt95::CalcField_Entered(L2).orOverflow() < 40 ? QStringLiteral("+40d") : QLatin1Char('+') + L2d));
             else
                 tB = orElse(cont2, anch);
             if (rc.end == 0 && !endPlate(w).isEmpty())
@@ -340,7 +340,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
 
     QString& c1 = b.BmBarEnd1;
     QString& c2 = b.BmBarEnd2;
-    const auto tip = [&] { return Fmt2dec(float(qrt95::CalcField_Read(w.m.Rheigt).orOverflow() / 1000)); };
+    const auto tip = [&] { return Fmt2dec(float(qrt95::CalcField_Entered(w.m.Rheigt).orOverflow() / 1000)); };
     const auto anchorText = [&] {
         BeamBar_Anchor_Text(b.BmName, barName, c1, c2, dia, w.L, wallFlag, ends.tA, ends.tB, bars.Formula(r),
                             bars.Joint(r));
@@ -408,7 +408,7 @@ void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const
 {
     BarRows& bars = w.rows.bars;
     w.floor.centreRows.build({barName, dia, count, std::bit_cast<uint32_t>(w.span)}, bars, [&] {
-        if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(qrt95::CalcField_Read(dia).orOverflow())))
+        if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(qrt95::CalcField_Entered(dia).orOverflow())))
             return;
         const int r = bars.Rows;
         bars.Count(r) = BarCount_Text(count);
@@ -483,7 +483,7 @@ void topEndTerm(BeamWork& w, const QString& L2, BeamEndTerms& ends)
 
 void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const PassCounts& pass, bool second)
 {
-    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Read(counts[size_t(p)]).orOverflow()); };
+    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Entered(counts[size_t(p)]).orOverflow()); };
     BarRuns top, bot;
     BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
     BeamEndTerms topEnds, botEnds;
@@ -674,7 +674,7 @@ int BeamRunKept::floorTextsNumber(const BeamBarsFloorTexts& texts)
 void BeamMainBars_Rows(BeamWork& w)
 {
     const MixedSplit& split = BeamMainBars_SplitOf(w);
-    if (!(qrt95::CalcField_Read(split.dia1).orOverflow() > 0))
+    if (!(qrt95::CalcField_Entered(split.dia1).orOverflow() > 0))
         return;
     const PassCounts& pass = passCounts(w);
     FloorBeam& b = w.b;
@@ -712,7 +712,7 @@ void BeamMainBars_Rows(BeamWork& w)
         } asking{e};
         e.asked = &asked;
         layerPass(w, split.dia1, split.first, pass, false);
-        if (split.diaCount > 1 && qrt95::CalcField_Read(split.dia2).orOverflow() > 0)
+        if (split.diaCount > 1 && qrt95::CalcField_Entered(split.dia2).orOverflow() > 0)
             layerPass(w, split.dia2, split.second, pass, true);
         return BeamMainBarsLeft{b.BmBarEnd1 != e.own1, b.BmBarEnd2 != e.own2, w.mechStart, w.mechEnd, w.lastEnds,
                                 w.firstSpanText};

@@ -43,7 +43,7 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
 
 void spacerBars(BeamWork& w)
 {
-    if (qrt95::CalcField_Read(w.m.HBtomeKei).orOverflow() > 0)
+    if (qrt95::CalcField_Entered(w.m.HBtomeKei).orOverflow() > 0)
         Spacer_Bar_Text(w.W, w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), w.m.HBtomeKei, w.m.HBtomeKan, w.rows.bars);
 }
 
@@ -59,7 +59,7 @@ void downturnExtras(BeamWork& w)
     BarRows& bars = w.rows.bars;
     const QString& L2 = w.len.L2;
     const QString L2d = L2 + QLatin1Char('d');
-    if (qrt95::CalcField_Count(m.RkSkHon) > 0 && qrt95::CalcField_Read(m.RkSkKei).orOverflow() > 0) {
+    if (qrt95::CalcField_Count(m.RkSkHon) > 0 && qrt95::CalcField_Entered(m.RkSkKei).orOverflow() > 0) {
         const QString f = L2d + QLatin1Char('+') + w.S + QLatin1Char('+') + L2d;
         const QString name = w.b.BmName + QStringLiteral("上フカシ補強主筋");
         const auto row = [&](const QString& rowName, const QString& dia, const QString& count) {
@@ -75,11 +75,11 @@ void downturnExtras(BeamWork& w)
         if (plus < 0) {
             row(name, m.RkSkKei, m.RkSkHon);
         } else {
-            row(name, BarCount_Text(qrt95::CalcField_Read(m.RkSkKei).orOverflow()), BarCount_Text(qrt95::CalcField_Count(m.RkSkHon)));
+            row(name, BarCount_Text(qrt95::CalcField_Entered(m.RkSkKei).orOverflow()), BarCount_Text(qrt95::CalcField_Count(m.RkSkHon)));
             row(QString(), secondDia(m.RkSkKei), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));
         }
     }
-    if (!(qrt95::CalcField_Read(m.RkStrpKei).orOverflow() > 0 && qrt95::CalcField_Read(m.RkStrpKan).orOverflow() > 0 && qrt95::CalcField_Read(L2).orOverflow() > 0))
+    if (!(qrt95::CalcField_Entered(m.RkStrpKei).orOverflow() > 0 && qrt95::CalcField_Entered(m.RkStrpKan).orOverflow() > 0 && qrt95::CalcField_Entered(L2).orOverflow() > 0))
         return;
     const QString f = QStringLiteral("(") + L2d + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*2+") + w.W;
     const auto row = [&](const QString& spacing, const QString& dia) {
@@ -87,14 +87,14 @@ void downturnExtras(BeamWork& w)
         if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), dia))
             return;
         const int r = bars.Rows;
-        bars.Count(r) = w.S + QLatin1Char('@') + spacing;
+        bars.Count(r) = w.S + QLatin1Char('@') + qrt95::CalcField_AsEntered(spacing);
         bars.Formula(r) = f;
     };
     if (!m.RkStrpKei.contains(QLatin1Char('+'))) {
         row(m.RkStrpKan, m.RkStrpKei);
     } else {
-        const QString twice = BarCount_Text(2 * qrt95::CalcField_Read(m.RkStrpKan).orOverflow());
-        row(twice, BarCount_Text(qrt95::CalcField_Read(m.RkStrpKei).orOverflow()));
+        const QString twice = BarCount_Text(2 * qrt95::CalcField_Entered(m.RkStrpKan).orOverflow());
+        row(twice, BarCount_Text(qrt95::CalcField_Entered(m.RkStrpKei).orOverflow()));
         row(twice, secondDia(m.RkStrpKei));
     }
 }
@@ -102,7 +102,7 @@ void downturnExtras(BeamWork& w)
 // A mark without a stirrup diameter at any position has no stirrups.
 bool hasStirrups(const BeamMarkRecord& m)
 {
-    return qrt95::CalcField_Read(m.LstrpKei).orOverflow() > 0 || qrt95::CalcField_Read(m.MstrpKei).orOverflow() > 0 || qrt95::CalcField_Read(m.RstrpKei).orOverflow() > 0;
+    return qrt95::CalcField_Entered(m.LstrpKei).orOverflow() > 0 || qrt95::CalcField_Entered(m.MstrpKei).orOverflow() > 0 || qrt95::CalcField_Entered(m.RstrpKei).orOverflow() > 0;
 }
 
 } // namespace

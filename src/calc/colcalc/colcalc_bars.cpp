@@ -79,8 +79,8 @@ private:
 // L2 × d is shorter than the connected beam depth.
 QString topHook(const ClmBarInput& in, const QString& dia)
 {
-    if (CalcField_Read(in.topHook).orZero() > 0) {
-        const float anchorage = float(CalcField_Read(dia).orZero()) * float(CalcField_Read(in.L2).orZero()) / 1000.0f;
+    if (CalcField_Entered(in.topHook).orZero() > 0) {
+        const float anchorage = float(CalcField_Entered(dia).orZero()) * float(CalcField_Entered(in.L2).orZero()) / 1000.0f;
         if (anchorage < in.D)
             return QString();
     }

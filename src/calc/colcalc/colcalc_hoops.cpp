@@ -109,21 +109,21 @@ public:
 
     QString jointCount() const
     {
-        return in_.Dt + QLatin1Char('@') + PlainText(CalcField_Read(in_.jointPitch).orZero()) + QStringLiteral("+1");
+        return in_.Dt + QLatin1Char('@') + PlainText(CalcField_Entered(in_.jointPitch).orZero()) + QStringLiteral("+1");
     }
 
     QString mainCount() const
     {
         const QString run = in_.D > 0 ? in_.barHeightFormula + QLatin1Char('-') + in_.Dt : in_.barHeightFormula;
-        return QLatin1Char('(') + run + QStringLiteral(")@") + in_.mainPitch + QStringLiteral("+1");
+        return QLatin1Char('(') + run + QStringLiteral(")@") + CalcField_AsEntered(in_.mainPitch) + QStringLiteral("+1");
     }
 
     QString wholeHeightCount() const
     {
         if (!(in_.D > 0))
             return mainCount();
-        const QString tail = QStringLiteral(")@") + in_.mainPitch + QLatin1Char('+') + in_.Dt + QLatin1Char('@') +
-                             in_.jointPitch + QStringLiteral("+1");
+        const QString tail = QStringLiteral(")@") + CalcField_AsEntered(in_.mainPitch) + QLatin1Char('+') + in_.Dt +
+                             QLatin1Char('@') + CalcField_AsEntered(in_.jointPitch) + QStringLiteral("+1");
         QString t = QLatin1Char('(') + in_.barHeightFormula + QLatin1Char('-') + in_.Dt + tail;
         if (t.size() > 30)
             t = Fmt2dec(double(in_.barHeightValue) - LeadNum(in_.Dt)) + tail.mid(1);

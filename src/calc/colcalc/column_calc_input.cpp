@@ -404,7 +404,7 @@ void AreaSet::prepare()
     for (int i = 1; i <= count; ++i) {
         kinds[size_t(i)] = areaKindOf(Area_Kind(a, i));
         try {
-            levelValues[size_t(i)] = qrt95::CalcField_Read(Area_LevelText(a, i)).orOverflow();
+            levelValues[size_t(i)] = qrt95::CalcField_Entered(Area_LevelText(a, i)).orOverflow();
         } catch (const vb::Error&) {
         }
     }
@@ -455,7 +455,7 @@ double AreaSet::levelValue(int i) const
 {
     if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]))
         return levelValues[size_t(i)];
-    return qrt95::CalcField_Read(Area_LevelText(a, i)).orOverflow();
+    return qrt95::CalcField_Entered(Area_LevelText(a, i)).orOverflow();
 }
 
 void OutlineSet::clear(int outlines, int edges)

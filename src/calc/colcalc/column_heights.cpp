@@ -129,10 +129,10 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
         if (name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'))) {
             sideOutline(c.marks, in.beams.sideA.at(beam), in.beams.sideB.at(beam), kMarkRed);
             const int mark = in.beams.listMark(beam, in.beamListThis);
-            const double g = mark > 0 ? qrt95::CalcField_Read(in.beamListThis.GroundTop(mark)).orOverflow() : 0;
+            const double g = mark > 0 ? qrt95::CalcField_Entered(in.beamListThis.GroundTop(mark)).orOverflow() : 0;
             const JobSettings& s = c.settings;
             const int f = c.floor();
-            const double clgl = f >= s.KisoSyoki.LBound() && f <= s.KisoSyoki.UBound() ? qrt95::CalcField_Read(s.KisoSyoki(f)).orOverflow() : 0;
+            const double clgl = f >= s.KisoSyoki.LBound() && f <= s.KisoSyoki.UBound() ? qrt95::CalcField_Entered(s.KisoSyoki(f)).orOverflow() : 0;
             a = float(-(g / 1000 - clgl / 1000));
             return true;
         }
@@ -315,7 +315,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
         const double n = qrt95::CalcField_Read(name.mid(p + 1, 10)).orOverflow();
         offset = n > 0 ? n / 1000 : 0;
     }
-    depth = round2(float(qrt95::CalcField_Read(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000 - offset));
+    depth = round2(float(qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000 - offset));
     text = Fmt2dec(depth);
 }
 
@@ -374,7 +374,7 @@ void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text)
                 known = -1;
             } else {
                 const QString& name = beams.rec[size_t(beam - 1)].BemName;
-                const double d = qrt95::CalcField_Read(c.in.beamListAbove.Depth(mark)).orOverflow();
+                const double d = qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow();
                 const qsizetype p = offsetMark(name);
                 kept.jointDepth[size_t(beam)] = float(p >= 0 ? (d - qrt95::CalcField_Read(name.mid(p + 1, 5)).orOverflow()) / 1000 : d / 1000);
                 known = 1;
@@ -451,7 +451,7 @@ void ColumnHeight_Texts(ColumnCalc& c)
         const JobSettings& s = c.settings;
         const int f = c.floor();
         const QString storey = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
-        kept.storeyHeight = round2(float(qrt95::CalcField_Read(storey).orOverflow() / 1000));
+        kept.storeyHeight = round2(float(qrt95::CalcField_Entered(storey, qrt95::kStoreyHeightDigits).orOverflow() / 1000));
         kept.storeyText = Fmt2dec(kept.storeyHeight);
         kept.storeyKnown = true;
     }
@@ -543,7 +543,7 @@ void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, floa
     if (beam > 0) {
         const int mark = beams.listMark(beam, c.in.beamListAbove);
         if (mark > 0)
-            depth = float(qrt95::CalcField_Read(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000);
+            depth = float(qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000);
     }
     const LineArc axis = PartAxis(c.in.columns, part);
     highlightPart(c, part, axis);

@@ -1,7 +1,8 @@
 #pragma once
 // The numbers the calculations read from list and job fields whose rule is that a field holding
-// no number counts as 0: a number too large to hold ("1e999") is no number either, so it neither
-// stops the floor nor reaches a row as another number.
+// no number counts as 0: a number too large to hold and one in a form its entry could never have
+// written ("1e999", "&HFFFFFFFF", twenty digits: qrt95::CalcField_Entered) are no number either,
+// so they neither stop the floor nor reach a row as another number.
 #include "shared/model/formula/number_reading.h"
 
 #include <QString>
@@ -13,8 +14,15 @@
 namespace calc {
 
 // The field's number; 0 where it holds none or one too large to hold.
-inline double Field_Value(QStringView field) { return qrt95::CalcField_Read(field).orZero(); }
+inline double Field_Value(QStringView field) { return qrt95::CalcField_Entered(field).orZero(); }
 inline double Field_Value(const QString& field) { return Field_Value(QStringView(field)); }
+
+// A floor's storey height in mm (KaiHeight of the job settings) as its entry takes it (five whole
+// digits); 0 where it is damaged.
+inline double Field_StoreyHeight(const QString& field)
+{
+    return qrt95::CalcField_Entered(field, qrt95::kStoreyHeightDigits).orZero();
+}
 
 // A dimension field (a spacing) written into a row's formula as entered: the text itself, but "0"
 // where it holds a number too large to hold (qrt95::CalcField_AsEntered).

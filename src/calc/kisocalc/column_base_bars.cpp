@@ -170,6 +170,7 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
             std::swap(L, W);
         const QString Lt = Fmt2dec(L), Wt = Fmt2dec(W);
         const ClmListHoopRec seg = k < in.mark.WcHP.size() ? in.mark.WcHP[k] : ClmListHoopRec{};
+        const QString spacing = Field_AsEntered(seg.WcHPkan);
         QString name, length;
         if (seg.WcHPkj == QStringLiteral("単線ﾌｰﾌﾟ"))
             length = Lt;
@@ -180,8 +181,8 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
                      QStringLiteral("d)*2");
         if (!length.isEmpty())
             name = Str_PadLeftBytes(seg.WcHPkj + QLatin1Char('(') + Lt + QStringLiteral("×") + Wt + QStringLiteral(")@") +
-                                    seg.WcHPkan);
-        addBar(rows, name, seg.WcHPkei, length, in.heights.H1 + QLatin1Char('@') + seg.WcHPkan + QStringLiteral("*1.5+1"));
+                                    spacing);
+        addBar(rows, name, seg.WcHPkei, length, in.heights.H1 + QLatin1Char('@') + spacing + QStringLiteral("*1.5+1"));
         last = seg.WcHPkj;
         any = true;
     }

@@ -64,13 +64,14 @@ private:
 void baseBars(BarRowWriter& w, const QString& label, const QString& given, const QString& dia, const QString& L,
               const QString& rise)
 {
-    const QString count = CalcField_CountAsEntered(given);
     if (!dia.contains(kPlus)) {
-        w.add(label, dia, FootingBaseBar_Length(L, rise, false), count);
+        w.add(label, dia, FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(given));
         return;
     }
-    w.add(label, leadText(dia), FootingBaseBar_Length(L, rise, false), leadText(count));
-    w.addUnnamed(dia.mid(dia.indexOf(kPlus)), FootingBaseBar_Length(L, rise, true), afterPlus(count));
+    // each count of a mixed pair ("10+8") as the sheet reads it as it is counted
+    w.add(label, leadText(dia), FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(leadText(given)));
+    w.addUnnamed(dia.mid(dia.indexOf(kPlus)), FootingBaseBar_Length(L, rise, true),
+                 CalcField_CountAsEntered(afterPlus(given)));
 }
 
 // Straight over the base when there is no haunch, else up the slope; both ends down the base
@@ -160,7 +161,7 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     const QString lengthV = haunchLength(Lv, q, s, t);
     const QString lengthH = haunchLength(Lh, r, s, t);
     if (Field_Value(along) > 100 && IsRebarDia(across) == 1) {
-        const QString pitch = QLatin1Char('@') + along + QStringLiteral("+1");
+        const QString pitch = QLatin1Char('@') + Field_AsEntered(along) + QStringLiteral("+1");
         w.add(QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV, vb::Format(r, QStringLiteral("###0.0#")) + pitch);
         w.add(QStringLiteral("横方向ﾊｶﾏ筋"), across, lengthH, vb::Format(q, QStringLiteral("###0.0#")) + pitch);
     } else {

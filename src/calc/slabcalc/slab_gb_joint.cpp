@@ -147,8 +147,9 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         barRow(rows, name, plainNumber(mark.RkStrpKei), count, SF, false);
         barRow(rows, name, mark.RkStrpKei.mid(3, 2), count, SF, false);
     } else {
-        barRow(rows, QStringLiteral("補強Strp筋@") + mark.RkStrpKan, mark.RkStrpKei,
-               L + QLatin1Char('@') + mark.RkStrpKan + QStringLiteral("+1"), SF, false);
+        const QString spacing = Field_AsEntered(mark.RkStrpKan);
+        barRow(rows, QStringLiteral("補強Strp筋@") + spacing, mark.RkStrpKei, L + QLatin1Char('@') + spacing + QStringLiteral("+1"),
+               SF, false);
     }
 }
 

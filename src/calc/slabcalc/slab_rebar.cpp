@@ -154,7 +154,7 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     const auto run = [&](int n) {
         const std::optional<double> L = after(name, QStringLiteral("L%1L").arg(n));
         const std::optional<double> p = after(name, QStringLiteral("p%1p").arg(n));
-        QString count = vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + code.StrpKan;
+        QString count = vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + Field_AsEntered(code.StrpKan);
         return p ? count + QLatin1Char('*') + PlainText(*p) : count;
     };
     if (name.contains(QLatin1Char('-'))) {

@@ -46,7 +46,7 @@ std::vector<WallRec> WallClum_ToWalls(const ClmFloorData& columns)
             const PlanPoint s = middle(a.x1, a.y1, b.x2, b.y2), t = middle(a.x2, a.y2, b.x1, b.y1);
             w.Sin = {s.x, s.y, 0, t.x, t.y};
             const QString thick = vb::Format(Dist({w.L1.x1, w.L1.y1}, {w.L2.x1, w.L2.y1}), QStringLiteral("#######"));
-            const double mm = qrt95::CalcField_Read(thick).orOverflow();
+            const double mm = qrt95::CalcField_Entered(thick).orOverflow();
             if (mm <= 0 || mm > INT16_MAX)
                 continue;
             w.WallAtu = int16_t(mm);

@@ -154,8 +154,9 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     const int16_t walls = in.measure.WallSideCount;
 
     const QString stepBar = walls == 0 ? d.W : walls == 1 ? L1d + QLatin1Char('+') + d.W : bothEnds;
+    // the count per step as the sheet reads it as this calculation counts it
     addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), k.KdnDanKei, stepBar,
-           k.KdnDanHon + QLatin1Char('*') + n);
+           CalcField_CountAsEntered(k.KdnDanHon) + QLatin1Char('*') + n);
     const QString underBar = walls == 0 ? d.W : walls == 1 ? L2d + QLatin1Char('+') + d.W : bothEnds;
     addBar(list, QStringLiteral("短辺段下筋"), k.KdnDanDneKei, underBar, n);
     const QString zigzag =

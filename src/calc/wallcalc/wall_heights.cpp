@@ -194,7 +194,7 @@ void WallFloorCalc::WallHeight_Calc(WallPass& w)
     const QString storey = f >= settings_.KaiHeight.LBound() && f <= settings_.KaiHeight.UBound()
                                ? settings_.KaiHeight(f)
                                : QString();
-    h.storeyText = QLatin1Char('+') + Fmt2dec(round2(Field_Value(storey) / 1000));
+    h.storeyText = QLatin1Char('+') + Fmt2dec(round2(Field_StoreyHeight(storey) / 1000));
     w.lenText = Element_Length(wall.Sin).text;
 
     if (h.nameHeight != 0)

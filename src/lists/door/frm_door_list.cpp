@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/model/doorlist/door_marks.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
@@ -93,6 +94,9 @@ CardListForm::Gathered FrmDoorList::List_Gather()
         notes << saved.message();
     if (!g.leftOut.isEmpty())
         notes << g.leftOutText();
+    const QString damaged = qrt95::ListDamagedValues_Note(QStringLiteral("建具リスト"), qrt95::DoorList_DamagedValues(Marks));
+    if (!damaged.isEmpty())
+        notes << damaged;
     return {int(Marks.size()), float(kDoorListScale), notes.join(QStringLiteral("\r\r")), QString()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/stairlist/kdn_names.h"
 #include "shared/model/stairlist/kdn_record.h"
@@ -91,7 +92,8 @@ CardListForm::Gathered FrmKDNList::List_Gather()
     qrt95::KdnCollected c = qrt95::KdnNames_Collect(qrt95::KdnAreas_Read(qrt95::jobSettings().KaiSu), read.marks);
     Marks = std::move(c.marks);
     QStringList notes;
-    for (const QString& n : {read.message(), qrt95::KdnLeftOut_Text(c.leftOut)})
+    for (const QString& n : {read.message(), qrt95::KdnLeftOut_Text(c.leftOut),
+                             qrt95::ListDamagedValues_Note(QStringLiteral("階段リスト"), qrt95::KdnList_DamagedValues(Marks))})
         if (!n.isEmpty())
             notes << n;
     return {int(Marks.size()), float(kKdnUnit), notes.join(QStringLiteral("\r\r")), QString()};

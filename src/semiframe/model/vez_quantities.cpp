@@ -75,7 +75,7 @@ namespace {
 // The storey height of the floor in metres, two decimals.
 QString storeyText(const VezPlanFloor& f)
 {
-    double hs = CalcField_Read(f.kaiHeight).orZero() / 1000;
+    double hs = CalcField_Entered(f.kaiHeight, kStoreyHeightDigits).orZero() / 1000;
     Round_ToUnit(0.01f, hs);
     QString storey;
     Fmt_2dec(hs, storey);
@@ -140,7 +140,7 @@ float VezWall_BeamDepth(const VezPlanFloor& f, const LineArc& cen, CalcMarks& ma
         const int mark = BemListMark_Find(f.upperBeamList, b.BemName);
         if (mark == 0)
             return 0;
-        return finiteOr0(CalcField_Read(f.upperBeamList[size_t(mark - 1)].Mheigt).orZero() / 1000);
+        return finiteOr0(CalcField_Entered(f.upperBeamList[size_t(mark - 1)].Mheigt).orZero() / 1000);
     }
     return 0;
 }
@@ -155,7 +155,7 @@ float VezWall_SlabThick(const VezPlanFloor& f, const LineArc& cen, CalcMarks& ma
         outlineMarks(marks, edges);
         const int mark = SlbListMark_Find(f.slabList, s.SlabName);
         if (mark > 0)
-            return finiteOr0(CalcField_Read(f.slabList[size_t(mark - 1)].SlbAtu).orZero() / 1000);
+            return finiteOr0(CalcField_Entered(f.slabList[size_t(mark - 1)].SlbAtu).orZero() / 1000);
     }
     return 0;
 }

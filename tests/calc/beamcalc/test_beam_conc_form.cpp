@@ -268,3 +268,28 @@ TEST(BeamDeductions, AnEndOnAnotherBeamIsDeductedFromTheBeamSheet)
     EXPECT_EQ(r.beamEnds[0].name, QStringLiteral("梁小口差引(b1)"));
     EXPECT_EQ(r.beamEnds[0].formula, QStringLiteral("-1*0.30*0.45"));
 }
+
+// A beam height of the list in a form no entry writes (twenty digits, an exponent, a hexadecimal
+// form) counts as no height: the beam stops as one without a height does, naming the mark and
+// the field, never reaching a row as 1e17.
+TEST(BeamConcreteFormwork, AHeightNoEntryCouldHaveWrittenCountsAsNoHeight)
+{
+    settings("0");
+    qrt95::BeamMarkRecord zero = mark("G1");
+    zero.Lheigt = zero.Mheigt = zero.Rheigt = QStringLiteral("0");
+    const BeamFloorResult base = BeamFloor_Calc(floor({spanBeam("G1")}, {zero}), qrt95::jobSettings());
+    ASSERT_TRUE(base.failure);
+    EXPECT_TRUE(base.failure->text.contains(QStringLiteral("梁成がありません"))) << base.failure->text.toStdString();
+    for (const char* height : {"99999999999999999999", "1e999", "6E2", "&H258", "10000000"}) {
+        SCOPED_TRACE(height);
+        qrt95::BeamMarkRecord m = mark("G1");
+        m.Lheigt = m.Mheigt = m.Rheigt = QString::fromLatin1(height);
+        const BeamFloorResult r = BeamFloor_Calc(floor({spanBeam("G1")}, {m}), qrt95::jobSettings());
+        ASSERT_TRUE(r.failure);
+        EXPECT_EQ(r.failure->text, base.failure->text);
+    }
+    // the most an entry takes is still a height
+    qrt95::BeamMarkRecord deep = mark("G1");
+    deep.Lheigt = deep.Mheigt = deep.Rheigt = QStringLiteral("9999999");
+    EXPECT_FALSE(BeamFloor_Calc(floor({spanBeam("G1")}, {deep}), qrt95::jobSettings()).failure);
+}

@@ -264,3 +264,42 @@ TEST_F(ColumnFloorTest, RowBuilderErrorStopsTheRunNamingTheColumn)
     for (const char* f : {"COLM_CT02.d8e", "COLM_CTG_LST02.d8e", "ClmZuNb02.d8e"})
         EXPECT_FALSE(exists(f)) << f;
 }
+
+// A storey height in the settings file that no entry could have written counts as no height at
+// all: the run completes as with an empty height, no formula carries the number and none is
+// invalid. Heights in the entry's form stay as they are, also below what the entry takes.
+TEST_F(ColumnFloorTest, AStoreyHeightNoEntryCouldHaveWrittenCountsAsNoHeight)
+{
+    const struct {
+        const char* height;
+        const char* concrete;   // the column's concrete formula; "" for no rows
+    } cases[] = {
+        {"3500", "(0.60*0.60)*(3.50)"},   {"99999", "(0.60*0.60)*(100.00)"}, {"50", "(0.60*0.60)*(0.05)"},
+        {"", ""},                         {"99999999999999999999", ""},      {"100000", ""},
+        {"1e999", ""},                    {"3.5e3", ""},                     {"&H1000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        setFloors(1, 3000);
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        for (int f = 1; f <= 2; ++f)
+            s.KaiHeight(f) = QString::fromLatin1(c.height);
+        writeSettings();
+        qrt95::resetJobSettings();
+        qrt95::VuvSyoki_Open();
+        ASSERT_EQ(qrt95::jobSettings().KaiHeight(1), c.height);   // read as the file holds it
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+        qrt95::calcErrors() = qrt95::CalcErrorList{};
+        writeColumns(1, {{"C1", 0, 0}});
+        writeList(1, {{"C1"}});
+        const ColumnRunResult r = ColumnCalc_Run();
+        EXPECT_TRUE(r.completed) << r.errorText.toStdString();
+        EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 0);
+        const QVector<qrt95::SheetRow> rows = sheet(1);
+        EXPECT_EQ(rows.isEmpty() ? QString() : rows.at(0).C_ConcSiki, QString::fromLatin1(c.concrete));
+        for (const qrt95::SheetRow& row : rows) {
+            EXPECT_FALSE(row.C_ConcSiki.contains("0000000")) << row.C_ConcSiki.toStdString();
+            EXPECT_FALSE(row.T_MeiSyo.contains("0000000")) << row.T_MeiSyo.toStdString();
+        }
+    }
+}

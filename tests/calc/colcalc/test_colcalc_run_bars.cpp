@@ -100,7 +100,7 @@ TEST_F(ColumnBarSheets, HoopRowsExactlyWhenMainBarsAreCountedAndAlwaysWithTheirP
     const struct {
         const char* count;
         bool bars;
-    } cases[] = {{"12", true}, {"1 2", true}, {"0 12", true}, {"+ 12", true}, {"1E1", true},
+    } cases[] = {{"12", true}, {"1 2", true}, {"0 12", true}, {"+ 12", true}, {"1E1", false},
                  {"0.5", true}, {"0", false}, {"", false}, {"-4", false}, {"x12", false}};
     for (const auto& k : cases) {
         for (const char* name : {"C1", "CH3500"}) {

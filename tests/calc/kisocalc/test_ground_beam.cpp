@@ -445,8 +445,8 @@ TEST(GroundBeamProblems, BeamsWithoutAMarkOrWithAnUnreadableValueAreNamed)
     EXPECT_EQ(h.problems[0].item, "中梁高");
 }
 
-// A bar value of the mark that a bar builder cannot take ("1e999") stops the beam, named, and the
-// beams after it are still calculated; no such number reaches a row.
+// A bar value of the mark that a bar builder cannot take ("1D999", too large to hold) stops the
+// beam, named, and the beams after it are still calculated; no such number reaches a row.
 TEST(GroundBeamProblems, ABarValueTooLargeToHoldNamesTheBeam)
 {
     using Field = QString BeamMarkRecord::*;
@@ -458,7 +458,7 @@ TEST(GroundBeamProblems, ABarValueTooLargeToHoldNamesTheBeam)
     bad.DanmenType = QStringLiteral("全断");
     for (Field c : {&BeamMarkRecord::UpLhon, &BeamMarkRecord::UpMhon, &BeamMarkRecord::UpRhon})
         bad.*c = QStringLiteral("3");
-    bad.UpLkei = QStringLiteral("1e999");   // the first diameter of the top bars
+    bad.UpLkei = QStringLiteral("1D999");   // the first diameter of the top bars
     bad.UpMkei = bad.UpRkei = QStringLiteral("22");
     f.beamList = {bemMark("FG1"), bad};
     const GroundBeamResult r = f.calc();

@@ -344,3 +344,51 @@ TEST(StripFootingEnds, EndWithoutPartnerKeepsItsCircle)
                                          [](const auto& s) { return s.first == kStripSideColour; }));
     EXPECT_EQ(yellow, 4);
 }
+
+// Values of the strip-footing list that no entry could have written (twenty digits, an exponent, a
+// hexadecimal form) count as 0: the spacings are written as "0", and no number of theirs reaches
+// any row of the strip.
+TEST(StripFootingBars, ValuesNoEntryCouldHaveWrittenCountAs0)
+{
+    const struct {
+        CftItem item;
+        const char* value;
+        int row;            // the bar row whose count is checked, 0 none
+        const char* count;
+    } cases[] = {
+        {CFTtanKan, "&HFFFFFFFF", 1, "6.00@0+1"},
+        {CFTtanKan, "1e999", 1, "6.00@0+1"},
+        {CFTtanKan, "99999999999999999999", 1, "6.00@0+1"},
+        {CFTtanKan, "200", 1, "6.00@200+1"},
+        {CFTHakKan, "1e2", 4, "6.00@0+1"},
+        {CFTtyoHon, "1e3", 0, ""},          // no long-side bars
+        {CFTtyoHon, "&H3", 0, ""},
+        {CFTbs, "99999999999999999999", 0, ""},
+        {CFTHb, "1E+308", 0, ""},
+        {CFTnr, "12345678901234567890", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.item)) + " " + c.value);
+        FloorData d;
+        d.strips = {StripX("FG1", 1000, 7000, 1000)};
+        d.list = {withItems(BeamMark("01*FG1"), {{CFTHakKei, "13"}, {CFTHakKan, "250"}, {CFTHakEdgHon, "2"},
+                                                  {CFTHakEdgKei, "10"}, {CFTHaktyoHon, "4"}, {CFTHaktyoKei, "10"}})};
+        d.list[0].item(c.item) = QString::fromLatin1(c.value);
+        const StripFootingResult r = d.run().front();
+        if (c.row > 0) {
+            ASSERT_GE(r.rows.barCount, c.row);
+            EXPECT_EQ(r.rows.at(c.row, kKisoCount), c.count);
+        }
+        if (c.item == CFTtyoHon) {
+            for (int k = 1; k <= r.rows.barCount; ++k)
+                EXPECT_FALSE(r.rows.at(k, kKisoBarName).contains("ﾍﾞｰｽ長辺筋")) << k;
+        }
+        for (const qrt95::CalcRow& row : r.rows.row)
+            for (int col = 1; col <= qrt95::kCalcColumns; ++col) {
+                const QString& t = row.col(col);
+                EXPECT_FALSE(t.contains("0000000") || t.contains("&H") || t.contains("e+") || t.contains("e9") ||
+                             t.contains("E+"))
+                    << col << " " << t.toStdString();
+            }
+    }
+}

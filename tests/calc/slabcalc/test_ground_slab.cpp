@@ -222,8 +222,10 @@ TEST(GroundSlabSubBase, CodesSplitIntoTheirFourNumbers)
     } cases[] = {{"Sc50f30p1s40", 50, 30, 1, 40}, {"60", 60, 0, 0, 0},         {"45", 45, 0, 0, 0},
                  {"", 0, 0, 0, 0},               {"0", 0, 0, 0, 0},          {"Sc50", 50, 0, 0, 0},
                  {"Scnlf25pnlsnl", 0, 25, 0, 0}, {"Sc12.5f0p0s7.5", 12.5, 0, 0, 7.5},
-                 // a layer beyond what a Single holds is no layer (its rows would give +inf)
-                 {"Sc4e38f1e999p0s40", 0, 0, 0, 40}, {"Sc50f3e38p0s0", 50, 3e38, 0, 0}};
+                 // a layer beyond what a Single holds is no layer (its rows would give +inf), and
+                 // so is one in a form no entry writes (an exponent)
+                 {"Sc4e38f1e999p0s40", 0, 0, 0, 40}, {"Sc50f3e38p0s0", 50, 0, 0, 0},
+                 {"Sc4D38f1p0s40", 0, 1, 0, 40}, {"Sc50f&H10p0s9999999", 50, 0, 0, 9999999}};
     for (const Case& c : cases) {
         const GroundSlabSubBase s = GroundSlab_SubBase(c.code);
         EXPECT_EQ(s.blind, c.blind) << c.code;

@@ -1,6 +1,8 @@
 // The rows of one stair: concrete and formwork, the ground stair's sub-base row and the
 // reinforcement rows, compared as formula texts.
 #include "calc/staircalc/stair_rows.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
 
 #include "staircalc_fixture.h"
 
@@ -214,4 +216,37 @@ TEST(StairBars, LapsOfTheFloorWithTheTopStoreyAndZeroFallingBack)
     EXPECT_EQ(StairFloor_Laps(s, 2).L2, "35");
     s.KaiL1(2) = "1e999", s.KaiL1(1) = "1e999";
     EXPECT_EQ(StairFloor_Laps(s, 2).L1, "0");
+}
+
+// The step-bar count per step, as the list holds it, is written so that the sheet reads the
+// number of bars the calculation counts: a count no count cell holds, or one in a form no entry
+// writes, is 0 bars; spacings in such a form are written as the 0 they count as.
+TEST(StairBars, TheStepBarCountReadsOnTheSheetAsItIsCounted)
+{
+    const struct {
+        const char *count, *spacing;
+        QString stepCount, spacingCount;
+        double bars;   // what the sheet reads
+    } cases[] = {
+        {"3", "200", "3*12", "1.20@200+1", 36},
+        {"1e999", "1e999", "0*12", "1.20@0+1", 0},
+        {"99999", "&HFFFFFFFF", "0*12", "1.20@0+1", 0},
+        {"1E+308", "99999999999999999999", "0*12", "1.20@0+1", 0},
+        {"1e3", "2e2", "0*12", "1.20@0+1", 0},
+        {"3*5000", "200", "3*12", "1.20@200+1", 36},
+        {"&H10", "200", "0*12", "1.20@200+1", 0},
+    };
+    const qrt95::FormulaQuietScope quiet;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        qrt95::KdnListRec row = listRow("K1");
+        row.KdnDanHon = c.count;
+        row.KdnInaZumaKan = c.spacing;
+        StairRows rows;
+        StairBar_Rows({"K1", &row, measure({"1.20", "3.35", "0.18", "0.25"}, 12, 2)}, {"40", "35"}, rows);
+        ASSERT_GE(rows.ordinary.barRows, 3);
+        EXPECT_EQ(rows.ordinary.rows[0].col(8), c.stepCount);
+        EXPECT_EQ(qrt95::LeadNum(qrt95::Formula_Eval(rows.ordinary.rows[0].col(8))), c.bars);
+        EXPECT_EQ(rows.ordinary.rows[2].col(8), c.spacingCount);
+    }
 }

@@ -129,3 +129,23 @@ TEST_F(WallHeightsTest, ArcWallTakesTheBeamAboveOfItsCentre)
     f.floor.beamsAbove[0].BemHaba = 200;   // the radii differ by half the width: no longer over the wall
     EXPECT_EQ(f.pass().h.heightText, QStringLiteral("3.50"));
 }
+
+// A storey height that no entry could have written counts as 0 in every wall of the floor, the
+// same in each row; heights in the entry's form stay as they are.
+TEST_F(WallHeightsTest, AStoreyHeightNoEntryCouldHaveWrittenCountsAs0)
+{
+    const struct {
+        const char* storey;
+        const char* text;
+    } cases[] = {{"3500", "+3.50"}, {"99999", "+100.00"}, {"50", "+0.05"}, {"99999999999999999999", "+0.00"},
+                 {"100000", "+0.00"}, {"3.5e3", "+0.00"}, {"&HDAC", "+0.00"}, {"1e999", "+0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storey);
+        qrt95::jobSettings().KaiHeight(1) = QString::fromLatin1(c.storey);
+        for (int k = 0; k < 2; ++k) {   // the second wall of the floor reads it as the first
+            const WallPass w = heights({.beamsAbove = {overWall("G1")}, .beamListAbove = {beamMark("G1")}});
+            EXPECT_EQ(w.h.storeyText, QString::fromLatin1(c.text));
+            EXPECT_FALSE(w.h.heightText.contains("0000000")) << w.h.heightText.toStdString();
+        }
+    }
+}

@@ -4,6 +4,11 @@
 #include "wall_openings_fixture.h"
 
 #include "shared/model/sheets/calc_sheet.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
+#include "shared/model/formula/number_text.h"
+
+#include <algorithm>
 
 namespace walltest {
 namespace {
@@ -398,6 +403,35 @@ TEST(WallOpeningFloor, OpeningWithoutWallOrListEntryIsNamed)
         EXPECT_EQ(f->mark, c.door.Kigo + c.door.Bango);
         EXPECT_TRUE(f->nameError);
         EXPECT_EQ(groups.typeCount(), 0);
+    }
+}
+
+// The counts of the openings list kept as entered are written so that the sheet reads the bars the
+// calculation counts: "1e3" and "&H10" are in no entry's form (0 bars, no row), "3*5000" counts 3.
+TEST(WallOpeningRows, ACountKeptAsEnteredReadsOnTheSheetAsItIsCounted)
+{
+    using M = DoorMark;
+    const struct {
+        const char* count;
+        const char* written;   // "" for no row
+    } cases[] = {{"2", "2"}, {"1e3", ""}, {"&H10", ""}, {"3*5000", "3"}, {"99999", ""}, {"1E+308", ""}, {"1e999", ""}};
+    const qrt95::FormulaQuietScope quiet;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const OpeningWork o = reinforced("2", [&](M& m) {
+            bars(m, &M::LVhon, &M::LVkei, c.count);
+            bars(m, &M::HUhon, &M::HUkei, "2");
+        });
+        const std::vector<BarCells> got = barCells(o);
+        const auto full = std::find_if(got.begin(), got.end(),
+                                       [](const BarCells& b) { return b.name.endsWith(q("開口全ﾀﾃ補強筋")); });
+        if (*c.written == 0) {
+            EXPECT_EQ(full, got.end());
+            continue;
+        }
+        ASSERT_NE(full, got.end());
+        EXPECT_EQ(full->count, q(c.written));
+        EXPECT_EQ(qrt95::LeadNum(formulaValue(full->count)), qrt95::CalcField_Count(q(c.count)));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFile>
 #include <QStandardPaths>
 #include "support/want_texts.h"
@@ -377,4 +378,23 @@ TEST_F(KdnListWindowTest, HistoryKeepsTakenValuesOnly)
     for (int i = 0; i < w->CalcDspCombo->ListCount(); ++i)
         history << w->CalcDspCombo->List(i);
     EXPECT_EQ(history, (QStringList{"120", "150"}));
+}
+
+// Values no entry could have written (an exponent, a hexadecimal form) are named with their stair
+// and field when the list opens; the marks keep them as the file holds them.
+TEST_F(KdnListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
+{
+    testsupport::writeCp932File(QStringLiteral("D:") + kJob + "KDNlist.d8e",
+                                "1\r\n\"K2\",\"150\",\"\",\"\",\"1e999\",\"13\",\"10\",\"&HFFFFFFFF\",\"13\",\"13\",\"200\","
+                                "\"16\",\"200\"\r\n");
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("階段リストに入力できない値があります。計算ではこの値を 0 とします。\r<K2> 段筋本数 1e999\r"
+                              "<K2> 稲妻筋間隔 &HFFFFFFFF"))
+        << told.toStdString();
+    const auto k2 = std::find_if(w->Marks.begin(), w->Marks.end(), [](const qrt95::KdnListRec& r) { return r.KdnName == "K2"; });
+    ASSERT_NE(k2, w->Marks.end());
+    EXPECT_EQ(k2->KdnDanHon, "1e999");
+    EXPECT_EQ(k2->KdnInaZumaKan, "&HFFFFFFFF");
 }

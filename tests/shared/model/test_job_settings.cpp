@@ -282,3 +282,36 @@ TEST(JobSettingsValues, LeadingNumberIsTheDoubleItsDigitsRead)
     for (const char* none : {"", "abc", "-", ".", "+.", " x1"})
         EXPECT_EQ(LeadDecimal(QString::fromLatin1(none)), 0.0) << none;
 }
+
+// The settings' quantities in a form no entry writes are named, floor and item; values an entry
+// could have written stay unnamed, also where today's entry check would refuse them.
+TEST_F(JobSettingsTest, ValuesNoEntryCouldHaveWrittenAreNamedWithTheirFloorAndItem)
+{
+    const struct {
+        const char* height;
+        const char* L1;
+        const char* level;
+        QStringList named;
+    } cases[] = {
+        {"3500", "40", "150", {}},
+        {"50", "40", "", {}},           // below the entry's 100: a file of an older version
+        {"99999", "40", "-1500", {}},
+        {"100000", "40", "", {"3階 階高 100000"}},
+        {"99999999999999999999", "40", "", {"3階 階高 99999999999999999999"}},
+        {"3.5e3", "4e1", "&H10", {"3階 階高 3.5e3", "3階 L1 4e1", "CL-GL(2) &H10"}},
+        {"&HFFFFFFFF", "40", "1e999", {"3階 階高 &HFFFFFFFF", "CL-GL(2) 1e999"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        JobSettings s;
+        s.KaiName(3) = QStringLiteral("3");
+        s.KaiHeight(3) = QString::fromLatin1(c.height);
+        s.KaiL1(3) = QString::fromLatin1(c.L1);
+        s.KisoSyoki(2) = QString::fromLatin1(c.level);
+        EXPECT_EQ(Settings_DamagedValues(s), c.named);
+        EXPECT_EQ(Settings_DamagedMessage(s).isEmpty(), c.named.isEmpty());
+    }
+    JobSettings unnamed;
+    unnamed.KaiHeight(4) = QStringLiteral("1e5");
+    EXPECT_EQ(Settings_DamagedValues(unnamed), QStringList{"04層 階高 1e5"});
+}

@@ -4,6 +4,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
@@ -39,7 +40,76 @@ bool holdsNumber(QStringView s)
     return asciiDigit(next());
 }
 
+// Only "E" marks an exponent no entry writes: the beam list stores a mixed main-bar diameter
+// joined by "D" ("22D19"), which Val reads as an exponent too.
+bool exponentMark(QChar c) { return c == QLatin1Char('E') || c == QLatin1Char('e'); }
+
+bool holdsDigit(QStringView s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return asciiDigit(vb::NumberChar_Narrow(c)); });
+}
+
 } // namespace
+
+bool StoredNumber_Damaged(QStringView s, int wholeDigits)
+{
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    // the next character Val would read, blanks skipped, full-width digits narrowed
+    auto peek = [&]() -> QChar {
+        while (i < n && blankInNumber(s[i]))
+            ++i;
+        return i < n ? vb::NumberChar_Narrow(s[i]) : QChar();
+    };
+    QChar c = peek();
+    if (c == QLatin1Char('&'))
+        return true;
+    if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+        ++i;
+        c = peek();
+    }
+    int significant = 0;
+    bool anyDigit = false;
+    for (; asciiDigit(c); ++i, c = peek()) {
+        anyDigit = true;
+        if (significant > 0 || c != QLatin1Char('0'))
+            ++significant;
+    }
+    if (c == QLatin1Char('.'))
+        for (++i, c = peek(); asciiDigit(c); ++i, c = peek())
+            anyDigit = true;
+    if (!anyDigit)
+        return false;
+    if (significant > wholeDigits)
+        return true;
+    if (!exponentMark(c))
+        return false;
+    ++i;
+    c = peek();
+    if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+        ++i;
+        c = peek();
+    }
+    return asciiDigit(c);
+}
+
+bool StoredNumber_IsPlain(QStringView s)
+{
+    const QStringView t = s.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    bool digit = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (asciiDigit(t[i]))
+            digit = true;
+        else if (t[i] == QLatin1Char('.') && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
 
 double Entry_Number(QStringView typed) { return vb::Val(typed); }
 
@@ -66,9 +136,16 @@ FieldNumber CalcField_Read(QStringView stored)
     return r;
 }
 
+FieldNumber CalcField_Entered(QStringView stored, int wholeDigits)
+{
+    if (StoredNumber_Damaged(stored, wholeDigits))
+        return FieldNumber{FieldNumber::Kind::Damaged, 0};
+    return CalcField_Read(stored);
+}
+
 double CalcField_Count(QStringView stored)
 {
-    const FieldNumber f = CalcField_Read(stored);
+    const FieldNumber f = CalcField_Entered(stored);
     if (!f.isNumber() || !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax))
         return 0;
     return f.value;
@@ -76,15 +153,25 @@ double CalcField_Count(QStringView stored)
 
 QString CalcField_CountAsEntered(const QString& stored)
 {
-    const FieldNumber f = CalcField_Read(stored);
-    if (f.tooLarge() || (f.isNumber() && CalcField_Count(stored) == 0 && f.value != 0))
+    const FieldNumber f = CalcField_Entered(stored);
+    if (f.tooLarge() || f.damaged())
         return QStringLiteral("0");
-    return stored;
+    if (f.none())   // no count: as it stands where the sheet finds no number in it either ("", "x")
+        return holdsDigit(stored) ? QStringLiteral("0") : stored;
+    if (StoredNumber_IsPlain(stored)) {
+        if (CalcField_Count(stored) == 0 && f.value != 0)
+            return QStringLiteral("0");
+        return stored;
+    }
+    // a text the sheet would read otherwise than Val ("3*5000", "4+2", "３"): the count it counts
+    // as; a mixed count is split by its reader before it is written
+    return PlainText(CalcField_Count(stored));
 }
 
 QString CalcField_AsEntered(const QString& stored)
 {
-    return CalcField_Read(stored).tooLarge() ? QStringLiteral("0") : stored;
+    const FieldNumber f = CalcField_Entered(stored);
+    return f.tooLarge() || f.damaged() ? QStringLiteral("0") : stored;
 }
 
 double FileField_Number(QStringView field) { return vb::FieldVal(field); }

@@ -11,10 +11,17 @@
 // |                   | setting), read by a window to show, draw   |               |                          |
 // |                   | or check it                                |               |                          |
 // | CalcField_Read    | stored, read by a calculation              | said (None)   | said (TooLarge)          |
+// | CalcField_Entered | stored, read by a calculation as its entry | said (None)   | said (TooLarge); a form  |
+// |                   | could have written it                      |               | no entry writes: Damaged,|
+// |                   |                                            |               | 0 ("1e3", "&H10", 20     |
+// |                   |                                            |               | digits)                  |
 // | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
-// |                   | corners, hoop legs)                        |               | count beyond 4 digits)   |
-// | CalcField_        | stored dimension (a spacing) a calculation | as entered    | "0"                      |
+// |                   | corners, hoop legs)                        |               | count beyond 4 digits or |
+// |                   |                                            |               | a damaged one)           |
+// | CalcField_        | stored dimension (a spacing) a calculation | as entered    | "0" (a damaged one too)  |
 // |   AsEntered       | writes into a row's formula as entered     |               |                          |
+// | CalcField_Count-  | stored count a calculation writes into a   | as entered    | "0" (a damaged one too); |
+// |   AsEntered       | count cell                                 |               | "3*5000" as "3"          |
 // | FileField_Number  | a field of a job file, read into a number  | 0             | vb::Error 6, which the   |
 // |                   | member by a file reader                    |               | reader counts as damage  |
 //
@@ -52,37 +59,80 @@ inline double Stored_Number(const QString& stored) { return Stored_Number(QStrin
 // field that is no number or too large to hold: count it as 0 (orZero), or stop the run naming
 // the element and the field.
 struct FieldNumber {
-    enum class Kind : uint8_t { Number, None, TooLarge };
+    // Damaged: a number in a form the field's entry could never have written
+    // (CalcField_Entered); it counts as 0.
+    enum class Kind : uint8_t { Number, None, TooLarge, Damaged };
     Kind kind = Kind::None;
-    double value = 0;   // the number; 0 where the field holds none or one too large to hold
+    double value = 0;   // the number; 0 where the field holds none, one too large to hold or a damaged one
 
     bool isNumber() const { return kind == Kind::Number; }
     bool none() const { return kind == Kind::None; }
     bool tooLarge() const { return kind == Kind::TooLarge; }
-    // The number, 0 for a field that is no number or too large to hold.
+    bool damaged() const { return kind == Kind::Damaged; }
+    // The number, 0 for a field that is no number, too large to hold or damaged.
     double orZero() const { return value; }
-    // The number, 0 for no number; vb::Error 6 (overflow) for one too large to hold, for a run
-    // whose floor trap stops it there.
+    // The number, 0 for no number or a damaged one; vb::Error 6 (overflow) for one too large to
+    // hold, for a run whose floor trap stops it there.
     double orOverflow() const;
 };
 FieldNumber CalcField_Read(QStringView stored);
 inline FieldNumber CalcField_Read(const QString& stored) { return CalcField_Read(QStringView(stored)); }
 
+// ---- a stored value as its own entry could have written it ----
+// Every entry of a quantity (the calculator's keys and the entry boxes) writes digits, a sign, one
+// point and, in a few cells, the calculator's operators; none writes an exponent or a hexadecimal
+// or octal form, and none takes more whole digits than kEntryWholeDigits, the most a sheet's
+// formula value holds (9999999). A stored value in any other form was written by no entry (a
+// damaged or hand-edited file): it is no quantity of its kind. Values in an entry's form stay as
+// they are, also where today's entry checks would refuse them (files of older versions).
+constexpr int kEntryWholeDigits = 7;
+// The storey height's entry: 100 to 99999 mm, five whole digits.
+constexpr int kStoreyHeightDigits = 5;
+
+// Whether the stored text holds its number in a form its entry could never have written: "&H" /
+// "&O" (any "&" where the number starts), an "E" exponent as Val reads one ("1e3", "1E+308"), or
+// more whole digits than wholeDigits (leading zeros not counted). A "D" exponent is not taken for
+// damage: the beam list stores a mixed main-bar diameter so ("22D19"). A text holding no number
+// is not damaged.
+bool StoredNumber_Damaged(QStringView stored, int wholeDigits = kEntryWholeDigits);
+inline bool StoredNumber_Damaged(const QString& stored, int wholeDigits = kEntryWholeDigits)
+{
+    return StoredNumber_Damaged(QStringView(stored), wholeDigits);
+}
+// Whether the stored text is a plain decimal as an entry writes it: blanks around, an optional
+// sign, ASCII digits with at most one point, nothing else (a formula sheet reads it as Val does).
+bool StoredNumber_IsPlain(QStringView stored);
+
+// A stored field read by a calculation as its entry could have produced it: CalcField_Read, but a
+// field in a damaged form (StoredNumber_Damaged) is Kind::Damaged with the value 0, so that it
+// counts as 0, never stops a run and never reaches a quantity as another number.
+FieldNumber CalcField_Entered(QStringView stored, int wholeDigits = kEntryWholeDigits);
+inline FieldNumber CalcField_Entered(const QString& stored, int wholeDigits = kEntryWholeDigits)
+{
+    return CalcField_Entered(QStringView(stored), wholeDigits);
+}
+
 // The largest bar count a sheet row's count cell holds (four digits).
 constexpr int kBarCountMax = 9999;
 // A count a calculation reads from a stored field (main, base, head and sub bars, wall-column
 // corner and sub bars, hoop legs): the field's number where its whole count (rounded half to
-// even) is within ±kBarCountMax. A field that is no number, or whose count is beyond that (no
-// count a sheet row can hold, "1e999" among them), counts as 0 bars.
+// even) is within ±kBarCountMax. A field that is no number, a damaged one (CalcField_Entered:
+// "1e3", "&H10", "1e999") or one whose count is beyond that (no count a sheet row can hold)
+// counts as 0 bars.
 double CalcField_Count(QStringView stored);
 inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
-// A count field written to a sheet row as entered: the text itself, but "0" where it holds a number
-// CalcField_Count counts as 0 bars (one beyond the count cell), so that no such number reaches a
-// quantity.
+// A count field written to a sheet row as entered: the text itself where it is a plain decimal
+// (StoredNumber_IsPlain), which the sheet reads as CalcField_Count counts it; "0" where it holds a
+// number CalcField_Count counts as 0 bars (damaged, or beyond the count cell); any other text
+// ("3*5000", "4+2", which the sheet would read as formulas) as the digits of the count it counts
+// as ("3", "4"); a reader of mixed counts splits them first. So the sheet's count is always the
+// calculation's.
 QString CalcField_CountAsEntered(const QString& stored);
 // A dimension field (a spacing) written into a row's formula as entered: the text itself, but "0"
-// where it holds a number too large to hold, so that the formula meets the field's 0 (a count
-// at a spacing of 0 is a formula that cannot be evaluated) and no such number reaches a quantity.
+// where it holds a number too large to hold or a damaged one (CalcField_Entered: "1e999",
+// "&HFFFFFFFF", more whole digits than an entry takes), so that the formula meets the field's 0
+// (a count at a spacing of 0 is a formula that cannot be evaluated) and no such number reaches a
+// quantity.
 QString CalcField_AsEntered(const QString& stored);
 
 // A field of a job file as a file reader reads it into a number member: full-width characters

@@ -159,4 +159,35 @@ int LeadSign(const QString& text)
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
+QStringList Settings_DamagedValues(const JobSettings& s)
+{
+    QStringList out;
+    const auto check = [&](const QString& where, const QString& value, int digits = kEntryWholeDigits) {
+        if (StoredNumber_Damaged(value, digits))
+            out << where + value;
+    };
+    for (int i = 1; i <= kMaxFloors; ++i) {
+        const QString floor = s.KaiName(i).isEmpty() ? Settings_FloorGridLevel(i) : s.KaiName(i) + QStringLiteral("階");
+        check(floor + QStringLiteral(" 階高 "), s.KaiHeight(i), kStoreyHeightDigits);
+        check(floor + QStringLiteral(" L1 "), s.KaiL1(i));
+        check(floor + QStringLiteral(" L2 "), s.KaiL2(i));
+    }
+    check(QStringLiteral("L1 "), s.Syoki_L1);
+    check(QStringLiteral("L2 "), s.Syoki_L2);
+    check(QStringLiteral("L3 "), s.Syoki_L3);
+    check(QStringLiteral("鉄筋割増率 "), s.TekkinRitu);
+    for (int k = 1; k <= kLevelCount; ++k)
+        check(QStringLiteral("CL-GL(%1) ").arg(k), s.KisoSyoki(k));
+    return out;
+}
+
+QString Settings_DamagedMessage(const JobSettings& s)
+{
+    const QStringList damaged = Settings_DamagedValues(s);
+    if (damaged.isEmpty())
+        return {};
+    return QStringLiteral("初期設定(VuvSyoki.d8e)に入力できない値があります。計算ではこの値を 0 とします。\r") +
+           damaged.join(QLatin1Char('\r'));
+}
+
 } // namespace qrt95

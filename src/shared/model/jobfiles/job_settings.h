@@ -4,6 +4,7 @@
 #include "platform/core/vbarray.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <span>
 
@@ -118,6 +119,14 @@ void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways);
 void VuvSyoki_Rewrite(JobSettings& s);
 
 // ---- values ----
+
+// The quantities of the settings holding a value in a form their entries could never have written
+// (StoredNumber_Damaged: a storey height of more than five whole digits, an exponent, a
+// hexadecimal form): one text each, the floor, the item and the value as stored
+// ("3階 階高 99999999999999999999"). The calculations count such a value as 0.
+QStringList Settings_DamagedValues(const JobSettings& s);
+// What the settings window says when it opens a file holding such values; "" for none.
+QString Settings_DamagedMessage(const JobSettings& s);
 
 // Numeric value of a setting text: its leading decimal number (blanks before it skipped, then
 // sign, digits and one decimal point; no exponent), 0 when there is none ("15d" -> 15,

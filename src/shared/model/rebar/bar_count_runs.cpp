@@ -61,7 +61,7 @@ void Values_SumByName(int row, int itemCount, const vb::Array2<QString>& names, 
         const double v = CalcField_Count(values(i, row));
         const qsizetype j = nameList.indexOf(name);
         if (j >= 0) {
-            sumList[j] = vb::NumText(v + CalcField_Read(sumList[j]).orZero()).left(10);
+            sumList[j] = vb::NumText(v + CalcField_Entered(sumList[j]).orZero()).left(10);
         } else {
             ++nameCount;
             nameList << name;

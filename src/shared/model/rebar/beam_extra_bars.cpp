@@ -39,7 +39,7 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     const QString& L2 = jobSettings().Syoki_L2;
 
     nameWidth = StrByteWidth(rowName);
-    if (!BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Read(dia).orOverflow())))
+    if (!BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Entered(dia).orOverflow())))
         return;
     int row = rows.Rows;
     rows.Count(row) = BarCount_Text(n);
@@ -67,9 +67,9 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     }
 
     LenPair_Fmt(startCode, endCode, e.cA, e.cB);
-    if (!(qrt95::CalcField_Read(c).orOverflow() > 0))
+    if (!(qrt95::CalcField_Entered(c).orOverflow() > 0))
         return;
-    const double have = qrt95::CalcField_Read(r).orOverflow();
+    const double have = qrt95::CalcField_Entered(r).orOverflow();
     if (have >= n) {
         write(c);
         r = BarCount_Text(have - n);
@@ -79,10 +79,10 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     } else {
         rows.Count(row) = r;
         write(c);
-        if (BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Read(dia).orOverflow()))) {
+        if (BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Entered(dia).orOverflow()))) {
             row = rows.Rows;
             rows.Count(row) = BarCount_Text(n - have);
-            if (qrt95::CalcField_Read(L2).orOverflow() < 40)
+            if (qrt95::CalcField_Entered(L2).orOverflow() < 40)
                 term = QStringLiteral("40d");
             if (beamName.contains(QLatin1Char('g')) || beamName.contains(QLatin1Char('b')))
                 term = L2 + QLatin1Char('d');

@@ -50,7 +50,7 @@ public:
     }
     void newRow(const QString& count, const QString& x, const QString& y)
     {
-        if (!BarRow_Append(rows_, name_, width_, vb::NumText(qrt95::CalcField_Read(dia_).orOverflow())))
+        if (!BarRow_Append(rows_, name_, width_, vb::NumText(qrt95::CalcField_Entered(dia_).orOverflow())))
             return;
         write(count, x, y);
     }
@@ -95,7 +95,7 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
     const JobSettings& js = jobSettings();
     const bool small = IsSmallBeamName(beamName) != 0;
     QString A = js.Syoki_L2;
-    if (!small && qrt95::CalcField_Read(A).orOverflow() < 40)
+    if (!small && qrt95::CalcField_Entered(A).orOverflow() < 40)
         A = QStringLiteral("40");
     QString t1 = startTerm;
     QString t2 = endTerm;
@@ -106,9 +106,9 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
         t1 = A + QLatin1Char('d');
     if (endCode == lowerJ)
         t2 = A + QLatin1Char('d');
-    if (qrt95::CalcField_Read(startCode).orOverflow() > 0)
+    if (qrt95::CalcField_Entered(startCode).orOverflow() > 0)
         t1 = startCode;
-    if (qrt95::CalcField_Read(endCode).orOverflow() > 0)
+    if (qrt95::CalcField_Entered(endCode).orOverflow() > 0)
         t2 = endCode;
 
     const bool top = position.contains(QStringLiteral("上"));
@@ -136,7 +136,7 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
     if (anchorJointPair(startCode, endCode))
         Joint_Count_Text(dia, formula, joints);
     else
-        joints = beambars::halfJoints(qrt95::CalcField_Read(middle).orOverflow(), 50);
+        joints = beambars::halfJoints(qrt95::CalcField_Entered(middle).orOverflow(), 50);
 }
 
 void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, const QString& endCode,
@@ -145,10 +145,10 @@ void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, 
 {
     PassWriter w(rows, dia, middle, span, rowName, nameWidth);
     // a negative passing count lets no bar run on
-    const double a = std::max(0.0, qrt95::CalcField_Read(e.rA).orOverflow());
-    const double b = std::max(0.0, qrt95::CalcField_Read(e.rB).orOverflow());
-    const double cA = qrt95::CalcField_Read(e.cA).orOverflow();
-    const double cB = qrt95::CalcField_Read(e.cB).orOverflow();
+    const double a = std::max(0.0, qrt95::CalcField_Entered(e.rA).orOverflow());
+    const double b = std::max(0.0, qrt95::CalcField_Entered(e.rB).orOverflow());
+    const double cA = qrt95::CalcField_Entered(e.cA).orOverflow();
+    const double cB = qrt95::CalcField_Entered(e.cB).orOverflow();
     const QString nt = num(n);
     const QString zero = QStringLiteral("0");
 

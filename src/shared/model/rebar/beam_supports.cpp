@@ -139,7 +139,7 @@ public:
         if (g == 0)
             return {};
         QString code = girderSupport(i, g, mx, my, px, py);
-        const double w = qrt95::CalcField_Read(code).orOverflow();
+        const double w = qrt95::CalcField_Entered(code).orOverflow();
         if (w > 0 && w < 0.15)
             code = QStringLiteral("A");
         return code;

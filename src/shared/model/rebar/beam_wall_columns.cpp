@@ -134,7 +134,7 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
 
     if (code == QLatin1String("A"))
         return std::max(0.0f, r2(r2(W / 1000) - T));
-    if (qrt95::CalcField_Read(code).orOverflow() != 0)
+    if (qrt95::CalcField_Entered(code).orOverflow() != 0)
         return r2(W / 1000 / 2);
     return 0;
 }

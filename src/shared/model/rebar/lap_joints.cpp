@@ -29,7 +29,7 @@ float barLength(const QString& diameter, const QString& lengthFormula)
 void stockLengthJoints(const QString& diameter, const QString& lengthFormula, QString& jointCount)
 {
     const float length = barLength(diameter, lengthFormula);
-    const float stock = CalcField_Read(diameter).orZero() > 13 ? kLongStock : kShortStock;
+    const float stock = CalcField_Entered(diameter).orZero() > 13 ? kLongStock : kShortStock;
     const float n = std::trunc(length / stock);
     jointCount = vb::Str(double(n));
 }
@@ -37,18 +37,18 @@ void stockLengthJoints(const QString& diameter, const QString& lengthFormula, QS
 // The SD390 grade applies from SD390Dia (above 0) up.
 bool isSD390(const QString& diameter)
 {
-    const double from = CalcField_Read(jobSettings().SD390Dia).orZero();
-    return from > 0 && from <= CalcField_Read(diameter).orZero();
+    const double from = CalcField_Entered(jobSettings().SD390Dia).orZero();
+    return from > 0 && from <= CalcField_Entered(diameter).orZero();
 }
 
 QString plusFive(const QString& lengthInD)
 {
-    return PlainText(CalcField_Read(lengthInD).orZero() + 5).left(5);
+    return PlainText(CalcField_Entered(lengthInD).orZero() + 5).left(5);
 }
 
 QString continuationTermOf(const QString& code)
 {
-    const double v = CalcField_Read(code).orZero();
+    const double v = CalcField_Entered(code).orZero();
     if (!(v > 0))
         return {};
     const qsizetype half = code.indexOf(QStringLiteral("/2№"));
@@ -135,7 +135,7 @@ int16_t IsSmallBeamName(const QString& beamName)
 
 void Anchor_Min40d(QString& anchorTerm, const QString& beamName, const QString& lengthInD)
 {
-    if (CalcField_Read(lengthInD).orZero() < 40 && IsSmallBeamName(beamName) == 0)
+    if (CalcField_Entered(lengthInD).orZero() < 40 && IsSmallBeamName(beamName) == 0)
         anchorTerm = QStringLiteral("40d");
 }
 

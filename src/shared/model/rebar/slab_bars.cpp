@@ -24,7 +24,7 @@ using vb::Mid;
 
 // A slab-list field (a diameter, a spacing) or a text of the builder's head as the builders read
 // it: 0 where it holds no number, or one too large to hold.
-double fieldNumber(const QString& t) { return CalcField_Read(t).orZero(); }
+double fieldNumber(const QString& t) { return CalcField_Entered(t).orZero(); }
 // A spacing in whole millimetres (half to even); 0 where the number is beyond a Long.
 int32_t wholeMm(double v) { return std::fabs(v) < 2147483647.0 ? vb::CLng(v) : 0; }
 

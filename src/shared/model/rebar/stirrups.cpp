@@ -65,7 +65,7 @@ void appendOne(const QString& padded, const QString& dia, const QString& count, 
     if (part.isEmpty())
         return;
     const double v = BarFormula_Value(dia, part);
-    rows.Joint(r) = vb::Str(std::trunc(v / (qrt95::CalcField_Read(dia).orOverflow() > 13 ? 7.0 : 6.0)));
+    rows.Joint(r) = vb::Str(std::trunc(v / (qrt95::CalcField_Entered(dia).orOverflow() > 13 ? 7.0 : 6.0)));
 }
 
 } // namespace
@@ -75,17 +75,17 @@ void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const 
 {
     const QString padded = BarRow_PaddedName(rowName, StrByteWidth(rowName));
     const bool tie = rowName.contains(QStringLiteral("中子"));
-    const double n = qrt95::CalcField_Read(legs).orOverflow();
+    const double n = qrt95::CalcField_Entered(legs).orOverflow();
     const bool both = form == StirrupCount::BothEnds;
     const int plus = int(dia.indexOf(QLatin1Char('+')));
     if (plus < 0) {
-        const QString count = zoneLength + QLatin1Char('@') + pitch + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
+        const QString count = zoneLength + QLatin1Char('@') + qrt95::CalcField_AsEntered(pitch) + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
         appendOne(padded, dia, count, tie, n, legs, B, D, rows);
         return;
     }
     const QString da = dia.left(plus);
     const QString db = dia.mid(plus + 1, 10);
-    const QString p2 = vb::NumText(qrt95::CalcField_Read(pitch).orOverflow() * 2);
+    const QString p2 = vb::NumText(qrt95::CalcField_Entered(pitch).orOverflow() * 2);
     const QString spacing = zoneLength + QLatin1Char('@') + p2;
     appendOne(padded, da, spacing + (both ? QStringLiteral("*2") : QStringLiteral("+1")), tie, n, legs, B, D, rows);
     appendOne(padded, db, spacing + (both ? QStringLiteral("*2") : QString()), tie, n, legs, B, D, rows);
@@ -94,7 +94,7 @@ void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const 
 void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry& spec, const QString& B,
                       const QString& D, StirrupCount form, BarRows& rows)
 {
-    const double count = qrt95::CalcField_Read(spec.type).orOverflow();
+    const double count = qrt95::CalcField_Entered(spec.type).orOverflow();
     QString word = spec.type.mid(count > 9 ? 2 : 1, 10);
     if (word.isEmpty())
         word = QStringLiteral("普通ｽﾀﾗｯﾌﾟ");
@@ -122,9 +122,9 @@ void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry
 void Stirrup_Text(const QString& B, const QString& D, const QString& span, const StirrupEntry& S,
                   const StirrupEntry& M, const StirrupEntry& E, BarRows& rows)
 {
-    float L = float(qrt95::CalcField_Read(span).orOverflow());
+    float L = float(qrt95::CalcField_Entered(span).orOverflow());
     Round_ToUnit(0.01f, L);
-    const double pm = qrt95::CalcField_Read(M.pitch).orOverflow();
+    const double pm = qrt95::CalcField_Entered(M.pitch).orOverflow();
     const auto ord = StirrupCount::Ordinary;
     if (pm > 0) {
         if (S == M && M == E) {
@@ -158,15 +158,15 @@ void Stirrup_Haunch_Text(const QString& B1, const QString& D1, const QString& L1
                          const QString& L2, const StirrupEntry& S, const StirrupEntry& M, const StirrupEntry& E,
                          BarRows& rows)
 {
-    auto f = [](const QString& t) { return float(qrt95::CalcField_Read(t).orOverflow()); };
+    auto f = [](const QString& t) { return float(qrt95::CalcField_Entered(t).orOverflow()); };
     const float b1 = f(B1), d1 = f(D1), l1 = f(L1), b = f(B), d = f(D), lc = f(Lc), b2 = f(B2), d2 = f(D2),
                 l2 = f(L2);
     const auto ord = StirrupCount::Ordinary;
-    if (qrt95::CalcField_Read(S.dia).orOverflow() > 0 && l1 > 0)
+    if (qrt95::CalcField_Entered(S.dia).orOverflow() > 0 && l1 > 0)
         zone(QStringLiteral("ﾊﾝﾁ始端"), l1, S, twoDec((b1 + b) / 2), twoDec((d1 + d) / 2), ord, rows);
-    if (qrt95::CalcField_Read(M.dia).orOverflow() > 0 && lc > 0)
+    if (qrt95::CalcField_Entered(M.dia).orOverflow() > 0 && lc > 0)
         zone(QStringLiteral("中央"), lc, M, twoDec(b), twoDec(d), ord, rows);
-    if (qrt95::CalcField_Read(E.dia).orOverflow() > 0 && l2 > 0)
+    if (qrt95::CalcField_Entered(E.dia).orOverflow() > 0 && l2 > 0)
         zone(QStringLiteral("ﾊﾝﾁ終端"), l2, E, twoDec((b2 + b) / 2), twoDec((d2 + d) / 2), ord, rows);
 }
 

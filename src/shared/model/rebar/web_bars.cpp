@@ -24,7 +24,7 @@ void BeamBar_Web_Text(const QString& span, const QString& webCount, const QStrin
     rows.Joint(r).clear();
 
     const QString& hook = jobSettings().BeamHukuSpec;
-    const double v = qrt95::CalcField_Read(hook).orOverflow();
+    const double v = qrt95::CalcField_Entered(hook).orOverflow();
     if (hook.isEmpty())
         rows.Formula(r) = span;
     else if (hook == QStringLiteral("0.03"))
@@ -33,7 +33,7 @@ void BeamBar_Web_Text(const QString& span, const QString& webCount, const QStrin
         rows.Formula(r) = hook + QStringLiteral("d+") + span + QLatin1Char('+') + hook + QLatin1Char('d');
 
     const double length = LeadDecimal(Formula_Eval(Formula_dToDia(webDia, rows.Formula(r))));
-    const double n = std::trunc(length / (qrt95::CalcField_Read(webDia).orOverflow() > 13 ? 7.0 : 6.0));
+    const double n = std::trunc(length / (qrt95::CalcField_Entered(webDia).orOverflow() > 13 ? 7.0 : 6.0));
     rows.Joint(r) = vb::Str(n);
 }
 
@@ -44,10 +44,10 @@ void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const QSt
     if (!BarRow_Append(rows, name, StrByteWidth(name), spacerDia))
         return;
     const int r = rows.Rows;
-    const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Read(webCount).orOverflow() / 2));
-    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + pitch + QStringLiteral("+1)*") + tiers +
+    const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Entered(webCount).orOverflow() / 2));
+    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + qrt95::CalcField_AsEntered(pitch) + QStringLiteral("+1)*") + tiers +
                     QStringLiteral("段");
-    rows.Formula(r) = Fmt2dec(qrt95::CalcField_Read(spacerLength).orOverflow());
+    rows.Formula(r) = Fmt2dec(qrt95::CalcField_Entered(spacerLength).orOverflow());
 }
 
 } // namespace qrt95

@@ -114,13 +114,13 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
                 break;
             }
         }
-        const float base = float(qrt95::CalcField_Read(clGl).orZero() + level);
+        const float base = float(qrt95::CalcField_Entered(clGl).orZero() + level);
         for (const SlbListRec& m : marks) {
             if (SlbName_PlanName(m.SlbName) != e.name)
                 continue;
             const SlabBuildUp b = SlabBuildUp_Parse(m.SlbSubBase);
             const float buildUp =
-                float(qrt95::CalcField_Read(m.SlbAtu).orZero()) + float(qrt95::CalcField_Read(m.SlbGuri).orZero()) + b.lean + b.foam + b.sand;
+                float(qrt95::CalcField_Entered(m.SlbAtu).orZero()) + float(qrt95::CalcField_Entered(m.SlbGuri).orZero()) + b.lean + b.foam + b.sand;
             e.height = vb::Str(base - buildUp - groundLevel);
             break;
         }

@@ -2,6 +2,8 @@
 #include "shared/model/formula/number_reading.h"
 
 #include "platform/core/vb_error.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,8 @@ TEST(NumberReading, ACountBeyondWhatASheetCellHoldsIsNoCount)
     } cases[] = {
         {"12", 12},     {"9999", 9999}, {"9999.4", 9999.4}, {"-9999", -9999}, {"10000", 0}, {"9999.5", 0},
         {"-10000", 0},  {"1e999", 0},   {"1e20", 0},        {"", 0},          {"x", 0},     {"2+2", 2},
+        // forms no entry writes are no count, whatever number Val finds in them
+        {"1e3", 0},     {"1E1", 0},     {"&H10", 0},        {"&O7", 0},       {"1E+308", 0}, {"3*5000", 3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CalcField_Count(QString::fromLatin1(c.text)), c.count) << c.text;
@@ -79,9 +83,94 @@ TEST(NumberReading, ACountWrittenAsEnteredNeverCarriesANumberBeyondTheCountCell)
     const struct {
         const char* text;
         const char* written;
-    } cases[] = {{"12", "12"}, {"4+2", "4+2"}, {"", ""}, {"x", "x"}, {"0", "0"}, {"12345", "0"}, {"1e999", "0"}};
+    } cases[] = {{"12", "12"},    {"4+2", "4"},      {"", ""},       {"x", "x"},       {"0", "0"},
+                 {"12345", "0"},  {"1e999", "0"},  {"99999", "0"},  {"1E+308", "0"},  {"1e3", "0"},
+                 {"&H10", "0"},   {"3*5000", "3"}, {" 12", " 12"},  {"12.5", "12.5"}, {"(3)", "0"},
+                 {"4+1e999", "4"}, {"0012", "0012"}};
     for (const auto& c : cases)
         EXPECT_EQ(CalcField_CountAsEntered(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
+    EXPECT_EQ(CalcField_CountAsEntered(QStringLiteral("１２")), "12");
+}
+
+// The count cell of a sheet row is evaluated as a formula: whatever a count field holds, the cell
+// it is written into reads as the count the calculation counted.
+TEST(NumberReading, ACountWrittenAsEnteredReadsOnTheSheetAsItIsCounted)
+{
+    const FormulaQuietScope quiet;
+    for (const char16_t* t : {u"12", u"0012", u" 7 ", u"12.5", u"-3", u"1e3", u"1E+308", u"1e999", u"99999",
+                              u"&H10", u"&O17", u"3*5000", u"3/2", u"(4)", u"１２", u"2 0", u"12ab", u"1e",
+                              u"9999", u"10000", u"0.5"}) {
+        const QString text = QString::fromUtf16(t);
+        const QString written = CalcField_CountAsEntered(text);
+        EXPECT_EQ(LeadNum(Formula_Eval(written)), CalcField_Count(text)) << text.toStdString() << " -> "
+                                                                         << written.toStdString();
+    }
+}
+
+// A stored value is damaged where no entry could have written it: a radix form, an "E" exponent,
+// more whole digits than its entry takes. Values in an entry's form stay, whatever their size
+// within those digits.
+TEST(NumberReading, AValueItsOwnEntryCouldNeverHaveWrittenIsDamagedAndCountsAsZero)
+{
+    const struct {
+        const char16_t* text;
+        int digits;
+        Kind kind;
+        double value;
+    } cases[] = {
+        {u"3500", kStoreyHeightDigits, Kind::Number, 3500},
+        {u"99999", kStoreyHeightDigits, Kind::Number, 99999},
+        {u"50", kStoreyHeightDigits, Kind::Number, 50},          // below the entry's range: kept
+        {u"00003500", kStoreyHeightDigits, Kind::Number, 3500},  // leading zeros are no digits
+        {u"3500.75", kStoreyHeightDigits, Kind::Number, 3500.75},
+        {u"100000", kStoreyHeightDigits, Kind::Damaged, 0},
+        {u"99999999999999999999", kStoreyHeightDigits, Kind::Damaged, 0},
+        {u"99999999999999999999", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"9999999", kEntryWholeDigits, Kind::Number, 9999999},
+        {u"-9999999", kEntryWholeDigits, Kind::Number, -9999999},
+        {u"10000000", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"1 0000000", kEntryWholeDigits, Kind::Damaged, 0},     // Val reads across blanks
+        {u"１００００００００", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"1e999", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"1e3", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"1E+308", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"2.5e-3", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"&HFFFFFFFF", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"&H10", kEntryWholeDigits, Kind::Damaged, 0},
+        {u" &O17", kEntryWholeDigits, Kind::Damaged, 0},
+        // the beam list's mixed diameter is joined by "D": read as Val reads it
+        {u"22D19", kEntryWholeDigits, Kind::Number, 22e19},
+        {u"1D999", kEntryWholeDigits, Kind::TooLarge, 0},
+        {u"1e", kEntryWholeDigits, Kind::Number, 1},              // no exponent without its digits
+        {u"12ab", kEntryWholeDigits, Kind::Number, 12},
+        {u"3*5000", kEntryWholeDigits, Kind::Number, 3},
+        {u"", kEntryWholeDigits, Kind::None, 0},
+        {u"abc", kEntryWholeDigits, Kind::None, 0},
+        {u"e5", kEntryWholeDigits, Kind::None, 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString() + " digits " + std::to_string(c.digits));
+        const FieldNumber f = CalcField_Entered(text, c.digits);
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.orZero(), c.value);
+        EXPECT_EQ(StoredNumber_Damaged(text, c.digits), c.kind == Kind::Damaged);
+        if (c.kind == Kind::TooLarge)
+            EXPECT_THROW(f.orOverflow(), vb::Error);
+        else
+            EXPECT_EQ(f.orOverflow(), c.value);   // a damaged value never stops a run
+    }
+}
+
+TEST(NumberReading, ASpacingWrittenAsEnteredNeverCarriesADamagedValue)
+{
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {{"200", "200"},   {"1e999", "0"}, {"&HFFFFFFFF", "0"}, {"99999999999999999999", "0"},
+                 {"1e2", "0"},     {"", ""},       {"150.5", "150.5"},  {"9999999", "9999999"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CalcField_AsEntered(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
 }
 
 // The readings of a text that must be one number as a whole: each takes what its text is and

@@ -74,6 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SlitFormulaTable,
     ::testing::Values(
         FormulaCase{"nothing at the point: the storey height", [](SlitFloorData&) {}, "", "3.50"},
+        FormulaCase{"a storey height no entry writes counts as 0",
+                    [](SlitFloorData& d) { d.kaiHeight = QStringLiteral("99999999999999999999"); }, "", "0.00"},
+        FormulaCase{"a beam depth in an exponent counts as 0: no top term",
+                    [](SlitFloorData& d) {
+                        d.beamsAbove = {beam("G1", true)};
+                        d.beamListAbove = {{QStringLiteral("G1"), {}, QStringLiteral("7E2")}};
+                    },
+                    "", "3.50"},
         FormulaCase{"beam above along the wall", [](SlitFloorData& d) { d.beamsAbove = {beam("G1", true)}; }, "",
                     "3.50-0.70"},
         FormulaCase{"beam above across the wall gives no top term", [](SlitFloorData& d) {
@@ -123,13 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "180h900", "3.50-0.70"},
         FormulaCase{"a formula of 30 byte columns or more becomes its value",
                     [](SlitFloorData& d) {
-                        // -1000.00+100000.00-9000.00-0.15: 31 byte columns
-                        d.kaiHeight = QStringLiteral("100000000");
-                        d.areas = {area("水平", "+1000000")};
+                        // -100000.00+100.00-9999.00-0.15: 30 byte columns (a storey height of
+                        // more than the five digits its entry takes would count as 0)
+                        d.kaiHeight = QStringLiteral("99999");
+                        d.areas = {area("水平", "+100000000")};
                         d.beamsAbove = {beam("G1H-150", true)};
-                        d.beamListAbove = {{QStringLiteral("G1H-150"), {}, QStringLiteral("9000000")}};
+                        d.beamListAbove = {{QStringLiteral("G1H-150"), {}, QStringLiteral("9999000")}};
                     },
-                    "", "89999.85"}));
+                    "", "-109899.15"}));
 
 TEST(SlitType, Texts)
 {
