@@ -188,7 +188,7 @@ void CalcWindow::chainGoesOn()
 {
     CalcChainReport& report = runState().CalcReport;
     report.ran.append(stepCode(step_));
-    CalcStart_CopiesRewritten(report, step_);
+    CalcStart_CopiesRewritten(report);
     if (lastRun.droppedRows > 0)
         vbui::MsgBox(QStringLiteral("計算書の行数が5000行を超えたため、%1行を書き込めませんでした。").arg(lastRun.droppedRows),
                      vbui::vbOKOnly + vbui::vbExclamation, texts_.title);

@@ -365,6 +365,23 @@ TEST(CalcStartLogic, ReportSaysWhichCalculationsRanAndWhichDidNot)
     EXPECT_EQ(CalcStart_NewReport(18, 0).steps, (QVector<int16_t>{19, 20, 21, 22, 23, 24}));
 }
 
+// A calculation that completes takes over the kept working copies it wrote again, and only those:
+// the ground slabs' copies, deleted with the foundations' but written by the slab calculation,
+// still come back when the slabs stop after the foundations completed.
+TEST_F(CalcWindows, ACompletedCalculationTakesOverTheWorkingCopiesItWroteOnly)
+{
+    qrt95::CalcChainReport r;
+    for (const char* f : {"KISO_CTG_LST00.d8e", "KISO_CTG_LST05.d8e", "DOMA_CTG_LST00.d8e", "SLAB_CTG_LST01.d8e"})
+        r.keptCopies.insert(QString::fromLatin1(f), QByteArray("\"kept ") + f + "\"\r\n");
+    write("KISO_CTG_LST00.d8e", {"\"the foundations' own\""});   // the foundations completed
+    CalcStart_CopiesRewritten(r);
+    EXPECT_EQ(r.keptCopies.keys(), (QStringList{"DOMA_CTG_LST00.d8e", "KISO_CTG_LST05.d8e", "SLAB_CTG_LST01.d8e"}));
+    EXPECT_TRUE(CalcStart_PutBackCopies(r).isEmpty());   // the slabs stopped
+    EXPECT_EQ(read("KISO_CTG_LST00.d8e"), "\"the foundations' own\"\r\n");
+    for (const char* f : {"KISO_CTG_LST05.d8e", "DOMA_CTG_LST00.d8e", "SLAB_CTG_LST01.d8e"})
+        EXPECT_EQ(read(f), QStringLiteral("\"kept %1\"\r\n").arg(QString::fromLatin1(f))) << f;
+}
+
 // The working copies kept for a chain come back where no file stands in their place, each on its
 // own: one that cannot be written is named and the others come back all the same.
 TEST_F(CalcWindows, KeptWorkingCopiesComeBackEachOnItsOwn)
