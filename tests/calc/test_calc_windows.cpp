@@ -758,6 +758,36 @@ TEST_F(CalcWindows, StairWindowStartedFromThePanelHandsBackToTheStartWindow)
     EXPECT_FALSE(exists("tytle.d8e"));
 }
 
+// A damaged stair of the list stops the stair calculation started from the panel with the one
+// message of a damaged list, and every sheet as it was before 計算スタート: the stairs' working
+// copies the panel deleted come back, the ground slabs' working copy stays.
+TEST_F(CalcWindows, ADamagedStairStopsTheStairsWithEverySheetAsItWas)
+{
+    writeStairJob();
+    ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1"), stairtest::listRow("K2")}).ok());
+    QByteArray list = testsupport::readBytes(jobFile("KDNlist.d8e"));
+    const qsizetype k2 = list.indexOf("\"K2\",\"150\"");
+    ASSERT_GE(k2, 0);
+    list.replace(k2, 11, "\"K2\",\"1\x81\"");   // a byte that is no character
+    testsupport::writeBytes(jobFile("KDNlist.d8e"), list);
+    const QStringList copies{"STEP_CTG_LST01.d8e", "STEP_CTG_LST02.d8e", "STEP_CTG_LST03.d8e", "DOMA_CTG_LST00.d8e"};
+    for (const QString& f : copies)
+        write(f, {"\"edited " + f + "\""});
+    write("STEP_CT01.d8e", {"\"older\""});
+    writeSettings();
+    FrmKeisanIFM& p = openPanel(24, 24);
+    testsupport::dialogs().answer(vbui::vbOK);
+    press(p.comKeisan);
+    EXPECT_EQ(testsupport::dialogs().last().title, "階段計算");
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              qrt95::KaiName_At(1) + "階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません。\r計算を中止しました。計算書は計算前のままです。");
+    for (const QString& f : copies)
+        EXPECT_EQ(read(f), "\"edited " + f + "\"\r\n") << f.toStdString();
+    EXPECT_EQ(read("STEP_CT01.d8e"), "\"older\"\r\n");
+    EXPECT_FALSE(exists("STEP_DM00.d8e"));
+    EXPECT_TRUE(qrt95::runState().CalcReport.keptCopies.isEmpty());
+}
+
 TEST_F(CalcWindows, StairWindowInTheFirstPassRecordsTheProgress)
 {
     writeStairJob();
