@@ -172,7 +172,7 @@ void CalcWindow::chainStopped()
 {
     CalcChainReport& report = runState().CalcReport;
     report.failed = stepCode(step_);
-    // the working copies the start panel deleted for the calculations that did not complete
+    // the working copies the start panel deleted that no completed calculation wrote again
     for (const QString& name : CalcStart_PutBackCopies(report))
         lastRun.failure.text += QStringLiteral("\r") + name + QStringLiteral(" を元に戻せませんでした。");
     report.failure = lastRun.failure.text;
