@@ -172,7 +172,7 @@ void CalcWindow::chainStopped()
 {
     CalcChainReport& report = runState().CalcReport;
     report.failed = stepCode(step_);
-    // the working copies the start panel deleted for the calculations that did not complete
+    // the working copies the start panel deleted that no completed calculation wrote again
     for (const QString& name : CalcStart_PutBackCopies(report))
         lastRun.failure.text += QStringLiteral("\r") + name + QStringLiteral(" を元に戻せませんでした。");
     report.failure = lastRun.failure.text;
@@ -188,7 +188,7 @@ void CalcWindow::chainGoesOn()
 {
     CalcChainReport& report = runState().CalcReport;
     report.ran.append(stepCode(step_));
-    CalcStart_CopiesRewritten(report, step_);
+    CalcStart_CopiesRewritten(report);
     if (lastRun.droppedRows > 0)
         vbui::MsgBox(QStringLiteral("計算書の行数が5000行を超えたため、%1行を書き込めませんでした。").arg(lastRun.droppedRows),
                      vbui::vbOKOnly + vbui::vbExclamation, texts_.title);

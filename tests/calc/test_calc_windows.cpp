@@ -365,6 +365,23 @@ TEST(CalcStartLogic, ReportSaysWhichCalculationsRanAndWhichDidNot)
     EXPECT_EQ(CalcStart_NewReport(18, 0).steps, (QVector<int16_t>{19, 20, 21, 22, 23, 24}));
 }
 
+// A calculation that completes takes over the kept working copies it wrote again, and only those:
+// the ground slabs' copies, deleted with the foundations' but written by the slab calculation,
+// still come back when the slabs stop after the foundations completed.
+TEST_F(CalcWindows, ACompletedCalculationTakesOverTheWorkingCopiesItWroteOnly)
+{
+    qrt95::CalcChainReport r;
+    for (const char* f : {"KISO_CTG_LST00.d8e", "KISO_CTG_LST05.d8e", "DOMA_CTG_LST00.d8e", "SLAB_CTG_LST01.d8e"})
+        r.keptCopies.insert(QString::fromLatin1(f), QByteArray("\"kept ") + f + "\"\r\n");
+    write("KISO_CTG_LST00.d8e", {"\"the foundations' own\""});   // the foundations completed
+    CalcStart_CopiesRewritten(r);
+    EXPECT_EQ(r.keptCopies.keys(), (QStringList{"DOMA_CTG_LST00.d8e", "KISO_CTG_LST05.d8e", "SLAB_CTG_LST01.d8e"}));
+    EXPECT_TRUE(CalcStart_PutBackCopies(r).isEmpty());   // the slabs stopped
+    EXPECT_EQ(read("KISO_CTG_LST00.d8e"), "\"the foundations' own\"\r\n");
+    for (const char* f : {"KISO_CTG_LST05.d8e", "DOMA_CTG_LST00.d8e", "SLAB_CTG_LST01.d8e"})
+        EXPECT_EQ(read(f), QStringLiteral("\"kept %1\"\r\n").arg(QString::fromLatin1(f))) << f;
+}
+
 // The working copies kept for a chain come back where no file stands in their place, each on its
 // own: one that cannot be written is named and the others come back all the same.
 TEST_F(CalcWindows, KeptWorkingCopiesComeBackEachOnItsOwn)
@@ -739,6 +756,36 @@ TEST_F(CalcWindows, StairWindowStartedFromThePanelHandsBackToTheStartWindow)
     EXPECT_TRUE(startShown());
     EXPECT_EQ(vbui::Forms::find(FrmKaidankeisan::kName), nullptr);
     EXPECT_FALSE(exists("tytle.d8e"));
+}
+
+// A damaged stair of the list stops the stair calculation started from the panel with the one
+// message of a damaged list, and every sheet as it was before 計算スタート: the stairs' working
+// copies the panel deleted come back, the ground slabs' working copy stays.
+TEST_F(CalcWindows, ADamagedStairStopsTheStairsWithEverySheetAsItWas)
+{
+    writeStairJob();
+    ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1"), stairtest::listRow("K2")}).ok());
+    QByteArray list = testsupport::readBytes(jobFile("KDNlist.d8e"));
+    const qsizetype k2 = list.indexOf("\"K2\",\"150\"");
+    ASSERT_GE(k2, 0);
+    list.replace(k2, 11, "\"K2\",\"1\x81\"");   // a byte that is no character
+    testsupport::writeBytes(jobFile("KDNlist.d8e"), list);
+    const QStringList copies{"STEP_CTG_LST01.d8e", "STEP_CTG_LST02.d8e", "STEP_CTG_LST03.d8e", "DOMA_CTG_LST00.d8e"};
+    for (const QString& f : copies)
+        write(f, {"\"edited " + f + "\""});
+    write("STEP_CT01.d8e", {"\"older\""});
+    writeSettings();
+    FrmKeisanIFM& p = openPanel(24, 24);
+    testsupport::dialogs().answer(vbui::vbOK);
+    press(p.comKeisan);
+    EXPECT_EQ(testsupport::dialogs().last().title, "階段計算");
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              qrt95::KaiName_At(1) + "階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません。\r計算を中止しました。計算書は計算前のままです。");
+    for (const QString& f : copies)
+        EXPECT_EQ(read(f), "\"edited " + f + "\"\r\n") << f.toStdString();
+    EXPECT_EQ(read("STEP_CT01.d8e"), "\"older\"\r\n");
+    EXPECT_FALSE(exists("STEP_DM00.d8e"));
+    EXPECT_TRUE(qrt95::runState().CalcReport.keptCopies.isEmpty());
 }
 
 TEST_F(CalcWindows, StairWindowInTheFirstPassRecordsTheProgress)

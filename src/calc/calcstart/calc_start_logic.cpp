@@ -91,18 +91,10 @@ int CalcStart_DeleteWorkingCopies(int16_t entryWork, QMap<QString, QByteArray>* 
     return deleted;
 }
 
-void CalcStart_CopiesRewritten(qrt95::CalcChainReport& report, qrt95::WorkStep step)
+void CalcStart_CopiesRewritten(qrt95::CalcChainReport& report)
 {
-    const qrt95::CalcChainStep* row = qrt95::calcChainStep(step);
-    if (!row)
-        return;
-    for (const char* key : row->kinds) {
-        if (!key)
-            break;
-        const QString prefix = QString::fromLatin1(key) + QStringLiteral("_CTG_LST");
-        for (auto it = report.keptCopies.begin(); it != report.keptCopies.end();)
-            it = it.key().startsWith(prefix) ? report.keptCopies.erase(it) : std::next(it);
-    }
+    for (auto it = report.keptCopies.begin(); it != report.keptCopies.end();)
+        it = qrt95::JobFileExists(it.key()) ? report.keptCopies.erase(it) : std::next(it);
 }
 
 QStringList CalcStart_PutBackCopies(qrt95::CalcChainReport& report)

@@ -3,7 +3,6 @@
 // working copies of the chosen calculation and of every later one are deleted, and the
 // keyboard-edit history of the sheet editor is found or deleted.
 #include "shared/model/state/run_state.h"
-#include "shared/model/state/work_step.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -31,8 +30,10 @@ QStringList CalcStart_KindKeys(int16_t entryWork);
 // Missing files are passed over; returns the number of files deleted. Each deleted file's bytes go
 // into `kept` where given.
 int CalcStart_DeleteWorkingCopies(int16_t entryWork, QMap<QString, QByteArray>* kept = nullptr);
-// A calculation of the chain completed: its own working copies are its new ones, no longer kept.
-void CalcStart_CopiesRewritten(qrt95::CalcChainReport& report, qrt95::WorkStep step);
+// A calculation of the chain completed: the working copies it wrote again are its new ones, no
+// longer kept. Those it did not write stay kept (the slabs write the ground slabs' copies that the
+// panel deletes with the foundations').
+void CalcStart_CopiesRewritten(qrt95::CalcChainReport& report);
 // The chain stopped: every working copy still kept goes back where no file stands in its place
 // (the stopped calculation left its files as they were before it). The names of those that could
 // not be put back.

@@ -29,8 +29,8 @@ struct CalcChainReport {
     QVector<int16_t> ran;
     int16_t failed = 0;
     QString failure;
-    // The working copies the start panel deleted for the chain (file name, bytes) whose calculation
-    // has not completed yet: a chain that stops puts them back.
+    // The working copies the start panel deleted for the chain (file name, bytes) that no completed
+    // calculation has written again: a chain that stops puts them back.
     QMap<QString, QByteArray> keptCopies;
 
     bool empty() const { return steps.isEmpty(); }
