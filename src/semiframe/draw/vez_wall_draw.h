@@ -46,9 +46,10 @@ void VezWall_Draw(const QString& KindText, const qrt95::LineArc& Cen, const qrt9
 void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor,
                             const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights);
 // The height of wall `wall` (its kind text from the "H" on, at most ten characters: "H2400") in
-// magenta beside the wall, clear of its faces, of the labels of its openings, of the `lines`
-// drawn on the plan and of the other walls' heights placed in `heights`; kept there under the
-// wall's number, and written again where it was placed (Name_Text_Beside).
+// magenta beside the wall within its length, clear of its faces, of the labels of its openings,
+// of the `lines` drawn on the plan and of the other walls' heights placed in `heights` (where
+// there is no such place, centred on the wall); kept there under the wall's number, and written
+// again where it was placed (Name_Text_Beside).
 void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
                         qrt95::BesideNames& heights);
 // The same with the labels of the wall's openings given (VezWalls_OpeningLabels).
