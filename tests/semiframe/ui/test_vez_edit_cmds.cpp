@@ -751,17 +751,13 @@ std::vector<qrt95::VezWallRec> heightsAcrossWalls()
             vezWall("CB100H1200", 15300, 15300, 15300, 16300, 100)};
 }
 
-// Where each wall's height was last written on the recording canvas: beside its own wall within
-// the wall's length (at its middle where the height is the longer), crossed by no line drawn there and clear of the heights of the walls before
-// it; or, where it stands centred on its wall, counted in `centred`. A height not written is a
-// failure.
-void expectHeightsBeside(vbui::RecordingSurface& rec, const std::vector<qrt95::VezWallRec>& walls, const std::string& when,
-                         int* centred = nullptr)
+// The heights of the walls at their `boxes` (none where not written, a failure): each beside its
+// own wall within the wall's length (at its middle where the height is the longer), crossed by
+// none of the `lines` and clear of the heights of the walls before it; or, where it stands
+// centred on its wall, counted in `centred`.
+void expectHeightsBeside(const std::vector<std::optional<QRectF>>& boxes, const QVector<QLineF>& lines,
+                         const std::vector<qrt95::VezWallRec>& walls, const std::string& when, int* centred = nullptr)
 {
-    const QVector<QLineF> lines = recordedLines(rec);
-    std::vector<std::optional<QRectF>> boxes;
-    for (const qrt95::VezWallRec& v : walls)
-        boxes.push_back(lastTextBox(rec, semiframe::VezHeight_Text(v.KindText)));
     for (size_t i = 0; i < walls.size(); ++i) {
         const qrt95::VezWallRec& v = walls[i];
         const QString text = semiframe::VezHeight_Text(v.KindText);
@@ -808,9 +804,41 @@ void expectHeightsBeside(vbui::RecordingSurface& rec, const std::vector<qrt95::V
                 break;
             }
         for (size_t j = 0; j < i; ++j)
-            if (boxes[j])
-                EXPECT_FALSE(box.intersects(*boxes[j])) << what << " over " << semiframe::VezHeight_Text(walls[j].KindText).toStdString();
+            if (boxes[j]) {
+                EXPECT_FALSE(box.intersects(*boxes[j]))
+                    << what << " over " << semiframe::VezHeight_Text(walls[j].KindText).toStdString();
+            }
     }
+}
+
+// The same for the heights last written on the recording canvas and its lines.
+void expectHeightsBeside(vbui::RecordingSurface& rec, const std::vector<qrt95::VezWallRec>& walls, const std::string& when,
+                         int* centred = nullptr)
+{
+    std::vector<std::optional<QRectF>> boxes;
+    for (const qrt95::VezWallRec& v : walls)
+        boxes.push_back(lastTextBox(rec, semiframe::VezHeight_Text(v.KindText)));
+    expectHeightsBeside(boxes, recordedLines(rec), walls, when, centred);
+}
+
+// The same for the heights the window placed on its canvas (their boxes less the gap of a quarter
+// of the text's height round them) and the lines it traced there.
+void expectHeightsBeside(const semiframe::frmJnVuvWall& w, const std::vector<qrt95::VezWallRec>& walls,
+                         const std::string& when, int* centred = nullptr)
+{
+    std::vector<std::optional<QRectF>> boxes;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const qrt95::BesideNames::Placed* p = w.PlanHeights.find(0, int(i + 1));
+        if (!p) {
+            boxes.emplace_back();
+            continue;
+        }
+        const double gap = p->box.h / 6;
+        boxes.emplace_back(QRectF(p->box.x - p->box.w / 2 + gap, p->box.y - p->box.h / 2 + gap, p->box.w - 2 * gap,
+                                  p->box.h - 2 * gap));
+    }
+    const std::vector<QLineF> near = w.PlanLines.near(QRectF(-1e7, -1e7, 2e7, 2e7));
+    expectHeightsBeside(boxes, QVector<QLineF>(near.begin(), near.end()), walls, when, centred);
 }
 
 // The heights of walls side by side, across and short at the window sizes of 1366 × 768 and
@@ -833,8 +861,9 @@ TEST_P(VezHeightScalesTest, EachHeightBesideItsOwnWallAtEveryScale)
     int centred = 0;
     wari(0);
     expectHeightsBeside(rec, walls, size + " after 清", &centred);
-    if (GetParam().width() >= 1920)
+    if (GetParam().width() >= 1920) {
         EXPECT_EQ(centred, 0) << size << ": every height has room beside its wall in the first view";
+    }
     rec.clear();
     wari(4);
     expectHeightsBeside(rec, walls, size + " after 縮", &centred);
@@ -1398,6 +1427,45 @@ TEST_F(VezEditCommandsTest, HeightsSideBySideOnTheXScreen)
     x.shot("semi-heights-printed");
     for (const QString& pdf : testsupport::printedPdfs())
         QFile::copy(pdf, out + QStringLiteral("/semi-heights-print.pdf"));
+}
+
+// On an X screen (FRAMEQS_SHOTS names the pictures' folder; at the screen's size, run at 1366 × 768
+// and at 1920 × 1080): the heights of walls side by side, across and short, each beside its own
+// wall within its length and clear of the plan's lines and of the heights before it, or centred
+// on its wall, after 清, one and two 縮 and a 拡 clicked; a picture after each.
+TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || !XInput::available())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());   // the X screen's own size
+    const std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    open();
+    const XInput x(*w, out);
+    x.settle();
+    const QSize screen = vbui::Screen::pixelSize();
+    const std::string size = std::to_string(screen.width()) + " × " + std::to_string(screen.height());
+    const auto shot = [&](const char* name) {
+        x.shot(QStringLiteral("semi-heights-%1-%2").arg(QString::fromUtf8(name)).arg(screen.width()).toUtf8().constData());
+    };
+    expectHeightsBeside(*w, walls, size + " opened");
+    shot("opened");
+    x.clickWidget(&w->WariCom(0));
+    expectHeightsBeside(*w, walls, size + " after 清");
+    shot("clear");
+    x.clickWidget(&w->WariCom(4));
+    expectHeightsBeside(*w, walls, size + " after 縮");
+    shot("out");
+    x.clickWidget(&w->WariCom(4));
+    expectHeightsBeside(*w, walls, size + " after two 縮");
+    shot("out2");
+    x.clickWidget(&w->WariCom(2));
+    x.clickPlan(9700, 15600);
+    x.clickPlan(16300, 12000);
+    expectHeightsBeside(*w, walls, size + " after 拡");
+    shot("in");
 }
 
 TEST_F(VezEditCommandsTest, ScreensAt1366)
