@@ -258,6 +258,14 @@ std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
 PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
                             std::span<const LabelBox> keep, const PlanLineIndex& lines)
 {
+    const std::optional<PlanPointD> at = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines);
+    // No place beside it: on the element's middle, where its name stands when it is not moved.
+    return at ? *at : along(e, 0.5).at;
+}
+
+std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
+                                            std::span<const LabelBox> keep, const PlanLineIndex& lines)
+{
     const double len = elementLength(e);
     const AlongElement mid = along(e, 0.5);
     const auto offset = [&](PlanPointD n) { return std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h); };
@@ -304,8 +312,7 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
                     return at;
             }
         }
-    // No place beside it: on the element's middle, where its name stands when it is not moved.
-    return mid.at;
+    return std::nullopt;
 }
 
 } // namespace qrt95

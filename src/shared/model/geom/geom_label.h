@@ -7,6 +7,7 @@
 
 #include <QLineF>
 #include <QRectF>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,5 +60,8 @@ private:
 // element's middle itself.
 PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
                             std::span<const LabelBox> keep, const PlanLineIndex& lines);
+// The same place beside the element; none where there is no such place.
+std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
+                                            std::span<const LabelBox> keep, const PlanLineIndex& lines);
 
 } // namespace qrt95
