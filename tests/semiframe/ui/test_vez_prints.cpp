@@ -11,6 +11,7 @@
 #include "shared/model/state/run_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -207,6 +208,28 @@ TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningStaysBesideItsWall)
             }
         }
     }
+}
+
+// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, for a look.
+TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningInThePdf)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    std::vector<qrt95::VezWallRec> walls;
+    for (int k = 0; k < 10; ++k)
+        walls.push_back(vezWall("CB100", 10300, float(11000 + 500 * k), 15700, float(11000 + 500 * k), 100));
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}),
+              qrt95::VezWriteStatus::Written);
+    open();
+    for (float scale : {150.0f, 200.0f}) {
+        qrt95::planView().ZuScale = scale;
+        ASSERT_TRUE(w->VezPlan_PrintJob());
+    }
+    int n = 0;
+    for (const QString& pdf : testsupport::printedPdfs())
+        QFile::copy(pdf, out + QStringLiteral("/semi-numbers-%1.pdf").arg(++n));
 }
 
 TEST_F(VezPlanPrintTest, StopAbandonsTheDocumentAndHidesTheNotice)
