@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace qrt95 {
 class BesideNames;
@@ -52,9 +53,16 @@ void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t Wall
 // again where it was placed (Name_Text_Beside).
 void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
                         qrt95::BesideNames& heights);
-// The same with the labels of the wall's openings given (VezWalls_OpeningLabels).
+// The same with the labels of the wall's openings given (VezWalls_OpeningLabels); without
+// `write`, the height is only placed and kept.
 void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
-                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings);
+                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings, bool write = true);
+// The heights of every wall placed in list order and kept in `heights` (emptied first), not
+// written; where some found no place beside their walls and stand on their middles, the others
+// are placed again clear of those, until no more fall back (at most 16 rounds). `openings` holds
+// the labels of each wall's openings.
+void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights,
+                           std::span<const std::vector<qrt95::PlanLabel>> openings);
 // Whether a wall of the floor has a height to write.
 bool VezWalls_AnyHeight(const qrt95::VezPlanFloor& f);
 // The height part of a kind or attribute text: from its first "H", at most ten characters; "".

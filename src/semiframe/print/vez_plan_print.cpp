@@ -173,9 +173,9 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
         sheet.member(w.L1, w.L2, 2, kLightGrey, kGrey);
 
     // The canvas is drawn again from its frame on: the heights are placed again in list order.
-    PlanHeights.clear();
     const auto openings = VezWalls_AnyHeight(p) ? VezWalls_OpeningLabels(p.walls, p.doors)
                                                 : std::vector<std::vector<qrt95::PlanLabel>>(p.walls.size());
+    VezWalls_HeightsPlace(p, PlanLines, PlanHeights, openings);
     for (int i = 1; i <= p.wallCount(); ++i) {
         const qrt95::VezWallRec& w = p.walls[size_t(i - 1)];
         sheet.tick();

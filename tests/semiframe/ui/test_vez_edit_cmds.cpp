@@ -753,11 +753,16 @@ std::vector<qrt95::VezWallRec> heightsAcrossWalls()
 
 // The heights of the walls at their `boxes` (none where not written, a failure): each beside its
 // own wall within the wall's length (at its middle where the height is the longer), crossed by
-// none of the `lines` and clear of the heights of the walls before it; or, where it stands
-// centred on its wall, counted in `centred`.
+// none of the `lines` and clear of the heights of the walls before it and of those centred on
+// their walls; or, where it stands centred on its wall, counted in `centred`.
 void expectHeightsBeside(const std::vector<std::optional<QRectF>>& boxes, const QVector<QLineF>& lines,
                          const std::vector<qrt95::VezWallRec>& walls, const std::string& when, int* centred = nullptr)
 {
+    const auto onMiddle = [&](size_t i) {
+        const qrt95::VezWallRec& v = walls[i];
+        const QLineF cen(v.Cen.x1, v.Cen.y1, v.Cen.x2, v.Cen.y2);
+        return boxes[i] && QLineF(cen.center(), boxes[i]->center()).length() < 1e-3 * cen.length();
+    };
     for (size_t i = 0; i < walls.size(); ++i) {
         const qrt95::VezWallRec& v = walls[i];
         const QString text = semiframe::VezHeight_Text(v.KindText);
@@ -771,7 +776,7 @@ void expectHeightsBeside(const std::vector<std::optional<QRectF>>& boxes, const 
         const double len = QLineF(a, b).length();
         const QPointF d = (b - a) / len, n(-d.y(), d.x());
         const double reach = box.height() / 4 + 1e-6 * len;   // the gap beside a height, a quarter of its height
-        if (QLineF((a + b) / 2, box.center()).length() < 1e-3 * len) {
+        if (onMiddle(i)) {
             if (centred)
                 ++*centred;
             continue;
@@ -803,8 +808,8 @@ void expectHeightsBeside(const std::vector<std::optional<QRectF>>& boxes, const 
                               << ", " << l.y1() << ")-(" << l.x2() << ", " << l.y2() << ")";
                 break;
             }
-        for (size_t j = 0; j < i; ++j)
-            if (boxes[j]) {
+        for (size_t j = 0; j < walls.size(); ++j)
+            if (boxes[j] && j != i && (j < i || onMiddle(j))) {
                 EXPECT_FALSE(box.intersects(*boxes[j]))
                     << what << " over " << semiframe::VezHeight_Text(walls[j].KindText).toStdString();
             }
