@@ -227,6 +227,9 @@ public:
     // False when nothing was printed: stopped, or the printer failed (the user told).
     bool VezPlan_PrintJob();
     void VezPlan_Print(qrt95::PlanSheet& sheet);
+    // The wall numbers on the page: on the walls' middles, a number that would cover an opening's
+    // label beside its wall clear of the labels, the other numbers and the lines printed.
+    void VezPlan_PrintNumbers(qrt95::PlanSheet& sheet);
     void comPrintStop_Click();
     // The print button: the sheet or the tally shown, after its question, as one document.
     void comJnVuvEditPrint_Click();
@@ -258,6 +261,8 @@ private:
     bool writeOutcome(qrt95::VezWriteStatus status, const QString& file, bool& refusalTold);
     bool printStopAsked_ = false;
     int printElements_ = 0;
+    // The lines printed on the plan's page so far, which a wall number moved aside keeps clear of.
+    QVector<QLineF> paperLines_;
 };
 
 } // namespace semiframe

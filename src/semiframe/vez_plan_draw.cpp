@@ -27,7 +27,8 @@ constexpr int32_t kColumnColour = 0x404040;   // RGB(64, 64, 64)
 
 // VezPlan_Draw: after the frame, the grid, the structural walls with their heights, the columns,
 // the boundary lines, the semi-frame walls and the openings; then the semi-frame walls' heights in
-// list order, clear of all of their lines, of the sheet frame's and of the heights before them.
+// list order, clear of all of their lines, of the sheet frame's and of the heights before them
+// (and of those that found no place beside their walls, on the walls' middles).
 // The lines are traced only when a wall has a height.
 void frmJnVuvWall::draw()
 {
@@ -59,6 +60,7 @@ void frmJnVuvWall::draw()
             drawn += frameLines_;
             PlanLines = qrt95::PlanLineIndex(drawn);
             const auto openings = VezWalls_OpeningLabels(Floor.plan.walls, Floor.plan.doors);
+            VezWalls_HeightsPlace(Floor.plan, PlanLines, PlanHeights, openings);
             for (int i = 1; i <= Floor.plan.wallCount(); ++i)
                 VezWall_HeightDraw(Floor.plan, i, PlanLines, PlanHeights, openings[size_t(i - 1)]);
         } else {

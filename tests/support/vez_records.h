@@ -4,13 +4,14 @@
 #include "semiframe/model/vez_floor.h"
 #include "shared/model/jobfiles/vez_files.h"
 
+#include <cmath>
 #include <vector>
 
 namespace vezrec {
 
-// A wall from (x1, y1) to (x2, y2), across (equal y) or upright. Face1 lies on the lower side
-// (smaller y across, smaller x upright) and Face2 on the higher, or the other way round when
-// face1High.
+// A wall from (x1, y1) to (x2, y2). Face1 lies on the lower side (smaller y across, smaller x
+// upright, to the right of its way for a slanting one) and Face2 on the other, or the other way
+// round when face1High.
 inline qrt95::VezWallRec vezWall(const char* kind, float x1, float y1, float x2, float y2, int16_t thick = 100,
                                  bool face1High = false)
 {
@@ -18,7 +19,12 @@ inline qrt95::VezWallRec vezWall(const char* kind, float x1, float y1, float x2,
     w.Thick = thick;
     w.KindText = kind;
     const float half = thick / 2.0f * (face1High ? -1 : 1);
-    const float dx = y1 == y2 ? 0 : half, dy = y1 == y2 ? half : 0;
+    float dx = y1 == y2 ? 0 : half, dy = y1 == y2 ? half : 0;
+    if (x1 != x2 && y1 != y2) {
+        const float len = std::hypot(x2 - x1, y2 - y1);
+        dx = -(y2 - y1) / len * half;
+        dy = (x2 - x1) / len * half;
+    }
     w.Cen = {x1, y1, 0, x2, y2};
     w.Face1 = {x1 - dx, y1 - dy, 0, x2 - dx, y2 - dy};
     w.Face2 = {x1 + dx, y1 + dy, 0, x2 + dx, y2 + dy};

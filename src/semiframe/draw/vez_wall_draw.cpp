@@ -408,7 +408,7 @@ void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::Pla
 }
 
 void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
-                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings)
+                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings, bool write)
 {
     if (wall < 1 || wall > f.wallCount())
         return;
@@ -419,7 +419,29 @@ void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::Pla
     // Beside the wall: on it the faces cut the text and the openings' fill and labels cover it;
     // beside it the other lines of the plan would.
     qrt95::Name_Text_Beside(w.Cen, std::fabs(double(w.Thick)) / 2, h, 6, kVezWallMagenta, openings, lines,
-                            &heights, wall);
+                            &heights, wall, write);
+}
+
+void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights,
+                           std::span<const std::vector<qrt95::PlanLabel>> openings)
+{
+    heights.clear();
+    const auto placeAll = [&] {
+        for (int i = 1; i <= f.wallCount() && size_t(i) <= openings.size(); ++i)
+            VezWall_HeightDraw(f, i, lines, heights, openings[size_t(i - 1)], false);
+    };
+    placeAll();
+    // The heights on their walls' middles stay; the others are placed again clear of them too,
+    // until none more falls back to its middle (a few rounds at most).
+    constexpr int kRounds = 16;
+    for (int round = 0, centred = heights.centredCount(); centred > 0 && round < kRounds; ++round) {
+        heights.keepCentredOnly();
+        placeAll();
+        const int now = heights.centredCount();
+        if (now == centred)
+            return;
+        centred = now;
+    }
 }
 
 } // namespace semiframe

@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace qrt95 {
 class BesideNames;
@@ -46,14 +47,22 @@ void VezWall_Draw(const QString& KindText, const qrt95::LineArc& Cen, const qrt9
 void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor,
                             const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights);
 // The height of wall `wall` (its kind text from the "H" on, at most ten characters: "H2400") in
-// magenta beside the wall, clear of its faces, of the labels of its openings, of the `lines`
-// drawn on the plan and of the other walls' heights placed in `heights`; kept there under the
-// wall's number, and written again where it was placed (Name_Text_Beside).
+// magenta beside the wall within its length, clear of its faces, of the labels of its openings,
+// of the `lines` drawn on the plan and of the other walls' heights placed in `heights` (where
+// there is no such place, centred on the wall); kept there under the wall's number, and written
+// again where it was placed (Name_Text_Beside).
 void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
                         qrt95::BesideNames& heights);
-// The same with the labels of the wall's openings given (VezWalls_OpeningLabels).
+// The same with the labels of the wall's openings given (VezWalls_OpeningLabels); without
+// `write`, the height is only placed and kept.
 void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
-                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings);
+                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings, bool write = true);
+// The heights of every wall placed in list order and kept in `heights` (emptied first), not
+// written; where some found no place beside their walls and stand on their middles, the others
+// are placed again clear of those, until no more fall back (at most 16 rounds). `openings` holds
+// the labels of each wall's openings.
+void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights,
+                           std::span<const std::vector<qrt95::PlanLabel>> openings);
 // Whether a wall of the floor has a height to write.
 bool VezWalls_AnyHeight(const qrt95::VezPlanFloor& f);
 // The height part of a kind or attribute text: from its first "H", at most ten characters; "".

@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/picturebox.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/system.h"
 #include "semiframe/print/vez_print.h"
 #include "semiframe/draw/vez_door_draw.h"
@@ -25,6 +26,8 @@
 #include "shared/ui/plancmd/plan_command_form.h"
 
 #include <cmath>
+#include <optional>
+#include <span>
 
 namespace semiframe {
 
@@ -132,6 +135,7 @@ bool frmJnVuvWall::VezPlan_PrintJob()
         // The print lets events through for its stop button; the walls it runs over stay as they
         // are: menus, floor moves, undo and the canvas wait.
         qrt95::PlanBusy busy(*this);
+        const qrt95::CanvasLineTrace paper(vbui::Printer(), paperLines_);
         end = qrt95::PlanPrint_Run(*this, sheet, VezPlan_PrintTitle(qrt95::KaiName_At(VezFloor)), [&] {
             VezPlan_Print(sheet);
             for (const qrt95::VezDoorRec& d : Floor.plan.doors) {
@@ -141,6 +145,7 @@ bool frmJnVuvWall::VezPlan_PrintJob()
             sheet.finish();
         });
     }
+    paperLines_.clear();
     qrt95::Printer_SetLandscape();
     setShown(*PicPrintTyuu, false);
     if (end == qrt95::PlanPrintEnd::Failed) {
@@ -168,9 +173,9 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
         sheet.member(w.L1, w.L2, 2, kLightGrey, kGrey);
 
     // The canvas is drawn again from its frame on: the heights are placed again in list order.
-    PlanHeights.clear();
     const auto openings = VezWalls_AnyHeight(p) ? VezWalls_OpeningLabels(p.walls, p.doors)
                                                 : std::vector<std::vector<qrt95::PlanLabel>>(p.walls.size());
+    VezWalls_HeightsPlace(p, PlanLines, PlanHeights, openings);
     for (int i = 1; i <= p.wallCount(); ++i) {
         const qrt95::VezWallRec& w = p.walls[size_t(i - 1)];
         sheet.tick();
@@ -182,27 +187,69 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
     for (const qrt95::VezDoorRec& d : p.doors)
         OneKaikoHeimenDraw(d, p.walls);
 
-    // The numbers on the walls' middles, moved aside from the openings' labels they would cover
-    // (printed at the same size).
+    VezPlan_PrintNumbers(sheet);
+}
+
+// The wall numbers, each centred on its wall's middle; a number that would cover the label of an
+// opening goes beside its wall within the wall's length (Label_BesideClear), clear of the labels,
+// of the other numbers and of the lines printed on the page; where every such place is crossed
+// by a line, clear of the labels and numbers only; where there is none, on the middle all the
+// same. Printed at the openings' label size.
+void frmJnVuvWall::VezPlan_PrintNumbers(qrt95::PlanSheet& sheet)
+{
+    const qrt95::VezPlanFloor& p = Floor.plan;
     const float size = VezPlan_NumberSize(qrt95::planView().ZuScale);
     vbui::Surface& pr = qrt95::Canvas_Printer();
     pr.setFontSize(size);
     const double gap = std::fabs(pr.TextHeight(QStringLiteral("№"))) / 4;
+    const auto boxAround = [&](double x, double y, const QString& t) {
+        return qrt95::LabelBox{x, y, std::fabs(pr.TextWidth(t)) + 2 * gap, std::fabs(pr.TextHeight(t)) + 2 * gap};
+    };
     std::vector<qrt95::LabelBox> labels;
-    for (const qrt95::VezDoorRec& d : p.doors) {
-        if (!VezDoor_Corners(d, p.walls))
-            continue;
-        const QString t = d.jDkg + d.jDnb;
-        labels.push_back({d.Drmx, d.Drmy, std::fabs(pr.TextWidth(t)) + 2 * gap, std::fabs(pr.TextHeight(t)) + 2 * gap});
-    }
-    for (size_t j = 0; j < p.walls.size(); ++j) {
-        const QString number = QStringLiteral("№") + QString::number(j + 1);
+    for (const qrt95::VezDoorRec& d : p.doors)
+        if (VezDoor_Corners(d, p.walls))
+            labels.push_back(boxAround(d.Drmx, d.Drmy, d.jDkg + d.jDnb));
+    const auto covers = [&](const qrt95::LabelBox& b) {
+        for (const qrt95::LabelBox& l : labels)
+            if (std::fabs(b.x - l.x) < (b.w - 2 * gap + l.w) / 2 && std::fabs(b.y - l.y) < (b.h - 2 * gap + l.h) / 2)
+                return true;
+        return false;
+    };
+    const size_t n = p.walls.size();
+    std::vector<QString> numbers(n);
+    std::vector<qrt95::LabelBox> at(n);
+    std::vector<bool> moved(n, false);
+    // The numbers that stay on their middles first: the moved ones keep clear of them all.
+    std::vector<qrt95::LabelBox> keep = labels;
+    for (size_t j = 0; j < n; ++j) {
+        numbers[j] = QStringLiteral("№") + QString::number(j + 1);
         const qrt95::PlanPoint mid = qrt95::Element_MidPoint(p.walls[j].Cen);
-        const qrt95::PlanPointD n = qrt95::Element_LabelNormal(p.walls[j].Cen);
-        const double t = qrt95::Label_ClearOffset({mid.x, mid.y}, n, std::fabs(pr.TextWidth(number)),
-                                                  std::fabs(pr.TextHeight(number)), 0, labels);
-        sheet.text(number, {float(mid.x + t * n.x), float(mid.y + t * n.y)}, -0.5, 0.5, size, kRed);
+        at[j] = boxAround(mid.x, mid.y, numbers[j]);
+        moved[j] = covers(at[j]);
+        if (!moved[j])
+            keep.push_back(at[j]);
     }
+    std::optional<qrt95::PlanLineIndex> lines;
+    for (size_t j = 0; j < n; ++j) {
+        if (!moved[j])
+            continue;
+        if (!lines)
+            lines.emplace(std::span<const QLineF>(paperLines_.constData(), size_t(paperLines_.size())));
+        const qrt95::VezWallRec& w = p.walls[j];
+        const double tw = at[j].w - 2 * gap, th = at[j].h - 2 * gap;
+        const double half = std::fabs(double(w.Thick)) / 2;
+        // Where every place beside the wall is crossed by a line, one clear of the texts at least.
+        std::optional<qrt95::PlanPointD> c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, keep, *lines);
+        if (!c)
+            c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, keep, qrt95::PlanLineIndex());
+        if (c) {
+            at[j].x = c->x;
+            at[j].y = c->y;
+        }
+        keep.push_back(at[j]);
+    }
+    for (size_t j = 0; j < n; ++j)
+        sheet.text(numbers[j], {float(at[j].x), float(at[j].y)}, -0.5, 0.5, size, kRed);
 }
 
 } // namespace semiframe

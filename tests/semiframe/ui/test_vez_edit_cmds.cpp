@@ -7,6 +7,7 @@
 #include "semiframe/commands/vez_clmkan_cmd.h"
 #include "semiframe/commands/vez_command_names.h"
 #include "semiframe/commands/vez_door_cmd.h"
+#include "semiframe/draw/vez_wall_draw.h"
 #include "semiframe/model/vez_doors.h"
 #include "semiframe_job.h"
 #include "shared/model/jobfiles/door_list_file.h"
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/ui/screen.h"
 #include "support/want_texts.h"
@@ -739,6 +741,186 @@ TEST_F(VezEditCommandsTest, HeightsOfWallsSideBySideKeepClearOfEachOther)
     heights("printed");
 }
 
+// Three CB100 walls side by side 1,009 and 441 apart, an upright and a slanting wall across them
+// and two short walls, each with a height of its own.
+std::vector<qrt95::VezWallRec> heightsAcrossWalls()
+{
+    return {vezWall("CB100H2400", 10300, 13000, 15700, 13000, 100), vezWall("CB100H1800", 10300, 14009, 15700, 14009, 100),
+            vezWall("CB100H2600", 10300, 14450, 15700, 14450, 100), vezWall("CB100H2200", 12000, 12500, 12000, 15000, 100),
+            vezWall("CB100H2000", 13500, 12600, 15200, 14900, 100), vezWall("CB100H1500", 10400, 12200, 11400, 12200, 100),
+            vezWall("CB100H1200", 15300, 15300, 15300, 16300, 100)};
+}
+
+// The heights of the walls at their `boxes` (none where not written, a failure): each beside its
+// own wall within the wall's length (at its middle where the height is the longer), crossed by
+// none of the `lines` and clear of the heights of the walls before it and of those centred on
+// their walls; or, where it stands centred on its wall, counted in `centred`.
+void expectHeightsBeside(const std::vector<std::optional<QRectF>>& boxes, const QVector<QLineF>& lines,
+                         const std::vector<qrt95::VezWallRec>& walls, const std::string& when, int* centred = nullptr)
+{
+    const auto onMiddle = [&](size_t i) {
+        const qrt95::VezWallRec& v = walls[i];
+        const QLineF cen(v.Cen.x1, v.Cen.y1, v.Cen.x2, v.Cen.y2);
+        return boxes[i] && QLineF(cen.center(), boxes[i]->center()).length() < 1e-3 * cen.length();
+    };
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const qrt95::VezWallRec& v = walls[i];
+        const QString text = semiframe::VezHeight_Text(v.KindText);
+        const std::string what = when + ": " + text.toStdString();
+        if (!boxes[i]) {
+            ADD_FAILURE() << what << " not written";
+            continue;
+        }
+        const QRectF box = *boxes[i];
+        const QPointF a(v.Cen.x1, v.Cen.y1), b(v.Cen.x2, v.Cen.y2);
+        const double len = QLineF(a, b).length();
+        const QPointF d = (b - a) / len, n(-d.y(), d.x());
+        const double reach = box.height() / 4 + 1e-6 * len;   // the gap beside a height, a quarter of its height
+        if (onMiddle(i)) {
+            if (centred)
+                ++*centred;
+            continue;
+        }
+        double alongLo = 1e300, alongHi = -1e300, acrossLo = 1e300, acrossHi = -1e300;
+        for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+            const QPointF r = c - a;
+            const double u = r.x() * d.x() + r.y() * d.y(), t = r.x() * n.x() + r.y() * n.y();
+            alongLo = std::min(alongLo, u);
+            alongHi = std::max(alongHi, u);
+            acrossLo = std::min(acrossLo, t);
+            acrossHi = std::max(acrossHi, t);
+        }
+        // A height longer than its wall stands beside the wall's middle.
+        if (alongHi - alongLo > len) {
+            EXPECT_NEAR((alongLo + alongHi) / 2, len / 2, 1e-6 * len) << what << " off the middle of its shorter wall";
+        } else {
+            EXPECT_TRUE(alongLo >= -1e-6 * len && alongHi <= len * (1 + 1e-6))
+                << what << " at " << box.center().x() << ", " << box.center().y() << " runs past its wall's ends ("
+                << alongLo << " to " << alongHi << " of " << len << ")";
+        }
+        const double half = v.Thick / 2.0;
+        const bool above = acrossLo > half && acrossLo < half + 2 * reach, below = acrossHi < -half && acrossHi > -half - 2 * reach;
+        EXPECT_TRUE(above || below) << what << " at " << box.center().x() << ", " << box.center().y()
+                                    << " not just beside its wall (" << acrossLo << " to " << acrossHi << " across it)";
+        for (const QLineF& l : lines)
+            if (crosses(box, l)) {
+                ADD_FAILURE() << what << " at " << box.center().x() << ", " << box.center().y() << " crossed by (" << l.x1()
+                              << ", " << l.y1() << ")-(" << l.x2() << ", " << l.y2() << ")";
+                break;
+            }
+        for (size_t j = 0; j < walls.size(); ++j)
+            if (boxes[j] && j != i && (j < i || onMiddle(j))) {
+                EXPECT_FALSE(box.intersects(*boxes[j]))
+                    << what << " over " << semiframe::VezHeight_Text(walls[j].KindText).toStdString();
+            }
+    }
+}
+
+// The same for the heights last written on the recording canvas and its lines.
+void expectHeightsBeside(vbui::RecordingSurface& rec, const std::vector<qrt95::VezWallRec>& walls, const std::string& when,
+                         int* centred = nullptr)
+{
+    std::vector<std::optional<QRectF>> boxes;
+    for (const qrt95::VezWallRec& v : walls)
+        boxes.push_back(lastTextBox(rec, semiframe::VezHeight_Text(v.KindText)));
+    expectHeightsBeside(boxes, recordedLines(rec), walls, when, centred);
+}
+
+// The same for the heights the window placed on its canvas (their boxes less the gap of a quarter
+// of the text's height round them) and the lines it traced there.
+void expectHeightsBeside(const semiframe::frmJnVuvWall& w, const std::vector<qrt95::VezWallRec>& walls,
+                         const std::string& when, int* centred = nullptr)
+{
+    std::vector<std::optional<QRectF>> boxes;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const qrt95::BesideNames::Placed* p = w.PlanHeights.find(0, int(i + 1));
+        if (!p) {
+            boxes.emplace_back();
+            continue;
+        }
+        const double gap = p->box.h / 6;
+        boxes.emplace_back(QRectF(p->box.x - p->box.w / 2 + gap, p->box.y - p->box.h / 2 + gap, p->box.w - 2 * gap,
+                                  p->box.h - 2 * gap));
+    }
+    const std::vector<QLineF> near = w.PlanLines.near(QRectF(-1e7, -1e7, 2e7, 2e7));
+    expectHeightsBeside(boxes, QVector<QLineF>(near.begin(), near.end()), walls, when, centred);
+}
+
+// The heights of walls side by side, across and short at the window sizes of 1366 × 768 and
+// 1920 × 1080: each beside its own wall within its length and clear of every line and of the
+// heights before it, after 清, after one and two 縮 and after a 拡 round the walls; centred on its
+// wall only where no such place is left, and nowhere at 1920 × 1080 after 清.
+class VezHeightScalesTest : public VezEditCommandsTest, public ::testing::WithParamInterface<QSize> {
+};
+
+TEST_P(VezHeightScalesTest, EachHeightBesideItsOwnWallAtEveryScale)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    const std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    open();
+    RecordedPicture1 recorded(*w);
+    vbui::RecordingSurface& rec = recorded.rec;
+    const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
+    int centred = 0;
+    wari(0);
+    expectHeightsBeside(rec, walls, size + " after 清", &centred);
+    if (GetParam().width() >= 1920) {
+        EXPECT_EQ(centred, 0) << size << ": every height has room beside its wall in the first view";
+    }
+    rec.clear();
+    wari(4);
+    expectHeightsBeside(rec, walls, size + " after 縮", &centred);
+    rec.clear();
+    wari(4);
+    expectHeightsBeside(rec, walls, size + " after two 縮", &centred);
+    rec.clear();
+    wari(2);
+    click(9700, 15600);
+    click(16300, 12000);
+    expectHeightsBeside(rec, walls, size + " after 拡", &centred);
+}
+
+// A floor without heights, where the plan's lines are not traced: the first height given by
+// 壁高さ入力 and the wall then picked for a copy stand beside the wall as a redraw places them.
+TEST_P(VezHeightScalesTest, TheFirstHeightOfAFloorStandsBesideItsWall)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
+    for (qrt95::VezWallRec& v : walls)
+        v.KindText = QStringLiteral("CB100");
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    open();
+    kindMenu("mnuCB100")->click();
+    RecordedPicture1 recorded(*w);
+    vbui::RecordingSurface& rec = recorded.rec;
+    wari(4);
+    rec.clear();
+    const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
+    w->mnuJnVuvWallheight->click();
+    click(13000, 14009);
+    ASSERT_TRUE(w->Calc_Shown());
+    type(QStringLiteral("1800"));
+    ASSERT_EQ(w->Floor.plan.walls[1].KindText, QStringLiteral("CB100H1800"));
+    walls[1].KindText = QStringLiteral("CB100H1800");
+    const std::vector<qrt95::VezWallRec> one = {walls[1]};
+    expectHeightsBeside(rec, one, size + " its height typed");
+    const std::optional<QRectF> placed = lastTextBox(rec, QStringLiteral("H1800"));
+    rec.clear();
+    w->mnuWallHeikoCopy->click();
+    click(10200, 13900);
+    click(15800, 14100);
+    ASSERT_EQ(w->Floor.plan.walls[1].SelMark, 1);
+    EXPECT_EQ(lastTextBox(rec, QStringLiteral("H1800")), placed) << size << ": picked for a copy";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, VezHeightScalesTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
 // A full floor: the wall or the opening refused with a message before anything is added.
 // The close button stands whole inside the type panel and covers no picture, before and after a
 // shape is chosen (a lower-row shape put it past the panel's edge); a shape's boxes stand inside
@@ -1250,6 +1432,45 @@ TEST_F(VezEditCommandsTest, HeightsSideBySideOnTheXScreen)
     x.shot("semi-heights-printed");
     for (const QString& pdf : testsupport::printedPdfs())
         QFile::copy(pdf, out + QStringLiteral("/semi-heights-print.pdf"));
+}
+
+// On an X screen (FRAMEQS_SHOTS names the pictures' folder; at the screen's size, run at 1366 × 768
+// and at 1920 × 1080): the heights of walls side by side, across and short, each beside its own
+// wall within its length and clear of the plan's lines and of the heights before it, or centred
+// on its wall, after 清, one and two 縮 and a 拡 clicked; a picture after each.
+TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || !XInput::available())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());   // the X screen's own size
+    const std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    open();
+    const XInput x(*w, out);
+    x.settle();
+    const QSize screen = vbui::Screen::pixelSize();
+    const std::string size = std::to_string(screen.width()) + " × " + std::to_string(screen.height());
+    const auto shot = [&](const char* name) {
+        x.shot(QStringLiteral("semi-heights-%1-%2").arg(QString::fromUtf8(name)).arg(screen.width()).toUtf8().constData());
+    };
+    expectHeightsBeside(*w, walls, size + " opened");
+    shot("opened");
+    x.clickWidget(&w->WariCom(0));
+    expectHeightsBeside(*w, walls, size + " after 清");
+    shot("clear");
+    x.clickWidget(&w->WariCom(4));
+    expectHeightsBeside(*w, walls, size + " after 縮");
+    shot("out");
+    x.clickWidget(&w->WariCom(4));
+    expectHeightsBeside(*w, walls, size + " after two 縮");
+    shot("out2");
+    x.clickWidget(&w->WariCom(2));
+    x.clickPlan(9700, 15600);
+    x.clickPlan(16300, 12000);
+    expectHeightsBeside(*w, walls, size + " after 拡");
+    shot("in");
 }
 
 TEST_F(VezEditCommandsTest, ScreensAt1366)

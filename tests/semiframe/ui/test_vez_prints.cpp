@@ -11,6 +11,7 @@
 #include "shared/model/state/run_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -53,6 +54,17 @@ protected:
                 ++n;
         }
         return n;
+    }
+    // A printed text's box: from its current point rightwards and downwards; empty when the text
+    // was not printed.
+    QRectF box(const QString& t)
+    {
+        const vbui::Primitive* p = textOf(t);
+        if (!p)
+            return QRectF();
+        paper.setFontSize(p->fontSize);
+        const double tw = std::fabs(paper.TextWidth(t)), th = std::fabs(paper.TextHeight(t));
+        return QRectF(p->v[0], p->v[1] - th, tw, th);
     }
     vbui::RecordingSurface paper{QSize(7016, 4961), 600};
 };
@@ -112,8 +124,9 @@ TEST_F(VezPlanPrintTest, PlanPrintsAsOneDocumentWithBackgroundNumbersAndOpenings
     EXPECT_EQ(aw->color, 0);
 }
 
-// A wall's number is moved aside, upwards, from the label of an opening on its middle that it would
-// cover; the ALC wall's number, with no label near, stays on its middle.
+// A wall's number is moved aside from the label of an opening on its middle that it would cover,
+// to beside its wall within its length (below it the ALC wall runs across); the ALC wall's
+// number, with no label near, stays on its middle.
 TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
 {
     ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
@@ -122,23 +135,101 @@ TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
     qrt95::planView().ZuScale = 150;
     vbui::setPrinter(&paper);
     ASSERT_TRUE(w->VezPlan_PrintJob());
-    // A printed text's box: from its current point rightwards and downwards.
-    const auto box = [&](const QString& t) {
-        const vbui::Primitive* p = textOf(t);
-        if (!p)
-            return QRectF();
-        paper.setFontSize(p->fontSize);
-        const double tw = std::fabs(paper.TextWidth(t)), th = std::fabs(paper.TextHeight(t));
-        return QRectF(p->v[0], p->v[1] - th, tw, th);
-    };
     const QRectF aw = box(QStringLiteral("AW1")), n1 = box(QStringLiteral("№1")), n2 = box(QStringLiteral("№2"));
     ASSERT_FALSE(aw.isEmpty());
     ASSERT_FALSE(n1.isEmpty());
     EXPECT_FALSE(n1.intersects(aw));
-    EXPECT_GT(n1.center().y(), 13000);
-    EXPECT_NEAR(n1.center().x(), 13000, 0.5);
+    EXPECT_FALSE(n1.intersects(n2));
+    // The box's top() is its lower edge on paper, where y grows upwards.
+    EXPECT_GT(n1.top(), 13050) << "above the wall's face";
+    EXPECT_LT(n1.top(), 13050 + n1.height()) << "just beside the wall";
+    EXPECT_TRUE(n1.left() >= 10300 && n1.right() <= 15700) << "within the wall's length";
     EXPECT_NEAR(n2.center().x(), 13000, 0.5);
     EXPECT_NEAR(n2.center().y(), (10300 + 12950) / 2.0, 0.5);
+}
+
+// Ten CB100 walls 500 apart, an opening on the middle of the eighth: №8 moved off the opening's
+// label stands beside its own wall within its length, clear of the other numbers, of the labels
+// and of every line printed; the other numbers stay centred on their walls. At the drawing scales
+// of 1:100 and 1:150; at 1:200 and 1:300, where the number is taller than the room between the
+// walls, clear of the texts though crossed by the next wall's face.
+TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningStaysBesideItsWall)
+{
+    std::vector<qrt95::VezWallRec> walls;
+    for (int k = 0; k < 10; ++k)
+        walls.push_back(vezWall("CB100", 10300, float(11000 + 500 * k), 15700, float(11000 + 500 * k), 100));
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}),
+              qrt95::VezWriteStatus::Written);
+    open();
+    vbui::setPrinter(&paper);
+    const struct {
+        float scale;
+        bool clearOfLines;
+    } cases[] = {{100, true}, {150, true}, {200, false}, {300, false}};
+    for (const auto& [scale, clearOfLines] : cases) {
+        const std::string at = "1:" + std::to_string(int(scale));
+        paper.clear();
+        qrt95::planView().ZuScale = scale;
+        ASSERT_TRUE(w->VezPlan_PrintJob()) << at;
+        const QRectF aw = box(QStringLiteral("AW8"));
+        ASSERT_FALSE(aw.isEmpty()) << at;
+        std::vector<QRectF> numbers;
+        for (int j = 1; j <= 10; ++j) {
+            numbers.push_back(box(QStringLiteral("№%1").arg(j)));
+            ASSERT_FALSE(numbers.back().isEmpty()) << at << " №" << j;
+        }
+        for (int j = 1; j <= 10; ++j) {
+            const QRectF& n = numbers[size_t(j - 1)];
+            const double y = 11000 + 500 * (j - 1);
+            if (j != 8) {
+                EXPECT_NEAR(n.center().x(), 13000, 0.5) << at << " №" << j;
+                EXPECT_NEAR(n.center().y(), y, 0.5) << at << " №" << j;
+                continue;
+            }
+            EXPECT_FALSE(n.intersects(aw)) << at << ": №8 over the opening's label";
+            for (int k = 1; k <= 10; ++k)
+                if (k != 8) {
+                    EXPECT_FALSE(n.intersects(numbers[size_t(k - 1)])) << at << ": №8 over №" << k;
+                }
+            EXPECT_TRUE(n.left() >= 10300 && n.right() <= 15700) << at << ": №8 within its wall's length";
+            EXPECT_TRUE(n.top() > y + 50 || n.bottom() < y - 50) << at << ": №8 off its wall's faces";
+            EXPECT_LT(std::fabs(n.center().y() - y), 50 + 2 * n.height()) << at << ": №8 beside its wall";
+            if (!clearOfLines)
+                continue;
+            for (const vbui::Primitive& l : paper.ofKind(vbui::Primitive::Line)) {
+                const QLineF line(l.v[0], l.v[1], l.v[2], l.v[3]);
+                bool crossed = n.contains(line.p1()) || n.contains(line.p2());
+                const QPointF c[4] = {n.topLeft(), n.topRight(), n.bottomRight(), n.bottomLeft()};
+                for (int i = 0; i < 4 && !crossed; ++i)
+                    crossed = line.intersects(QLineF(c[i], c[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection;
+                EXPECT_FALSE(crossed) << at << ": №8 at " << n.center().x() << ", " << n.center().y() << " crossed by ("
+                                      << line.x1() << ", " << line.y1() << ")-(" << line.x2() << ", " << line.y2() << ")";
+            }
+        }
+    }
+}
+
+// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, for a look.
+TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningInThePdf)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    std::vector<qrt95::VezWallRec> walls;
+    for (int k = 0; k < 10; ++k)
+        walls.push_back(vezWall("CB100", 10300, float(11000 + 500 * k), 15700, float(11000 + 500 * k), 100));
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}),
+              qrt95::VezWriteStatus::Written);
+    open();
+    for (float scale : {150.0f, 200.0f}) {
+        qrt95::planView().ZuScale = scale;
+        ASSERT_TRUE(w->VezPlan_PrintJob());
+    }
+    int n = 0;
+    for (const QString& pdf : testsupport::printedPdfs())
+        QFile::copy(pdf, out + QStringLiteral("/semi-numbers-%1.pdf").arg(++n));
 }
 
 TEST_F(VezPlanPrintTest, StopAbandonsTheDocumentAndHidesTheNotice)

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <vector>
 
 namespace qrt95 {
@@ -259,14 +258,17 @@ std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
 PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
                             std::span<const LabelBox> keep, const PlanLineIndex& lines)
 {
+    const std::optional<PlanPointD> at = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines);
+    // No place beside it: on the element's middle, where its name stands when it is not moved.
+    return at ? *at : along(e, 0.5).at;
+}
+
+std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
+                                            std::span<const LabelBox> keep, const PlanLineIndex& lines)
+{
     const double len = elementLength(e);
     const AlongElement mid = along(e, 0.5);
     const auto offset = [&](PlanPointD n) { return std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h); };
-    // The places in order: outwards from the middle by half the box's length along the element,
-    // on the normal's side first. The first crossed by no line is taken, else the first crossed
-    // by the fewest.
-    std::optional<PlanPointD> best;
-    int bestCrossed = 0;
     // Only the boxes within reach of the places are looked at for each place: a place's box lies
     // within its offset plus its half size (less than w + h past the band) of the element.
     std::vector<LabelBox> nearBy;
@@ -274,50 +276,43 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
     for (const LabelBox& b : keep)
         if (!std::isfinite(within.x + within.y + within.w + within.h) || overlaps({b.x, b.y}, b.w, b.h, within))
             nearBy.push_back(b);
-    const auto crossings = [&](PlanPointD at) -> std::optional<int> {
+    const auto clear = [&](PlanPointD at) {
         for (const LabelBox& b : nearBy)
             if (overlaps(at, w, h, b))
-                return std::nullopt;
+                return false;
         const LabelBox widened{at.x, at.y, w + gap, h + gap};
-        int crossed = 0;
         for (const QLineF& l : lines.near(rectOf(widened)))
-            crossed += LabelBox_Crossed(widened, l) ? 1 : 0;
-        return crossed;
+            if (LabelBox_Crossed(widened, l))
+                return false;
+        return true;
     };
-    const double step = std::max(1e-9, (std::fabs(mid.dir.x) * w + std::fabs(mid.dir.y) * h) / 2);
-    const int reach = len > 0 && std::isfinite(len) ? int(std::min(60.0, std::floor(len / 2 / step))) : 0;
+    // The box's half extent along the element where it stands: the places keep the box within the
+    // element's length (a box longer than the element only at its middle).
+    const auto halfAlong = [&](PlanPointD dir) { return (std::fabs(dir.x) * w + std::fabs(dir.y) * h) / 2; };
+    // The places in order: outwards from the middle by half the box's length along the element,
+    // on the normal's side first; the first crossed by no line and over none of `keep` is taken.
+    const double step = std::max(1e-9, halfAlong(mid.dir));
+    const double room = len > 0 && std::isfinite(len) ? len / 2 - step : 0;
+    const int reach = room > 0 ? int(std::min(60.0, std::floor(room / step))) : 0;
     for (int k = 0; k <= reach; ++k)
         for (int sign : {1, -1}) {
             if (k == 0 && sign < 0)
                 continue;
-            const AlongElement a = along(e, 0.5 + sign * k * step / std::max(len, 1e-9));
+            const double s = sign * k * step;
+            const AlongElement a = along(e, 0.5 + s / std::max(len, 1e-9));
+            // On an arc the box turns with the tangent: the place is kept only while it stays
+            // within the arc's length there.
+            if (k > 0 && std::fabs(s) + halfAlong(a.dir) > len / 2)
+                continue;
             for (double side : {1.0, -1.0}) {
                 const PlanPointD n{side * a.n.x, side * a.n.y};
                 const double t = offset(n);
                 const PlanPointD at{a.at.x + t * n.x, a.at.y + t * n.y};
-                const std::optional<int> crossed = crossings(at);
-                if (!crossed)
-                    continue;
-                if (*crossed == 0)
+                if (clear(at))
                     return at;
-                if (!best || *crossed < bestCrossed) {
-                    best = at;
-                    bestCrossed = *crossed;
-                }
             }
         }
-    if (best)
-        return *best;
-    // Past the boxes near the element first: where the box stops inside their reach, its way
-    // there met none of the others.
-    const auto past = [&](std::span<const LabelBox> boxes) {
-        const double t = Label_ClearOffset(mid.at, mid.n, w, h, offset(mid.n), boxes);
-        return PlanPointD{mid.at.x + t * mid.n.x, mid.at.y + t * mid.n.y};
-    };
-    const PlanPointD near = past(nearBy);
-    if (std::fabs(near.x - within.x) + w / 2 < within.w / 2 && std::fabs(near.y - within.y) + h / 2 < within.h / 2)
-        return near;
-    return past(keep);
+    return std::nullopt;
 }
 
 } // namespace qrt95

@@ -7,6 +7,7 @@
 
 #include <QLineF>
 #include <QRectF>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,9 +55,13 @@ private:
 // The centre of a w × h box written beside element e, just past the band `halfWidth` to either
 // side of it with `gap` between: at its middle on the side of Element_LabelNormal where it overlaps
 // none of `keep` and is crossed by none of `lines` (the box widened by half the gap), else the
-// nearest such place along the element, the other side after the first; where there is none,
-// the place crossed by the fewest lines, or past the `keep` boxes along the normal at the middle.
+// nearest such place along the element, the other side after the first, the box kept within the
+// element's length (a box longer than the element only at its middle); where there is none, the
+// element's middle itself.
 PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
                             std::span<const LabelBox> keep, const PlanLineIndex& lines);
+// The same place beside the element; none where there is no such place.
+std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
+                                            std::span<const LabelBox> keep, const PlanLineIndex& lines);
 
 } // namespace qrt95

@@ -174,7 +174,10 @@ CanvasPaintHold::~CanvasPaintHold()
     --alive_;
 }
 
-CanvasLineTrace::CanvasLineTrace(QVector<QLineF>& into) : surface_(Canvas_Picture1()), before_(surface_.lineTrace())
+CanvasLineTrace::CanvasLineTrace(QVector<QLineF>& into) : CanvasLineTrace(Canvas_Picture1(), into) {}
+
+CanvasLineTrace::CanvasLineTrace(vbui::Surface& surface, QVector<QLineF>& into)
+    : surface_(surface), before_(surface_.lineTrace())
 {
     into.clear();
     surface_.setLineTrace(&into);

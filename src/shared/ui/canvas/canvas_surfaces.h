@@ -75,10 +75,12 @@ private:
 };
 
 // Collects the lines drawn on Picture1 while it lives (Surface::setLineTrace), in plan
-// millimetres, which the magnifier windows share; the collection starts empty.
+// millimetres, which the magnifier windows share; or those drawn on the surface given (the
+// printer's page, in its units). The collection starts empty.
 class CanvasLineTrace {
 public:
     explicit CanvasLineTrace(QVector<QLineF>& into);
+    CanvasLineTrace(vbui::Surface& surface, QVector<QLineF>& into);
     ~CanvasLineTrace();
     CanvasLineTrace(const CanvasLineTrace&) = delete;
     CanvasLineTrace& operator=(const CanvasLineTrace&) = delete;

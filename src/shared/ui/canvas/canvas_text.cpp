@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace qrt95 {
@@ -112,8 +113,24 @@ void BesideNames::keep(int k, Placed p)
     on.push_back(std::move(p));
 }
 
+int BesideNames::centredCount() const
+{
+    int n = 0;
+    for (const std::vector<Placed>& on : placed_)
+        for (const Placed& p : on)
+            n += p.centred ? 1 : 0;
+    return n;
+}
+
+void BesideNames::keepCentredOnly()
+{
+    for (std::vector<Placed>& on : placed_)
+        std::erase_if(on, [](const Placed& p) { return !p.centred; });
+}
+
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
-                      std::span<const PlanLabel> labels, const PlanLineIndex& lines, BesideNames* placed, int key)
+                      std::span<const PlanLabel> labels, const PlanLineIndex& lines, BesideNames* placed, int key,
+                      bool write)
 {
     double ax = 0, ay = 0;
     Name_Text_Anchor(e.x1, e.y1, e.R, e.x2, e.y2, ax, ay);
@@ -121,6 +138,12 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
         const double size = nameSize(baseSize, k);
         if (!std::isfinite(size) || size <= 0 || !std::isfinite(ax) || !std::isfinite(ay))
             return;
+        if (placed)
+            if (const BesideNames::Placed* p = placed->find(k, key); p && p->text == text) {
+                if (write)
+                    printOn(s, p->box.x, p->box.y, text, size, colour, Place::Centre);
+                return;
+            }
         s.setFontName(kPlanFontName);
         s.setFontSize(std::min(size, kMaxFontSize));
         const double w = std::fabs(s.TextWidth(text)), h = std::fabs(s.TextHeight(text));
@@ -131,18 +154,15 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
             keep.push_back({l.x, l.y, std::fabs(s.TextWidth(l.text)) + 2 * gap, std::fabs(s.TextHeight(l.text)) + 2 * gap});
         }
         if (placed)
-            if (const BesideNames::Placed* p = placed->find(k, key); p && p->text == text) {
-                printOn(s, p->box.x, p->box.y, text, size, colour, Place::Centre);
-                return;
-            }
-        if (placed)
             for (const BesideNames::Placed& p : placed->on(k))
                 if (p.key != key)
                     keep.push_back(p.box);
-        const PlanPointD at = Label_BesideSpot(e, halfWidth, w, h, gap, keep, lines);
+        const std::optional<PlanPointD> beside = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines);
+        const PlanPointD at = beside ? *beside : PlanPointD{ax, ay};
         if (placed)
-            placed->keep(k, {key, text, {at.x, at.y, w + 2 * gap, h + 2 * gap}});
-        printOn(s, at.x, at.y, text, size, colour, Place::Centre);
+            placed->keep(k, {key, text, {at.x, at.y, w + 2 * gap, h + 2 * gap}, !beside});
+        if (write)
+            printOn(s, at.x, at.y, text, size, colour, Place::Centre);
     };
     besideOn(Canvas_Picture1(), 0);
     for (int k = 1; k <= 2; ++k)

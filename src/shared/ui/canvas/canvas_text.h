@@ -35,11 +35,17 @@ public:
         int key = 0;
         QString text;
         LabelBox box;
+        bool centred = false;   // on its element's middle, no place beside it being clear
     };
     // The names placed on surface k (0 the canvas, 1 and 2 the magnifier windows).
     const std::vector<Placed>& on(int k) const { return placed_[size_t(k)]; }
     const Placed* find(int k, int key) const;
     void keep(int k, Placed p);
+    // How many names stand on their elements' middles (on every surface).
+    int centredCount() const;
+    // Only the names placed on their elements' middles kept, for the others to be placed again
+    // clear of them.
+    void keepCentredOnly();
 
 private:
     std::array<std::vector<Placed>, 3> placed_;
@@ -47,13 +53,14 @@ private:
 
 // Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
 // element instead of on it, just past the band `halfWidth` to either side of it, where it covers
-// none of the `labels` and no line of `lines` runs through it (Label_BesideSpot); on the canvas
-// and each open magnifier window at its own size. With `placed`, it also keeps clear of the names
+// none of the `labels` and no line of `lines` runs through it, within the element's length
+// (Label_BesideSpot); where there is no such place, on the element's middle as Name_Text_Draw
+// writes it. On the canvas and each open magnifier window at its own size. With `placed`, it also keeps clear of the names
 // placed there under other keys, is kept there under `key`, and a name kept under `key` with the
-// same text is written where it was placed.
+// same text is written where it was placed. Without `write`, the name is only placed and kept.
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
                       std::span<const PlanLabel> labels, const PlanLineIndex& lines = PlanLineIndex(),
-                      BesideNames* placed = nullptr, int key = 0);
+                      BesideNames* placed = nullptr, int key = 0, bool write = true);
 void Label_Text_Draw2(double x, double y, float baseSize, const QString& text, int32_t colour);
 
 } // namespace qrt95
