@@ -267,6 +267,15 @@ inline void rowsHoldTheirText(vbui::FlexGrid* g, double twipsPerPixelY)
         g->setRowHeight(-1, textH);
 }
 
+// A remark box left as the window opens it (empty or "備考:") given the tab's own remark; a
+// remark the user wrote stays.
+inline void defaultRemark(vbui::MultiLineTextBox* box, const QString& text)
+{
+    const QString now = box->toPlainText();
+    if (now.isEmpty() || now == QStringLiteral("備考:"))
+        box->setText(text);
+}
+
 // The text of a label whole on one line: at least `minW` wide.
 inline double labelWidth(vbui::Label* l, double minW, double twipsPerPixel)
 {

@@ -78,6 +78,11 @@ void frmSyukeiHyo::Tally_WeightGrids_Fill()
 void frmSyukeiHyo::Tally_KindWeightGrid_Fill()
 {
     Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, T.TeknKgBuiKei, T.TeknKgKaiKei, T.TeknKgSouKei, QStringLiteral("kg"));
+    // its note on the premium rates on a line of its own, indented
+    cells::defaultRemark(TeknKg.InpText, QStringLiteral("備考:コンクリートと同じ形式で、部位別・各階(層)ごとに鉄筋全重量をまとめています。"
+                                                        "スパイラル・ウルボンも含みます。圧接箇所数・機械式定着数はこの表では無視しています。"
+                                                        "\n     所要数量の鉄筋割増率は[初期設定]の数値を使っており、"
+                                                        "部位別・径別に変更した割増率は反映されません"));
 }
 
 void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const std::array<Cur, 14>& buiKei,
