@@ -13,6 +13,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <initializer_list>
@@ -258,14 +259,17 @@ struct FigureFont {
     bool fits = true;
 };
 
-// `font` fitted to where its figures stand, `fits` telling whether they stand whole in a font
-// (the wider a font, the fewer fit): the largest of the sizes from `fromPt` (the legible size
-// where that is smaller) down to the legible size in steps of 0.1 point at which they fit,
-// found by halving; where none fits, the widest narrowed type at the smallest of those sizes
-// at which they fit, where its figures read; where that fails too, full-width type at that size
-// with fits false: the figures then need more room than they have.
-template <class Fits>
-FigureFont legibleFigureFont(QFont font, double fromPt, double legible, Fits fits)
+// `font` fitted to where its figures stand, `room` telling how much room they have in a font:
+// the least of the ratios of a figure's room to its width, 1 or more where all stand whole
+// (widths grow with the size and the width of the type). The largest of the sizes from
+// `fromPt` (the legible size where that is smaller) down to the legible size in steps of 0.1
+// point at which they fit; where none fits, the widest narrowed type at the smallest of those
+// sizes at which they fit, where its figures read; where that fails too, full-width type at that
+// size with fits false: the figures then need more room than they have. Each size tried is a
+// font to load, so the first tried after the largest is the one the ratio there points to, and
+// the search halves from it.
+template <class Room>
+FigureFont legibleFigureFont(QFont font, double fromPt, double legible, Room room)
 {
     auto at = [&](double pt, int stretch) {
         QFont f = font;
@@ -277,27 +281,45 @@ FigureFont legibleFigureFont(QFont font, double fromPt, double legible, Fits fit
     std::vector<double> sizes{std::max(fromPt, legible)};
     while (sizes.back() - 0.1 >= legible - 1e-6)
         sizes.push_back(sizes.back() - 0.1);
-    if (fits(at(sizes.front(), 100)))
+    std::vector<std::optional<double>> ratio(sizes.size());
+    auto fits = [&](size_t n) {
+        if (!ratio[n])
+            ratio[n] = room(at(sizes[n], 100));
+        return *ratio[n] >= 1;
+    };
+    if (fits(0))
         return {at(sizes.front(), 100), true};
-    // the first size that fits between a size that does not (lo) and one that does (hi)
-    size_t lo = 0, hi = sizes.size() - 1;
-    if (fits(at(sizes[hi], 100))) {
+    // the first size that fits lies after one that does not (lo) and at one that does (hi)
+    const size_t last = sizes.size() - 1;
+    size_t guess = std::min<size_t>(1, last);
+    while (guess < last && sizes[guess] > sizes.front() * *ratio[0] + 1e-6)
+        ++guess;
+    size_t lo = 0, hi = last;
+    bool any = true;
+    if (fits(guess)) {
+        hi = guess;
+        if (guess > 1 && !fits(guess - 1))
+            lo = guess - 1;
+    } else {
+        lo = guess;
+        any = lo < last && fits(last);
+    }
+    if (any) {
         while (hi - lo > 1) {
             const size_t mid = (lo + hi) / 2;
-            (fits(at(sizes[mid], 100)) ? hi : lo) = mid;
+            (fits(mid) ? hi : lo) = mid;
         }
         return {at(sizes[hi], 100), true};
     }
-    // the widest stretch that fits at the smallest size, between one that does not and one that does
+    // narrowed type at the smallest size, as wide as the ratio there allows: narrower still, its
+    // figures read no better
     const double pt = sizes.back();
-    int wide = 100, narrow = kNarrowestStretch;
-    if (fits(at(pt, narrow))) {
-        while (wide - narrow > 1) {
-            const int mid = (wide + narrow) / 2;
-            (fits(at(pt, mid)) ? narrow : wide) = mid;
-        }
-        if (figuresRead(at(pt, narrow)))
-            return {at(pt, narrow), true};
+    int stretch = std::min(99, int(std::floor(100 * *ratio[last])));
+    if (stretch >= kNarrowestStretch && figuresRead(at(pt, stretch))) {
+        while (stretch >= kNarrowestStretch && room(at(pt, stretch)) < 1)
+            --stretch;
+        if (stretch >= kNarrowestStretch && figuresRead(at(pt, stretch)))
+            return {at(pt, stretch), true};
     }
     return {at(pt, 100), false};
 }
@@ -344,7 +366,15 @@ inline const FigureFit& figureFit(vbui::FlexGrid* g, std::vector<std::pair<int, 
     if (fit.font == base.key() && fit.widths == widths && fit.margins == g->CellTextMargins() && fit.texts == texts)
         return fit;
     fit = FigureFit{base.key(), std::move(widths), g->CellTextMargins(), std::move(texts), {}, {}};
-    fit.fitted = legibleFigureFont(base, fromPt, legibleFigurePt(g), [&](const QFont& f) { return g->TextsFit(fit.texts, f); });
+    // the least ratio of a column's room to a text's width there
+    fit.fitted = legibleFigureFont(base, fromPt, legibleFigurePt(g), [&](const QFont& f) {
+        const QFontMetricsF fm(f);
+        double least = std::numeric_limits<double>::infinity();
+        for (const auto& [c, t] : fit.texts)
+            if (c >= 0 && c < int(fit.widths.size()) && !t.isEmpty())
+                least = std::min(least, (fit.widths[size_t(c)] - fit.margins) / std::max(1e-9, fm.horizontalAdvance(t)));
+        return least;
+    });
     if (!fit.fitted.fits) {
         const QFontMetricsF fm(fit.fitted.font);
         std::map<int, int> need;

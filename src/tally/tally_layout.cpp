@@ -173,7 +173,7 @@ void frmSyukeiHyo::Tally_TotalLabel_Set(KindTab& t, const QString& caption)
     };
     t.ALLkeiLabel->setFontSize(t.ALLkeiFontSize);
     const cells::FigureFont fit = cells::legibleFigureFont(t.ALLkeiLabel->font(), t.ALLkeiFontSize, cells::legibleFigurePt(t.ALLkeiLabel),
-                                                           [&](const QFont& f) { return needed(f) <= room; });
+                                                           [&](const QFont& f) { return room / std::max(1e-9, needed(f)); });
     const QFont& font = fit.font;
     t.ALLkeiLabel->setFontSize(font.pointSizeF());
     // the label's own font is narrowed here, as it keeps no width of type itself
