@@ -959,8 +959,99 @@ TEST_F(TallyWindow, EightDigitWeightsArePaintedWithTheirDigitsApart)
                          + t.BuiKeiGrid->viewport()->mapTo(t.BuiKeiGrid, QPoint(0, 0)).x();
         EXPECT_NEAR(keiX, mainX, 2) << at;
         EXPECT_EQ(t.BuiKeiGrid->TextMatrix(0, 1 + COLM).indexOf('.'), 8) << at;   // eight digits
+        if (screen.width() == 1366) {
+            // the room given while the wide figures stand, taken back once they are gone
+            EXPECT_GT(t.MainGrid->ColWidth(2 + COLM), 10 * t.U + 15);
+            EXPECT_GT(t.KaiKeiGrid->Width(), t.KaiKeiPlace[2] + 15);
+            writeSheet(COLM, 1, {bar("主筋", 41, 15.5)});
+            writeSheet(BEAM, 1, {bar("主筋", 41, 10)});
+            writeSheet(KISO, 0, {bar("ベース筋", 41, 36)});
+            f.Form_Activate();
+            EXPECT_EQ(f.TeknKg.BuiKeiGrid->TextMatrix(0, 1 + COLM), "50041.12");   // floor 2's and the new 169.26
+            for (int c = 2; c < 16; ++c)
+                EXPECT_NEAR(t.MainGrid->ColWidth(c), 10 * t.U, 15) << c;
+            EXPECT_NEAR(t.BuiKeiGrid->ColWidth(0), 9.9 * t.U, 15);
+            EXPECT_NEAR(t.MainGrid->Width(), t.MainPlace[2], 15);
+            EXPECT_NEAR(t.KaiKeiGrid->Left(), t.KaiKeiPlace[0], 15);
+            EXPECT_NEAR(t.KaiKeiGrid->Width(), t.KaiKeiPlace[2], 15);
+            EXPECT_NEAR(t.BuiKeiGrid->Width(), t.BuiKeiPlace[2], 15);
+            EXPECT_EQ(figuresStandApart(t.MainGrid, 2, 15, at + " again"), 7);
+            writeSheet(COLM, 1, {bar("主筋", 41, 1515966.11), bar("帯筋", 13, 9004.75)});
+            writeSheet(BEAM, 1, {bar("主筋", 41, 100000.8)});
+            writeSheet(KISO, 0, {bar("ベース筋", 41, 36000.6)});
+        }
         f.ComSyuukeiEnd_Click();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The figures' size found by halving is the one the step-by-step search of the sizes from the
+// layout's size down to the legible size finds, for figures that fit at the largest size, in
+// between, at the legible size only or at none; a handful of sizes is tried, not every step.
+// Where none fits, the gothic at 11 px keeps its full width (narrowed, its digits touch) and
+// the figures are told to need more room.
+TEST(TallyFigureFont, HalvingFindsTheSizeTheStepsFind)
+{
+    const QFont gothic = vbui::makeFont(vbui::kGothic, 9);
+    const double from = 14.39996, legible = 8.3;
+    // room for figures of the given width per point at full width, in points
+    for (const double room : {200.0, 143.9996, 130.0, 112.2, 99.99, 90.0, 84.0, 83.0, 82.9, 60.0}) {
+        auto ratio = [&](const QFont& f) { return room / (10 * f.pointSizeF() * f.stretch() / 100.0); };
+        double want = std::max(from, legible);
+        while (want - 0.1 >= legible - 1e-6 && room / (10 * want) < 1)
+            want -= 0.1;
+        const bool fitsSomewhere = room / (10 * want) >= 1;
+        int tried = 0;
+        const tally::cells::FigureFont got = tally::cells::legibleFigureFont(gothic, from, legible, [&](const QFont& f) {
+            ++tried;
+            return ratio(f);
+        });
+        EXPECT_EQ(got.fits, fitsSomewhere) << room;
+        EXPECT_NEAR(got.font.pointSizeF(), want, 1e-9) << room;
+        EXPECT_EQ(got.font.stretch(), 100) << room;
+        EXPECT_LE(tried, 8) << room << ": of " << std::lround((from - legible) / 0.1) + 1 << " sizes";
+    }
+    // the gothic's digits at 11 px touch once narrowed; at full width its zero stays open
+    QFont narrowed = vbui::makeFont(vbui::kGothic, legible);
+    EXPECT_TRUE(tally::cells::figuresRead(narrowed));
+    narrowed.setStretch(90);
+    EXPECT_FALSE(tally::cells::figuresRead(narrowed));
+}
+
+// A grid's fit is kept while its texts, its columns and its font stay, and made again once one
+// of them changes: a wider figure gets a smaller size or, past the legible size, the room of a
+// wider column.
+TEST(TallyFigureFont, AGridsFitIsKeptWhileItsTextsAndColumnsStay)
+{
+    vbui::FlexGrid g(nullptr, 3, 3);
+    g.setFontName(vbui::kGothic);
+    g.setFontSize(12);
+    g.setTightTextMargins(true);
+    g.setColumnWidth(1, 80);
+    using Texts = std::vector<std::pair<int, QString>>;
+    const Texts narrow{{1, "1234.56"}}, wide{{1, "1234567.89"}}, wider{{1, "123456789012.34"}};
+    const tally::cells::FigureFit& first = tally::cells::figureFit(&g, narrow, 12);
+    EXPECT_TRUE(first.fitted.fits);
+    EXPECT_DOUBLE_EQ(first.fitted.font.pointSizeF(), 12);
+    EXPECT_TRUE(first.room.empty());
+    EXPECT_EQ(&tally::cells::figureFit(&g, narrow, 12), &first);
+    EXPECT_EQ(tally::cells::figureFit(&g, narrow, 12).texts, narrow);
+    const double wideAt = tally::cells::figureFit(&g, wide, 12).fitted.font.pointSizeF();
+    EXPECT_LT(wideAt, 12);
+    EXPECT_GE(QFontMetrics(tally::cells::figureFit(&g, wide, 12).fitted.font).height(), tally::cells::kLegibleFigurePx);
+    g.setColumnWidth(1, 200);
+    EXPECT_DOUBLE_EQ(tally::cells::figureFit(&g, wide, 12).fitted.font.pointSizeF(), 12);
+    g.setColumnWidth(1, 80);
+    const tally::cells::FigureFit& roomy = tally::cells::figureFit(&g, wider, 12);
+    EXPECT_FALSE(roomy.fitted.fits);
+    EXPECT_EQ(roomy.fitted.font.stretch(), 100);
+    ASSERT_EQ(roomy.room.size(), 1u);
+    EXPECT_EQ(roomy.room[0].first, 1);
+    EXPECT_GE(roomy.room[0].second - g.CellTextMargins(), QFontMetricsF(roomy.fitted.font).horizontalAdvance("123456789012.34"));
+    tally::cells::figureFits().erase(&g);
 }
 
 } // namespace
