@@ -167,7 +167,9 @@ void frmSyukeiHyo::Tally_TotalLabel_Set(KindTab& t, const QString& caption)
     // figures do, never below the size and width at which its digits read; where it needs more
     // even then, the box reaches further to the left.
     t.ALLkeiLabel->setCaption(caption);
-    const double room = std::max(t.ALLkeiMinWidth, TabSyukei->Width() - t.KaiKeiGrid->Left());
+    // two pixels short of the strip's edge, where its frame is drawn
+    const double right = TabSyukei->Width() - 2 * TwipsPerPixelX();
+    const double room = std::max(t.ALLkeiMinWidth, right - t.KaiKeiGrid->Left());
     auto needed = [&](const QFont& f) {
         return QFontMetricsF(f).horizontalAdvance(caption + QStringLiteral("  ")) * TwipsPerPixelX();
     };
@@ -180,7 +182,7 @@ void frmSyukeiHyo::Tally_TotalLabel_Set(KindTab& t, const QString& caption)
     if (font.stretch() != 100)
         static_cast<QWidget*>(t.ALLkeiLabel)->setFont(font);
     const double w = std::max(t.ALLkeiMinWidth, fit.fits ? std::min(room, needed(t.ALLkeiLabel->font())) : needed(t.ALLkeiLabel->font()));
-    t.ALLkeiLabel->Move(std::min(t.KaiKeiGrid->Left(), TabSyukei->Width() - w), t.ALLkeiLabel->Top(), w, t.ALLkeiLabel->Height());
+    t.ALLkeiLabel->Move(std::min(t.KaiKeiGrid->Left(), right - w), t.ALLkeiLabel->Top(), w, t.ALLkeiLabel->Height());
 }
 
 void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
