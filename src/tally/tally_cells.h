@@ -155,7 +155,7 @@ inline double widest(const std::vector<std::pair<vbui::FlexGrid*, int>>& grids, 
 // the slashed zero's inside, and a 0 reads as an 8 or a 6. A figure too wide for its cell at that
 // size may narrow its grid's type (to kNarrowestStretch per cent at most) only as far as the
 // type keeps its digits as far apart as full-width type does and its zero open; where no such
-// type fits, the figure's column is widened instead (figureRoom).
+// type fits, the figure's column is widened instead (fitFigures).
 constexpr int kLegibleFigurePx = 11;
 constexpr int kNarrowestStretch = 75;
 
@@ -201,18 +201,20 @@ inline bool zeroReadsAsZero(const QFont& font)
     return open.size() >= 3 && std::all_of(open.begin() + 1, open.end() - 1, [](bool o) { return o; });
 }
 
-// Each digit beside itself and beside every other digit, on either side: "00100200…".
+// Each digit beside itself and beside every other digit, on either side: "00102030…9011213…".
 inline const QString& digitNeighbours()
 {
     static const QString s = [] {
         QString out;
-        for (int a = 0; a < 10; ++a) {
-            out += QChar(u'0' + a);
-            for (int b = a + 1; b < 10; ++b)
-                out += QChar(u'0' + a) + QString(QChar(u'0' + b)) + QChar(u'0' + a);
+        for (char16_t a = u'0'; a <= u'9'; ++a) {
+            out += QChar(a);
+            out += QChar(a);
+            for (char16_t b = a + 1; b <= u'9'; ++b) {
+                out += QChar(b);
+                out += QChar(a);
+            }
         }
-        // each a beside b and b beside a, each digit beside itself
-        return out + QStringLiteral("0");
+        return out;
     }();
     return s;
 }
