@@ -344,7 +344,17 @@ struct FigureFit {
     std::vector<std::pair<int, QString>> texts;
     FigureFont fitted;
     std::vector<std::pair<int, int>> room;   // (column, pixels) its figures need beyond its width
+    std::vector<int> widened;                // the column widths the room left, where it widened any
 };
+
+// The grid's column widths, in pixels.
+inline std::vector<int> columnWidths(const vbui::FlexGrid* g)
+{
+    std::vector<int> w(size_t(std::max(0, g->Cols())));
+    for (int c = 0; c < g->Cols(); ++c)
+        w[size_t(c)] = g->columnWidth(c);
+    return w;
+}
 
 // The fits of the grids, kept while what each was made from stays the same: a fit measures its
 // texts in each size it tries, each size a font of its own to load.
@@ -361,13 +371,11 @@ inline const FigureFit& figureFit(vbui::FlexGrid* g, std::vector<std::pair<int, 
     QFont base = g->font();
     base.setStretch(100);
     base.setPointSizeF(fromPt);
-    std::vector<int> widths(size_t(std::max(0, g->Cols())));
-    for (int c = 0; c < g->Cols(); ++c)
-        widths[size_t(c)] = g->columnWidth(c);
+    std::vector<int> widths = columnWidths(g);
     FigureFit& fit = figureFits()[g];
     if (fit.font == base.key() && fit.widths == widths && fit.margins == g->CellTextMargins() && fit.texts == texts)
         return fit;
-    fit = FigureFit{base.key(), std::move(widths), g->CellTextMargins(), std::move(texts), {}, {}};
+    fit = FigureFit{base.key(), std::move(widths), g->CellTextMargins(), std::move(texts), {}, {}, {}};
     // the least ratio of a column's room to a text's width there
     fit.fitted = legibleFigureFont(base, fromPt, legibleFigurePt(g), [&](const QFont& f) {
         const QFontMetricsF fm(f);
@@ -412,6 +420,16 @@ inline bool fitFigures(const std::vector<FigureCols>& cols, double fromPt)
                 it->second.emplace_back(c, t);
         }
     }
+    // Columns widened by the last fit and not set since go back to their widths before it.
+    for (const auto& [g, texts] : grids) {
+        const auto it = figureFits().find(g);
+        if (it == figureFits().end() || it->second.widened.empty() || it->second.widened != columnWidths(g))
+            continue;
+        const std::vector<int>& before = it->second.widths;
+        for (int c = 0; c < g->Cols() && c < int(before.size()); ++c)
+            if (g->columnWidth(c) != before[size_t(c)])
+                g->setColumnWidth(c, before[size_t(c)]);
+    }
     // the widths wanted, by grid and column
     std::map<std::pair<vbui::FlexGrid*, int>, int> wanted;
     for (auto& [g, texts] : grids) {
@@ -425,8 +443,11 @@ inline bool fitFigures(const std::vector<FigureCols>& cols, double fromPt)
         for (const auto& [c, px] : fit.room)
             wanted[{g, c}] = px;
     }
-    if (wanted.empty())
+    if (wanted.empty()) {
+        for (const auto& [g, texts] : grids)
+            figureFits()[g].widened.clear();
         return false;
+    }
     // columns standing one under the other alike wide
     for (const FigureCols& f : cols) {
         if (!f.under)
@@ -448,6 +469,9 @@ inline bool fitFigures(const std::vector<FigureCols>& cols, double fromPt)
     for (const auto& [at, px] : wanted)
         if (at.first->columnWidth(at.second) != px)
             at.first->setColumnWidth(at.second, px);
+    for (const auto& [g, texts] : grids)
+        if (const auto it = figureFits().find(g); it != figureFits().end())
+            it->second.widened = columnWidths(g);
     return true;
 }
 

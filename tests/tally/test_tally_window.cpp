@@ -1055,3 +1055,29 @@ TEST(TallyFigureFont, AGridsFitIsKeptWhileItsTextsAndColumnsStay)
 }
 
 } // namespace
+
+namespace {
+
+// A sub-base figure too wide for its column at the legible size widens the column, and the
+// totals' column under it alike; once it is gone both have their layout's width again.
+TEST_F(TallyWindow, TheSubBaseTablesGiveTheRoomBackOnceTheWideFigureIsGone)
+{
+    SheetRow sub = conc(10, 10);
+    sub.KisoSuteM2 = 1234568.0f;
+    writeSheet(DOMA, 0, {sub});
+    frmSyukeiHyo& f = open();
+    ASSERT_EQ(f.KisoSGGrid->TextMatrix(19, 2), "1234568.00");
+    const int column = f.KisoSGGrid->columnWidth(3);   // a column of no figure keeps the layout's width
+    EXPECT_GT(f.KisoSGGrid->columnWidth(2), column);
+    EXPECT_EQ(f.KisoSGGoKeiGrid->columnWidth(1), f.KisoSGGrid->columnWidth(2));
+    EXPECT_TRUE(f.KisoSGGrid->TextFits(2, "1234568.00"));
+    EXPECT_GE(QFontMetrics(f.KisoSGGrid->font()).height(), tally::cells::kLegibleFigurePx);
+    sub.KisoSuteM2 = 12.5f;
+    writeSheet(DOMA, 0, {sub});
+    f.Form_Activate();
+    ASSERT_EQ(f.KisoSGGrid->TextMatrix(19, 2), "12.50");
+    EXPECT_EQ(f.KisoSGGrid->columnWidth(2), column);
+    EXPECT_EQ(f.KisoSGGoKeiGrid->columnWidth(1), column);
+}
+
+} // namespace
