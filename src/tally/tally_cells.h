@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QObject>
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
@@ -372,6 +373,9 @@ inline const FigureFit& figureFit(vbui::FlexGrid* g, std::vector<std::pair<int, 
     base.setStretch(100);
     base.setPointSizeF(fromPt);
     std::vector<int> widths = columnWidths(g);
+    // a grid's fit goes with the grid: another made later at its address starts afresh
+    if (!figureFits().count(g))
+        QObject::connect(g, &QObject::destroyed, [g] { figureFits().erase(g); });
     FigureFit& fit = figureFits()[g];
     if (fit.font == base.key() && fit.widths == widths && fit.margins == g->CellTextMargins() && fit.texts == texts)
         return fit;

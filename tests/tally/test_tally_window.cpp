@@ -1054,6 +1054,21 @@ TEST(TallyFigureFont, AGridsFitIsKeptWhileItsTextsAndColumnsStay)
     tally::cells::figureFits().erase(&g);
 }
 
+// A grid's fit goes with the grid: one made later where it stood fits its own figures afresh
+// and has no widths of the other's to give back.
+TEST(TallyFigureFont, AGridsFitGoesWithTheGrid)
+{
+    auto* g = new vbui::FlexGrid(nullptr, 3, 3);
+    g->setFontName(vbui::kGothic);
+    g->setFontSize(12);
+    g->setColumnWidth(1, 80);
+    const vbui::FlexGrid* at = g;
+    EXPECT_FALSE(tally::cells::figureFit(g, {{1, "123456789012.34"}}, 12).room.empty());
+    EXPECT_EQ(tally::cells::figureFits().count(at), 1u);
+    delete g;
+    EXPECT_EQ(tally::cells::figureFits().count(at), 0u);
+}
+
 } // namespace
 
 namespace {
