@@ -1,12 +1,22 @@
 // The tally on a job of 378 working sheets (14 kinds, floors 0 to 26) of 200 rows each:
-// reading those sheets alone, the engine over them, the window's whole activation, and a
-// premium-rate change with the refresh of its grids.
+// reading those sheets alone, the engine over them, the window's whole activation (as the
+// first window opened, and after the section-list windows), and a premium-rate change with the
+// refresh of its grids.
 #include "bench_plan_job.h"
+#include "lists/beam/frm_bem_list.h"
+#include "lists/column/frm_clm_list.h"
+#include "lists/door/frm_door_list.h"
+#include "lists/footing/frm_kiso_list.h"
+#include "lists/slab/frm_slb_list.h"
+#include "lists/stair/frm_kdn_list.h"
+#include "lists/strip/frm_cft_list.h"
+#include "lists/wall/frm_wall_list.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/tally/tally_engine.h"
+#include "shared/ui/nav/step_dispatch.h"
 #include "tally/frm_syukei_hyo.h"
 
 #include <QTemporaryDir>
@@ -101,6 +111,39 @@ void BM_TallyWindowActivation(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TallyWindowActivation)->Unit(benchmark::kMillisecond);
+
+// Each list window opened on the job and closed again, as a user passes them on the way to the
+// tally: the fonts and measures they leave behind. A list with nothing to list on the job goes
+// on to the next work step, here to no window.
+template <class... Lists> void openAndCloseLists()
+{
+    for (int step = 1; step <= 27; ++step)
+        qrt95::registerStepWindow(step, [] {});
+    (
+        [] {
+            auto* w = new Lists;
+            w->Load();
+            w->Show();
+            benchjob::closeWindows();
+        }(),
+        ...);
+    qrt95::clearStepWindows();
+}
+
+// The window's activation once the section-list windows have been opened and closed.
+void BM_TallyWindowActivationAfterListWindows(benchmark::State& state)
+{
+    job();
+    openAndCloseLists<lists::FrmCLMlist, lists::FrmBEMlist, lists::FrmWAllList, lists::FrmSLBList, lists::FrmDoorList,
+                      lists::FrmKisoList, lists::FrmCFTlist, lists::FrmKDNList>();
+    tally::frmSyukeiHyo w;
+    w.Load();
+    for (auto _ : state) {
+        w.Form_Activate();
+        benchmark::DoNotOptimize(w.T.ShtCount());
+    }
+}
+BENCHMARK(BM_TallyWindowActivationAfterListWindows)->Unit(benchmark::kMillisecond);
 
 // The rate of 柱 (group 9, its rate row 43) for D25 (column 12) entered again and again, each a
 // rate the tally takes: the recomputation of the required weights and the refill of every grid

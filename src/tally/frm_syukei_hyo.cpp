@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <algorithm>
 
 using namespace qrt95;
@@ -237,6 +238,11 @@ void frmSyukeiHyo::buildSubBaseTab()
     KisoSGGoKeiGrid->setBackColorFixed(0x0080FF);
     DomaSGGoKeiGrid->setBackColorFixed(0x80FF80);
     DomaSGGrid->setBackColorFixed(0x80FF80);
+    // A table whose figures widened its columns scrolls sideways, its totals with it.
+    for (auto [table, totals] : {std::pair{KisoSGGrid, KisoSGGoKeiGrid}, std::pair{DomaSGGrid, DomaSGGoKeiGrid}}) {
+        totals->setScrollBars(0);
+        table->onScroll = [table, totals] { totals->horizontalScrollBar()->setValue(table->horizontalScrollBar()->value()); };
+    }
     inpTextSG = remarkBox(page(TabSubBase), QStringLiteral("inpTextSG"), false);
     LabelkisoTigyo = named(new vbui::Label(page(TabSubBase), QStringLiteral("基礎下地業")), QStringLiteral("LabelkisoTigyo"));
     LabelkisoTigyo->setBackColor(0x0080FF);

@@ -28,6 +28,8 @@ struct KindTab {
     double ALLkeiMinWidth = 0;   // the grand total's box and font as the layout gives them
     double ALLkeiFontSize = 0;
     double GridFontSize = 0;     // the grids' font as the layout gives it, before the figures' fit
+    double U = 0;                // the column unit and the three grids' places as the layout gives them
+    double MainPlace[4] = {}, BuiKeiPlace[4] = {}, KaiKeiPlace[4] = {};
     vbui::MultiLineTextBox* InpText = nullptr;
 };
 
@@ -163,6 +165,8 @@ public:
     float FitFontSize = 0;
     double Tally_FitFont(double unit, double& rowUnit);
     void Tally_KindGrid_Layout(KindTab& tab);
+    void Tally_KindGrid_Columns(KindTab& tab);
+    void Tally_KindGrid_Room(KindTab& tab, bool widened);
     // The grand total of a kind tab, its box widened to the figure.
     void Tally_TotalLabel_Set(KindTab& tab, const QString& caption);
     void Tally_RateGrid_Layout();

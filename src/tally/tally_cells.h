@@ -9,10 +9,14 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QObject>
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <unordered_map>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -148,16 +152,11 @@ inline double widest(const std::vector<std::pair<vbui::FlexGrid*, int>>& grids, 
     return w;
 }
 
-// Columns first .. last of a grid that hold figures.
-struct FigureCols {
-    vbui::FlexGrid* grid;
-    int first, last;
-};
-
 // No figure is drawn smaller than kLegibleFigurePx: below it the grids' unsmoothed gothic fills
 // the slashed zero's inside, and a 0 reads as an 8 or a 6. A figure too wide for its cell at that
-// size narrows its grid's type (to kNarrowestStretch per cent at most) at the largest size whose
-// zero still stays open; only a figure too wide even then makes the type smaller.
+// size may narrow its grid's type (to kNarrowestStretch per cent at most) only as far as the
+// type keeps its digits as far apart as full-width type does and its zero open; where no such
+// type fits, the figure's column is widened instead (fitFigures).
 constexpr int kLegibleFigurePx = 11;
 constexpr int kNarrowestStretch = 75;
 
@@ -166,18 +165,25 @@ inline double legibleFigurePt(const QWidget* w)
     return std::ceil(kLegibleFigurePx * 72.0 / w->logicalDpiY() * 10) / 10;
 }
 
-// Whether a zero in `font`, drawn as the grids draw it, keeps its inside open on every line
-// between its top and its bottom line (a line inked across is what makes it an 8 or a 6).
-inline bool zeroReadsAsZero(const QFont& font)
+// `text` drawn in `font` as the grids draw it, black on white, a few pixels clear all round.
+inline QImage drawnText(const QFont& font, const QString& text)
 {
     const QFontMetrics fm(font);
-    QImage img(fm.horizontalAdvance(QLatin1Char('0')) + 4, fm.height() + 4, QImage::Format_RGB32);
+    QImage img(fm.horizontalAdvance(text) + 8, fm.height() + 4, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(2, 2 + fm.ascent(), QStringLiteral("0"));
+    p.drawText(4, 2 + fm.ascent(), text);
     p.end();
+    return img;
+}
+
+// Whether a zero in `font`, drawn as the grids draw it, keeps its inside open on every line
+// between its top and its bottom line (a line inked across is what makes it an 8 or a 6).
+inline bool zeroReadsAsZero(const QFont& font)
+{
+    const QImage img = drawnText(font, QStringLiteral("0"));
     std::vector<bool> open;
     for (int y = 0; y < img.height(); ++y) {
         int first = -1, last = -1;
@@ -196,12 +202,77 @@ inline bool zeroReadsAsZero(const QFont& font)
     return open.size() >= 3 && std::all_of(open.begin() + 1, open.end() - 1, [](bool o) { return o; });
 }
 
-// `font` fitted to where its figures stand, `fits` telling whether they stand whole in a font:
-// the largest size from `fromPt` (the legible size where that is smaller) down to the legible
-// size in steps of 0.1 point; where none fits, narrower type at the largest size at which it
-// fits and its zero stays open; where even that fails, full-width type below the legible size.
-template <class Fits>
-QFont legibleFigureFont(QFont font, double fromPt, double legible, Fits fits)
+// Each digit beside itself and beside every other digit, on either side: "00102030…9011213…".
+inline const QString& digitNeighbours()
+{
+    static const QString s = [] {
+        QString out;
+        for (char16_t a = u'0'; a <= u'9'; ++a) {
+            out += QChar(a);
+            out += QChar(a);
+            for (char16_t b = a + 1; b <= u'9'; ++b) {
+                out += QChar(b);
+                out += QChar(a);
+            }
+        }
+        return out;
+    }();
+    return s;
+}
+
+// The runs of inked pixel columns of `text` drawn in `font`: one a character where the
+// characters stand apart, fewer where some touch.
+inline int inkedRuns(const QFont& font, const QString& text)
+{
+    const QImage img = drawnText(font, text);
+    int runs = 0;
+    bool inked = false;
+    for (int x = 0; x < img.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < img.height() && !ink; ++y)
+            ink = qGray(img.pixel(x, y)) < 128;
+        runs += ink && !inked ? 1 : 0;
+        inked = ink;
+    }
+    return runs;
+}
+
+// Whether figures in `font` read as they are: its zero open and, in narrowed type, every two
+// digits as far apart as in full-width type of its size (narrowed further, they touch and "00"
+// reads as one glyph). Each font is drawn once.
+inline bool figuresRead(const QFont& font)
+{
+    static QHash<QString, bool> known;
+    const QString key = font.key();
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    bool read = zeroReadsAsZero(font);
+    if (read && font.stretch() != 100 && font.stretch() != 0) {
+        QFont full = font;
+        full.setStretch(100);
+        read = inkedRuns(font, digitNeighbours()) >= inkedRuns(full, digitNeighbours());
+    }
+    known.insert(key, read);
+    return read;
+}
+
+// A font fitted to its figures, and whether they stand whole in it.
+struct FigureFont {
+    QFont font;
+    bool fits = true;
+};
+
+// `font` fitted to where its figures stand, `room` telling how much room they have in a font:
+// the least of the ratios of a figure's room to its width, 1 or more where all stand whole
+// (widths grow with the size and the width of the type). The largest of the sizes from
+// `fromPt` (the legible size where that is smaller) down to the legible size in steps of 0.1
+// point at which they fit; where none fits, the widest narrowed type at the smallest of those
+// sizes at which they fit, where its figures read; where that fails too, full-width type at that
+// size with fits false: the figures then need more room than they have. Each size tried is a
+// font to load, so the first tried after the largest is the one the ratio there points to, and
+// the search halves from it.
+template <class Room>
+FigureFont legibleFigureFont(QFont font, double fromPt, double legible, Room room)
 {
     auto at = [&](double pt, int stretch) {
         QFont f = font;
@@ -209,29 +280,133 @@ QFont legibleFigureFont(QFont font, double fromPt, double legible, Fits fits)
         f.setStretch(stretch);
         return f;
     };
-    // the largest size from `from` down to `to` in steps of 0.1 at which the figures fit, else `to`
-    auto fitting = [&](double from, double to, int stretch) {
-        double pt = from;
-        while (pt - 0.1 >= to - 1e-6 && !fits(at(pt, stretch)))
-            pt -= 0.1;
-        return pt;
+    // the sizes tried, the largest first
+    std::vector<double> sizes{std::max(fromPt, legible)};
+    while (sizes.back() - 0.1 >= legible - 1e-6)
+        sizes.push_back(sizes.back() - 0.1);
+    std::vector<std::optional<double>> ratio(sizes.size());
+    auto fits = [&](size_t n) {
+        if (!ratio[n])
+            ratio[n] = room(at(sizes[n], 100));
+        return *ratio[n] >= 1;
     };
-    const double top = std::max(fromPt, legible);
-    const double pt = fitting(top, legible, 100);
-    if (fits(at(pt, 100)))
-        return at(pt, 100);
-    for (int s = 99; s >= kNarrowestStretch; --s) {
-        const QFont f = at(fitting(top, legible, s), s);
-        if (fits(f) && zeroReadsAsZero(f))
-            return f;
+    if (fits(0))
+        return {at(sizes.front(), 100), true};
+    // the first size that fits lies after one that does not (lo) and at one that does (hi)
+    const size_t last = sizes.size() - 1;
+    size_t guess = std::min<size_t>(1, last);
+    while (guess < last && sizes[guess] > sizes.front() * *ratio[0] + 1e-6)
+        ++guess;
+    size_t lo = 0, hi = last;
+    bool any = true;
+    if (fits(guess)) {
+        hi = guess;
+        if (guess > 1 && !fits(guess - 1))
+            lo = guess - 1;
+    } else {
+        lo = guess;
+        any = lo < last && fits(last);
     }
-    return at(fitting(legible, 5, 100), 100);
+    if (any) {
+        while (hi - lo > 1) {
+            const size_t mid = (lo + hi) / 2;
+            (fits(mid) ? hi : lo) = mid;
+        }
+        return {at(sizes[hi], 100), true};
+    }
+    // narrowed type at the smallest size, as wide as the ratio there allows: narrower still, its
+    // figures read no better
+    const double pt = sizes.back();
+    int stretch = std::min(99, int(std::floor(100 * *ratio[last])));
+    if (stretch >= kNarrowestStretch && figuresRead(at(pt, stretch))) {
+        while (stretch >= kNarrowestStretch && room(at(pt, stretch)) < 1)
+            --stretch;
+        if (stretch >= kNarrowestStretch && figuresRead(at(pt, stretch)))
+            return {at(pt, stretch), true};
+    }
+    return {at(pt, 100), false};
 }
 
-// Each grid's font fitted to the texts its figure columns hold (legibleFigureFont), from the
-// layout's size `fromPt`, the cell margins only as wide as the grid line needs. Empty columns
-// and figures a column could hold but does not show take no room.
-inline void fitFigures(const std::vector<FigureCols>& cols, double fromPt)
+// Columns first .. last of a grid that hold figures; where they stand under columns of another
+// grid (column c under column c + shift of `under`), those are given the same widths.
+struct FigureCols {
+    vbui::FlexGrid* grid;
+    int first, last;
+    vbui::FlexGrid* under = nullptr;
+    int shift = 0;
+};
+
+// A grid's fit as last made: what it was made from (its font at the layout's size, column
+// widths, cell margins and figure texts) and what it gave (the font and the columns widened).
+struct FigureFit {
+    QString font;
+    std::vector<int> widths;
+    int margins = 0;
+    std::vector<std::pair<int, QString>> texts;
+    FigureFont fitted;
+    std::vector<std::pair<int, int>> room;   // (column, pixels) its figures need beyond its width
+    std::vector<int> widened;                // the column widths the room left, where it widened any
+};
+
+// The grid's column widths, in pixels.
+inline std::vector<int> columnWidths(const vbui::FlexGrid* g)
+{
+    std::vector<int> w(size_t(std::max(0, g->Cols())));
+    for (int c = 0; c < g->Cols(); ++c)
+        w[size_t(c)] = g->columnWidth(c);
+    return w;
+}
+
+// The fits of the grids, kept while what each was made from stays the same: a fit measures its
+// texts in each size it tries, each size a font of its own to load.
+inline std::unordered_map<const vbui::FlexGrid*, FigureFit>& figureFits()
+{
+    static std::unordered_map<const vbui::FlexGrid*, FigureFit> fits;
+    return fits;
+}
+
+// The grid's font fitted to the texts its figure columns hold (legibleFigureFont), from the
+// layout's size `fromPt`; where they do not fit at the legible size, the columns they need.
+inline const FigureFit& figureFit(vbui::FlexGrid* g, std::vector<std::pair<int, QString>> texts, double fromPt)
+{
+    QFont base = g->font();
+    base.setStretch(100);
+    base.setPointSizeF(fromPt);
+    std::vector<int> widths = columnWidths(g);
+    // a grid's fit goes with the grid: another made later at its address starts afresh
+    if (!figureFits().count(g))
+        QObject::connect(g, &QObject::destroyed, [g] { figureFits().erase(g); });
+    FigureFit& fit = figureFits()[g];
+    if (fit.font == base.key() && fit.widths == widths && fit.margins == g->CellTextMargins() && fit.texts == texts)
+        return fit;
+    fit = FigureFit{base.key(), std::move(widths), g->CellTextMargins(), std::move(texts), {}, {}, {}};
+    // the least ratio of a column's room to a text's width there
+    fit.fitted = legibleFigureFont(base, fromPt, legibleFigurePt(g), [&](const QFont& f) {
+        const QFontMetricsF fm(f);
+        double least = std::numeric_limits<double>::infinity();
+        for (const auto& [c, t] : fit.texts)
+            if (c >= 0 && c < int(fit.widths.size()) && !t.isEmpty())
+                least = std::min(least, (fit.widths[size_t(c)] - fit.margins) / std::max(1e-9, fm.horizontalAdvance(t)));
+        return least;
+    });
+    if (!fit.fitted.fits) {
+        const QFontMetricsF fm(fit.fitted.font);
+        std::map<int, int> need;
+        for (const auto& [c, t] : fit.texts)
+            need[c] = std::max(need[c], int(std::ceil(fm.horizontalAdvance(t))) + fit.margins);
+        for (const auto& [c, px] : need)
+            if (c >= 0 && c < int(fit.widths.size()) && px > fit.widths[size_t(c)])
+                fit.room.emplace_back(c, px);
+    }
+    return fit;
+}
+
+// Each grid's font fitted to the texts its figure columns hold (figureFit), from the layout's
+// size `fromPt`, the cell margins only as wide as the grid line needs. Empty columns and
+// figures a column could hold but does not show take no room. Where the figures do not stand
+// whole at the legible size, their columns are widened to hold them (and the columns over or
+// under them alike), the grid scrolling where it then is too narrow; returns whether any was.
+inline bool fitFigures(const std::vector<FigureCols>& cols, double fromPt)
 {
     std::vector<std::pair<vbui::FlexGrid*, std::vector<std::pair<int, QString>>>> grids;
     for (const FigureCols& f : cols) {
@@ -243,19 +418,65 @@ inline void fitFigures(const std::vector<FigureCols>& cols, double fromPt)
             QSet<QString> seen;
             for (int r = 0; r < f.grid->Rows(); ++r)
                 seen.insert(f.grid->TextMatrix(r, c));
-            for (const QString& t : seen)
+            std::vector<QString> sorted(seen.begin(), seen.end());
+            std::sort(sorted.begin(), sorted.end());
+            for (const QString& t : sorted)
                 it->second.emplace_back(c, t);
         }
     }
+    // Columns widened by the last fit and not set since go back to their widths before it.
+    for (const auto& [g, texts] : grids) {
+        const auto it = figureFits().find(g);
+        if (it == figureFits().end() || it->second.widened.empty() || it->second.widened != columnWidths(g))
+            continue;
+        const std::vector<int>& before = it->second.widths;
+        for (int c = 0; c < g->Cols() && c < int(before.size()); ++c)
+            if (g->columnWidth(c) != before[size_t(c)])
+                g->setColumnWidth(c, before[size_t(c)]);
+    }
+    // the widths wanted, by grid and column
+    std::map<std::pair<vbui::FlexGrid*, int>, int> wanted;
     for (auto& [g, texts] : grids) {
         g->setTightTextMargins(true);
-        const QFont font = legibleFigureFont(g->font(), fromPt, legibleFigurePt(g),
-                                             [&](const QFont& f) { return g->TextsFit(texts, f); });
+        const FigureFit& fit = figureFit(g, std::move(texts), fromPt);
+        const QFont& font = fit.fitted.font;
         if (g->FontStretch() != font.stretch())
             g->setFontStretch(font.stretch());
         if (g->FontSize() != font.pointSizeF())
             g->setFontSize(font.pointSizeF());
+        for (const auto& [c, px] : fit.room)
+            wanted[{g, c}] = px;
     }
+    if (wanted.empty()) {
+        for (const auto& [g, texts] : grids)
+            figureFits()[g].widened.clear();
+        return false;
+    }
+    // columns standing one under the other alike wide
+    for (const FigureCols& f : cols) {
+        if (!f.under)
+            continue;
+        for (int c = f.first; c <= f.last; ++c) {
+            const int u = c + f.shift;
+            if (u < 0 || u >= f.under->Cols())
+                continue;
+            const auto mine = wanted.find({f.grid, c});
+            const auto theirs = wanted.find({f.under, u});
+            const int w = std::max(mine != wanted.end() ? mine->second : f.grid->columnWidth(c),
+                                   theirs != wanted.end() ? theirs->second : f.under->columnWidth(u));
+            if (w > f.grid->columnWidth(c))
+                wanted[{f.grid, c}] = w;
+            if (w > f.under->columnWidth(u))
+                wanted[{f.under, u}] = w;
+        }
+    }
+    for (const auto& [at, px] : wanted)
+        if (at.first->columnWidth(at.second) != px)
+            at.first->setColumnWidth(at.second, px);
+    for (const auto& [g, texts] : grids)
+        if (const auto it = figureFits().find(g); it != figureFits().end())
+            it->second.widened = columnWidths(g);
+    return true;
 }
 
 // The rows of grid g at least as high as a line of its text and a pixel above and below it;
@@ -265,6 +486,15 @@ inline void rowsHoldTheirText(vbui::FlexGrid* g, double twipsPerPixelY)
     const double textH = (std::ceil(QFontMetricsF(g->font()).height()) + 2) * twipsPerPixelY;
     if (g->RowHeight(0) < textH)
         g->setRowHeight(-1, textH);
+}
+
+// A remark box left as the window opens it (empty or "備考:") given the tab's own remark; a
+// remark the user wrote stays.
+inline void defaultRemark(vbui::MultiLineTextBox* box, const QString& text)
+{
+    const QString now = box->toPlainText();
+    if (now.isEmpty() || now == QStringLiteral("備考:"))
+        box->setText(text);
 }
 
 // The text of a label whole on one line: at least `minW` wide.

@@ -78,12 +78,20 @@ void frmSyukeiHyo::Tally_WeightGrids_Fill()
 void frmSyukeiHyo::Tally_KindWeightGrid_Fill()
 {
     Tally_KindGrid_Fill(TeknKg, T.TeknKgCel, T.TeknKgBuiKei, T.TeknKgKaiKei, T.TeknKgSouKei, QStringLiteral("kg"));
+    // its note on the premium rates on a line of its own, indented
+    cells::defaultRemark(TeknKg.InpText, QStringLiteral("備考:コンクリートと同じ形式で、部位別・各階(層)ごとに鉄筋全重量をまとめています。"
+                                                        "スパイラル・ウルボンも含みます。圧接箇所数・機械式定着数はこの表では無視しています。"
+                                                        "\n     所要数量の鉄筋割増率は[初期設定]の数値を使っており、"
+                                                        "部位別・径別に変更した割増率は反映されません"));
 }
 
 void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const std::array<Cur, 14>& buiKei,
                                        const std::array<Cur, 29>& kaiKei, Cur souKei, const QString& unit)
 {
     vbui::FlexGrid* g = tab.MainGrid;
+    // the layout's columns and places, before the figures ask for more room
+    tab.BuiKeiGrid->alignUnder(nullptr, 0);
+    Tally_KindGrid_Columns(tab);
     g->Clear();
     put(g, 0, 0, QStringLiteral("層"));
     for (int b = 0; b < kBuiKindCount; ++b)
@@ -105,8 +113,10 @@ void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const s
     put(tab.BuiKeiGrid, 0, 0, QStringLiteral("部位計"));
     for (int b = 0; b < kBuiKindCount; ++b)
         Tally_AmountCell_Set(tab.BuiKeiGrid, 0, 1 + b, buiKei[size_t(b)]);
+    const bool widened =
+        cells::fitFigures({{g, 2, 15}, {tab.BuiKeiGrid, 1, 14, g, 1}, {tab.KaiKeiGrid, 0, 0}}, tab.GridFontSize);
+    Tally_KindGrid_Room(tab, widened);
     Tally_TotalLabel_Set(tab, vb::Format(souKei, QStringLiteral("######0.00")) + unit);
-    cells::fitFigures({{g, 2, 15}, {tab.BuiKeiGrid, 1, 14}, {tab.KaiKeiGrid, 0, 0}}, tab.GridFontSize);
 }
 
 void frmSyukeiHyo::Tally_RateGrid()
@@ -260,7 +270,9 @@ void frmSyukeiHyo::Tally_SubBaseGrid_Fill()
             put(DomaSGGrid, r, i, Tally_AmountText(T.SubBaseRow[size_t(9 + i)][size_t(r)]));
         }
     }
-    cells::fitFigures({{KisoSGGrid, 2, 10}, {DomaSGGrid, 0, 8}, {KisoSGGoKeiGrid, 1, 9}, {DomaSGGoKeiGrid, 0, 8}},
+    // the totals' columns (their label's too) under the tables' columns
+    cells::fitFigures({{KisoSGGrid, 2, 10}, {DomaSGGrid, 0, 8}, {KisoSGGoKeiGrid, 0, 9, KisoSGGrid, 1},
+                       {DomaSGGoKeiGrid, 0, 8, DomaSGGrid, 0}},
                       subBasePt_);
     // Rows at least as high as the fitted text: where that is more than the layout gave, the
     // grids scroll under their header rows.

@@ -164,21 +164,25 @@ void frmSyukeiHyo::Tally_TotalLabel_Set(KindTab& t, const QString& caption)
 {
     // As wide as its 13 (14) units, or as its figure needs, beside the kind totals and inside
     // the strip; where the figure needs more room than that, its type steps down as the grids'
-    // figures do, never to a size whose zero reads as another digit while narrower type fits.
+    // figures do, never below the size and width at which its digits read; where it needs more
+    // even then, the box reaches further to the left.
     t.ALLkeiLabel->setCaption(caption);
-    const double room = std::max(t.ALLkeiMinWidth, TabSyukei->Width() - t.KaiKeiGrid->Left());
+    // two pixels short of the strip's edge, where its frame is drawn
+    const double right = TabSyukei->Width() - 2 * TwipsPerPixelX();
+    const double room = std::max(t.ALLkeiMinWidth, right - t.KaiKeiGrid->Left());
     auto needed = [&](const QFont& f) {
         return QFontMetricsF(f).horizontalAdvance(caption + QStringLiteral("  ")) * TwipsPerPixelX();
     };
     t.ALLkeiLabel->setFontSize(t.ALLkeiFontSize);
-    const QFont font = cells::legibleFigureFont(t.ALLkeiLabel->font(), t.ALLkeiFontSize, cells::legibleFigurePt(t.ALLkeiLabel),
-                                                [&](const QFont& f) { return needed(f) <= room; });
+    const cells::FigureFont fit = cells::legibleFigureFont(t.ALLkeiLabel->font(), t.ALLkeiFontSize, cells::legibleFigurePt(t.ALLkeiLabel),
+                                                           [&](const QFont& f) { return room / std::max(1e-9, needed(f)); });
+    const QFont& font = fit.font;
     t.ALLkeiLabel->setFontSize(font.pointSizeF());
     // the label's own font is narrowed here, as it keeps no width of type itself
     if (font.stretch() != 100)
         static_cast<QWidget*>(t.ALLkeiLabel)->setFont(font);
-    const double w = std::min(room, std::max(t.ALLkeiMinWidth, needed(t.ALLkeiLabel->font())));
-    t.ALLkeiLabel->Move(std::min(t.KaiKeiGrid->Left(), TabSyukei->Width() - w), t.ALLkeiLabel->Top(), w, t.ALLkeiLabel->Height());
+    const double w = std::max(t.ALLkeiMinWidth, fit.fits ? std::min(room, needed(t.ALLkeiLabel->font())) : needed(t.ALLkeiLabel->font()));
+    t.ALLkeiLabel->Move(std::min(t.KaiKeiGrid->Left(), right - w), t.ALLkeiLabel->Top(), w, t.ALLkeiLabel->Height());
 }
 
 void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
@@ -212,6 +216,12 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
         remarkGap = J / 4;
         mainH = std::min(mainH, tabH - J / 4 - remarkH - remarkGap - keiH - top);
     }
+    t.U = U;
+    const double main[4] = {left, top, W, mainH}, buiKei[4] = {left, top + mainH, W, keiH},
+                 kaiKei[4] = {left + W, top, 11.1 * U, mainH};
+    std::copy(std::begin(main), std::end(main), t.MainPlace);
+    std::copy(std::begin(buiKei), std::end(buiKei), t.BuiKeiPlace);
+    std::copy(std::begin(kaiKei), std::end(kaiKei), t.KaiKeiPlace);
     g->Move(left, top, W, mainH);
     t.GridFontSize = pt;
     g->setFontSize(pt);
@@ -222,16 +232,12 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
     g->setRowHeight(-1, std::max(std::min(std::ceil(textH / px) * px + 4 * px, rowH), textH + px));
     t.KaiKeiGrid->setRowHeight(-1, g->RowHeight(1));
     t.BuiKeiGrid->setFontSize(FitFontSize);
-    t.BuiKeiGrid->Move(left, top + mainH, W, keiH);
-    t.BuiKeiGrid->setColWidth(0, 9.9 * U);
-    for (int c = 1; c < 15; ++c)
-        t.BuiKeiGrid->setColWidth(c, 10 * U);
     t.BuiKeiGrid->setScrollBars(0);
     t.KaiKeiGrid->setFontSize(pt);
     t.KaiKeiGrid->setRowHeight(-1, g->RowHeight(1));
-    t.KaiKeiGrid->Move(left + W, top, 11.1 * U, mainH);
-    t.KaiKeiGrid->setColWidth(0, 10 * U);
     t.KaiKeiGrid->setScrollBars(0);
+    t.BuiKeiGrid->alignUnder(nullptr, 0);
+    Tally_KindGrid_Columns(t);
     t.ALLkeiFontSize = 1.2 * FitFontSize;
     t.ALLkeiLabel->setFontSize(t.ALLkeiFontSize);
     t.ALLkeiLabel->Move(left + W, top + mainH, (&t == &TeknKg ? 14 : 13) * U, 1.6 * J);
@@ -244,10 +250,48 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
     b->setFontSize(st.ScrnFit[kFit07]);
     b->setCaption(QStringLiteral("このﾍﾟｰｼﾞ印刷"));
     b->Move(left, top - 1.2 * btnH, W / 5, btnH);
-    g->setColWidth(0, 5 * U);
-    g->setColWidth(1, 5 * U);
+}
+
+void frmSyukeiHyo::Tally_KindGrid_Columns(KindTab& t)
+{
+    // each set only where it differs: a change lays the grid out again
+    auto width = [this](vbui::FlexGrid* g, int c, double twips) {
+        if (std::lround(twips / TwipsPerPixelX()) != g->columnWidth(c))
+            g->setColWidth(c, twips);
+    };
+    auto place = [](vbui::Control* c, const double (&p)[4]) {
+        if (c->Left() != p[0] || c->Top() != p[1] || c->Width() != p[2] || c->Height() != p[3])
+            c->Move(p[0], p[1], p[2], p[3]);
+    };
+    const double U = t.U;
+    place(t.MainGrid, t.MainPlace);
+    place(t.BuiKeiGrid, t.BuiKeiPlace);
+    place(t.KaiKeiGrid, t.KaiKeiPlace);
+    width(t.MainGrid, 0, 5 * U);
+    width(t.MainGrid, 1, 5 * U);
     for (int c = 2; c < 16; ++c)
-        g->setColWidth(c, 10 * U);
+        width(t.MainGrid, c, 10 * U);
+    width(t.BuiKeiGrid, 0, 9.9 * U);
+    for (int c = 1; c < 15; ++c)
+        width(t.BuiKeiGrid, c, 10 * U);
+    width(t.KaiKeiGrid, 0, 10 * U);
+}
+
+void frmSyukeiHyo::Tally_KindGrid_Room(KindTab& t, bool widened)
+{
+    // A floor-totals column widened widens its grid to the left, as far as the main grid gives
+    // up; the main grid's columns widened make it scroll sideways, the kind totals under the
+    // columns they total.
+    const double px = TwipsPerPixelX();
+    const double kaiW = t.KaiKeiGrid->columnWidth(0) * px + 1.1 * t.U;
+    if (kaiW > t.KaiKeiPlace[2] + px / 2) {
+        const double right = t.KaiKeiPlace[0] + t.KaiKeiPlace[2];
+        const double mainW = std::max(t.MainGrid->columnWidth(0) * px * 3, right - kaiW - t.MainPlace[0]);
+        t.MainGrid->Move(t.MainPlace[0], t.MainPlace[1], mainW, t.MainPlace[3]);
+        t.BuiKeiGrid->Move(t.BuiKeiPlace[0], t.BuiKeiPlace[1], mainW, t.BuiKeiPlace[3]);
+        t.KaiKeiGrid->Move(t.MainPlace[0] + mainW, t.KaiKeiPlace[1], kaiW, t.KaiKeiPlace[3]);
+    }
+    t.BuiKeiGrid->alignUnder(widened ? t.MainGrid : nullptr, 2);
 }
 
 } // namespace tally

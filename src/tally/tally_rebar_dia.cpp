@@ -170,10 +170,9 @@ void frmSyukeiHyo::Tally_RebarDiaGrid()
     floors->Move(left + floorW, top + R, sideW + 4 * px, 28 * R + 4 * px);
     all->Move(left + floorW, floors->Top() + floors->Height() + 25, sideW + 4 * px, 2 * R + 4 * px);
     TeknKbetuSobetuInpText->Move(left, kei->Top() + keiH + 50, floorW, remarkH - 50);
-    if (TeknKbetuSobetuInpText->toPlainText().isEmpty() || TeknKbetuSobetuInpText->toPlainText() == QStringLiteral("備考:"))
-        TeknKbetuSobetuInpText->setText(QStringLiteral("備考:各階(層)・径別、スパイラル・ウルボンも含む、全鉄筋数量(Kg)です。"
-                                                       "圧接数・機械式定着数も表示しています。"
-                                                       "所要数量割増率は[初期設定]の数値を使っています"));
+    defaultRemark(TeknKbetuSobetuInpText, QStringLiteral("備考:各階(層)・径別、スパイラル・ウルボンも含む、全鉄筋数量(Kg)です。"
+                                                         "圧接数・機械式定着数も表示しています。"
+                                                         "所要数量割増率は[初期設定]の数値を使っています"));
     print->Move(left, top - 1.2 * btnH, floorW / 5, btnH);
     LabelTeknKbetuSobetu->setFontSize(st.ScrnFit[kFit10]);
     LabelTeknKbetuSobetu->Move(print->Left() + print->Width() + 100, print->Top() + (btnH - LabelTeknKbetuSobetu->Height()) / 2);

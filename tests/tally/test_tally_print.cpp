@@ -217,6 +217,57 @@ TEST_F(TallyPrintWindow, ATypedRemarkPrintsUnderItsTally)
     }
 }
 
+// The rebar-weight tab's remark box, left at "備考:" or empty, gets the tab's own remark, its
+// note on the premium rates on a line of its own; the box shows it and the tab's print, on the
+// recording page and in the PDF, carries both lines under the table. A remark the user wrote
+// stays through another activation.
+TEST_F(TallyPrintWindow, TheRebarWeightTabsRemarkOnScreenAndInItsPrint)
+{
+    const QString first = QStringLiteral("備考:コンクリートと同じ形式で、部位別・各階(層)ごとに鉄筋全重量をまとめています。"
+                                         "スパイラル・ウルボンも含みます。圧接箇所数・機械式定着数はこの表では無視しています。");
+    const QString second = QStringLiteral("     所要数量の鉄筋割増率は[初期設定]の数値を使っており、部位別・径別に変更した割増率は反映されません");
+    writeSheet(COLM, 1, {bar("主筋", 25, 48)});
+    ASSERT_NE(openTally(), nullptr);
+    EXPECT_EQ(f->TeknKg.InpText->toPlainText(), first + "\n" + second);
+    EXPECT_EQ(f->TeknKg.InpText->Text(), first + "\r\n" + second);
+    // as the table by floor and diameter has its own
+    EXPECT_TRUE(f->TeknKbetuSobetuInpText->toPlainText().startsWith("備考:各階(層)・径別"));
+
+    printTab(tally::TabTeknKg);
+    QString printed;
+    double firstY = -1, secondY = -1;
+    for (const vbui::Primitive& p : page.primitives())
+        if (p.kind == vbui::Primitive::Text) {
+            printed += p.text;
+            if (p.text.startsWith("備考:コンクリート"))
+                firstY = p.v[1];
+            if (p.text.startsWith("     所要数量"))
+                secondY = p.v[1];
+        }
+    EXPECT_TRUE(printed.contains(first)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(second)) << printed.toStdString();
+    EXPECT_GT(secondY, firstY);
+    ASSERT_GE(firstY, 0);
+    EXPECT_GT(firstY, find(" 鉄筋全重量集計表").v[1]);
+
+    if (havePdfToText()) {
+        testsupport::dialogs().answer(vbui::vbOK);
+        f->ComPagePrin_Click(tally::TabTeknKg);
+        ASSERT_EQ(pdfs().size(), 1);
+        const QString pdf = pdfText(pdfs().first()).simplified().remove(' ');
+        for (const QString& s : {first, second})
+            EXPECT_TRUE(pdf.contains(QString(s).remove(' '))) << pdf.toStdString();
+    }
+
+    f->TeknKg.InpText->setText("備考:自分で書いた備考");
+    f->Form_Activate();
+    EXPECT_EQ(f->TeknKg.InpText->toPlainText(), "備考:自分で書いた備考");
+    f->TeknKg.InpText->setText("");
+    f->Form_Activate();
+    f->Form_Activate();
+    EXPECT_EQ(f->TeknKg.InpText->toPlainText(), first + "\n" + second);
+}
+
 // A premium rate changed by the keyboard on the by-element tab (柱 D10 from 4 to 6 %): that tab
 // shows the new required weight; the normal bars, the rebar-weight tab and the table by floor and
 // diameter, on screen and on paper, stay at the job's rate and name it.

@@ -814,3 +814,285 @@ TEST_F(TallyWindow, AFitFontComesBackOnceTheWideFigureIsGone)
 }
 
 } // namespace
+
+namespace {
+
+// The runs of inked pixel columns in `rect` of `img`: a pixel counts as ink where it is at least
+// a quarter of the grey scale darker or lighter than the rect's most common colour (its
+// background, the highlight too), so that characters standing apart make one run each.
+std::vector<std::pair<int, int>> inkRuns(const QImage& img, QRect rect)
+{
+    rect &= img.rect();
+    std::map<QRgb, int> colours;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++colours[img.pixel(x, y)];
+    QRgb back = 0;
+    int most = -1;
+    for (const auto& [c, n] : colours)
+        if (n > most)
+            back = c, most = n;
+    std::vector<std::pair<int, int>> runs;
+    bool inRun = false;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        bool ink = false;
+        for (int y = rect.top(); y <= rect.bottom() && !ink; ++y)
+            ink = std::abs(qGray(img.pixel(x, y)) - qGray(back)) >= 64;
+        if (ink && !inRun)
+            runs.emplace_back(x, x);
+        if (ink)
+            runs.back().second = x;
+        inRun = ink;
+    }
+    return runs;
+}
+
+// The fewest runs of inked pixel columns of `text` drawn black on white in `font`, from a few
+// starting points a fraction of a pixel apart (where a glyph lands on the pixels moves a touch).
+int inkRunsOf(const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    int fewest = int(text.size());
+    for (const double x : {4.0, 4.25, 4.5, 4.75}) {
+        QImage img(fm.horizontalAdvance(text) + 10, fm.height() + 4, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(x, 2 + fm.ascent()), text);
+        p.end();
+        fewest = std::min(fewest, int(inkRuns(img, img.rect()).size()));
+    }
+    return fewest;
+}
+
+// Every figure of the grid's columns first .. last as painted: its characters (digits, point,
+// sign) as far apart as in full-width type of the grid's size, where each stands clear of the
+// next but for the pairs the gothic itself joins at these sizes (4 and 8 beside 4 or 8, say),
+// and all of them inside the cell. Cells off the grid's view are scrolled into it first.
+// Returns the figures checked.
+int figuresStandApart(vbui::FlexGrid* g, int first, int last, const std::string& what)
+{
+    int checked = 0;
+    QFont full = g->font();
+    full.setStretch(100);
+    QImage img = g->grab().toImage();
+    for (int c = first; c <= last; ++c)
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            const QString text = g->TextMatrix(r, c);
+            if (text.isEmpty())
+                continue;
+            const QModelIndex i = g->model()->index(r, c);
+            if (!g->viewport()->rect().contains(g->visualRect(i))) {
+                g->scrollTo(i);
+                QCoreApplication::processEvents();
+                img = g->grab().toImage();
+            }
+            const QRect cell = g->visualRect(i).translated(g->viewport()->mapTo(g, QPoint(0, 0)));
+            const auto runs = inkRuns(img, cell);
+            const int apart = inkRunsOf(full, text);
+            EXPECT_GE(3 * apart, 2 * int(text.size())) << what << " " << text.toStdString();
+            EXPECT_GE(int(runs.size()), apart)
+                << what << " (" << r << ", " << c << ") " << text.toStdString() << ": characters touch or are cut";
+            if (!runs.empty()) {
+                EXPECT_GT(runs.front().first, cell.left()) << what << " (" << r << ", " << c << ") cut on the left";
+                EXPECT_LT(runs.back().second, cell.right()) << what << " (" << r << ", " << c << ") cut on the right";
+            }
+            ++checked;
+        }
+    return checked;
+}
+
+// A job whose rebar weights reach eight digits, 18,208,703.21 kg in all, at 1366 x 768: on the
+// rebar-weight tab every figure of the floors, the kind totals and the floor totals is painted
+// with its digits apart, none cut, in type no smaller than the legible size and whose zero stays
+// open; where the columns cannot hold them so, the grid gives them room and scrolls, the kind
+// totals under the columns they total. The same at 1920 x 1080. On an X screen the tab is chosen
+// with the pointer and, with FRAMEQS_SHOTS, pictured.
+TEST_F(TallyWindow, EightDigitWeightsArePaintedWithTheirDigitsApart)
+{
+    jobSettings().KaiSu = 4;
+    for (int k = 1; k <= 4; ++k)
+        jobSettings().KaiName(k) = QString::number(k);
+    writeSheet(COLM, 1, {bar("主筋", 41, 1515966.11), bar("帯筋", 13, 9004.75)});
+    writeSheet(COLM, 2, {bar("主筋", 41, 4567.02)});
+    writeSheet(BEAM, 1, {bar("主筋", 41, 100000.8)});
+    writeSheet(BEAM, 3, {bar("主筋", 38, 824.7)});
+    writeSheet(SLAB, 2, {bar("上端筋", 10, 160000)});
+    writeSheet(WALL, 4, {bar("縦筋", 13, 8860)});
+    writeSheet(KISO, 0, {bar("ベース筋", 41, 36000.6)});
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmSyukeiHyo& f = open();
+        const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        EXPECT_EQ(f.TeknKg.ALLkeiLabel->Caption(), "18208703.21kg") << at;
+        if (testsupport::xInput()) {
+            testsupport::activate(&f);
+            testsupport::xClick(f.TabSyukei, f.TabSyukei->TabRect(tally::TabTeknKg).center());
+            testsupport::xSettle();
+        } else {
+            f.TabSyukei->setTab(tally::TabTeknKg);
+        }
+        ASSERT_EQ(f.TabSyukei->Tab(), tally::TabTeknKg) << at;
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        testsupport::xShot(&f, QStringLiteral("tally-eight-digits-%1").arg(screen.width()));
+        const tally::KindTab& t = f.TeknKg;
+        int figures = 0;
+        for (const auto& [g, first, last] : {std::tuple{t.MainGrid, 2, 15}, std::tuple{t.BuiKeiGrid, 1, 14},
+                                              std::tuple{t.KaiKeiGrid, 0, 0}}) {
+            const std::string what = at + " " + g->objectName().toStdString();
+            EXPECT_GE(QFontMetrics(g->font()).height(), tally::cells::kLegibleFigurePx) << what;
+            EXPECT_TRUE(zeroStaysOpen(g->font())) << what;
+            figures += figuresStandApart(g, first, last, what);
+            for (int r = 0; r < g->Rows(); ++r)
+                for (int c = first; c <= last; ++c)
+                    EXPECT_TRUE(g->TextFits(c, g->TextMatrix(r, c))) << what << " (" << r << ", " << c << ")";
+        }
+        EXPECT_EQ(figures, 7 + 5 + 5) << at;
+        // each kind total under its own column, the grid scrolled or not
+        t.MainGrid->setLeftCol(2 + COLM);
+        QCoreApplication::processEvents();
+        const int mainX = t.MainGrid->mapTo(&f, QPoint(t.MainGrid->columnViewportPosition(2 + COLM), 0)).x()
+                          + t.MainGrid->viewport()->mapTo(t.MainGrid, QPoint(0, 0)).x();
+        const int keiX = t.BuiKeiGrid->mapTo(&f, QPoint(t.BuiKeiGrid->columnViewportPosition(1 + COLM), 0)).x()
+                         + t.BuiKeiGrid->viewport()->mapTo(t.BuiKeiGrid, QPoint(0, 0)).x();
+        EXPECT_NEAR(keiX, mainX, 2) << at;
+        EXPECT_EQ(t.BuiKeiGrid->TextMatrix(0, 1 + COLM).indexOf('.'), 8) << at;   // eight digits
+        if (screen.width() == 1366) {
+            // the room given while the wide figures stand, taken back once they are gone
+            EXPECT_GT(t.MainGrid->ColWidth(2 + COLM), 10 * t.U + 15);
+            EXPECT_GT(t.KaiKeiGrid->Width(), t.KaiKeiPlace[2] + 15);
+            writeSheet(COLM, 1, {bar("主筋", 41, 15.5)});
+            writeSheet(BEAM, 1, {bar("主筋", 41, 10)});
+            writeSheet(KISO, 0, {bar("ベース筋", 41, 36)});
+            f.Form_Activate();
+            EXPECT_EQ(f.TeknKg.BuiKeiGrid->TextMatrix(0, 1 + COLM), "50041.12");   // floor 2's and the new 169.26
+            for (int c = 2; c < 16; ++c)
+                EXPECT_NEAR(t.MainGrid->ColWidth(c), 10 * t.U, 15) << c;
+            EXPECT_NEAR(t.BuiKeiGrid->ColWidth(0), 9.9 * t.U, 15);
+            EXPECT_NEAR(t.MainGrid->Width(), t.MainPlace[2], 15);
+            EXPECT_NEAR(t.KaiKeiGrid->Left(), t.KaiKeiPlace[0], 15);
+            EXPECT_NEAR(t.KaiKeiGrid->Width(), t.KaiKeiPlace[2], 15);
+            EXPECT_NEAR(t.BuiKeiGrid->Width(), t.BuiKeiPlace[2], 15);
+            EXPECT_EQ(figuresStandApart(t.MainGrid, 2, 15, at + " again"), 7);
+            writeSheet(COLM, 1, {bar("主筋", 41, 1515966.11), bar("帯筋", 13, 9004.75)});
+            writeSheet(BEAM, 1, {bar("主筋", 41, 100000.8)});
+            writeSheet(KISO, 0, {bar("ベース筋", 41, 36000.6)});
+        }
+        f.ComSyuukeiEnd_Click();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The figures' size found by halving is the one the step-by-step search of the sizes from the
+// layout's size down to the legible size finds, for figures that fit at the largest size, in
+// between, at the legible size only or at none; a handful of sizes is tried, not every step.
+// Where none fits, the gothic at 11 px keeps its full width (narrowed, its digits touch) and
+// the figures are told to need more room.
+TEST(TallyFigureFont, HalvingFindsTheSizeTheStepsFind)
+{
+    const QFont gothic = vbui::makeFont(vbui::kGothic, 9);
+    const double from = 14.39996, legible = 8.3;
+    // room for figures of the given width per point at full width, in points
+    for (const double room : {200.0, 143.9996, 130.0, 112.2, 99.99, 90.0, 84.0, 83.0, 82.9, 60.0}) {
+        auto ratio = [&](const QFont& f) { return room / (10 * f.pointSizeF() * f.stretch() / 100.0); };
+        double want = std::max(from, legible);
+        while (want - 0.1 >= legible - 1e-6 && room / (10 * want) < 1)
+            want -= 0.1;
+        const bool fitsSomewhere = room / (10 * want) >= 1;
+        int tried = 0;
+        const tally::cells::FigureFont got = tally::cells::legibleFigureFont(gothic, from, legible, [&](const QFont& f) {
+            ++tried;
+            return ratio(f);
+        });
+        EXPECT_EQ(got.fits, fitsSomewhere) << room;
+        EXPECT_NEAR(got.font.pointSizeF(), want, 1e-9) << room;
+        EXPECT_EQ(got.font.stretch(), 100) << room;
+        EXPECT_LE(tried, 8) << room << ": of " << std::lround((from - legible) / 0.1) + 1 << " sizes";
+    }
+    // the gothic's digits at 11 px touch once narrowed; at full width its zero stays open
+    QFont narrowed = vbui::makeFont(vbui::kGothic, legible);
+    EXPECT_TRUE(tally::cells::figuresRead(narrowed));
+    narrowed.setStretch(90);
+    EXPECT_FALSE(tally::cells::figuresRead(narrowed));
+}
+
+// A grid's fit is kept while its texts, its columns and its font stay, and made again once one
+// of them changes: a wider figure gets a smaller size or, past the legible size, the room of a
+// wider column.
+TEST(TallyFigureFont, AGridsFitIsKeptWhileItsTextsAndColumnsStay)
+{
+    vbui::FlexGrid g(nullptr, 3, 3);
+    g.setFontName(vbui::kGothic);
+    g.setFontSize(12);
+    g.setTightTextMargins(true);
+    g.setColumnWidth(1, 80);
+    using Texts = std::vector<std::pair<int, QString>>;
+    const Texts narrow{{1, "1234.56"}}, wide{{1, "1234567.89"}}, wider{{1, "123456789012.34"}};
+    const tally::cells::FigureFit& first = tally::cells::figureFit(&g, narrow, 12);
+    EXPECT_TRUE(first.fitted.fits);
+    EXPECT_DOUBLE_EQ(first.fitted.font.pointSizeF(), 12);
+    EXPECT_TRUE(first.room.empty());
+    EXPECT_EQ(&tally::cells::figureFit(&g, narrow, 12), &first);
+    EXPECT_EQ(tally::cells::figureFit(&g, narrow, 12).texts, narrow);
+    const double wideAt = tally::cells::figureFit(&g, wide, 12).fitted.font.pointSizeF();
+    EXPECT_LT(wideAt, 12);
+    EXPECT_GE(QFontMetrics(tally::cells::figureFit(&g, wide, 12).fitted.font).height(), tally::cells::kLegibleFigurePx);
+    g.setColumnWidth(1, 200);
+    EXPECT_DOUBLE_EQ(tally::cells::figureFit(&g, wide, 12).fitted.font.pointSizeF(), 12);
+    g.setColumnWidth(1, 80);
+    const tally::cells::FigureFit& roomy = tally::cells::figureFit(&g, wider, 12);
+    EXPECT_FALSE(roomy.fitted.fits);
+    EXPECT_EQ(roomy.fitted.font.stretch(), 100);
+    ASSERT_EQ(roomy.room.size(), 1u);
+    EXPECT_EQ(roomy.room[0].first, 1);
+    EXPECT_GE(roomy.room[0].second - g.CellTextMargins(), QFontMetricsF(roomy.fitted.font).horizontalAdvance("123456789012.34"));
+    tally::cells::figureFits().erase(&g);
+}
+
+// A grid's fit goes with the grid: one made later where it stood fits its own figures afresh
+// and has no widths of the other's to give back.
+TEST(TallyFigureFont, AGridsFitGoesWithTheGrid)
+{
+    auto* g = new vbui::FlexGrid(nullptr, 3, 3);
+    g->setFontName(vbui::kGothic);
+    g->setFontSize(12);
+    g->setColumnWidth(1, 80);
+    const vbui::FlexGrid* at = g;
+    EXPECT_FALSE(tally::cells::figureFit(g, {{1, "123456789012.34"}}, 12).room.empty());
+    EXPECT_EQ(tally::cells::figureFits().count(at), 1u);
+    delete g;
+    EXPECT_EQ(tally::cells::figureFits().count(at), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// A sub-base figure too wide for its column at the legible size widens the column, and the
+// totals' column under it alike; once it is gone both have their layout's width again.
+TEST_F(TallyWindow, TheSubBaseTablesGiveTheRoomBackOnceTheWideFigureIsGone)
+{
+    SheetRow sub = conc(10, 10);
+    sub.KisoSuteM2 = 1234568.0f;
+    writeSheet(DOMA, 0, {sub});
+    frmSyukeiHyo& f = open();
+    ASSERT_EQ(f.KisoSGGrid->TextMatrix(19, 2), "1234568.00");
+    const int column = f.KisoSGGrid->columnWidth(3);   // a column of no figure keeps the layout's width
+    EXPECT_GT(f.KisoSGGrid->columnWidth(2), column);
+    EXPECT_EQ(f.KisoSGGoKeiGrid->columnWidth(1), f.KisoSGGrid->columnWidth(2));
+    EXPECT_TRUE(f.KisoSGGrid->TextFits(2, "1234568.00"));
+    EXPECT_GE(QFontMetrics(f.KisoSGGrid->font()).height(), tally::cells::kLegibleFigurePx);
+    sub.KisoSuteM2 = 12.5f;
+    writeSheet(DOMA, 0, {sub});
+    f.Form_Activate();
+    ASSERT_EQ(f.KisoSGGrid->TextMatrix(19, 2), "12.50");
+    EXPECT_EQ(f.KisoSGGrid->columnWidth(2), column);
+    EXPECT_EQ(f.KisoSGGoKeiGrid->columnWidth(1), column);
+}
+
+} // namespace
