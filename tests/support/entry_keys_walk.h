@@ -18,6 +18,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/ui/forms/form_shell.h"
 #include "support/test_support.h"
+#include "support/window_job_fixture.h"
 
 namespace testsupport {
 
@@ -70,32 +71,45 @@ inline void entryKeysSettle()
         QCoreApplication::processEvents();
 }
 
-// The calculator of `w` shown and holding the keys: a click on its key "1", "5"
-// typed on the keyboard, then a click on each of `buttons` (the help button's box closed with
-// OK, where it shows one) with a digit typed after each. The calculator stays shown, the keys
-// stay in its entry box and every character reaches it. Gives the text the entry box shows,
-// which Enter takes.
+// The calculator of `w` shown and holding the keys: a click on its key keys[0], keys[1] typed on
+// the keyboard, then a click on each of `buttons` (the help button's box closed with OK, where it
+// shows one) with the next character of `keys` typed after each, what is left of `keys` typed at
+// the end (by default 1 clicked, 5 typed, then 1, 2, 3 … after the buttons). The calculator
+// stays shown, the keys stay in its entry box and every character reaches it. Gives the text the
+// entry box shows, which Enter takes.
 inline QString walkCalculatorKeys(qrt95::FormShell& w, const UserInput& user,
-                                  const std::vector<QAbstractButton*>& buttons)
+                                  const std::vector<QAbstractButton*>& buttons,
+                                  QString keys = QString())
 {
+    if (keys.isEmpty()) {
+        keys = QStringLiteral("15");
+        for (size_t i = 0; i < buttons.size(); ++i)
+            keys += QChar(u'0' + int((i + 1) % 10));
+    }
     QWidget* entry = w.CalcDspCombo;
     const auto keysInEntry = [&](const char* after) {
         entryKeysSettle();
         EXPECT_TRUE(w.CalcPicture->isVisible()) << after;
-        EXPECT_EQ(QApplication::focusWidget(), entry)
-            << after << ": the keys are in " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no control");
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, entry) << after << ": the keys are in "
+                                << (focus ? focus->objectName().toStdString() : "no control");
     };
     EXPECT_TRUE(w.CalcPicture->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), entry) << "the calculator opened with the keys";
-    vbui::CommandButton& one = w.CalcCom(1);
-    user.click(&one, one.rect().center());
-    keysInEntry("the calculator's key 1");
-    QString typed = w.CalcDspCombo->Text();   // an offer the key replaced, or a prefix, and the 1
-    EXPECT_TRUE(typed.endsWith(QLatin1Char('1'))) << typed.toStdString();
-    user.type(&w, QStringLiteral("5"));
-    typed += QLatin1Char('5');
-    EXPECT_EQ(w.CalcDspCombo->Text(), typed) << "5 typed after the key 1";
-    char digit = '0';
+    int next = 0;
+    const auto typeNext = [&](QString& typed, const std::string& after) {
+        if (next >= keys.size())
+            return;
+        user.type(&w, keys.mid(next, 1));
+        typed += keys.at(next++);
+        EXPECT_EQ(w.CalcDspCombo->Text(), typed) << "typed after " << after;
+    };
+    vbui::CommandButton& key = w.CalcCom(winfix::calcKeyIndex(keys.at(next++)));
+    user.click(&key, key.rect().center());
+    keysInEntry("the calculator's key");
+    QString typed = w.CalcDspCombo->Text();   // an offer the key replaced, or a prefix, and the key
+    EXPECT_TRUE(typed.endsWith(keys.at(0))) << typed.toStdString();
+    typeNext(typed, "the calculator's key");
     for (QAbstractButton* b : buttons) {
         const std::string name = b->text().toStdString();
         SCOPED_TRACE("after " + name);
@@ -118,11 +132,10 @@ inline QString walkCalculatorKeys(qrt95::FormShell& w, const UserInput& user,
         else if (help && dialogs().records().size() == asked)
             dialogs().reset();
         keysInEntry(name.c_str());
-        digit = digit == '9' ? '0' : char(digit + 1);
-        user.type(&w, QString(QLatin1Char(digit)));
-        typed += QLatin1Char(digit);
-        EXPECT_EQ(w.CalcDspCombo->Text(), typed) << "a digit typed after " << name;
+        typeNext(typed, name);
     }
+    while (next < keys.size())
+        typeNext(typed, "the others");
     return typed;
 }
 

@@ -13,6 +13,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
@@ -363,4 +364,39 @@ TEST_F(DoorListWindowTest, ScreensAt1366)
     w->ComListClose_Click();
     clickMark(3);
     shot("door-sheet-type3");
+}
+
+namespace {
+
+class DoorListKeysTest : public DoorListWindowTest {
+protected:
+    // The first opening's largest width, its type picked: a click on the calculator's key 1, 5
+    // typed, the help button and its box, a digit typed; Enter takes what was typed, not the key
+    // 1 pressed again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        open();
+        testsupport::activate(w);
+        const QPointF c = lists::DoorCard_Centre(w->PageGeom(), 1);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, c.x(), c.y()));
+        ASSERT_TRUE(w->Picture3->Visible());
+        user.click(w->Picture3, testsupport::pixelOf(*w->Picture3, -90, 0));
+        ASSERT_EQ(w->ItemName, "最大横幅");
+        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
+        testsupport::xShot(w, QStringLiteral("door-list-key-clicked"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(w->Marks[0].maxW, typed);
+        EXPECT_NE(w->ItemName, "最大横幅") << "the entry taken, the next cell open";
+    }
+};
+
+} // namespace
+
+TEST_F(DoorListKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(DoorListKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
 }
