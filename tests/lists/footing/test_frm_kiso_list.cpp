@@ -786,3 +786,39 @@ TEST_F(KisoListKeysTest, AClickedKeyOnTheXScreen)
         GTEST_SKIP() << "needs an X screen and xdotool";
     keyClickedThenTyped({true});
 }
+
+namespace {
+
+class CftListKeysTest : public FootingRoadTest {
+protected:
+    // The strip list reached from the footing list, the first strip's upstand thickness: a click
+    // on the calculator's key 1, 5 typed, the help button and its box, a digit typed; Enter takes
+    // what was typed, not the key 1 pressed again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        open();
+        endWithSizes();
+        lists::FrmCFTlist* s = strips();
+        ASSERT_NE(s, nullptr);
+        testsupport::activate(s);
+        const QPointF p = s->page().card(1, 1).center();
+        user.click(s->Picture1, testsupport::pixelOf(*s->Picture1, p.x(), p.y()));
+        ASSERT_EQ(s->ItemName, "立上壁厚さ");
+        const QString typed = testsupport::walkCalculatorKeys(*s, user, {s->ComHelpBotn});
+        testsupport::xShot(s, QStringLiteral("strip-list-key-clicked"));
+        user.type(s, QStringLiteral("\r"));
+        EXPECT_EQ(s->Marks[0].v(lists::CFTHb), typed);
+        EXPECT_EQ(s->ItemName, "立上壁高さ") << "the entry taken, the next cell open";
+    }
+};
+
+} // namespace
+
+TEST_F(CftListKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(CftListKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
+}
