@@ -8,14 +8,14 @@
 # An X-screen test is one whose name says so: "...OnTheXScreen", a suite "...X11", or a picture
 # test "Screens...". Each size has XSCREEN_JOBS screens of its own (Xvfb with openbox), every
 # screen one test suite at a time (the pointer and the keyboard are the screen's), the screens side
-# by side. Where Xvfb, openbox or xdotool is missing, or no X server starts, the tests are
+# by side (XSCREEN_FILTER, a GoogleTest filter, takes a part of them). Where Xvfb, openbox or xdotool is missing, or no X server starts, the tests are
 # skipped with a message saying why (bash tools/setup.sh screenshots installs them). Pictures go
 # to BUILD_DIR/xscreen/<size>/, each suite's output to BUILD_DIR/xscreen/logs/.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-filter='*XScreen*:*X11*:*.Screens*'
+filter=${XSCREEN_FILTER:-'*XScreen*:*X11*:*.Screens*'}
 read -r -a sizes <<<"${XSCREEN_SIZES:-1366x768 1920x1080}"
 jobs=${XSCREEN_JOBS:-2}
 item_timeout=${XSCREEN_TIMEOUT:-600}
@@ -37,7 +37,7 @@ while IFS= read -r bin; do
       " "*) line=${line#"${line%%[! ]*}"}; tests+="${tests:+:}$suite.${line%% *}" ;;
       *.*) [ -n "$tests" ] && items+=("$bin $tests"); tests=""; suite=${line%%.*} ;;
     esac
-  done < <(QT_QPA_PLATFORM=offscreen timeout 60 "$bin" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null)
+  done < <(QT_QPA_PLATFORM=offscreen timeout 60 "$bin" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null </dev/null)
   [ -n "$tests" ] && items+=("$bin $tests")
 done < <(find "$build/tests" -type f -perm -u+x -name 'test_*' ! -path '*/CMakeFiles/*' | sort)
 [ ${#items[@]} -gt 0 ] || { echo "xscreen: no X-screen tests built in $build/tests" >&2; exit 0; }
@@ -58,19 +58,21 @@ stop_all() {
 trap stop_all EXIT
 trap 'exit 130' INT TERM
 
-# A virtual screen of the size with openbox on it; its display (":N") on stdout. Xvfb picks a
-# free display itself, so a screen left by another run or its lock is no hindrance.
+# A virtual screen of the size with openbox on it, its display (":N") in display_of[name]; run
+# in this shell, so that its processes are this script's to stop. Xvfb picks a free display
+# itself, so a screen left by another run or its lock is no hindrance.
+declare -A display_of
 screen() {
   local size=$1 name=$2
   : >"$work/$name.display"
-  Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$work/$name.display" 2>"$work/$name.xvfb.log" &
+  Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$work/$name.display" \
+    >/dev/null 2>"$work/$name.xvfb.log" </dev/null &
   pids+=($!)
   for _ in $(seq 40); do [ -s "$work/$name.display" ] && break; sleep 0.25; done
   [ -s "$work/$name.display" ] || return 1
-  local display=":$(head -1 "$work/$name.display")"
-  DISPLAY=$display openbox >"$work/$name.wm.log" 2>&1 &
+  display_of[$name]=":$(head -1 "$work/$name.display")"
+  DISPLAY=${display_of[$name]} openbox >"$work/$name.wm.log" 2>&1 </dev/null &
   pids+=($!)
-  echo "$display"
 }
 
 # One screen's share of the suites, one after another; the failed ones noted.
@@ -83,18 +85,16 @@ worker() {
     suite=${suite//\//-}
     local log="$out/logs/$size-$(basename "$bin")-$suite.log"
     if ! DISPLAY=$display FRAMEQS_X11_DISPLAY=$display QT_QPA_PLATFORM=xcb FRAMEQS_SHOTS="$shots" \
-         timeout "$item_timeout" "$bin" --gtest_filter="$tests" >"$log" 2>&1; then
+         timeout "$item_timeout" "$bin" --gtest_filter="$tests" >"$log" 2>&1 </dev/null; then
       echo "$size $(basename "$bin") $suite" >>"$work/failed"
     fi
     grep -h '^\[  \(FAILED  \|SKIPPED \)\] [^ ]*\.' "$log" | grep -v ', listed below' | sort -u | sed "s|^|xscreen: $size |"
   done
 }
 
-declare -A display_of
 for size in "${sizes[@]}"; do
   for ((j = 0; j < jobs; j++)); do
-    d=$(screen "$size" "$size-$j") || { cat "$work/$size-$j.xvfb.log" >&2; skip "no X server started at $size"; }
-    display_of[$size-$j]=$d
+    screen "$size" "$size-$j" || { cat "$work/$size-$j.xvfb.log" >&2; skip "no X server started at $size"; }
   done
 done
 sleep 1   # the window managers up

@@ -13,6 +13,7 @@
 #include "plan/slab/frm_slab.h"
 #include "plan/wall/frm_wall.h"
 #include "semiframe/frm_jnvuv_wall.h"
+#include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "support/entry_keys_walk.h"
@@ -53,6 +54,7 @@ protected:
     // (twice: 大, then 小) and the help button clicked while it is open; Enter takes the entry.
     void walk(const testsupport::UserInput& user)
     {
+        testsupport::screenOfTheWalk(user);
         Form& w = this->open();
         if constexpr (requires { w.KindMenus; })
             w.KindMenus.front()->click();   // the semi-frame window asks for a wall kind first
@@ -78,6 +80,66 @@ protected:
         ASSERT_GT(w.CalcDspCombo->ListCount(), 0);
         EXPECT_EQ(w.CalcDspCombo->List(0), typed) << "the entry taken is the one typed";
     }
+
+    // The keyboard panel opened as a naming opens it: a click on its key S, 1 typed, then the
+    // buttons the panel leaves shown (the text-size and help buttons) clicked with a digit typed
+    // after each: the keys stay in the panel's box and every character reaches it.
+    void walkKeyboard(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        Form& w = this->open();
+        if constexpr (requires { w.KindMenus; })
+            w.KindMenus.front()->click();
+        if (!w.KeyPicture)
+            GTEST_SKIP() << "the window has no keyboard panel";
+        testsupport::activate(&w);
+        vbui::PictureBox& c = *w.Picture1;
+        qrt95::KeyPicture_Show(float(c.ScaleLeft() + c.ScaleWidth() / 4), float(c.ScaleTop() + c.ScaleHeight() / 4));
+        testsupport::entryKeysSettle();
+        ASSERT_TRUE(w.KeyPicture->isVisible());
+        QWidget* box = w.KeyDspText;
+        const auto keysInBox = [&](const char* after) {
+            testsupport::entryKeysSettle();
+            EXPECT_TRUE(w.KeyPicture->isVisible()) << after;
+            EXPECT_EQ(QApplication::focusWidget(), box) << after;
+        };
+        keysInBox("the panel opened");
+        vbui::CommandButton& key = w.KeyCom(22);   // S, as a name starts
+        user.click(&key, key.rect().center());
+        keysInBox("the panel's key S");
+        // what the box makes of a character is the window's (a slab name's own rules); it reaches it
+        const auto typedReaches = [&](QChar ch, const std::string& after) {
+            const QString before = w.KeyDspText->Text();
+            user.type(&w, QString(ch));
+            EXPECT_NE(w.KeyDspText->Text(), before) << ch.toLatin1() << " typed after " << after;
+        };
+        typedReaches(QLatin1Char('1'), "the panel's key S");
+        std::vector<QAbstractButton*> buttons;
+        if (auto* size = w.template findChild<vbui::CommandButton*>(QStringLiteral("CmSpMJ")); size && size->isVisible())
+            buttons.push_back(size);
+        if (w.ComHelpBotn->isVisible())
+            buttons.push_back(w.ComHelpBotn);
+        char digit = '2';
+        for (QAbstractButton* b : buttons) {
+            const std::string name = b->text().toStdString();
+            const size_t asked = testsupport::dialogs().records().size();
+            testsupport::BoxesClosedByPointer real;
+            vbui::DialogService* before = nullptr;
+            const bool help = b == w.ComHelpBotn;
+            if (help && user.real)
+                before = vbui::setDialogService(&real);
+            else if (help)
+                testsupport::dialogs().answer(vbui::vbOK);
+            user.click(b, b->rect().center());
+            if (help && user.real)
+                vbui::setDialogService(before);
+            else if (help && testsupport::dialogs().records().size() == asked)
+                testsupport::dialogs().reset();
+            keysInBox(name.c_str());
+            typedReaches(QLatin1Char(digit++), name);
+        }
+        testsupport::xShot(&w, QStringLiteral("keyboard-keys-") + w.objectName());
+    }
 };
 
 using Windows = ::testing::Types<plan::frmKJS, plan::frmCLM, plan::frmWALL, plan::frmKyokai, plan::frmDoor,
@@ -92,6 +154,19 @@ TYPED_TEST(PlanEntryKeysTest, KeysClickedAndViewButtonsOnTheXScreen)
     if (!testsupport::xInput())
         GTEST_SKIP() << "needs an X screen and xdotool";
     this->walk({true});
+}
+
+} // namespace plan_entry_keys_test
+
+namespace plan_entry_keys_test {
+
+TYPED_TEST(PlanEntryKeysTest, KeyboardKeysAndButtonsLeaveTheKeysInItsBox) { this->walkKeyboard({}); }
+
+TYPED_TEST(PlanEntryKeysTest, KeyboardKeysAndButtonsOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    this->walkKeyboard({true});
 }
 
 } // namespace plan_entry_keys_test

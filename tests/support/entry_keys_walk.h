@@ -16,6 +16,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "shared/ui/forms/form_shell.h"
 #include "support/test_support.h"
 #include "support/window_job_fixture.h"
@@ -63,6 +64,14 @@ public:
 private:
     vbui::QtDialogService qt_;
 };
+
+// On the X screen the window is laid out for the screen it stands on (1366 x 768, 1920 x 1080 …),
+// as a user sees it; offscreen the fixture's screen stays.
+inline void screenOfTheWalk(const UserInput& user)
+{
+    if (user.real)
+        vbui::Screen::setPixelSizeOverride(QSize());
+}
 
 // Events handled a few times over: what a press left for later (a focus handed back) is done.
 inline void entryKeysSettle()

@@ -736,6 +736,7 @@ protected:
     // its box, a digit typed; Enter takes what was typed, not the key 1 pressed again.
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
+        testsupport::screenOfTheWalk(user);
         open();
         testsupport::activate(w);
         const QPointF p = lists::BemCard_Centre(w->PageGeom(), 2);

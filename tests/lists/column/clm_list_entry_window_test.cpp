@@ -865,6 +865,7 @@ protected:
     // again.
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
+        testsupport::screenOfTheWalk(user);
         ordinaryFloor(1, 1);
         open();
         testsupport::activate(w);

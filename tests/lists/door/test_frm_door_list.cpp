@@ -375,6 +375,7 @@ protected:
     // 1 pressed again.
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
+        testsupport::screenOfTheWalk(user);
         open();
         testsupport::activate(w);
         const QPointF c = lists::DoorCard_Centre(w->PageGeom(), 1);

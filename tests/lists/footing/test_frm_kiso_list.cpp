@@ -761,6 +761,7 @@ protected:
     // 1 pressed again.
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
+        testsupport::screenOfTheWalk(user);
         open();
         testsupport::activate(w);
         const QPointF p = cardCentre(1, 2);
@@ -796,6 +797,7 @@ protected:
     // what was typed, not the key 1 pressed again.
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
+        testsupport::screenOfTheWalk(user);
         open();
         endWithSizes();
         lists::FrmCFTlist* s = strips();

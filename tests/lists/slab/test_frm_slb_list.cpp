@@ -572,6 +572,7 @@ protected:
     // digit typed; Enter takes what was typed, not the key 1 pressed again.
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
+        testsupport::screenOfTheWalk(user);
         open();
         testsupport::activate(w);
         const QPointF p = w->CardCentre(markOf("S1"));

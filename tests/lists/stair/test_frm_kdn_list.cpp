@@ -388,6 +388,7 @@ protected:
     // button and its box, a digit typed; Enter takes what was typed, not the key 1 pressed again.
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
+        testsupport::screenOfTheWalk(user);
         open();
         testsupport::activate(w);
         const QPointF p = lists::KdnCard_Centre(w->PageGeom(), 1);

@@ -417,6 +417,7 @@ protected:
     // sheet shows no help button); Enter takes 250, not the key 2 pressed again.
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
+        testsupport::screenOfTheWalk(user);
         open();
         ASSERT_NE(w, nullptr);
         testsupport::activate(w);
