@@ -6,9 +6,10 @@
 #   tools/xscreen_tests.sh [BUILD_DIR]      (make test runs it after ctest; make xtest alone)
 #
 # An X-screen test is one whose name says so: "...OnTheXScreen", a suite "...X11", or a picture
-# test "Screens...". Each size has XSCREEN_JOBS screens of its own (Xvfb with openbox), every
-# screen one test suite at a time (the pointer and the keyboard are the screen's), the screens side
-# by side (XSCREEN_FILTER, a GoogleTest filter, takes a part of them). Where Xvfb, openbox or xdotool is missing, or no X server starts, the tests are
+# test "Screens...". Each size has XSCREEN_JOBS (3) screens of its own (Xvfb with openbox); a
+# screen runs one test suite at a time (the pointer and the keyboard are the screen's), taking
+# the next when it is done; all screens side by side. XSCREEN_FILTER (a GoogleTest filter) runs a
+# part of them. Where Xvfb, openbox or xdotool is missing, or no X server starts, the tests are
 # skipped with a message saying why (bash tools/setup.sh screenshots installs them). Pictures go
 # to BUILD_DIR/xscreen/<size>/, each suite's output to BUILD_DIR/xscreen/logs/.
 set -uo pipefail
@@ -17,7 +18,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 filter=${XSCREEN_FILTER:-'*XScreen*:*X11*:*.Screens*'}
 read -r -a sizes <<<"${XSCREEN_SIZES:-1366x768 1920x1080}"
-jobs=${XSCREEN_JOBS:-2}
+jobs=${XSCREEN_JOBS:-3}
 item_timeout=${XSCREEN_TIMEOUT:-600}
 
 skip() {
@@ -46,8 +47,17 @@ out=$build/xscreen
 rm -rf "$out"
 mkdir -p "$out/logs"
 work=$(mktemp -d)
-pids=()
+pids=() workers=()
+# Everything this script started, by its id: a worker's running test (its timeout, which passes
+# the signal on) and the worker, then the screens and their window managers.
 stop_all() {
+  local w c
+  for w in "${workers[@]}"; do
+    for c in $(ps -o pid= --ppid "$w" 2>/dev/null); do kill "$c" 2>/dev/null || true; done
+    kill "$w" 2>/dev/null || true
+    wait "$w" 2>/dev/null || true
+  done
+  workers=()
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
@@ -75,11 +85,24 @@ screen() {
   pids+=($!)
 }
 
-# One screen's share of the suites, one after another; the failed ones noted.
+# The next suite for a screen of the size: its index in items, none when all are taken.
+take() {
+  local size=$1 n
+  exec 9>>"$work/$size.lock"
+  flock 9
+  n=$(cat "$work/$size.next" 2>/dev/null || echo 0)
+  echo $((n + 1)) >"$work/$size.next"
+  flock -u 9
+  exec 9>&-
+  [ "$n" -lt ${#items[@]} ] && echo "$n"
+}
+
+# A screen of the size takes the suites one after another, as the size's other screens do;
+# the failed ones noted.
 worker() {
-  local display=$1 size=$2 first=$3 shots="$out/$size"
+  local display=$1 size=$2 shots="$out/$size" k
   mkdir -p "$shots"
-  for ((k = first; k < ${#items[@]}; k += jobs)); do
+  while k=$(take "$size"); do
     local bin=${items[k]%% *} tests=${items[k]#* }
     local suite=${tests%%.*}
     suite=${suite//\//-}
@@ -100,14 +123,14 @@ done
 sleep 1   # the window managers up
 echo "xscreen: ${#items[@]} suites at ${sizes[*]}, $jobs screens a size"
 start=$SECONDS
-workers=()
 for size in "${sizes[@]}"; do
   for ((j = 0; j < jobs; j++)); do
-    worker "${display_of[$size-$j]}" "$size" "$j" &
+    worker "${display_of[$size-$j]}" "$size" &
     workers+=($!)
   done
 done
 for p in "${workers[@]}"; do wait "$p"; done
+workers=()
 ran=$(cat "$out"/logs/*.log | grep -c '^\[       OK \]' || true)
 echo "xscreen: $ran tests passed in $((SECONDS - start)) s; pictures in $out"
 if [ -s "$work/failed" ]; then
