@@ -15,7 +15,7 @@ CMAKE_FLAGS ?=
 # The one with the longest single test first (tools/sanitize_tests.sh runs them in parts).
 SAN_TESTS ?= tests/calc/family/test_calcfamily tests/shared/model/test_shared_model tests/calc/colcalc/test_colcalc tests/sheets/model/test_sheets_model
 
-.PHONY: setup configure build run test screenshots clean \
+.PHONY: setup configure build run test xtest screenshots clean \
         san-configure sanitize fuzz-build fuzz ci
 
 setup:
@@ -32,8 +32,18 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target programs
 	$(BUILD)/src/app/Frameqs
 
+# Every test offscreen, then the X-screen tests on virtual screens (tools/xscreen_tests.sh: skipped,
+# saying why, where Xvfb, openbox or xdotool is missing or no X server starts); XSCREEN=0 leaves
+# them out.
+XSCREEN ?= 1
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(CTEST_JOBS)
+	@if [ "$(XSCREEN)" != 0 ]; then bash tools/xscreen_tests.sh $(BUILD); fi
+
+# The X-screen tests alone: the tests that drive the windows with the real pointer and keys, or
+# take their pictures, at 1366x768 and 1920x1080 on virtual screens with a window manager.
+xtest: build
+	@bash tools/xscreen_tests.sh $(BUILD)
 
 # Pictures of the windows on a virtual screen, into $(BUILD)/screenshots/.
 screenshots: build
@@ -58,8 +68,8 @@ fuzz: fuzz-build
 	@bash tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # What .ci/run does: make test with warnings as errors (the programs, the benchmarks and
-# every test); the model and calculation tests under the sanitizers; a short run of each
-# fuzz target.
+# every test, the X-screen tests on virtual screens); the model and calculation tests under the
+# sanitizers; a short run of each fuzz target.
 ci: export CCACHE_BASEDIR := $(CURDIR)
 ci: export CCACHE_NOHASHDIR := 1
 ci:

@@ -104,7 +104,6 @@ void FrmDokoji::Shell_Layout()
 {
     qrt95::PlanCommandForm::Shell_Layout();
     Heading_Fit();
-    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
 }
 
 // ------------------------------------------------------------------ floors

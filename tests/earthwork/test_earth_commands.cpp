@@ -16,6 +16,7 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/view_button.h"
+#include "support/entry_keys_walk.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
@@ -872,6 +873,43 @@ TEST_F(EarthCommandsTest, HelpTextsFollowTheCommandAndTheMenuPrompt)
     testsupport::click(w->ComHelpBotn, QPoint(3, 3));
     ASSERT_EQ(messages(), 1u);
     EXPECT_EQ(testsupport::dialogs().last().title, overview);
+}
+
+// 平行補助線 with its calculator open for the distance: a click on the calculator's key 1, 2 typed,
+// then 清, 寸法文字→大 and the help button and its box, a 0 typed after each; Enter takes 12000
+// (the line drawn 12 m off), not the key 1 pressed again.
+class EarthKeysTest : public EarthCommandsTest {
+protected:
+    void parallelKeys(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        openWithStructure();
+        testsupport::activate(w);
+        menu(w->MnuHojyoSen, w->Sen2Koten);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, 10000, 13000));
+        move(11000, 13000);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, 11000, 13000));
+        ASSERT_TRUE(w->CalcPicture->isVisible());
+        const QString typed = testsupport::walkCalculatorKeys(
+            *w, user, {&w->WariCom(int(qrt95::ViewButton::Redraw)), w->CmSpMJ, w->ComHelpBotn}, QStringLiteral("12000"));
+        EXPECT_EQ(typed, QStringLiteral("12000"));
+        testsupport::xShot(w, QStringLiteral("earth-parallel-key-clicked"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_FALSE(w->CalcPicture->isVisible());
+        ASSERT_EQ(w->State.HojoSen.size(), 1u) << "the line drawn";
+        const auto& l = w->State.HojoSen.front();
+        EXPECT_NEAR(l.x1, 22000, 1);
+        EXPECT_NEAR(l.x2, 22000, 1);
+    }
+};
+
+TEST_F(EarthKeysTest, AClickedKeyAndTheViewButtonsLeaveTheKeysInTheCalculator) { parallelKeys({}); }
+
+TEST_F(EarthKeysTest, AClickedKeyAndTheViewButtonsOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    parallelKeys({true});
 }
 
 } // namespace

@@ -184,7 +184,6 @@ void frmKyokai::Shell_Layout()
     Heading_Fit();
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
-    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     ComKyokaiCopy->setFontSize(0.9 * k);
     // Wide enough for a two-character floor name in the caption.
     ComKyokaiCopy->setWidth(Picture1->ScaleWidth() / 5);

@@ -150,7 +150,6 @@ void FrmBeam::Shell_Layout()
     const double k = Width() / 1000;
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
-    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     ComBeamCopy->setFontSize(0.9 * k);
     // Wide enough for a two-character floor name in the caption.
     ComBeamCopy->setWidth(Picture1->ScaleWidth() / 6);

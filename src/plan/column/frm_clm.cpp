@@ -141,7 +141,6 @@ void frmCLM::Shell_Layout()
     const double k = Width() / 1000;
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
-    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     ComClmCopy->setFontSize(0.9 * k);
     ComClmCopy->setWidth(Picture1->ScaleWidth() / 7);
     ComClmCopy->setHeight(ComClmCopy->Width() / 4);

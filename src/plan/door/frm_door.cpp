@@ -123,7 +123,6 @@ void frmDoor::Shell_Layout()
     Heading_Fit();
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
-    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     ComDoorCopy->setFontSize(0.9 * k);
     ComDoorCopy->setWidth(Picture1->ScaleWidth() / 5);
     ComDoorCopy->setHeight(Picture1->ScaleWidth() / 15);

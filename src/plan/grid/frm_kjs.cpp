@@ -190,13 +190,6 @@ void frmKJS::Shell_Layout()
 {
     qrt95::PlanCommandForm::Shell_Layout();
     const double k = Width() / 1000;
-    // Above the canvas's right edge, four fifths of its height above the canvas top.
-    CmSpMJ->setFontSize(0.5 * k);
-    CmSpMJ->setHeight(ComHelpBotn->Height() * 2 / 3);
-    CmSpMJ->setWidth(ComHelpBotn->Width() * 2);
-    CmSpMJ->setLeft(Picture1->Left() + Picture1->Width() - CmSpMJ->Width());
-    CmSpMJ->setTop(Picture1->Top() - CmSpMJ->Height() * 4 / 5);
-    CmSpMJ->raise();
     SijiEndCom->setFontSize(0.8 * k);
 }
 

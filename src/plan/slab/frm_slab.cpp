@@ -236,7 +236,6 @@ void FrmSlab::Shell_Layout()
 {
     qrt95::PlanCommandForm::Shell_Layout();
     Heading_Fit();
-    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     KeyLabel_Layout();
 }
 

@@ -145,12 +145,6 @@ void frmWALL::Shell_Layout()
     const double k = Width() / 1000;
     if (WCLabel)
         WCLabel->setFontSize(0.7 * k);
-    CmSpMJ->setFontSize(0.5 * k);
-    CmSpMJ->setHeight(ComHelpBotn->Height() * 2 / 3);
-    CmSpMJ->setWidth(ComHelpBotn->Width() * 2);
-    CmSpMJ->setLeft(Picture1->Left() + Picture1->Width() - CmSpMJ->Width());
-    CmSpMJ->setTop(Picture1->Top() - CmSpMJ->Height() * 4 / 5);
-    CmSpMJ->raise();
     ComWallCopy->setFontSize(0.9 * k);
     ComWallCopy->setWidth(Picture1->ScaleWidth() / 6);
     ComWallCopy->setHeight(ComWallCopy->Width() / 4);

@@ -12,6 +12,7 @@
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/entry_keys_walk.h"
 #include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
@@ -725,4 +726,40 @@ TEST_F(BemListWindowTest, ThePrintButtonStandsAtThePagesLowerLeft)
     ASSERT_TRUE(w->ComMaePage->Visible());
     listkeys::expectPrintLowerLeft(*w, lists::kBemZuScale);
     EXPECT_FALSE(w->ComPrint->geometry().intersects(w->ComMaePage->geometry()));
+}
+
+namespace {
+
+class BemListKeysTest : public BemListWindowTest {
+protected:
+    // G1's height on its sheet: a click on the calculator's key 1, 5 typed, the help button and
+    // its box, a digit typed; Enter takes what was typed, not the key 1 pressed again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        open();
+        testsupport::activate(w);
+        const QPointF p = lists::BemCard_Centre(w->PageGeom(), 2);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, p.x(), p.y()));
+        vbui::Label* whole = pickerLabel("LblBvDanmenIFM1");   // 全断として入力
+        ASSERT_NE(whole, nullptr);
+        user.click(whole, whole->rect().center());
+        ASSERT_EQ(w->ItemName, "梁高入力");
+        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
+        testsupport::xShot(w, QStringLiteral("beam-list-key-clicked"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(markNamed("G1").Mheigt, typed);
+        EXPECT_EQ(w->ItemName, "中上本数入力") << "the entry taken, the next cell open";
+    }
+};
+
+} // namespace
+
+TEST_F(BemListKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(BemListKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
 }

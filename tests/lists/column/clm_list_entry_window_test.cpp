@@ -1,6 +1,7 @@
 // The column list's cell entry in the window: cards clicked, values typed on the calculator and
 // the keyboard, the checks' messages, the list file written when the floor is left.
 #include "column/clm_window_fixture.h"
+#include "support/entry_keys_walk.h"
 
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/clm_list_file.h"
@@ -846,17 +847,38 @@ protected:
         EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a second click";
         user.doubleClick(w->LblCvSKhon, inCell);
         EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a double-click";
-        // the help button takes the keys, as a pressed button does; the cell clicked gives them back
+        // the help button, its box closed with OK, leaves the keys in the calculator too
         ASSERT_TRUE(w->ComHelpBotn->isVisible());
         testsupport::dialogs().answer(vbui::vbOK);
         user.click(w->ComHelpBotn, w->ComHelpBotn->rect().center());
-        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->ComHelpBotn));
+        testsupport::entryKeysSettle();
+        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "after the help";
         user.click(w->LblCvSKhon, inCell);
         EXPECT_EQ(item(), "主筋本数");
         EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a click after the help";
         user.type(w, QStringLiteral("150"));
         testsupport::xShot(w, QStringLiteral("column-list-cell-clicked-again"));
         EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("150"));
+    }
+    // The head bars' count of C1 (the cells before it given): a click on the calculator's key 1,
+    // 5 typed, the help button and its box, a digit typed; Enter takes 151, not the key 1 pressed
+    // again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        ordinaryFloor(1, 1);
+        open();
+        testsupport::activate(w);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, mark(1).FigX, mark(1).FigY));
+        ASSERT_EQ(item(), "主筋本数");
+        user.type(w, QStringLiteral("200\r25\r0\r"));   // head bars fewer than the main bars
+        ASSERT_EQ(item(), "柱頭筋本数");
+        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
+        EXPECT_EQ(typed, QStringLiteral("151"));
+        testsupport::xShot(w, QStringLiteral("column-list-key-clicked"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(mark(1).CThon, typed);
+        EXPECT_EQ(item(), "柱頭筋径") << "the entry taken, the next cell open";
     }
 };
 
@@ -869,4 +891,13 @@ TEST_F(ClmEntryKeysTest, ClicksOnTheOpenCellOnTheXScreen)
     if (!testsupport::xInput())
         GTEST_SKIP() << "needs an X screen and xdotool";
     openCellClickedAgain({true});
+}
+
+TEST_F(ClmEntryKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(ClmEntryKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
 }

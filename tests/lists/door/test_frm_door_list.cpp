@@ -16,6 +16,7 @@
 #include "platform/ui/color.h"
 #include "platform/ui/screen.h"
 #include "support/list_page_shots.h"
+#include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
@@ -431,4 +432,38 @@ TEST_F(DoorListWindowTest, SheetHeadingOfClickedCardsOnTheXScreen)
         w->grab().save(out + QStringLiteral("/door_heading_x_%1x%2_card%3.png").arg(screen.width()).arg(screen.height()).arg(k));
     }
     vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+class DoorListKeysTest : public DoorListWindowTest {
+protected:
+    // The first opening's largest width, its type picked: a click on the calculator's key 1, 5
+    // typed, the help button and its box, a digit typed; Enter takes what was typed, not the key
+    // 1 pressed again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        open();
+        testsupport::activate(w);
+        const QPointF c = lists::DoorCard_Centre(w->PageGeom(), 1);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, c.x(), c.y()));
+        ASSERT_TRUE(w->Picture3->Visible());
+        user.click(w->Picture3, testsupport::pixelOf(*w->Picture3, -90, 0));
+        ASSERT_EQ(w->ItemName, "最大横幅");
+        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
+        testsupport::xShot(w, QStringLiteral("door-list-key-clicked"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(w->Marks[0].maxW, typed);
+        EXPECT_NE(w->ItemName, "最大横幅") << "the entry taken, the next cell open";
+    }
+};
+
+} // namespace
+
+TEST_F(DoorListKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(DoorListKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
 }

@@ -13,6 +13,7 @@
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/list_page_shots.h"
+#include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
@@ -749,4 +750,77 @@ TEST_F(FootingRoadTest, FromTwoFloorsThroughBothListsToTheColumnList)
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 10);
     EXPECT_TRUE(winfix::startShown());
     EXPECT_EQ(qrt95::CftListFile_Read().at(2).item(lists::CFTkb), "");
+}
+
+namespace {
+
+class KisoListKeysTest : public KisoListWindowTest {
+protected:
+    // The column foot's length of the second footing: a click on the calculator's key 1, 5
+    // typed, the help button and its box, a digit typed; Enter takes what was typed, not the key
+    // 1 pressed again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        open();
+        testsupport::activate(w);
+        const QPointF p = cardCentre(1, 2);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, p.x(), p.y()));
+        ASSERT_TRUE(w->Picture2->Visible());
+        user.click(w->Cells[0], w->Cells[0]->rect().center());   // 柱脚長
+        ASSERT_EQ(w->ItemName, "柱脚長");
+        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
+        testsupport::xShot(w, QStringLiteral("footing-list-key-clicked"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(w->Marks[1].v(lists::DKSkb), typed);
+        EXPECT_NE(w->ItemName, "柱脚長") << "the entry taken";
+    }
+};
+
+} // namespace
+
+TEST_F(KisoListKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(KisoListKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
+}
+
+namespace {
+
+class CftListKeysTest : public FootingRoadTest {
+protected:
+    // The strip list reached from the footing list, the first strip's upstand thickness: a click
+    // on the calculator's key 1, 5 typed, the help button and its box, a digit typed; Enter takes
+    // what was typed, not the key 1 pressed again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        open();
+        endWithSizes();
+        lists::FrmCFTlist* s = strips();
+        ASSERT_NE(s, nullptr);
+        testsupport::activate(s);
+        const QPointF p = s->page().card(1, 1).center();
+        user.click(s->Picture1, testsupport::pixelOf(*s->Picture1, p.x(), p.y()));
+        ASSERT_EQ(s->ItemName, "立上壁厚さ");
+        const QString typed = testsupport::walkCalculatorKeys(*s, user, {s->ComHelpBotn});
+        testsupport::xShot(s, QStringLiteral("strip-list-key-clicked"));
+        user.type(s, QStringLiteral("\r"));
+        EXPECT_EQ(s->Marks[0].v(lists::CFTHb), typed);
+        EXPECT_EQ(s->ItemName, "立上壁高さ") << "the entry taken, the next cell open";
+    }
+};
+
+} // namespace
+
+TEST_F(CftListKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(CftListKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
 }

@@ -12,6 +12,7 @@
 #include "shared/model/slablist/slb_gather.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
@@ -562,3 +563,37 @@ TEST_F(SlbListWindowTest, APipeVoidRefusalShowsItsExclamationAlsoAtSheetOpening)
 }
 
 } // namespace
+
+namespace {
+
+class SlbListKeysTest : public SlbListWindowTest {
+protected:
+    // S1's thickness: a click on the calculator's key 1, 5 typed, the help button and its box, a
+    // digit typed; Enter takes what was typed, not the key 1 pressed again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        open();
+        testsupport::activate(w);
+        const QPointF p = w->CardCentre(markOf("S1"));
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, p.x(), p.y()));
+        ASSERT_TRUE(w->Picture2->Visible());
+        ASSERT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");
+        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
+        testsupport::xShot(w, QStringLiteral("slab-list-key-clicked"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(rec("S1").SlbAtu, typed);
+        EXPECT_NE(w->ItemName, "ｽﾗﾌﾞ厚さ入力") << "the entry taken";
+    }
+};
+
+} // namespace
+
+TEST_F(SlbListKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(SlbListKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
+}

@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
@@ -397,4 +398,37 @@ TEST_F(KdnListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
     ASSERT_NE(k2, w->Marks.end());
     EXPECT_EQ(k2->KdnDanHon, "1e999");
     EXPECT_EQ(k2->KdnInaZumaKan, "&HFFFFFFFF");
+}
+
+namespace {
+
+class KdnListKeysTest : public KdnListWindowTest {
+protected:
+    // The first stair's slab thickness: a click on the calculator's key 1, 5 typed, the help
+    // button and its box, a digit typed; Enter takes what was typed, not the key 1 pressed again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        open();
+        testsupport::activate(w);
+        const QPointF p = lists::KdnCard_Centre(w->PageGeom(), 1);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, p.x(), p.y()));
+        ASSERT_EQ(w->ItemName, "斜版厚入力");
+        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
+        testsupport::xShot(w, QStringLiteral("stair-list-key-clicked"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(w->Marks[0].KdnSyaAT, typed);
+        EXPECT_NE(w->ItemName, "斜版厚入力") << "the entry taken";
+    }
+};
+
+} // namespace
+
+TEST_F(KdnListKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(KdnListKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
 }

@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 #include "shared/model/state/job_context.h"
+#include "support/entry_keys_walk.h"
 #include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
@@ -445,6 +446,29 @@ protected:
         user.type(w, QStringLiteral("\r"));
         EXPECT_EQ(mark(2).VKei, "13");
     }
+    // The vertical spacing after the diameter: a click on the calculator's key 2, 50 typed (the
+    // sheet shows no help button); Enter takes 250, not the key 2 pressed again.
+    void keyClickedThenTyped(const testsupport::UserInput& user)
+    {
+        testsupport::screenOfTheWalk(user);
+        open();
+        ASSERT_NE(w, nullptr);
+        testsupport::activate(w);
+        const QPointF centre = lists::WalCard_Centre(w->PageGeom(), 2);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, centre.x(), centre.y()));
+        vbui::Label* single = label("LblSGLIFM");
+        ASSERT_NE(single, nullptr);
+        user.click(single, single->rect().center());
+        user.type(w, QStringLiteral("13\r"));
+        ASSERT_EQ(w->ItemName, "縦筋間隔入力");
+        ASSERT_FALSE(w->ComHelpBotn->isVisible());
+        const QString typed = testsupport::walkCalculatorKeys(*w, user, {}, QStringLiteral("250"));
+        EXPECT_EQ(typed, QStringLiteral("250"));
+        testsupport::xShot(w, QStringLiteral("wall-list-key-clicked"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(mark(2).VKan, typed);
+        EXPECT_NE(w->ItemName, "縦筋間隔入力") << "the entry taken, the next cell open";
+    }
 };
 
 } // namespace
@@ -456,6 +480,15 @@ TEST_F(WallListKeysTest, ClicksOnTheOpenCellOnTheXScreen)
     if (!testsupport::xInput())
         GTEST_SKIP() << "needs an X screen and xdotool";
     openCellClickedAgain({true});
+}
+
+TEST_F(WallListKeysTest, AClickedKeyLeavesTheKeysInTheCalculator) { keyClickedThenTyped({}); }
+
+TEST_F(WallListKeysTest, AClickedKeyOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    keyClickedThenTyped({true});
 }
 
 // A list file whose first mark holds a line break inside a text: the window names that mark (the

@@ -299,7 +299,7 @@ TEST_F(WallJwWindowTest, ADamagedKeptFileOpensWhatCanBeReadAndIsNotRewritten)
 // The real companion program, copied into the program folder as a Windows folder holds it,
 // reading a "Jw_win" block that another process holds on the X11 clipboard. Runs where
 // FRAMEQS_X11_DISPLAY names an X server; skipped elsewhere.
-TEST_F(WallJwWindowTest, TheRealCompanionTakesTheBlockFromTheClipboard)
+TEST_F(WallJwWindowTest, TheRealCompanionTakesTheBlockFromTheClipboardOnTheXScreen)
 {
     const QByteArray display = qgetenv("FRAMEQS_X11_DISPLAY");
     if (display.isEmpty())

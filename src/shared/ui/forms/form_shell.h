@@ -70,8 +70,9 @@ public:
     virtual QWidget* Keys_Home() const;
     // An entry panel of the window (the calculator and the keyboard panel are): it, or a control
     // in it, hidden while it holds the keys hands them to Keys_Home first. With an entry box,
-    // while shown it keeps them in the box: no press on a picture of the window (canvas, sheet,
-    // a label on them), single or double, takes them from it.
+    // while shown it keeps them in the box: its keys take no focus, no press on a picture of the
+    // window (canvas, sheet, a label on them), single or double, takes them from it, and a button
+    // of the window pressed meanwhile gives them back once its action (and a box it opened) is done.
     void EntryPanel_Add(vbui::PictureBox& panel, QWidget* entry = nullptr);
 
     // Form_Load of the shells: sets CurForm, fits the window to the screen, lays out the controls,

@@ -1,4 +1,5 @@
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
 
 #include "platform/core/palette.h"
 #include "platform/core/vb_runtime.h"
@@ -297,7 +298,15 @@ vbui::CommandButton* PlanCommandForm::TextSizeButton_Make()
     auto* button = new vbui::CommandButton(this, QStringLiteral("寸法文字→大"));
     button->setName(QStringLiteral("CmSpMJ"));
     button->onClick = [this, button] { Guarded([&] { view_->textSize(*button); }); };
+    textSize_ = button;
     return button;
+}
+
+void PlanCommandForm::Shell_Layout()
+{
+    PlanForm_Shell::Shell_Layout();
+    if (textSize_)
+        TextSizeButton_Layout(*this, *textSize_);
 }
 
 vbui::CommandButton* PlanCommandForm::CanvasButton_Make(const QString& caption, const QString& name,

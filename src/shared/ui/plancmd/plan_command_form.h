@@ -196,8 +196,10 @@ public:
 
     // ---- view commands ----
     PlanViewCommands& View() { return *view_; }
-    // The dimension-text size button "寸法文字→大" of the window (CmSpMJ, wired to View().textSize).
+    // The dimension-text size button "寸法文字→大" of the window (CmSpMJ, wired to View().textSize),
+    // placed at the canvas's upper right corner by each layout of the shell.
     vbui::CommandButton* TextSizeButton_Make();
+    void Shell_Layout() override;
     // A button of the window on the canvas, under its control name; the panels stay above it.
     vbui::CommandButton* CanvasButton_Make(const QString& caption, const QString& name,
                                            std::function<void()> onClick = {});
@@ -295,6 +297,7 @@ public:
     void Form_Unload(int& cancel) override;
 
 private:
+    vbui::CommandButton* textSize_ = nullptr;
     // Waiting elements placed by a left click; true when they took it.
     bool Pending_Place(PlanPoint& p);
     // A click on the plan while the calculator is open (routing.entryClicks).
