@@ -434,6 +434,8 @@ TEST_F(DoorListWindowTest, SheetHeadingOfClickedCardsOnTheXScreen)
     vbui::Screen::setPixelSizeOverride(QSize());
 }
 
+namespace {
+
 class DoorListKeysTest : public DoorListWindowTest {
 protected:
     // The first opening's largest width, its type picked: a click on the calculator's key 1, 5
