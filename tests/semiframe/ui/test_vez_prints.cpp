@@ -66,6 +66,17 @@ protected:
         const double tw = std::fabs(paper.TextWidth(t)), th = std::fabs(paper.TextHeight(t));
         return QRectF(p->v[0], p->v[1] - th, tw, th);
     }
+    // Ten CB100 walls 500 apart from y 11000 up, 10300 to 15700, an opening on the middle of the
+    // eighth; written as floor 1's files.
+    bool writeTenWallsWithAnOpening()
+    {
+        std::vector<qrt95::VezWallRec> walls;
+        for (int k = 0; k < 10; ++k)
+            walls.push_back(vezWall("CB100", 10300, float(11000 + 500 * k), 15700, float(11000 + 500 * k), 100));
+        return qrt95::VezWallFile_Write(1, walls) == qrt95::VezWriteStatus::Written &&
+               qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}) ==
+                   qrt95::VezWriteStatus::Written;
+    }
     vbui::RecordingSurface paper{QSize(7016, 4961), 600};
 };
 
@@ -155,12 +166,7 @@ TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
 // walls, clear of the texts though crossed by the next wall's face.
 TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningStaysBesideItsWall)
 {
-    std::vector<qrt95::VezWallRec> walls;
-    for (int k = 0; k < 10; ++k)
-        walls.push_back(vezWall("CB100", 10300, float(11000 + 500 * k), 15700, float(11000 + 500 * k), 100));
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}),
-              qrt95::VezWriteStatus::Written);
+    ASSERT_TRUE(writeTenWallsWithAnOpening());
     open();
     vbui::setPrinter(&paper);
     const struct {
@@ -216,12 +222,7 @@ TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningInThePdf)
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (out.isEmpty())
         GTEST_SKIP() << "FRAMEQS_SHOTS not set";
-    std::vector<qrt95::VezWallRec> walls;
-    for (int k = 0; k < 10; ++k)
-        walls.push_back(vezWall("CB100", 10300, float(11000 + 500 * k), 15700, float(11000 + 500 * k), 100));
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}),
-              qrt95::VezWriteStatus::Written);
+    ASSERT_TRUE(writeTenWallsWithAnOpening());
     open();
     for (float scale : {150.0f, 200.0f}) {
         qrt95::planView().ZuScale = scale;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace geom_label_test {
@@ -62,13 +65,13 @@ TEST(GeomLabel, OffsetClearsEveryBoxInTheWay)
 // A 400 × 200 box beside a wall along x from 0 to 4000 (its band 50 either side, a gap of 50):
 // just above its middle where nothing is in the way; below it where a line runs just above; along
 // it, clear of a label and of lines crossing both sides at the middle, never past the wall's ends;
-// beside the middle of a wall shorter than the box; where every place is crossed or taken, on the
-// wall's middle.
+// beside the middle of a wall shorter than the box; none where every place is crossed or taken.
 TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
 {
     const LineArc wall{0, 0, 0, 4000, 0}, shortWall{0, 0, 0, 300, 0};
     const QLineF above{0, 250, 4000, 250}, below{0, -250, 4000, -250}, below2{0, -300, 4000, -300};
     const QLineF across{2000, -1000, 2000, 1000}, acrossShort{150, -1000, 150, 1000};
+    const double kNone = std::numeric_limits<double>::quiet_NaN();   // no place found
     const struct {
         const char* what;
         LineArc e;
@@ -80,16 +83,21 @@ TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
         {"a line just above", wall, {}, {above}, 2000, -200},
         {"a line across the middle", wall, {}, {across}, 2400, 200},
         {"a label on the middle", wall, {{2000, 0, 300, 300}}, {}, 2400, 200},
-        {"crossed everywhere: on the middle", wall, {}, {above, below, below2}, 2000, 0},
-        {"taken up to the last place within the ends: on the middle", wall, {{2000, 0, 3400, 1000}}, {}, 2000, 0},
+        {"crossed everywhere: none", wall, {}, {above, below, below2}, kNone, kNone},
+        {"taken up to the last place within the ends: none", wall, {{2000, 0, 3400, 1000}}, {}, kNone, kNone},
         {"taken but for the last place within the ends", wall, {{2000, 0, 3200, 1000}}, {}, 3800, 200},
         {"a wall shorter than the box", shortWall, {}, {}, 150, 200},
-        {"a wall shorter than the box crossed at its middle", shortWall, {}, {acrossShort}, 150, 0},
+        {"a wall shorter than the box crossed at its middle: none", shortWall, {}, {acrossShort}, kNone, kNone},
     };
     for (const auto& c : cases) {
-        const PlanPointD at = Label_BesideSpot(c.e, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines));
-        EXPECT_NEAR(at.x, c.x, 1e-6) << c.what;
-        EXPECT_NEAR(at.y, c.y, 1e-6) << c.what;
+        const std::optional<PlanPointD> at = Label_BesideClear(c.e, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines));
+        if (std::isnan(c.x)) {
+            EXPECT_FALSE(at.has_value()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(at.has_value()) << c.what;
+        EXPECT_NEAR(at->x, c.x, 1e-6) << c.what;
+        EXPECT_NEAR(at->y, c.y, 1e-6) << c.what;
     }
 }
 

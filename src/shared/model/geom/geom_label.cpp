@@ -255,14 +255,6 @@ std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
     return out;
 }
 
-PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
-                            std::span<const LabelBox> keep, const PlanLineIndex& lines)
-{
-    const std::optional<PlanPointD> at = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines);
-    // No place beside it: on the element's middle, where its name stands when it is not moved.
-    return at ? *at : along(e, 0.5).at;
-}
-
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
                                             std::span<const LabelBox> keep, const PlanLineIndex& lines)
 {

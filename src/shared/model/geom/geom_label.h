@@ -56,11 +56,8 @@ private:
 // side of it with `gap` between: at its middle on the side of Element_LabelNormal where it overlaps
 // none of `keep` and is crossed by none of `lines` (the box widened by half the gap), else the
 // nearest such place along the element, the other side after the first, the box kept within the
-// element's length (a box longer than the element only at its middle); where there is none, the
-// element's middle itself.
-PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
-                            std::span<const LabelBox> keep, const PlanLineIndex& lines);
-// The same place beside the element; none where there is no such place.
+// element's length (a box longer than the element only at its middle); none where there is no
+// such place.
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
                                             std::span<const LabelBox> keep, const PlanLineIndex& lines);
 

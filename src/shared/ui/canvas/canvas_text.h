@@ -54,10 +54,11 @@ private:
 // Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
 // element instead of on it, just past the band `halfWidth` to either side of it, where it covers
 // none of the `labels` and no line of `lines` runs through it, within the element's length
-// (Label_BesideSpot); where there is no such place, on the element's middle as Name_Text_Draw
-// writes it. On the canvas and each open magnifier window at its own size. With `placed`, it also keeps clear of the names
-// placed there under other keys, is kept there under `key`, and a name kept under `key` with the
-// same text is written where it was placed. Without `write`, the name is only placed and kept.
+// (Label_BesideClear); where there is no such place, on the element's middle as Name_Text_Draw
+// writes it. On the canvas and each open magnifier window at its own size. With `placed`, it also
+// keeps clear of the names placed there under other keys, is kept there under `key`, and a name
+// kept under `key` with the same text is written where it was placed. Without `write`, the name
+// is only placed and kept.
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
                       std::span<const PlanLabel> labels, const PlanLineIndex& lines = PlanLineIndex(),
                       BesideNames* placed = nullptr, int key = 0, bool write = true);
