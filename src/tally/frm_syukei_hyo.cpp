@@ -155,7 +155,10 @@ void frmSyukeiHyo::buildKindTabs()
         t.ALLkeiLabel->setBorderStyle(1);
         t.ALLkeiLabel->setAlignment(1);
         t.InpText = remarkBox(page(tab), remark, ime);
-        t.MainGrid->onScroll = [g = t.MainGrid, k = t.KaiKeiGrid] { k->setTopRow(std::max(1, g->TopRow())); };
+        // the floor totals level with their floors, to the pixel
+        t.MainGrid->onScroll = [g = t.MainGrid, k = t.KaiKeiGrid] {
+            k->verticalScrollBar()->setValue(g->verticalScrollBar()->value());
+        };
     };
     kindTab(Con, TabCon, QStringLiteral("C"), QStringLiteral("InpTextCO"), true);
     kindTab(StFrm, TabStFrm, QStringLiteral("SF"), QStringLiteral("InpTextSF"), true);

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -277,6 +278,28 @@ void frmSyukeiHyo::Tally_KindGrid_Columns(KindTab& t)
     width(t.KaiKeiGrid, 0, 10 * U);
 }
 
+namespace {
+
+// Whether grid g, as placed, shows its horizontal scroll bar: its columns wider than its
+// viewport, the vertical bar's room taken where its rows need that bar.
+bool scrollsSideways(vbui::FlexGrid* g)
+{
+    const int bar = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    int colsW = 0, rowsH = 0;
+    for (int c = 0; c < g->Cols(); ++c)
+        colsW += g->columnWidth(c);
+    for (int r = 0; r < g->Rows(); ++r)
+        rowsH += g->QTableWidget::rowHeight(r);
+    const int viewW = g->width() - 2 * g->frameWidth(), viewH = g->height() - 2 * g->frameWidth();
+    bool sideways = colsW > viewW;
+    const bool down = rowsH > viewH - (sideways ? bar : 0);
+    if (down && !sideways)
+        sideways = colsW > viewW - bar;
+    return sideways;
+}
+
+} // namespace
+
 void frmSyukeiHyo::Tally_KindGrid_Room(KindTab& t, bool widened)
 {
     // A floor-totals column widened widens its grid to the left, as far as the main grid gives
@@ -284,13 +307,22 @@ void frmSyukeiHyo::Tally_KindGrid_Room(KindTab& t, bool widened)
     // columns they total.
     const double px = TwipsPerPixelX();
     const double kaiW = t.KaiKeiGrid->columnWidth(0) * px + 1.1 * t.U;
-    if (kaiW > t.KaiKeiPlace[2] + px / 2) {
+    const bool kaiWider = kaiW > t.KaiKeiPlace[2] + px / 2;
+    double mainW = t.MainPlace[2];
+    if (kaiWider) {
         const double right = t.KaiKeiPlace[0] + t.KaiKeiPlace[2];
-        const double mainW = std::max(t.MainGrid->columnWidth(0) * px * 3, right - kaiW - t.MainPlace[0]);
+        mainW = std::max(t.MainGrid->columnWidth(0) * px * 3, right - kaiW - t.MainPlace[0]);
         t.MainGrid->Move(t.MainPlace[0], t.MainPlace[1], mainW, t.MainPlace[3]);
         t.BuiKeiGrid->Move(t.BuiKeiPlace[0], t.BuiKeiPlace[1], mainW, t.BuiKeiPlace[3]);
-        t.KaiKeiGrid->Move(t.MainPlace[0] + mainW, t.KaiKeiPlace[1], kaiW, t.KaiKeiPlace[3]);
     }
+    // The floor totals as high as the main grid's rows show: above its horizontal scroll bar
+    // where it has one, so that both scroll as far and each total stays level with its floor.
+    const double kaiH = t.KaiKeiPlace[3] - (widened && scrollsSideways(t.MainGrid)
+                                                ? t.MainGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t.MainGrid)
+                                                      * TwipsPerPixelY()
+                                                : 0);
+    if (kaiWider || kaiH != t.KaiKeiPlace[3])
+        t.KaiKeiGrid->Move(t.MainPlace[0] + mainW, t.KaiKeiPlace[1], kaiWider ? kaiW : t.KaiKeiPlace[2], kaiH);
     t.BuiKeiGrid->alignUnder(widened ? t.MainGrid : nullptr, 2);
 }
 

@@ -17,6 +17,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QImage>
 #include <QPainter>
 
@@ -1093,6 +1094,40 @@ TEST_F(TallyWindow, TheSubBaseTablesGiveTheRoomBackOnceTheWideFigureIsGone)
     ASSERT_EQ(f.KisoSGGrid->TextMatrix(19, 2), "12.50");
     EXPECT_EQ(f.KisoSGGrid->columnWidth(2), column);
     EXPECT_EQ(f.KisoSGGoKeiGrid->columnWidth(1), column);
+}
+
+} // namespace
+
+namespace {
+
+// On a window too low for the floor rows once the eight-digit weights widened the columns and
+// the main grid scrolls sideways (1280 x 720), the floor totals stand level with their floors
+// wherever the main grid is scrolled to, the foundation's row at the bottom included.
+TEST_F(TallyWindow, FloorTotalsStayLevelWithTheirFloorsWhileTheWidenedGridScrolls)
+{
+    jobSettings().KaiSu = 4;
+    writeSheet(COLM, 1, {bar("主筋", 41, 1515966.11)});
+    writeSheet(ZAT3, 3, {bar("主筋", 41, 1515966.11)});
+    writeSheet(KISO, 0, {bar("ベース筋", 41, 36000.6)});
+    vbui::Screen::setPixelSizeOverride(QSize(1280, 720));
+    frmSyukeiHyo& f = open();
+    f.TabSyukei->setTab(tally::TabTeknKg);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    const tally::KindTab& t = f.TeknKg;
+    ASSERT_GT(t.MainGrid->horizontalScrollBar()->maximum(), 0) << "the eight digits widen the columns";
+    ASSERT_GT(t.MainGrid->verticalScrollBar()->maximum(), 0) << "the rows do not fit above the scroll bar";
+    auto rowTop = [&](vbui::FlexGrid* g, int r) {
+        return g->viewport()->mapTo(&f, QPoint(0, g->rowViewportPosition(r))).y();
+    };
+    QScrollBar* bar = t.MainGrid->verticalScrollBar();
+    for (const int at : {bar->maximum(), bar->maximum() / 2, 0}) {
+        bar->setValue(at);
+        QCoreApplication::processEvents();
+        for (int r = 1; r < 28; ++r)
+            EXPECT_EQ(rowTop(t.KaiKeiGrid, r), rowTop(t.MainGrid, r)) << "scrolled to " << at << ", row " << r;
+    }
+    f.ComSyuukeiEnd_Click();
 }
 
 } // namespace
