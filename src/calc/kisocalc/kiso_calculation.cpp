@@ -199,7 +199,13 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure)
     SlbListRead slabs = SlbList_Read();
     if (failure && !*failure && !slabs.whole())
         *failure = CalcFailure{KisoCalc_Title(), slabs.message(), SlbListFileName(), QString()};
-    return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks), std::move(slabs.marks)};
+    DksListRead footings = DksList_Read();
+    if (failure && !*failure && !footings.report.whole())
+        *failure = CalcFailure{KisoCalc_Title(), footings.report.message(), DksListFileName(), QString()};
+    CftListRead strips = CftList_Read();
+    if (failure && !*failure && !strips.report.whole())
+        *failure = CalcFailure{KisoCalc_Title(), strips.report.message(), CftListFileName(), QString()};
+    return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks)};
 }
 
 KisoFloor KisoFloor_Read(int16_t floor)

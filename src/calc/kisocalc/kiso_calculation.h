@@ -30,7 +30,8 @@ struct KisoLists {
     std::vector<qrt95::WallListRecord> walls;  // "Walllist"
     std::vector<qrt95::SlbListRec> slabs;      // "SLBlist": the mats' marks
 };
-// The lists of the job; a wall list that could not be read whole is a failure naming the file.
+// The lists of the job; a wall, slab, footing or strip-footing list that could not be read whole
+// is a failure naming the file (the first such list).
 KisoLists KisoLists_Read(std::optional<CalcFailure>* failure = nullptr);
 
 // The floor's plan records: its columns (wall columns keyed by their position), the floor

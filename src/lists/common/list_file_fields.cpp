@@ -42,4 +42,11 @@ QString ListWrite_Message(const ListWriteResult& r, const QString& list, const Q
     return QStringLiteral("%1（%2）を保存できませんでした。前の%1はそのままです。").arg(list, file);
 }
 
+QString ListWriteLoses_Question(const QString& list, const QString& file, const QStringList& lost)
+{
+    return QStringLiteral("%1 %2 には読めなかった符号があります。書き換えると次の符号が失われます。\r%3\r"
+                          "はい: 書き換えます。いいえ: ファイルはそのまま残します（今回の入力は保存しません）。キャンセル: リストに戻ります。")
+        .arg(list, file, qrt95::ListMarkNames_Text(lost));
+}
+
 } // namespace lists

@@ -224,9 +224,21 @@ int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& sw
     return 0;
 }
 
-ListWriteResult DksList_Write(const std::vector<DksMark>& marks)
+ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::DksListRead* read)
 {
-    return ListMarks_Write<qrt95::DksListRec>(marks, kDksMaxMarks, [](const DksMark& m) { return m.MarkName(); }, qrt95::DksListFile_Write);
+    return ListMarks_Write<qrt95::DksListRec>(
+        marks, kDksMaxMarks, [](const DksMark& m) { return m.MarkName(); },
+        [read](const std::vector<qrt95::DksListRec>& recs) { return read ? qrt95::DksListFile_Write(recs, *read) : qrt95::DksListFile_Write(recs); });
+}
+
+QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read)
+{
+    return ListMarks_WriteLoses<qrt95::DksListRec>(marks, read);
+}
+
+QString DksWriteLoses_Question(const QStringList& lost)
+{
+    return ListWriteLoses_Question(QStringLiteral("独立基礎リスト"), qrt95::DksListFileName(), lost);
 }
 
 QString DksWrite_Message(const ListWriteResult& r)

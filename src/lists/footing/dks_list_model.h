@@ -73,9 +73,13 @@ void DksMark_IsComplete(DksMark& m, const QString& tekkinInpSw);
 int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& tekkinInpSw);
 
 // Writes "DKSlist.d8e" whole through the family's writer (ListMarks_Write): nothing is written
-// when a value would not read back (the old file stays).
-ListWriteResult DksList_Write(const std::vector<DksMark>& marks);
+// when a value would not read back (the old file stays). Given the reading of the file, a damaged
+// mark still unchanged goes back as the file held it.
+ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::DksListRead* read = nullptr);
 QString DksWrite_Message(const ListWriteResult& r);
+// What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
+QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read);
+QString DksWriteLoses_Question(const QStringList& lost);
 
 // The base bars of a mark's sheet, in plan millimetres: the vertical bars (DKSVhon, or one each
 // 200 mm), then the horizontal ones (DKSHhon likewise), the outer bars 100 inside the footing's

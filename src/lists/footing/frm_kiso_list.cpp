@@ -54,11 +54,12 @@ void FrmKisoList::Form_Activate()
 CardListForm::Gathered FrmKisoList::List_Gather()
 {
     // The footing plans of the floors (Kiso_Read) and the list file (DksList_Read).
-    DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu), qrt95::DksListFile_Read());
+    Stored = qrt95::DksList_Read();
+    DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu), Stored.marks);
     Marks = std::move(g.marks);
     for (DksMark& m : Marks)
         DksMark_PlanValues(m);
-    return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote()};
+    return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote(), Stored.report.message()};
 }
 
 namespace {
@@ -134,7 +135,13 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
 
 QString FrmKisoList::List_Write()
 {
-    return DksWrite_Message(DksList_Write(Marks));
+    return DksWrite_Message(DksList_Write(Marks, &Stored));
+}
+
+CardListForm::WriteLoses FrmKisoList::List_WriteLoses()
+{
+    const QStringList lost = DksList_WriteLoses(Marks, Stored);
+    return {lost, lost.isEmpty() ? QString() : DksWriteLoses_Question(lost)};
 }
 
 QStringList FrmKisoList::List_HelpLines(int itemId) const

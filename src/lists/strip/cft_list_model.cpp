@@ -164,9 +164,21 @@ bool CftMark_IsComplete(CftMark& m, const QString& sw)
     return m.CftFlags[1] != 0 && m.CftFlags[2] != 0 && m.CftFlags[3] != 0;
 }
 
-ListWriteResult CftList_Write(const std::vector<CftMark>& marks)
+ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::CftListRead* read)
 {
-    return ListMarks_Write<qrt95::CftListRec>(marks, kCftMaxMarks, [](const CftMark& m) { return m.CftName(); }, qrt95::CftListFile_Write);
+    return ListMarks_Write<qrt95::CftListRec>(
+        marks, kCftMaxMarks, [](const CftMark& m) { return m.CftName(); },
+        [read](const std::vector<qrt95::CftListRec>& recs) { return read ? qrt95::CftListFile_Write(recs, *read) : qrt95::CftListFile_Write(recs); });
+}
+
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read)
+{
+    return ListMarks_WriteLoses<qrt95::CftListRec>(marks, read);
+}
+
+QString CftWriteLoses_Question(const QStringList& lost)
+{
+    return ListWriteLoses_Question(QStringLiteral("布基礎リスト"), qrt95::CftListFileName(), lost);
 }
 
 QString CftWrite_Message(const ListWriteResult& r)

@@ -68,8 +68,12 @@ bool CftCell_Opens(const CftMark& m, CftItem item);
 bool CftMark_IsComplete(CftMark& m, const QString& tekkinInpSw);
 
 // Writes "CFTlist.d8e" whole through the family's writer (ListMarks_Write).
-ListWriteResult CftList_Write(const std::vector<CftMark>& marks);
+// Given the reading of the file, a damaged mark still unchanged goes back as the file held it.
+ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::CftListRead* read = nullptr);
 QString CftWrite_Message(const ListWriteResult& r);
+// What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read);
+QString CftWriteLoses_Question(const QStringList& lost);
 
 QString CftList_FloorsNote();
 
