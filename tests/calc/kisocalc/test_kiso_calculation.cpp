@@ -9,6 +9,7 @@
 #include "shared/model/tally/tally_engine.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace calc;
 using namespace colcalctest;
@@ -78,6 +79,20 @@ protected:
     }
 
     static CalcRunResult run() { return CalcRun(KisoCalculation(), {}, 150); }
+
+    // The first text `quoted` of a job file given a line break after its first digit.
+    static void breakText(const char* name, const QByteArray& quoted)
+    {
+        QFile f(jobFile(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        const qsizetype at = bytes.indexOf(quoted);
+        ASSERT_GE(at, 0) << name;
+        bytes.insert(at + 2, "\r\n");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
 
     static QVector<qrt95::SheetRow> sheet(const char* name)
     {
@@ -230,6 +245,9 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
          "B1", ""},
         {"sheet that cannot be written", [] { QDir().mkpath(jobFile("KWAL_CT00.d8e")); }, "", "KWAL_CT00.d8e"},
         {"damaged wall list", [] { write("Walllist.d8e", {"3", "\"00000180.\",\"1\",\"13\""}); }, "", "Walllist.d8e"},
+        // a line break inside a text: the value is not read as another number
+        {"footing list with a line break in a text", [] { breakText("DKSlist.d8e", "\"900\""); }, "", "DKSlist.d8e"},
+        {"strip list with a line break in a text", [] { breakText("CFTlist.d8e", "\"300\""); }, "", "CFTlist.d8e"},
     };
     for (const Case& c : cases) {
         QDir(jobDir()).removeRecursively();
@@ -246,6 +264,16 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
         EXPECT_FALSE(exists("KISO_CT00.d8e")) << c.what;
         EXPECT_FALSE(exists("DokKisoZuNb00.d8e")) << c.what;
     }
+}
+
+TEST_F(KisoJob, ADamagedFootingListStopsTheRunNamingTheMarkAndTheField)
+{
+    writeFloor();
+    breakText("DKSlist.d8e", "\"900\"");
+    const CalcRunResult r = run();
+    ASSERT_FALSE(r.completed);
+    EXPECT_TRUE(r.failure.text.contains(QStringLiteral("符号 01+F1*C1 の柱脚長が読めません。"))) << r.failure.text.toStdString();
+    EXPECT_FALSE(r.failure.text.contains("01+F7*C1")) << r.failure.text.toStdString();
 }
 
 TEST_F(KisoJob, FloorsRunToTheTopOrTheFifthFloor)

@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "lists/footing/dks_list_model.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/list_page_shots.h"
@@ -207,6 +208,74 @@ TEST_F(KisoListWindowTest, UnwritableListKeepsTheOldFileAndTheStep)
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 9);
     EXPECT_EQ(stripShown, 0);
     EXPECT_FALSE(winfix::startShown());
+}
+
+// A list file with a line break inside one mark's base height and one line without a name: the
+// window says which mark and field when it opens, puts the damaged mark back as the file held it,
+// and asks before a save drops the line it could not read.
+TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnasked)
+{
+    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
+    ASSERT_GE(g.marks.size(), 3u);
+    std::vector<qrt95::DksListRec> stored;   // the marks as the window holds them, their sizes entered
+    for (lists::DksMark& m : g.marks) {
+        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
+            m.item(n) = "100";
+        lists::DksMark_PlanValues(m);
+        stored.push_back(m);
+    }
+    ASSERT_TRUE(qrt95::DksListFile_Write(stored));
+    const QString path = QStringLiteral("D:") + kJob + "DKSlist.d8e";
+    QByteArray bytes = testsupport::readBytes(path);
+    const QByteArray second = "\"" + stored[1].MarkName().toLatin1() + "\",\"100\",\"100\",\"100\"";
+    ASSERT_TRUE(bytes.contains(second));
+    bytes.replace(second, second.chopped(2) + "\r\n0\"");
+    const QByteArray damaged = bytes;
+    testsupport::writeBytes(path, damaged);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("符号 %1 のベース高が読めません。").arg(stored[1].MarkName())))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("DKSlist.d8e"));
+    ASSERT_EQ(w->Marks.size(), stored.size());
+    EXPECT_EQ(w->Marks[0].v(lists::DKSbs), "100");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSbs), "");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSsc), "100");
+    EXPECT_EQ(w->Marks[2].v(lists::DKSbs), "100");
+
+    // ended incomplete: the damaged mark goes back as the file held it, nothing asked
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(testsupport::readBytes(path), damaged);
+    winfix::tearDownWindows();
+
+    // a line whose name does not read: the save asks first, naming it
+    bytes.replace("\"" + stored[2].MarkName().toLatin1() + "\"", "\"" + stored[2].MarkName().toLatin1());
+    const QByteArray nameless = bytes;
+    for (int answer : {vbui::vbCancel, vbui::vbNo, vbui::vbYes}) {
+        testsupport::writeBytes(path, nameless);
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("3 番目の符号の符号が読めません。")))
+            << testsupport::dialogs().last().text.toStdString();
+        EXPECT_EQ(w->Marks[2].v(lists::DKSkb), "") << answer;
+        testsupport::dialogs().answer(vbui::vbOK).answer(answer);
+        w->MnuKisoListEnd->click();
+        const QString asked = testsupport::dialogs().last().text;
+        EXPECT_TRUE(asked.contains(QStringLiteral("3 番目の符号"))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("DKSlist.d8e")) << asked.toStdString();
+        if (answer == vbui::vbYes) {
+            EXPECT_NE(testsupport::readBytes(path), nameless);
+            EXPECT_TRUE(testsupport::readBytes(path).startsWith(QByteArray::number(qsizetype(stored.size())) + "\r\n"));
+        } else {
+            EXPECT_EQ(testsupport::readBytes(path), nameless) << answer;
+        }
+        // Cancel stays in the list; No and Yes go on
+        EXPECT_EQ(winfix::startShown(), answer != vbui::vbCancel) << answer;
+        winfix::tearDownWindows();
+    }
 }
 
 TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
