@@ -64,9 +64,21 @@ QStringList writerTexts(const QString& line, int n, int& bad)
     return texts;
 }
 
+// Line `i` holds n texts in the writer's form.
+bool writerLine(ListFileLines& file, qsizetype i, int n)
+{
+    const ListLineValues& v = file.split(i);
+    if (v.failed || v.values.size() != n)
+        return false;
+    int bad = 0;
+    writerTexts(file.line(i), n, bad);
+    return bad == 0;
+}
+
 // The line of a mark that begins at line `first`: that line alone when it holds the mark's n
-// texts; else that line with the next one or two when the texts run over their line ends (a text
-// with a line break in it); else that line alone, damaged.
+// texts in the writer's form; else that line with the next one or two when the texts run over
+// their line ends (a text with a line break in it), unless the next line is a mark of its own;
+// else that line alone, damaged.
 struct MarkLines {
     bool blank = false;     // the line holds no value and so no mark
     qsizetype last = 0;     // the mark's last line
@@ -87,23 +99,31 @@ MarkLines markLines(ListFileLines& file, qsizetype first, int n)
         m.values = own.values;
         m.text = file.line(first);
         m.whole = true;
-        return m;
+        int bad = 0;
+        writerTexts(m.text, n, bad);
+        if (bad == 0)
+            return m;
+        // Input # reads n texts, but one is out of the writer's form: a text that goes on on
+        // the next line, or a quote left open at the line's end
     }
     QString joined = file.line(first);
     for (qsizetype next = first + 1; next < file.size() && next <= first + 2; ++next) {
-        const ListLineValues& alone = file.split(next);
-        if (!alone.failed && alone.values.size() == n)
+        if (writerLine(file, next, n))
             break;   // the next line is a mark of its own
         joined += QStringLiteral("\r\n") + file.line(next);
         const ListLineValues v = ListLine_Split(joined);
         if (!v.failed && v.values.size() == n) {
-            m.last = next;
-            m.values = v.values;
-            m.text = joined;
-            m.whole = true;
-            return m;
+            int bad = 0;
+            writerTexts(joined, n, bad);
+            if (bad == 0) {
+                m.last = next;
+                m.values = v.values;
+                m.text = joined;
+                m.whole = true;
+                return m;
+            }
         }
-        if (v.failed || v.values.size() > n)
+        if (!v.failed && v.values.size() > n)
             break;
     }
     return m;
