@@ -329,6 +329,46 @@ protected:
 
 } // namespace
 
+// The strip list opened over a list file whose 01+f1 holds a line break in its base height: the
+// window says so naming the mark and field, and an end that leaves 01+f1 as it was read puts its
+// lines back as the file held them.
+TEST_F(FootingRoadTest, StripListTellsADamagedMarkAndPutsItsLinesBack)
+{
+    std::vector<qrt95::CftListRec> stored(3);
+    const char* names[] = {"01+f1", "01*FG1", "02+f1"};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        stored[i].item(1) = QString::fromLatin1(names[i]);
+        for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
+            stored[i].item(n) = "200";
+    }
+    stored[1].item(lists::CFTHb) = "150";   // a beam strip's wall from its plan
+    ASSERT_TRUE(qrt95::CftListFile_Write(stored));
+    const QString path = QStringLiteral("D:") + kJob + "CFTlist.d8e";
+    QByteArray bytes = testsupport::readBytes(path);
+    const QByteArray first = "\"01+f1\",\"200\",\"200\",\"200\",\"2";
+    ASSERT_TRUE(bytes.contains(first));
+    bytes.replace(first, first + "\r\n");
+    testsupport::writeBytes(path, bytes);
+
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);   // the strip list's word on its file
+    endWithSizes();
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("符号 01+f1 のベース高が読めません。"))) << told.toStdString();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("布基礎リスト CFTlist.d8e"))) << told.toStdString();
+    ASSERT_EQ(s->Marks.size(), 3u);
+    EXPECT_EQ(s->Marks[0].v(lists::CFTbs), "");
+    EXPECT_EQ(s->Marks[0].v(lists::CFTsc), "200");
+    EXPECT_EQ(s->Marks[2].v(lists::CFTbs), "200");
+
+    testsupport::dialogs().answer(vbui::vbOK);   // ended incomplete
+    s->MnuCftListEnd->click();
+    const QByteArray written = testsupport::readBytes(path);
+    EXPECT_TRUE(written.contains(first + "\r\n00\",\"200\",\"200\"")) << written.constData();
+}
+
 TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
 {
     open();
