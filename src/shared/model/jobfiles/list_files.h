@@ -2,7 +2,8 @@
 // The job-wide section-list files in the job folder: "DKSlist" and "CFTlist" & ".d8e" (the slab
 // list's "SLBlist" is slab_list_file.h, the wall list's "Walllist" wall_list_file.h, the stair
 // list's "KDNlist" stair_list_file.h, the openings list's "Doorlist" door_list_file.h). Each is a
-// count line, then per mark its texts in file order. Their records, file names, readers and writers.
+// count line, then one line a mark of its texts in file order. Their records, file names, readers
+// and writers.
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QByteArray>
