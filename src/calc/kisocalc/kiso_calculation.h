@@ -35,7 +35,8 @@ struct KisoLists {
 KisoLists KisoLists_Read(std::optional<CalcFailure>* failure = nullptr);
 
 // The floor's plan records: its columns (wall columns keyed by their position), the floor
-// below's columns, beams, walls, footings, strips, slabs and mats. A missing file gives none.
+// below's columns, beams, walls, footings, strips, slabs and mats. A missing file gives none; a
+// footing or strip plan not read whole is told in planDamage, which stops the floor.
 KisoFloor KisoFloor_Read(int16_t floor);
 
 // The wall columns and the other columns of a floor.

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace lists {
@@ -72,14 +73,28 @@ ListWriteResult ListMarks_Write(const std::vector<Mark>& marks, int capacity, Na
 
 // What a write of `marks` over the file that `read` read would lose of what was not read, by the
 // reading's report: nothing when the file may be written over, else what the write drops (the
-// user is asked first).
+// user is asked first). Marks gathered from plans not read whole (gatheredWhole false) may lack
+// stored marks only for that: each stored mark no mark of `marks` names is lost then too.
 template <class Rec, class Mark>
-QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::ListTextsRead<Rec>& read)
+QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::ListTextsRead<Rec>& read,
+                                 bool gatheredWhole = true)
 {
-    if (read.report.mayRewrite() == qrt95::ReadReport::MayRewrite::Yes)
-        return {};
-    return read.lostBy(std::vector<Rec>(marks.begin(), marks.end()));
+    QStringList lost;
+    if (read.report.mayRewrite() != qrt95::ReadReport::MayRewrite::Yes)
+        lost = read.lostBy(std::vector<Rec>(marks.begin(), marks.end()));
+    if (!gatheredWhole)
+        for (const Rec& s : read.marks) {
+            const bool listed = std::any_of(marks.begin(), marks.end(),
+                                            [&](const Mark& m) { return m.item(1) == s.item(1); });
+            if (!listed && !lost.contains(s.item(1)))
+                lost << s.item(1);
+        }
+    return lost;
 }
+
+// The word on plan files a gathering did not read whole (their messages): the marks of what was
+// not read are missing from the list.
+QString ListPlanDamage_Text(const QStringList& damage);
 
 // The question before such a write: `list` ("独立基礎リスト"), its file and what would be lost.
 QString ListWriteLoses_Question(const QString& list, const QString& file, const QStringList& lost);

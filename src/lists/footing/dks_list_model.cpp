@@ -15,7 +15,7 @@ namespace lists {
 
 using qrt95::LineArc;
 
-std::vector<DksFloorPlan> DksPlans_Read(int kaiSu)
+std::vector<DksFloorPlan> DksPlans_Read(int kaiSu, QStringList* damage)
 {
     std::vector<DksFloorPlan> plans;
     for (int f = 1; f <= kDksLastFloor && f <= kaiSu + 1; ++f) {
@@ -23,7 +23,10 @@ std::vector<DksFloorPlan> DksPlans_Read(int kaiSu)
         p.floor = f;
         p.clm = qrt95::PartTogoClum_Read(f);
         p.beams = qrt95::BeamFile_Read(f);
-        p.footings = qrt95::KisoFile_Read(f);
+        qrt95::ReadReport report;
+        p.footings = qrt95::KisoFile_Read(f, qrt95::kMaxFootings, &report);
+        if (damage && !report.whole())
+            *damage << report.problems;
         plans.push_back(std::move(p));
     }
     return plans;
@@ -231,9 +234,9 @@ ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::Dk
         [read](const std::vector<qrt95::DksListRec>& recs) { return read ? qrt95::DksListFile_Write(recs, *read) : qrt95::DksListFile_Write(recs); });
 }
 
-QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read)
+QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole)
 {
-    return ListMarks_WriteLoses<qrt95::DksListRec>(marks, read);
+    return ListMarks_WriteLoses<qrt95::DksListRec>(marks, read, plansWhole);
 }
 
 QString DksWriteLoses_Question(const QStringList& lost)

@@ -55,11 +55,17 @@ CardListForm::Gathered FrmKisoList::List_Gather()
 {
     // The footing plans of the floors (Kiso_Read) and the list file (DksList_Read).
     Stored = qrt95::DksList_Read();
-    DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu), Stored.marks);
+    QStringList told{Stored.report.message()};
+    QStringList planDamage;
+    DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu, &planDamage), Stored.marks);
+    PlansWhole = planDamage.isEmpty();
+    if (!PlansWhole)
+        told << ListPlanDamage_Text(planDamage);
+    told.removeAll(QString());
     Marks = std::move(g.marks);
     for (DksMark& m : Marks)
         DksMark_PlanValues(m);
-    return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote(), Stored.report.message()};
+    return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote(), told.join(QLatin1Char('\r'))};
 }
 
 namespace {
@@ -140,7 +146,7 @@ QString FrmKisoList::List_Write()
 
 CardListForm::WriteLoses FrmKisoList::List_WriteLoses()
 {
-    const QStringList lost = DksList_WriteLoses(Marks, Stored);
+    const QStringList lost = DksList_WriteLoses(Marks, Stored, PlansWhole);
     return {lost, lost.isEmpty() ? QString() : DksWriteLoses_Question(lost)};
 }
 

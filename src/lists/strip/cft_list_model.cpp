@@ -13,11 +13,15 @@
 
 namespace lists {
 
-std::vector<CftFloorPlan> CftPlans_Read(int kaiSu)
+std::vector<CftFloorPlan> CftPlans_Read(int kaiSu, QStringList* damage)
 {
     std::vector<CftFloorPlan> plans;
-    for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f)
-        plans.push_back({f, qrt95::CfKisoFile_Read(f)});
+    for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f) {
+        qrt95::ReadReport report;
+        plans.push_back({f, qrt95::CfKisoFile_Read(f, qrt95::kMaxStripFootings, &report)});
+        if (damage && !report.whole())
+            *damage << report.problems;
+    }
     return plans;
 }
 
@@ -171,9 +175,9 @@ ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::Cf
         [read](const std::vector<qrt95::CftListRec>& recs) { return read ? qrt95::CftListFile_Write(recs, *read) : qrt95::CftListFile_Write(recs); });
 }
 
-QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read)
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole)
 {
-    return ListMarks_WriteLoses<qrt95::CftListRec>(marks, read);
+    return ListMarks_WriteLoses<qrt95::CftListRec>(marks, read, plansWhole);
 }
 
 QString CftWriteLoses_Question(const QStringList& lost)

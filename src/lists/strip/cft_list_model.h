@@ -41,8 +41,9 @@ struct CftFloorPlan {
     int floor = 0;
     std::vector<qrt95::CfKisoRec> strips;
 };
-// Floors 1 to 5, none above kaiSu + 1; a missing file reads as empty.
-std::vector<CftFloorPlan> CftPlans_Read(int kaiSu);
+// Floors 1 to 5, none above kaiSu + 1; a missing file reads as empty. What of a strip-footing
+// plan could not be read is added to `damage`, one message a file.
+std::vector<CftFloorPlan> CftPlans_Read(int kaiSu, QStringList* damage = nullptr);
 
 // Sort key in ten-thousandths: floor, "+" before "*", then the number of the name.
 int64_t CftSort_Key(const QString& markName);
@@ -72,7 +73,8 @@ bool CftMark_IsComplete(CftMark& m, const QString& tekkinInpSw);
 ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::CftListRead* read = nullptr);
 QString CftWrite_Message(const ListWriteResult& r);
 // What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
-QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read);
+// With plans not read whole, the stored marks not gathered are lost too.
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole);
 QString CftWriteLoses_Question(const QStringList& lost);
 
 QString CftList_FloorsNote();

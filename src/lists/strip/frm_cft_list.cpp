@@ -51,7 +51,13 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
 {
     // The strip footings of the floors (CfKiso_Read) and the list file (CftList_Read).
     Stored = qrt95::CftList_Read();
-    CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu), Stored.marks);
+    QStringList told{Stored.report.message()};
+    QStringList planDamage;
+    CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu, &planDamage), Stored.marks);
+    PlansWhole = planDamage.isEmpty();
+    if (!PlansWhole)
+        told << ListPlanDamage_Text(planDamage);
+    told.removeAll(QString());
     Marks = std::move(g.marks);
     QStringList leftOut;   // the beam lists' damage first, then what the capacities left out
     CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu, &leftOut));
@@ -59,7 +65,7 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
     leftOut << g.leftOutText() << beams.leftOutText();
     leftOut.removeAll(QString());
     return {int(Marks.size()), g.CftUnit, leftOut.join(QLatin1Char('\r')), CftList_FloorsNote(),
-            Stored.report.message()};
+            told.join(QLatin1Char('\r'))};
 }
 
 QString FrmCFTlist::List_CardTitle(int mark) const
@@ -148,7 +154,7 @@ QString FrmCFTlist::List_Write()
 
 CardListForm::WriteLoses FrmCFTlist::List_WriteLoses()
 {
-    const QStringList lost = CftList_WriteLoses(Marks, Stored);
+    const QStringList lost = CftList_WriteLoses(Marks, Stored, PlansWhole);
     return {lost, lost.isEmpty() ? QString() : CftWriteLoses_Question(lost)};
 }
 

@@ -80,6 +80,17 @@ protected:
 
     static CalcRunResult run() { return CalcRun(KisoCalculation(), {}, 150); }
 
+    // A job file cut to its first `bytes` bytes.
+    static void cutFile(const char* name, qsizetype bytes)
+    {
+        QFile f(jobFile(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.readAll().left(bytes);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(head);
+    }
+
     // The first text `quoted` of a job file given a line break after its first digit.
     static void breakText(const char* name, const QByteArray& quoted)
     {
@@ -248,6 +259,9 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
         // a line break inside a text: the value is not read as another number
         {"footing list with a line break in a text", [] { breakText("DKSlist.d8e", "\"900\""); }, "", "DKSlist.d8e"},
         {"strip list with a line break in a text", [] { breakText("CFTlist.d8e", "\"300\""); }, "", "CFTlist.d8e"},
+        // a plan file cut short: the footings past the cut would be left out
+        {"footing plan cut short", [] { cutFile("Kiso01.d8e", 40); }, "", "Kiso01.d8e"},
+        {"strip plan cut short", [] { cutFile("CFKiso01.d8e", 20); }, "", "CFKiso01.d8e"},
     };
     for (const Case& c : cases) {
         QDir(jobDir()).removeRecursively();

@@ -278,6 +278,39 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
     }
 }
 
+// A footing plan cut short: the window says so when it opens, and a save that would drop the
+// stored marks of the footings it could not read asks first, naming them.
+TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMarks)
+{
+    std::vector<qrt95::DksListRec> stored;
+    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
+    for (lists::DksMark& m : g.marks) {
+        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
+            m.item(n) = "100";
+        lists::DksMark_PlanValues(m);
+        stored.push_back(m);
+    }
+    ASSERT_TRUE(qrt95::DksListFile_Write(stored));
+    const QString list = QStringLiteral("D:") + kJob + "DKSlist.d8e";
+    const QByteArray before = testsupport::readBytes(list);
+    const QString plan = QStringLiteral("D:") + kJob + "Kiso02.d8e";
+    const QByteArray floor2 = testsupport::readBytes(plan);
+    testsupport::writeBytes(plan, floor2.left(floor2.size() / 2));   // 02+F5 past the cut
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("Kiso02.d8e")) << told.toStdString();
+    for (const lists::DksMark& m : w->Marks)
+        EXPECT_NE(m.MarkName(), "02+F5");
+
+    testsupport::dialogs().answer(vbui::vbNo);
+    w->MnuKisoListEnd->click();
+    const QString asked = testsupport::dialogs().last().text;
+    EXPECT_TRUE(asked.contains("02+F5")) << asked.toStdString();
+    EXPECT_EQ(testsupport::readBytes(list), before);
+}
+
 TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
 {
     ASSERT_TRUE(qrt95::KisoFile_Write(1, {}));
