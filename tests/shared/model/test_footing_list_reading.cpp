@@ -255,3 +255,20 @@ TEST_F(JobFolderTest, FootingListKeptLinesGoBackToTheirOwnMarks)
         EXPECT_EQ(readAll(jobDir() + "/" + l.file), ("1\r\n" + broken + "\r\n").toLatin1()) << l.label;
     }
 }
+
+// Lines edited by hand that Input # reads as the writer's: blanks around the texts, plain values.
+TEST_F(JobFolderTest, FootingListMarksEditedByHandReadWhole)
+{
+    for (const ListCase& l : footingLists()) {
+        const QStringList m1 = values(1, l.items);
+        QStringList spaced, plain;
+        for (const QString& t : m1) {
+            spaced << " \"" + t + "\" ";
+            plain << t;
+        }
+        writeLines(l.file, {"2", spaced.join(','), plain.join(',')});
+        const Read r = l.read(500);
+        EXPECT_EQ(r.marks, (std::vector<QStringList>{m1, m1})) << l.label;
+        EXPECT_TRUE(r.report.whole()) << l.label << " " << r.report.message().toStdString();
+    }
+}

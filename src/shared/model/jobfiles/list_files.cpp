@@ -19,22 +19,33 @@ QString listFile(const char* stem) { return JobFileName(QLatin1String(stem)); }
 
 // The texts a writer's line of `line` holds before the first that is not in the writer's form
 // ("text" up to a comma or the line's end; a plain value up to a comma, as older files may hold
-// it), at most `n`; `bad` the 1-based place of that first one, 0 when the line holds n texts in
-// that form and nothing after them.
+// it; blanks around either passed over), at most `n`; `bad` the 1-based place of that first one,
+// 0 when the line holds n texts in that form and nothing after them.
 QStringList writerTexts(const QString& line, int n, int& bad)
 {
     QStringList texts;
     qsizetype pos = 0;
     bad = 0;
+    auto blanks = [&] {
+        while (pos < line.size() && (line[pos] == QLatin1Char(' ') || line[pos] == QLatin1Char('\t')))
+            ++pos;
+    };
     for (int k = 1; k <= n; ++k) {
+        blanks();
         if (pos < line.size() && line[pos] == QLatin1Char('"')) {
             const qsizetype close = line.indexOf(QLatin1Char('"'), pos + 1);
-            if (close < 0 || (close + 1 < line.size() && line[close + 1] != QLatin1Char(','))) {
+            if (close < 0) {
                 bad = k;
                 return texts;
             }
             texts << line.mid(pos + 1, close - pos - 1);
             pos = close + 1;
+            blanks();
+            if (pos < line.size() && line[pos] != QLatin1Char(',')) {
+                bad = k;
+                texts.removeLast();
+                return texts;
+            }
         } else {
             if (pos >= line.size()) {   // the line ends before this text
                 bad = k;
@@ -59,6 +70,7 @@ QStringList writerTexts(const QString& line, int n, int& bad)
             ++pos;
         }
     }
+    blanks();
     if (pos < line.size())
         bad = n + 1;
     return texts;
