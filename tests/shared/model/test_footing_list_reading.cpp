@@ -122,6 +122,8 @@ TEST_F(JobFolderTest, FootingListDamageStaysWithItsMark)
              QString(good).replace(field, QStringLiteral("\"m2\r\nv%1\"").arg(l.field)).split("\r\n"), emptied},
             {"a closing quote lost mid-line", {QString(good).replace(field, field.chopped(1))}, cutAtField},
             {"a quote left open at the line's end", {good.chopped(1)}, lastOpen},
+            {"a quote inside a text", {QString(good).replace(field, QStringLiteral("\"m2\"v%1\"").arg(l.field))}, emptied},
+            {"a quote after a text", {QString(good).replace(field, field + '"')}, emptied},
         };
         for (const Damage& d : damages) {
             writeLines(l.file, QStringList{"3", line(m1)} + d.lines + QStringList{line(m3)});

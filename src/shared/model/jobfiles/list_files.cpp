@@ -172,7 +172,8 @@ ListTextsRead<Rec> readList(const QString& fileName, int limit, const QString& l
             writerTexts(lines.text, n, bad);
             for (int k = 1; k <= n; ++k) {
                 const QString& t = lines.values[k - 1];
-                if (vb::Field_ReadsBack(t) && k != std::min(bad, n)) {
+                // the writer never writes a quote into a text
+                if (vb::Field_ReadsBack(t) && !t.contains(QLatin1Char('"')) && k != std::min(bad, n)) {
                     rec.item(k) = t;
                 } else {
                     damaged << itemName(k);
