@@ -1,9 +1,9 @@
 #pragma once
 // The contract of a list file read mark by mark: a valid file built from the input, one field of
 // one mark damaged (a line break inside the text, its closing quote lost in mid-line or left open
-// at the line's end, or the count line no number, empty or too small), read again. Every other
-// mark must read as in the undamaged file, at its place; the damaged mark, where read, at its
-// own; a write of what was read must put every line back as it was.
+// at the line's end, a quote after it, or the count line no number, empty or too small), read
+// again. Every other mark must read as in the undamaged file, at its place; the damaged mark,
+// where read, at its own; a write of what was read must put every line back as it was.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/list_files.h"
@@ -60,7 +60,7 @@ int listMarkDamage(const QString& fileName, const uint8_t* data, size_t size, Re
     const int items = int(marks[0].Items.size());
     const size_t damagedMark = in.next() % size_t(markCount);
     const int field = in.next() % items;   // 0-based
-    const int kind = in.next() % 4;
+    const int kind = in.next() % 5;
     QByteArray& line = lines[qsizetype(damagedMark) + 1];
     // the quotes of the field: 2 * field and 2 * field + 1 among the line's quotes
     auto quoteAt = [&](int which) {
@@ -81,6 +81,9 @@ int listMarkDamage(const QString& fileName, const uint8_t* data, size_t size, Re
         break;
     case 2:   // the quote left open at the line's end
         line.chop(1);
+        break;
+    case 3:   // a quote after the text's closing one
+        line.insert(quoteAt(2 * field + 1), '"');
         break;
     default: {   // the count line no number, empty or too small
         static const char* const counts[] = {"x", "", "-1", "0", "3.5"};
