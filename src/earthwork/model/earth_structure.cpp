@@ -38,6 +38,18 @@ void say(EarthPlan& plan, const QString& text)
         plan.messages << text;
 }
 
+// A footing list's marks with its damage said; `damaged(mark)` tells a mark not read whole, whose
+// footings are left out rather than taken with its unread values as 0.
+template <class Rec> struct FootingMarks {
+    ListTextsRead<Rec> read;
+    FootingMarks(EarthPlan& plan, ListTextsRead<Rec> r) : read(std::move(r))
+    {
+        if (!read.report.whole())
+            say(plan, read.report.message());
+    }
+    bool damaged(const Rec* m) const { return !read.keptLines[size_t(m - read.marks.data())].isEmpty(); }
+};
+
 QString structureFullText(const char* what, int limit, const char* unit)
 {
     return QStringLiteral("%1は全階で%2%3までです。超えた分は読み込みません。")
@@ -179,7 +191,8 @@ void Earth_KisoBeam_Read(EarthPlan& plan, int k)
 void Earth_DokuKiso_Read(EarthPlan& plan, int k)
 {
     plan.DokuKiso.clear();
-    const std::vector<DksListRec> marks = DksListFile_Read();
+    const FootingMarks<DksListRec> list(plan, DksList_Read());
+    const std::vector<DksListRec>& marks = list.read.marks;
     bool full = false;
     for (int i = 1; i <= k && !full; ++i) {
         const ClmFloorData clm = PartTogoClum_Read(i);
@@ -194,7 +207,7 @@ void Earth_DokuKiso_Read(EarthPlan& plan, int k)
                     mark = &m;
                     break;
                 }
-            if (!mark)
+            if (!mark || list.damaged(mark))
                 continue;
             if (int(plan.DokuKiso.size()) >= kMaxDokuKiso) {
                 full = true;
@@ -225,7 +238,8 @@ void Earth_DokuKiso_Read(EarthPlan& plan, int k)
 void Earth_NunoKiso_Read(EarthPlan& plan, int k)
 {
     plan.NunoKiso.clear();
-    const std::vector<CftListRec> marks = CftListFile_Read();
+    const FootingMarks<CftListRec> list(plan, CftList_Read());
+    const std::vector<CftListRec>& marks = list.read.marks;
     bool full = false;
     for (int i = 1; i <= k && !full; ++i) {
         for (const CfKisoRec& s : CfKisoFile_Read(i)) {
@@ -236,7 +250,7 @@ void Earth_NunoKiso_Read(EarthPlan& plan, int k)
                     mark = &m;
                     break;
                 }
-            if (!mark)
+            if (!mark || list.damaged(mark))
                 continue;
             if (int(plan.NunoKiso.size()) >= kMaxNunoKiso) {
                 full = true;
