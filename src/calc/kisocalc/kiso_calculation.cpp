@@ -199,12 +199,21 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure)
     SlbListRead slabs = SlbList_Read();
     if (failure && !*failure && !slabs.whole())
         *failure = CalcFailure{KisoCalc_Title(), slabs.message(), SlbListFileName(), QString()};
+    // what the footing lists' reading passed over, without the windows' word that they open
+    // with what was read
+    auto damage = [](const ReadReport& r) {
+        ReadReport told = r;
+        told.rule = ReadReport::Rewrite::AskFirst;
+        QStringList lines = told.message().split(QLatin1Char('\r'));
+        lines.removeLast();
+        return lines.join(QLatin1Char('\r'));
+    };
     DksListRead footings = DksList_Read();
     if (failure && !*failure && !footings.report.whole())
-        *failure = CalcFailure{KisoCalc_Title(), footings.report.message(), DksListFileName(), QString()};
+        *failure = CalcFailure{KisoCalc_Title(), damage(footings.report), DksListFileName(), QString()};
     CftListRead strips = CftList_Read();
     if (failure && !*failure && !strips.report.whole())
-        *failure = CalcFailure{KisoCalc_Title(), strips.report.message(), CftListFileName(), QString()};
+        *failure = CalcFailure{KisoCalc_Title(), damage(strips.report), CftListFileName(), QString()};
     return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks)};
 }
 

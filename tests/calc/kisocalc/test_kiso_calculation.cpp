@@ -288,6 +288,7 @@ TEST_F(KisoJob, ADamagedFootingListStopsTheRunNamingTheMarkAndTheField)
     ASSERT_FALSE(r.completed);
     EXPECT_TRUE(r.failure.text.contains(QStringLiteral("符号 01+F1*C1 の柱脚長が読めません。"))) << r.failure.text.toStdString();
     EXPECT_FALSE(r.failure.text.contains("01+F7*C1")) << r.failure.text.toStdString();
+    EXPECT_FALSE(r.failure.text.contains(QStringLiteral("読めたデータで開きます"))) << r.failure.text.toStdString();
 }
 
 TEST_F(KisoJob, FloorsRunToTheTopOrTheFifthFloor)
