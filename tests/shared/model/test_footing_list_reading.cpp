@@ -274,3 +274,47 @@ TEST_F(JobFolderTest, FootingListMarksEditedByHandReadWhole)
         EXPECT_TRUE(r.report.whole()) << l.label << " " << r.report.message().toStdString();
     }
 }
+
+// A file whose count line is missing: its first line is the first mark, read with the others, and
+// a write puts the count line back in front of them.
+TEST_F(JobFolderTest, FootingListWithoutItsCountLineReadsItsFirstMark)
+{
+    for (const ListCase& l : footingLists()) {
+        const std::vector<QStringList> two{values(1, l.items), values(2, l.items)};
+        writeLines(l.file, {line(two[0]), line(two[1])});
+        const Read r = l.read(500);
+        EXPECT_EQ(r.marks, two) << l.label;
+        EXPECT_EQ(r.places, (std::vector<int>{1, 2})) << l.label;
+        EXPECT_TRUE(r.report.countDamaged) << l.label;
+        EXPECT_TRUE(l.lost(r.marks, 500).isEmpty()) << l.label;
+        ASSERT_TRUE(l.write(r.marks, 500));
+        EXPECT_EQ(readAll(jobDir() + "/" + l.file), ("2\r\n" + line(two[0]) + "\r\n" + line(two[1]) + "\r\n").toLatin1())
+            << l.label;
+    }
+}
+
+// Two damaged marks side by side, the first left open at its line's end, the second broken by a
+// line break inside a text: neither takes the other's lines nor the next mark's, and a write
+// puts all of them back as they were.
+TEST_F(JobFolderTest, FootingListNeighbouringDamagesKeepToTheirOwnLines)
+{
+    for (const ListCase& l : footingLists()) {
+        const QStringList m1 = values(1, l.items), m2 = values(2, l.items), m3 = values(3, l.items);
+        QString second = line(m2);
+        second.replace(QStringLiteral("\"m2v%1\"").arg(l.field), QStringLiteral("\"m2\r\nv%1\"").arg(l.field));
+        writeLines(l.file, QStringList{"3", line(m1).chopped(1)} + second.split("\r\n") + QStringList{line(m3)});
+        const QByteArray before = readAll(jobDir() + "/" + l.file);
+        const Read r = l.read(500);
+        ASSERT_EQ(r.marks.size(), 3u) << l.label;
+        QStringList first = m1, middle = m2;
+        first[l.items - 1].clear();
+        middle[l.field - 1].clear();
+        EXPECT_EQ(r.marks[0], first) << l.label;
+        EXPECT_EQ(r.marks[1], middle) << l.label;
+        EXPECT_EQ(r.marks[2], m3) << l.label;
+        EXPECT_TRUE(r.kept[2].isEmpty()) << l.label;
+        EXPECT_TRUE(l.lost(r.marks, 500).isEmpty()) << l.label;
+        ASSERT_TRUE(l.write(r.marks, 500));
+        EXPECT_EQ(readAll(jobDir() + "/" + l.file), before) << l.label;
+    }
+}

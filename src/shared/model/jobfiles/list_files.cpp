@@ -155,9 +155,12 @@ ListTextsRead<Rec> readList(const QString& fileName, int limit, const QString& l
         return r;
     int claimed = 0;
     const bool counted = ListLine_Count(file.line(0), claimed);
+    // a first line of more than one value is no count line gone wrong but a mark whose count
+    // line is missing: it is read as the first mark
+    const qsizetype firstMark = !counted && file.split(0).values.size() > 1 ? 0 : 1;
     int place = 0;
     QStringList pastLimit;
-    for (qsizetype i = 1; i < file.size(); ++i) {
+    for (qsizetype i = firstMark; i < file.size(); ++i) {
         const MarkLines lines = markLines(file, i, n);
         if (lines.blank)
             continue;
