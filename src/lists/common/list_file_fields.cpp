@@ -50,7 +50,7 @@ QString ListPlanDamage_Text(const QStringList& damage)
 
 QString ListWriteLoses_Question(const QString& list, const QString& file, const QStringList& lost)
 {
-    return QStringLiteral("%1 %2 を書き換えると、読めなかったファイルの部分にある次の符号の値が失われます。\r%3\r"
+    return QStringLiteral("%1 %2 を書き換えると、次の符号の保存されている値が失われます。\r%3\r"
                           "はい: 書き換えます。いいえ: ファイルはそのまま残します（今回の入力は保存しません）。キャンセル: リストに戻ります。")
         .arg(list, file, qrt95::ListMarkNames_Text(lost));
 }

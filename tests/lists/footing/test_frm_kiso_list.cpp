@@ -308,6 +308,9 @@ TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMar
     w->MnuKisoListEnd->click();
     const QString asked = testsupport::dialogs().last().text;
     EXPECT_TRUE(asked.contains("02+F5")) << asked.toStdString();
+    // the list file itself was read whole: the question says only what the save would lose
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("独立基礎リスト DKSlist.d8e を書き換えると、次の符号の保存されている値が失われます。\r")))
+        << asked.toStdString();
     EXPECT_EQ(testsupport::readBytes(list), before);
 }
 
@@ -400,6 +403,44 @@ TEST_F(FootingRoadTest, StripListTellsADamagedMarkAndPutsItsLinesBack)
     s->MnuCftListEnd->click();
     const QByteArray written = testsupport::readBytes(path);
     EXPECT_TRUE(written.contains(first + "\r\n00\",\"200\",\"200\"")) << written.constData();
+}
+
+// The strip list over a list file whose last line has lost its name's closing quote: the end of
+// the list asks before the save drops that line, naming it; キャンセル stays in the list and いいえ
+// goes on, both leaving the file as it was.
+TEST_F(FootingRoadTest, StripListAsksBeforeASaveDropsALineItCouldNotRead)
+{
+    std::vector<qrt95::CftListRec> stored(3);
+    const char* names[] = {"01+f1", "01*FG1", "02+f1"};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        stored[i].item(1) = QString::fromLatin1(names[i]);
+        for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
+            stored[i].item(n) = "200";
+    }
+    ASSERT_TRUE(qrt95::CftListFile_Write(stored));
+    const QString path = QStringLiteral("D:") + kJob + "CFTlist.d8e";
+    QByteArray bytes = testsupport::readBytes(path);
+    ASSERT_TRUE(bytes.contains("\"02+f1\""));
+    bytes.replace("\"02+f1\"", "\"02+f1");
+    testsupport::writeBytes(path, bytes);
+
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);   // the strip list's word on its file
+    endWithSizes();
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("3 番目の符号")))
+        << testsupport::dialogs().last().text.toStdString();
+
+    for (int answer : {vbui::vbCancel, vbui::vbNo}) {
+        testsupport::dialogs().answer(answer);
+        endStripsWithSizes(*s);
+        const QString asked = testsupport::dialogs().last().text;
+        EXPECT_TRUE(asked.startsWith(QStringLiteral("布基礎リスト CFTlist.d8e を書き換えると"))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("3 番目の符号"))) << asked.toStdString();
+        EXPECT_EQ(testsupport::readBytes(path), bytes) << answer;
+        EXPECT_EQ(columnListShown, answer == vbui::vbCancel ? 0 : 1) << answer;
+    }
 }
 
 TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
