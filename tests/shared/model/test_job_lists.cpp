@@ -527,9 +527,18 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
                 lines << v.mid(k, 5).join(',');
         }
         const bool ownLine = QString(r.label) == "DKSlist" || QString(r.label) == "CFTlist";
-        if (ownLine)
-            EXPECT_NE(read(lines, 4), (std::vector<QStringList>{values(1), values(2)})) << r.label;
-        else
+        if (ownLine) {
+            // each line a damaged mark of its own texts, the rest of them empty
+            std::vector<QStringList> own;
+            for (int m = 1; m <= 2; ++m)
+                for (int k = 0; k < r.items; k += 5) {
+                    QStringList t = values(m).mid(k, 5);
+                    while (t.size() < r.items)
+                        t << QString();
+                    own.push_back(t);
+                }
+            EXPECT_EQ(read(lines, 4 * r.items), own) << r.label;
+        } else
             EXPECT_EQ(read(lines, 4), (std::vector<QStringList>{values(1), values(2)})) << r.label;
 
         // Count above the marks present; more marks than the limit.
