@@ -192,6 +192,26 @@ TEST_F(FoundationFilesTest, TheFootingAndStripReadersTellWhereTheyStopped)
              KisoFile_Read(1, kMaxFootings, &r);
              return r;
          }, "Kiso01.d8e は 3 件目から先を読めませんでした。"},
+        {"footings past the count", "Kiso01.d8e", QStringList{"1"} + footing + footing, [] {
+             ReadReport r;
+             KisoFile_Read(1, kMaxFootings, &r);
+             return r;
+         }, "Kiso01.d8e には件数の 1 件の後にも読んでいないデータがあります。"},
+        {"footings under a negative count", "Kiso01.d8e", QStringList{"-1"} + footing, [] {
+             ReadReport r;
+             KisoFile_Read(1, kMaxFootings, &r);
+             return r;
+         }, "Kiso01.d8e には件数の 0 件の後にも読んでいないデータがあります。"},
+        {"strips past the count", "CFKiso01.d8e", QStringList{"1"} + strip + strip, [] {
+             ReadReport r;
+             CfKisoFile_Read(1, kMaxStripFootings, &r);
+             return r;
+         }, "CFKiso01.d8e には件数の 1 件の後にも読んでいないデータがあります。"},
+        {"strips whole", "CFKiso01.d8e", QStringList{"2"} + strip + strip, [] {
+             ReadReport r;
+             CfKisoFile_Read(1, kMaxStripFootings, &r);
+             return r;
+         }, ""},
         {"strip value", "CFKiso01.d8e", QStringList{"2"} + strip + strip.mid(0, 4) + QStringList{"1,70000"}, [] {
              ReadReport r;
              CfKisoFile_Read(1, kMaxStripFootings, &r);

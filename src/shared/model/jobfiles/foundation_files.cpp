@@ -21,7 +21,8 @@ bool footingEdgeKept(float x1, float y1, float x2, float y2)
 }
 
 // Reads the count line, then up to `limit` records through readOne; the walk of ReadCounted.
-// The report, when given, says where a reading that ended early ended.
+// The report, when given, says where a reading that ended early ended, or that the file goes on
+// past the records its count gives.
 template <class T, class ReadOne>
 std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne, ReadReport* report = nullptr)
 {
@@ -43,6 +44,10 @@ std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne, R
         report->found = in.opened();
         if (report->found && !complete)
             report->problem(QStringLiteral("%1 は %2 件目から先を読めませんでした。").arg(report->file).arg(read.size() + 1));
+        else if (report->found && !in.atEof())   // a count too small or negative: records past it unread
+            report->problem(QStringLiteral("%1 には件数の %2 件の後にも読んでいないデータがあります。")
+                                .arg(report->file)
+                                .arg(read.size()));
     }
     return read;
 }
