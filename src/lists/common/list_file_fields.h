@@ -74,21 +74,21 @@ ListWriteResult ListMarks_Write(const std::vector<Mark>& marks, int capacity, Na
 // What a write of `marks` over the file that `read` read would lose of what was not read, by the
 // reading's report: nothing when the file may be written over, else what the write drops (the
 // user is asked first). Marks gathered from plans not read whole (gatheredWhole false) may lack
-// stored marks only for that: each stored mark no mark of `marks` names is lost then too.
+// stored marks only for that: each stored mark no mark of `marks` names is lost then too. So is
+// each stored mark not listed whose name the list's capacity left out (`leftOut`).
 template <class Rec, class Mark>
 QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::ListTextsRead<Rec>& read,
-                                 bool gatheredWhole = true)
+                                 bool gatheredWhole = true, const QStringList& leftOut = {})
 {
     QStringList lost;
     if (read.report.mayRewrite() != qrt95::ReadReport::MayRewrite::Yes)
         lost = read.lostBy(std::vector<Rec>(marks.begin(), marks.end()));
-    if (!gatheredWhole)
-        for (const Rec& s : read.marks) {
-            const bool listed = std::any_of(marks.begin(), marks.end(),
-                                            [&](const Mark& m) { return m.item(1) == s.item(1); });
-            if (!listed && !lost.contains(s.item(1)))
-                lost << s.item(1);
-        }
+    for (const Rec& s : read.marks) {
+        const bool listed =
+            std::any_of(marks.begin(), marks.end(), [&](const Mark& m) { return m.item(1) == s.item(1); });
+        if (!listed && (!gatheredWhole || leftOut.contains(s.item(1))) && !lost.contains(s.item(1)))
+            lost << s.item(1);
+    }
     return lost;
 }
 

@@ -234,9 +234,10 @@ ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::Dk
         [read](const std::vector<qrt95::DksListRec>& recs) { return read ? qrt95::DksListFile_Write(recs, *read) : qrt95::DksListFile_Write(recs); });
 }
 
-QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole)
+QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole,
+                               const QStringList& leftOut)
 {
-    return ListMarks_WriteLoses<qrt95::DksListRec>(marks, read, plansWhole);
+    return ListMarks_WriteLoses<qrt95::DksListRec>(marks, read, plansWhole, leftOut);
 }
 
 QString DksWriteLoses_Question(const QStringList& lost)

@@ -79,8 +79,10 @@ int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& te
 ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::DksListRead* read = nullptr);
 QString DksWrite_Message(const ListWriteResult& r);
 // What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
-// With plans not read whole, the stored marks not gathered are lost too.
-QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole);
+// With plans not read whole, the stored marks not gathered are lost too; so are the stored marks
+// of the names the list's capacity left out.
+QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole,
+                               const QStringList& leftOut = {});
 QString DksWriteLoses_Question(const QStringList& lost);
 
 // The base bars of a mark's sheet, in plan millimetres: the vertical bars (DKSVhon, or one each

@@ -62,6 +62,7 @@ CardListForm::Gathered FrmKisoList::List_Gather()
     if (!PlansWhole)
         told << ListPlanDamage_Text(planDamage);
     told.removeAll(QString());
+    LeftOut = g.leftOut;
     Marks = std::move(g.marks);
     for (DksMark& m : Marks)
         DksMark_PlanValues(m);
@@ -146,7 +147,7 @@ QString FrmKisoList::List_Write()
 
 CardListForm::WriteLoses FrmKisoList::List_WriteLoses()
 {
-    const QStringList lost = DksList_WriteLoses(Marks, Stored, PlansWhole);
+    const QStringList lost = DksList_WriteLoses(Marks, Stored, PlansWhole, LeftOut);
     return {lost, lost.isEmpty() ? QString() : DksWriteLoses_Question(lost)};
 }
 

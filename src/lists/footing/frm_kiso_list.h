@@ -25,6 +25,7 @@ public:
     std::vector<DksMark> Marks;
     qrt95::DksListRead Stored;   // the list file as the gathering read it
     bool PlansWhole = true;      // every plan file of the gathering read whole
+    QStringList LeftOut;         // the marks the list's capacity left out
     DksLastValues Last;
 
     void Form_Load() override;

@@ -175,9 +175,10 @@ ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::Cf
         [read](const std::vector<qrt95::CftListRec>& recs) { return read ? qrt95::CftListFile_Write(recs, *read) : qrt95::CftListFile_Write(recs); });
 }
 
-QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole)
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole,
+                               const QStringList& leftOut)
 {
-    return ListMarks_WriteLoses<qrt95::CftListRec>(marks, read, plansWhole);
+    return ListMarks_WriteLoses<qrt95::CftListRec>(marks, read, plansWhole, leftOut);
 }
 
 QString CftWriteLoses_Question(const QStringList& lost)

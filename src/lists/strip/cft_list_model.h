@@ -73,8 +73,10 @@ bool CftMark_IsComplete(CftMark& m, const QString& tekkinInpSw);
 ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::CftListRead* read = nullptr);
 QString CftWrite_Message(const ListWriteResult& r);
 // What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
-// With plans not read whole, the stored marks not gathered are lost too.
-QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole);
+// With plans not read whole, the stored marks not gathered are lost too; so are the stored marks
+// of the names the list's capacity left out.
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole,
+                               const QStringList& leftOut = {});
 QString CftWriteLoses_Question(const QStringList& lost);
 
 QString CftList_FloorsNote();

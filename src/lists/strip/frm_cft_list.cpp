@@ -58,6 +58,7 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
     if (!PlansWhole)
         told << ListPlanDamage_Text(planDamage);
     told.removeAll(QString());
+    LeftOut = g.leftOut;
     Marks = std::move(g.marks);
     QStringList leftOut;   // the beam lists' damage first, then what the capacities left out
     CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu, &leftOut));
@@ -154,7 +155,7 @@ QString FrmCFTlist::List_Write()
 
 CardListForm::WriteLoses FrmCFTlist::List_WriteLoses()
 {
-    const QStringList lost = CftList_WriteLoses(Marks, Stored, PlansWhole);
+    const QStringList lost = CftList_WriteLoses(Marks, Stored, PlansWhole, LeftOut);
     return {lost, lost.isEmpty() ? QString() : CftWriteLoses_Question(lost)};
 }
 

@@ -23,6 +23,7 @@ public:
     std::vector<CftMark> Marks;
     qrt95::CftListRead Stored;   // the list file as the gathering read it
     bool PlansWhole = true;      // every plan file of the gathering read whole
+    QStringList LeftOut;         // the marks the list's capacity left out
     std::vector<CftFoundationBeam> FndBeams;   // of the beam lists, for the "*" marks' sections
     CftLastValues Last;
 
