@@ -19,6 +19,7 @@
 #include "shared/model/state/job_context.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
 namespace qrt95 {
 
@@ -39,13 +40,15 @@ void say(EarthPlan& plan, const QString& text)
 }
 
 // A footing list's marks with its damage said; `damaged(mark)` tells a mark not read whole, whose
-// footings are left out rather than taken with its unread values as 0.
+// footings (`what`) are left out rather than taken with its unread values as 0, and says so.
 template <class Rec> struct FootingMarks {
     ListTextsRead<Rec> read;
-    FootingMarks(EarthPlan& plan, ListTextsRead<Rec> r) : read(std::move(r))
+    FootingMarks(EarthPlan& plan, ListTextsRead<Rec> r, const char* what) : read(std::move(r))
     {
         if (!read.report.whole())
             say(plan, read.report.message());
+        if (std::any_of(read.keptLines.begin(), read.keptLines.end(), [](const QByteArray& l) { return !l.isEmpty(); }))
+            say(plan, QStringLiteral("読めない値のある符号の%1は読み込みません。").arg(QString::fromUtf8(what)));
     }
     bool damaged(const Rec* m) const { return !read.keptLines[size_t(m - read.marks.data())].isEmpty(); }
 };
@@ -191,7 +194,7 @@ void Earth_KisoBeam_Read(EarthPlan& plan, int k)
 void Earth_DokuKiso_Read(EarthPlan& plan, int k)
 {
     plan.DokuKiso.clear();
-    const FootingMarks<DksListRec> list(plan, DksList_Read());
+    const FootingMarks<DksListRec> list(plan, DksList_Read(), "独立基礎");
     const std::vector<DksListRec>& marks = list.read.marks;
     bool full = false;
     for (int i = 1; i <= k && !full; ++i) {
@@ -238,7 +241,7 @@ void Earth_DokuKiso_Read(EarthPlan& plan, int k)
 void Earth_NunoKiso_Read(EarthPlan& plan, int k)
 {
     plan.NunoKiso.clear();
-    const FootingMarks<CftListRec> list(plan, CftList_Read());
+    const FootingMarks<CftListRec> list(plan, CftList_Read(), "布基礎");
     const std::vector<CftListRec>& marks = list.read.marks;
     bool full = false;
     for (int i = 1; i <= k && !full; ++i) {
