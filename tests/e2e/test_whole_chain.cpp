@@ -3,6 +3,8 @@
 // run is repeatable byte for byte, and a re-edit entered at the foundations goes on to the slabs.
 #include "calc/calc_windows_register.h"
 #include "calc/frm_keisan_ifm.h"
+#include "lists/beam/frm_bem_list.h"
+#include "support/list_window_keys.h"
 
 #include "wallcalc/wall_openings_fixture.h"
 #include "colcalc/colcalc_fixture.h"
@@ -235,6 +237,32 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
             EXPECT_TRUE(con.contains(a)) << a.toStdString();
     }
     t->Unload();
+}
+
+// The ground floor's beam list opened and left through its window: FG1, written without a plan
+// width or a section type, keeps its height, blinding and gravel, and the chain runs on it whole.
+TEST_F(WholeChain, TheGroundBeamListOpenedAndSavedKeepsFG1AndTheChainRuns)
+{
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    auto* w = listkeys::open<lists::FrmBEMlist>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->floorShown(), 1);
+    w->mnuToJyokai->click();   // floor 1's list written as it is left
+    EXPECT_EQ(w->floorShown(), 2) << qPrintable(boxes());
+    const std::vector<qrt95::BeamMarkRecord> ground = qrt95::BemList_Read(1).marks;
+    ASSERT_EQ(ground.size(), 1u);
+    EXPECT_EQ(ground[0].MarkName, "FG1");
+    EXPECT_EQ(ground[0].Mheigt, "1500");
+    EXPECT_EQ(ground[0].StCon, "50");
+    EXPECT_EQ(ground[0].Guri, "75");
+
+    vbui::Forms::reset();
+    vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+    ASSERT_NE(runFrom(18, 0), nullptr);
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 20, 21, 22, 23, 24})) << qPrintable(boxes());
+    EXPECT_EQ(qrt95::runState().CalcReport.failed, 0) << qPrintable(boxes());
 }
 
 // Two runs of the whole chain in a row give the same files byte for byte; a re-edit entered at

@@ -5,6 +5,7 @@
 // run then leaves every file it wrote as it was before (CalcRun).
 #include "calc/family/calc_run.h"
 #include "shared/model/jobfiles/list_read.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 
@@ -49,6 +50,15 @@ QString CalcListDamage_StopText(const qrt95::ListReadReport& report, int16_t flo
 std::optional<CalcFailure> CalcFailure_ListOf(const QString& title, const qrt95::ListReadReport& report, int16_t floor,
                                               const QString& list, const QString& file, const QString& unit,
                                               const std::function<QString(int place)>& nameAt);
+
+// The stop of a calculation at a job file its reading report says was not read whole: what the
+// reading passed over (without the windows' line that they open with what was read) and the line
+// that the calculation stopped with its files as they were; nothing for a file read whole or
+// missing.
+std::optional<CalcFailure> CalcFailure_ReportOf(const QString& title, const qrt95::ReadReport& report, const QString& file);
+
+// The line every such stop ends with.
+QString CalcFailure_StoppedLine();
 
 // The names of a list's marks by their place (1-based), as the reading numbers them.
 template <class Rec> std::function<QString(int)> CalcList_NameAt(const std::vector<Rec>& marks, QString Rec::*name)

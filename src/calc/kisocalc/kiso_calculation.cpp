@@ -201,7 +201,13 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
     if (failure && !*failure)
         *failure = CalcFailure_ListOf(KisoCalc_Title(), slabs, floor, QStringLiteral("床版リスト"), SlbListFileName(),
                                       QStringLiteral("行"), {});
-    return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks), std::move(slabs.marks)};
+    DksListRead footings = DksList_Read();
+    if (failure && !*failure)
+        *failure = CalcFailure_ReportOf(KisoCalc_Title(), footings.report, DksListFileName());
+    CftListRead strips = CftList_Read();
+    if (failure && !*failure)
+        *failure = CalcFailure_ReportOf(KisoCalc_Title(), strips.report, CftListFileName());
+    return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks)};
 }
 
 KisoFloor KisoFloor_Read(int16_t floor)
@@ -214,8 +220,12 @@ KisoFloor KisoFloor_Read(int16_t floor)
     WallColumnKey_Apply(f.columns.columns);
     f.beams = BeamFile_Read(floor);
     f.walls = WallFile_Read(floor);
-    f.footings = KisoFile_Read(floor);
-    f.strips = CfKisoFile_Read(floor);
+    ReadReport footings, strips;
+    f.footings = KisoFile_Read(floor, kMaxFootings, &footings);
+    f.strips = CfKisoFile_Read(floor, kMaxStripFootings, &strips);
+    f.planDamage = (footings.problems + strips.problems).join(QLatin1Char('\r'));
+    if (!f.planDamage.isEmpty())
+        f.planDamageFile = !footings.whole() ? footings.file : strips.file;
     f.slabs = SlabFile_Read(floor);
     f.mats = BetaKisoFile_Read(floor);
     ClmListRead columnList = ClmList_ReadChecked(floor);
@@ -279,6 +289,11 @@ CalcFloorResult KisoFloor_Calc(const KisoFloor& floor, const KisoLists& lists, c
                                CalcMarks& marks, const CalcProgress* progress)
 {
     CalcFloorResult r;
+    if (!floor.planDamage.isEmpty()) {   // footings past the damage would be left out of the sheets
+        r.failure = CalcFailure{KisoCalc_Title(), floor.planDamage + QLatin1Char('\r') + CalcFailure_StoppedLine(),
+                                floor.planDamageFile, QString()};
+        return r;
+    }
     KisoStep step{floor, lists, settings, marks, r.output, progress};
     using Element = std::optional<CalcFailure> (KisoStep::*)();
     static constexpr Element order[] = {&KisoStep::footings, &KisoStep::strips,      &KisoStep::groundBeams,

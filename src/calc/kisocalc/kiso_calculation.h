@@ -30,11 +30,13 @@ struct KisoLists {
     std::vector<qrt95::WallListRecord> walls;  // "Walllist"
     std::vector<qrt95::SlbListRec> slabs;      // "SLBlist": the mats' marks
 };
-// The lists of the job; a wall list that could not be read whole is a failure naming the file.
+// The lists of the job; a wall, slab, footing or strip-footing list that could not be read whole
+// is a failure naming the file (the first such list).
 KisoLists KisoLists_Read(std::optional<CalcFailure>* failure = nullptr, int16_t floor = 1);
 
 // The floor's plan records: its columns (wall columns keyed by their position), the floor
-// below's columns, beams, walls, footings, strips, slabs and mats. A missing file gives none.
+// below's columns, beams, walls, footings, strips, slabs and mats. A missing file gives none; a
+// footing or strip plan not read whole is told in planDamage, which stops the floor.
 KisoFloor KisoFloor_Read(int16_t floor);
 
 // The wall columns and the other columns of a floor.

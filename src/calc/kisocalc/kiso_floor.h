@@ -24,6 +24,8 @@ struct KisoFloor {
     std::vector<qrt95::CfKisoRec> strips;     // strip footings
     std::vector<qrt95::SlabRec> slabs;
     std::vector<qrt95::BetaKisoRec> mats;     // mat foundations
+    QString planDamage;                       // what of the footing and strip plans was not read, "" none
+    QString planDamageFile;                   // the first plan file not read whole
     std::vector<qrt95::ClmListRec> columnList;      // the floor's "CLMlist"
     QString columnListDamage;                 // what of it was not read, "" none
     qrt95::BemListRead beamList;              // "BEMlist" of the floor

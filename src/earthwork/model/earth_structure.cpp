@@ -19,6 +19,7 @@
 #include "shared/model/state/job_context.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
 namespace qrt95 {
 
@@ -37,6 +38,20 @@ void say(EarthPlan& plan, const QString& text)
     if (!text.isEmpty() && !plan.messages.contains(text))
         plan.messages << text;
 }
+
+// A footing list's marks with its damage said; `damaged(mark)` tells a mark not read whole, whose
+// footings (`what`) are left out rather than taken with its unread values as 0, and says so.
+template <class Rec> struct FootingMarks {
+    ListTextsRead<Rec> read;
+    FootingMarks(EarthPlan& plan, ListTextsRead<Rec> r, const char* what) : read(std::move(r))
+    {
+        if (!read.report.whole())
+            say(plan, read.report.message());
+        if (std::any_of(read.keptLines.begin(), read.keptLines.end(), [](const QByteArray& l) { return !l.isEmpty(); }))
+            say(plan, QStringLiteral("読めない値のある符号の%1は読み込みません。").arg(QString::fromUtf8(what)));
+    }
+    bool damaged(const Rec* m) const { return !read.keptLines[size_t(m - read.marks.data())].isEmpty(); }
+};
 
 QString structureFullText(const char* what, int limit, const char* unit)
 {
@@ -179,7 +194,8 @@ void Earth_KisoBeam_Read(EarthPlan& plan, int k)
 void Earth_DokuKiso_Read(EarthPlan& plan, int k)
 {
     plan.DokuKiso.clear();
-    const std::vector<DksListRec> marks = DksListFile_Read();
+    const FootingMarks<DksListRec> list(plan, DksList_Read(), "独立基礎");
+    const std::vector<DksListRec>& marks = list.read.marks;
     bool full = false;
     for (int i = 1; i <= k && !full; ++i) {
         const ClmFloorData clm = PartTogoClum_Read(i);
@@ -194,7 +210,7 @@ void Earth_DokuKiso_Read(EarthPlan& plan, int k)
                     mark = &m;
                     break;
                 }
-            if (!mark)
+            if (!mark || list.damaged(mark))
                 continue;
             if (int(plan.DokuKiso.size()) >= kMaxDokuKiso) {
                 full = true;
@@ -225,7 +241,8 @@ void Earth_DokuKiso_Read(EarthPlan& plan, int k)
 void Earth_NunoKiso_Read(EarthPlan& plan, int k)
 {
     plan.NunoKiso.clear();
-    const std::vector<CftListRec> marks = CftListFile_Read();
+    const FootingMarks<CftListRec> list(plan, CftList_Read(), "布基礎");
+    const std::vector<CftListRec>& marks = list.read.marks;
     bool full = false;
     for (int i = 1; i <= k && !full; ++i) {
         for (const CfKisoRec& s : CfKisoFile_Read(i)) {
@@ -236,7 +253,7 @@ void Earth_NunoKiso_Read(EarthPlan& plan, int k)
                     mark = &m;
                     break;
                 }
-            if (!mark)
+            if (!mark || list.damaged(mark))
                 continue;
             if (int(plan.NunoKiso.size()) >= kMaxNunoKiso) {
                 full = true;

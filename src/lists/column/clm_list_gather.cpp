@@ -139,7 +139,7 @@ QString ClmTogo_Key(const QString& name)
     return QStringLiteral("30") + keyNumber(name, 2);
 }
 
-void ClmMarks_Gather(ClmListModel& m)
+void ClmMarks_Gather(ClmListModel& m, QString* unfit)
 {
     std::vector<ClmPlanColumn>& cols = m.plan.columns;
     for (ClmPlanColumn& c : cols)
@@ -171,10 +171,16 @@ void ClmMarks_Gather(ClmListModel& m)
     if (e >= 0)
         m.st.ClmScale = (e * 2 + 1000) / 40;
 
-    ListMarks_TakeStoredBy(
-        m.marks.marks, m.saved.marks,
-        [](const ClmListMark& k, const ClmListMark& v) { return k.ClmName == v.ClmName && k.EnFlag == v.EnFlag; },
-        mergeSaved);
+    auto same = [](const ClmListMark& k, const ClmListMark& v) { return k.ClmName == v.ClmName && k.EnFlag == v.EnFlag; };
+    ListMarks_TakeStoredBy(m.marks.marks, m.saved.marks, same, mergeSaved);
+    if (unfit) {
+        auto name = [](const ClmListMark& k) { return k.ClmName; };
+        const QStringList names = ListMarks_StoredUnfit(
+            m.marks.marks, m.saved.marks, same, name, name, [](const ClmListMark& v) {
+                return v.ClmName + (v.EnFlag != 0 ? QStringLiteral("（丸柱）") : QStringLiteral("（丸柱でない）"));
+            });
+        *unfit = ListMarks_UnfitText(QStringLiteral("柱リスト"), QStringLiteral("平面の柱と丸柱の指定が違う"), names);
+    }
 }
 
 } // namespace lists

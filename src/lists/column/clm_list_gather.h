@@ -27,7 +27,9 @@ std::vector<ClmGridLine> ClmGrid_Read();
 QString ClmTogo_Key(const QString& name);
 
 // Builds m.marks from m.plan (sorted in place) and merges m.saved into them; sets the
-// floor's figure scale m.st.ClmScale (kept when the floor has no marks).
-void ClmMarks_Gather(ClmListModel& m);
+// floor's figure scale m.st.ClmScale (kept when the floor has no marks). A saved mark whose name
+// the plan has but whose round-column flag no column of that name shares is not taken: the
+// message naming them goes to `unfit` ("" none).
+void ClmMarks_Gather(ClmListModel& m, QString* unfit = nullptr);
 
 } // namespace lists

@@ -76,9 +76,12 @@ void FrmCLMlist::Floor_Activate()
         ritu = QStringLiteral("1.5");
     QString damaged;
     M.saved = ClmList_Load(st.CurKai, ritu, &damaged, &M.savedKept);
-    ClmMarks_Gather(M);
+    QString unfit;
+    ClmMarks_Gather(M, &unfit);
     if (!damaged.isEmpty())
         vbui::MsgBox(damaged, vbui::vbExclamation, kCaption);
+    if (!unfit.isEmpty())
+        vbui::MsgBox(unfit, vbui::vbExclamation, kCaption);
     if (!tooLarge.isEmpty())
         vbui::MsgBox(QStringLiteral("次の柱は辺または部材が32を超えるため、柱リストに入りません。\r") +
                          tooLarge.join(QStringLiteral("、")),

@@ -101,6 +101,8 @@ bool CardListForm::pageOpen()
     GatherNote = g.floorsNote;
     WCLabel->setCaption(GatherNote);
     qrt95::setShown(*WCLabel, true);
+    if (!g.readMessage.isEmpty())
+        vbui::MsgBox(g.readMessage, vbui::vbExclamation, member().caption);
     if (!g.leftOutText.isEmpty())
         vbui::MsgBox(g.leftOutText, vbui::vbExclamation, member().caption);
     if (g.count == 0) {
@@ -218,6 +220,14 @@ void CardListForm::ListPage_Print(vbui::Surface& printer)
 
 bool CardListForm::ListFile_Write()
 {
+    const WriteLoses loses = List_WriteLoses();
+    if (!loses.lost.isEmpty()) {
+        const int answer = vbui::MsgBox(loses.question, vbui::vbYesNoCancel | vbui::vbExclamation, member().caption);
+        if (answer == vbui::vbCancel)
+            return false;
+        if (answer != vbui::vbYes)
+            return true;   // the file left as it was
+    }
     return ListWrite_Reported(List_Write());
 }
 

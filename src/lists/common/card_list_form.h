@@ -151,6 +151,7 @@ protected:
         float scale = 0;
         QString leftOutText;   // what the capacities left out, "" none
         QString floorsNote;
+        QString readMessage;   // what the reading of the list file passed over, "" none
     };
     virtual Gathered List_Gather() = 0;
     virtual int List_Count() const = 0;
@@ -173,6 +174,13 @@ protected:
     virtual void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) = 0;
     // Writes the list file; "" or the message telling why it was not written.
     virtual QString List_Write() = 0;
+    // What List_Write would lose of a list file that was not read whole, "" none; with the
+    // question the family asks before it writes over such a file.
+    struct WriteLoses {
+        QStringList lost;
+        QString question;
+    };
+    virtual WriteLoses List_WriteLoses() { return {}; }
     // The cell opens on the mark (false: its click is refused).
     virtual bool List_CellOpens(int index, int mark) { (void)index, (void)mark; return true; }
     // The sheet's own checks before it closes (false: it stays open, the member says why).

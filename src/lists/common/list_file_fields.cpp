@@ -42,4 +42,17 @@ QString ListWrite_Message(const ListWriteResult& r, const QString& list, const Q
     return QStringLiteral("%1（%2）を保存できませんでした。前の%1はそのままです。").arg(list, file);
 }
 
+QString ListPlanDamage_Text(const QStringList& damage)
+{
+    return damage.join(QLatin1Char('\r')) +
+           QStringLiteral("\r読めなかった部分の符号はリストにありません。保存の前に確かめます。");
+}
+
+QString ListWriteLoses_Question(const QString& list, const QString& file, const QStringList& lost)
+{
+    return QStringLiteral("%1 %2 を書き換えると、次の符号の保存されている値が失われます。\r%3\r"
+                          "はい: 書き換えます。いいえ: ファイルはそのまま残します（今回の入力は保存しません）。キャンセル: リストに戻ります。")
+        .arg(list, file, qrt95::ListMarkNames_Text(lost));
+}
+
 } // namespace lists

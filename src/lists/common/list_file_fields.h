@@ -2,7 +2,11 @@
 // Checks that a value written to a list file with Write # reads back unchanged through
 // Input # in Windows-31J: the writers of the list windows check every value first and
 // leave the previous file alone when one would not come back as it is.
+#include "shared/model/jobfiles/list_files.h"
+
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace lists {
@@ -42,11 +46,10 @@ struct ListWriteResult {
 
 // The writer of a list file of mark texts (a job-wide list whose record is ListMarkTexts): every
 // text of every mark checked first (the first mark holding one that would not read back is named
-// and nothing is written); more marks than `capacity`, or a file that `write` could not replace,
-// fail. The file is replaced whole or not at all.
-template <class Rec, class Mark, class Name>
-ListWriteResult ListMarks_Write(const std::vector<Mark>& marks, int capacity, Name name,
-                                bool (*write)(const std::vector<Rec>&))
+// and nothing is written); more marks than `capacity`, or a file that `write(records)` could not
+// replace, fail. The file is replaced whole or not at all.
+template <class Rec, class Mark, class Name, class Write>
+ListWriteResult ListMarks_Write(const std::vector<Mark>& marks, int capacity, Name name, Write write)
 {
     ListWriteResult r;
     std::vector<Rec> recs;
@@ -67,6 +70,34 @@ ListWriteResult ListMarks_Write(const std::vector<Mark>& marks, int capacity, Na
         r.status = ListWriteStatus::Failed;
     return r;
 }
+
+// What a write of `marks` over the file that `read` read would lose of what was not read, by the
+// reading's report: nothing when the file may be written over, else what the write drops (the
+// user is asked first). Marks gathered from plans not read whole (gatheredWhole false) may lack
+// stored marks only for that: each stored mark no mark of `marks` names is lost then too. So is
+// each stored mark not listed whose name the list's capacity left out (`leftOut`).
+template <class Rec, class Mark>
+QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::ListTextsRead<Rec>& read,
+                                 bool gatheredWhole = true, const QStringList& leftOut = {})
+{
+    QStringList lost;
+    if (read.report.mayRewrite() != qrt95::ReadReport::MayRewrite::Yes)
+        lost = read.lostBy(std::vector<Rec>(marks.begin(), marks.end()));
+    for (const Rec& s : read.marks) {
+        const bool listed =
+            std::any_of(marks.begin(), marks.end(), [&](const Mark& m) { return m.item(1) == s.item(1); });
+        if (!listed && (!gatheredWhole || leftOut.contains(s.item(1))) && !lost.contains(s.item(1)))
+            lost << s.item(1);
+    }
+    return lost;
+}
+
+// The word on plan files a gathering did not read whole (their messages): the marks of what was
+// not read are missing from the list.
+QString ListPlanDamage_Text(const QStringList& damage);
+
+// The question before such a write: `list` ("独立基礎リスト"), its file and what would be lost.
+QString ListWriteLoses_Question(const QString& list, const QString& file, const QStringList& lost);
 
 // The message of such a writer's result, "" when written: `list` names the list ("基礎リスト")
 // and `file` its file ("DKSlist.d8e").

@@ -10,4 +10,13 @@ QString ListMarks_LeftOutText(const QString& what, int capacity, const QStringLi
            QLatin1Char('\r') + leftOut.join(QStringLiteral("、"));
 }
 
+QString ListMarks_UnfitText(const QString& list, const QString& why, const QStringList& unfit)
+{
+    if (unfit.isEmpty())
+        return {};
+    return QStringLiteral("%1の次の符号は%2ため、保存されている値を使っていません。保存するとその値は消えます：")
+               .arg(list, why) +
+           QLatin1Char('\r') + unfit.join(QStringLiteral("、"));
+}
+
 } // namespace lists

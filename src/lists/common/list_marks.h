@@ -69,6 +69,31 @@ void ListMarks_TakeStoredBy(std::vector<Mark>& marks, const std::vector<Stored>&
             }
 }
 
+// The stored records that a mark of the same name could have taken but did not (same(mark,
+// record) false for every mark while name(mark) == storedName(record) for one): records that do
+// not fit the plan, which the next write drops. Their names (as `label(record)` gives them), in
+// file order.
+template <class Mark, class Stored, class Same, class Name, class StoredName, class Label>
+QStringList ListMarks_StoredUnfit(const std::vector<Mark>& marks, const std::vector<Stored>& stored, Same same,
+                                  Name name, StoredName storedName, Label label)
+{
+    QStringList unfit;
+    for (const Stored& s : stored) {
+        bool named = false, taken = false;
+        for (const Mark& m : marks) {
+            named = named || name(m) == storedName(s);
+            taken = taken || same(m, s);
+        }
+        if (named && !taken)
+            unfit << label(s);
+    }
+    return unfit;
+}
+
+// The message naming such records before they are dropped: `list` ("柱リスト"), why they do not
+// fit ("平面の柱と丸柱の指定が違う"); "" when none.
+QString ListMarks_UnfitText(const QString& list, const QString& why, const QStringList& unfit);
+
 // ListMarks_TakeStoredBy matching a mark's name with a record's name.
 template <class Mark, class Stored, class Name, class StoredName, class Copy>
 void ListMarks_TakeStored(std::vector<Mark>& marks, const std::vector<Stored>& stored, Name name,

@@ -15,7 +15,7 @@ namespace lists {
 
 using qrt95::LineArc;
 
-std::vector<DksFloorPlan> DksPlans_Read(int kaiSu)
+std::vector<DksFloorPlan> DksPlans_Read(int kaiSu, QStringList* damage)
 {
     std::vector<DksFloorPlan> plans;
     for (int f = 1; f <= kDksLastFloor && f <= kaiSu + 1; ++f) {
@@ -23,7 +23,10 @@ std::vector<DksFloorPlan> DksPlans_Read(int kaiSu)
         p.floor = f;
         p.clm = qrt95::PartTogoClum_Read(f);
         p.beams = qrt95::BeamFile_Read(f);
-        p.footings = qrt95::KisoFile_Read(f);
+        qrt95::ReadReport report;
+        p.footings = qrt95::KisoFile_Read(f, qrt95::kMaxFootings, &report);
+        if (damage && !report.whole())
+            *damage << report.problems;
         plans.push_back(std::move(p));
     }
     return plans;
@@ -224,9 +227,22 @@ int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& sw
     return 0;
 }
 
-ListWriteResult DksList_Write(const std::vector<DksMark>& marks)
+ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::DksListRead* read)
 {
-    return ListMarks_Write<qrt95::DksListRec>(marks, kDksMaxMarks, [](const DksMark& m) { return m.MarkName(); }, qrt95::DksListFile_Write);
+    return ListMarks_Write<qrt95::DksListRec>(
+        marks, kDksMaxMarks, [](const DksMark& m) { return m.MarkName(); },
+        [read](const std::vector<qrt95::DksListRec>& recs) { return read ? qrt95::DksListFile_Write(recs, *read) : qrt95::DksListFile_Write(recs); });
+}
+
+QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole,
+                               const QStringList& leftOut)
+{
+    return ListMarks_WriteLoses<qrt95::DksListRec>(marks, read, plansWhole, leftOut);
+}
+
+QString DksWriteLoses_Question(const QStringList& lost)
+{
+    return ListWriteLoses_Question(QStringLiteral("独立基礎リスト"), qrt95::DksListFileName(), lost);
 }
 
 QString DksWrite_Message(const ListWriteResult& r)

@@ -47,8 +47,9 @@ struct DksFloorPlan {
     std::vector<qrt95::BeamRec> beams;
 };
 
-// Floors 1 to 5, none above kaiSu + 1; a missing file reads as empty.
-std::vector<DksFloorPlan> DksPlans_Read(int kaiSu);
+// Floors 1 to 5, none above kaiSu + 1; a missing file reads as empty. What of a footing plan
+// could not be read is added to `damage`, one message a file.
+std::vector<DksFloorPlan> DksPlans_Read(int kaiSu, QStringList* damage = nullptr);
 
 // Sort key of a footing key in ten-thousandths (a four-decimal fixed-point number):
 // 01+F12*C1 gives 1012, 01+F2A*C1 1002.65, 02+F1AB*C3 2001.6566, 01+F5 1000.
@@ -73,9 +74,16 @@ void DksMark_IsComplete(DksMark& m, const QString& tekkinInpSw);
 int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& tekkinInpSw);
 
 // Writes "DKSlist.d8e" whole through the family's writer (ListMarks_Write): nothing is written
-// when a value would not read back (the old file stays).
-ListWriteResult DksList_Write(const std::vector<DksMark>& marks);
+// when a value would not read back (the old file stays). Given the reading of the file, a damaged
+// mark still unchanged goes back as the file held it.
+ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::DksListRead* read = nullptr);
 QString DksWrite_Message(const ListWriteResult& r);
+// What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
+// With plans not read whole, the stored marks not gathered are lost too; so are the stored marks
+// of the names the list's capacity left out.
+QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole,
+                               const QStringList& leftOut = {});
+QString DksWriteLoses_Question(const QStringList& lost);
 
 // The base bars of a mark's sheet, in plan millimetres: the vertical bars (DKSVhon, or one each
 // 200 mm), then the horizontal ones (DKSHhon likewise), the outer bars 100 inside the footing's

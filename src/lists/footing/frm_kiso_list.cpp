@@ -54,11 +54,19 @@ void FrmKisoList::Form_Activate()
 CardListForm::Gathered FrmKisoList::List_Gather()
 {
     // The footing plans of the floors (Kiso_Read) and the list file (DksList_Read).
-    DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu), qrt95::DksListFile_Read());
+    Stored = qrt95::DksList_Read();
+    QStringList told{Stored.report.message()};
+    QStringList planDamage;
+    DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu, &planDamage), Stored.marks);
+    PlansWhole = planDamage.isEmpty();
+    if (!PlansWhole)
+        told << ListPlanDamage_Text(planDamage);
+    told.removeAll(QString());
+    LeftOut = g.leftOut;
     Marks = std::move(g.marks);
     for (DksMark& m : Marks)
         DksMark_PlanValues(m);
-    return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote()};
+    return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote(), told.join(QLatin1Char('\r'))};
 }
 
 namespace {
@@ -134,7 +142,13 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
 
 QString FrmKisoList::List_Write()
 {
-    return DksWrite_Message(DksList_Write(Marks));
+    return DksWrite_Message(DksList_Write(Marks, &Stored));
+}
+
+CardListForm::WriteLoses FrmKisoList::List_WriteLoses()
+{
+    const QStringList lost = DksList_WriteLoses(Marks, Stored, PlansWhole, LeftOut);
+    return {lost, lost.isEmpty() ? QString() : DksWriteLoses_Question(lost)};
 }
 
 QStringList FrmKisoList::List_HelpLines(int itemId) const

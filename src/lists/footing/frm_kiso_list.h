@@ -23,6 +23,9 @@ public:
     vbui::Label* LblDKSal = nullptr;
 
     std::vector<DksMark> Marks;
+    qrt95::DksListRead Stored;   // the list file as the gathering read it
+    bool PlansWhole = true;      // every plan file of the gathering read whole
+    QStringList LeftOut;         // the marks the list's capacity left out
     DksLastValues Last;
 
     void Form_Load() override;
@@ -32,6 +35,7 @@ public:
 
 protected:
     Gathered List_Gather() override;
+    WriteLoses List_WriteLoses() override;
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return kDksMaxMarks; }
     QString List_CardTitle(int mark) const override;

@@ -13,11 +13,15 @@
 
 namespace lists {
 
-std::vector<CftFloorPlan> CftPlans_Read(int kaiSu)
+std::vector<CftFloorPlan> CftPlans_Read(int kaiSu, QStringList* damage)
 {
     std::vector<CftFloorPlan> plans;
-    for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f)
-        plans.push_back({f, qrt95::CfKisoFile_Read(f)});
+    for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f) {
+        qrt95::ReadReport report;
+        plans.push_back({f, qrt95::CfKisoFile_Read(f, qrt95::kMaxStripFootings, &report)});
+        if (damage && !report.whole())
+            *damage << report.problems;
+    }
     return plans;
 }
 
@@ -164,9 +168,22 @@ bool CftMark_IsComplete(CftMark& m, const QString& sw)
     return m.CftFlags[1] != 0 && m.CftFlags[2] != 0 && m.CftFlags[3] != 0;
 }
 
-ListWriteResult CftList_Write(const std::vector<CftMark>& marks)
+ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::CftListRead* read)
 {
-    return ListMarks_Write<qrt95::CftListRec>(marks, kCftMaxMarks, [](const CftMark& m) { return m.CftName(); }, qrt95::CftListFile_Write);
+    return ListMarks_Write<qrt95::CftListRec>(
+        marks, kCftMaxMarks, [](const CftMark& m) { return m.CftName(); },
+        [read](const std::vector<qrt95::CftListRec>& recs) { return read ? qrt95::CftListFile_Write(recs, *read) : qrt95::CftListFile_Write(recs); });
+}
+
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole,
+                               const QStringList& leftOut)
+{
+    return ListMarks_WriteLoses<qrt95::CftListRec>(marks, read, plansWhole, leftOut);
+}
+
+QString CftWriteLoses_Question(const QStringList& lost)
+{
+    return ListWriteLoses_Question(QStringLiteral("布基礎リスト"), qrt95::CftListFileName(), lost);
 }
 
 QString CftWrite_Message(const ListWriteResult& r)

@@ -41,8 +41,9 @@ struct CftFloorPlan {
     int floor = 0;
     std::vector<qrt95::CfKisoRec> strips;
 };
-// Floors 1 to 5, none above kaiSu + 1; a missing file reads as empty.
-std::vector<CftFloorPlan> CftPlans_Read(int kaiSu);
+// Floors 1 to 5, none above kaiSu + 1; a missing file reads as empty. What of a strip-footing
+// plan could not be read is added to `damage`, one message a file.
+std::vector<CftFloorPlan> CftPlans_Read(int kaiSu, QStringList* damage = nullptr);
 
 // Sort key in ten-thousandths: floor, "+" before "*", then the number of the name.
 int64_t CftSort_Key(const QString& markName);
@@ -68,8 +69,15 @@ bool CftCell_Opens(const CftMark& m, CftItem item);
 bool CftMark_IsComplete(CftMark& m, const QString& tekkinInpSw);
 
 // Writes "CFTlist.d8e" whole through the family's writer (ListMarks_Write).
-ListWriteResult CftList_Write(const std::vector<CftMark>& marks);
+// Given the reading of the file, a damaged mark still unchanged goes back as the file held it.
+ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::CftListRead* read = nullptr);
 QString CftWrite_Message(const ListWriteResult& r);
+// What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
+// With plans not read whole, the stored marks not gathered are lost too; so are the stored marks
+// of the names the list's capacity left out.
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole,
+                               const QStringList& leftOut = {});
+QString CftWriteLoses_Question(const QStringList& lost);
 
 QString CftList_FloorsNote();
 

@@ -50,14 +50,23 @@ void FrmCFTlist::Form_Activate()
 CardListForm::Gathered FrmCFTlist::List_Gather()
 {
     // The strip footings of the floors (CfKiso_Read) and the list file (CftList_Read).
-    CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu), qrt95::CftListFile_Read());
+    Stored = qrt95::CftList_Read();
+    QStringList told{Stored.report.message()};
+    QStringList planDamage;
+    CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu, &planDamage), Stored.marks);
+    PlansWhole = planDamage.isEmpty();
+    if (!PlansWhole)
+        told << ListPlanDamage_Text(planDamage);
+    told.removeAll(QString());
+    LeftOut = g.leftOut;
     Marks = std::move(g.marks);
     QStringList leftOut;   // the beam lists' damage first, then what the capacities left out
     CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu, &leftOut));
     FndBeams = std::move(beams.beams);
     leftOut << g.leftOutText() << beams.leftOutText();
     leftOut.removeAll(QString());
-    return {int(Marks.size()), g.CftUnit, leftOut.join(QLatin1Char('\r')), CftList_FloorsNote()};
+    return {int(Marks.size()), g.CftUnit, leftOut.join(QLatin1Char('\r')), CftList_FloorsNote(),
+            told.join(QLatin1Char('\r'))};
 }
 
 QString FrmCFTlist::List_CardTitle(int mark) const
@@ -141,7 +150,13 @@ QStringList FrmCFTlist::List_HelpLines(int) const
 
 QString FrmCFTlist::List_Write()
 {
-    return CftWrite_Message(CftList_Write(Marks));
+    return CftWrite_Message(CftList_Write(Marks, &Stored));
+}
+
+CardListForm::WriteLoses FrmCFTlist::List_WriteLoses()
+{
+    const QStringList lost = CftList_WriteLoses(Marks, Stored, PlansWhole, LeftOut);
+    return {lost, lost.isEmpty() ? QString() : CftWriteLoses_Question(lost)};
 }
 
 const ListCellDef* FrmCFTlist::List_FirstCell(int mark)

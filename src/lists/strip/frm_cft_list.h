@@ -21,6 +21,9 @@ public:
     vbui::MenuItem* MnuCftListEnd = nullptr;   // "布基礎リスト終了"
 
     std::vector<CftMark> Marks;
+    qrt95::CftListRead Stored;   // the list file as the gathering read it
+    bool PlansWhole = true;      // every plan file of the gathering read whole
+    QStringList LeftOut;         // the marks the list's capacity left out
     std::vector<CftFoundationBeam> FndBeams;   // of the beam lists, for the "*" marks' sections
     CftLastValues Last;
 
@@ -31,6 +34,7 @@ public:
 
 protected:
     Gathered List_Gather() override;
+    WriteLoses List_WriteLoses() override;
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return kCftMaxMarks; }
     QString List_CardTitle(int mark) const override;

@@ -9,6 +9,7 @@
 #include "shared/model/tally/tally_engine.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace calc;
 using namespace colcalctest;
@@ -78,6 +79,31 @@ protected:
     }
 
     static CalcRunResult run() { return CalcRun(KisoCalculation(), {}, 150); }
+
+    // A job file cut to its first `bytes` bytes.
+    static void cutFile(const char* name, qsizetype bytes)
+    {
+        QFile f(jobFile(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.readAll().left(bytes);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(head);
+    }
+
+    // The first text `quoted` of a job file given a line break after its first digit.
+    static void breakText(const char* name, const QByteArray& quoted)
+    {
+        QFile f(jobFile(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        const qsizetype at = bytes.indexOf(quoted);
+        ASSERT_GE(at, 0) << name;
+        bytes.insert(at + 2, "\r\n");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
 
     static QVector<qrt95::SheetRow> sheet(const char* name)
     {
@@ -234,6 +260,12 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
          "1階の壁リスト(Walllist.d8e)は途中で切れています（符号数 3）。\r計算を中止しました。計算書は計算前のままです。"},
         {"column list cut short", [] { write("CLMlist01.d8e", {"2", "0,\"C1\",0,0"}); }, "", "CLMlist01.d8e",
          "1階の柱リスト(CLMlist01.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。計算書は計算前のままです。"},
+        // a line break inside a text: the value is not read as another number
+        {"footing list with a line break in a text", [] { breakText("DKSlist.d8e", "\"900\""); }, "", "DKSlist.d8e"},
+        {"strip list with a line break in a text", [] { breakText("CFTlist.d8e", "\"300\""); }, "", "CFTlist.d8e"},
+        // a plan file cut short: the footings past the cut would be left out
+        {"footing plan cut short", [] { cutFile("Kiso01.d8e", 40); }, "", "Kiso01.d8e"},
+        {"strip plan cut short", [] { cutFile("CFKiso01.d8e", 20); }, "", "CFKiso01.d8e"},
     };
     for (const Case& c : cases) {
         QDir(jobDir()).removeRecursively();
@@ -252,6 +284,17 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
         EXPECT_FALSE(exists("KISO_CT00.d8e")) << c.what;
         EXPECT_FALSE(exists("DokKisoZuNb00.d8e")) << c.what;
     }
+}
+
+TEST_F(KisoJob, ADamagedFootingListStopsTheRunNamingTheMarkAndTheField)
+{
+    writeFloor();
+    breakText("DKSlist.d8e", "\"900\"");
+    const CalcRunResult r = run();
+    ASSERT_FALSE(r.completed);
+    EXPECT_TRUE(r.failure.text.contains(QStringLiteral("符号 01+F1*C1 の柱脚長が読めません。"))) << r.failure.text.toStdString();
+    EXPECT_FALSE(r.failure.text.contains("01+F7*C1")) << r.failure.text.toStdString();
+    EXPECT_FALSE(r.failure.text.contains(QStringLiteral("読めたデータで開きます"))) << r.failure.text.toStdString();
 }
 
 TEST_F(KisoJob, FloorsRunToTheTopOrTheFifthFloor)

@@ -223,6 +223,33 @@ TEST_F(EarthStructure, TwoFloorsGiveTheKeysAndValuesOfBothFloors)
     EXPECT_EQ(jobContext().FloorNo, "02");
 }
 
+// A footing list mark with a line break in a value: its footings are left out and the message
+// names it; the other marks are taken as ever.
+TEST_F(EarthStructure, DamagedFootingListMarksLeaveTheirFootingsOutAndAreNamed)
+{
+    writeJob();
+    for (const char* file : {"DKSlist.d8e", "CFTlist.d8e"}) {
+        const QString path = jobDir() + "/" + file;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        const QByteArray text = QString(file) == "DKSlist.d8e" ? "\"800\"" : "\"300\"";
+        ASSERT_TRUE(bytes.contains(text)) << file;
+        bytes.replace(text, "\"8\r\n00\"");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    const EarthPlan p = Earth_Plan_Load(2);
+    EXPECT_TRUE(p.message().contains(QStringLiteral("符号 01+F1 の柱脚長が読めません。"))) << p.message().toStdString();
+    EXPECT_TRUE(p.message().contains(QStringLiteral("符号 01+f1 の立上壁高さが読めません。"))) << p.message().toStdString();
+    EXPECT_TRUE(p.message().contains(QStringLiteral("読めない値のある符号の独立基礎は読み込みません。"))) << p.message().toStdString();
+    EXPECT_TRUE(p.message().contains(QStringLiteral("読めない値のある符号の布基礎は読み込みません。"))) << p.message().toStdString();
+    // F1 at C3 takes the earlier mark 01+F1, which is damaged: left out, not taken from 01+F1*C3
+    EXPECT_TRUE(names(p.DokuKiso).isEmpty());
+    EXPECT_EQ(names(p.NunoKiso), (QStringList{"01*FG4", "02*FG1"}));
+}
+
 TEST_F(EarthStructure, FloorOneReadsFloorOneOnly)
 {
     writeJob();

@@ -376,6 +376,42 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
     EXPECT_EQ(w->Marks[0].DanmenType, "全断");
 }
 
+// A job's own ground beam mark written without a plan width or section type keeps its values
+// through the window; a mark whose plan width changed is named when the floor opens.
+TEST_F(BemListWindowTest, MarksThatDoNotFitThePlanAreNamedAndThoseWithoutAWidthKept)
+{
+    qrt95::BeamMarkRecord fg1;
+    fg1.MarkName = QStringLiteral("FG1");
+    fg1.Mheigt = QStringLiteral("1500");
+    fg1.StCon = QStringLiteral("50");
+    fg1.Guri = QStringLiteral("75");
+    qrt95::BeamMarkRecord g1;
+    g1.MarkName = QStringLiteral("G1");
+    g1.PlanWidth = QStringLiteral("250");
+    g1.DanmenType = QStringLiteral("全断");
+    g1.Mheigt = QStringLiteral("700");
+    std::vector<qrt95::BeamMarkRecord> stored{fg1, g1};
+    ASSERT_TRUE(qrt95::BemList_Write(1, stored).ok());
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString said = testsupport::dialogs().last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral("G1（幅 250 → 300）"))) << said.toStdString();
+    EXPECT_FALSE(said.contains("FG1")) << said.toStdString();
+    EXPECT_EQ(markNamed("FG1").Mheigt, "1500");
+    EXPECT_EQ(markNamed("G1").Mheigt, "");
+
+    w->mnuToJyokai->click();   // floor 1's list written as it is left
+    EXPECT_EQ(w->floorShown(), 2);
+    const std::vector<qrt95::BeamMarkRecord> back = qrt95::BemList_Read(1).marks;
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].MarkName, "FG1");
+    EXPECT_EQ(back[0].PlanWidth, "500");
+    EXPECT_EQ(back[0].Mheigt, "1500");
+    EXPECT_EQ(back[0].StCon, "50");
+    EXPECT_EQ(back[0].Guri, "75");
+}
+
 // A first pass over a job without beams passes every floor, writes an empty list for each and
 // hands over to the slab list.
 TEST_F(BemListWindowTest, AJobWithoutBeamsPassesEveryFloorToTheSlabList)

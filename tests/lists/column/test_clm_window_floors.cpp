@@ -243,6 +243,25 @@ TEST_F(ClmFloorsTest, DamagedTextOpensAsADamagedMark)
     EXPECT_EQ(back.marks[0].SKkei, "25");
 }
 
+// A stored mark whose round-column flag no column of its name shares is named when the floor
+// opens, before the save that drops it; a mark that fits is taken as ever.
+TEST_F(ClmFloorsTest, AStoredMarkThatDoesNotFitThePlanIsNamedBeforeItIsDropped)
+{
+    ordinaryFloor(1, 2);
+    ordinaryFloor(2, 1);
+    const QString rest = QStringLiteral(",0,0,\"4\",\"25\"") + QStringLiteral(",\"\"").repeated(14) + QStringLiteral(",0,0\r\n");
+    testsupport::writeCp932File(jobFile("CLMlist01.d8e"), QStringLiteral("2\r\n1,\"C1\"") + rest + QStringLiteral("0,\"C2\"") + rest);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
+    const QString said = testsupport::dialogs().last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral("C1（丸柱）"))) << said.toStdString();
+    EXPECT_FALSE(said.contains("C2")) << said.toStdString();
+    ASSERT_EQ(w->M.ClmSu(), 2);
+    EXPECT_EQ(w->M.mark(1).SKhon, "");
+    EXPECT_EQ(w->M.mark(2).SKhon, "4");
+}
+
 // A list whose second mark's last text is left open at its line's end: the window opens saying
 // that the marks from there on were not read, with the first mark as read and the others empty;
 // leaving the floor leaves the file as it was, says so, and still goes on to the next floor.

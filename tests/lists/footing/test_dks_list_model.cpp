@@ -207,6 +207,25 @@ TEST_F(DksListFileTest, DamagedFileGivesWhatCouldBeRead)
     EXPECT_EQ(back[0].item(DKSkb), "100");
 }
 
+// A save after a gathering whose capacity left marks out: the stored values of those marks would
+// be dropped, and are named before; a listed mark whose further places were left out is not.
+TEST_F(DksListFileTest, TheStoredValuesOfMarksTheCapacityLeftOutAreNamedBeforeASave)
+{
+    DksFloorPlan f1;
+    f1.floor = 1;
+    for (int i = 1; i <= 129; ++i)
+        f1.footings.push_back(footing(QStringLiteral("F%1").arg(i), 3000.0f * i, 0));
+    for (int i = 0; i < 300; ++i)
+        f1.footings.push_back(footing("F1", 0, 0));
+    ASSERT_TRUE(qrt95::DksListFile_Write({stored("01+F1", "100"), stored("01+F129", "200"), stored("01+F9", "300")}));
+    const qrt95::DksListRead read = qrt95::DksList_Read();
+    ASSERT_TRUE(read.report.whole());
+    const DksGatherResult g = DksMarks_Gather({f1}, read.marks);
+    ASSERT_EQ(g.leftOut, (QStringList{"01+F1", "01+F129"}));   // F1's places past 399, F129 past 128 marks
+    EXPECT_EQ(DksList_WriteLoses(g.marks, read, true, g.leftOut), QStringList{"01+F129"});
+    EXPECT_TRUE(DksList_WriteLoses(g.marks, read, true).isEmpty());
+}
+
 TEST(DksListModel, BaseBarsAndTheSingleBar)
 {
     DksMark m;

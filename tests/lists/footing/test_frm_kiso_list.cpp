@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "lists/footing/dks_list_model.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/list_page_shots.h"
@@ -210,6 +211,110 @@ TEST_F(KisoListWindowTest, UnwritableListKeepsTheOldFileAndTheStep)
     EXPECT_FALSE(winfix::startShown());
 }
 
+// A list file with a line break inside one mark's base height and one line without a name: the
+// window says which mark and field when it opens, puts the damaged mark back as the file held it,
+// and asks before a save drops the line it could not read.
+TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnasked)
+{
+    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
+    ASSERT_GE(g.marks.size(), 3u);
+    std::vector<qrt95::DksListRec> stored;   // the marks as the window holds them, their sizes entered
+    for (lists::DksMark& m : g.marks) {
+        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
+            m.item(n) = "100";
+        lists::DksMark_PlanValues(m);
+        stored.push_back(m);
+    }
+    ASSERT_TRUE(qrt95::DksListFile_Write(stored));
+    const QString path = QStringLiteral("D:") + kJob + "DKSlist.d8e";
+    QByteArray bytes = testsupport::readBytes(path);
+    const QByteArray second = "\"" + stored[1].MarkName().toLatin1() + "\",\"100\",\"100\",\"100\"";
+    ASSERT_TRUE(bytes.contains(second));
+    bytes.replace(second, second.chopped(2) + "\r\n0\"");
+    const QByteArray damaged = bytes;
+    testsupport::writeBytes(path, damaged);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("符号 %1 のベース高が読めません。").arg(stored[1].MarkName())))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("DKSlist.d8e"));
+    ASSERT_EQ(w->Marks.size(), stored.size());
+    EXPECT_EQ(w->Marks[0].v(lists::DKSbs), "100");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSbs), "");
+    EXPECT_EQ(w->Marks[1].v(lists::DKSsc), "100");
+    EXPECT_EQ(w->Marks[2].v(lists::DKSbs), "100");
+
+    // ended incomplete: the damaged mark goes back as the file held it, nothing asked
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(testsupport::readBytes(path), damaged);
+    winfix::tearDownWindows();
+
+    // a line whose name does not read: the save asks first, naming it
+    bytes.replace("\"" + stored[2].MarkName().toLatin1() + "\"", "\"" + stored[2].MarkName().toLatin1());
+    const QByteArray nameless = bytes;
+    for (int answer : {vbui::vbCancel, vbui::vbNo, vbui::vbYes}) {
+        testsupport::writeBytes(path, nameless);
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("3 番目の符号の符号が読めません。")))
+            << testsupport::dialogs().last().text.toStdString();
+        EXPECT_EQ(w->Marks[2].v(lists::DKSkb), "") << answer;
+        testsupport::dialogs().answer(vbui::vbOK).answer(answer);
+        w->MnuKisoListEnd->click();
+        const QString asked = testsupport::dialogs().last().text;
+        EXPECT_TRUE(asked.contains(QStringLiteral("3 番目の符号"))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("DKSlist.d8e")) << asked.toStdString();
+        if (answer == vbui::vbYes) {
+            EXPECT_NE(testsupport::readBytes(path), nameless);
+            EXPECT_TRUE(testsupport::readBytes(path).startsWith(QByteArray::number(qsizetype(stored.size())) + "\r\n"));
+        } else {
+            EXPECT_EQ(testsupport::readBytes(path), nameless) << answer;
+        }
+        // Cancel stays in the list; No and Yes go on
+        EXPECT_EQ(winfix::startShown(), answer != vbui::vbCancel) << answer;
+        winfix::tearDownWindows();
+    }
+}
+
+// A footing plan cut short: the window says so when it opens, and a save that would drop the
+// stored marks of the footings it could not read asks first, naming them.
+TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMarks)
+{
+    std::vector<qrt95::DksListRec> stored;
+    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
+    for (lists::DksMark& m : g.marks) {
+        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
+            m.item(n) = "100";
+        lists::DksMark_PlanValues(m);
+        stored.push_back(m);
+    }
+    ASSERT_TRUE(qrt95::DksListFile_Write(stored));
+    const QString list = QStringLiteral("D:") + kJob + "DKSlist.d8e";
+    const QByteArray before = testsupport::readBytes(list);
+    const QString plan = QStringLiteral("D:") + kJob + "Kiso02.d8e";
+    const QByteArray floor2 = testsupport::readBytes(plan);
+    testsupport::writeBytes(plan, floor2.left(floor2.size() / 2));   // 02+F5 past the cut
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("Kiso02.d8e")) << told.toStdString();
+    for (const lists::DksMark& m : w->Marks)
+        EXPECT_NE(m.MarkName(), "02+F5");
+
+    testsupport::dialogs().answer(vbui::vbNo);
+    w->MnuKisoListEnd->click();
+    const QString asked = testsupport::dialogs().last().text;
+    EXPECT_TRUE(asked.contains("02+F5")) << asked.toStdString();
+    // the list file itself was read whole: the question says only what the save would lose
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("独立基礎リスト DKSlist.d8e を書き換えると、次の符号の保存されている値が失われます。\r")))
+        << asked.toStdString();
+    EXPECT_EQ(testsupport::readBytes(list), before);
+}
+
 TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
 {
     ASSERT_TRUE(qrt95::KisoFile_Write(1, {}));
@@ -260,6 +365,84 @@ protected:
 };
 
 } // namespace
+
+// The strip list opened over a list file whose 01+f1 holds a line break in its base height: the
+// window says so naming the mark and field, and an end that leaves 01+f1 as it was read puts its
+// lines back as the file held them.
+TEST_F(FootingRoadTest, StripListTellsADamagedMarkAndPutsItsLinesBack)
+{
+    std::vector<qrt95::CftListRec> stored(3);
+    const char* names[] = {"01+f1", "01*FG1", "02+f1"};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        stored[i].item(1) = QString::fromLatin1(names[i]);
+        for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
+            stored[i].item(n) = "200";
+    }
+    stored[1].item(lists::CFTHb) = "150";   // a beam strip's wall from its plan
+    ASSERT_TRUE(qrt95::CftListFile_Write(stored));
+    const QString path = QStringLiteral("D:") + kJob + "CFTlist.d8e";
+    QByteArray bytes = testsupport::readBytes(path);
+    const QByteArray first = "\"01+f1\",\"200\",\"200\",\"200\",\"2";
+    ASSERT_TRUE(bytes.contains(first));
+    bytes.replace(first, first + "\r\n");
+    testsupport::writeBytes(path, bytes);
+
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);   // the strip list's word on its file
+    endWithSizes();
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("符号 01+f1 のベース高が読めません。"))) << told.toStdString();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("布基礎リスト CFTlist.d8e"))) << told.toStdString();
+    ASSERT_EQ(s->Marks.size(), 3u);
+    EXPECT_EQ(s->Marks[0].v(lists::CFTbs), "");
+    EXPECT_EQ(s->Marks[0].v(lists::CFTsc), "200");
+    EXPECT_EQ(s->Marks[2].v(lists::CFTbs), "200");
+
+    testsupport::dialogs().answer(vbui::vbOK);   // ended incomplete
+    s->MnuCftListEnd->click();
+    const QByteArray written = testsupport::readBytes(path);
+    EXPECT_TRUE(written.contains(first + "\r\n00\",\"200\",\"200\"")) << written.constData();
+}
+
+// The strip list over a list file whose last line has lost its name's closing quote: the end of
+// the list asks before the save drops that line, naming it; キャンセル stays in the list and いいえ
+// goes on, both leaving the file as it was.
+TEST_F(FootingRoadTest, StripListAsksBeforeASaveDropsALineItCouldNotRead)
+{
+    std::vector<qrt95::CftListRec> stored(3);
+    const char* names[] = {"01+f1", "01*FG1", "02+f1"};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        stored[i].item(1) = QString::fromLatin1(names[i]);
+        for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
+            stored[i].item(n) = "200";
+    }
+    ASSERT_TRUE(qrt95::CftListFile_Write(stored));
+    const QString path = QStringLiteral("D:") + kJob + "CFTlist.d8e";
+    QByteArray bytes = testsupport::readBytes(path);
+    ASSERT_TRUE(bytes.contains("\"02+f1\""));
+    bytes.replace("\"02+f1\"", "\"02+f1");
+    testsupport::writeBytes(path, bytes);
+
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);   // the strip list's word on its file
+    endWithSizes();
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("3 番目の符号")))
+        << testsupport::dialogs().last().text.toStdString();
+
+    for (int answer : {vbui::vbCancel, vbui::vbNo}) {
+        testsupport::dialogs().answer(answer);
+        endStripsWithSizes(*s);
+        const QString asked = testsupport::dialogs().last().text;
+        EXPECT_TRUE(asked.startsWith(QStringLiteral("布基礎リスト CFTlist.d8e を書き換えると"))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("3 番目の符号"))) << asked.toStdString();
+        EXPECT_EQ(testsupport::readBytes(path), bytes) << answer;
+        EXPECT_EQ(columnListShown, answer == vbui::vbCancel ? 0 : 1) << answer;
+    }
+}
 
 TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
 {

@@ -142,6 +142,23 @@ TEST_F(CftListFileTest, WritesWhatReadsBack)
     EXPECT_EQ(readAll(jobDir() + "/CFTlist.d8e"), before);
 }
 
+// A save after a gathering whose capacity left marks out names their stored values first.
+TEST_F(CftListFileTest, TheStoredValuesOfMarksTheCapacityLeftOutAreNamedBeforeASave)
+{
+    CftFloorPlan f1{1, {}};
+    for (int i = 1; i <= 129; ++i)
+        f1.strips.push_back(strip(QStringLiteral("f%1").arg(i), 600));
+    std::vector<qrt95::CftListRec> stored(2);
+    stored[0].item(1) = "01+f1";
+    stored[1].item(1) = "01+f129";
+    stored[1].item(CFTbs) = "300";
+    ASSERT_TRUE(qrt95::CftListFile_Write(stored));
+    const qrt95::CftListRead read = qrt95::CftList_Read();
+    const CftGatherResult g = CftMarks_Gather({f1}, read.marks);
+    ASSERT_EQ(g.leftOut, QStringList{"01+f129"});
+    EXPECT_EQ(CftList_WriteLoses(g.marks, read, true, g.leftOut), QStringList{"01+f129"});
+}
+
 TEST(CftListModel, FoundationBeamsOfTheBeamLists)
 {
     std::vector<CftBeamFloor> floors{{1, {{"FG1", "100", "900"}, {"G1", "0", "600"}, {"fg2", "0", "700"}}},

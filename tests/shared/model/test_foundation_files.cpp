@@ -170,6 +170,67 @@ TEST_F(FoundationFilesTest, AValueThatCannotBeReadEndsReadingWithTheWholeRecords
     }
 }
 
+// Given a report, the footing and strip readers say from which record on they could not read.
+TEST_F(FoundationFilesTest, TheFootingAndStripReadersTellWhereTheyStopped)
+{
+    const QStringList footing = {"\"F\",1,2,3,4", "1", "0,0,500,0"};
+    const QStringList strip = {"1,\"F\",3,4,5", "6,7,8,9,10,11", "1,2,3,4,5", "1,2,3,4,5", "1,2"};
+    struct Case {
+        const char* label;
+        QString file;
+        QStringList lines;
+        std::function<ReadReport()> read;
+        QString problem;   // "" read whole
+    } cases[] = {
+        {"footings whole", "Kiso01.d8e", QStringList{"2"} + footing + footing, [] {
+             ReadReport r;
+             KisoFile_Read(1, kMaxFootings, &r);
+             return r;
+         }, ""},
+        {"footings cut", "Kiso01.d8e", QStringList{"3"} + footing + footing, [] {
+             ReadReport r;
+             KisoFile_Read(1, kMaxFootings, &r);
+             return r;
+         }, "Kiso01.d8e は 3 件目から先を読めませんでした。"},
+        {"footings past the count", "Kiso01.d8e", QStringList{"1"} + footing + footing, [] {
+             ReadReport r;
+             KisoFile_Read(1, kMaxFootings, &r);
+             return r;
+         }, "Kiso01.d8e には件数の 1 件の後にも読んでいないデータがあります。"},
+        {"footings under a negative count", "Kiso01.d8e", QStringList{"-1"} + footing, [] {
+             ReadReport r;
+             KisoFile_Read(1, kMaxFootings, &r);
+             return r;
+         }, "Kiso01.d8e には件数の 0 件の後にも読んでいないデータがあります。"},
+        {"strips past the count", "CFKiso01.d8e", QStringList{"1"} + strip + strip, [] {
+             ReadReport r;
+             CfKisoFile_Read(1, kMaxStripFootings, &r);
+             return r;
+         }, "CFKiso01.d8e には件数の 1 件の後にも読んでいないデータがあります。"},
+        {"strips whole", "CFKiso01.d8e", QStringList{"2"} + strip + strip, [] {
+             ReadReport r;
+             CfKisoFile_Read(1, kMaxStripFootings, &r);
+             return r;
+         }, ""},
+        {"strip value", "CFKiso01.d8e", QStringList{"2"} + strip + strip.mid(0, 4) + QStringList{"1,70000"}, [] {
+             ReadReport r;
+             CfKisoFile_Read(1, kMaxStripFootings, &r);
+             return r;
+         }, "CFKiso01.d8e は 2 件目から先を読めませんでした。"},
+    };
+    for (const Case& c : cases) {
+        writeLines(c.file, c.lines);
+        const ReadReport r = c.read();
+        EXPECT_TRUE(r.found) << c.label;
+        EXPECT_EQ(r.whole(), c.problem.isEmpty()) << c.label;
+        EXPECT_EQ(r.problems.join(""), c.problem) << c.label;
+    }
+    ReadReport missing;
+    CfKisoFile_Read(3, kMaxStripFootings, &missing);
+    EXPECT_FALSE(missing.found);
+    EXPECT_TRUE(missing.whole());
+}
+
 TEST_F(FoundationFilesTest, TheFootingFileLeavesOutFootingsWithoutAreaOrOnAnAxis)
 {
     KisoRec noArea = square("F2", 1000, 1000, 2000);

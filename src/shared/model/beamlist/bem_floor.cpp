@@ -16,6 +16,8 @@ BemFloorOpen BemFloor_Open(int floor)
         notes << stored.message(BemListFileName(floor));
     if (!g.leftOut.isEmpty())
         notes << g.leftOutText();
+    if (!g.widthChanged.isEmpty())
+        notes << g.widthChangedText();
     return {std::move(g.marks), notes.join(QLatin1Char('\r'))};
 }
 

@@ -51,6 +51,15 @@ QString BemGatherResult::leftOutText() const
         .arg(BemMarkNames_Text(leftOut));
 }
 
+QString BemGatherResult::widthChangedText() const
+{
+    if (widthChanged.isEmpty())
+        return QString();
+    return QStringLiteral("この階の梁リストの次の符号は平面の梁幅が変わったため、保存されている値を使っていません。"
+                          "保存するとその値は消えます：\r") +
+           BemMarkNames_Text(widthChanged);
+}
+
 BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored)
 {
     std::vector<PlanBeam> plan;
@@ -77,16 +86,28 @@ BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::ve
         m.PlanWidth = QString::number(b.width);
         r.marks.push_back(m);
     }
-    for (BeamMarkRecord& m : r.marks)
-        for (const BeamMarkRecord& s : stored)
-            if (s.MarkName == m.MarkName && s.PlanWidth == m.PlanWidth) {
-                BeamMarkRecord taken = s;
-                taken.SpareText1.clear();
-                taken.SpareInt = 0;
-                taken.SpareText8.clear();
-                taken.SpareText9.clear();
-                m = taken;
+    for (BeamMarkRecord& m : r.marks) {
+        bool taken = false;
+        QStringList changed;
+        for (const BeamMarkRecord& s : stored) {
+            if (s.MarkName != m.MarkName)
+                continue;
+            if (s.PlanWidth != m.PlanWidth && !s.PlanWidth.isEmpty()) {
+                changed << QStringLiteral("%1（幅 %2 → %3）").arg(s.MarkName, s.PlanWidth, m.PlanWidth);
+                continue;
             }
+            const QString planWidth = m.PlanWidth;
+            m = s;
+            m.PlanWidth = planWidth;
+            m.SpareText1.clear();
+            m.SpareInt = 0;
+            m.SpareText8.clear();
+            m.SpareText9.clear();
+            taken = true;
+        }
+        if (!taken)
+            r.widthChanged << changed;
+    }
     return r;
 }
 

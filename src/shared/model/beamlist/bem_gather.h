@@ -16,14 +16,19 @@ QString BemSortKey(const QString& name);
 struct BemGatherResult {
     std::vector<BeamMarkRecord> marks;
     QStringList leftOut;   // names past kBemListMaxMarks, in list order
+    QStringList widthChanged;   // stored marks of a listed name whose plan width the plan no longer gives
     // "" when every name has its mark; otherwise the names left out.
     QString leftOutText() const;
+    // "" when no stored mark was passed over for its plan width; otherwise the marks (with the
+    // stored and the plan's width) whose values the next save drops.
+    QString widthChangedText() const;
 };
 
 // One mark a distinct beam name, in the order of the sort keys (the list's exchange sort, which
 // fixes the order of equal keys), its plan width that of its first beam in that order. A stored
 // mark of the same name and plan width gives every value but the four spare items of line 4;
-// the last such stored mark wins.
+// the last such stored mark wins. A stored mark without a plan width (written before it had one)
+// fits whatever the plan gives and takes it; one whose width differs is named in widthChanged.
 BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored);
 
 } // namespace qrt95

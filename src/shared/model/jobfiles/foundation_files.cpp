@@ -21,17 +21,34 @@ bool footingEdgeKept(float x1, float y1, float x2, float y2)
 }
 
 // Reads the count line, then up to `limit` records through readOne; the walk of ReadCounted.
-template <class T, class ReadOne> std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne)
+// The report, when given, says where a reading that ended early ended, or that the file goes on
+// past the records its count gives.
+template <class T, class ReadOne>
+std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne, ReadReport* report = nullptr)
 {
     std::vector<T> read;
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
-    const int16_t n = ReadCounted(in, [&](int i) {
-        if (i > limit)
-            throw vb::Error(vb::ErrSubscript);
-        read.emplace_back();
-        readOne(in, read.back());
-    });
+    bool complete = false;
+    const int16_t n = ReadCounted(
+        in,
+        [&](int i) {
+            if (i > limit)
+                throw vb::Error(vb::ErrSubscript);
+            read.emplace_back();
+            readOne(in, read.back());
+        },
+        &complete);
     read.resize(size_t(std::max<int16_t>(n, 0)));
+    if (report) {
+        report->file = ReadReport_FileName(winPath);
+        report->found = in.opened();
+        if (report->found && !complete)
+            report->problem(QStringLiteral("%1 は %2 件目から先を読めませんでした。").arg(report->file).arg(read.size() + 1));
+        else if (report->found && !in.atEof())   // a count too small or negative: records past it unread
+            report->problem(QStringLiteral("%1 には件数の %2 件の後にも読んでいないデータがあります。")
+                                .arg(report->file)
+                                .arg(read.size()));
+    }
     return read;
 }
 
@@ -101,7 +118,7 @@ QString BetaKisoFileName(int floor)
     return FloorFileName(QStringLiteral("BetaKiso"), floor);
 }
 
-std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit)
+std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
     return readRecords<KisoRec>(winPath, limit, [](JobFileReader& in, KisoRec& f) {
         in.get(f.DksName);
@@ -123,16 +140,16 @@ std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit)
             if (footingEdgeKept(x1, y1, x2, y2) && int(f.DksEdge.size()) < kMaxFootingEdges)
                 f.DksEdge.push_back(LineArc{x1, y1, 0, x2, y2});
         }
-    });
+    }, report);
 }
 
-std::vector<KisoRec> KisoFile_Read(int floor, int limit)
+std::vector<KisoRec> KisoFile_Read(int floor, int limit, ReadReport* report)
 {
     jobContext().FloorNo = FloorSuffix(floor);
-    return KisoFile_ReadPath(JobFilePath(KisoFileName(floor)), limit);
+    return KisoFile_ReadPath(JobFilePath(KisoFileName(floor)), limit, report);
 }
 
-std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit)
+std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
     return readRecords<CfKisoRec>(winPath, limit, [](JobFileReader& in, CfKisoRec& s) {
         in.get(s.CftSrc);
@@ -146,13 +163,13 @@ std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit)
         readLineArc(in, s.CftS2);
         in.get(s.CftStartCode);
         in.get(s.CftEndCode);
-    });
+    }, report);
 }
 
-std::vector<CfKisoRec> CfKisoFile_Read(int floor, int limit)
+std::vector<CfKisoRec> CfKisoFile_Read(int floor, int limit, ReadReport* report)
 {
     jobContext().FloorNo = FloorSuffix(floor);
-    return CfKisoFile_ReadPath(JobFilePath(CfKisoFileName(floor)), limit);
+    return CfKisoFile_ReadPath(JobFilePath(CfKisoFileName(floor)), limit, report);
 }
 
 std::vector<BetaKisoRec> BetaKisoFile_ReadPath(const QString& winPath, int limit)

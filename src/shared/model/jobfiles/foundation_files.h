@@ -3,6 +3,7 @@
 // footings "CFKiso"NN".d8e" and mat foundations "BetaKiso"NN".d8e". Each is a count line, then the
 // records: their types, file names, readers and writers.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <cstdint>
@@ -67,10 +68,13 @@ QString BetaKisoFileName(int floor);
 // reading, keeping the records read whole before it. Edge lines past the outline limit are read
 // and dropped. Footing edges of 100 mm or less (cut to whole millimetres) are dropped. The
 // footing and strip-footing readers of a floor set FloorNo to it; the others leave it alone.
-std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit = kMaxFootings);
-std::vector<KisoRec> KisoFile_Read(int floor, int limit = kMaxFootings);
-std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit = kMaxStripFootings);
-std::vector<CfKisoRec> CfKisoFile_Read(int floor, int limit = kMaxStripFootings);
+// Given a report, those two say there whether the file was found and, when the reading ended
+// before the records its count gives, from which record on it was not read.
+std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit = kMaxFootings, ReadReport* report = nullptr);
+std::vector<KisoRec> KisoFile_Read(int floor, int limit = kMaxFootings, ReadReport* report = nullptr);
+std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit = kMaxStripFootings,
+                                           ReadReport* report = nullptr);
+std::vector<CfKisoRec> CfKisoFile_Read(int floor, int limit = kMaxStripFootings, ReadReport* report = nullptr);
 std::vector<BetaKisoRec> BetaKisoFile_ReadPath(const QString& winPath, int limit = kMaxMats);
 std::vector<BetaKisoRec> BetaKisoFile_Read(int floor, int limit = kMaxMats);
 

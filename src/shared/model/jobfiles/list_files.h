@@ -2,8 +2,13 @@
 // The job-wide section-list files in the job folder: "DKSlist" and "CFTlist" & ".d8e" (the slab
 // list's "SLBlist" is slab_list_file.h, the wall list's "Walllist" wall_list_file.h, the stair
 // list's "KDNlist" stair_list_file.h, the openings list's "Doorlist" door_list_file.h). Each is a
-// count line, then per mark its texts in file order. Their records, file names, readers and writers.
+// count line, then one line a mark of its texts in file order. Their records, file names, readers
+// and writers.
+#include "shared/model/jobfiles/read_report.h"
+
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -55,15 +60,50 @@ enum CftItem : int {
 QString DksListFileName();
 QString CftListFileName();
 
-// Readers: the marks of the job's file, at most `limit`, in file order. A missing file gives
-// none. The footing and strip-footing lists pass a value that cannot be read over (it
-// stays empty), a text that would not read back as it is (vb::Field_ReadsBack) too. A mark cut short by the end of reading keeps the values read before it, the rest empty.
+// The name of value n (1 the mark) of each list in its messages: the entry's item names.
+QString DksListItem_Name(int n);
+QString CftListItem_Name(int n);
+
+// What a reading of a list file of mark texts found. Each mark is read from its own line, as its
+// writer lays it out, or from the lines over which a text with a line break in it runs; a line
+// that does not hold its mark's texts damages that mark alone and every other mark reads as it
+// stands. The count line only checks the marks found. A damaged mark whose name reads is kept
+// with the texts that read (the others empty) and its lines as the file holds them; one whose
+// name does not read is no mark. Marks past the limit are not read.
+template <class Rec> struct ListTextsRead {
+    std::vector<Rec> marks;              // file order
+    std::vector<int> places;             // each mark's place among the file's marks, 1-based
+    std::vector<QByteArray> keptLines;   // each mark's lines as the file holds them when damaged, else empty
+    std::vector<std::vector<int>> unreadItems;   // each mark's values (1-based) not read, empty as read
+    QStringList unread;                  // what was not read: damaged marks without a name, marks past the limit
+    ReadReport report;
+
+    // The damaged marks' lines a write puts back: `written` mark i's lines when the first mark of
+    // its name read (the one whose texts a gathering takes) is damaged and `written` holds its
+    // texts unchanged; null otherwise. Each kept line goes back once, to its own mark.
+    std::vector<const QByteArray*> linesBack(const std::vector<Rec>& written) const;
+    // What a write of `written` would lose that was not read: every entry of `unread`, and each
+    // damaged mark whose lines do not go back (its name) unless the written mark of its name
+    // (the first) holds every value it did not read, entered since.
+    QStringList lostBy(const std::vector<Rec>& written) const;
+};
+using DksListRead = ListTextsRead<DksListRec>;
+using CftListRead = ListTextsRead<CftListRec>;
+
+// DksList_Read and CftList_Read: the job's file, at most `limit` marks. A missing file gives
+// none, found false.
+DksListRead DksList_Read(int limit = kMaxDksListMarks);
+CftListRead CftList_Read(int limit = kMaxCftListMarks);
+// Their marks alone.
 std::vector<DksListRec> DksListFile_Read(int limit = kMaxDksListMarks);
 std::vector<CftListRec> CftListFile_Read(int limit = kMaxCftListMarks);
 
 // Writers: the whole file through the atomic rewrite. False, leaving the file as it was, for more
-// marks than the list holds, or when the file cannot be written.
+// marks than the list holds, or when the file cannot be written. Given the reading of the file, a
+// damaged mark still unchanged is written back as the file held it (linesBack).
 bool DksListFile_Write(const std::vector<DksListRec>& marks);
 bool CftListFile_Write(const std::vector<CftListRec>& marks);
+bool DksListFile_Write(const std::vector<DksListRec>& marks, const DksListRead& read);
+bool CftListFile_Write(const std::vector<CftListRec>& marks, const CftListRead& read);
 
 } // namespace qrt95

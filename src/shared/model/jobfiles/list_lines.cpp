@@ -106,6 +106,14 @@ struct ListFileLines::SplitMemo {
 
 ListFileLines::~ListFileLines() = default;
 
+QByteArray ListFileLines::bytes(qsizetype i) const
+{
+    std::string_view b;
+    if (!lines_[size_t(i)].fileBytes(b))
+        return QByteArray();
+    return QByteArray(b.data(), qsizetype(b.size()));
+}
+
 const ListLineValues& ListFileLines::split(qsizetype i)
 {
     values_.values.clear();

@@ -44,6 +44,8 @@ public:
     bool found() const { return file_ != nullptr; }
     qsizetype size() const { return qsizetype(lines_.size()); }
     QString line(qsizetype i) const { return lines_[size_t(i)].toString(); }
+    // Line i's bytes as the file holds them, without its line end.
+    QByteArray bytes(qsizetype i) const;
     // ListLine_Split of line i; the values stay until the next split.
     const ListLineValues& split(qsizetype i);
     // The same values of line i straight into targets: value k into *targets[k] while there

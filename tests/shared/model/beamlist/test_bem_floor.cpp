@@ -36,7 +36,8 @@ TEST_F(JobFolderTest, BemFloorOpensTheBeamPlanWithTheStoredValues)
     ASSERT_TRUE(BemList_Write(2, stored).ok());
 
     const BemFloorOpen open = BemFloor_Open(2);
-    EXPECT_EQ(open.notice, "");
+    // the stored FG1 does not fit the plan's width: named before a save drops its values
+    EXPECT_TRUE(open.notice.endsWith(QStringLiteral("：\rFG1（幅 600 → 500）"))) << open.notice.toStdString();
     ASSERT_EQ(open.marks.size(), 2u);
     EXPECT_EQ(open.marks[0].MarkName, "FG1");
     EXPECT_EQ(open.marks[0].PlanWidth, "500");

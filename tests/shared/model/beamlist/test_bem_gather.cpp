@@ -95,6 +95,24 @@ TEST(BemGather, StoredValuesTakenOverByNameAndPlanWidth)
     EXPECT_EQ(b1.UpMhon, "");
 }
 
+// A stored mark written without a plan width fits the plan and keeps its values; one whose width
+// the plan no longer gives is named before a save drops it.
+TEST(BemGather, StoredMarksThatDoNotFitThePlanAreNamedAndThoseWithoutAWidthKept)
+{
+    const std::vector<BeamMarkRecord> stored{storedMark("FG1", "", ""), storedMark("B1", "250", "全断"),
+                                             storedMark("G2", "350", "全断"), storedMark("G2", "300", "全断")};
+    const BemGatherResult r = BemMarks_Gather({beam("FG1", 300), beam("B1", 300), beam("G2", 300)}, stored);
+    ASSERT_EQ(names(r.marks), (QStringList{"FG1", "G2", "B1"}));
+    EXPECT_EQ(r.marks[0].PlanWidth, "300");
+    EXPECT_EQ(r.marks[0].UpMhon, "4");   // FG1's values kept
+    EXPECT_EQ(r.marks[0].DanmenType, "");
+    EXPECT_EQ(r.marks[1].DanmenType, "全断");   // G2 fits by its second stored mark: nothing named
+    EXPECT_EQ(r.marks[2].UpMhon, "");
+    EXPECT_EQ(r.widthChanged, QStringList{QStringLiteral("B1（幅 250 → 300）")});
+    EXPECT_TRUE(r.widthChangedText().endsWith(QStringLiteral("\rB1（幅 250 → 300）"))) << r.widthChangedText().toStdString();
+    EXPECT_EQ(BemMarks_Gather({beam("G2", 300)}, {}).widthChangedText(), "");
+}
+
 TEST(BemGather, NamesPastTheCapacityAreNamed)
 {
     std::vector<BeamRec> beams;
