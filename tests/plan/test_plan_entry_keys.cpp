@@ -116,7 +116,9 @@ protected:
         };
         typedReaches(QLatin1Char('1'), "the panel's key S");
         std::vector<QAbstractButton*> buttons;
-        if (auto* size = w.template findChild<vbui::CommandButton*>(QStringLiteral("CmSpMJ")); size && size->isVisible())
+        auto* size = w.template findChild<vbui::CommandButton*>(QStringLiteral("CmSpMJ"));
+        const QString sizeBefore = size ? size->Caption() : QString();
+        if (size && size->isVisible())
             buttons.push_back(size);
         if (w.ComHelpBotn->isVisible())
             buttons.push_back(w.ComHelpBotn);
@@ -138,6 +140,10 @@ protected:
                 testsupport::dialogs().reset();
             keysInBox(name.c_str());
             typedReaches(QLatin1Char(digit++), name);
+        }
+        // the pointer reached the text-size button (no control covers it): its size changed
+        if (size && size->isVisible()) {
+            EXPECT_NE(size->Caption(), sizeBefore) << "寸法文字 clicked once";
         }
         testsupport::xShot(&w, QStringLiteral("keyboard-keys-") + w.objectName());
     }
