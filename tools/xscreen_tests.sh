@@ -44,8 +44,6 @@ done < <(find "$build/tests" -type f -perm -u+x -name 'test_*' ! -path '*/CMakeF
 [ ${#items[@]} -gt 0 ] || { echo "xscreen: no X-screen tests built in $build/tests" >&2; exit 0; }
 
 out=$build/xscreen
-rm -rf "$out"
-mkdir -p "$out/logs"
 work=$(mktemp -d)
 pids=() workers=()
 # Everything this script started, by its id: a worker's running test (its timeout, which passes
@@ -77,8 +75,14 @@ screen() {
   : >"$work/$name.display"
   Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$work/$name.display" \
     >/dev/null 2>"$work/$name.xvfb.log" </dev/null &
-  pids+=($!)
-  for _ in $(seq 40); do [ -s "$work/$name.display" ] && break; sleep 0.25; done
+  local xvfb=$!
+  pids+=($xvfb)
+  # up when it has written its display; a server that ended is waited for no longer
+  for _ in $(seq 40); do
+    [ -s "$work/$name.display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.25
+  done
   [ -s "$work/$name.display" ] || return 1
   display_of[$name]=":$(head -1 "$work/$name.display")"
   DISPLAY=${display_of[$name]} openbox >"$work/$name.wm.log" 2>&1 </dev/null &
@@ -121,6 +125,9 @@ for size in "${sizes[@]}"; do
   done
 done
 sleep 1   # the window managers up
+# the pictures and logs of the run before, once this one can run
+rm -rf "$out"
+mkdir -p "$out/logs"
 echo "xscreen: ${#items[@]} suites at ${sizes[*]}, $jobs screens a size"
 start=$SECONDS
 for size in "${sizes[@]}"; do

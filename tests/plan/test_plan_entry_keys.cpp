@@ -22,6 +22,7 @@
 #include "support/window_job_fixture.h"
 
 #include <QAbstractButton>
+#include <functional>
 #include <vector>
 
 namespace plan_entry_keys_test {
@@ -115,7 +116,9 @@ protected:
         };
         typedReaches(QLatin1Char('1'), "the panel's key S");
         std::vector<QAbstractButton*> buttons;
-        if (auto* size = w.template findChild<vbui::CommandButton*>(QStringLiteral("CmSpMJ")); size && size->isVisible())
+        auto* size = w.template findChild<vbui::CommandButton*>(QStringLiteral("CmSpMJ"));
+        const QString sizeBefore = size ? size->Caption() : QString();
+        if (size && size->isVisible())
             buttons.push_back(size);
         if (w.ComHelpBotn->isVisible())
             buttons.push_back(w.ComHelpBotn);
@@ -137,6 +140,10 @@ protected:
                 testsupport::dialogs().reset();
             keysInBox(name.c_str());
             typedReaches(QLatin1Char(digit++), name);
+        }
+        // the pointer reached the text-size button (no control covers it): its size changed
+        if (size && size->isVisible()) {
+            EXPECT_NE(size->Caption(), sizeBefore) << "寸法文字 clicked once";
         }
         testsupport::xShot(&w, QStringLiteral("keyboard-keys-") + w.objectName());
     }
@@ -167,6 +174,142 @@ TYPED_TEST(PlanEntryKeysTest, KeyboardKeysAndButtonsOnTheXScreen)
     if (!testsupport::xInput())
         GTEST_SKIP() << "needs an X screen and xdotool";
     this->walkKeyboard({true});
+}
+
+} // namespace plan_entry_keys_test
+
+namespace plan_entry_keys_test {
+
+// The text-size button stands at the canvas's upper right corner, over its top edge, inside the
+// window, under no other control and clear of the heading bar's buttons.
+TYPED_TEST(PlanEntryKeysTest, TheTextSizeButtonStandsClearAtTheCanvasCorner)
+{
+    TypeParam& w = this->open();
+    auto* size = w.template findChild<vbui::CommandButton*>(QStringLiteral("CmSpMJ"));
+    if (!size)
+        GTEST_SKIP() << "the window has no text-size button";
+    testsupport::activate(&w);
+    ASSERT_TRUE(size->isVisible());
+    const QRect b(size->mapTo(&w, QPoint(0, 0)), size->size());
+    const QRect canvas(w.Picture1->mapTo(&w, QPoint(0, 0)), w.Picture1->size());
+    EXPECT_TRUE(w.rect().contains(b)) << "inside the window";
+    EXPECT_NEAR(b.right(), canvas.right(), 1) << "at the canvas's right edge";
+    EXPECT_LT(b.top(), canvas.top()) << "over the canvas's top edge";
+    EXPECT_GT(b.bottom(), canvas.top()) << "over the canvas's top edge";
+    EXPECT_EQ(w.childAt(b.center()), size) << "no control covers it";
+    std::vector<QWidget*> heading{w.ComHelpBotn};
+    for (int i = 0; i <= 5; ++i)
+        heading.push_back(&w.WariCom(i));
+    for (QWidget* h : heading)
+        EXPECT_FALSE(b.intersects(QRect(h->mapTo(&w, QPoint(0, 0)), h->size())))
+            << "clear of " << h->objectName().toStdString();
+}
+
+// What a button of the window does with the keys while the calculator is shown, and without it.
+class EntryKeysButtonTest : public winfix::PlanWindowTest<plan::frmCLM> {
+protected:
+    void SetUp() override
+    {
+        setUpWindowJob(kFolder, QStringLiteral("鍵"), Step<plan::frmCLM>::step, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        open();
+        testsupport::activate(w);
+        other = new vbui::TextBox(w);
+        other->setGeometry(10, 10, 80, 20);
+        other->show();
+        button = new vbui::CommandButton(w->Picture1, QStringLiteral("試"));
+        button->setGeometry(20, 20, 60, 24);
+        button->show();
+        button->raise();
+    }
+    void calcOpen()
+    {
+        vbui::PictureBox& c = *w->Picture1;
+        w->Calc_Open(float(c.ScaleLeft() + c.ScaleWidth() / 4), float(c.ScaleTop() + c.ScaleHeight() / 4));
+        testsupport::entryKeysSettle();
+        ASSERT_TRUE(w->Calc_Shown());
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w->CalcDspCombo));
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    vbui::TextBox* other = nullptr;
+    vbui::CommandButton* button = nullptr;
+};
+
+// Where the keys are once the button's press is over and its action has run.
+TEST_F(EntryKeysButtonTest, AButtonHandsTheKeysBackUnlessItsActionMovedThemOrHidTheCalculator)
+{
+    enum class Then { Entry, Other, NotEntry };
+    struct Case {
+        const char* action;
+        std::function<void()> run;
+        Then then;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [] {}, Then::Entry},
+        {"the keys given to another box", [this] { other->setFocus(); }, Then::Other},
+        {"the calculator hidden", [this] { qrt95::setShown(*w->CalcPicture, false); }, Then::NotEntry},
+        {"a message box closed with OK",
+         [] { vbui::MsgBox(QStringLiteral("試し"), vbui::vbOKOnly, QStringLiteral("試")); }, Then::Entry},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        calcOpen();
+        int ran = 0;
+        button->onClick = [&] {
+            ++ran;
+            c.run();
+        };
+        testsupport::dialogs().answer(vbui::vbOK);
+        testsupport::userClick(button, button->rect().center());
+        testsupport::entryKeysSettle();
+        testsupport::dialogs().reset();
+        EXPECT_EQ(ran, 1);
+        switch (c.then) {
+        case Then::Entry:
+            EXPECT_TRUE(w->Calc_Shown());
+            EXPECT_EQ(focus(), static_cast<QWidget*>(w->CalcDspCombo));
+            break;
+        case Then::Other: EXPECT_EQ(focus(), static_cast<QWidget*>(other)); break;
+        case Then::NotEntry: EXPECT_NE(focus(), static_cast<QWidget*>(w->CalcDspCombo)); break;
+        }
+        qrt95::setShown(*w->CalcPicture, false);
+    }
+}
+
+// A press that leaves the button before its release runs nothing and gives the keys back.
+TEST_F(EntryKeysButtonTest, APressMovedOffTheButtonGivesTheKeysBack)
+{
+    calcOpen();
+    int ran = 0;
+    button->onClick = [&] { ++ran; };
+    const QPoint off(button->width() + 40, button->height() + 40);
+    button->setFocus(Qt::MouseFocusReason);   // as the press gives it
+    testsupport::mouseDown(button, button->rect().center());
+    testsupport::entryKeysSettle();
+    ASSERT_TRUE(button->isDown());
+    testsupport::mouseMove(button, off, 1);
+    testsupport::mouseUp(button, off);
+    testsupport::entryKeysSettle();
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(focus(), static_cast<QWidget*>(w->CalcDspCombo));
+}
+
+// With no calculator shown, a button that holds the keys keeps them, and Space or Enter on it
+// presses it.
+TEST_F(EntryKeysButtonTest, WithoutTheCalculatorAButtonKeepsTheKeysAndTheKeyboardPressesIt)
+{
+    ASSERT_FALSE(w->Calc_Shown());
+    int ran = 0;
+    button->onClick = [&] { ++ran; };
+    button->setFocus(Qt::TabFocusReason);
+    testsupport::entryKeysSettle();
+    ASSERT_EQ(focus(), static_cast<QWidget*>(button));
+    testsupport::pressKey(button, 32);
+    testsupport::entryKeysSettle();
+    EXPECT_EQ(ran, 1) << "Space";
+    testsupport::pressKey(button, 13);
+    testsupport::entryKeysSettle();
+    EXPECT_EQ(ran, 2) << "Enter";
+    EXPECT_EQ(focus(), static_cast<QWidget*>(button));
 }
 
 } // namespace plan_entry_keys_test
