@@ -850,3 +850,30 @@ TEST_F(KisoListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens
     EXPECT_EQ(w->Marks[0].v(qrt95::DKSVhon), "&HFFFFFFFF");
     EXPECT_EQ(w->Marks[0].v(qrt95::DKSHakKei), "9-10+9-99999999999999999999");
 }
+
+// The same in the strip-footing list.
+TEST_F(FootingRoadTest, StripValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
+{
+    qrt95::CftListRec f1;
+    f1.item(1) = QStringLiteral("01+f1");
+    f1.item(qrt95::CFTkb) = QStringLiteral("99999999999999999999");
+    f1.item(qrt95::CFTtanKan) = QStringLiteral("1e999");
+    f1.item(qrt95::CFTtankei) = QStringLiteral("10+13");
+    f1.item(qrt95::CFTHhon) = QStringLiteral("&HFFFFFFFF");
+    ASSERT_TRUE(qrt95::CftListFile_Write({f1}));
+    testsupport::dialogs().answer(vbui::vbOK);
+    auto* s = new lists::FrmCFTlist;
+    s->Load();
+    s->Show();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("布基礎リストに入力できない値があります。計算ではこの値を 0 とします。\r"
+                              "<1階 f1> 立上壁高さ 99999999999999999999\r<1階 f1> 基礎短辺主筋間隔 1e999\r"
+                              "<1階 f1> 布基礎壁横筋本数 &HFFFFFFFF"))
+        << told.toStdString();
+    const auto m = std::find_if(s->Marks.begin(), s->Marks.end(),
+                                [](const lists::CftMark& r) { return r.CftName() == "01+f1"; });
+    ASSERT_NE(m, s->Marks.end());
+    EXPECT_EQ(m->v(qrt95::CFTkb), "99999999999999999999");
+    EXPECT_EQ(m->v(qrt95::CFTtanKan), "1e999");
+    EXPECT_EQ(m->v(qrt95::CFTHhon), "&HFFFFFFFF");
+}
