@@ -69,7 +69,8 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
 {
     switch (form) {
     case ListValueForm::Value: return StoredNumber_Damaged(stored, kEntryWholeDigits);
-    case ListValueForm::Count: return countsDamaged(stored);
+    case ListValueForm::Count: return StoredNumber_Damaged(stored, kCountDigits);
+    case ListValueForm::Counts: return countsDamaged(stored);
     case ListValueForm::Bars: return barsDamaged(stored, kEntryWholeDigits);
     }
     return false;
@@ -138,15 +139,15 @@ std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
     // the plan width comes from the plan; the section type and the stirrup kinds are words, the
     // joint stirrups' anchorage a text ("35d", "L2")
     static const ListValueField<R> t[] = {
-        {"上左本", F::Count, &ListValue_Member<R, &R::UpLhon>},
-        {"上中本", F::Count, &ListValue_Member<R, &R::UpMhon>},
-        {"上右本", F::Count, &ListValue_Member<R, &R::UpRhon>},
+        {"上左本", F::Counts, &ListValue_Member<R, &R::UpLhon>},
+        {"上中本", F::Counts, &ListValue_Member<R, &R::UpMhon>},
+        {"上右本", F::Counts, &ListValue_Member<R, &R::UpRhon>},
         {"上左径", F::Bars, &ListValue_Member<R, &R::UpLkei>},
         {"上中径", F::Bars, &ListValue_Member<R, &R::UpMkei>},
         {"上右径", F::Bars, &ListValue_Member<R, &R::UpRkei>},
-        {"下左本", F::Count, &ListValue_Member<R, &R::DnLhon>},
-        {"下中本", F::Count, &ListValue_Member<R, &R::DnMhon>},
-        {"下右本", F::Count, &ListValue_Member<R, &R::DnRhon>},
+        {"下左本", F::Counts, &ListValue_Member<R, &R::DnLhon>},
+        {"下中本", F::Counts, &ListValue_Member<R, &R::DnMhon>},
+        {"下右本", F::Counts, &ListValue_Member<R, &R::DnRhon>},
         {"下左径", F::Bars, &ListValue_Member<R, &R::DnLkei>},
         {"下中径", F::Bars, &ListValue_Member<R, &R::DnMkei>},
         {"下右径", F::Bars, &ListValue_Member<R, &R::DnRkei>},
@@ -172,7 +173,7 @@ std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
         {"捨ｺﾝ", F::Value, &ListValue_Member<R, &R::StCon>},
         {"栗石", F::Value, &ListValue_Member<R, &R::Guri>},
         {"補強受筋径", F::Bars, &ListValue_Member<R, &R::RkSkKei>},
-        {"補強受筋本数", F::Count, &ListValue_Member<R, &R::RkSkHon>},
+        {"補強受筋本数", F::Counts, &ListValue_Member<R, &R::RkSkHon>},
         {"補強ｽﾀﾗｯﾌﾟ径", F::Bars, &ListValue_Member<R, &R::RkStrpKei>},
         {"補強ｽﾀﾗｯﾌﾟ間隔", F::Value, &ListValue_Member<R, &R::RkStrpKan>},
     };
@@ -191,7 +192,7 @@ std::span<const ListValueField<ClmListRec>> ClmList_ValueFields()
     // the hoop and diamond types are words ("2diaVH3" is read by its own parts); the hoop texts
     // carry the joint hoops ("13T10B10"), each number of them read
     static const ListValueField<R> t[] = {
-        {"主筋本数", F::Count, &ListValue_Member<R, &R::SKhon>},
+        {"主筋本数", F::Counts, &ListValue_Member<R, &R::SKhon>},
         {"主筋径", F::Bars, &ListValue_Member<R, &R::SKkei>},
         {"柱脚筋本数", F::Count, &ListValue_Member<R, &R::KYhon>},
         {"柱脚筋径", F::Bars, &ListValue_Member<R, &R::KYkei>},
@@ -213,7 +214,7 @@ std::span<const ListValueField<ClmListCornerRec>> ClmListCorner_ValueFields()
 {
     using R = ClmListCornerRec;
     static const ListValueField<R> t[] = {
-        {"壁柱主筋本数", F::Count, &ListValue_Member<R, &R::WcSKhon>},
+        {"壁柱主筋本数", F::Counts, &ListValue_Member<R, &R::WcSKhon>},
         {"壁柱主筋径", F::Bars, &ListValue_Member<R, &R::WcSKkei>},
     };
     return tableOf(t);
@@ -238,8 +239,8 @@ std::span<const ListValueField<DksListRec>> DksList_ValueFields()
     static const ListValueField<R> t[] = {
         {"柱脚長", F::Value, &ListValue_Item<R, DKSkb>},       {"法面高", F::Value, &ListValue_Item<R, DKSnr>},
         {"ベース高", F::Value, &ListValue_Item<R, DKSbs>},     {"捨ｺﾝ高", F::Value, &ListValue_Item<R, DKSsc>},
-        {"砂利高", F::Value, &ListValue_Item<R, DKSgr>},       {"縦筋本数", F::Count, &ListValue_Item<R, DKSVhon>},
-        {"縦筋径", F::Bars, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Count, &ListValue_Item<R, DKSHhon>},
+        {"砂利高", F::Value, &ListValue_Item<R, DKSgr>},       {"縦筋本数", F::Counts, &ListValue_Item<R, DKSVhon>},
+        {"縦筋径", F::Bars, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>},
         {"横筋径", F::Bars, &ListValue_Item<R, DKSHkei>},      {"斜筋本数", F::Count, &ListValue_Item<R, DKSBhon>},
         {"斜筋径", F::Bars, &ListValue_Item<R, DKSBkei>},      {"ﾊｶﾏ筋縦", F::Bars, &ListValue_Item<R, DKSHakKei>},
         {"ﾊｶﾏ筋横", F::Bars, &ListValue_Item<R, DKSHakKan>},   {"端筋径", F::Bars, &ListValue_Item<R, DKSTanKei>},

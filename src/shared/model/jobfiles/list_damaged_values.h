@@ -29,7 +29,8 @@ struct ListDamagedValue {
 // How the calculations read a field's stored text.
 enum class ListValueForm : uint8_t {
     Value,   // one number, read from the start of the text (a size, a thickness, a spacing)
-    Count,   // a bar count, or counts joined by "+" ("3+2", "10＋8"), each read from its start
+    Count,   // one bar count, read from the start of the text ("3*5000" counts 3)
+    Counts,  // a bar count or counts joined by "+" ("3+2", "10＋8"), as a mixed count's reader splits them
     Bars,    // a bar text of numbers between letters and signs ("22D19", "10+13", "9-10+9-13",
              // "13T10B10"): each number in it as an entry writes one
 };

@@ -57,7 +57,7 @@ TEST(ListDamagedValues, OpeningValuesNoEntryWritesAreNamedByMarkAndField)
 }
 
 // Each form of field read as the calculations read it: a bar text's numbers one by one, a mixed
-// count's counts one by one; texts in an entry's form stay undamaged, also where today's entry
+// count's counts one by one, a single count from its start; texts in an entry's form stay undamaged, also where today's entry
 // check would refuse them.
 TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
 {
@@ -81,11 +81,16 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Count, "4", false},
         {F::Count, "9999", false},
         {F::Count, "10000", true},
-        {F::Count, "3+2", false},
-        {F::Count, "10＋8", false},
-        {F::Count, "3+1e999", true},
-        {F::Count, "2＋&H10", true},
+        {F::Count, "1e3", true},
         {F::Count, "3*5000", false},        // the calculator's keys write it: counted as 3
+        {F::Count, "3+99999", false},       // read whole: counted as 3
+        {F::Counts, "4", false},
+        {F::Counts, "10000", true},
+        {F::Counts, "3+2", false},
+        {F::Counts, "10＋8", false},
+        {F::Counts, "3+1e999", true},
+        {F::Counts, "2＋&H10", true},
+        {F::Counts, "3+99999", true},       // split: the second count more than a count cell holds
         {F::Bars, "22D19", false},
         {F::Bars, "10+13", false},
         {F::Bars, "3D10+1D13", false},
