@@ -13,13 +13,6 @@ namespace {
 // The whole digits of a bar count a sheet's count cell holds.
 constexpr int kCountDigits = 4;
 
-void add(std::vector<ListDamagedValue>& out, const QString& mark, const char* field, const QString& value,
-         int digits)
-{
-    if (StoredNumber_Damaged(value, digits))
-        out.push_back({mark, QString::fromUtf8(field), value});
-}
-
 // Where a number starts in a bar text: a digit (full-width ones too), or "&" (a radix prefix).
 bool numberStart(QStringView s, qsizetype i)
 {
@@ -286,23 +279,20 @@ std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec
 {
     using R = KdnListRec;
     // the base layer code ("Sc50f30p1s40") is read by its own parts; the others are one value each
-    static const struct {
-        QString R::*field;
-        const char* name;
-        int digits;
-    } fields[] = {
-        {&R::KdnSyaAT, "斜版厚さ", kEntryWholeDigits},        {&R::KdnGRisi, "砂利厚さ", kEntryWholeDigits},
-        {&R::KdnDanHon, "段筋本数", kCountDigits},            {&R::KdnDanKei, "段筋径", kEntryWholeDigits},
-        {&R::KdnInaZumaKei, "稲妻筋径", kEntryWholeDigits},   {&R::KdnInaZumaKan, "稲妻筋間隔", kEntryWholeDigits},
-        {&R::KdnDanDneKei, "段下筋径", kEntryWholeDigits},    {&R::KdnSyaTyoUpKei, "斜長上筋径", kEntryWholeDigits},
-        {&R::KdnSyaTyoUpKan, "斜長上筋間隔", kEntryWholeDigits}, {&R::KdnSyaTyoDnKei, "斜長下筋径", kEntryWholeDigits},
-        {&R::KdnSyaTyoDnKan, "斜長下筋間隔", kEntryWholeDigits},
+    static const ListValueField<R> t[] = {
+        {"斜版厚さ", F::Value, &ListValue_Member<R, &R::KdnSyaAT>},
+        {"砂利厚さ", F::Value, &ListValue_Member<R, &R::KdnGRisi>},
+        {"段筋本数", F::Count, &ListValue_Member<R, &R::KdnDanHon>},
+        {"段筋径", F::Value, &ListValue_Member<R, &R::KdnDanKei>},
+        {"稲妻筋径", F::Value, &ListValue_Member<R, &R::KdnInaZumaKei>},
+        {"稲妻筋間隔", F::Value, &ListValue_Member<R, &R::KdnInaZumaKan>},
+        {"段下筋径", F::Value, &ListValue_Member<R, &R::KdnDanDneKei>},
+        {"斜長上筋径", F::Value, &ListValue_Member<R, &R::KdnSyaTyoUpKei>},
+        {"斜長上筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoUpKan>},
+        {"斜長下筋径", F::Value, &ListValue_Member<R, &R::KdnSyaTyoDnKei>},
+        {"斜長下筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoDnKan>},
     };
-    std::vector<ListDamagedValue> out;
-    for (const R& m : marks)
-        for (const auto& f : fields)
-            add(out, m.KdnName, f.name, m.*f.field, f.digits);
-    return out;
+    return List_DamagedValues<R>(marks, tableOf(t), [](const R& m) { return m.KdnName; });
 }
 
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks)
@@ -310,8 +300,9 @@ std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>
     std::vector<ListDamagedValue> out;
     for (const DoorMark& m : marks)
         for (const DoorItem& it : kDoorItems)
-            add(out, m.Symbol + m.Number, it.name, m.*it.field,
-                it.kind == DoorItemKind::Count ? kCountDigits : kEntryWholeDigits);
+            // the openings list's items are a table of their own (kDoorItems), one value each
+            if (ListValue_Damaged(m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value))
+                out.push_back({m.Symbol + m.Number, QString::fromUtf8(it.name), m.*it.field});
     return out;
 }
 
