@@ -8,6 +8,7 @@
 #include "shared/model/beamlist/bem_sections.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -86,7 +87,9 @@ CardListForm::Gathered FrmBEMlist::List_Gather()
 {
     qrt95::BemFloorOpen open = qrt95::BemFloor_Open(ListFloor());
     Marks = std::move(open.marks);
-    return {int(Marks.size()), 75, open.notice, QString()};
+    const QString notice = qrt95::ListNotes_Join(
+        {open.notice, qrt95::ListDamagedValues_Note(QStringLiteral("梁リスト"), qrt95::BemList_DamagedValues(Marks))});
+    return {int(Marks.size()), 75, notice, QString()};
 }
 
 QString FrmBEMlist::List_PageTitle(bool) const

@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/formula/number_reading.h"
 
@@ -133,7 +134,9 @@ ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice, bo
 {
     const qrt95::ClmListRead read = qrt95::ClmList_ReadChecked(floor);
     if (notice)
-        *notice = read.message(ClmListFileName(floor));
+        *notice = qrt95::ListNotes_Join(
+            {read.message(ClmListFileName(floor)),
+             qrt95::ListDamagedValues_Note(QStringLiteral("柱リスト"), qrt95::ClmList_DamagedValues(read.marks))});
     if (kept)
         *kept = read.ranOnAt > 0;
     ClmMarkList out;

@@ -26,7 +26,8 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor);
 
 // The floor's file as ClmList_Read gives it, with the joined texts split (hoopRitu is the
 // job's joint-hoop factor for older files). A missing file gives no marks; a damaged one
-// the marks that could be read, and `notice` (when given) what was not read ("" for none).
+// the marks that could be read, and `notice` (when given) what was not read and the values no
+// entry could have written (ListDamagedValues_Note; "" for none).
 // `kept` (when given) is set when the file holds marks that were not read, which
 // ClmList_Write then leaves as they are (NotReadWhole).
 ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice = nullptr, bool* kept = nullptr);

@@ -4,6 +4,7 @@
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/model/formula/number_reading.h"
@@ -66,7 +67,11 @@ CardListForm::Gathered FrmKisoList::List_Gather()
     Marks = std::move(g.marks);
     for (DksMark& m : Marks)
         DksMark_PlanValues(m);
-    return {int(Marks.size()), g.ListScale, g.leftOutText(), DksList_FloorsNote(), told.join(QLatin1Char('\r'))};
+    int k = 0;   // the marks are named in list order
+    const QString damaged = qrt95::ListDamagedValues_Note(
+        QStringLiteral("独立基礎リスト"), qrt95::DksList_DamagedValues(Marks, [&](const DksMark&) { return List_MarkPlace(++k); }));
+    return {int(Marks.size()), g.ListScale, qrt95::ListNotes_Join({g.leftOutText(), damaged}), DksList_FloorsNote(),
+            told.join(QLatin1Char('\r'))};
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/ui/picturebox.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/slablist/slb_complete.h"
 #include "shared/model/slablist/slb_gather.h"
 #include "shared/model/slablist/slb_names.h"
@@ -117,7 +118,9 @@ void FrmSLBList::Form_Activate()
 CardListForm::Gathered FrmSLBList::List_Gather()
 {
     qrt95::SlbListOpen open = qrt95::SlbList_Open();
-    const QString notice = open.message();
+    const QString notice = qrt95::ListNotes_Join(
+        {open.message(),
+         qrt95::ListDamagedValues_Note(QStringLiteral("床版リスト"), qrt95::SlbList_DamagedValues(open.gathered.marks))});
     Marks = std::move(open.gathered.marks);
     for (SlbListRec& m : Marks)
         settle(m);

@@ -3,6 +3,7 @@
 #include "lists/strip/cft_figures.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -65,8 +66,11 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
     FndBeams = std::move(beams.beams);
     leftOut << g.leftOutText() << beams.leftOutText();
     leftOut.removeAll(QString());
-    return {int(Marks.size()), g.CftUnit, leftOut.join(QLatin1Char('\r')), CftList_FloorsNote(),
-            told.join(QLatin1Char('\r'))};
+    int k = 0;   // the marks are named in list order
+    const QString damaged = qrt95::ListDamagedValues_Note(
+        QStringLiteral("布基礎リスト"), qrt95::CftList_DamagedValues(Marks, [&](const CftMark&) { return List_MarkPlace(++k); }));
+    return {int(Marks.size()), g.CftUnit, qrt95::ListNotes_Join({leftOut.join(QLatin1Char('\r')), damaged}),
+            CftList_FloorsNote(), told.join(QLatin1Char('\r'))};
 }
 
 QString FrmCFTlist::List_CardTitle(int mark) const

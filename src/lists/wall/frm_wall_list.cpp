@@ -2,6 +2,7 @@
 
 #include "platform/ui/fonts.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/walllist/wal_marks.h"
@@ -92,7 +93,8 @@ CardListForm::Gathered FrmWAllList::List_Gather()
     Marks = std::move(g.marks);
     Kept = stored.kept;
     QStringList notes;
-    for (const QString& n : {stored.message(), g.leftOutText()})
+    for (const QString& n : {stored.message(), g.leftOutText(),
+                             qrt95::ListDamagedValues_Note(QStringLiteral("壁リスト"), qrt95::WallList_DamagedValues(Marks))})
         if (!n.isEmpty())
             notes << n;
     if (tekkinSw() == QLatin1String("0")) {

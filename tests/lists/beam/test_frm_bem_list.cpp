@@ -17,6 +17,8 @@
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
@@ -798,4 +800,35 @@ TEST_F(BemListKeysTest, AClickedKeyOnTheXScreen)
     if (!testsupport::xInput())
         GTEST_SKIP() << "needs an X screen and xdotool";
     keyClickedThenTyped({true});
+}
+
+// Values no entry could have written (an exponent, a hexadecimal form, twenty digits) are named
+// with their beam and field when the floor opens; the mark keeps them as the file holds them.
+TEST_F(BemListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFloorOpens)
+{
+    qrt95::BeamMarkRecord g1;
+    g1.MarkName = QStringLiteral("G1");
+    g1.PlanWidth = QStringLiteral("300");
+    g1.DanmenType = QStringLiteral("全断");
+    g1.UpMhon = QStringLiteral("1e999");
+    g1.UpMkei = QStringLiteral("22D19");   // a mixed diameter, as the list stores one
+    g1.DnMhon = QStringLiteral("3+2");
+    g1.MstrpKan = QStringLiteral("&HFFFFFFFF");
+    g1.Mheigt = QStringLiteral("99999999999999999999");
+    std::vector<qrt95::BeamMarkRecord> marks{g1};
+    ASSERT_EQ(qrt95::BemList_WriteFile(jobFile("BEMlist01.d8e"), marks).status, qrt95::ListFileWriteStatus::Written);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    // a full section's stirrups are written at all three positions
+    EXPECT_TRUE(told.contains("梁リストに入力できない値があります。計算ではこの値を 0 とします。\r<G1> 上中本 1e999\r"
+                              "<G1> 左strp間隔 &HFFFFFFFF\r<G1> 中strp間隔 &HFFFFFFFF\r<G1> 右strp間隔 &HFFFFFFFF\r"
+                              "<G1> 中梁高 99999999999999999999"))
+        << told.toStdString();
+    const auto m = std::find_if(w->Marks.begin(), w->Marks.end(),
+                                [](const qrt95::BeamMarkRecord& r) { return r.MarkName == "G1"; });
+    ASSERT_NE(m, w->Marks.end());
+    EXPECT_EQ(m->UpMhon, "1e999");
+    EXPECT_EQ(m->MstrpKan, "&HFFFFFFFF");
+    EXPECT_EQ(m->Mheigt, "99999999999999999999");
 }

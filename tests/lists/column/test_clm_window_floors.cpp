@@ -359,3 +359,28 @@ TEST_F(ClmFloorsTest, CutListOpensSayingSoAndSavesOnlyWhatWasRead)
     EXPECT_TRUE(listFile(1).startsWith("3\r\n0,\"C1\",0,-250.5,\"12\",\"25\",\"0\",\"なし\",\"4\",\"22\",\"2\",\"13\",\"TB\","))
         << listFile(1).toStdString();
 }
+
+// Values no entry could have written (an exponent, a hexadecimal form, twenty digits) are named
+// with their column and field when the floor opens; the mark keeps them as the file holds them.
+TEST_F(ClmFloorsTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFloorOpens)
+{
+    ordinaryFloor(1, 1);
+    ordinaryFloor(2, 1);
+    QStringList items(16, QStringLiteral("\"\""));
+    items[5 - 5] = QStringLiteral("\"1e999\"");                  // main bars: count
+    items[6 - 5] = QStringLiteral("\"25\"");
+    items[11 - 5] = QStringLiteral("\"&HFFFFFFFF\"");            // sub-bars: count
+    items[17 - 5] = QStringLiteral("\"99999999999999999999\"");  // diamond hoops: spacing
+    testsupport::writeCp932File(jobFile("CLMlist01.d8e"),
+                                QStringLiteral("1\r\n0,\"C1\",0,0,") + items.join(QLatin1Char(',')) + QStringLiteral(",0,0\r\n"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "柱リストに入力できない値があります。計算ではこの値を 0 とします。\r<C1> 主筋本数 1e999\r"
+              "<C1> 副筋本数 &HFFFFFFFF\r<C1> ダイヤフープ間隔 99999999999999999999");
+    ASSERT_EQ(w->M.mark(1).ClmName, "C1");
+    EXPECT_EQ(w->M.mark(1).SKhon, "1e999");
+    EXPECT_EQ(w->M.mark(1).HKhon, "&HFFFFFFFF");
+    EXPECT_EQ(w->M.mark(1).DHPkan, "99999999999999999999");
+}

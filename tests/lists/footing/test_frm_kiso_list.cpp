@@ -18,6 +18,8 @@
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -1006,4 +1008,55 @@ TEST_F(CftListKeysTest, AClickedKeyOnTheXScreen)
     if (!testsupport::xInput())
         GTEST_SKIP() << "needs an X screen and xdotool";
     keyClickedThenTyped({true});
+}
+
+// Values no entry could have written (an exponent, a hexadecimal form, twenty digits) are named
+// with their footing and field when the list opens; the mark keeps them as the file holds them.
+TEST_F(KisoListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
+{
+    qrt95::DksListRec f9;
+    f9.MarkName() = QStringLiteral("01+F9");
+    f9.v(qrt95::DKSbs) = QStringLiteral("1e999");
+    f9.v(qrt95::DKSVhon) = QStringLiteral("&HFFFFFFFF");
+    f9.v(qrt95::DKSHhon) = QStringLiteral("10＋8");   // a mixed count as entered
+    f9.v(qrt95::DKSHakKei) = QStringLiteral("9-10+9-99999999999999999999");
+    ASSERT_TRUE(qrt95::DksListFile_Write({f9}));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("独立基礎リストに入力できない値があります。計算ではこの値を 0 とします。\r<1階 F9> ベース高 1e999\r"
+                              "<1階 F9> 縦筋本数 &HFFFFFFFF\r<1階 F9> ﾊｶﾏ筋縦 9-10+9-99999999999999999999"))
+        << told.toStdString();
+    ASSERT_FALSE(w->Marks.empty());
+    EXPECT_EQ(w->Marks[0].MarkName(), "01+F9");
+    EXPECT_EQ(w->Marks[0].v(qrt95::DKSbs), "1e999");
+    EXPECT_EQ(w->Marks[0].v(qrt95::DKSVhon), "&HFFFFFFFF");
+    EXPECT_EQ(w->Marks[0].v(qrt95::DKSHakKei), "9-10+9-99999999999999999999");
+}
+
+// The same in the strip-footing list.
+TEST_F(FootingRoadTest, StripValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
+{
+    qrt95::CftListRec f1;
+    f1.item(1) = QStringLiteral("01+f1");
+    f1.item(qrt95::CFTkb) = QStringLiteral("99999999999999999999");
+    f1.item(qrt95::CFTtanKan) = QStringLiteral("1e999");
+    f1.item(qrt95::CFTtankei) = QStringLiteral("10+13");
+    f1.item(qrt95::CFTHhon) = QStringLiteral("&HFFFFFFFF");
+    ASSERT_TRUE(qrt95::CftListFile_Write({f1}));
+    testsupport::dialogs().answer(vbui::vbOK);
+    auto* s = new lists::FrmCFTlist;
+    s->Load();
+    s->Show();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("布基礎リストに入力できない値があります。計算ではこの値を 0 とします。\r"
+                              "<1階 f1> 立上壁高さ 99999999999999999999\r<1階 f1> 基礎短辺主筋間隔 1e999\r"
+                              "<1階 f1> 布基礎壁横筋本数 &HFFFFFFFF"))
+        << told.toStdString();
+    const auto m = std::find_if(s->Marks.begin(), s->Marks.end(),
+                                [](const lists::CftMark& r) { return r.CftName() == "01+f1"; });
+    ASSERT_NE(m, s->Marks.end());
+    EXPECT_EQ(m->v(qrt95::CFTkb), "99999999999999999999");
+    EXPECT_EQ(m->v(qrt95::CFTtanKan), "1e999");
+    EXPECT_EQ(m->v(qrt95::CFTHhon), "&HFFFFFFFF");
 }

@@ -597,3 +597,26 @@ TEST_F(SlbListKeysTest, AClickedKeyOnTheXScreen)
         GTEST_SKIP() << "needs an X screen and xdotool";
     keyClickedThenTyped({true});
 }
+
+// Values no entry could have written (an exponent, a hexadecimal form, twenty digits) are named
+// with their slab and field when the list opens; the mark keeps them as the file holds them.
+TEST_F(SlbListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
+{
+    QStringList bars;
+    for (int n = 1; n <= qrt95::kSlbBarCells; ++n)
+        bars << (n == 3 ? "\"13D1e999\"" : "\"13\"");
+    for (int n = 1; n <= qrt95::kSlbBarCells; ++n)
+        bars << (n == 2 ? "\"&HFFFFFFFF\"" : "\"200\"");
+    testsupport::writeCp932File(jobFile("SLBlist.d8e"),
+                                QStringList{"1", "\"S1\",\"99999999999999999999\",\"\",\"\",\"Sc50\"", bars.join(',')});
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("床版リストに入力できない値があります。計算ではこの値を 0 とします。\r"
+                              "<S1> ｽﾗﾌﾞ厚さ 99999999999999999999\r<S1> 間隔02 &HFFFFFFFF\r<S1> 径03 13D1e999"))
+        << told.toStdString();
+    ASSERT_GT(markOf("S1"), 0);
+    EXPECT_EQ(rec("S1").SlbAtu, "99999999999999999999");
+    EXPECT_EQ(rec("S1").kan(2), "&HFFFFFFFF");
+    EXPECT_EQ(rec("S1").kei(3), "13D1e999");
+}

@@ -15,6 +15,8 @@
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -558,4 +560,25 @@ TEST_F(WallListWindowTest, AQuoteLeftOpenKeepsTheFileAndTheWindowCanBeLeft)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), ranOn);
     EXPECT_TRUE(winfix::startShown());
+}
+
+// Values no entry could have written (an exponent, a hexadecimal form, twenty digits) are named
+// with their wall and field when the list opens; the mark keeps them as the file holds them.
+TEST_F(WallListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
+{
+    testsupport::writeCp932File(jobFile("Walllist.d8e"),
+                                QStringList{"1", "\"01870150.\",\"2\",\"13\",\"1e999\",\"10+13\",\"&HFFFFFFFF\",\"\",\"\""});
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_NE(w, nullptr);
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("壁リストに入力できない値があります。計算ではこの値を 0 とします。\r<01870150.> 縦筋間隔 1e999\r"
+                              "<01870150.> 横筋間隔 &HFFFFFFFF"))
+        << told.toStdString();
+    const auto m = std::find_if(w->Marks.begin(), w->Marks.end(),
+                                [](const qrt95::WallListRecord& r) { return r.Key == "01870150."; });
+    ASSERT_NE(m, w->Marks.end());
+    EXPECT_EQ(m->VKan, "1e999");
+    EXPECT_EQ(m->HKan, "&HFFFFFFFF");
+    EXPECT_EQ(m->HKei, "10+13");
 }

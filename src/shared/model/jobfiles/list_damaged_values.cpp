@@ -2,6 +2,8 @@
 
 #include "shared/model/formula/number_reading.h"
 
+#include "platform/core/vb_runtime.h"
+
 #include <QStringList>
 
 namespace qrt95 {
@@ -11,36 +13,286 @@ namespace {
 // The whole digits of a bar count a sheet's count cell holds.
 constexpr int kCountDigits = 4;
 
-void add(std::vector<ListDamagedValue>& out, const QString& mark, const char* field, const QString& value,
-         int digits)
+// Where a number starts in a bar text: a digit (full-width ones too), or "&" (a radix prefix).
+bool numberStart(QStringView s, qsizetype i)
 {
-    if (StoredNumber_Damaged(value, digits))
-        out.push_back({mark, QString::fromUtf8(field), value});
+    const QChar c = vb::NumberChar_Narrow(s[i]);
+    return c == QLatin1Char('&') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+bool digitOrPoint(QChar c)
+{
+    c = vb::NumberChar_Narrow(c);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+}
+
+// Each number of a bar text read from where it starts; the digits and point of one number are
+// passed over, so that "22D19" is 22 and 19.
+bool barsDamaged(QStringView s, int digits)
+{
+    for (qsizetype i = 0; i < s.size();) {
+        if (!numberStart(s, i)) {
+            ++i;
+            continue;
+        }
+        if (StoredNumber_Damaged(s.mid(i), digits))
+            return true;
+        for (++i; i < s.size() && digitOrPoint(s[i]); ++i) {
+        }
+    }
+    return false;
+}
+
+// Each count of a mixed count ("3+2", "10＋8") read from its start, as the calculations split it.
+bool countsDamaged(QStringView s)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= s.size(); ++i)
+        if (i == s.size() || s[i] == QLatin1Char('+') || s[i] == QChar(0xFF0B)) {
+            if (StoredNumber_Damaged(s.mid(from, i - from), kCountDigits))
+                return true;
+            from = i + 1;
+        }
+    return false;
 }
 
 } // namespace
+
+bool ListValue_Damaged(const QString& stored, ListValueForm form)
+{
+    switch (form) {
+    case ListValueForm::Value: return StoredNumber_Damaged(stored, kEntryWholeDigits);
+    case ListValueForm::Count: return StoredNumber_Damaged(stored, kCountDigits);
+    case ListValueForm::Counts: return countsDamaged(stored);
+    case ListValueForm::Bars: return barsDamaged(stored, kEntryWholeDigits);
+    }
+    return false;
+}
+
+namespace {
+
+using F = ListValueForm;
+
+template <class Rec, size_t N> std::span<const ListValueField<Rec>> tableOf(const ListValueField<Rec> (&t)[N])
+{
+    return {t, N};
+}
+
+template <int Cell> const QString& slbKei(const SlbListRec& r) { return r.kei(Cell); }
+template <int Cell> const QString& slbKan(const SlbListRec& r) { return r.kan(Cell); }
+
+} // namespace
+
+std::span<const ListValueField<WallListRecord>> WallList_ValueFields()
+{
+    using R = WallListRecord;
+    // the key holds the floor, the code, the number and the height: it is read by its parts;
+    // the layout is a choice ("1", "2")
+    static const ListValueField<R> t[] = {
+        {"縦筋径", F::Bars, &ListValue_Member<R, &R::VKei>},     {"縦筋間隔", F::Value, &ListValue_Member<R, &R::VKan>},
+        {"横筋径", F::Bars, &ListValue_Member<R, &R::HKei>},     {"横筋間隔", F::Value, &ListValue_Member<R, &R::HKan>},
+        {"端部筋本数", F::Count, &ListValue_Member<R, &R::TanHon>}, {"端部筋径", F::Bars, &ListValue_Member<R, &R::TanKei>},
+    };
+    return tableOf(t);
+}
+
+std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListRecord>& marks)
+{
+    return List_DamagedValues<WallListRecord>(marks, WallList_ValueFields(),
+                                              [](const WallListRecord& m) { return m.Key; });
+}
+
+std::span<const ListValueField<SlbListRec>> SlbList_ValueFields()
+{
+    using R = SlbListRec;
+    // the type is a word, the sub-base code is read by its own parts; the bar cells as the card
+    // numbers them (径01 .. 径12, 間隔01 .. 間隔12)
+    static const ListValueField<R> t[] = {
+        {"ｽﾗﾌﾞ厚さ", F::Value, &ListValue_Member<R, &R::SlbAtu>}, {"砂利厚さ", F::Value, &ListValue_Member<R, &R::SlbGuri>},
+        {"径01", F::Bars, &slbKei<1>},     {"間隔01", F::Value, &slbKan<1>},   {"径02", F::Bars, &slbKei<2>},
+        {"間隔02", F::Value, &slbKan<2>},  {"径03", F::Bars, &slbKei<3>},      {"間隔03", F::Value, &slbKan<3>},
+        {"径04", F::Bars, &slbKei<4>},     {"間隔04", F::Value, &slbKan<4>},   {"径05", F::Bars, &slbKei<5>},
+        {"間隔05", F::Value, &slbKan<5>},  {"径06", F::Bars, &slbKei<6>},      {"間隔06", F::Value, &slbKan<6>},
+        {"径07", F::Bars, &slbKei<7>},     {"間隔07", F::Value, &slbKan<7>},   {"径08", F::Bars, &slbKei<8>},
+        {"間隔08", F::Value, &slbKan<8>},  {"径09", F::Bars, &slbKei<9>},      {"間隔09", F::Value, &slbKan<9>},
+        {"径10", F::Bars, &slbKei<10>},    {"間隔10", F::Value, &slbKan<10>},  {"径11", F::Bars, &slbKei<11>},
+        {"間隔11", F::Value, &slbKan<11>}, {"径12", F::Bars, &slbKei<12>},     {"間隔12", F::Value, &slbKan<12>},
+    };
+    return tableOf(t);
+}
+
+std::vector<ListDamagedValue> SlbList_DamagedValues(const std::vector<SlbListRec>& marks)
+{
+    return List_DamagedValues<SlbListRec>(marks, SlbList_ValueFields(), [](const SlbListRec& m) { return m.SlbName; });
+}
+
+std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
+{
+    using R = BeamMarkRecord;
+    // the plan width comes from the plan; the section type and the stirrup kinds are words, the
+    // joint stirrups' anchorage a text ("35d", "L2")
+    static const ListValueField<R> t[] = {
+        {"上左本", F::Counts, &ListValue_Member<R, &R::UpLhon>},
+        {"上中本", F::Counts, &ListValue_Member<R, &R::UpMhon>},
+        {"上右本", F::Counts, &ListValue_Member<R, &R::UpRhon>},
+        {"上左径", F::Bars, &ListValue_Member<R, &R::UpLkei>},
+        {"上中径", F::Bars, &ListValue_Member<R, &R::UpMkei>},
+        {"上右径", F::Bars, &ListValue_Member<R, &R::UpRkei>},
+        {"下左本", F::Counts, &ListValue_Member<R, &R::DnLhon>},
+        {"下中本", F::Counts, &ListValue_Member<R, &R::DnMhon>},
+        {"下右本", F::Counts, &ListValue_Member<R, &R::DnRhon>},
+        {"下左径", F::Bars, &ListValue_Member<R, &R::DnLkei>},
+        {"下中径", F::Bars, &ListValue_Member<R, &R::DnMkei>},
+        {"下右径", F::Bars, &ListValue_Member<R, &R::DnRkei>},
+        {"左strp径", F::Bars, &ListValue_Member<R, &R::LstrpKei>},
+        {"中strp径", F::Bars, &ListValue_Member<R, &R::MstrpKei>},
+        {"右strp径", F::Bars, &ListValue_Member<R, &R::RstrpKei>},
+        {"左strp間隔", F::Value, &ListValue_Member<R, &R::LstrpKan>},
+        {"中strp間隔", F::Value, &ListValue_Member<R, &R::MstrpKan>},
+        {"右strp間隔", F::Value, &ListValue_Member<R, &R::RstrpKan>},
+        {"腹本数", F::Count, &ListValue_Member<R, &R::BodyHon>},
+        {"腹径", F::Bars, &ListValue_Member<R, &R::BodyKei>},
+        {"巾止径", F::Bars, &ListValue_Member<R, &R::HBtomeKei>},
+        {"巾止間隔", F::Value, &ListValue_Member<R, &R::HBtomeKan>},
+        {"地中梁天端位置", F::Value, &ListValue_Member<R, &R::GLCL>},
+        {"左ﾊﾝﾁ長さ", F::Value, &ListValue_Member<R, &R::Lhanti>},
+        {"右ﾊﾝﾁ長さ", F::Value, &ListValue_Member<R, &R::Rhanti>},
+        {"左梁巾", F::Value, &ListValue_Member<R, &R::Lwide>},
+        {"中梁巾", F::Value, &ListValue_Member<R, &R::Mwide>},
+        {"右梁巾", F::Value, &ListValue_Member<R, &R::Rwide>},
+        {"左梁高", F::Value, &ListValue_Member<R, &R::Lheigt>},
+        {"中梁高", F::Value, &ListValue_Member<R, &R::Mheigt>},
+        {"右梁高", F::Value, &ListValue_Member<R, &R::Rheigt>},
+        {"捨ｺﾝ", F::Value, &ListValue_Member<R, &R::StCon>},
+        {"栗石", F::Value, &ListValue_Member<R, &R::Guri>},
+        {"補強受筋径", F::Bars, &ListValue_Member<R, &R::RkSkKei>},
+        {"補強受筋本数", F::Counts, &ListValue_Member<R, &R::RkSkHon>},
+        {"補強ｽﾀﾗｯﾌﾟ径", F::Bars, &ListValue_Member<R, &R::RkStrpKei>},
+        {"補強ｽﾀﾗｯﾌﾟ間隔", F::Value, &ListValue_Member<R, &R::RkStrpKan>},
+    };
+    return tableOf(t);
+}
+
+std::vector<ListDamagedValue> BemList_DamagedValues(const std::vector<BeamMarkRecord>& marks)
+{
+    return List_DamagedValues<BeamMarkRecord>(marks, BemList_ValueFields(),
+                                              [](const BeamMarkRecord& m) { return m.MarkName; });
+}
+
+std::span<const ListValueField<ClmListRec>> ClmList_ValueFields()
+{
+    using R = ClmListRec;
+    // the hoop and diamond types are words ("2diaVH3" is read by its own parts); the hoop texts
+    // carry the joint hoops ("13T10B10"), each number of them read
+    static const ListValueField<R> t[] = {
+        {"主筋本数", F::Counts, &ListValue_Member<R, &R::SKhon>},
+        {"主筋径", F::Bars, &ListValue_Member<R, &R::SKkei>},
+        {"柱脚筋本数", F::Count, &ListValue_Member<R, &R::KYhon>},
+        {"柱脚筋径", F::Bars, &ListValue_Member<R, &R::KYkei>},
+        {"柱頭筋本数", F::Count, &ListValue_Member<R, &R::CThon>},
+        {"柱頭筋径", F::Bars, &ListValue_Member<R, &R::CTkei>},
+        {"副筋本数", F::Count, &ListValue_Member<R, &R::HKhon>},
+        {"副筋径", F::Bars, &ListValue_Member<R, &R::HKkei>},
+        {"帯筋径", F::Bars, &ListValue_Member<R, &R::HoopDia>},
+        {"帯筋間隔", F::Bars, &ListValue_Member<R, &R::HoopPitch>},
+        {"ダイヤフープ径", F::Bars, &ListValue_Member<R, &R::DHPkei>},
+        {"ダイヤフープ間隔", F::Value, &ListValue_Member<R, &R::DHPkan>},
+        {"縦中子本数", F::Count, &ListValue_Member<R, &R::VhoopHon>},
+        {"横中子本数", F::Count, &ListValue_Member<R, &R::HhoopHon>},
+    };
+    return tableOf(t);
+}
+
+std::span<const ListValueField<ClmListCornerRec>> ClmListCorner_ValueFields()
+{
+    using R = ClmListCornerRec;
+    static const ListValueField<R> t[] = {
+        {"壁柱主筋本数", F::Counts, &ListValue_Member<R, &R::WcSKhon>},
+        {"壁柱主筋径", F::Bars, &ListValue_Member<R, &R::WcSKkei>},
+    };
+    return tableOf(t);
+}
+
+std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields()
+{
+    using R = ClmListHoopRec;
+    static const ListValueField<R> t[] = {
+        {"壁柱帯筋径", F::Bars, &ListValue_Member<R, &R::WcHPkei>},
+        {"壁柱帯筋間隔", F::Value, &ListValue_Member<R, &R::WcHPkan>},
+        {"壁柱副筋本数", F::Count, &ListValue_Member<R, &R::WcHKhon>},
+        {"壁柱副筋径", F::Bars, &ListValue_Member<R, &R::WcHKkei>},
+    };
+    return tableOf(t);
+}
+
+std::span<const ListValueField<DksListRec>> DksList_ValueFields()
+{
+    using R = DksListRec;
+    // the skirt bars hold counts and diameters ("9-10+9-13", "13+2-10"): each number read
+    static const ListValueField<R> t[] = {
+        {"柱脚長", F::Value, &ListValue_Item<R, DKSkb>},       {"法面高", F::Value, &ListValue_Item<R, DKSnr>},
+        {"ベース高", F::Value, &ListValue_Item<R, DKSbs>},     {"捨ｺﾝ高", F::Value, &ListValue_Item<R, DKSsc>},
+        {"砂利高", F::Value, &ListValue_Item<R, DKSgr>},       {"縦筋本数", F::Counts, &ListValue_Item<R, DKSVhon>},
+        {"縦筋径", F::Bars, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>},
+        {"横筋径", F::Bars, &ListValue_Item<R, DKSHkei>},      {"斜筋本数", F::Count, &ListValue_Item<R, DKSBhon>},
+        {"斜筋径", F::Bars, &ListValue_Item<R, DKSBkei>},      {"ﾊｶﾏ筋縦", F::Bars, &ListValue_Item<R, DKSHakKei>},
+        {"ﾊｶﾏ筋横", F::Bars, &ListValue_Item<R, DKSHakKan>},   {"端筋径", F::Bars, &ListValue_Item<R, DKSTanKei>},
+        {"ﾍﾞｰｽ立上", F::Value, &ListValue_Item<R, DKSTatiag>},
+    };
+    return tableOf(t);
+}
+
+std::span<const ListValueField<CftListRec>> CftList_ValueFields()
+{
+    using R = CftListRec;
+    static const ListValueField<R> t[] = {
+        {"立上壁厚さ", F::Value, &ListValue_Item<R, CFTHb>},
+        {"立上壁高さ", F::Value, &ListValue_Item<R, CFTkb>},
+        {"法面高", F::Value, &ListValue_Item<R, CFTnr>},
+        {"ベース高", F::Value, &ListValue_Item<R, CFTbs>},
+        {"捨ｺﾝ高", F::Value, &ListValue_Item<R, CFTsc>},
+        {"砂利高", F::Value, &ListValue_Item<R, CFTgr>},
+        {"基礎両端筋径", F::Bars, &ListValue_Item<R, CFTEdgKei>},
+        {"基礎短辺主筋径", F::Bars, &ListValue_Item<R, CFTtankei>},
+        {"基礎短辺主筋間隔", F::Value, &ListValue_Item<R, CFTtanKan>},
+        {"基礎長辺残本数", F::Count, &ListValue_Item<R, CFTtyoHon>},
+        {"基礎長辺残筋径", F::Bars, &ListValue_Item<R, CFTtyoKei>},
+        {"布基礎壁上端筋本数", F::Count, &ListValue_Item<R, CFTtopHon>},
+        {"布基礎壁上端筋径", F::Bars, &ListValue_Item<R, CFTtopKei>},
+        {"布基礎壁下端筋本数", F::Count, &ListValue_Item<R, CFTbotHon>},
+        {"布基礎壁下端筋径", F::Bars, &ListValue_Item<R, CFTbotKei>},
+        {"布基礎壁縦筋径", F::Bars, &ListValue_Item<R, CFTVkei>},
+        {"布基礎壁縦筋間隔", F::Value, &ListValue_Item<R, CFTVkan>},
+        {"布基礎壁横筋本数", F::Count, &ListValue_Item<R, CFTHhon>},
+        {"布基礎壁横筋径", F::Bars, &ListValue_Item<R, CFTHkei>},
+        {"ﾊｶﾏ筋径", F::Bars, &ListValue_Item<R, CFTHakKei>},
+        {"ﾊｶﾏ間隔", F::Value, &ListValue_Item<R, CFTHakKan>},
+        {"ﾊｶﾏ端筋本数", F::Count, &ListValue_Item<R, CFTHakEdgHon>},
+        {"ﾊｶﾏ端筋径", F::Bars, &ListValue_Item<R, CFTHakEdgKei>},
+        {"ﾊｶﾏ残り筋本数", F::Count, &ListValue_Item<R, CFTHaktyoHon>},
+        {"ﾊｶﾏ残り筋径", F::Bars, &ListValue_Item<R, CFTHaktyoKei>},
+    };
+    return tableOf(t);
+}
 
 std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks)
 {
     using R = KdnListRec;
     // the base layer code ("Sc50f30p1s40") is read by its own parts; the others are one value each
-    static const struct {
-        QString R::*field;
-        const char* name;
-        int digits;
-    } fields[] = {
-        {&R::KdnSyaAT, "斜版厚さ", kEntryWholeDigits},        {&R::KdnGRisi, "砂利厚さ", kEntryWholeDigits},
-        {&R::KdnDanHon, "段筋本数", kCountDigits},            {&R::KdnDanKei, "段筋径", kEntryWholeDigits},
-        {&R::KdnInaZumaKei, "稲妻筋径", kEntryWholeDigits},   {&R::KdnInaZumaKan, "稲妻筋間隔", kEntryWholeDigits},
-        {&R::KdnDanDneKei, "段下筋径", kEntryWholeDigits},    {&R::KdnSyaTyoUpKei, "斜長上筋径", kEntryWholeDigits},
-        {&R::KdnSyaTyoUpKan, "斜長上筋間隔", kEntryWholeDigits}, {&R::KdnSyaTyoDnKei, "斜長下筋径", kEntryWholeDigits},
-        {&R::KdnSyaTyoDnKan, "斜長下筋間隔", kEntryWholeDigits},
+    static const ListValueField<R> t[] = {
+        {"斜版厚さ", F::Value, &ListValue_Member<R, &R::KdnSyaAT>},
+        {"砂利厚さ", F::Value, &ListValue_Member<R, &R::KdnGRisi>},
+        {"段筋本数", F::Count, &ListValue_Member<R, &R::KdnDanHon>},
+        {"段筋径", F::Value, &ListValue_Member<R, &R::KdnDanKei>},
+        {"稲妻筋径", F::Value, &ListValue_Member<R, &R::KdnInaZumaKei>},
+        {"稲妻筋間隔", F::Value, &ListValue_Member<R, &R::KdnInaZumaKan>},
+        {"段下筋径", F::Value, &ListValue_Member<R, &R::KdnDanDneKei>},
+        {"斜長上筋径", F::Value, &ListValue_Member<R, &R::KdnSyaTyoUpKei>},
+        {"斜長上筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoUpKan>},
+        {"斜長下筋径", F::Value, &ListValue_Member<R, &R::KdnSyaTyoDnKei>},
+        {"斜長下筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoDnKan>},
     };
-    std::vector<ListDamagedValue> out;
-    for (const R& m : marks)
-        for (const auto& f : fields)
-            add(out, m.KdnName, f.name, m.*f.field, f.digits);
-    return out;
+    return List_DamagedValues<R>(marks, tableOf(t), [](const R& m) { return m.KdnName; });
 }
 
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks)
@@ -48,8 +300,9 @@ std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>
     std::vector<ListDamagedValue> out;
     for (const DoorMark& m : marks)
         for (const DoorItem& it : kDoorItems)
-            add(out, m.Symbol + m.Number, it.name, m.*it.field,
-                it.kind == DoorItemKind::Count ? kCountDigits : kEntryWholeDigits);
+            // the openings list's items are a table of their own (kDoorItems), one value each
+            if (ListValue_Damaged(m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value))
+                out.push_back({m.Symbol + m.Number, QString::fromUtf8(it.name), m.*it.field});
     return out;
 }
 
@@ -61,6 +314,15 @@ QString ListDamagedValues_Note(const QString& list, const std::vector<ListDamage
     for (const ListDamagedValue& v : values)
         lines << QLatin1Char('<') + v.mark + QStringLiteral("> ") + v.field + QLatin1Char(' ') + v.value;
     return lines.join(QLatin1Char('\r'));
+}
+
+QString ListNotes_Join(std::initializer_list<QString> notes)
+{
+    QStringList shown;
+    for (const QString& n : notes)
+        if (!n.isEmpty())
+            shown << n;
+    return shown.join(QStringLiteral("\r\r"));
 }
 
 } // namespace qrt95

@@ -3,10 +3,18 @@
 // exponent, a hexadecimal form, more whole digits than the entry takes, a count of more digits than
 // a count cell holds): what the list window names when it opens its file. The calculations count
 // such a value as 0 (no bar); the file keeps it as it stands.
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/stair_list_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
 
 #include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace qrt95 {
@@ -18,6 +26,93 @@ struct ListDamagedValue {
     bool operator==(const ListDamagedValue&) const = default;
 };
 
+// How the calculations read a field's stored text.
+enum class ListValueForm : uint8_t {
+    Value,   // one number, read from the start of the text (a size, a thickness, a spacing)
+    Count,   // one bar count, read from the start of the text ("3*5000" counts 3)
+    Counts,  // a bar count or counts joined by "+" ("3+2", "10＋8"), as a mixed count's reader splits them
+    Bars,    // a bar text of numbers between letters and signs ("22D19", "10+13", "9-10+9-13",
+             // "13T10B10"): each number in it as an entry writes one
+};
+
+// Whether a field's stored text holds a number in a form no entry writes, read as `form` says
+// (StoredNumber_Damaged; a count takes at most the four digits of a sheet's count cell).
+bool ListValue_Damaged(const QString& stored, ListValueForm form);
+
+// One field of a list's record that the calculations read as a value: its name as the list
+// window calls it, its form and where the record holds it.
+template <class Rec> struct ListValueField {
+    const char* name;
+    ListValueForm form;
+    const QString& (*value)(const Rec&);
+};
+// The accessors a field table names: a member, an item by its number.
+template <class Rec, QString Rec::*Member> const QString& ListValue_Member(const Rec& r) { return r.*Member; }
+template <class Rec, int Item> const QString& ListValue_Item(const Rec& r) { return r.item(Item); }
+
+// The fields of one mark (named `mark`) in a damaged form, added to `out` in table order.
+template <class Rec>
+void ListMark_DamagedValues(std::vector<ListDamagedValue>& out, const QString& mark, const Rec& rec,
+                            std::span<const ListValueField<Rec>> fields)
+{
+    for (const ListValueField<Rec>& f : fields)
+        if (const QString& v = f.value(rec); ListValue_Damaged(v, f.form))
+            out.push_back({mark, QString::fromUtf8(f.name), v});
+}
+
+// Every mark's fields in a damaged form, mark by mark in list order; `nameOf` gives the mark's
+// name as the list shows it. Mark is the list's record or a window's mark built on it.
+template <class Rec, class Mark, class NameOf>
+std::vector<ListDamagedValue> List_DamagedValues(const std::vector<Mark>& marks,
+                                                 std::span<const ListValueField<Rec>> fields, NameOf&& nameOf)
+{
+    std::vector<ListDamagedValue> out;
+    for (const Mark& m : marks)
+        ListMark_DamagedValues<Rec>(out, nameOf(m), m, fields);
+    return out;
+}
+
+// The field tables of the lists: the values and counts their calculations read. Texts no
+// calculation reads as numbers (names, keys, layout and type words, the slab's and stair's base
+// layer codes, anchorage texts) are not in them.
+std::span<const ListValueField<WallListRecord>> WallList_ValueFields();
+std::span<const ListValueField<SlbListRec>> SlbList_ValueFields();
+std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields();
+std::span<const ListValueField<ClmListRec>> ClmList_ValueFields();
+std::span<const ListValueField<ClmListCornerRec>> ClmListCorner_ValueFields();
+std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields();
+std::span<const ListValueField<DksListRec>> DksList_ValueFields();
+std::span<const ListValueField<CftListRec>> CftList_ValueFields();
+
+// The wall list's marks named by their key as the list holds it.
+std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListRecord>& marks);
+std::vector<ListDamagedValue> SlbList_DamagedValues(const std::vector<SlbListRec>& marks);
+std::vector<ListDamagedValue> BemList_DamagedValues(const std::vector<BeamMarkRecord>& marks);
+// A column mark's corner groups and hoop segments are named with their mark.
+template <class Mark> std::vector<ListDamagedValue> ClmList_DamagedValues(const std::vector<Mark>& marks)
+{
+    std::vector<ListDamagedValue> out;
+    for (const ClmListRec& m : marks) {
+        ListMark_DamagedValues(out, m.ClmName, m, ClmList_ValueFields());
+        for (const ClmListCornerRec& c : m.WcSK)
+            ListMark_DamagedValues(out, m.ClmName, c, ClmListCorner_ValueFields());
+        for (const ClmListHoopRec& h : m.WcHP)
+            ListMark_DamagedValues(out, m.ClmName, h, ClmListHoop_ValueFields());
+    }
+    return out;
+}
+// The footing lists' marks are named by `nameOf` (their key holds the floor).
+template <class Mark, class NameOf>
+std::vector<ListDamagedValue> DksList_DamagedValues(const std::vector<Mark>& marks, NameOf&& nameOf)
+{
+    return List_DamagedValues<DksListRec>(marks, DksList_ValueFields(), nameOf);
+}
+template <class Mark, class NameOf>
+std::vector<ListDamagedValue> CftList_DamagedValues(const std::vector<Mark>& marks, NameOf&& nameOf)
+{
+    return List_DamagedValues<CftListRec>(marks, CftList_ValueFields(), nameOf);
+}
+
 // The stair list's and the openings list's values in such a form, mark by mark in list order.
 std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks);
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks);
@@ -25,5 +120,8 @@ std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>
 // The note a list window shows when it opens: `list` names the list ("階段リスト"), one line a value
 // ("<K1> 段筋本数 1e999"); "" for none.
 QString ListDamagedValues_Note(const QString& list, const std::vector<ListDamagedValue>& values);
+
+// A list window's opening notes, the empty ones left out, a blank line between two.
+QString ListNotes_Join(std::initializer_list<QString> notes);
 
 } // namespace qrt95

@@ -55,3 +55,126 @@ TEST(ListDamagedValues, OpeningValuesNoEntryWritesAreNamedByMarkAndField)
     for (const ListDamagedValue& v : got)
         EXPECT_FALSE(v.field.isEmpty());
 }
+
+// Each form of field read as the calculations read it: a bar text's numbers one by one, a mixed
+// count's counts one by one, a single count from its start; texts in an entry's form stay undamaged, also where today's entry
+// check would refuse them.
+TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
+{
+    using F = ListValueForm;
+    const struct {
+        F form;
+        const char* stored;
+        bool damaged;
+    } cases[] = {
+        {F::Value, "", false},
+        {F::Value, "200", false},
+        {F::Value, "9999999", false},
+        {F::Value, "00000000150", false},   // leading zeros are no digits of the number
+        {F::Value, "12345678", true},
+        {F::Value, "99999999999999999999", true},
+        {F::Value, "1e999", true},
+        {F::Value, "1E+308", true},
+        {F::Value, "&HFFFFFFFF", true},
+        {F::Value, " &O17", true},
+        {F::Value, "15d", false},           // a multiple of d, as the rise of a base is entered
+        {F::Count, "4", false},
+        {F::Count, "9999", false},
+        {F::Count, "10000", true},
+        {F::Count, "1e3", true},
+        {F::Count, "3*5000", false},        // the calculator's keys write it: counted as 3
+        {F::Count, "3+99999", false},       // read whole: counted as 3
+        {F::Counts, "4", false},
+        {F::Counts, "10000", true},
+        {F::Counts, "3+2", false},
+        {F::Counts, "10＋8", false},
+        {F::Counts, "3+1e999", true},
+        {F::Counts, "2＋&H10", true},
+        {F::Counts, "3+99999", true},       // split: the second count more than a count cell holds
+        {F::Bars, "22D19", false},
+        {F::Bars, "10+13", false},
+        {F::Bars, "3D10+1D13", false},
+        {F::Bars, "9-10+9-13", false},
+        {F::Bars, "13+2-10", false},
+        {F::Bars, "13T10B10", false},
+        {F::Bars, "4-D22", false},
+        {F::Bars, "D13@200", false},
+        {F::Bars, "１３", false},
+        {F::Bars, "22D1e999", true},
+        {F::Bars, "13@&HFFFFFFFF", true},
+        {F::Bars, "9-10+9-99999999999999999999", true},
+        {F::Bars, "1.5e3", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ListValue_Damaged(QString::fromUtf8(c.stored), c.form), c.damaged) << c.stored << " form " << int(c.form);
+}
+
+// Every list's table names its marks and fields in table order, one line a value; texts no
+// calculation reads as a number (names, keys, types, base codes) are never named.
+TEST(ListDamagedValues, EveryListNamesItsMarksAndFields)
+{
+    WallListRecord wall;
+    wall.Key = QStringLiteral("01870150.1e99");   // a key is read by its parts, never as a value
+    wall.Haikin = QStringLiteral("&H2");
+    wall.VKei = QStringLiteral("1013");
+    wall.VKan = QStringLiteral("1e999");
+    wall.TanHon = QStringLiteral("99999");
+    EXPECT_EQ(WallList_DamagedValues({wall}),
+              (std::vector<ListDamagedValue>{{"01870150.1e99", "縦筋間隔", "1e999"}, {"01870150.1e99", "端部筋本数", "99999"}}));
+
+    SlbListRec slab;
+    slab.SlbName = QStringLiteral("S1");
+    slab.SlbType = QStringLiteral("1e3");
+    slab.SlbSubBase = QStringLiteral("Sc1e9");
+    slab.kei(12) = QStringLiteral("&H10");
+    slab.kan(1) = QStringLiteral("12345678");
+    EXPECT_EQ(SlbList_DamagedValues({slab}),
+              (std::vector<ListDamagedValue>{{"S1", "間隔01", "12345678"}, {"S1", "径12", "&H10"}}));
+
+    BeamMarkRecord beam;
+    beam.MarkName = QStringLiteral("G1");
+    beam.PlanWidth = QStringLiteral("1e3");
+    beam.DanmenType = QStringLiteral("全断");
+    beam.RkStrpAnkL = QStringLiteral("35d");
+    beam.UpLhon = QStringLiteral("3+2");
+    beam.UpLkei = QStringLiteral("22D19");
+    beam.RstrpKan = QStringLiteral("1e999");
+    beam.GLCL = QStringLiteral("-99999999999999999999");
+    EXPECT_EQ(BemList_DamagedValues({beam}), (std::vector<ListDamagedValue>{{"G1", "右strp間隔", "1e999"},
+                                                                            {"G1", "地中梁天端位置", "-99999999999999999999"}}));
+
+    ClmListRec column;
+    column.ClmName = QStringLiteral("C1+1");
+    column.SKhon = QStringLiteral("2＋2");
+    column.HoopDia = QStringLiteral("13T10B1e9");
+    column.DHPtyp = QStringLiteral("2diaVH3");
+    column.WcSK.push_back({0, 0, QStringLiteral("&H4"), QStringLiteral("22")});
+    ClmListHoopRec hoop;
+    hoop.WcHPkan = QStringLiteral("1e999");
+    column.WcHP.push_back(hoop);
+    EXPECT_EQ(ClmList_DamagedValues(std::vector<ClmListRec>{column}),
+              (std::vector<ListDamagedValue>{{"C1+1", "帯筋径", "13T10B1e9"},
+                                             {"C1+1", "壁柱主筋本数", "&H4"},
+                                             {"C1+1", "壁柱帯筋間隔", "1e999"}}));
+
+    DksListRec footing;
+    footing.MarkName() = QStringLiteral("01+F1*C1");
+    footing.v(DKSkb) = QStringLiteral("1e999");
+    footing.v(DKSTanKei) = QStringLiteral("13+2-10");
+    footing.v(DKSBhon) = QStringLiteral("&H4");
+    EXPECT_EQ(DksList_DamagedValues(std::vector<DksListRec>{footing}, [](const DksListRec&) { return QStringLiteral("1階 F1"); }),
+              (std::vector<ListDamagedValue>{{"1階 F1", "柱脚長", "1e999"}, {"1階 F1", "斜筋本数", "&H4"}}));
+
+    CftListRec strip;
+    strip.item(1) = QStringLiteral("01+f1");
+    strip.item(CFTHaktyoKei) = QStringLiteral("10+1e999");
+    strip.item(CFTVkan) = QStringLiteral("200");
+    EXPECT_EQ(CftList_DamagedValues(std::vector<CftListRec>{strip}, [](const CftListRec& m) { return m.item(1); }),
+              (std::vector<ListDamagedValue>{{"01+f1", "ﾊｶﾏ残り筋径", "10+1e999"}}));
+}
+
+TEST(ListDamagedValues, OpeningNotesJoinWithABlankLineBetween)
+{
+    EXPECT_EQ(ListNotes_Join({}), QString());
+    EXPECT_EQ(ListNotes_Join({QString(), QStringLiteral("a"), QString(), QStringLiteral("b")}), "a\r\rb");
+}
