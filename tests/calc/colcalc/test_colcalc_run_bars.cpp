@@ -156,6 +156,30 @@ TEST_F(ColumnBarSheets, CountsKeptAsTypedAreWrittenAsTheyAreCounted)
         }
 }
 
+TEST_F(ColumnBarSheets, LapLengthsNoEntryWritesReachTheFormulasAsZero)
+{
+    const auto rows = [&](const char* lap) {
+        // more bars above than below: the bars that start on floor 2 anchor with L2
+        qrt95::jobSettings().Syoki_L1 = qrt95::jobSettings().Syoki_L2 = QString::fromUtf8(lap);
+        writeColumns(1, {{"C1", 0, 0}});
+        writeColumns(2, {{"C1", 0, 0}});
+        MarkSpec lower{QStringLiteral("C1")};
+        lower.mainCount = QStringLiteral("8");
+        writeList(1, {lower});
+        writeList(2, {MarkSpec{QStringLiteral("C1")}});
+        EXPECT_TRUE(ColumnCalc_Run().completed);
+        QStringList out;
+        for (int f : {1, 2})
+            for (const qrt95::SheetRow& r : sheet(f))
+                out << r.T_NagaSiki + QLatin1Char('|') + r.T_HonSiki;
+        return out;
+    };
+    const QStringList atZero = rows("0");
+    ASSERT_TRUE(atZero.join(QLatin1Char(' ')).contains(QStringLiteral("0d+"))) << atZero.join(' ').toStdString();
+    for (const char* held : {"1e3", "&H28", "12345678"})
+        EXPECT_EQ(rows(held), atZero) << held;
+}
+
 // The rows of every type, column by column, as a comparable list of texts.
 QStringList typeTexts(const qrt95::CalcRowGroups& g)
 {

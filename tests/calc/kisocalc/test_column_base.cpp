@@ -412,7 +412,7 @@ TEST(ColumnBaseHoops, OuterHoopCountedOverTheBaseHeightOnABeam)
 
 // A wall column W1 of one 300 x 1200 part (first edge the short one) on a strip footing.
 ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const char* shape = "普通ﾌｰﾌﾟ",
-                            bool onBeam = false, const char* subCount = "4")
+                            bool onBeam = false, const char* subCount = "4", const char* anchorage = "40")
 {
     KisoFloor f;
     f.floor = 1;
@@ -448,7 +448,9 @@ ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const 
         f.beams.push_back(beam("FG1", 5000));
         f.beamList.marks.push_back(beamMark("FG1", "800", "1500"));
     }
-    return ColumnBase_Calc(f, l.get(), baseSettings());
+    qrt95::JobSettings js = baseSettings();
+    js.Syoki_L1 = QString::fromUtf8(anchorage);
+    return ColumnBase_Calc(f, l.get(), js);
 }
 
 TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
@@ -495,6 +497,11 @@ TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
     const ColumnBaseResult seven = wallColumn({C{0, 0, "4", "22"}}, "７形ﾌｰﾌﾟ");
     EXPECT_EQ(seven.groups.types[0].rows.last().col(kKisoLength), "(1.20+0.30+40d)*2");
     EXPECT_EQ(seven.groups.types[0].rows.last().col(kKisoJoints), "");
+    // the job's L1 in a form no entry writes reaches the formula as the 0 it counts as
+    for (const char* held : {"1e3", "&H28", "12345678"})
+        EXPECT_EQ(wallColumn({C{0, 0, "4", "22"}}, "７形ﾌｰﾌﾟ", false, "4", held).groups.types[0].rows.last().col(kKisoLength),
+                  "(1.20+0.30+0d)*2")
+            << held;
 }
 
 TEST(ColumnBaseSheet, IdenticalColumnBasesShareOneType)
