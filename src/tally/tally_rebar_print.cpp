@@ -587,7 +587,7 @@ double buiTable(TallyPage& r, const TallyData& t)
 
 int Tally_RateInt()
 {
-    return int(std::lrint(LeadDecimal(jobSettings().TekkinRitu)));
+    return int(std::lrint(Tally_JobRate()));
 }
 
 int Tally_NormalRebarPrint(vbui::Surface& p, const TallyData& t, bool weights, const QString& remark)

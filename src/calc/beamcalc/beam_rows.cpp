@@ -49,11 +49,15 @@ BeamAnchorLengths BeamAnchor_Lengths(const JobSettings& s, int16_t floor)
         l.L1 = perFloor(s.KaiL1, floor - 1);
         l.L2 = perFloor(s.KaiL2, floor - 1);
     }
-    if (!(LeadDecimal(l.L1) != 0))
+    // a length in a form no entry writes counts as 0, so falls back as an empty one does, and is
+    // written into the formulas as that 0
+    if (!(qrt95::CalcField_Entered(l.L1).orZero() != 0))
         l.L1 = perFloor(s.KaiL1, 1);
-    if (!(LeadDecimal(l.L2) != 0))
+    if (!(qrt95::CalcField_Entered(l.L2).orZero() != 0))
         l.L2 = perFloor(s.KaiL2, 1);
-    l.L3 = s.Syoki_L3;
+    l.L1 = qrt95::CalcField_AsEntered(l.L1);
+    l.L2 = qrt95::CalcField_AsEntered(l.L2);
+    l.L3 = qrt95::CalcField_AsEntered(s.Syoki_L3);
     return l;
 }
 

@@ -28,7 +28,7 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
     if (!(qrt95::CalcField_Count(w.m.BodyHon) > 0))
         return;
     BarRows& bars = w.rows.bars;
-    BeamBar_Web_Text(w.S, w.m.BodyHon, w.m.BodyKei, bars);
+    BeamBar_Web_Text(w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), w.m.BodyKei, bars);
     if (!wallStart && !wallEnd)
         return;
     const int r = bars.Rows;
@@ -73,7 +73,7 @@ void downturnExtras(BeamWork& w)
         };
         const int plus = m.RkSkHon.indexOf(QLatin1Char('+'));
         if (plus < 0) {
-            row(name, m.RkSkKei, m.RkSkHon);
+            row(name, m.RkSkKei, qrt95::CalcField_CountAsEntered(m.RkSkHon));
         } else {
             row(name, BarCount_Text(qrt95::CalcField_Entered(m.RkSkKei).orOverflow()), BarCount_Text(qrt95::CalcField_Count(m.RkSkHon)));
             row(QString(), secondDia(m.RkSkKei), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));

@@ -95,7 +95,8 @@ void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
     if (U < 0 || L < 0)
         return;
     const QString& h = in.h;
-    const QString asEntered = m.count(in.self);
+    // the count as the sheet reads it as counted here ("3*5" as 3)
+    const QString asEntered = CalcField_CountAsEntered(m.count(in.self));
     const QString hook = topHook(in, m.dia(in.self));
     const QString anchor = in.L2 + QStringLiteral("d+");
     const QString starts = h + QLatin1Char('+') + in.L2 + QLatin1Char('d');   // bar starts here, goes up

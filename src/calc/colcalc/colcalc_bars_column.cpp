@@ -2,6 +2,7 @@
 
 #include "calc/colcalc/colcalc_hoops.h"
 #include "calc/colcalc/column_conc_form.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_tolerance.h"
 
@@ -317,7 +318,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     bars.D = c.h.jointBeam;
     bars.Dt = c.h.jointBeamText;
     bars.headBeamDepth = c.h.headBeam;
-    bars.L2 = c.settings.Syoki_L2;
+    bars.L2 = CalcField_AsEntered(c.settings.Syoki_L2);
     bars.topHook = c.settings.ClmTopHook;
     bars.self = markBars(list, self);
     bars.upper = markBars(c.in.listAbove, c.mark.upper);

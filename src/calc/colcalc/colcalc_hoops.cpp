@@ -49,8 +49,10 @@ public:
         const double V = CalcField_Count(in_.vCount);
         const double H = CalcField_Count(in_.hCount);
         const bool tied = in_.hoopType == kTiedSpiral;
-        const QString innerV = tied ? in_.vCount : innerText(V - 2);
-        const QString innerH = tied ? in_.hCount : innerText(H - 2);
+        // the leg counts as the sheet reads them as counted here
+        const QString vCount = CalcField_CountAsEntered(in_.vCount), hCount = CalcField_CountAsEntered(in_.hCount);
+        const QString innerV = tied ? vCount : innerText(V - 2);
+        const QString innerH = tied ? hCount : innerText(H - 2);
         const QString& d = s_.depthText;
         const QString& w = s_.widthText;
         if (V == 1 && H == 1)
@@ -72,7 +74,7 @@ public:
                     t += QLatin1Char('+') + w + QLatin1Char('*') + innerH;
                 return t;
             }
-            return d + QLatin1Char('*') + in_.vCount + QLatin1Char('+') + w + QLatin1Char('*') + in_.hCount;
+            return d + QLatin1Char('*') + vCount + QLatin1Char('+') + w + QLatin1Char('*') + hCount;
         }
         return QString();
     }

@@ -6,6 +6,7 @@
 #include "calc/colcalc/colcalc_wall_parts.h"
 #include "calc/colcalc/column_heights.h"
 #include "calc/colcalc/column_marks.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ void partBars(ColumnCalc& c, int j, const WallPartShape& part, const QVector<Wal
     const ClmListHoopRec seg = hoopSegment(c.in.list, m, j);
     const JobSettings& s = c.settings;
     ClmBarRowList rows;
-    WallPart_SubBar_Rows(seg.WcHKhon, seg.WcHKkei, c.floor(), s.KaiSu, s.Syoki_L2, c.h.barFormula, rows);
+    WallPart_SubBar_Rows(seg.WcHKhon, seg.WcHKkei, c.floor(), s.KaiSu, CalcField_AsEntered(s.Syoki_L2), c.h.barFormula, rows);
 
     WallHoopInput hoops;
     hoops.segment.shape = seg.WcHPkj;
@@ -93,8 +94,8 @@ void partBars(ColumnCalc& c, int j, const WallPartShape& part, const QVector<Wal
     hoops.number = part.number;
     hoops.parts = parts;
     hoops.concreteFormula = c.h.concFormula;
-    hoops.L1 = s.Syoki_L1;
-    hoops.L2 = s.Syoki_L2;
+    hoops.L1 = CalcField_AsEntered(s.Syoki_L1);
+    hoops.L2 = CalcField_AsEntered(s.Syoki_L2);
     WallPart_Hoop_Rows(hoops, rows, c.marks);
     ColumnRows_AddBars(c, rows);
 }
@@ -110,7 +111,7 @@ void WallColumn_Calc(ColumnCalc& c)
         WallMainBarInput in;
         in.name = c.name;
         in.storeyHeight = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
-        in.L2 = s.Syoki_L2;
+        in.L2 = CalcField_AsEntered(s.Syoki_L2);
         in.topStorey = f == s.KaiSu;
         ClmBarRowList rows;
         WallColumnMainBar_Rows(in, groups, rows);

@@ -252,8 +252,8 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
     QString a, b;
     if (spiral) {
         name = Str_PadLeftBytes(QStringLiteral("スパイﾗﾙの中子ﾌｰﾌﾟ→普筋"));
-        a = in.mark.VhoopHon;
-        b = in.mark.HhoopHon;
+        a = CalcField_CountAsEntered(in.mark.VhoopHon);
+        b = CalcField_CountAsEntered(in.mark.HhoopHon);
     } else if (urbon) {
         name = t.ordinary ? Str_PadLeftBytes(QStringLiteral("ウルホン→ﾌｰﾌﾟ普通筋"))
                           : QString(kSheetNameWidth - StrByteWidth(QStringLiteral("ﾌｰﾌﾟウルボン筋")), QLatin1Char(' ')) +
@@ -272,10 +272,10 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
         length = t.r;
     else if (nv == 0 && nh > 1)
         length = t.labelled ? t.pval + (nh - 2 > 0 ? QLatin1Char('+') + t.r + QLatin1Char('*') + plain4(nh - 2) : QString())
-                            : t.r + QLatin1Char('*') + in.mark.HhoopHon;
+                            : t.r + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.HhoopHon);
     else if (nv > 1 && nh == 0)
         length = t.labelled ? t.pval + (nv - 2 > 0 ? QLatin1Char('+') + t.q + QLatin1Char('*') + plain4(nv - 2) : QString())
-                            : t.q + QLatin1Char('*') + in.mark.VhoopHon;
+                            : t.q + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.VhoopHon);
     else if (nv == 2 && nh == 2)
         length = loop;
     else if (nv > 1 && nh > 1)
@@ -316,14 +316,14 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const QString length = QStringLiteral("0.15+") + in.heights.H1 + (zeroHeight ? QStringLiteral("+12d") : QString());
 
     if (CalcField_Count(m.SKhon) > 0) {
-        addBar(rows, headed(in, true), m.SKkei, length, m.SKhon);
+        addBar(rows, headed(in, true), m.SKkei, length, CalcField_CountAsEntered(m.SKhon));
         BarJoints_ByLength(rows);
         if (CalcField_Count(m.KYhon) > 0) {
-            addBar(rows, Str_PadLeftBytes(QStringLiteral("柱脚筋")), m.KYkei, length, m.KYhon);
+            addBar(rows, Str_PadLeftBytes(QStringLiteral("柱脚筋")), m.KYkei, length, CalcField_CountAsEntered(m.KYhon));
             BarJoints_ByCount(rows);
         }
         if (CalcField_Count(m.HKhon) > 0) {
-            addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), m.HKkei, length, m.HKhon);
+            addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), m.HKkei, length, CalcField_CountAsEntered(m.HKhon));
             BarJoints_ByLength(rows);
         }
         const QString& type = m.HPtyp;

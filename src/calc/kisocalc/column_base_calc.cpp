@@ -383,7 +383,7 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
         try {
             if (bars) {
                 const ClmHoopValues& hv = hoops[size_t(mark - floor.columnList.begin())];
-                ColumnBase_Bars({floor, k, *mark, hv, h, label, s.perimeter, settings.Syoki_L1}, rows);
+                ColumnBase_Bars({floor, k, *mark, hv, h, label, s.perimeter, Field_AsEntered(settings.Syoki_L1)}, rows);
             }
         } catch (const KisoRowsFull&) {
             out.problems.append({int16_t(k), c.Name});

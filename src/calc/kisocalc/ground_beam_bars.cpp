@@ -176,7 +176,8 @@ void BeamEnd_Support_GetNear(PlanPoint start, PlanPoint end, int16_t n, const Co
 
 GroundBeamBars::GroundBeamBars(const GroundBeamPlan& plan, const std::vector<GroundBeamEntry>& beams,
                                const std::vector<BeamMarkRecord>& list, const JobSettings& settings)
-    : plan_(plan), beams_(beams), list_(list), settings_(settings), beamPlan_(int(beams.size())),
+    : plan_(plan), beams_(beams), list_(list), settings_(settings), L1_(Field_AsEntered(settings.Syoki_L1)),
+      L2_(Field_AsEntered(settings.Syoki_L2)), L3_(Field_AsEntered(settings.Syoki_L3)), beamPlan_(int(beams.size())),
       columnPlan_(int(plan.floor.columns.columns.size())), markBars_(int(list.size()))
 {
     if (settings.TekkinInpSw != QLatin1String("1"))
@@ -353,10 +354,10 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     appendRow(r, dia);
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
-    SD390_AnchorLap_Adjust(dia, settings_.Syoki_L1, settings_.Syoki_L2, b.L1, b.L2);
+    SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
     r.Count(k) = plainNumber(count);
     const QString L2d = b.L2 + QLatin1Char('d');
-    const QString L3d = settings_.Syoki_L3 + QLatin1Char('d');
+    const QString L3d = L3_ + QLatin1Char('d');
     const bool top = layer == kTop;
     const bool thick = Field_Value(dia) > 16;
     int16_t side = 0;
@@ -456,12 +457,12 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
         if (!(Field_Value(RE) > 0)) {
             e = QStringLiteral("0");
             if (ce == J)
-                b.AE = settings_.Syoki_L2 + QLatin1Char('d');
+                b.AE = L2_ + QLatin1Char('d');
         }
         if (!(Field_Value(RS) > 0)) {
             s = QStringLiteral("0");
             if (cs == J)
-                b.AS = settings_.Syoki_L2 + QLatin1Char('d');
+                b.AS = L2_ + QLatin1Char('d');
         }
         const int ns = whole(s), ne = whole(e);
         const int g1 = std::min({count, ns, ne});
@@ -510,8 +511,8 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
     const QString Xr = two(reach);
     const QString tail = mid ? QStringLiteral("20d") : QStringLiteral("15d");
     const QString& code = atStart ? b.startCode : b.endCode;
-    QString L2j = settings_.Syoki_L2 + QLatin1Char('d');
-    Anchor_Min40d(L2j, b.name, settings_.Syoki_L2);
+    QString L2j = L2_ + QLatin1Char('d');
+    Anchor_Min40d(L2j, b.name, L2_);
     auto formula = [&](const QString& term) { return atStart ? join({term, Xr, tail}) : join({tail, Xr, term}); };
     auto write = [&](int n, const QString& f) {
         appendRow(r, d);
@@ -526,7 +527,7 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
         if (on > 0)
             write(on, formula(runOnTerm(code)));
         if (count > on) {
-            const QString& L2 = settings_.Syoki_L2;
+            const QString& L2 = L2_;
             QString rest = Field_Value(L2) < 40 ? QStringLiteral("40d") : L2 + QLatin1Char('d');
             if (b.name.contains(QLatin1Char('g')) || b.name.contains(QLatin1Char('b')))
                 rest = L2 + QLatin1Char('d');
@@ -558,7 +559,7 @@ void GroundBeamBars::GroundBeam_BentBarRow(Beam& b, const QString& bar, int coun
     appendRow(r, dia);
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
-    SD390_AnchorLap_Adjust(dia, settings_.Syoki_L1, settings_.Syoki_L2, b.L1, b.L2);
+    SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
     r.Count(k) = plainNumber(count);
     r.Formula(k) = b.L2 + QStringLiteral("d+") + b.s.Lt + QLatin1Char('+') + b.L1 +
                    (bend == 2 ? QStringLiteral("d*4+") : QStringLiteral("d*2+")) + b.L2 + QLatin1Char('d');
@@ -659,7 +660,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
     BarRows& r = b.bars;
     const StirrupEntry S{m.LstrpType, m.LstrpKei, m.LstrpKan}, M{m.MstrpType, m.MstrpKei, m.MstrpKan},
         E{m.RstrpType, m.RstrpKei, m.RstrpKan};
-    const QString& L2 = settings_.Syoki_L2;
+    const QString& L2 = L2_;
     const int before = r.Rows;
     if (s.haunched) {
         Stirrup_Haunch_Text(s.B1t, s.H1t, s.h1t, s.Wt, s.Hmt, s.Lmt, s.B2t, s.H2t, s.h2t, S, M, E, r);

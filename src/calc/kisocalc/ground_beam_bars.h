@@ -71,6 +71,8 @@ private:
     const std::vector<GroundBeamEntry>& beams_;
     const std::vector<qrt95::BeamMarkRecord>& list_;
     const qrt95::JobSettings& settings_;
+    // the job's L1, L2 and L3 as the formulas take them: "0" for one no entry writes
+    const QString L1_, L2_, L3_;
     qrt95::BeamPlan beamPlan_;
     qrt95::ColumnPlan columnPlan_;
     ColumnPlanGrid columnGrid_;   // of columnPlan_

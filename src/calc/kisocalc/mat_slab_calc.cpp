@@ -252,7 +252,7 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
     d.groundBeam += own.groundBeam;
     subBaseRow(name, net, mark, rows, marks);
 
-    MatRebarInput in{spans.s1, spans.s2, spans.t1, spans.t2, t, settings.Syoki_L2 + QLatin1Char('d'), markNo,
+    MatRebarInput in{spans.s1, spans.s2, spans.t1, spans.t2, t, Field_AsEntered(settings.Syoki_L2) + QLatin1Char('d'), markNo,
                      &mark, name};
     MatSlab_Rebar(in, rows);
 }

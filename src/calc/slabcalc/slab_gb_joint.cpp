@@ -122,9 +122,9 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         if (mark.RkSkHon.contains(QLatin1Char('+'))) {
             const int plus = int(mark.RkSkHon.indexOf(QLatin1Char('+')));
             barRow(rows, name, plainNumber(mark.RkSkKei), plainNumber(mark.RkSkHon), LF, true);
-            barRow(rows, QString(), mark.RkSkKei.mid(3, 2), mark.RkSkHon.mid(plus + 1, 4), LF, true);
+            barRow(rows, QString(), mark.RkSkKei.mid(3, 2), CalcField_CountAsEntered(mark.RkSkHon.mid(plus + 1, 4)), LF, true);
         } else {
-            barRow(rows, name, mark.RkSkKei, mark.RkSkHon, LF, true);
+            barRow(rows, name, mark.RkSkKei, CalcField_CountAsEntered(mark.RkSkHon), LF, true);
         }
     }
     // reinforcing stirrups

@@ -206,7 +206,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
 
     if (upstand) {
         const int16_t k = nextRow(QStringLiteral("立上壁上端筋"));
-        bar(k, m.TanKei, horizontal, BarJoints_Set(m.TanKei, horizontal), m.TanHon);
+        bar(k, m.TanKei, horizontal, BarJoints_Set(m.TanKei, horizontal), CalcField_CountAsEntered(m.TanHon));
     }
 }
 

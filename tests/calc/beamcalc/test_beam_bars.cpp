@@ -269,6 +269,10 @@ TEST(BeamStirrups, DownturnedBeamGetsItsReinforcingBarsAndStirrups)
         {"bar pair beyond a count cell", "22+25", "12345+2", "", {}},
         {"second of a pair beyond a count cell", "22+25", "2+1e99", "",
          {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0", "|25|0|35d+5.40+35d| 1"}},
+        // a count in a form the sheet reads otherwise is written as the count it counts as
+        {"bars counted as the sheet reads them", "22", "2*3", "", {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0"}},
+        {"second of a pair in a form no entry writes", "22+25", "2+1e3", "",
+         {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0", "|25|0|35d+5.40+35d| 1"}},
         {"bar pair", "22+25", "2+2",
          "",
          {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0", "|25|2|35d+5.40+35d| 1"}},
@@ -303,6 +307,9 @@ TEST(BeamStirrups, WebBarsBeyondACountCellAreNone)
     for (const char* count : {"12345", "1e999"})
         EXPECT_EQ(rows(count), none) << count;
     EXPECT_EQ(rows("4").first(), QStringLiteral("腹筋|13|4|5.40| 0"));
+    // the web row's count cell reads on the sheet as the 4 bars the spacer tiers are counted from
+    EXPECT_EQ(rows("4*2"), rows("4"));
+    EXPECT_EQ(rows("4+2"), rows("4"));
 }
 
 TEST(BeamStirrups, WebBarsAnchoredInWallColumnsAreCountedAgain)

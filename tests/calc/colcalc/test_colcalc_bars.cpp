@@ -80,11 +80,17 @@ TEST(ColumnBars, MainBarsFollowTheCountsAboveAndBelow)
 
 TEST(ColumnBars, CountTakenAsEnteredOnlyWhereNoBarStartsOrStops)
 {
-    ClmBarInput in = column(QStringLiteral("12"), QStringLiteral("12本"), QStringLiteral("12"));
+    ClmBarInput in = column(QStringLiteral("12"), QStringLiteral("12.0"), QStringLiteral("12"));
     ClmBarRowList rows;
     ClmBar_Rows(in, rows);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.at(0).count, QStringLiteral("12本"));
+    EXPECT_EQ(rows.at(0).count, QStringLiteral("12.0"));
+    // a text the sheet would not read as the 12 counted here is written as that count
+    in = column(QStringLiteral("12"), QStringLiteral("12本"), QStringLiteral("12"));
+    rows.clear();
+    ClmBar_Rows(in, rows);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).count, QStringLiteral("12"));
     EXPECT_EQ(ClmWholeCount(QStringLiteral("2.5")), 2);   // half to even
     EXPECT_EQ(ClmWholeCount(QStringLiteral("3.5")), 4);
     // no count a sheet row holds: 0 bars

@@ -127,6 +127,59 @@ TEST_F(ColumnBarSheets, HoopRowsExactlyWhenMainBarsAreCountedAndAlwaysWithTheirP
     }
 }
 
+TEST_F(ColumnBarSheets, CountsKeptAsTypedAreWrittenAsTheyAreCounted)
+{
+    // a main-bar or hoop-leg count that the sheet would read as a formula ("12*2", "3+1") is
+    // written as the count the calculation counts it as
+    const auto rows = [&](const char* name, const char* type, const char* count, const char* legsV, const char* legsH) {
+        writeColumns(1, {{name, 0, 0}});
+        MarkSpec mark{QString::fromUtf8(name)};
+        mark.mainCount = QString::fromUtf8(count);
+        mark.hoopType = QString::fromUtf8(type);
+        mark.hoopCountV = QString::fromUtf8(legsV);
+        mark.hoopCountH = QString::fromUtf8(legsH);
+        writeList(1, {mark});
+        EXPECT_TRUE(ColumnCalc_Run().completed);
+        QStringList out;
+        for (const qrt95::SheetRow& r : sheet(1))
+            if (r.T_Kei == 22 || r.T_Kei == 13)
+                out << QString::number(r.T_Kei) + QLatin1Char('|') + r.T_NagaSiki + QLatin1Char('|') + r.T_HonSiki;
+        return out;
+    };
+    for (const char* name : {"C1", "CH3500"})
+        for (const char* type : {"縦横指定", "中子入ｽﾊﾟｲﾗﾙ"}) {
+            SCOPED_TRACE(testing::Message() << name << ' ' << type);
+            const QStringList plain = rows(name, type, "12", "3", "4");
+            ASSERT_GE(plain.size(), 2);
+            EXPECT_EQ(rows(name, type, "12*2", "3*2", "4*5"), plain);
+            EXPECT_EQ(rows(name, type, "12+1", "3+1", "4+1"), plain);
+        }
+}
+
+TEST_F(ColumnBarSheets, LapLengthsNoEntryWritesReachTheFormulasAsZero)
+{
+    const auto rows = [&](const char* lap) {
+        // more bars above than below: the bars that start on floor 2 anchor with L2
+        qrt95::jobSettings().Syoki_L1 = qrt95::jobSettings().Syoki_L2 = QString::fromUtf8(lap);
+        writeColumns(1, {{"C1", 0, 0}});
+        writeColumns(2, {{"C1", 0, 0}});
+        MarkSpec lower{QStringLiteral("C1")};
+        lower.mainCount = QStringLiteral("8");
+        writeList(1, {lower});
+        writeList(2, {MarkSpec{QStringLiteral("C1")}});
+        EXPECT_TRUE(ColumnCalc_Run().completed);
+        QStringList out;
+        for (int f : {1, 2})
+            for (const qrt95::SheetRow& r : sheet(f))
+                out << r.T_NagaSiki + QLatin1Char('|') + r.T_HonSiki;
+        return out;
+    };
+    const QStringList atZero = rows("0");
+    ASSERT_TRUE(atZero.join(QLatin1Char(' ')).contains(QStringLiteral("0d+"))) << atZero.join(' ').toStdString();
+    for (const char* held : {"1e3", "&H28", "12345678"})
+        EXPECT_EQ(rows(held), atZero) << held;
+}
+
 // The rows of every type, column by column, as a comparable list of texts.
 QStringList typeTexts(const qrt95::CalcRowGroups& g)
 {

@@ -277,6 +277,17 @@ TEST(ColumnBaseBars, MainColumnBaseAndSubBars)
          },
          {mainRow, qrt95::Str_PadLeftBytes(QStringLiteral("柱脚筋")), qrt95::Str_PadLeftBytes(QStringLiteral("副筋"))},
          {"0.15+1.20", "0.15+1.20", "0.15+1.20"}, {"4", "4", "2"}, {"0", " 0", "0"}},
+        // counts kept as typed that the sheet would read otherwise are written as they are counted
+        {"counts as the sheet reads them as counted", "C1", "700",
+         [](qrt95::ClmListRec& m) {
+             m.SKhon = QStringLiteral("4*2");
+             m.KYhon = QStringLiteral("4+1");
+             m.KYkei = QStringLiteral("19");
+             m.HKhon = QStringLiteral("2*5");
+             m.HKkei = QStringLiteral("13");
+         },
+         {mainRow, qrt95::Str_PadLeftBytes(QStringLiteral("柱脚筋")), qrt95::Str_PadLeftBytes(QStringLiteral("副筋"))},
+         {"0.15+1.20", "0.15+1.20", "0.15+1.20"}, {"4", "4", "2"}, {"0", " 0", "0"}},
         {"no main bars: no bar rows", "C1", "700",
          [](qrt95::ClmListRec& m) {
              m.SKhon.clear();
@@ -368,6 +379,10 @@ TEST(ColumnBaseHoops, RowsByHoopType)
         // a leg count too large to hold or beyond four digits is no count: 0 legs
         {"1e999 x 3", hoops("縦横指定", "1e999", "3"), Rows{{"縦横指定ﾌｰﾌﾟ外周", "0.60*3", c150}}},
         {"3 x 12345", hoops("縦横指定", "3", "12345"), Rows{{"縦横指定ﾌｰﾌﾟ外周", "0.60*3", c150}}},
+        // a leg count written into a length reads on the sheet as it is counted ("3*2" as 3)
+        {"0 x 3*2", hoops("縦横指定", "0", "3*2"), hoops("縦横指定", "0", "3")},
+        {"3*2 x 0", hoops("縦横指定", "3*2", "0"), hoops("縦横指定", "3", "0")},
+        {"中子入ｽﾊﾟｲﾗﾙ 3*2 x 2+1", hoops("中子入ｽﾊﾟｲﾗﾙ", "3*2", "2+1"), hoops("中子入ｽﾊﾟｲﾗﾙ", "3", "2")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected) << c.what;
@@ -397,7 +412,7 @@ TEST(ColumnBaseHoops, OuterHoopCountedOverTheBaseHeightOnABeam)
 
 // A wall column W1 of one 300 x 1200 part (first edge the short one) on a strip footing.
 ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const char* shape = "普通ﾌｰﾌﾟ",
-                            bool onBeam = false, const char* subCount = "4")
+                            bool onBeam = false, const char* subCount = "4", const char* anchorage = "40")
 {
     KisoFloor f;
     f.floor = 1;
@@ -433,7 +448,9 @@ ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const 
         f.beams.push_back(beam("FG1", 5000));
         f.beamList.marks.push_back(beamMark("FG1", "800", "1500"));
     }
-    return ColumnBase_Calc(f, l.get(), baseSettings());
+    qrt95::JobSettings js = baseSettings();
+    js.Syoki_L1 = QString::fromUtf8(anchorage);
+    return ColumnBase_Calc(f, l.get(), js);
 }
 
 TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
@@ -480,6 +497,11 @@ TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
     const ColumnBaseResult seven = wallColumn({C{0, 0, "4", "22"}}, "７形ﾌｰﾌﾟ");
     EXPECT_EQ(seven.groups.types[0].rows.last().col(kKisoLength), "(1.20+0.30+40d)*2");
     EXPECT_EQ(seven.groups.types[0].rows.last().col(kKisoJoints), "");
+    // the job's L1 in a form no entry writes reaches the formula as the 0 it counts as
+    for (const char* held : {"1e3", "&H28", "12345678"})
+        EXPECT_EQ(wallColumn({C{0, 0, "4", "22"}}, "７形ﾌｰﾌﾟ", false, "4", held).groups.types[0].rows.last().col(kKisoLength),
+                  "(1.20+0.30+0d)*2")
+            << held;
 }
 
 TEST(ColumnBaseSheet, IdenticalColumnBasesShareOneType)

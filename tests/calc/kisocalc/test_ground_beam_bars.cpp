@@ -129,6 +129,16 @@ TEST(GroundBeamBars, BeamBetweenTwoColumnsAnchorsAtBothEnds)
     rows = f.bars();
     ASSERT_GE(rows.size(), 1);
     EXPECT_TRUE(rows[0].endsWith("上主筋|25|45d+6.50+45d| 1|4")) << rows[0].toStdString();
+
+    // the job's lap lengths in a form no entry writes reach the formulas as the 0 they count as
+    for (const char* held : {"1e3", "&H2D", "12345678"}) {
+        SCOPED_TRACE(held);
+        f.settings.Syoki_L1 = f.settings.Syoki_L2 = f.settings.Syoki_L3 = "0";
+        const QStringList atZero = f.bars();
+        ASSERT_FALSE(atZero.isEmpty());
+        f.settings.Syoki_L1 = f.settings.Syoki_L2 = f.settings.Syoki_L3 = held;
+        EXPECT_EQ(f.bars(), atZero);
+    }
 }
 
 TEST(GroundBeamBars, BarsRunOnThroughAColumnIntoTheSameMarkOnly)

@@ -205,6 +205,14 @@ TEST(MatSlabRows, BarsOfBothDirectionsLongerSpanFirst)
             EXPECT_EQ(t.rows.size(), 1) << c.type;
         }
     }
+    // the job's L2 in a form no entry writes reaches the formulas as the 0 it counts as
+    for (const char* held : {"1e3", "&H28", "12345678"}) {
+        qrt95::JobSettings s = matSettings();
+        s.Syoki_L2 = QString::fromUtf8(held);
+        const MatSlabResult r = MatSlab_Calc(f, {slab("B1", "150", QStringLiteral("C形配筋"))}, s, {});
+        ASSERT_TRUE(r.problems.isEmpty()) << held;
+        EXPECT_EQ(r.groups.types.at(0).rows.at(1).col(kKisoLength), "0d+8.00+0d") << held;
+    }
 }
 
 TEST(MatSlabDeductions, EdgesAlongBeamsAndFootingsOnlyIntoSheetsThatHaveRows)

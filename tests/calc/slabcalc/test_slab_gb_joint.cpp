@@ -492,6 +492,11 @@ TEST(SlabJointBars, ReceivingBarsAndStirrupsFromTheBeamMark)
           {"補強Strp筋@400", "13", "6.00@400+1", "(40d+0.70+40d)*2"}}},
         {"", "", "10", "200", "0d", 0.85f, {}},
         {"4", "13", "10", "200", "L2", 0, {}},
+        // a count cell reads on the sheet as the bars are counted: "2*3" as 2, a damaged second
+        // count of a pair as 0
+        {"2*3", "13", "", "", "", 0.85f, {{"FG1打継補強主筋", "13", "2", "40d+6.00+40d"}}},
+        {"2+1e3", "13+16", "", "", "", 0.85f,
+         {{"FG1打継補強主筋", "13", "2", "40d+6.00+40d"}, {"", "16", "0", "40d+6.00+40d"}}},
         // a field too large to hold is 0: no count, no diameter, no pitch
         {"1e999", "13", "", "", "", 0.85f, {}},
         {"1e999+2", "13+16", "", "", "", 0.85f, {}},

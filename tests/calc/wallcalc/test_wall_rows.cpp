@@ -252,6 +252,18 @@ TEST_F(WallRowsTest, UpstandWallBarsAndItsTopBars)
     EXPECT_EQ(top.dia, QStringLiteral("16"));
     EXPECT_EQ(top.count, QStringLiteral("2"));
     EXPECT_EQ(top.length, QStringLiteral("5.40"));
+
+    // the top bars' count cell reads on the sheet as the count the list's field counts as
+    const struct {
+        const char *held, *written;
+    } counts[] = {{"2*3", "2"}, {"2+1", "2"}, {"1e3", "0"}, {"&H10", "0"}, {"12345", "0"}, {"3", "3"}};
+    for (const auto& c : counts) {
+        Floor f({spanWall(QStringLiteral("W1H1200"))});
+        f.lists.walls[0].TanHon = QString::fromUtf8(c.held);
+        const WallPass p = f.pass();
+        ASSERT_EQ(p.rows.count(WallRows::Bars), 3) << c.held;
+        EXPECT_EQ(barRow(p, 3).count, QString::fromUtf8(c.written)) << c.held;
+    }
 }
 
 TEST_F(WallRowsTest, VerticalBarLengths)

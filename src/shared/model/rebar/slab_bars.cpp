@@ -114,7 +114,8 @@ VoidEntry VoidEntry_Read(const QString& entry)
     const int d = InStr(entry, QStringLiteral("D"));
     if (d == 0)
         return e;
-    const QString first = Mid(entry, 1, d - 1);
+    // the first group's count as the sheet reads it as counted ("2*5" as 2, "1e3" as 0)
+    const QString first = CalcField_CountAsEntered(Mid(entry, 1, d - 1));
     e.countValue = fieldNumber(first);
     const int plus = InStr(entry, kPlus);
     if (plus == 0) {

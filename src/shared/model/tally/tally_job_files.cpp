@@ -3,12 +3,13 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/tally/tally_weights.h"
 
 namespace qrt95 {
 
 void Tally_RatesRead(TallyData& t)
 {
-    const TallyRatesFile f = TallyRatesFile_Read(float(LeadDecimal(jobSettings().TekkinRitu)));
+    const TallyRatesFile f = TallyRatesFile_Read(float(Tally_JobRate()));
     t.TknRitu = f.rates;
     if (f.damaged)
         t.DamagedFiles << TknRituFileName();

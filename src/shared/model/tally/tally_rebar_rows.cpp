@@ -128,7 +128,8 @@ void Tally_RebarRows_Sum(int kaiNo, int kind, const std::vector<TallyRebarRow>& 
             continue;
         QString Lt = L;
         SD390_Lap_Adjust(kindName, QString::number(code), Lt);
-        float lap = float(LeadDecimal(Lt) * (code / 1000.0));
+        // a lap length no entry writes is no lap (CalcField_Entered)
+        float lap = float(CalcField_Entered(Lt).orZero() * (code / 1000.0));
         Round_ToUnit(0.01f, lap);
         e.ShtNomalM[d] += vb::CCur(e.ShtNomalTugite[d].toDouble() * double(lap));
         Round_ToUnit(0.01f, e.ShtNomalM[d]);

@@ -82,7 +82,7 @@ QString Tally_RebarRemark(const DiaCur& sekkyKg, int n, Cur sekkyKei)
     Cur thick;
     for (size_t d = 3; d <= size_t(n); ++d)
         thick += sekkyKg[d];
-    const double rate = LeadDecimal(jobSettings().TekkinRitu);
+    const double rate = Tally_JobRate();
     const float scrap = float(sekkyKei.toDouble() * rate / 100.0 * 0.7);
     const QString f = QStringLiteral("####,##0.00");
     return kRemarkHead + vb::Format(thin, f) + QStringLiteral("kg  太物(D16以上)設計数量=") + vb::Format(thick, f)

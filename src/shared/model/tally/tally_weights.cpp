@@ -1,14 +1,17 @@
 #include "shared/model/tally/tally_weights.h"
 
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "platform/core/vb_runtime.h"
 
 namespace qrt95 {
 
+double Tally_JobRate() { return CalcField_Entered(jobSettings().TekkinRitu).orZero(); }
+
 float Tally_PremiumFactor()
 {
-    return float(1.0 + LeadDecimal(jobSettings().TekkinRitu) / 100.0);
+    return float(1.0 + Tally_JobRate() / 100.0);
 }
 
 Cur Tally_LengthToWeight(int code, Cur length)
@@ -91,7 +94,7 @@ void Tally_RequiredWeights(TallyData& t)
 
 Cur Tally_DiaWeight_Calc(int code, Cur base, Cur lappedJoints)
 {
-    float lap = float(code / 1000.0 * LeadDecimal(jobSettings().Syoki_L1));
+    float lap = float(code / 1000.0 * CalcField_Entered(jobSettings().Syoki_L1).orZero());
     Round_ToUnit(0.01f, lap);
     const double mass = TeknKei_Mass(code);
     if (mass == 0)

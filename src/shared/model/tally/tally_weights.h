@@ -5,7 +5,10 @@
 
 namespace qrt95 {
 
-// 1 + (leading number of the job's TekkinRitu) / 100, single precision.
+// The job's premium rate in % (TekkinRitu) as a calculation reads it: 0 where the setting holds
+// no number or one no entry writes (qrt95::CalcField_Entered).
+double Tally_JobRate();
+// 1 + Tally_JobRate() / 100, single precision.
 float Tally_PremiumFactor();
 
 // Length (m) times the unit mass of the code, rounded to 0.01; 0 for an unknown code.

@@ -538,6 +538,29 @@ TEST_F(SlabBarTest, VoidDTypeCountsFromVoidsOrSpacing)
     }
 }
 
+TEST_F(SlabBarTest, VoidGroupCountsAreWrittenAsTheSheetReadsThemAsCounted)
+{
+    // a group's count that the sheet would read otherwise ("2*5") or in a form no entry writes
+    // ("1e3") is written as the count it counts as
+    const struct {
+        const char *entry, *count;
+    } cases[] = {{"2D13+1D10", "2*(1.00@450)*2"}, {"2*5D13+1D10", "2*(1.00@450)*2"},
+                 {"1e3D13+1D10", "0*(1.00@450)*2"}, {"&H2D13+1D10", "0*(1.00@450)*2"}};
+    for (const auto& c : cases) {
+        SlabBarHead h = head("短", "vF形配筋");
+        h.TanHen = QStringLiteral("4.00");
+        h.BuiMei = S("ｽﾗﾌﾞ・VS2-p1p3");
+        set(h, 1, "3D10", "450");
+        set(h, 3, c.entry, "450");
+        set(h, 4, "2D10", "200");
+        set(h, 6, "0");
+        rows.clear();
+        SlabBar_vF_Text(h, rows);
+        ASSERT_GE(rows.Rows, 2) << c.entry;
+        EXPECT_EQ(rows.Count(2), QString::fromUtf8(c.count)) << c.entry;
+    }
+}
+
 TEST_F(SlabBarTest, VoidFTypeStripsAndGates)
 {
     SlabBarHead h = head("短", "vF形配筋");

@@ -64,6 +64,17 @@ protected:
     std::vector<TallySkippedRow> skipped;
 };
 
+TEST_F(TallyRowsSum, ALapLengthNoEntryWritesGivesNoLap)
+{
+    // the floor's L1 in a form no entry writes counts as 0: the joints add no length
+    for (const char* held : {"1e3", "&H10", "12345678"}) {
+        jobSettings().KaiL1(2) = held;
+        const TallySheetEntry e = sum(BEAM, 2, {row("上端筋", 13, 100.5, 4)});
+        EXPECT_EQ(e.ShtNomalM[2].toDouble(), 100.5) << held;
+        EXPECT_EQ(e.ShtNomalTugite[2].toDouble(), 0) << held;
+    }
+}
+
 TEST_F(TallyRowsSum, LappedJointsBecomeLengthOncePerEntry)
 {
     // 40 d x 0.013 = 0.52 m per joint: 120.5 + 6 x 0.52 = 123.62 m, no joints left.

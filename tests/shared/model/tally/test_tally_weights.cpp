@@ -32,6 +32,31 @@ TEST_F(TallyWeightJob, EntryWeightAtTheJobRate)
     EXPECT_EQ(Tally_RebarLenToWeight(e).toDouble(), 9.40);   // 8.40 + 1.00 (0.995)
 }
 
+// A premium rate or lap length in a form no entry writes ("1e3", "&H10", eight digits) counts as 0
+// in the weights, as the settings window says when it opens.
+TEST_F(TallyWeightJob, ARateOrLapNoEntryWritesCountsAsZero)
+{
+    TallySheetEntry e;
+    e.ShtNomalM[1] = cur(10);
+    e.ShtSprM[1] = cur(5);
+    jobSettings().TekkinRitu = "0";
+    const double atZero = Tally_RebarLenToWeight(e).toDouble();
+    jobSettings().Syoki_L1 = "0";
+    const double noLap = Tally_DiaWeight_Calc(25, cur(1000), cur(10)).toDouble();
+    for (const char* held : {"1e3", "&H10", "12345678"}) {
+        SCOPED_TRACE(held);
+        jobSettings().TekkinRitu = held;
+        EXPECT_EQ(Tally_JobRate(), 0);
+        EXPECT_EQ(Tally_PremiumFactor(), 1.0f);
+        EXPECT_EQ(Tally_RebarLenToWeight(e).toDouble(), atZero);
+        jobSettings().Syoki_L1 = held;
+        EXPECT_EQ(Tally_DiaWeight_Calc(25, cur(1000), cur(10)).toDouble(), noLap);
+    }
+    jobSettings().TekkinRitu = "4";
+    EXPECT_EQ(Tally_JobRate(), 4);
+    EXPECT_EQ(Tally_RebarLenToWeight(e).toDouble(), 8.74);
+}
+
 TEST_F(TallyWeightJob, LapWeightOfOneDiameter)
 {
     EXPECT_EQ(Tally_DiaWeight_Calc(25, cur(1000), cur(10)).toDouble(), 1039.8);
