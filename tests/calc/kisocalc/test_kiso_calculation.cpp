@@ -279,8 +279,9 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
         EXPECT_TRUE(c.file.isEmpty() ? r.failure.file.isEmpty() : r.failure.file.endsWith(c.file))
             << c.what << " " << r.failure.file.toStdString();
         EXPECT_FALSE(r.failure.text.isEmpty()) << c.what;
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(r.failure.text, c.text) << c.what;
+        }
         EXPECT_FALSE(exists("KISO_CT00.d8e")) << c.what;
         EXPECT_FALSE(exists("DokKisoZuNb00.d8e")) << c.what;
     }
