@@ -85,6 +85,7 @@ CardListForm::Gathered FrmBEMlist::List_Gather()
 {
     qrt95::BemFloorOpen open = qrt95::BemFloor_Open(ListFloor());
     Marks = std::move(open.marks);
+    Kept = std::move(open.kept);
     return {int(Marks.size()), 75, open.notice, QString()};
 }
 
@@ -141,7 +142,7 @@ QString FrmBEMlist::List_MarkPlace(int k) const
 
 QString FrmBEMlist::List_Write()
 {
-    const qrt95::BemListWriteResult r = qrt95::BemFloor_Save(ListFloor(), Marks, Prev);
+    const qrt95::BemListWriteResult r = qrt95::BemFloor_Save(ListFloor(), Marks, Prev, Kept);
     return r.ok() ? QString() : qrt95::BemListWrite_Message(r, qrt95::BemListFileName(ListFloor()));
 }
 

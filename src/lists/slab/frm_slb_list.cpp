@@ -118,6 +118,7 @@ CardListForm::Gathered FrmSLBList::List_Gather()
     qrt95::SlbListOpen open = qrt95::SlbList_Open();
     const QString notice = open.message();
     Marks = std::move(open.gathered.marks);
+    Kept = std::move(open.file.kept);
     for (SlbListRec& m : Marks)
         settle(m);
     return {int(Marks.size()), 30, notice, QString()};
@@ -147,7 +148,7 @@ int FrmSLBList::List_FirstIncomplete()
 
 QString FrmSLBList::List_Write()
 {
-    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(Marks);
+    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(Marks, Kept);
     return r.ok() ? QString() : qrt95::SlbListWrite_Message(r);
 }
 

@@ -231,7 +231,7 @@ TEST_F(ClmFloorsTest, DamagedTextOpensAsADamagedMark)
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
     EXPECT_EQ(testsupport::dialogs().last().text,
-              "柱リスト CLMlist01.d8e の 1 番目の符号が正しく読めませんでした。\r読めたデータで開きます。");
+              "柱リスト CLMlist01.d8e の 1 番目の符号に読めない値がありました。\r読めたデータで開きます。");
     ASSERT_EQ(w->M.mark(1).ClmName, "C1");
     EXPECT_EQ(w->M.mark(1).SKhon, "");
     EXPECT_EQ(w->M.mark(1).SKkei, "25");
@@ -258,7 +258,7 @@ TEST_F(ClmFloorsTest, AQuoteLeftOpenKeepsTheFileAndTheFloorCanBeLeft)
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
         "柱リスト CLMlist01.d8e の 2 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
-        "このファイルは書き換えません。"))
+        "\r読んでいない符号があるため、このファイルは書き換えません。"))
         << testsupport::dialogs().last().text.toStdString();
     ASSERT_EQ(w->M.ClmSu(), 3);
     EXPECT_EQ(w->M.mark(1).SKhon, "12");

@@ -228,7 +228,7 @@ TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
 TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
 {
     auto check = [&](const char* fixture, const QString& file, auto read, auto write, auto field, const QString& unit,
-                     const QByteArray& secondFrom, const QByteArray& secondTo) {
+                     const QString& name, const QByteArray& secondFrom, const QByteArray& secondTo) {
         SCOPED_TRACE(fixture);
         const QByteArray damaged = readAll(fixturesDir() + "/damaged/" + fixture);
         ASSERT_FALSE(damaged.isEmpty());
@@ -241,8 +241,7 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
         ASSERT_EQ(r.marks.size(), 2u);
         EXPECT_EQ(r.marks[0].*field, "");
         EXPECT_NE(r.marks[1].*field, "");
-        EXPECT_TRUE(r.message().contains(QStringLiteral(" 1 番目の%1に読めない値がありました。").arg(unit)))
-            << r.message().toStdString();
+        EXPECT_TRUE(r.message().contains(QStringLiteral("の%1「%2」の").arg(unit, name))) << r.message().toStdString();
         EXPECT_FALSE(r.message().contains(QStringLiteral("途中で切れています"))) << r.message().toStdString();
 
         // written back unchanged, the file is as it was, byte for byte
@@ -283,56 +282,56 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
 
     check("Walllist-break-in-text.d8e", WallListFileName(), [] { return WallList_Read(); },
           [](const auto& m, const auto& kept) { return WallList_Write(m, kept).ok(); }, &WallListRecord::Haikin,
-          QStringLiteral("符号"), "\"02870150.\",\"1\"", "\"02870150.\",\"9\"");
+          QStringLiteral("符号"), "01870150.", "\"02870150.\",\"1\"", "\"02870150.\",\"9\"");
     check("KDNlist-break-in-text.d8e", KdnListFileName(), [] { return KdnList_Read(); },
           [](const auto& m, const auto& kept) { return KdnList_Write(m, kept).ok(); }, &KdnListRec::KdnDanHon,
-          QStringLiteral("階段"), "\"180\",\"\",\"\",\"3\"", "\"180\",\"\",\"\",\"9\"");
+          QStringLiteral("階段"), "KD1", "\"180\",\"\",\"\",\"3\"", "\"180\",\"\",\"\",\"9\"");
 }
 
-// A quote left open at a line's end runs the text on into the next lines' values: the wall,
-// stair and openings lists stop reading at that mark, name it, and no write puts the marks not
-// read over the file, nor one mark's values in another's place.
-TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
+// A quote left open at a line's end, the next line a mark's line of its own: the wall, stair and
+// openings lists take that line for its own mark, damaged, read every other mark as it stands and
+// write the damaged line back as the file holds it.
+TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
 {
+    const QByteArray secondWall = "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
     const struct {
         const char* label;
         QByteArray bytes;
+        const char* field;   // the value not read
     } walls[] = {
         {"the last value's quote open",
-         "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n"
-         "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n"},
-        {"a middle value's quote open, the line ending there",
-         "2\r\n\"01870150.\",\"2\r\n"
-         "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n"},
+         "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n" + secondWall, "端部筋径"},
+        {"a middle value's quote open, the line ending there", "2\r\n\"01870150.\",\"2\r\n" + secondWall, "配筋"},
     };
     for (const auto& c : walls) {
         SCOPED_TRACE(c.label);
         writeBytes(WallListFileName(), c.bytes);
         const WallListRead r = WallList_Read();
-        EXPECT_EQ(r.ranOnAt, 1);
-        EXPECT_FALSE(r.whole());
+        EXPECT_EQ(r.ranOnAt, 0);
+        EXPECT_EQ(r.damaged, QList<int>{1});
+        EXPECT_FALSE(r.cut);
+        EXPECT_FALSE(r.extra);
         testsupport::expectCountsInStep(r);
-        EXPECT_TRUE(r.marks.empty());
-        EXPECT_TRUE(r.message().contains(QStringLiteral(
-            "壁リスト Walllist.d8e の 1 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。")))
+        ASSERT_EQ(r.marks.size(), 2u);
+        EXPECT_EQ(r.marks[0].Key, "01870150.");
+        EXPECT_EQ(r.marks[1], (WallListRecord{"02870150.", "1", "10", "250", "10", "250", "", ""}));
+        EXPECT_TRUE(r.message().contains(QStringLiteral("壁リスト Walllist.d8e の符号「01870150.」の%1が読めませんでした。")
+                                             .arg(QString::fromUtf8(c.field))))
             << r.message().toStdString();
-        std::vector<WallListRecord> entered(2);
-        entered[0].Key = "01870150.";
-        entered[0].Haikin = "1";
-        entered[1].Key = "02870150.";
-        EXPECT_EQ(WallList_Write(entered, r.kept).status, WallListWriteStatus::NotReadWhole);
+        EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+        ASSERT_TRUE(WallList_Write(r.marks, r.kept).ok());
         EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), c.bytes);
-        EXPECT_TRUE(WallListWrite_Message(WallList_Write(r.marks, r.kept)).contains("書き換えていません"));
     }
     QByteArray stairs = readAll(fixturesDir() + "/damaged/KDNlist-break-in-text.d8e");
     ASSERT_TRUE(stairs.contains("\"2\r\n\","));
     stairs.replace("\"2\r\n\",", "\"2\r\n,");   // the text's closing quote gone
     writeBytes(KdnListFileName(), stairs);
     const KdnListRead k = KdnList_Read();
-    EXPECT_EQ(k.ranOnAt, 1);
+    EXPECT_EQ(k.ranOnAt, 0);
     testsupport::expectCountsInStep(k);
-    EXPECT_TRUE(k.message().contains(QStringLiteral("の 1 番目の階段で引用符が閉じていないため"))) << k.message().toStdString();
-    EXPECT_EQ(KdnList_Write(k.marks, k.kept).status, KdnListWriteStatus::NotReadWhole);
+    EXPECT_FALSE(k.damaged.isEmpty());
+    EXPECT_FALSE(k.damaged.contains(k.claimed)) << "the last stair reads as it stands";
+    ASSERT_TRUE(KdnList_Write(k.marks, k.kept).ok());
     EXPECT_EQ(readAll(jobDir() + '/' + KdnListFileName()), stairs);
 
     // A floor's column list: C2's last text open at its line's end takes C3's line. C1 is read,
@@ -350,7 +349,7 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
     EXPECT_EQ(c.marks[0].HPtyp, QStringLiteral("普通"));
     EXPECT_EQ(c.message("CLMlist01.d8e"),
               QStringLiteral("柱リスト CLMlist01.d8e の 2 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
-                             "このファイルは書き換えません。\r読めたデータで開きます。"));
+                             "\r読んでいない符号があるため、このファイルは書き換えません。\r読めたデータで開きます。"));
     std::vector<ClmListRec> entered = c.marks;
     entered.resize(3);
     entered[1].ClmName = "C2";
@@ -385,11 +384,13 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
     doors.replace(doors.indexOf("\"150\"\r\n") + 4, 1, "");   // the first mark's last quote gone
     writeBytes(DoorListFileName(), doors);
     const DoorListRead d = DoorList_Read();
-    EXPECT_EQ(d.ranOnAt, 1);
+    EXPECT_EQ(d.ranOnAt, 0);
     testsupport::expectCountsInStep(d);
-    EXPECT_TRUE(d.marks.empty());
-    EXPECT_TRUE(d.message().contains(QStringLiteral("の 1 番目の符号で引用符が閉じていないため"))) << d.message().toStdString();
-    EXPECT_EQ(DoorList_Write(std::vector{first, second}, d.ranOnAt > 0).status, DoorListWriteStatus::NotReadWhole);
+    EXPECT_EQ(d.damaged, QList<int>{1});
+    ASSERT_EQ(d.marks.size(), 2u);
+    EXPECT_EQ(d.marks[1], second);
+    EXPECT_TRUE(d.message().contains(QStringLiteral("符号「AW1」の"))) << d.message().toStdString();
+    ASSERT_TRUE(DoorList_Write(d.marks, d.kept).ok());
     EXPECT_EQ(readAll(jobDir() + '/' + DoorListFileName()), doors);
 }
 
@@ -404,6 +405,7 @@ struct ListFile {
     int limit;
     std::function<std::vector<QStringList>(int limit)> read;
     std::function<bool(const std::vector<QStringList>&)> write;
+    std::vector<int> layout = {};   // values a line of a mark, as its writer writes them; none: read over lines
 };
 
 // Values a mark of the record.
@@ -439,7 +441,8 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         return marks;
     };
     return {label, file, itemCount<Rec>(), limit, [=](int n) { return toTexts(read(n)); },
-            [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }};
+            [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); },
+            std::is_same_v<Rec, KdnListRec> ? std::vector<int>{kKdnListItems} : std::vector<int>{}};
 }
 
 // The openings list as its 53 values in file order, the fourth (Places) a number.
@@ -482,7 +485,8 @@ ListFile doorListFile()
                 for (const QStringList& l : t)
                     marks.push_back(mark(l));
                 return DoorList_Write(marks).ok();
-            }};
+            },
+            {37, 16}};
 }
 
 } // namespace
@@ -517,6 +521,21 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
             EXPECT_NO_THROW(marks = r.read(limit)) << r.label;
             return marks;
         };
+        // A mark's values (the first `upTo`) on its lines as the writer lays them out.
+        auto markLines = [&](int m, int upTo = -1) {
+            const QStringList v = mark(m).mid(0, upTo < 0 ? r.items : upTo);
+            QStringList out;
+            if (r.layout.empty())
+                return QStringList{v.join(',')};
+            qsizetype at = 0;
+            for (int n : r.layout) {
+                if (at >= v.size())
+                    break;
+                out << v.mid(at, n).join(',');
+                at += n;
+            }
+            return out;
+        };
 
         // Two marks, each split into lines of 5 values.
         QStringList lines{"2"};
@@ -525,17 +544,26 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
             for (int k = 0; k < v.size(); k += 5)
                 lines << v.mid(k, 5).join(',');
         }
-        EXPECT_EQ(read(lines, 4), (std::vector<QStringList>{values(1), values(2)})) << r.label;
+        if (r.layout.empty()) {
+            EXPECT_EQ(read(lines, 4), (std::vector<QStringList>{values(1), values(2)})) << r.label;
+        } else {
+            // read by its lines: each value read is its own, in its own place, or none (past
+            // a mark's name, which is its line's first value whatever that holds)
+            for (const QStringList& got : read(lines, 4))
+                for (qsizetype k = 1; k < got.size(); ++k)
+                    EXPECT_TRUE(got[k].isEmpty() || (door && k == 3) || got[k] == values(1)[k] || got[k] == values(2)[k])
+                        << r.label << " value " << k << " " << got[k].toStdString();
+        }
 
         // Count above the marks present; more marks than the limit.
-        EXPECT_EQ(read({"9", mark(1).join(',')}, 4).size(), 1u) << r.label;
-        EXPECT_EQ(read({"3", mark(1).join(','), mark(2).join(','), mark(3).join(',')}, 2).size(), 2u) << r.label;
+        EXPECT_EQ(read(QStringList{"9"} + markLines(1), 4).size(), 1u) << r.label;
+        EXPECT_EQ(read(QStringList{"3"} + markLines(1) + markLines(2) + markLines(3), 2).size(), 2u) << r.label;
         // A mark cut short, after its first value or three before its end, keeps what was read.
         for (int cut : {1, r.items - 3}) {
             QStringList kept = values(2);
             for (int k = cut; k < r.items; ++k)
                 kept[k] = (door && k == 3) ? "0" : "";
-            EXPECT_EQ(read({"2", mark(1).join(','), mark(2).mid(0, cut).join(',')}, 4),
+            EXPECT_EQ(read(QStringList{"2"} + markLines(1) + markLines(2, cut), 4),
                       (std::vector<QStringList>{values(1), kept}))
                 << r.label << " cut after value " << cut;
         }

@@ -162,13 +162,10 @@ QString ClmListRead::message(const QString& fileName) const
 {
     static const ListReadWords words{.list = QStringLiteral("柱リスト"),
                                      .unit = QStringLiteral("符号"),
-                                     .damaged = QStringLiteral("番目の符号が正しく読めませんでした。"),
-                                     .extraWhat = QStringLiteral("行"),
                                      .holder = QStringLiteral("この階の柱リスト")};
     return ListRead_Message(*this, words, fileName,
                             {.read = qsizetype(marks.size()),
-                             .limit = claimed - leftOutUnnamed,
-                             .leftOutNames = std::nullopt});
+                             .limit = claimed - leftOutUnnamed});
 }
 
 ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)

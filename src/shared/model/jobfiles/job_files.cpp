@@ -415,4 +415,19 @@ void JobFileReader::close()
     ended_ = true;
 }
 
+bool JobField_Short(const QString& field, int16_t& target)
+{
+    if (!isWholeNumber(field))
+        return false;
+    try {
+        const double v = FileField_Number(QStringView(field).trimmed());
+        if (!std::isfinite(v))
+            return false;
+        target = vb::CInt(v);
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
 } // namespace qrt95

@@ -1,6 +1,7 @@
 #pragma once
 // The lines of a section-list file read as Input # reads them: the file's lines (trailing blank
 // lines dropped) and the values of one line.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,8 +52,23 @@ public:
     struct Count {
         qsizetype values = 0;
         bool failed = false;
+        bool open = false;   // the line ends within a quoted text nothing on it closes
     };
     Count splitInto(qsizetype i, std::span<QString* const> targets);
+    // One line of a mark as its writer writes it, from line i on, its values into targets as
+    // splitInto takes them (the targets one a value the line should hold). A line that ends
+    // within a quoted text, where the next lines close that text and then hold just the rest of
+    // the line's values, is one line cut by line breaks: `lines` counts the file's lines it takes.
+    // Otherwise it is line i alone (`open` when it ends within a quoted text).
+    struct MarkLine {
+        qsizetype lines = 1;
+        qsizetype values = 0;
+        bool failed = false;
+        bool open = false;
+    };
+    MarkLine markLine(qsizetype i, std::span<QString* const> targets);
+    // Lines first to last as the file holds them, line ends between them included, and CR LF.
+    QByteArray bytesOf(qsizetype first, qsizetype last) const;
 
 private:
     struct SplitMemo;
