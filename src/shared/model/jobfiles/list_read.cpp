@@ -48,9 +48,14 @@ bool ListMarkReading::line(std::span<QString* const> targets)
         return true;
     }
     damaged_ = true;
-    // the line's values out of place: none from the first that is no text of the file on
+    // the line's values out of place: none from the first that is no text of the file on, or
+    // holds two run together where a quote between them was lost ("13,"200")
+    auto runTogether = [&](qsizetype k) {
+        const QString* t = targets[size_t(k)];
+        return t && (t->contains(QLatin1String(",\"")) || t->contains(QLatin1String("\",")));
+    };
     qsizetype bad = 0;
-    while (bad < n && !refused(bad) && !(m.open && bad == m.values - 1))
+    while (bad < n && !refused(bad) && !runTogether(bad) && !(m.open && bad == m.values - 1))
         ++bad;
     if (bad == n) {
         // nothing tells which value is out of place: none is taken but a mark's name
