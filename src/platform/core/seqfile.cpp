@@ -717,6 +717,15 @@ bool InputFile::lineTexts(const RawField& line, std::span<QString* const> target
     return splitLineIn(line.bytes_, line.size_, [&](const Token& t) { take(t, rawAt(line.bytes_, t)); });
 }
 
+bool InputFile::endsWithLineEnd() const
+{
+    const qsizetype n = size();
+    if (n == 0)
+        return false;
+    const unsigned last = wide_ ? unsigned(text_.constData()[n - 1].unicode()) : unit(bytes_.constData()[n - 1]);
+    return last == '\r' || last == '\n';
+}
+
 InputFile::RawField InputFile::lineSpan(const RawField& first, const RawField& last)
 {
     RawField f;

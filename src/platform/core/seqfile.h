@@ -268,6 +268,8 @@ public:
     // The lines from `first` to `last` (given by lineInputRaw of one file, `last` not before
     // `first`) as one line: their bytes with the line ends between them, as the file holds them.
     static RawField lineSpan(const RawField& first, const RawField& last);
+    // The file's last character ends a line (CR or LF); false for an empty file.
+    bool endsWithLineEnd() const;
     // The line holds only blanks as QString::trimmed drops them.
     static bool isBlankLine(const RawField& line);
 

@@ -114,7 +114,7 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
         EXPECT_EQ(r.cut, c.cut) << c.label;
         EXPECT_EQ(r.extra, c.extra) << c.label;
         EXPECT_EQ(r.leftOut(), c.leftOut) << c.label;
-        EXPECT_EQ(r.damaged, c.damaged) << c.label;
+        EXPECT_EQ(r.damaged, c.damaged) << c.label << " " << r.message("CLMlist01.d8e").toStdString();
         EXPECT_EQ(r.whole(), r.message("CLMlist01.d8e").isEmpty()) << c.label;
     }
 
@@ -334,42 +334,63 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     ASSERT_TRUE(KdnList_Write(k.marks, k.kept).ok());
     EXPECT_EQ(readAll(jobDir() + '/' + KdnListFileName()), stairs);
 
-    // A floor's column list: C2's last text open at its line's end takes C3's line. C1 is read,
-    // C2 and C3 are not, none of C3's values stands in C2's place, and the file stays as it is.
+    // A floor's column list: C2's line ends within a text, its corner and hoop counts with it.
+    // The next line is a mark's line, so C2 ends at its line: damaged, kept as the file holds it,
+    // and C3 is read as it stands.
     const QByteArray columns = readAll(fixturesDir() + "/damaged/CLMlist-quote-left-open.d8e");
     ASSERT_FALSE(columns.isEmpty());
     writeBytes("CLMlist01.d8e", columns);
     const ClmListRead c = ClmList_ReadChecked(1);
-    EXPECT_EQ(c.ranOnAt, 2);
+    EXPECT_EQ(c.ranOnAt, 0);
     EXPECT_FALSE(c.cut);
+    EXPECT_EQ(c.damaged, QList<int>{2});
     testsupport::expectCountsInStep(c);
-    EXPECT_EQ(c.whole(), c.message("CLMlist01.d8e").isEmpty());
-    ASSERT_EQ(c.marks.size(), 1u);
+    ASSERT_EQ(c.marks.size(), 3u);
     EXPECT_EQ(c.marks[0].ClmName, "C1");
     EXPECT_EQ(c.marks[0].HPtyp, QStringLiteral("普通"));
-    EXPECT_EQ(c.message("CLMlist01.d8e"),
-              QStringLiteral("柱リスト CLMlist01.d8e の 2 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
-                             "\r読んでいない符号があるため、このファイルは書き換えません。\r読めたデータで開きます。"));
-    std::vector<ClmListRec> entered = c.marks;
-    entered.resize(3);
-    entered[1].ClmName = "C2";
-    entered[2].ClmName = "C3";
-    const ListFileWriteResult kept = ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), entered, c.ranOnAt > 0);
-    EXPECT_EQ(kept.status, ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(c.marks[1].ClmName, "C2");
+    EXPECT_EQ(c.marks[2].ClmName, "C3");
+    EXPECT_EQ(c.marks[2].SKhon, "16");
+    EXPECT_TRUE(c.message("CLMlist01.d8e").contains(QStringLiteral("柱リスト CLMlist01.d8e の符号「C2」の")))
+        << c.message("CLMlist01.d8e").toStdString();
+    EXPECT_EQ(c.mayRewrite(), ListReadReport::MayRewrite::Yes);
+    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), c.marks, c.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), columns);
-    // The same in a wall column's hoop line: WC3's first hoop line ends with its fifth text open.
-    QByteArray hoopOpen = readAll(fixturesDir() + "/files/CLMlist01.d8e");
+    // The same in a wall column's hoop line: WC3's first hoop line ends with its fifth text open;
+    // its other lines and the marks after it read as they stand.
+    const QByteArray whole = readAll(fixturesDir() + "/files/CLMlist01.d8e");
+    writeBytes("CLMlist01.d8e", whole);
+    const ClmListRead undamaged = ClmList_ReadChecked(1);
+    ASSERT_TRUE(undamaged.whole());
+    QByteArray hoopOpen = whole;
     ASSERT_TRUE(hoopOpen.contains("\"2\",\"13\",.5,-.25,10,20,100,200,300,400\r\n"));
     hoopOpen.replace("\"2\",\"13\",.5,-.25,10,20,100,200,300,400\r\n", "\"2\",\"13\r\n");
     writeBytes("CLMlist01.d8e", hoopOpen);
     const ClmListRead h = ClmList_ReadChecked(1);
-    EXPECT_EQ(h.ranOnAt, 3);
+    EXPECT_EQ(h.ranOnAt, 0);
     testsupport::expectCountsInStep(h);
-    ASSERT_EQ(h.marks.size(), 2u);
-    EXPECT_EQ(h.marks[1].ClmName, "C2");
-    EXPECT_EQ(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), h.marks, h.ranOnAt > 0).status,
-              ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(h.damaged, QList<int>{3});
+    ASSERT_EQ(h.marks.size(), undamaged.marks.size());
+    for (size_t k = 0; k < h.marks.size(); ++k)
+        if (k != 2)
+            EXPECT_EQ(h.marks[k], undamaged.marks[k]) << k;
+    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), h.marks, h.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), hoopOpen);
+    // A mark line whose counts cannot be read, with its corner lines after it: the reading has
+    // lost its step there and the file is kept.
+    QByteArray lost = whole;
+    const qsizetype wc = lost.indexOf("\"WC3");
+    ASSERT_GT(wc, 0);
+    const qsizetype end = lost.indexOf("\r\n", wc);
+    const qsizetype lastComma = lost.lastIndexOf(',', end);
+    lost.replace(lastComma + 1, end - lastComma - 1, "x");
+    writeBytes("CLMlist01.d8e", lost);
+    const ClmListRead l = ClmList_ReadChecked(1);
+    EXPECT_EQ(l.ranOnAt, 3);
+    testsupport::expectCountsInStep(l);
+    EXPECT_EQ(l.mayRewrite(), ListReadReport::MayRewrite::No);
+    EXPECT_EQ(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), l.marks, l.kept).status, ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), lost);
 
     DoorMark first;
     first.Symbol = "AW";

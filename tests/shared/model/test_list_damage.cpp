@@ -1,6 +1,7 @@
 // Every list file read mark by mark: one kind of damage at a time in a file its writer wrote, the
 // other marks read as in the undamaged file and a save leaving the file's lines as they were.
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
@@ -18,13 +19,13 @@ QString markName(int i) { return QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char
 
 enum class Saved { Written, Kept, Other };
 
-// A reading's message (the beam list's names its floor's file).
-template <class Read> QString told(const Read& r)
+// A reading's message (a list per floor names its floor's file).
+template <class Read> QString told(const Read& r, const QString& file)
 {
     if constexpr (requires { r.message(); })
         return r.message();
     else
-        return r.message(BemListFileName(1));
+        return r.message(file);
 }
 
 template <class Status> Saved savedOf(Status s)
@@ -134,6 +135,29 @@ struct BeamList {
     }
 };
 
+struct ColumnList {
+    using Rec = ClmListRec;
+    static constexpr int lines = 1, limit = kClmListMaxMarks, text = 4;
+    static QString file() { return ClmListFileName(1); }
+    static Rec make(int i)
+    {
+        ClmListRec m;
+        m.ClmName = markName(i);
+        m.LayOfsY = -250.5f;
+        m.SKhon = "12";
+        m.SKkei = "25";
+        m.HoopDia = "13";
+        m.HoopPitch = "100";
+        m.HPtyp = QStringLiteral("普通");
+        return m;
+    }
+    static ClmListRead read() { return ClmList_ReadChecked(1); }
+    static Saved write(const std::vector<Rec>& m, const ListKept<Rec>& k)
+    {
+        return savedOf(ClmList_WriteFile(JobFilePath(file()), m, k).status);
+    }
+};
+
 // The file's lines as they stand (each without its line end) and back.
 QList<QByteArray> linesOf(const QByteArray& bytes)
 {
@@ -196,7 +220,7 @@ protected:
     {
         const auto r = L::read();
         EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::No);
-        EXPECT_TRUE(told(r).contains(QStringLiteral("このファイルは書き換えません。"))) << told(r).toStdString();
+        EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("このファイルは書き換えません。"))) << told(r, L::file()).toStdString();
         EXPECT_EQ(L::write(r.marks, r.kept), Saved::Kept);
         EXPECT_EQ(onDisk(L::file()), bytes);
     }
@@ -205,7 +229,7 @@ protected:
     {
         const QByteArray valid = writeValid<L>(1, 3);
         const auto undamaged = L::read();
-        ASSERT_TRUE(undamaged.whole()) << told(undamaged).toStdString();
+        ASSERT_TRUE(undamaged.whole()) << told(undamaged, L::file()).toStdString();
         ASSERT_EQ(undamaged.marks.size(), 3u);
         const QList<QByteArray> lines = linesOf(valid);
         ASSERT_EQ(lines.size(), 1 + 3 * L::lines);
@@ -232,7 +256,7 @@ protected:
                 ASSERT_EQ(r.damage.size(), 1);
                 EXPECT_EQ(r.damage[0].name, markName(m));
                 EXPECT_FALSE(r.damage[0].fields.isEmpty());
-                EXPECT_TRUE(told(r).contains(QStringLiteral("「%1」の").arg(markName(m)))) << told(r).toStdString();
+                EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("「%1」の").arg(markName(m)))) << told(r, L::file()).toStdString();
                 EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
                 EXPECT_EQ(onDisk(L::file()), damaged);
             }
@@ -247,7 +271,7 @@ protected:
             const auto r = L::read();
             EXPECT_TRUE(r.countDamaged);
             EXPECT_TRUE(r.marks.empty());
-            EXPECT_TRUE(told(r).contains(QStringLiteral("数が読めません。"))) << told(r).toStdString();
+            EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("数が読めません。"))) << told(r, L::file()).toStdString();
             expectKept<L>(bytes);
         }
 
@@ -262,7 +286,7 @@ protected:
             EXPECT_TRUE(r.marks[0] == undamaged.marks[0]);
             EXPECT_TRUE(r.extra);
             EXPECT_EQ(r.extraNames, (QStringList{markName(2), markName(3)}));
-            EXPECT_TRUE(told(r).contains(markName(2) + QStringLiteral("、") + markName(3))) << told(r).toStdString();
+            EXPECT_TRUE(told(r, L::file()).contains(markName(2) + QStringLiteral("、") + markName(3))) << told(r, L::file()).toStdString();
             expectKept<L>(bytes);
         }
 
@@ -287,7 +311,7 @@ protected:
             marks[1] = L::make(9);
             EXPECT_EQ(L::write(marks, r.kept), Saved::Written);
             const auto again = L::read();
-            EXPECT_TRUE(again.whole()) << told(again).toStdString();
+            EXPECT_TRUE(again.whole()) << told(again, L::file()).toStdString();
             EXPECT_TRUE(again.marks == marks);
         }
 
@@ -301,7 +325,7 @@ protected:
             const auto r = L::read();
             EXPECT_EQ(int(r.marks.size()), L::limit);
             EXPECT_EQ(r.leftOutNames, QStringList{markName(L::limit + 1)});
-            EXPECT_TRUE(told(r).contains(markName(L::limit + 1))) << told(r).toStdString();
+            EXPECT_TRUE(told(r, L::file()).contains(markName(L::limit + 1))) << told(r, L::file()).toStdString();
             expectKept<L>(bytes);
         }
     }
@@ -314,3 +338,4 @@ TEST_F(ListDamageTest, StairList) { everyDamage<StairList>(); }
 TEST_F(ListDamageTest, OpeningsList) { everyDamage<DoorList>(); }
 TEST_F(ListDamageTest, SlabList) { everyDamage<SlabList>(); }
 TEST_F(ListDamageTest, BeamList) { everyDamage<BeamList>(); }
+TEST_F(ListDamageTest, ColumnList) { everyDamage<ColumnList>(); }

@@ -8,6 +8,7 @@
 #include "shared/model/formula/number_reading.h"
 
 #include <cmath>
+#include <string>
 #include <type_traits>
 
 namespace qrt95 {
@@ -424,6 +425,80 @@ bool JobField_Short(const QString& field, int16_t& target)
         if (!std::isfinite(v))
             return false;
         target = vb::CInt(v);
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+namespace {
+
+// The field's number as Input # reads it into a number; false for a text no number field holds.
+bool fieldNumber(const QString& field, double& v)
+{
+    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')))
+        return false;
+    try {
+        vb::InputFile in = vb::InputFile::fromText(field);
+        v = in.eof() ? 0.0 : in.inputRaw().toNumber();
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+// The field's characters when every one is ASCII.
+bool asciiOf(const QString& field, std::string& out)
+{
+    out.clear();
+    out.reserve(size_t(field.size()));
+    for (QChar c : field) {
+        if (c.unicode() >= 0x80)
+            return false;
+        out.push_back(char(c.unicode()));
+    }
+    return true;
+}
+
+} // namespace
+
+bool JobField_Number(const QString& field, int16_t& target)
+{
+    if (!field.isEmpty() && field.size() <= 5) {   // most counts and flags: plain digits
+        int n = 0;
+        bool digits = true;
+        for (QChar c : field) {
+            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            n = n * 10 + (c.unicode() - '0');
+        }
+        if (digits) {
+            if (n > 32767)
+                return false;
+            target = int16_t(n);
+            return true;
+        }
+    }
+    double v = 0;
+    if (!fieldNumber(field, v))
+        return false;
+    try {
+        target = vb::CInt(v);
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+bool JobField_Number(const QString& field, float& target)
+{
+    std::string ascii;
+    if (asciiOf(field, ascii) && vb::SingleOfPlainText(ascii, target))
+        return true;
+    double v = 0;
+    if (!fieldNumber(field, v))
+        return false;
+    try {
+        target = StoredSingle(vb::CSng(v));
         return true;
     } catch (const vb::Error&) {
         return false;

@@ -43,8 +43,12 @@ public:
     ListFileLines& operator=(const ListFileLines&) = delete;
 
     bool found() const { return file_ != nullptr; }
+    // The file's last line has its line end (a file that ends without one may end within a value).
+    bool endsWithLineEnd() const { return file_ && file_->endsWithLineEnd(); }
     qsizetype size() const { return qsizetype(lines_.size()); }
     QString line(qsizetype i) const { return lines_[size_t(i)].toString(); }
+    // Line i holds only blanks.
+    bool blank(qsizetype i) const { return vb::InputFile::isBlankLine(lines_[size_t(i)]); }
     // ListLine_Split of line i; the values stay until the next split.
     const ListLineValues& split(qsizetype i);
     // The same values of line i straight into targets: value k into *targets[k] while there
@@ -69,6 +73,11 @@ public:
     MarkLine markLine(qsizetype i, std::span<QString* const> targets);
     // Lines first to last as the file holds them, line ends between them included, and CR LF.
     QByteArray bytesOf(qsizetype first, qsizetype last) const;
+    // The same as a text, without the last line end.
+    QString textOf(qsizetype first, qsizetype last) const
+    {
+        return vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]).toString();
+    }
 
 private:
     struct SplitMemo;

@@ -10,10 +10,12 @@
 
 namespace qrt95 {
 
-bool ListMarkReading::line(std::span<QString* const> targets)
+bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& names)
 {
     const int base = valuesBefore_;
     valuesBefore_ += int(targets.size());
+    while (next_ < lines_.size() && lines_.blank(next_))
+        ++next_;
     if (next_ >= lines_.size()) {
         cut_ = true;
         return false;
@@ -22,21 +24,40 @@ bool ListMarkReading::line(std::span<QString* const> targets)
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
+    lineWhole_ = m.values >= want;
+    // the file ends without a line end where more is to come: its last value may be cut within
+    const bool endCut = last && !lines_.endsWithLineEnd() && (names.more || moreMarks_);
     const qsizetype n = std::min(m.values, want);
     auto refused = [&](qsizetype k) { return targets[size_t(k)] && !vb::Field_ReadsBack(*targets[size_t(k)]); };
     auto drop = [&](qsizetype k) {
         if (targets[size_t(k)])
             targets[size_t(k)]->clear();
-        fields_ << base + int(k);
+        if (names.values.empty())
+            fields_ << base + int(k);
+        else if (size_t(k) < names.values.size() && !named_.contains(names.values[size_t(k)]))
+            named_ << names.values[size_t(k)];
         damaged_ = true;
     };
-    if (last && !m.failed && (m.values < want || m.open)) {
+    // the values that stand at the line's end, taken from there
+    auto takeTail = [&] {
+        if (names.tail <= 0 || names.tail > want)
+            return;
+        QStringList all;
+        vb::InputFile::lineTexts(lines_.textOf(next_ - m.lines, next_ - 1), all);
+        for (int t = 0; t < names.tail && all.size() >= names.tail; ++t)
+            if (QString* target = targets[size_t(want - names.tail + t)])
+                *target = all[all.size() - names.tail + t];
+    };
+    if (last && !m.failed && (m.values < want || m.open || (endCut && m.values == want))) {
         // the file ends within the mark's line: what it holds stands, less a text the end cut
         cut_ = true;
         for (qsizetype k = 0; k < n; ++k)
             if (refused(k))
                 drop(k);
-        if (m.open && m.values <= want && targets[size_t(m.values - 1)])
+        // a text left open, or a value the end of the file falls within (not a closed text)
+        const bool closedText = lines_.line(next_ - 1).trimmed().endsWith(QLatin1Char('"'));
+        const bool lastCut = m.open || (!lines_.endsWithLineEnd() && !closedText);
+        if (lastCut && m.values >= 1 && m.values <= want && targets[size_t(m.values - 1)])
             targets[size_t(m.values - 1)]->clear();
         return true;
     }
@@ -59,14 +80,22 @@ bool ListMarkReading::line(std::span<QString* const> targets)
         ++bad;
     if (bad == n) {
         // nothing tells which value is out of place: none is taken but a mark's name
-        lineWrong_ = true;
-        for (qsizetype k = base == 0 ? 1 : 0; k < n; ++k)
-            if (targets[size_t(k)])
+        if (names.values.empty())
+            lineWrong_ = true;
+        else if (!named_.contains(names.line))
+            named_ << names.line;
+        for (qsizetype k = 0; k < n; ++k)
+            if (targets[size_t(k)] && !(base == 0 && k == names.name))
                 targets[size_t(k)]->clear();
+        takeTail();
         return true;
     }
-    for (qsizetype k = bad; k < n; ++k)
+    for (qsizetype k = bad; k < std::min<qsizetype>(n, want - names.tail); ++k)
         drop(k);
+    for (qsizetype k = std::max<qsizetype>(bad, want - names.tail); k < n; ++k)
+        if (targets[size_t(k)])
+            targets[size_t(k)]->clear();
+    takeTail();
     return true;
 }
 
@@ -82,6 +111,7 @@ QStringList ListMarkReading::fieldNames(std::span<const QString> names) const
     QStringList out;
     if (lineWrong_)
         return out;
+    out = named_;
     QList<int> fields = fields_;
     std::sort(fields.begin(), fields.end());
     for (int k : fields)
@@ -102,7 +132,7 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
         parts << QStringLiteral("%1 は途中で切れています（%2数 %3、読めた%2 %4）。")
                      .arg(at, w.unit, QString::number(r.claimed), QString::number(own.read));
     if (r.ranOnAt > 0)
-        parts << QStringLiteral("%1 の %2 番目の%3で引用符が閉じていないため、その%3から後は読んでいません。")
+        parts << QStringLiteral("%1 の %2 番目の%3から後は、その%3の行の数が読めないため読んでいません。")
                      .arg(at, QString::number(r.ranOnAt), w.unit);
     constexpr int kMostTold = 10;
     for (qsizetype i = 0; i < std::min<qsizetype>(r.damage.size(), kMostTold); ++i) {

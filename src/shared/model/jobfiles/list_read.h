@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <type_traits>
 #include <optional>
 #include <vector>
 
@@ -112,23 +113,55 @@ private:
     std::vector<const Rec*> written_;
 };
 
-// One mark read from its own lines as its writer lays them out, and only from them. A line that
+// One mark read from its own lines as its writer lays them out, and only from them (a blank line,
+// which no writer writes, passed over). A line that
 // does not hold its values as laid out (too few or too many, a quote left open at its end, a
 // text no writer would write back) damages the mark: such a text is left empty, and where the
 // line holds too few or too many values, its values from the first such text on (none such: all
 // but the mark's name). The mark's lines are kept as the file holds them.
 class ListMarkReading {
 public:
-    ListMarkReading(ListFileLines& lines, qsizetype first) : lines_(lines), first_(first), next_(first) {}
+    // moreMarks: the count gives marks after this one.
+    ListMarkReading(ListFileLines& lines, qsizetype first, bool moreMarks = false)
+        : lines_(lines), first_(first), next_(first), moreMarks_(moreMarks)
+    {
+    }
     // The mark's next line into targets (one a value the line holds, null for one not taken);
     // false, nothing read, when the file has ended before it.
-    bool line(std::span<QString* const> targets);
+    bool line(std::span<QString* const> targets) { return line(targets, LineNames{}); }
+    // The same for a line that names its own values (a mark of lines of its own count): the
+    // names of its values, what a line whose values are out of place is called, and how many
+    // values stand at its end whatever comes before them (they are taken from there then).
+    struct LineNames {
+        std::span<const QString> values;
+        QString line;
+        int tail = 0;
+        bool more = false;   // more lines of the mark follow this one
+        int name = 0;        // the value of a mark's first line that names the mark
+    };
+    bool line(std::span<QString* const> targets, const LineNames& names);
+    // Line `i` of the file holds this many values (its first physical line only).
+    qsizetype valuesAt(qsizetype i)
+    {
+        while (i < lines_.size() && lines_.blank(i))
+            ++i;
+        return i < lines_.size() ? lines_.splitInto(i, {}).values : 0;
+    }
     // Value k of the mark (0-based over its lines) could not be taken as its kind.
     void fieldDamaged(int k);
+    // The same of a value of a line that names its own values, by its name.
+    void fieldDamaged(const QString& name)
+    {
+        damaged_ = true;
+        if (!named_.contains(name))
+            named_ << name;
+    }
     // A value not read (a mark the end of the file cuts short is cut, and damaged only where a
     // value it holds could not be read).
     bool damaged() const { return damaged_; }
     bool cut() const { return cut_; }
+    // The line read last held all its values (the end of the file may have cut within the last).
+    bool lineWhole() const { return lineWhole_; }
     qsizetype next() const { return next_; }
     // The mark's lines as the file holds them.
     QByteArray bytes() const { return lines_.bytesOf(first_, next_ - 1); }
@@ -139,15 +172,29 @@ private:
     ListFileLines& lines_;
     qsizetype first_ = 0, next_ = 0;
     int valuesBefore_ = 0;   // the values of the lines read
-    bool damaged_ = false, cut_ = false, lineWrong_ = false;
+    bool moreMarks_ = false;
+    bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false;
     QList<int> fields_;
+    QStringList named_;   // the values not read of lines that name their own
 };
 
 // The marks of a list file read mark by mark: the count line (one whole number of 0 to 32767,
 // ListLine_Count; an empty file holds no marks), then the count's marks, each through readMark
 // (a ListMarkReading, the record) from its own lines; a damaged mark is kept as the file holds
 // it, marks past `limit` are named and not kept, and the lines after the count's marks are read
-// as marks to name them. nameOf gives a mark's name ("" where it could not be read).
+// as marks to name them. nameOf gives a mark's name ("" where it could not be read). A readMark
+// that gives false has lost the step of the file's lines (a mark of lines of its own count whose
+// counts could not be read): that mark and those after it are not read (ranOnAt).
+template <class ReadMark, class Rec> bool ListMark_Read(ReadMark& readMark, ListMarkReading& in, Rec& m)
+{
+    if constexpr (std::is_same_v<decltype(readMark(in, m)), bool>)
+        return readMark(in, m);
+    else {
+        readMark(in, m);
+        return true;
+    }
+}
+
 template <class Rec, class ReadMark, class NameOf>
 void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& marks, ListKept<Rec>& kept, int limit,
                     std::span<const QString> fieldNames, ReadMark readMark, NameOf nameOf)
@@ -172,9 +219,12 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
             r.cut = true;
             break;
         }
-        ListMarkReading in(lines, next);
+        ListMarkReading in(lines, next, i < r.claimed);
         Rec m;
-        readMark(in, m);
+        if (!ListMark_Read(readMark, in, m)) {
+            r.ranOnAt = i;
+            break;
+        }
         next = in.next();
         r.cut = r.cut || in.cut();
         if (int(marks.size()) >= limit) {
@@ -193,12 +243,16 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         }
         marks.push_back(std::move(m));
     }
-    for (int i = r.claimed + 1; next < lines.size(); ++i) {
+    for (int i = r.claimed + 1; r.ranOnAt == 0 && next < lines.size(); ++i) {
         ListMarkReading in(lines, next);
         Rec m;
-        readMark(in, m);
+        const bool inStep = ListMark_Read(readMark, in, m);
         next = std::max(in.next(), next + 1);
         r.extraNames << named(nameOf(m), i);
+        if (!inStep) {
+            r.extraNames << QStringLiteral("…");
+            break;
+        }
     }
     r.extra = !r.extraNames.isEmpty();
     kept.rewrite = r.mayRewrite();
