@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace qrt95 {
@@ -39,11 +41,17 @@ const std::array<QString, 22>& markLineNames()
     return names;
 }
 
-std::vector<QString> subLineNames(const QString& what, int n, std::initializer_list<const char*> values)
+// The names of the values of sub-line n of a kind, then the line's own ("隅筋2の行"), made once a
+// thread.
+const std::vector<QString>& subLineNames(const QString& what, int n, std::initializer_list<const char*> values)
 {
-    std::vector<QString> names;
-    for (const char* v : values)
-        names.push_back(QStringLiteral("%1%2の%3").arg(what).arg(n).arg(QString::fromUtf8(v)));
+    thread_local std::map<std::pair<QString, int>, std::vector<QString>> made;
+    std::vector<QString>& names = made[{what, n}];
+    if (names.empty()) {
+        for (const char* v : values)
+            names.push_back(QStringLiteral("%1%2の%3").arg(what).arg(n).arg(QString::fromUtf8(v)));
+        names.push_back(QStringLiteral("%1%2の行").arg(what).arg(n));
+    }
     return names;
 }
 
@@ -115,8 +123,8 @@ void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
         ClmListCornerRec c;
         std::array<QString, kCornerValues> cv;
         std::array<QString*, kCornerValues> ct{&cv[0], &cv[1], &c.WcSKhon, &c.WcSKkei};
-        const std::vector<QString> cn = subLineNames(QStringLiteral("隅筋"), k, {"X", "Y", "本数", "径"});
-        if (!in.line(ct, {cn, QStringLiteral("隅筋%1の行").arg(k), 0, k < corners || hoops > 0}))
+        const std::vector<QString>& cn = subLineNames(QStringLiteral("隅筋"), k, {"X", "Y", "本数", "径"});
+        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, k < corners || hoops > 0}))
             return;
         if (!cv[0].isEmpty())
             takeNumber(in, cv[0], c.WcSKx, cn[0]);
@@ -140,10 +148,10 @@ void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
             ht[t] = hoopTextTargets[t];
         for (size_t t = 0; t < hv.size(); ++t)
             ht[hoopTextTargets.size() + t] = &hv[t];
-        const std::vector<QString> hn = subLineNames(
+        const std::vector<QString>& hn = subLineNames(
             QStringLiteral("帯筋区分"), k, {"形", "径", "間隔", "副筋本数", "副筋径", "位置 X", "位置 Y", "表示 X", "表示 Y",
                                         "辺 X1", "辺 Y1", "辺 X2", "辺 Y2"});
-        if (!in.line(ht, {hn, QStringLiteral("帯筋区分%1の行").arg(k), 0, k < hoops}))
+        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, k < hoops}))
             return;
         float* numbers[] = {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2};
         for (size_t t = 0; t < hv.size(); ++t)

@@ -258,16 +258,6 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     kept.rewrite = r.mayRewrite();
 }
 
-// A refused text as the file holds it (quotes included) that ran on into the next lines' values.
-inline bool ListText_RanOn(const QByteArray& asHeld)
-{
-    qsizetype lineEnd = 0;
-    while (lineEnd < asHeld.size() && asHeld[lineEnd] != '\r' && asHeld[lineEnd] != '\n')
-        ++lineEnd;
-    const qsizetype quote = asHeld.indexOf('"', lineEnd);
-    return quote >= 0 && quote < asHeld.size() - 1;
-}
-
 // The words of one list in its message.
 struct ListReadWords {
     QString list;        // "柱リスト"
