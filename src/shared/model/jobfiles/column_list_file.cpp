@@ -111,20 +111,18 @@ void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
         return;
     }
     // a mark's line where a sub-line should stand: the counts were wrong, the step is lost
-    auto markLineNext = [&] {
-        if (in.valuesAt(in.next()) != kMarkLineValues)
+    auto markLineRead = [&] {
+        if (in.lineValues() != kMarkLineValues)
             return false;
         step.lostStep = true;
         return true;
     };
     for (int k = 1; k <= corners; ++k) {
-        if (markLineNext())
-            return;
         ClmListCornerRec c;
         std::array<QString, kCornerValues> cv;
         std::array<QString*, kCornerValues> ct{&cv[0], &cv[1], &c.WcSKhon, &c.WcSKkei};
         const std::vector<QString>& cn = subLineNames(QStringLiteral("隅筋"), k, {"X", "Y", "本数", "径"});
-        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, k < corners || hoops > 0}))
+        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, k < corners || hoops > 0}) || markLineRead())
             return;
         if (!cv[0].isEmpty())
             takeNumber(in, cv[0], c.WcSKx, cn[0]);
@@ -138,8 +136,6 @@ void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
             return;   // a line the end of the file cuts short keeps what stands before the cut
     }
     for (int k = 1; k <= hoops; ++k) {
-        if (markLineNext())
-            return;
         ClmListHoopRec h;
         std::array<QString, 8> hv;
         std::array<QString*, kHoopValues> ht;
@@ -151,7 +147,7 @@ void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
         const std::vector<QString>& hn = subLineNames(
             QStringLiteral("帯筋区分"), k, {"形", "径", "間隔", "副筋本数", "副筋径", "位置 X", "位置 Y", "表示 X", "表示 Y",
                                         "辺 X1", "辺 Y1", "辺 X2", "辺 Y2"});
-        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, k < hoops}))
+        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, k < hoops}) || markLineRead())
             return;
         float* numbers[] = {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2};
         for (size_t t = 0; t < hv.size(); ++t)

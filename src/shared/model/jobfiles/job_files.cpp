@@ -8,7 +8,7 @@
 #include "shared/model/formula/number_reading.h"
 
 #include <cmath>
-#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace qrt95 {
@@ -447,16 +447,18 @@ bool fieldNumber(const QString& field, double& v)
     }
 }
 
-// The field's characters when every one is ASCII.
-bool asciiOf(const QString& field, std::string& out)
+// The field's characters when every one is ASCII and they are few (a number's are).
+bool asciiOf(const QString& field, char (&buf)[64], std::string_view& out)
 {
-    out.clear();
-    out.reserve(size_t(field.size()));
-    for (QChar c : field) {
-        if (c.unicode() >= 0x80)
+    if (field.size() > qsizetype(sizeof buf))
+        return false;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const char16_t u = field[i].unicode();
+        if (u >= 0x80)
             return false;
-        out.push_back(char(c.unicode()));
+        buf[i] = char(u);
     }
+    out = std::string_view(buf, size_t(field.size()));
     return true;
 }
 
@@ -491,8 +493,9 @@ bool JobField_Number(const QString& field, int16_t& target)
 
 bool JobField_Number(const QString& field, float& target)
 {
-    std::string ascii;
-    if (asciiOf(field, ascii) && vb::SingleOfPlainText(ascii, target))
+    char buf[64];
+    std::string_view ascii;
+    if (asciiOf(field, buf, ascii) && vb::SingleOfPlainText(ascii, target))
         return true;
     double v = 0;
     if (!fieldNumber(field, v))

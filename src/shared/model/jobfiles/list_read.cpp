@@ -25,6 +25,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
     lineWhole_ = m.values >= want;
+    lineValues_ = m.values;
     // the file ends without a line end where more is to come: its last value may be cut within
     const bool endCut = last && !lines_.endsWithLineEnd() && (names.more || moreMarks_);
     const qsizetype n = std::min(m.values, want);

@@ -162,6 +162,8 @@ public:
     bool cut() const { return cut_; }
     // The line read last held all its values (the end of the file may have cut within the last).
     bool lineWhole() const { return lineWhole_; }
+    // The values the line read last held.
+    qsizetype lineValues() const { return lineValues_; }
     qsizetype next() const { return next_; }
     // The mark's lines as the file holds them.
     QByteArray bytes() const { return lines_.bytesOf(first_, next_ - 1); }
@@ -174,6 +176,7 @@ private:
     int valuesBefore_ = 0;   // the values of the lines read
     bool moreMarks_ = false;
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false;
+    qsizetype lineValues_ = 0;
     QList<int> fields_;
     QStringList named_;   // the values not read of lines that name their own
 };
