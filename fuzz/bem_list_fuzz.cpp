@@ -1,5 +1,6 @@
 // "BEMlist"NN read, written back over itself and read again: the marks first read, with the
 // copy every write makes, as far as a floor holds them.
+// One text of a valid file damaged leaves every other mark as the undamaged file reads.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/beam_list_file.h"
@@ -8,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
     const QString name = BemListFileName(1);
-    return fuzzjob::jobFileInPlace(
+    const int done = fuzzjob::jobFileInPlace(
         name, data, size,
         [&] {
             const BemListRead r = BemList_Read(1);
@@ -22,4 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 BemMark_WriteCopy(m);
             return marks;
         });
+    // one text of a file its writer wrote damaged: every other mark reads as it stood
+    fuzzjob::otherMarksStand(BemListFileName(1), data, size, 4, [] { return BemList_Read(1); },
+                             [](std::vector<BeamMarkRecord> m) { return BemList_Write(1, m).ok(); });
+    return done;
 }

@@ -1,7 +1,8 @@
 // "CLMlist"NN read and written back over itself, each mark's hoop texts passed through the
 // values the column list window holds (split, then joined again): no text the reader gives is
-// refused; a refused write (a file read only up to a quote left open is never written over)
-// leaves the file as it was; a written one, read and written again, gives the same bytes.
+// refused; a refused write (a file holding marks that were not read is never written over)
+// leaves the file as it was; a written one, read and written again, gives the same bytes (its
+// damaged marks written back as the file held them).
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/clm_list_joints.h"
@@ -13,17 +14,21 @@ namespace {
 
 const QString kRitu = QStringLiteral("1.5");
 
-// The marks, and whether the file holds marks that were not read.
-std::pair<std::vector<qrt95::ClmListRec>, bool> readAsTheWindowHoldsIt(const QString& path)
+// The marks, and the file's damaged marks with whether it may be written over.
+std::pair<std::vector<qrt95::ClmListRec>, qrt95::ListKept<qrt95::ClmListRec>> readAsTheWindowHoldsIt(const QString& path)
 {
     qrt95::ClmListRead read = qrt95::ClmList_ReadFileChecked(path);
-    std::vector<qrt95::ClmListRec> marks = std::move(read.marks);
-    for (qrt95::ClmListRec& r : marks) {
+    auto asHeld = [](qrt95::ClmListRec& r) {
         const qrt95::ClmHoopItems items = qrt95::ClmHoop_Items(qrt95::ClmHoop_Split(r.HoopDia, r.HoopPitch, kRitu), kRitu);
         r.HoopDia = items.dia;
         r.HoopPitch = items.pitch;
-    }
-    return {std::move(marks), read.ranOnAt > 0};
+    };
+    std::vector<qrt95::ClmListRec> marks = std::move(read.marks);
+    for (qrt95::ClmListRec& r : marks)
+        asHeld(r);
+    for (qrt95::ListKeptMark<qrt95::ClmListRec>& k : read.kept.marks)
+        asHeld(k.asRead);
+    return {std::move(marks), std::move(read.kept)};
 }
 
 } // namespace
@@ -33,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString name = QStringLiteral("CLMlist01.d8e"), again = QStringLiteral("again.d8e");
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString path = fuzzjob::putJobFile(name, data, size);
-    const auto [marks, unreadRest] = readAsTheWindowHoldsIt(path);
-    const qrt95::ListFileWriteResult first = qrt95::ClmList_WriteFile(path, marks, unreadRest);
+    const auto [marks, kept] = readAsTheWindowHoldsIt(path);
+    const qrt95::ListFileWriteResult first = qrt95::ClmList_WriteFile(path, marks, kept);
     if (!first.ok()) {
         if (first.status == qrt95::ListFileWriteStatus::Unreadable) {
             std::fprintf(stderr, "CLMlist01.d8e: the writer refused a text the reader gave\n");
@@ -46,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         return 0;
     }
-    const auto [written, notReadWhole] = readAsTheWindowHoldsIt(path);
-    if (notReadWhole || !qrt95::ClmList_WriteFile(qrt95::JobFilePath(again), written).ok()) {
+    const auto [written, keptAgain] = readAsTheWindowHoldsIt(path);
+    if (keptAgain.unreadRest() || !qrt95::ClmList_WriteFile(qrt95::JobFilePath(again), written, keptAgain).ok()) {
         std::fprintf(stderr, "CLMlist01.d8e: what was written is refused when written again\n");
         std::abort();
     }

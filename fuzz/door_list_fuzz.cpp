@@ -1,5 +1,6 @@
 // "Doorlist": the openings list reads back the same after writing;
 // a refused write leaves the file, and no text the reader gave is refused as unreadable.
+// One text of a valid file damaged leaves every other mark as the undamaged file reads.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/door_list_file.h"
@@ -7,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
-    return fuzzjob::jobFileInPlace(
+    const int done = fuzzjob::jobFileInPlace(
         DoorListFileName(), data, size,
         [] {
             const DoorListRead r = DoorList_Read();
@@ -16,4 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return r.marks;
         },
         [](const std::vector<DoorMark>& marks) { return fuzzjob::listWritten(DoorList_Write(marks)); });
+    // one text of a file its writer wrote damaged: every other mark reads as it stood
+    fuzzjob::otherMarksStand(DoorListFileName(), data, size, 2, [] { return DoorList_Read(); },
+                             [](const std::vector<DoorMark>& m) { return DoorList_Write(m).ok(); });
+    return done;
 }

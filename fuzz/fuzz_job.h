@@ -200,6 +200,70 @@ template <class Result> bool listWritten(const Result& r)
     return r.ok();
 }
 
+// A list file its writer wrote with one text damaged as a hand edit or a full disk damages it:
+// a line break inside the text, or its closing quote lost (in mid-line or at its line's end).
+// The marks are the input's first reading, written by write(marks) (false: refused) into the job
+// file `name`; read() reads that file (a list reading with its marks). Every mark but the damaged
+// one must read as in the undamaged file, and the count of marks stay: a mark is read from its
+// own lines only. The mark, the text and the damage are taken from the input's first bytes.
+template <class Read, class Write>
+void otherMarksStand(const QString& name, const uint8_t* data, size_t size, int linesPerMark, Read read, Write write)
+{
+    if (size < 3 || !decodable(data, size))
+        return;
+    putJobFile(name, data, size);
+    const auto marks = read().marks;
+    if (marks.size() < 2 || !write(marks))
+        return;
+    const auto undamaged = read();
+    QList<QByteArray> lines = jobFileBytes(name).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (undamaged.marks.size() != marks.size() || lines.size() != 1 + qsizetype(marks.size()) * linesPerMark)
+        return;
+    const size_t m = data[0] % marks.size();
+    QByteArray& line = lines[1 + qsizetype(m) * linesPerMark + data[1] % linesPerMark];
+    line.chop(line.endsWith('\r') ? 1 : 0);
+    // the closing quotes of the line's texts, as the reader finds them (a quote that a comma or
+    // the line's end follows); a text holding a quote of its own is passed over
+    QList<qsizetype> closing;
+    for (qsizetype p = 0; p < line.size();) {
+        if (line[p] != '"') {
+            const qsizetype comma = line.indexOf(',', p);
+            p = comma < 0 ? line.size() : comma + 1;
+            continue;
+        }
+        qsizetype q = p + 1;
+        while (q < line.size() && !(line[q] == '"' && (q + 1 == line.size() || line[q + 1] == ',')))
+            ++q;
+        if (q >= line.size())
+            return;
+        if (line.indexOf('"', p + 1) == q)
+            closing << q;
+        p = q + 2;
+    }
+    if (closing.isEmpty())
+        return;
+    const qsizetype q = closing[data[2] % closing.size()];
+    if (data[1] & 0x80)
+        line.insert(q, "\r\n");   // "150" -> "150 CR LF "
+    else
+        line.remove(q, 1);          // "13","200" -> "13,"200"; "16" at the line's end -> "16
+    QByteArray damaged;
+    for (const QByteArray& l : lines)
+        damaged += (l.endsWith('\r') ? l : l + '\r') + '\n';
+    putJobFile(name, reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size()));
+    const auto r = read();
+    bool same = r.marks.size() == marks.size();
+    for (size_t k = 0; same && k < marks.size(); ++k)
+        same = k == m || r.marks[k] == undamaged.marks[k];
+    if (!same) {
+        std::fprintf(stderr, "%s: a damaged text of mark %d changed another mark\n--- damaged file\n%s\n",
+                     qPrintable(name), int(m) + 1, damaged.constData());
+        std::abort();
+    }
+}
+
 // The same for a file of the job folder.
 template <class Read, class Write, class Kept = AsRead>
 int jobFileInPlace(const QString& name, const uint8_t* data, size_t size, Read read, Write write, Kept kept = {})

@@ -1,6 +1,7 @@
 // "KDNlist": the stair list reads back the same after writing, a damaged stair written back as
 // the file held it reading again as it read; a refused write leaves the file, and no text the
 // reader gave is refused as unreadable.
+// One text of a valid file damaged leaves every other mark as the undamaged file reads.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/stair_list_file.h"
@@ -8,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
-    return fuzzjob::jobFileInPlace(
+    const int done = fuzzjob::jobFileInPlace(
         KdnListFileName(), data, size,
         [] {
             const KdnListRead r = KdnList_Read();
@@ -17,4 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [](const std::pair<std::vector<KdnListRec>, size_t>& read) {
             return fuzzjob::listWritten(KdnList_Write(read.first, KdnList_Read().kept));
         });
+    // one text of a file its writer wrote damaged: every other mark reads as it stood
+    fuzzjob::otherMarksStand(KdnListFileName(), data, size, 1, [] { return KdnList_Read(); },
+                             [](const std::vector<KdnListRec>& m) { return KdnList_Write(m).ok(); });
+    return done;
 }

@@ -1,5 +1,6 @@
 // "SLBlist": the slab list reads back the same after writing;
 // a refused write leaves the file, and no text the reader gave is refused as unreadable.
+// One text of a valid file damaged leaves every other mark as the undamaged file reads.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/slab_list_file.h"
@@ -7,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
-    return fuzzjob::jobFileInPlace(
+    const int done = fuzzjob::jobFileInPlace(
         SlbListFileName(), data, size,
         [] {
             const SlbListRead r = SlbList_Read();
@@ -16,4 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return r.marks;
         },
         [](const std::vector<SlbListRec>& marks) { return fuzzjob::listWritten(SlbListFile_Write(marks)); });
+    // one text of a file its writer wrote damaged: every other mark reads as it stood
+    fuzzjob::otherMarksStand(SlbListFileName(), data, size, 2, [] { return SlbList_Read(); },
+                             [](const std::vector<SlbListRec>& m) { return SlbListFile_Write(m).ok(); });
+    return done;
 }

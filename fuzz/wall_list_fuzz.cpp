@@ -1,6 +1,7 @@
 // "Walllist": the wall list reads back the same after writing, a damaged mark written back as
 // the file held it reading again as it read; a refused write leaves the file, and no text the
 // reader gave is refused as unreadable.
+// One text of a valid file damaged leaves every other mark as the undamaged file reads.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/wall_list_file.h"
@@ -8,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
-    return fuzzjob::jobFileInPlace(
+    const int done = fuzzjob::jobFileInPlace(
         WallListFileName(), data, size,
         [] {
             const WallListRead r = WallList_Read();
@@ -19,4 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [](const std::pair<std::vector<WallListRecord>, size_t>& read) {
             return fuzzjob::listWritten(WallList_Write(read.first, WallList_Read().kept));
         });
+    // one text of a file its writer wrote damaged: every other mark reads as it stood
+    fuzzjob::otherMarksStand(WallListFileName(), data, size, 1, [] { return WallList_Read(); },
+                             [](const std::vector<WallListRecord>& m) { return WallList_Write(m).ok(); });
+    return done;
 }

@@ -87,6 +87,7 @@ CardListForm::Gathered FrmBEMlist::List_Gather()
 {
     qrt95::BemFloorOpen open = qrt95::BemFloor_Open(ListFloor());
     Marks = std::move(open.marks);
+    Kept = std::move(open.kept);
     const QString notice = qrt95::ListNotes_Join(
         {open.notice, qrt95::ListDamagedValues_Note(QStringLiteral("梁リスト"), qrt95::BemList_DamagedValues(Marks))});
     return {int(Marks.size()), 75, notice, QString()};
@@ -145,7 +146,7 @@ QString FrmBEMlist::List_MarkPlace(int k) const
 
 QString FrmBEMlist::List_Write()
 {
-    const qrt95::BemListWriteResult r = qrt95::BemFloor_Save(ListFloor(), Marks, Prev);
+    const qrt95::BemListWriteResult r = qrt95::BemFloor_Save(ListFloor(), Marks, Prev, Kept);
     return r.ok() ? QString() : qrt95::BemListWrite_Message(r, qrt95::BemListFileName(ListFloor()));
 }
 

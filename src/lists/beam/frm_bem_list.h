@@ -27,6 +27,7 @@ public:
     static void registerWindow();
 
     std::vector<qrt95::BeamMarkRecord> Marks;   // the floor shown
+    qrt95::ListKept<qrt95::BeamMarkRecord> Kept;   // its file's damaged marks, and whether it may be written over
     BemProposals Def;                            // the cells' proposals, for every mark and floor
     BemStrpChoice Strp;                          // the stirrup type being entered
     qrt95::BemDoneFlags MarkDone;
@@ -42,6 +43,7 @@ protected:
     Gathered List_Gather() override;
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return qrt95::kBemListMaxMarks; }
+    bool List_FileKept() const override { return Kept.unreadRest(); }
     QString List_CardTitle(int mark) const override { return Marks.at(size_t(mark - 1)).MarkName; }
     QString List_PageTitle(bool paper) const override;
     QString& List_Value(int mark, int field) override { return BemField(Marks.at(size_t(mark - 1)), field); }

@@ -130,15 +130,19 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
     return r;
 }
 
-ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice, bool* kept)
+ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice, qrt95::ListKept<qrt95::ClmListRec>* kept)
 {
     const qrt95::ClmListRead read = qrt95::ClmList_ReadChecked(floor);
     if (notice)
         *notice = qrt95::ListNotes_Join(
             {read.message(ClmListFileName(floor)),
              qrt95::ListDamagedValues_Note(QStringLiteral("柱リスト"), qrt95::ClmList_DamagedValues(read.marks))});
-    if (kept)
-        *kept = read.ranOnAt > 0;
+    if (kept) {
+        // a kept mark as the window writes it while it is unchanged
+        *kept = read.kept;
+        for (qrt95::ListKeptMark<qrt95::ClmListRec>& k : kept->marks)
+            k.asRead = toRecord(fromRecord(k.asRead, hoopRitu), hoopRitu);
+    }
     ClmMarkList out;
     for (const qrt95::ClmListRec& r : read.marks)
         out.marks.push_back(fromRecord(r, hoopRitu));

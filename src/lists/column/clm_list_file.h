@@ -28,9 +28,10 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor);
 // job's joint-hoop factor for older files). A missing file gives no marks; a damaged one
 // the marks that could be read, and `notice` (when given) what was not read and the values no
 // entry could have written (ListDamagedValues_Note; "" for none).
-// `kept` (when given) is set when the file holds marks that were not read, which
-// ClmList_Write then leaves as they are (NotReadWhole).
-ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice = nullptr, bool* kept = nullptr);
+// `kept` (when given) is set to the file's damaged marks as it holds them and whether it may be
+// written over, which ClmList_Write then keeps (a file holding marks not read: NotReadWhole).
+ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice = nullptr,
+                         qrt95::ListKept<qrt95::ClmListRec>* kept = nullptr);
 
 // The message of a failed write, for the window.
 QString ClmListWrite_Message(const ClmListWriteResult& r, int floor);

@@ -84,7 +84,7 @@ void ClmListModel::clearFloor()
 {
     marks.marks.clear();
     saved.marks.clear();
-    savedKept = false;
+    savedKept = {};
     plan.clearFloor();
     st.CurPage = 1;
     st.PageSu = 1;

@@ -196,7 +196,7 @@ struct ClmListState {
 struct ClmListModel {
     ClmMarkList marks;   // ClmSu = marks.size()
     ClmMarkList saved;   // the floor's list file as read, split by the reading rules
-    bool savedKept = false;   // that file holds marks that were not read: it is not written over
+    qrt95::ListKept<qrt95::ClmListRec> savedKept;   // that file's damaged marks, and whether it may be written over
     ClmMarkList mae;     // the floor written last in this window (not cleared per floor)
     ClmPlanData plan;
     ClmCompFlags comp;

@@ -129,7 +129,7 @@ protected:
     void ListPage_Show() override { ClmPage_ShowAll(); }
     void ListPage_Print(vbui::Surface& printer) override;
     bool ListFile_Write() override;
-    bool List_FileKept() const override { return M.savedKept; }
+    bool List_FileKept() const override { return M.savedKept.unreadRest(); }
     int& ListFloor() override { return M.st.CurKai; }
     int& ListFromFloor() override { return M.st.FromKai; }
     void ListFloor_Leave() override;

@@ -88,7 +88,7 @@ CardListForm::Gathered FrmDoorList::List_Gather()
     qrt95::DoorGatherResult g =
         qrt95::DoorMarks_Gather(qrt95::DoorPlans_Read(qrt95::jobSettings().KaiSu), saved.marks);
     Marks = std::move(g.marks);
-    FileKept = saved.ranOnAt > 0;
+    Kept = saved.kept;
     QStringList notes;
     if (!saved.whole())
         notes << saved.message();
@@ -120,7 +120,7 @@ ListCommitResult FrmDoorList::List_Commit(int itemId, QString& entry, int k)
 
 QString FrmDoorList::List_Write()
 {
-    const qrt95::DoorListWriteResult r = qrt95::DoorList_Write(Marks, FileKept);
+    const qrt95::DoorListWriteResult r = qrt95::DoorList_Write(Marks, Kept);
     return r.message();
 }
 

@@ -26,7 +26,7 @@ public:
 
     std::vector<qrt95::DoorMark> Marks;
     // The list file holds marks that were not read (a quote left open): it is not written over.
-    bool FileKept = false;
+    qrt95::ListKept<qrt95::DoorMark> Kept;   // the damaged marks of the file read, and whether it may be written over
     DoorLastEntry Last;
 
     void Form_Load() override;
@@ -53,7 +53,7 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
-    bool List_FileKept() const override { return FileKept; }
+    bool List_FileKept() const override { return Kept.unreadRest(); }
     bool List_SheetCloses(int mark) override;
     QString List_PagePrompt() const override;
     int List_PagePromptColour() const override { return kPromptGrey; }

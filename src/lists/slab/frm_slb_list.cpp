@@ -122,6 +122,7 @@ CardListForm::Gathered FrmSLBList::List_Gather()
         {open.message(),
          qrt95::ListDamagedValues_Note(QStringLiteral("床版リスト"), qrt95::SlbList_DamagedValues(open.gathered.marks))});
     Marks = std::move(open.gathered.marks);
+    Kept = std::move(open.file.kept);
     for (SlbListRec& m : Marks)
         settle(m);
     return {int(Marks.size()), 30, notice, QString()};
@@ -151,7 +152,7 @@ int FrmSLBList::List_FirstIncomplete()
 
 QString FrmSLBList::List_Write()
 {
-    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(Marks);
+    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(Marks, Kept);
     return r.ok() ? QString() : qrt95::SlbListWrite_Message(r);
 }
 

@@ -34,6 +34,7 @@ public:
     std::array<vbui::Label*, 4> LabelVoidHuk{};   // "なし", "フック型", "Ｚ型", "Ｃ型"
 
     std::vector<qrt95::SlbListRec> Marks;
+    qrt95::ListKept<qrt95::SlbListRec> Kept;   // the damaged marks of the file read, and whether it may be written over
     SlbLastValues Last;
     SlbEntryState Entry;
 
@@ -53,6 +54,7 @@ protected:
     Gathered List_Gather() override;
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return qrt95::kMaxSlbListMarks; }
+    bool List_FileKept() const override { return Kept.unreadRest(); }
     QString List_CardTitle(int mark) const override { return Marks.at(size_t(mark - 1)).SlbName; }
     QString& List_Value(int mark, int field) override;
     bool List_MarkComplete(int mark) override;

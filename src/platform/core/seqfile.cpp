@@ -523,6 +523,7 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
         }
         f.flags = Token::Quoted;
         if (close < 0) {
+            f.flags |= Token::OpenEnd;
             f.start = start;
             f.size = lineEnd - start;
             pos_ = lineEnd;
@@ -697,6 +698,45 @@ bool InputFile::lineTexts(const RawField& line, std::span<QString* const> target
     if (!line.bytes_)
         return splitLineIn(line.units_, line.size_, [&](const Token& t) { take(rawAt(line.units_, t)); });
     return splitLineIn(line.bytes_, line.size_, [&](const Token& t) { take(rawAt(line.bytes_, t)); });
+}
+
+bool InputFile::lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count, bool& openEnd)
+{
+    count = 0;
+    openEnd = false;
+    if (isBlankLine(line))
+        return true;
+    auto take = [&](const Token& t, const RawField& f) {
+        if (size_t(count) < targets.size() && targets[size_t(count)])
+            *targets[size_t(count)] = line.bytes_ ? textOf(f) : f.toString();
+        ++count;
+        openEnd = (t.flags & Token::OpenEnd) != 0;
+    };
+    if (!line.bytes_)
+        return splitLineIn(line.units_, line.size_, [&](const Token& t) { take(t, rawAt(line.units_, t)); });
+    return splitLineIn(line.bytes_, line.size_, [&](const Token& t) { take(t, rawAt(line.bytes_, t)); });
+}
+
+bool InputFile::endsWithLineEnd() const
+{
+    const qsizetype n = size();
+    if (n == 0)
+        return false;
+    const unsigned last = wide_ ? unsigned(text_.constData()[n - 1].unicode()) : unit(bytes_.constData()[n - 1]);
+    return last == '\r' || last == '\n';
+}
+
+InputFile::RawField InputFile::lineSpan(const RawField& first, const RawField& last)
+{
+    RawField f;
+    if (first.bytes_) {
+        f.bytes_ = first.bytes_;
+        f.size_ = qsizetype(last.bytes_ + last.size_ - first.bytes_);
+    } else {
+        f.units_ = first.units_;
+        f.size_ = qsizetype(last.units_ + last.size_ - first.units_);
+    }
+    return f;
 }
 
 bool InputFile::lineTexts(QStringView line, QStringList& out)

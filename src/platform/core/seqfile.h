@@ -262,6 +262,14 @@ public:
     // The same fields of a line given by lineInputRaw, field k into *targets[k] while there are
     // targets (none into a null one), the fields past them only counted in `count`.
     bool lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count);
+    // The same, and whether the line ends within a quoted text: its last field opens a quote that
+    // nothing after it closes (openEnd).
+    bool lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count, bool& openEnd);
+    // The lines from `first` to `last` (given by lineInputRaw of one file, `last` not before
+    // `first`) as one line: their bytes with the line ends between them, as the file holds them.
+    static RawField lineSpan(const RawField& first, const RawField& last);
+    // The file's last character ends a line (CR or LF); false for an empty file.
+    bool endsWithLineEnd() const;
     // The line holds only blanks as QString::trimmed drops them.
     static bool isBlankLine(const RawField& line);
 
@@ -275,7 +283,8 @@ private:
         qsizetype size = 0;
         // Quoted, and AsciiKnown with Ascii when the scan told whether every unit is
         // ASCII; one byte, written once, so that it is read back at once.
-        enum : uint8_t { Quoted = 1, AsciiKnown = 2, Ascii = 4 };
+        // OpenEnd: a quoted text whose quote no later quote closes, taken to the line's end.
+        enum : uint8_t { Quoted = 1, AsciiKnown = 2, Ascii = 4, OpenEnd = 8 };
         uint8_t flags = 0;
     };
     // A finished search: nothing sought lies in [from, found).

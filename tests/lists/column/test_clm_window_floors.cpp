@@ -2,6 +2,7 @@
 #include "column/clm_window_fixture.h"
 
 #include "lists/column/clm_list_file.h"
+#include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
 #include "support/want_texts.h"
 
@@ -218,8 +219,9 @@ TEST_F(ClmFloorsTest, ListThatCannotBeWrittenKeepsTheWindowOnTheFloor)
     EXPECT_TRUE(testsupport::dialogs().last().text.contains("CLMlist01.d8e"));
 }
 
-// A damaged list whose text holds a bare CR: the list opens saying which mark it could not read,
-// that text empty; leaving the floor writes what was read, which reads back whole.
+// A damaged list whose text holds a bare CR: the list opens saying which mark and value it could
+// not read, that text empty; leaving the floor with the mark unchanged writes it back as the file
+// held it.
 TEST_F(ClmFloorsTest, DamagedTextOpensAsADamagedMark)
 {
     ordinaryFloor(1, 1);
@@ -231,14 +233,15 @@ TEST_F(ClmFloorsTest, DamagedTextOpensAsADamagedMark)
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
     EXPECT_EQ(testsupport::dialogs().last().text,
-              "柱リスト CLMlist01.d8e の 1 番目の符号が正しく読めませんでした。\r読めたデータで開きます。");
+              "柱リスト CLMlist01.d8e の符号「C1」の主筋本数が読めませんでした。\r読めたデータで開きます。");
     ASSERT_EQ(w->M.mark(1).ClmName, "C1");
     EXPECT_EQ(w->M.mark(1).SKhon, "");
     EXPECT_EQ(w->M.mark(1).SKkei, "25");
     w->mnuToJyokai->click();
     EXPECT_EQ(w->M.st.CurKai, 2);
+    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist01.d8e")), vb::toCp932(damaged));
     const qrt95::ClmListRead back = qrt95::ClmList_ReadChecked(1);
-    EXPECT_TRUE(back.whole());
+    EXPECT_EQ(back.damaged, QList<int>{1});
     ASSERT_EQ(back.marks.size(), 1u);
     EXPECT_EQ(back.marks[0].SKkei, "25");
 }
@@ -262,28 +265,65 @@ TEST_F(ClmFloorsTest, AStoredMarkThatDoesNotFitThePlanIsNamedBeforeItIsDropped)
     EXPECT_EQ(w->M.mark(2).SKhon, "4");
 }
 
-// A list whose second mark's last text is left open at its line's end: the window opens saying
-// that the marks from there on were not read, with the first mark as read and the others empty;
-// leaving the floor leaves the file as it was, says so, and still goes on to the next floor.
-TEST_F(ClmFloorsTest, AQuoteLeftOpenKeepsTheFileAndTheFloorCanBeLeft)
+// A list whose second mark's last text is left open at its line's end, its counts of corner and
+// hoop lines lost with it, the next line a mark's: the window names that mark, the first and third
+// marks open as they stand, and leaving the floor writes the damaged mark's line back as the file
+// held it.
+TEST_F(ClmFloorsTest, AQuoteLeftOpenDamagesThatMarkOnly)
 {
     ordinaryFloor(1, 3);
     ordinaryFloor(2, 1);
-    const QByteArray ranOn = testsupport::readBytes(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/CLMlist-quote-left-open.d8e"));
-    ASSERT_FALSE(ranOn.isEmpty());
-    testsupport::writeBytes(jobFile("CLMlist01.d8e"), ranOn);
+    const QByteArray damaged = testsupport::readBytes(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/CLMlist-quote-left-open.d8e"));
+    ASSERT_FALSE(damaged.isEmpty());
+    testsupport::writeBytes(jobFile("CLMlist01.d8e"), damaged);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("柱リスト CLMlist01.d8e の符号「C2」の"))
+        << testsupport::dialogs().last().text.toStdString();
+    EXPECT_FALSE(testsupport::dialogs().last().text.contains("書き換えません"))
+        << testsupport::dialogs().last().text.toStdString();
+    ASSERT_EQ(w->M.ClmSu(), 3);
+    EXPECT_EQ(w->M.mark(1).SKhon, "12");
+    EXPECT_EQ(w->M.mark(2).SKhon, "8");
+    EXPECT_EQ(w->M.mark(3).SKhon, "16");
+    testsupport::xShot(w, QStringLiteral("clm-quote-open"));
+
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->M.st.CurKai, 2);
+    const QByteArray written = testsupport::readBytes(jobFile("CLMlist01.d8e"));
+    const qsizetype c2 = damaged.indexOf("0,\"C2\"");
+    const QByteArray c2Line = damaged.mid(c2, damaged.indexOf("\r\n", c2) + 2 - c2);
+    EXPECT_TRUE(written.contains(c2Line)) << written.toStdString();
+    const qrt95::ClmListRead back = qrt95::ClmList_ReadChecked(1);
+    EXPECT_EQ(back.damaged, QList<int>{2});
+    ASSERT_EQ(back.marks.size(), 3u);
+    EXPECT_EQ(back.marks[2].SKhon, "16");
+}
+
+// A list whose second mark's counts of corner and hoop lines cannot be read, its corner lines
+// after it: the window opens saying that the marks from there on were not read; leaving the floor
+// leaves the file as it was, says so, and still goes on to the next floor.
+TEST_F(ClmFloorsTest, AReadingThatLostItsStepKeepsTheFileAndTheFloorCanBeLeft)
+{
+    ordinaryFloor(1, 3);
+    ordinaryFloor(2, 1);
+    const QByteArray lost = "3\r\n0,\"C1\",0,0,\"12\",\"25\"" + QByteArray(",\"\"").repeated(14) + ",0,0\r\n"
+                            "0,\"C2\",0,0,\"8\",\"22\"" + QByteArray(",\"\"").repeated(14) + ",0,x\r\n"
+                            "1500,2500.5,\"2\",\"D19\"\r\n"
+                            "0,\"C3\",0,0,\"16\",\"29\"" + QByteArray(",\"\"").repeated(14) + ",0,0\r\n";
+    testsupport::writeBytes(jobFile("CLMlist01.d8e"), lost);
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
-        "柱リスト CLMlist01.d8e の 2 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
-        "このファイルは書き換えません。"))
+        "柱リスト CLMlist01.d8e の 2 番目の符号から後は、その符号の行の数が読めないため読んでいません。"
+        "\r読んでいない符号があるため、このファイルは書き換えません。"))
         << testsupport::dialogs().last().text.toStdString();
     ASSERT_EQ(w->M.ClmSu(), 3);
     EXPECT_EQ(w->M.mark(1).SKhon, "12");
     EXPECT_EQ(w->M.mark(2).SKhon, "");
     EXPECT_EQ(w->M.mark(3).SKhon, "");
-    testsupport::xShot(w, QStringLiteral("clm-ran-on"));
     w->M.mark(2).SKhon = "4";   // entered anew: still not written over the marks not read
 
     testsupport::dialogs().answer(vbui::vbOK);   // the file left as it was
@@ -291,7 +331,7 @@ TEST_F(ClmFloorsTest, AQuoteLeftOpenKeepsTheFileAndTheFloorCanBeLeft)
     EXPECT_EQ(testsupport::dialogs().last().text,
               "リストファイル CLMlist01.d8e には読めなかった符号があるため、書き換えていません。");
     EXPECT_EQ(w->M.st.CurKai, 2);
-    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist01.d8e")), ranOn);
+    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist01.d8e")), lost);
 }
 
 TEST_F(ClmFloorsTest, CloseBoxLeavesTheWindowOpen)

@@ -199,7 +199,7 @@ TEST_F(KdnListWindowTest, ALineBreakInOneStairDamagesThatStairOnly)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("階段リスト KDNlist.d8e の 1 番目の階段に読めない値がありました。")) << told.toStdString();
+    EXPECT_TRUE(told.contains("階段リスト KDNlist.d8e の階段「KD1」の段筋本数が読めませんでした。")) << told.toStdString();
     EXPECT_FALSE(told.contains("途中で切れています")) << told.toStdString();
     ASSERT_EQ(names(), (QStringList{"KD1", "KD3", "K2"}));
     EXPECT_EQ(w->Marks[0].KdnDanHon, "");

@@ -507,7 +507,7 @@ TEST_F(WallListWindowTest, ALineBreakInOneMarkDamagesThatMarkOnly)
     open();
     ASSERT_NE(w, nullptr);
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の 1 番目の符号に読めない値がありました。")) << told.toStdString();
+    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の符号「01870150.」の配筋が読めませんでした。")) << told.toStdString();
     EXPECT_FALSE(told.contains("途中で切れています")) << told.toStdString();
     ASSERT_EQ(w->Marks.size(), 4u);
     EXPECT_EQ(mark(2).Key, "01870150.");
@@ -532,23 +532,22 @@ TEST_F(WallListWindowTest, ALineBreakInOneMarkDamagesThatMarkOnly)
     EXPECT_TRUE(bytes.contains("\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n")) << bytes.toStdString();
 }
 
-// A list file with a quote left open at a line's end: the window opens telling that the marks from
-// there on were not read, and the end of the list leaves the file as it was, says so and still
+// A list file whose count line is no number: the window opens telling that the marks were not
+// read, and the end of the list leaves the file as it was (no mark of it lost), says so and still
 // leaves the window.
-TEST_F(WallListWindowTest, AQuoteLeftOpenKeepsTheFileAndTheWindowCanBeLeft)
+TEST_F(WallListWindowTest, ACountThatIsNoNumberKeepsTheFileAndTheWindowCanBeLeft)
 {
-    const QByteArray ranOn = "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n"
-                             "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
-    testsupport::writeBytes(jobFile("Walllist.d8e"), ranOn);
+    const QByteArray unread = "x\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\"\r\n"
+                              "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    testsupport::writeBytes(jobFile("Walllist.d8e"), unread);
 
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     ASSERT_NE(w, nullptr);
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の 1 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
-                              "このファイルは書き換えません。"))
-        << told.toStdString();
-    shot("ran-on");
+    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の符号数が読めません。")) << told.toStdString();
+    EXPECT_TRUE(told.contains("このファイルは書き換えません。")) << told.toStdString();
+    shot("count-unread");
     enterOrdinary(1);
     close();
 
@@ -558,7 +557,39 @@ TEST_F(WallListWindowTest, AQuoteLeftOpenKeepsTheFileAndTheWindowCanBeLeft)
     EXPECT_TRUE(testsupport::dialogs().last().text.contains("書き換えていません")) << testsupport::dialogs().last().text.toStdString();
     QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), ranOn);
+    EXPECT_EQ(written.readAll(), unread);
+    EXPECT_TRUE(winfix::startShown());
+}
+
+// A list file with a quote left open at the end of its first mark's line: the window names that
+// mark and the value, the next mark comes up as it stands, and the end of the list puts the
+// damaged mark's line back as the file held it.
+TEST_F(WallListWindowTest, AQuoteLeftOpenAtALineEndDamagesThatMarkOnly)
+{
+    const QByteArray damagedLine = "\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n";
+    const QByteArray secondLine = "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    testsupport::writeBytes(jobFile("Walllist.d8e"), "2\r\n" + damagedLine + secondLine);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_NE(w, nullptr);
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の符号「01870150.」の端部筋径が読めませんでした。")) << told.toStdString();
+    EXPECT_FALSE(told.contains("書き換えません")) << told.toStdString();
+    EXPECT_EQ(mark(2).Key, "01870150.");
+    EXPECT_EQ(mark(2).Haikin, "2");
+    EXPECT_EQ(mark(2).TanKei, "");
+    EXPECT_EQ(mark(4).Key, "02870150.");
+    EXPECT_EQ(mark(4).HKan, "250");
+    close();
+
+    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
+    w->mnuWallListEnd->click();
+    QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.contains(damagedLine)) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(secondLine)) << bytes.toStdString();
     EXPECT_TRUE(winfix::startShown());
 }
 

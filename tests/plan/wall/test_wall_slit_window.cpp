@@ -45,7 +45,9 @@ protected:
                      : k == 8 ? QStringLiteral("\"2000\"")
                      : k == 9 ? QStringLiteral("\"1200\"")
                               : QStringLiteral("\"0\""));
-        testsupport::writeCp932File(jobFile(QStringLiteral("Doorlist.d8e")), {QStringLiteral("1"), mark.join(',')});
+        // its two lines as the list writes them: 37 values, then 16
+        testsupport::writeCp932File(jobFile(QStringLiteral("Doorlist.d8e")),
+                                    {QStringLiteral("1"), mark.mid(0, 37).join(','), mark.mid(37).join(',')});
     }
     void TearDown() override
     {

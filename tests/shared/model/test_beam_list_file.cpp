@@ -208,7 +208,7 @@ TEST_F(JobFolderTest, BemListDamagedFileReadsWhatItCan)
         {"count claims more marks", QStringList{"3"} + g1 + g2, 2, true, false, false, {}},
         {"count line no number", QStringList{"x"} + g1, 0, false, true, false, {}},
         {"negative count", QStringList{"-2"} + g1, 0, false, true, false, {}},
-        {"a line short of a value", QStringList{"2"} + g1 + shortLine, 2, false, false, false, {7}},
+        {"a line short of a value", QStringList{"2"} + g1 + shortLine, 2, false, false, false, {2}},
         {"lines after the count's marks", QStringList{"1"} + g1 + g2, 1, false, false, true, {}},
     };
     for (const auto& c : cases) {
@@ -243,7 +243,7 @@ TEST_F(JobFolderTest, BemListTextTheWriterWouldRefuseIsDamaged)
     bytes.replace(second, 4, "\"b\x85\x40\"");
     writeBytes("BEMlist07.d8e", bytes);
     const BemListRead r = BemList_Read(7);
-    EXPECT_EQ(r.damaged, QList<int>{7});
+    EXPECT_EQ(r.damaged, QList<int>{2});
     ASSERT_EQ(r.marks.size(), 2u);
     EXPECT_EQ(r.marks[1].MstrpType, "");
     EXPECT_EQ(r.marks[1].RstrpType, "b3");
@@ -345,7 +345,7 @@ TEST_F(JobFolderTest, BemListReadCountsItsDamagedLinesAndLeftOutMarksInItsReport
     lines[2] = textLine("b", 12);
     writeLines("BEMlist08.d8e", lines);
     const BemListRead r = BemList_Read(8);
-    EXPECT_EQ(r.damaged, QList<int>{3});
+    EXPECT_EQ(r.damaged, QList<int>{1});
     EXPECT_EQ(r.leftOutNames.size(), 2);
     testsupport::expectCountedInReport(r, 1, 2);
 }

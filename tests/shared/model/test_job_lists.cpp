@@ -114,7 +114,7 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
         EXPECT_EQ(r.cut, c.cut) << c.label;
         EXPECT_EQ(r.extra, c.extra) << c.label;
         EXPECT_EQ(r.leftOut(), c.leftOut) << c.label;
-        EXPECT_EQ(r.damaged, c.damaged) << c.label;
+        EXPECT_EQ(r.damaged, c.damaged) << c.label << " " << r.message("CLMlist01.d8e").toStdString();
         EXPECT_EQ(r.whole(), r.message("CLMlist01.d8e").isEmpty()) << c.label;
     }
 
@@ -228,7 +228,7 @@ TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
 TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
 {
     auto check = [&](const char* fixture, const QString& file, auto read, auto write, auto field, const QString& unit,
-                     const QByteArray& secondFrom, const QByteArray& secondTo) {
+                     const QString& name, const QByteArray& secondFrom, const QByteArray& secondTo) {
         SCOPED_TRACE(fixture);
         const QByteArray damaged = readAll(fixturesDir() + "/damaged/" + fixture);
         ASSERT_FALSE(damaged.isEmpty());
@@ -241,8 +241,7 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
         ASSERT_EQ(r.marks.size(), 2u);
         EXPECT_EQ(r.marks[0].*field, "");
         EXPECT_NE(r.marks[1].*field, "");
-        EXPECT_TRUE(r.message().contains(QStringLiteral(" 1 番目の%1に読めない値がありました。").arg(unit)))
-            << r.message().toStdString();
+        EXPECT_TRUE(r.message().contains(QStringLiteral("の%1「%2」の").arg(unit, name))) << r.message().toStdString();
         EXPECT_FALSE(r.message().contains(QStringLiteral("途中で切れています"))) << r.message().toStdString();
 
         // written back unchanged, the file is as it was, byte for byte
@@ -283,94 +282,115 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
 
     check("Walllist-break-in-text.d8e", WallListFileName(), [] { return WallList_Read(); },
           [](const auto& m, const auto& kept) { return WallList_Write(m, kept).ok(); }, &WallListRecord::Haikin,
-          QStringLiteral("符号"), "\"02870150.\",\"1\"", "\"02870150.\",\"9\"");
+          QStringLiteral("符号"), "01870150.", "\"02870150.\",\"1\"", "\"02870150.\",\"9\"");
     check("KDNlist-break-in-text.d8e", KdnListFileName(), [] { return KdnList_Read(); },
           [](const auto& m, const auto& kept) { return KdnList_Write(m, kept).ok(); }, &KdnListRec::KdnDanHon,
-          QStringLiteral("階段"), "\"180\",\"\",\"\",\"3\"", "\"180\",\"\",\"\",\"9\"");
+          QStringLiteral("階段"), "KD1", "\"180\",\"\",\"\",\"3\"", "\"180\",\"\",\"\",\"9\"");
 }
 
-// A quote left open at a line's end runs the text on into the next lines' values: the wall,
-// stair and openings lists stop reading at that mark, name it, and no write puts the marks not
-// read over the file, nor one mark's values in another's place.
-TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
+// A quote left open at a line's end, the next line a mark's line of its own: the wall, stair and
+// openings lists take that line for its own mark, damaged, read every other mark as it stands and
+// write the damaged line back as the file holds it.
+TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
 {
+    const QByteArray secondWall = "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
     const struct {
         const char* label;
         QByteArray bytes;
+        const char* field;   // the value not read
     } walls[] = {
         {"the last value's quote open",
-         "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n"
-         "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n"},
-        {"a middle value's quote open, the line ending there",
-         "2\r\n\"01870150.\",\"2\r\n"
-         "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n"},
+         "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n" + secondWall, "端部筋径"},
+        {"a middle value's quote open, the line ending there", "2\r\n\"01870150.\",\"2\r\n" + secondWall, "配筋"},
     };
     for (const auto& c : walls) {
         SCOPED_TRACE(c.label);
         writeBytes(WallListFileName(), c.bytes);
         const WallListRead r = WallList_Read();
-        EXPECT_EQ(r.ranOnAt, 1);
-        EXPECT_FALSE(r.whole());
+        EXPECT_EQ(r.ranOnAt, 0);
+        EXPECT_EQ(r.damaged, QList<int>{1});
+        EXPECT_FALSE(r.cut);
+        EXPECT_FALSE(r.extra);
         testsupport::expectCountsInStep(r);
-        EXPECT_TRUE(r.marks.empty());
-        EXPECT_TRUE(r.message().contains(QStringLiteral(
-            "壁リスト Walllist.d8e の 1 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。")))
+        ASSERT_EQ(r.marks.size(), 2u);
+        EXPECT_EQ(r.marks[0].Key, "01870150.");
+        EXPECT_EQ(r.marks[1], (WallListRecord{"02870150.", "1", "10", "250", "10", "250", "", ""}));
+        EXPECT_TRUE(r.message().contains(QStringLiteral("壁リスト Walllist.d8e の符号「01870150.」の%1が読めませんでした。")
+                                             .arg(QString::fromUtf8(c.field))))
             << r.message().toStdString();
-        std::vector<WallListRecord> entered(2);
-        entered[0].Key = "01870150.";
-        entered[0].Haikin = "1";
-        entered[1].Key = "02870150.";
-        EXPECT_EQ(WallList_Write(entered, r.kept).status, WallListWriteStatus::NotReadWhole);
+        EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+        ASSERT_TRUE(WallList_Write(r.marks, r.kept).ok());
         EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), c.bytes);
-        EXPECT_TRUE(WallListWrite_Message(WallList_Write(r.marks, r.kept)).contains("書き換えていません"));
     }
     QByteArray stairs = readAll(fixturesDir() + "/damaged/KDNlist-break-in-text.d8e");
     ASSERT_TRUE(stairs.contains("\"2\r\n\","));
     stairs.replace("\"2\r\n\",", "\"2\r\n,");   // the text's closing quote gone
     writeBytes(KdnListFileName(), stairs);
     const KdnListRead k = KdnList_Read();
-    EXPECT_EQ(k.ranOnAt, 1);
+    EXPECT_EQ(k.ranOnAt, 0);
     testsupport::expectCountsInStep(k);
-    EXPECT_TRUE(k.message().contains(QStringLiteral("の 1 番目の階段で引用符が閉じていないため"))) << k.message().toStdString();
-    EXPECT_EQ(KdnList_Write(k.marks, k.kept).status, KdnListWriteStatus::NotReadWhole);
+    EXPECT_FALSE(k.damaged.isEmpty());
+    EXPECT_FALSE(k.damaged.contains(k.claimed)) << "the last stair reads as it stands";
+    ASSERT_TRUE(KdnList_Write(k.marks, k.kept).ok());
     EXPECT_EQ(readAll(jobDir() + '/' + KdnListFileName()), stairs);
 
-    // A floor's column list: C2's last text open at its line's end takes C3's line. C1 is read,
-    // C2 and C3 are not, none of C3's values stands in C2's place, and the file stays as it is.
+    // A floor's column list: C2's line ends within a text, its corner and hoop counts with it.
+    // The next line is a mark's line, so C2 ends at its line: damaged, kept as the file holds it,
+    // and C3 is read as it stands.
     const QByteArray columns = readAll(fixturesDir() + "/damaged/CLMlist-quote-left-open.d8e");
     ASSERT_FALSE(columns.isEmpty());
     writeBytes("CLMlist01.d8e", columns);
     const ClmListRead c = ClmList_ReadChecked(1);
-    EXPECT_EQ(c.ranOnAt, 2);
+    EXPECT_EQ(c.ranOnAt, 0);
     EXPECT_FALSE(c.cut);
+    EXPECT_EQ(c.damaged, QList<int>{2});
     testsupport::expectCountsInStep(c);
-    EXPECT_EQ(c.whole(), c.message("CLMlist01.d8e").isEmpty());
-    ASSERT_EQ(c.marks.size(), 1u);
+    ASSERT_EQ(c.marks.size(), 3u);
     EXPECT_EQ(c.marks[0].ClmName, "C1");
     EXPECT_EQ(c.marks[0].HPtyp, QStringLiteral("普通"));
-    EXPECT_EQ(c.message("CLMlist01.d8e"),
-              QStringLiteral("柱リスト CLMlist01.d8e の 2 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
-                             "このファイルは書き換えません。\r読めたデータで開きます。"));
-    std::vector<ClmListRec> entered = c.marks;
-    entered.resize(3);
-    entered[1].ClmName = "C2";
-    entered[2].ClmName = "C3";
-    const ListFileWriteResult kept = ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), entered, c.ranOnAt > 0);
-    EXPECT_EQ(kept.status, ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(c.marks[1].ClmName, "C2");
+    EXPECT_EQ(c.marks[2].ClmName, "C3");
+    EXPECT_EQ(c.marks[2].SKhon, "16");
+    EXPECT_TRUE(c.message("CLMlist01.d8e").contains(QStringLiteral("柱リスト CLMlist01.d8e の符号「C2」の")))
+        << c.message("CLMlist01.d8e").toStdString();
+    EXPECT_EQ(c.mayRewrite(), ListReadReport::MayRewrite::Yes);
+    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), c.marks, c.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), columns);
-    // The same in a wall column's hoop line: WC3's first hoop line ends with its fifth text open.
-    QByteArray hoopOpen = readAll(fixturesDir() + "/files/CLMlist01.d8e");
+    // The same in a wall column's hoop line: WC3's first hoop line ends with its fifth text open;
+    // its other lines and the marks after it read as they stand.
+    const QByteArray whole = readAll(fixturesDir() + "/files/CLMlist01.d8e");
+    writeBytes("CLMlist01.d8e", whole);
+    const ClmListRead undamaged = ClmList_ReadChecked(1);
+    ASSERT_TRUE(undamaged.whole());
+    QByteArray hoopOpen = whole;
     ASSERT_TRUE(hoopOpen.contains("\"2\",\"13\",.5,-.25,10,20,100,200,300,400\r\n"));
     hoopOpen.replace("\"2\",\"13\",.5,-.25,10,20,100,200,300,400\r\n", "\"2\",\"13\r\n");
     writeBytes("CLMlist01.d8e", hoopOpen);
     const ClmListRead h = ClmList_ReadChecked(1);
-    EXPECT_EQ(h.ranOnAt, 3);
+    EXPECT_EQ(h.ranOnAt, 0);
     testsupport::expectCountsInStep(h);
-    ASSERT_EQ(h.marks.size(), 2u);
-    EXPECT_EQ(h.marks[1].ClmName, "C2");
-    EXPECT_EQ(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), h.marks, h.ranOnAt > 0).status,
-              ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(h.damaged, QList<int>{3});
+    ASSERT_EQ(h.marks.size(), undamaged.marks.size());
+    for (size_t k = 0; k < h.marks.size(); ++k)
+        if (k != 2)
+            EXPECT_EQ(h.marks[k], undamaged.marks[k]) << k;
+    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), h.marks, h.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), hoopOpen);
+    // A mark line whose counts cannot be read, with its corner lines after it: the reading has
+    // lost its step there and the file is kept.
+    QByteArray lost = whole;
+    const qsizetype wc = lost.indexOf("\"WC3");
+    ASSERT_GT(wc, 0);
+    const qsizetype end = lost.indexOf("\r\n", wc);
+    const qsizetype lastComma = lost.lastIndexOf(',', end);
+    lost.replace(lastComma + 1, end - lastComma - 1, "x");
+    writeBytes("CLMlist01.d8e", lost);
+    const ClmListRead l = ClmList_ReadChecked(1);
+    EXPECT_EQ(l.ranOnAt, 3);
+    testsupport::expectCountsInStep(l);
+    EXPECT_EQ(l.mayRewrite(), ListReadReport::MayRewrite::No);
+    EXPECT_EQ(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), l.marks, l.kept).status, ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), lost);
 
     DoorMark first;
     first.Symbol = "AW";
@@ -385,11 +405,13 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
     doors.replace(doors.indexOf("\"150\"\r\n") + 4, 1, "");   // the first mark's last quote gone
     writeBytes(DoorListFileName(), doors);
     const DoorListRead d = DoorList_Read();
-    EXPECT_EQ(d.ranOnAt, 1);
+    EXPECT_EQ(d.ranOnAt, 0);
     testsupport::expectCountsInStep(d);
-    EXPECT_TRUE(d.marks.empty());
-    EXPECT_TRUE(d.message().contains(QStringLiteral("の 1 番目の符号で引用符が閉じていないため"))) << d.message().toStdString();
-    EXPECT_EQ(DoorList_Write(std::vector{first, second}, d.ranOnAt > 0).status, DoorListWriteStatus::NotReadWhole);
+    EXPECT_EQ(d.damaged, QList<int>{1});
+    ASSERT_EQ(d.marks.size(), 2u);
+    EXPECT_EQ(d.marks[1], second);
+    EXPECT_TRUE(d.message().contains(QStringLiteral("符号「AW1」の"))) << d.message().toStdString();
+    ASSERT_TRUE(DoorList_Write(d.marks, d.kept).ok());
     EXPECT_EQ(readAll(jobDir() + '/' + DoorListFileName()), doors);
 }
 
@@ -404,6 +426,7 @@ struct ListFile {
     int limit;
     std::function<std::vector<QStringList>(int limit)> read;
     std::function<bool(const std::vector<QStringList>&)> write;
+    std::vector<int> layout = {};   // values a line of a mark, as its writer writes them; none: read over lines
 };
 
 // Values a mark of the record.
@@ -439,7 +462,8 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         return marks;
     };
     return {label, file, itemCount<Rec>(), limit, [=](int n) { return toTexts(read(n)); },
-            [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }};
+            [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); },
+            std::is_same_v<Rec, KdnListRec> ? std::vector<int>{kKdnListItems} : std::vector<int>{}};
 }
 
 // The openings list as its 53 values in file order, the fourth (Places) a number.
@@ -482,7 +506,8 @@ ListFile doorListFile()
                 for (const QStringList& l : t)
                     marks.push_back(mark(l));
                 return DoorList_Write(marks).ok();
-            }};
+            },
+            {37, 16}};
 }
 
 } // namespace
@@ -517,9 +542,25 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
             EXPECT_NO_THROW(marks = r.read(limit)) << r.label;
             return marks;
         };
+        // A mark's values (the first `upTo`) on its lines as the writer lays them out.
+        auto markLines = [&](int m, int upTo = -1) {
+            const QStringList v = mark(m).mid(0, upTo < 0 ? r.items : upTo);
+            QStringList out;
+            if (r.layout.empty())
+                return QStringList{v.join(',')};
+            qsizetype at = 0;
+            for (int n : r.layout) {
+                if (at >= v.size())
+                    break;
+                out << v.mid(at, n).join(',');
+                at += n;
+            }
+            return out;
+        };
 
-        // Two marks, each split into lines of 5 values: read across the lines, except by the
-        // footing lists, which read each mark from its own line as their writer lays it out
+        // Two marks, each split into lines of 5 values: read across the lines only by a list with
+        // no layout of its own; the others read each mark from its own lines as their writer lays
+        // them out
         QStringList lines{"2"};
         for (int m = 1; m <= 2; ++m) {
             const QStringList v = mark(m);
@@ -538,18 +579,26 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
                     own.push_back(t);
                 }
             EXPECT_EQ(read(lines, 4 * r.items), own) << r.label;
-        } else
+        } else if (r.layout.empty()) {
             EXPECT_EQ(read(lines, 4), (std::vector<QStringList>{values(1), values(2)})) << r.label;
+        } else {
+            // read by its lines: each value read is its own, in its own place, or none (past
+            // a mark's name, which is its line's first value whatever that holds)
+            for (const QStringList& got : read(lines, 4))
+                for (qsizetype k = 1; k < got.size(); ++k)
+                    EXPECT_TRUE(got[k].isEmpty() || (door && k == 3) || got[k] == values(1)[k] || got[k] == values(2)[k])
+                        << r.label << " value " << k << " " << got[k].toStdString();
+        }
 
         // Count above the marks present; more marks than the limit.
-        EXPECT_EQ(read({"9", mark(1).join(',')}, 4).size(), 1u) << r.label;
-        EXPECT_EQ(read({"3", mark(1).join(','), mark(2).join(','), mark(3).join(',')}, 2).size(), 2u) << r.label;
+        EXPECT_EQ(read(QStringList{"9"} + markLines(1), 4).size(), 1u) << r.label;
+        EXPECT_EQ(read(QStringList{"3"} + markLines(1) + markLines(2) + markLines(3), 2).size(), 2u) << r.label;
         // A mark cut short, after its first value or three before its end, keeps what was read.
         for (int cut : {1, r.items - 3}) {
             QStringList kept = values(2);
             for (int k = cut; k < r.items; ++k)
                 kept[k] = (door && k == 3) ? "0" : "";
-            EXPECT_EQ(read({"2", mark(1).join(','), mark(2).mid(0, cut).join(',')}, 4),
+            EXPECT_EQ(read(QStringList{"2"} + markLines(1) + markLines(2, cut), 4),
                       (std::vector<QStringList>{values(1), kept}))
                 << r.label << " cut after value " << cut;
         }

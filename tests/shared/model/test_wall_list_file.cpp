@@ -74,7 +74,10 @@ TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
         bool countDamaged, cut, extra;
         int leftOut;
     } cases[] = {
-        {"values split over lines", {"2", a.section(',', 0, 2), a.section(',', 3), b}, 2, false, false, false, 0},
+        // each line a mark's: the first two damaged, the third past the count
+        {"values split over lines", {"2", a.section(',', 0, 2), a.section(',', 3), b}, 2, false, false, true, 0},
+        {"count line empty", {"", a, b}, 0, true, false, false, 0},
+        {"count line a fraction", {"1.5", a, b}, 0, true, false, false, 0},
         {"count above the marks", {"3", a, b}, 2, false, true, false, 0},
         {"mark cut short", {"2", a, "\"03870180.\",\"1\""}, 2, false, true, false, 0},
         {"count unreadable", {"x", a}, 0, true, false, false, 0},

@@ -18,22 +18,24 @@ BemFloorOpen BemFloor_Open(int floor)
         notes << g.leftOutText();
     if (!g.widthChanged.isEmpty())
         notes << g.widthChangedText();
-    return {std::move(g.marks), notes.join(QLatin1Char('\r'))};
+    return {std::move(g.marks), notes.join(QLatin1Char('\r')), stored.kept};
 }
 
-BemListWriteResult BemFloor_Save(int floor, std::vector<BeamMarkRecord>& marks, BemPrevFloorCopy& previous)
+BemListWriteResult BemFloor_Save(int floor, std::vector<BeamMarkRecord>& marks, BemPrevFloorCopy& previous,
+                                 const ListKept<BeamMarkRecord>& kept)
 {
-    const BemListWriteResult r = BemList_Write(floor, marks);
+    const BemListWriteResult r = BemList_Write(floor, marks, kept);
     if (r.ok())
         BemPrevFloor_Refresh(previous, marks);
     return r;
 }
 
 BemListWriteResult BemFloor_Leave(int floor, std::vector<BeamMarkRecord>& marks, const QString& tekkinInpSw,
-                                  BemDoneFlags& flags, BemPrevFloorCopy& previous)
+                                  BemDoneFlags& flags, BemPrevFloorCopy& previous,
+                                  const ListKept<BeamMarkRecord>& kept)
 {
     flags.testFloor(floor, marks, tekkinInpSw);
-    return BemFloor_Save(floor, marks, previous);
+    return BemFloor_Save(floor, marks, previous, kept);
 }
 
 } // namespace qrt95

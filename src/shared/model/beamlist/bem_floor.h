@@ -13,6 +13,7 @@ namespace qrt95 {
 struct BemFloorOpen {
     std::vector<BeamMarkRecord> marks;
     QString notice;   // "" when everything was read and listed; otherwise what was not
+    ListKept<BeamMarkRecord> kept;   // the damaged marks of the file, and whether it may be written over
 };
 
 // The marks of the floor's beam plan ("Beam"NN) with the values of its list file ("BEMlist"NN).
@@ -20,9 +21,12 @@ BemFloorOpen BemFloor_Open(int floor);
 
 // Leaving the floor: every mark tested (its record normalised, its flag kept), the list written
 // and, once written, kept as the previous-floor copy.
+// A file the opening may not write over (kept) is left as it was.
 BemListWriteResult BemFloor_Leave(int floor, std::vector<BeamMarkRecord>& marks, const QString& tekkinInpSw,
-                                  BemDoneFlags& flags, BemPrevFloorCopy& previous);
+                                  BemDoneFlags& flags, BemPrevFloorCopy& previous,
+                                  const ListKept<BeamMarkRecord>& kept = {});
 // Suspending: the list written as it stands, untested, and kept as the previous-floor copy.
-BemListWriteResult BemFloor_Save(int floor, std::vector<BeamMarkRecord>& marks, BemPrevFloorCopy& previous);
+BemListWriteResult BemFloor_Save(int floor, std::vector<BeamMarkRecord>& marks, BemPrevFloorCopy& previous,
+                                 const ListKept<BeamMarkRecord>& kept = {});
 
 } // namespace qrt95

@@ -60,50 +60,66 @@ struct TakenTexts {
     }
 };
 
-// A text the writer would refuse (BemText_ReadsBack) is not taken: false when one of the targets
-// held such a text, which is left empty.
-bool dropUnwritable(std::span<QString* const> targets)
-{
-    bool ok = true;
-    for (QString* t : targets)
-        if (t && !BemText_ReadsBack(*t)) {
-            t->clear();
-            ok = false;
-        }
-    return ok;
-}
-
-// Line i into its fields (those taken); false when it does not hold exactly their values.
+// Line i of a mark into its fields (those taken).
 template <size_t N>
-bool readTexts(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const std::array<BemText, N>& fields,
+bool readTexts(ListMarkReading& in, BeamMarkRecord& m, const std::array<BemText, N>& fields,
                const std::array<bool, N>& taken)
 {
     std::array<QString*, N> targets;
     for (size_t k = 0; k < N; ++k)
         targets[k] = taken[k] ? &(m.*fields[k]) : nullptr;
-    const ListFileLines::Count c = lines.splitInto(i, targets);
-    return dropUnwritable(targets) && !c.failed && c.values == qsizetype(N);
+    return in.line(targets);
 }
 
-bool readLine4(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const TakenTexts& taken)
+constexpr int kSpareIntValue = int(kLine1.size() + kLine2.size() + kLine3.size()) + 1;
+
+bool readLine4(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& taken)
 {
     static_assert(kLine4Values == 2 + kLine4.size());
     QString spareInt;
     std::array<QString*, kLine4Values> targets{taken.spare1 ? &m.SpareText1 : nullptr, &spareInt};
     for (size_t k = 0; k < kLine4.size(); ++k)
         targets[2 + k] = taken.line4[k] ? &(m.*kLine4[k]) : nullptr;
-    const ListFileLines::Count c = lines.splitInto(i, targets);
-    targets[1] = nullptr;   // the spare number, read by its leading number
-    bool ok = dropUnwritable(targets) && !c.failed && c.values == kLine4Values;
-    if (c.values > 1) {
-        const double d = LeadNum(spareInt);
-        try {
-            m.SpareInt = vb::CInt(d);
-        } catch (const vb::Error&) {
-            ok = false;
-        }
+    if (!in.line(targets))
+        return false;
+    // the spare number, read by its leading number
+    try {
+        m.SpareInt = vb::CInt(LeadNum(spareInt));
+    } catch (const vb::Error&) {
+        in.fieldDamaged(kSpareIntValue);
     }
-    return ok;
+    return true;
+}
+
+// The values of a mark by their names, in file order.
+const std::vector<QString>& bemFieldNames()
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> n{QStringLiteral("符号"), QStringLiteral("平面の梁幅"), QStringLiteral("断面タイプ")};
+        const QString at[] = {QStringLiteral("左端"), QStringLiteral("中央"), QStringLiteral("右端")};
+        auto three = [&](const QString& what) {
+            for (const QString& p : at)
+                n.push_back(what + QLatin1Char(' ') + p);
+        };
+        three(QStringLiteral("上端筋本数"));
+        three(QStringLiteral("上端筋径"));
+        three(QStringLiteral("下端筋本数"));
+        three(QStringLiteral("下端筋径"));
+        three(QStringLiteral("ｽﾀﾗｯﾌﾟ種類"));
+        three(QStringLiteral("ｽﾀﾗｯﾌﾟ径"));
+        three(QStringLiteral("ｽﾀﾗｯﾌﾟ間隔"));
+        n.insert(n.end(), {QStringLiteral("腹筋本数"), QStringLiteral("腹筋径"), QStringLiteral("幅止筋径"),
+                           QStringLiteral("幅止筋間隔"), QStringLiteral("GL-CL"), QStringLiteral("ハンチ 左端"),
+                           QStringLiteral("ハンチ 右端")});
+        three(QStringLiteral("梁幅"));
+        three(QStringLiteral("梁せい"));
+        n.insert(n.end(), {QStringLiteral("捨ｺﾝ"), QStringLiteral("砂利"), QStringLiteral("予備 1"),
+                           QStringLiteral("予備 2"), QStringLiteral("受筋径"), QStringLiteral("受筋本数"),
+                           QStringLiteral("補強ｽﾀﾗｯﾌﾟ径"), QStringLiteral("補強ｽﾀﾗｯﾌﾟ間隔"),
+                           QStringLiteral("補強ｽﾀﾗｯﾌﾟ定着"), QStringLiteral("予備 8"), QStringLiteral("予備 9")});
+        return n;
+    }();
+    return names;
 }
 
 // A whole number of the value, halves to even; false beyond 32 bits.
@@ -176,13 +192,8 @@ QString BemListRead::message(const QString& fileName) const
 {
     static const ListReadWords words{.list = QStringLiteral("梁リスト"),
                                      .unit = QStringLiteral("符号"),
-                                     .damaged = QStringLiteral("行目が正しく読めませんでした。"),
-                                     .extraWhat = QStringLiteral("行"),
                                      .holder = QStringLiteral("この階の梁リスト")};
-    return ListRead_Message(*this, words, fileName,
-                            {.read = qsizetype(marks.size()),
-                             .limit = kBemListMaxMarks,
-                             .leftOutNames = BemMarkNames_Text(leftOutNames)});
+    return ListRead_Message(*this, words, fileName, {.read = qsizetype(marks.size()), .limit = kBemListMaxMarks});
 }
 
 BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> only)
@@ -190,50 +201,22 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
     const TakenTexts taken(only);
     BemListRead r;
     ListFileLines lines(winPath);
-    r.found = lines.found();
-    if (!r.found)
-        return r;
     int claimed = 0;
-    if (!ListLine_Count(lines.size() > 0 ? lines.line(0) : QString(), claimed)) {
-        r.countDamaged = lines.size() > 0;
-        return r;
-    }
-    r.claimed = claimed;
-    r.olderLayout = isOlderLayout(lines, claimed);
-    const int perMark = r.olderLayout ? 3 : 4;
-    r.marks.reserve(size_t(std::min({claimed, kBemListMaxMarks, int((lines.size() - 1) / perMark) + 1})));
-    qsizetype next = 1;
-    for (int i = 1; i <= claimed; ++i) {
-        if (next >= lines.size()) {
-            r.cut = true;
-            break;
-        }
-        BeamMarkRecord m;
-        const qsizetype first = next;
-        // Each line of the mark into its fields; false when the file has ended.
-        auto line = [&](auto read) {
-            if (next >= lines.size())
-                return false;
-            if (!read(next))
-                r.damaged << int(next) + 1;
-            ++next;
-            return true;
-        };
-        line([&](qsizetype i) { return readTexts(lines, i, m, kLine1, taken.line1); });
-        line1Rules(m);
-        line([&](qsizetype i) { return readTexts(lines, i, m, kLine2, taken.line2); });
-        line2Rules(m);
-        line([&](qsizetype i) { return readTexts(lines, i, m, kLine3, taken.line3); });
-        if (perMark == 4 && line([&](qsizetype i) { return readLine4(lines, i, m, taken); }))
-            anchorageFromMillimetres(m);
-        if (next - first < perMark)
-            r.cut = true;
-        if (int(r.marks.size()) < kBemListMaxMarks)
-            r.marks.push_back(std::move(m));
-        else
-            r.leftOutNames << m.MarkName;
-    }
-    r.extra = next < lines.size();
+    r.olderLayout = lines.size() > 0 && ListLine_Count(lines.line(0), claimed) && isOlderLayout(lines, claimed);
+    const bool four = !r.olderLayout;
+    ListMarks_Read(
+        lines, r, r.marks, r.kept, kBemListMaxMarks, bemFieldNames(),
+        [&](ListMarkReading& in, BeamMarkRecord& m) {
+            if (!readTexts(in, m, kLine1, taken.line1))
+                return;
+            line1Rules(m);
+            if (!readTexts(in, m, kLine2, taken.line2))
+                return;
+            line2Rules(m);
+            if (readTexts(in, m, kLine3, taken.line3) && four && readLine4(in, m, taken))
+                anchorageFromMillimetres(m);
+        },
+        [](const BeamMarkRecord& m) { return m.MarkName; });
     return r;
 }
 
@@ -285,11 +268,16 @@ template <size_t N> QString lineText(const BeamMarkRecord& m, const std::array<B
 
 } // namespace
 
-BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMarkRecord>& marks)
+BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMarkRecord>& marks,
+                                     const ListKept<BeamMarkRecord>& kept)
 {
     BemListWriteResult r;
     for (BeamMarkRecord& m : marks)
         BemMark_WriteCopy(m);
+    if (kept.unreadRest()) {
+        r.status = BemListWriteStatus::NotReadWhole;
+        return r;
+    }
     if (marks.size() > size_t(kBemListMaxMarks)) {
         r.status = BemListWriteStatus::TooMany;
         return r;
@@ -301,8 +289,13 @@ BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMar
             return r;
         }
     const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept);
         out.write({int16_t(marks.size())});
         for (const BeamMarkRecord& m : marks) {
+            if (const QByteArray* asRead = keptLines.lineOf(m)) {
+                out.printBytes(*asRead);
+                continue;
+            }
             out.print(lineText(m, kLine1));
             out.print(lineText(m, kLine2));
             out.print(lineText(m, kLine3));
@@ -315,10 +308,10 @@ BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMar
     return r;
 }
 
-BemListWriteResult BemList_Write(double floor, std::vector<BeamMarkRecord>& marks)
+BemListWriteResult BemList_Write(double floor, std::vector<BeamMarkRecord>& marks, const ListKept<BeamMarkRecord>& kept)
 {
     jobContext().FloorNo = FloorSuffix(floor);
-    return BemList_WriteFile(JobFilePath(BemListFileName(floor)), marks);
+    return BemList_WriteFile(JobFilePath(BemListFileName(floor)), marks, kept);
 }
 
 QString BemListWrite_Message(const BemListWriteResult& r, const QString& fileName)

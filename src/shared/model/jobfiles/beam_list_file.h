@@ -95,11 +95,11 @@ QString BemMarkNames_Text(const QStringList& names);
 // "両端中央" mark's right stirrup diameter and spacing are its left ones; an anchorage over 100
 // with a joint stirrup diameter is taken for millimetres and becomes the multiple of the
 // diameter (rounded values, truncating division), unless that is over 100 too. `damaged`
-// numbers the lines (1-based) without the values their place holds; leftOutNames names the marks
-// past kBemListMaxMarks.
+// numbers the marks (1-based) not read whole; leftOutNames names the marks past kBemListMaxMarks.
 struct BemListRead : ListReadReport {
     std::vector<BeamMarkRecord> marks;
     bool olderLayout = false;    // three lines a mark
+    ListKept<BeamMarkRecord> kept;   // the damaged marks among them, as the file holds them
     // "" when whole; otherwise what was read and what was not, for the file's name.
     QString message(const QString& fileName) const;
 };
@@ -125,10 +125,13 @@ using BemListWriteStatus = ListFileWriteStatus;
 using BemListWriteResult = ListFileWriteResult;
 
 // Writes the marks whole, each after BemMark_WriteCopy (made in the marks themselves, also
-// when the write is refused).
-BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMarkRecord>& marks);
+// when the write is refused). A mark that is one of `kept` unchanged is written back as the file
+// held it; a file the reading may not write over is left as it was.
+BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMarkRecord>& marks,
+                                     const ListKept<BeamMarkRecord>& kept = {});
 // The floor's file in the job folder; sets FloorNo to the floor's two digits.
-BemListWriteResult BemList_Write(double floor, std::vector<BeamMarkRecord>& marks);
+BemListWriteResult BemList_Write(double floor, std::vector<BeamMarkRecord>& marks,
+                                 const ListKept<BeamMarkRecord>& kept = {});
 QString BemListWrite_Message(const BemListWriteResult& r, const QString& fileName);
 
 // Whether a text comes back from the file as it is written (Windows-31J, no line break, no

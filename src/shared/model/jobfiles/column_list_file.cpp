@@ -1,16 +1,13 @@
 #include "shared/model/jobfiles/column_list_file.h"
 
 #include "platform/core/seqfile.h"
-#include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <type_traits>
+#include <map>
 #include <utility>
+#include <vector>
 
 namespace qrt95 {
 
@@ -28,101 +25,141 @@ template <class Hoop> auto hoopTexts(Hoop& h)
     return std::array{&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei};
 }
 
-// Whether the file's last byte ends a line (a file cut within a line may end in a cut value).
-bool endsWithLineBreak(const QString& winPath)
+// The values of a mark's line by their names, in file order; a corner-group line's and a hoop
+// segment's (n its number).
+const std::array<QString, 22>& markLineNames()
 {
-    QFile f(vb::mapPath(winPath));
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0 || !f.seek(f.size() - 1))
-        return false;
-    const QByteArray last = f.read(1);
-    return last == "\n" || last == "\r";
+    static const std::array<QString, 22> names{
+        QStringLiteral("丸柱"),       QStringLiteral("符号"),       QStringLiteral("配置 X"),
+        QStringLiteral("配置 Y"),     QStringLiteral("主筋本数"),   QStringLiteral("主筋径"),
+        QStringLiteral("柱脚筋本数"), QStringLiteral("柱脚筋径"),   QStringLiteral("柱頭筋本数"),
+        QStringLiteral("柱頭筋径"),   QStringLiteral("副筋本数"),   QStringLiteral("副筋径"),
+        QStringLiteral("帯筋径"),     QStringLiteral("帯筋間隔"),   QStringLiteral("帯筋タイプ"),
+        QStringLiteral("ダイヤ筋径"), QStringLiteral("ダイヤ筋間隔"), QStringLiteral("ダイヤタイプ"),
+        QStringLiteral("縦本数"),     QStringLiteral("横本数"),     QStringLiteral("帯筋区分の数"),
+        QStringLiteral("隅筋の数")};
+    return names;
 }
 
-// Takes the values of the marks, their lines and sub-lines, one by one, into places that stay
-// put. A value that cannot be read marks the mark damaged; the last value taken can be given
-// back when the end of the file, not at a line end, may have cut it. A text whose quote was left
-// open at its line's end (ListText_RanOn) took the next lines' values: nothing is taken after it.
-class MarkValues {
-public:
-    MarkValues(JobFileReader& in, const QString& winPath) : in(in), path_(winPath) {}
-    template <class T> void operator()(T& target)
-    {
-        if (ranOn)
-            return;
-        const T was = target;
-        if (in.get(target)) {
-            undo_ = [&target, was] { target = was; };
-        } else if (!in.ended()) {
-            damaged = true;
-            if constexpr (std::is_same_v<T, QString>)
-                ranOn = in.refusedText() && ListText_RanOn(in.refusedBytes());
-        }
+// The names of the values of sub-line n of a kind, then the line's own ("隅筋2の行"), made once a
+// thread.
+const std::vector<QString>& subLineNames(const QString& what, int n, std::initializer_list<const char*> values)
+{
+    thread_local std::map<std::pair<QString, int>, std::vector<QString>> made;
+    std::vector<QString>& names = made[{what, n}];
+    if (names.empty()) {
+        for (const char* v : values)
+            names.push_back(QStringLiteral("%1%2の%3").arg(what).arg(n).arg(QString::fromUtf8(v)));
+        names.push_back(QStringLiteral("%1%2の行").arg(what).arg(n));
     }
-    // At the end of the file: the last value taken goes back unless the file ends a line.
-    void dropCut()
-    {
-        if (!in.ended())
-            return;
-        if (undo_ && !endsWithLineBreak(path_))
-            undo_();
-        undo_ = nullptr;
-    }
-    // A value read for the reading only (a count): nothing to give back once it is read.
-    void count(int16_t& target)
-    {
-        if (ranOn)
-            return;
-        if (in.get(target))
-            undo_ = nullptr;
-        else if (!in.ended())
-            damaged = true;
-    }
-    // The last value taken is kept whatever follows (it is not stored).
-    void forgetLast() { undo_ = nullptr; }
-    JobFileReader& in;
-    bool damaged = false;   // of the mark being read
-    bool ranOn = false;     // the reading is out of step from the mark being read on
+    return names;
+}
 
-private:
-    QString path_;
-    std::function<void()> undo_;
+constexpr int kMarkLineValues = 22;
+constexpr int kCornerValues = 4;
+constexpr int kHoopValues = 13;
+
+// A number value of a line read into its target, or the value named damaged.
+template <class T> void takeNumber(ListMarkReading& in, const QString& text, T& target, const QString& name)
+{
+    if (!JobField_Number(text, target))
+        in.fieldDamaged(name);
+}
+
+// The sub-line counts of a mark's line could not be read: the mark ends at its line where the
+// next line is a mark's line (or the file ends), else the reading has lost its step.
+bool nextIsMarkLine(ListMarkReading& in)
+{
+    const qsizetype n = in.valuesAt(in.next());
+    return n == 0 || n == kMarkLineValues;
+}
+
+struct ClmMarkReading {
+    bool lostStep = false;
 };
 
-void readCorner(MarkValues& take, ClmListCornerRec& c)
+// One mark: its line, its corner-group lines, then its hoop-segment lines, each of its own
+// count of values; lines past kClmListMaxSubs are read and not kept, the mark damaged.
+void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
 {
-    take(c.WcSKx);
-    take(c.WcSKy);
-    take(c.WcSKhon);
-    take(c.WcSKkei);
-}
-
-void readHoop(MarkValues& take, ClmListHoopRec& h)
-{
-    for (QString* t : hoopTexts(h))
-        take(*t);
-    for (float* v : {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2})
-        take(*v);
-}
-
-// Reads count sub-records into v, keeping those within the limit (lines past it mark the mark
-// damaged). A line the end of the file cuts short is not kept, nor the value the end of the file
-// may have cut in the line before it.
-template <class Sub, class ReadOne> void readSubs(MarkValues& take, int count, std::vector<Sub>& v, ReadOne readOne)
-{
-    // read in place: no line moves while its values may still be given back
-    v.reserve(size_t(std::clamp(count, 0, kClmListMaxSubs)));
-    const int stored = ReadSubRecords(take.in, count, kClmListMaxSubs, [&](int, bool fits) {
-        if (fits) {
-            readOne(take, v.emplace_back());
+    std::array<QString, kMarkLineValues> v;
+    std::array<QString*, kMarkLineValues> targets;
+    for (size_t k = 0; k < targets.size(); ++k)
+        targets[k] = &v[k];
+    const auto& names = markLineNames();
+    if (!in.line(targets, {names, QStringLiteral("符号の行"), 2, false, 1}))
+        return;
+    r.ClmName = v[1];
+    const auto texts = itemTexts(r);
+    for (size_t k = 0; k < texts.size(); ++k)
+        *texts[k] = v[4 + k];
+    if (!v[0].isEmpty())
+        takeNumber(in, v[0], r.EnFlag, names[0]);
+    if (!v[2].isEmpty())
+        takeNumber(in, v[2], r.LayOfsX, names[2]);
+    if (!v[3].isEmpty())
+        takeNumber(in, v[3], r.LayOfsY, names[3]);
+    int16_t hoops = 0, corners = 0;
+    // the counts say where the next mark begins: only whole numbers are taken for them
+    const bool counted = !v[20].trimmed().isEmpty() && !v[21].trimmed().isEmpty() && JobField_Short(v[20], hoops)
+                         && JobField_Short(v[21], corners) && hoops >= 0 && corners >= 0;
+    if (in.cut())
+        return;
+    if (!counted) {
+        in.fieldDamaged(names[20]);
+        step.lostStep = !nextIsMarkLine(in);
+        return;
+    }
+    // a mark's line where a sub-line should stand: the counts were wrong, the step is lost
+    auto markLineRead = [&] {
+        if (in.lineValues() != kMarkLineValues)
+            return false;
+        step.lostStep = true;
+        return true;
+    };
+    for (int k = 1; k <= corners; ++k) {
+        ClmListCornerRec c;
+        std::array<QString, kCornerValues> cv;
+        std::array<QString*, kCornerValues> ct{&cv[0], &cv[1], &c.WcSKhon, &c.WcSKkei};
+        const std::vector<QString>& cn = subLineNames(QStringLiteral("隅筋"), k, {"X", "Y", "本数", "径"});
+        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, k < corners || hoops > 0}) || markLineRead())
             return;
-        }
-        Sub past;
-        readOne(take, past);
-        take.forgetLast();
-        take.damaged = true;
-    });
-    take.dropCut();
-    v.resize(size_t(stored));
+        if (!cv[0].isEmpty())
+            takeNumber(in, cv[0], c.WcSKx, cn[0]);
+        if (!cv[1].isEmpty())
+            takeNumber(in, cv[1], c.WcSKy, cn[1]);
+        if (k <= kClmListMaxSubs && in.lineWhole())   // a line the end of the file cuts short is not kept
+            r.WcSK.push_back(c);
+        else
+            in.fieldDamaged(QStringLiteral("隅筋%1").arg(k));
+        if (in.cut())
+            return;   // a line the end of the file cuts short keeps what stands before the cut
+    }
+    for (int k = 1; k <= hoops; ++k) {
+        ClmListHoopRec h;
+        std::array<QString, 8> hv;
+        std::array<QString*, kHoopValues> ht;
+        const auto hoopTextTargets = hoopTexts(h);
+        for (size_t t = 0; t < hoopTextTargets.size(); ++t)
+            ht[t] = hoopTextTargets[t];
+        for (size_t t = 0; t < hv.size(); ++t)
+            ht[hoopTextTargets.size() + t] = &hv[t];
+        const std::vector<QString>& hn = subLineNames(
+            QStringLiteral("帯筋区分"), k, {"形", "径", "間隔", "副筋本数", "副筋径", "位置 X", "位置 Y", "表示 X", "表示 Y",
+                                        "辺 X1", "辺 Y1", "辺 X2", "辺 Y2"});
+        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, k < hoops}) || markLineRead())
+            return;
+        float* numbers[] = {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2};
+        for (size_t t = 0; t < hv.size(); ++t)
+            if (!hv[t].isEmpty())
+                takeNumber(in, hv[t], *numbers[t], hn[5 + t]);
+        if (k <= kClmListMaxSubs && in.lineWhole())
+            r.WcHP.push_back(h);
+        else
+            in.fieldDamaged(QStringLiteral("帯筋区分%1").arg(k));
+        if (in.cut())
+            return;
+    }
 }
 
 // Whether every text of the mark comes back as it is and no line is past what a read keeps.
@@ -162,71 +199,24 @@ QString ClmListRead::message(const QString& fileName) const
 {
     static const ListReadWords words{.list = QStringLiteral("柱リスト"),
                                      .unit = QStringLiteral("符号"),
-                                     .damaged = QStringLiteral("番目の符号が正しく読めませんでした。"),
-                                     .extraWhat = QStringLiteral("行"),
                                      .holder = QStringLiteral("この階の柱リスト")};
     return ListRead_Message(*this, words, fileName,
                             {.read = qsizetype(marks.size()),
-                             .limit = claimed - leftOutUnnamed,
-                             .leftOutNames = std::nullopt});
+                             .limit = claimed - int(leftOut())});
 }
 
 ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
 {
     ClmListRead out;
-    JobFileReader in(winPath, JobFileReader::SkipFailures);
-    out.found = in.opened();
-    if (in.ended())
-        return out;
-    in.refuseUnwritableTexts();   // a text the writer would refuse marks its mark damaged
-    int16_t n = 0;
-    if (!in.get(n) || n < 0) {
-        out.countDamaged = !in.atEof() || n < 0;
-        return out;
-    }
-    out.claimed = n;
-    const int kept = std::min<int>(n, std::max(maxMarks, 0));
-    out.leftOutUnnamed = n - kept;
-    // read in place: no mark moves while its last value may still be given back
-    out.marks.reserve(size_t(kept));
-    MarkValues take(in, winPath);
-    for (int i = 1; i <= kept; ++i) {
-        const long before = in.fieldsRead();
-        ClmListRec& r = out.marks.emplace_back();
-        take.damaged = false;
-        take(r.EnFlag);
-        take(r.ClmName);
-        take(r.LayOfsX);
-        take(r.LayOfsY);
-        for (QString* t : itemTexts(r))
-            take(*t);
-        int16_t hoops = 0, corners = 0;
-        take.count(hoops);
-        take.count(corners);
-        if (in.ended()) {
-            // The end of the file within the line, or before it, may have cut the last value.
-            take.dropCut();
-        } else {
-            take.damaged = take.damaged || hoops < 0 || corners < 0;
-            readSubs(take, corners, r.WcSK, readCorner);
-            readSubs(take, hoops, r.WcHP, readHoop);
-        }
-        if (take.ranOn) {
-            out.ranOnAt = i;
-            out.marks.pop_back();
-            break;
-        }
-        const bool cut = in.ended();
-        if (cut && in.fieldsRead() == before)
-            out.marks.pop_back();
-        else if (take.damaged)
-            out.damaged << i;
-        if (cut) {
-            out.cut = true;
-            break;
-        }
-    }
-    out.extra = !out.cut && out.ranOnAt == 0 && out.leftOut() == 0 && !in.atEof();
+    ListFileLines lines(winPath);
+    ListMarks_Read(
+        lines, out, out.marks, out.kept, std::max(maxMarks, 0), {},
+        [](ListMarkReading& in, ClmListRec& r) {
+            ClmMarkReading step;
+            readMark(in, r, step);
+            return !step.lostStep;
+        },
+        [](const ClmListRec& r) { return r.ClmName; });
     return out;
 }
 
@@ -245,10 +235,11 @@ std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks)
     return ClmList_ReadChecked(floor, maxMarks).marks;
 }
 
-ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks, bool unreadRest)
+ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks,
+                                      const ListKept<ClmListRec>& kept)
 {
     ListFileWriteResult result;
-    if (unreadRest) {
+    if (kept.unreadRest()) {
         result.status = ListFileWriteStatus::NotReadWhole;
         return result;
     }
@@ -263,8 +254,13 @@ ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<
             return result;
         }
     vb::OutputFile out(winPath);
+    ListKeptLines keptLines(kept);
     out.write({int16_t(marks.size())});
     for (const ClmListRec& r : marks) {
+        if (const QByteArray* asRead = keptLines.lineOf(r)) {
+            out.printBytes(*asRead);
+            continue;
+        }
         QStringList line{vb::Field(r.EnFlag).writeText(), vb::Field(r.ClmName).writeText(),
                          vb::Field(r.LayOfsX).writeText(), vb::Field(r.LayOfsY).writeText()};
         for (const QString* t : itemTexts(r))

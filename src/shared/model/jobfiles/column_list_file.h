@@ -60,21 +60,22 @@ struct ClmListRec {
 QString ClmListFileName(double floor);
 
 // What a reading found: the marks as far as they could be read, and what was not read.
-// `damaged` numbers the marks (1-based) with a value not read or more lines than a mark keeps;
-// leftOutUnnamed counts the marks past maxMarks, not read; ranOnAt is the mark whose quoted text
-// was left open at its line's end, where the reading stopped (that mark and those after it are
-// not read, and the file is not to be written over).
+// `damaged` numbers the marks (1-based) with a value not read or more lines than a mark keeps,
+// kept as the file holds them; leftOutNames names the marks past maxMarks; ranOnAt is the mark
+// whose line's counts of corner and hoop lines could not be read with more lines after it, where
+// the reading stopped (that mark and those after it are not read, and the file is not to be
+// written over).
 struct ClmListRead : ListReadReport {
     std::vector<ClmListRec> marks;
+    ListKept<ClmListRec> kept;   // the damaged marks among them, as the file holds them
     // "" when whole; otherwise what was read and what was not, for the file's name.
     QString message(const QString& fileName) const;
 };
 
-// The marks of a list file (any path). A field that cannot be read is skipped and leaves
-// its default; a mark cut short by the end of the file is kept with what it has, less the
-// value the end of the file may have cut (when the file ends within a line). At most
-// maxMarks marks and kClmListMaxSubs lines of each kind a mark (longer ones are read and
-// dropped). A missing file gives none.
+// The marks of a list file (any path), each from its own lines (ListMarks_Read): a value that
+// cannot be read leaves its default, a mark cut short by the end of the file keeps what it has
+// (less a text the end cut). At most maxMarks marks and kClmListMaxSubs lines of each kind a
+// mark (longer ones are read and dropped). A missing file gives none.
 ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks = kClmListMaxMarks);
 std::vector<ClmListRec> ClmList_ReadFile(const QString& winPath, int maxMarks = kClmListMaxMarks);
 // The floor's file of the job. Leaves FloorNo alone.
@@ -83,9 +84,10 @@ std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks = kClmListMaxMar
 // Writes the marks whole. Nothing is written, and the file stays as it was, when they would not
 // read back as they are: TooMany past kClmListMaxMarks marks, Unreadable (markName the first such
 // mark) for a text no quoted field holds or more than kClmListMaxSubs lines of a kind.
-// vb::Error when the file cannot be written (the old one stays). unreadRest: the file read holds
-// marks that were not read (ranOnAt); it is then left as it was (NotReadWhole).
+// vb::Error when the file cannot be written (the old one stays). A mark that is one of `kept`
+// unchanged is written back as the file held it; a file the reading may not write over
+// (kept.rewrite) is left as it was (NotReadWhole).
 ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks,
-                                      bool unreadRest = false);
+                                      const ListKept<ClmListRec>& kept = {});
 
 } // namespace qrt95

@@ -127,75 +127,61 @@ std::array<QString, 2> markLines(const DoorMark& m)
 
 QString DoorListFileName() { return JobFileName(QStringLiteral("Doorlist")); }
 
+namespace {
+
+// The values of a mark by their names, in file order (line A, then line B).
+const std::array<QString, kDoorListFileValues>& doorFieldNames()
+{
+    static const std::array<QString, kDoorListFileValues> names = [] {
+        std::array<QString, kDoorListFileValues> n{QStringLiteral("記号"),   QStringLiteral("番号"),
+                                                   QStringLiteral("開口部タイプ"), QStringLiteral("箇所数"),
+                                                   QStringLiteral("記号キー"), QStringLiteral("番号キー"),
+                                                   QStringLiteral("壁キー")};
+        for (int k = 0; k < kDoorValueFields; ++k)
+            n[size_t(7 + k)] = QString::fromUtf8(kDoorItems[size_t(k)].name);
+        return n;
+    }();
+    return names;
+}
+
+constexpr int kPlacesValue = 3;   // 0-based in line A
+
+void readMark(ListMarkReading& in, DoorMark& m)
+{
+    QString places;
+    std::array<QString*, 7 + kLineAValueFields> a{};
+    std::array<QString*, kDoorValueFields - kLineAValueFields> b{};
+    size_t k = 0;
+    for (DoorText f : kIdentityHead)
+        a[k++] = &(m.*f);
+    a[k++] = &places;
+    for (DoorText f : kIdentityTail)
+        a[k++] = &(m.*f);
+    for (int v = 0; v < kDoorValueFields; ++v)
+        (v < kLineAValueFields ? a[size_t(7 + v)] : b[size_t(v - kLineAValueFields)]) = &(m.*kDoorItems[size_t(v)].field);
+    in.line(a);
+    if (!places.isEmpty() && !JobField_Short(places, m.Places))
+        in.fieldDamaged(kPlacesValue);
+    in.line(b);
+}
+
+} // namespace
+
 QString DoorListRead::message() const
 {
     static const ListReadWords words{.list = QStringLiteral("建具リスト"),
                                      .unit = QStringLiteral("符号"),
-                                     .damaged = QStringLiteral("番目の符号に読めない値がありました（空欄にしています）。"),
-                                     .extraWhat = QStringLiteral("行"),
                                      .holder = QStringLiteral("建具リスト")};
-    return ListRead_Message(*this, words, DoorListFileName(),
-                            {.read = qsizetype(marks.size()),
-                             .limit = int(marks.size()),
-                             .leftOutNames = std::nullopt});
+    return ListRead_Message(*this, words, DoorListFileName(), {.read = qsizetype(marks.size()), .limit = limit});
 }
 
 DoorListRead DoorList_ReadFile(const QString& winPath, int limit)
 {
     DoorListRead r;
-    JobFileReader in(winPath, JobFileReader::SkipFailures);
-    r.found = in.opened();
-    if (!r.found)
-        return r;
-    in.requireWholeNumbers();
-    in.refuseUnwritableTexts();
-    int16_t n = 0;
-    if (in.atEof())
-        return r;   // an empty file holds no entries
-    if (!in.get(n) || n < 0) {
-        r.countDamaged = true;
-        return r;
-    }
-    r.claimed = n;
-    for (int i = 1; i <= n; ++i) {
-        if (in.atEof()) {
-            r.cut = true;
-            break;
-        }
-        DoorMark m;
-        bool damaged = false;
-        bool ranOn = false;
-        // A value that cannot be read stays empty; the end of the file ends the entry, and so does
-        // a text whose quote was left open at a line's end (it took the next lines' values).
-        auto value = [&](auto& t) {
-            if (!ranOn && !in.ended() && !in.get(t) && !in.ended()) {
-                damaged = true;
-                ranOn = in.refusedText() && ListText_RanOn(in.refusedBytes());
-            }
-        };
-        auto text = [&](QString& t) { value(t); };
-        for (DoorText f : kIdentityHead)
-            text(m.*f);
-        value(m.Places);
-        for (DoorText f : kIdentityTail)
-            text(m.*f);
-        for (const DoorItem& it : kDoorItems)
-            text(m.*it.field);
-        if (ranOn) {
-            r.ranOnAt = i;
-            break;
-        }
-        if (in.ended())
-            r.cut = true;
-        if (damaged)
-            r.damaged << i;
-        if (int(r.marks.size()) < limit)
-            r.marks.push_back(m);
-        else
-            ++r.leftOutUnnamed;
-        if (in.ended())
-            break;
-    }
+    r.limit = limit;
+    ListFileLines lines(winPath);
+    ListMarks_Read(lines, r, r.marks, r.kept, limit, doorFieldNames(), readMark,
+                   [](const DoorMark& m) { return m.Symbol + m.Number; });
     return r;
 }
 
@@ -223,10 +209,11 @@ QString DoorListWriteResult::message() const
     return QStringLiteral("リストファイル %1 を書き込めませんでした。\r前のファイルはそのまま残っています。").arg(file);
 }
 
-DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks, bool unreadRest)
+DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks,
+                                       const ListKept<DoorMark>& kept)
 {
     DoorListWriteResult r;
-    if (unreadRest) {
+    if (kept.unreadRest()) {
         r.status = DoorListWriteStatus::NotReadWhole;
         return r;
     }
@@ -241,19 +228,25 @@ DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector
             return r;
         }
     const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept);
         out.write({int16_t(marks.size())});
-        for (const DoorMark& m : marks)
+        for (const DoorMark& m : marks) {
+            if (const QByteArray* asRead = keptLines.lineOf(m)) {
+                out.printBytes(*asRead);
+                continue;
+            }
             for (const QString& line : markLines(m))
                 out.print(line);
+        }
     });
     if (!written)
         r.status = DoorListWriteStatus::Failed;
     return r;
 }
 
-DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks, bool unreadRest)
+DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks, const ListKept<DoorMark>& kept)
 {
-    return DoorList_WriteFile(JobFilePath(DoorListFileName()), marks, unreadRest);
+    return DoorList_WriteFile(JobFilePath(DoorListFileName()), marks, kept);
 }
 
 } // namespace qrt95

@@ -93,9 +93,12 @@ const DoorItem* DoorItem_ByLabel(const QString& label);
 QString DoorListFileName();
 
 // What a reading found: the entries as far as they could be read. `damaged` numbers the entries
-// (1-based) with a value that could not be read; leftOutUnnamed counts the entries past the limit.
+// (1-based) with a value that could not be read, kept as the file holds them; leftOutNames names
+// the entries past the limit.
 struct DoorListRead : ListReadReport {
     std::vector<DoorMark> marks;
+    ListKept<DoorMark> kept;   // the damaged entries among them, as the file holds them
+    int limit = kMaxDoorListMarks;
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };
@@ -120,9 +123,10 @@ struct DoorListWriteResult {
     QString message() const;
 };
 
-// unreadRest: the file read holds marks that were not read; it is then left as it was.
+// An entry that is one of `kept` unchanged is written back as the file held it; a file the
+// reading may not write over (kept.rewrite) is left as it was.
 DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks,
-                                       bool unreadRest = false);
-DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks, bool unreadRest = false);
+                                       const ListKept<DoorMark>& kept = {});
+DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks, const ListKept<DoorMark>& kept = {});
 
 } // namespace qrt95

@@ -8,6 +8,7 @@
 #include "shared/model/formula/number_reading.h"
 
 #include <cmath>
+#include <string_view>
 #include <type_traits>
 
 namespace qrt95 {
@@ -413,6 +414,98 @@ void JobFileReader::close()
 {
     file_.reset();
     ended_ = true;
+}
+
+bool JobField_Short(const QString& field, int16_t& target)
+{
+    if (!isWholeNumber(field))
+        return false;
+    try {
+        const double v = FileField_Number(QStringView(field).trimmed());
+        if (!std::isfinite(v))
+            return false;
+        target = vb::CInt(v);
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+namespace {
+
+// The field's number as Input # reads it into a number; false for a text no number field holds.
+bool fieldNumber(const QString& field, double& v)
+{
+    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')))
+        return false;
+    try {
+        vb::InputFile in = vb::InputFile::fromText(field);
+        v = in.eof() ? 0.0 : in.inputRaw().toNumber();
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+// The field's characters when every one is ASCII and they are few (a number's are).
+bool asciiOf(const QString& field, char (&buf)[64], std::string_view& out)
+{
+    if (field.size() > qsizetype(sizeof buf))
+        return false;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const char16_t u = field[i].unicode();
+        if (u >= 0x80)
+            return false;
+        buf[i] = char(u);
+    }
+    out = std::string_view(buf, size_t(field.size()));
+    return true;
+}
+
+} // namespace
+
+bool JobField_Number(const QString& field, int16_t& target)
+{
+    if (!field.isEmpty() && field.size() <= 5) {   // most counts and flags: plain digits
+        int n = 0;
+        bool digits = true;
+        for (QChar c : field) {
+            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            n = n * 10 + (c.unicode() - '0');
+        }
+        if (digits) {
+            if (n > 32767)
+                return false;
+            target = int16_t(n);
+            return true;
+        }
+    }
+    double v = 0;
+    if (!fieldNumber(field, v))
+        return false;
+    try {
+        target = vb::CInt(v);
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+bool JobField_Number(const QString& field, float& target)
+{
+    char buf[64];
+    std::string_view ascii;
+    if (asciiOf(field, buf, ascii) && vb::SingleOfPlainText(ascii, target))
+        return true;
+    double v = 0;
+    if (!fieldNumber(field, v))
+        return false;
+    try {
+        target = StoredSingle(vb::CSng(v));
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
 }
 
 } // namespace qrt95

@@ -193,6 +193,15 @@ void writeLineArc(vb::OutputFile& out, const LineArc& e);
 
 // Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error.
 bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body);
+
+// A 16-bit whole number of a field given as its text (a line's value), as a JobFileReader that
+// requires whole numbers takes it into a 16-bit target; false where it would refuse it.
+bool JobField_Short(const QString& field, int16_t& target);
+// A number field given as its text, as a JobFileReader that does not require whole numbers takes
+// it (its leading number, 0 for none); false where the target cannot hold it, or where the text
+// holds a comma or a quote, which no number field of a file holds.
+bool JobField_Number(const QString& field, int16_t& target);
+bool JobField_Number(const QString& field, float& target);
 // One file of a set written together: its Windows path and what goes into it.
 struct JobFileWrite {
     QString winPath;

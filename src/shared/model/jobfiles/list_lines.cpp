@@ -1,5 +1,6 @@
 #include "shared/model/jobfiles/list_lines.h"
 
+#include "platform/core/cp932.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/formula/number_reading.h"
@@ -127,7 +128,7 @@ ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* co
     std::string_view bytes;
     if (targets.size() > SplitMemo::kMostTargets || !line.fileBytes(bytes)) {
         Count c;
-        c.failed = !file_->lineTexts(line, targets, c.values);
+        c.failed = !file_->lineTexts(line, targets, c.values, c.open);
         return c;
     }
     if (!memo_)
@@ -145,7 +146,7 @@ ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* co
         return slot.count;
     }
     Count c;
-    c.failed = !file_->lineTexts(line, targets, c.values);
+    c.failed = !file_->lineTexts(line, targets, c.values, c.open);
     slot.used = true;
     slot.bytes = bytes;
     slot.hash = hash;
@@ -157,6 +158,44 @@ ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* co
         if (targets[k])
             slot.values.push_back(*targets[k]);
     return c;
+}
+
+ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* const> targets)
+{
+    // a text cut by more line breaks than this is taken for a quote left open
+    constexpr qsizetype kMostLines = 8;
+    const Count c = splitInto(i, targets);
+    MarkLine m{1, c.values, c.failed, c.open};
+    if (!c.open)
+        return m;
+    const qsizetype want = qsizetype(targets.size());
+    const std::vector<QString*> counted(targets.size(), nullptr);
+    for (qsizetype j = i + 1; j < size() && j - i < kMostLines; ++j) {
+        const vb::InputFile::RawField span = vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(j)]);
+        qsizetype n = 0;
+        bool open = false;
+        const bool read = file_->lineTexts(span, counted, n, open);
+        if (!read || n > want)
+            break;   // the next line is a line of its own
+        // the text closed within the line's values, or still open where the file ends
+        if (!open || j + 1 == size()) {
+            Count s;
+            s.failed = !file_->lineTexts(span, targets, s.values, s.open);
+            m = {j - i + 1, s.values, s.failed, s.open};
+            break;
+        }
+    }
+    return m;
+}
+
+QByteArray ListFileLines::bytesOf(qsizetype first, qsizetype last) const
+{
+    const vb::InputFile::RawField span = vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]);
+    std::string_view bytes;
+    QByteArray out = span.fileBytes(bytes) ? QByteArray(bytes.data(), qsizetype(bytes.size()))
+                                           : vb::toCp932(span.toString());
+    out += "\r\n";
+    return out;
 }
 
 QString ListNumbers_Text(const QList<int>& numbers)

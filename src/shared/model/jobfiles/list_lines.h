@@ -1,6 +1,7 @@
 #pragma once
 // The lines of a section-list file read as Input # reads them: the file's lines (trailing blank
 // lines dropped) and the values of one line.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,10 +43,14 @@ public:
     ListFileLines& operator=(const ListFileLines&) = delete;
 
     bool found() const { return file_ != nullptr; }
+    // The file's last line has its line end (a file that ends without one may end within a value).
+    bool endsWithLineEnd() const { return file_ && file_->endsWithLineEnd(); }
     qsizetype size() const { return qsizetype(lines_.size()); }
     QString line(qsizetype i) const { return lines_[size_t(i)].toString(); }
     // Line i's bytes as the file holds them, without its line end.
     QByteArray bytes(qsizetype i) const;
+    // Line i holds only blanks.
+    bool blank(qsizetype i) const { return vb::InputFile::isBlankLine(lines_[size_t(i)]); }
     // ListLine_Split of line i; the values stay until the next split.
     const ListLineValues& split(qsizetype i);
     // The same values of line i straight into targets: value k into *targets[k] while there
@@ -53,8 +58,28 @@ public:
     struct Count {
         qsizetype values = 0;
         bool failed = false;
+        bool open = false;   // the line ends within a quoted text nothing on it closes
     };
     Count splitInto(qsizetype i, std::span<QString* const> targets);
+    // One line of a mark as its writer writes it, from line i on, its values into targets as
+    // splitInto takes them (the targets one a value the line should hold). A line that ends
+    // within a quoted text, where the next lines close that text and then hold just the rest of
+    // the line's values, is one line cut by line breaks: `lines` counts the file's lines it takes.
+    // Otherwise it is line i alone (`open` when it ends within a quoted text).
+    struct MarkLine {
+        qsizetype lines = 1;
+        qsizetype values = 0;
+        bool failed = false;
+        bool open = false;
+    };
+    MarkLine markLine(qsizetype i, std::span<QString* const> targets);
+    // Lines first to last as the file holds them, line ends between them included, and CR LF.
+    QByteArray bytesOf(qsizetype first, qsizetype last) const;
+    // The same as a text, without the last line end.
+    QString textOf(qsizetype first, qsizetype last) const
+    {
+        return vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]).toString();
+    }
 
 private:
     struct SplitMemo;

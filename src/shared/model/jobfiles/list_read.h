@@ -1,32 +1,48 @@
 #pragma once
 // What reading a section-list file found besides its marks, and the one message that tells it.
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_lines.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <type_traits>
 #include <optional>
 #include <vector>
 
 namespace qrt95 {
 
-// The reading of a list file: whether it was there, its count line, where it ended, the marks or
-// lines not read whole and the marks past the limit. Each list's reading adds its marks. Every
-// answer about the reading is worked out from these, so no two can differ.
+// A mark that could not be read whole: where it stands, its name where that was read, and the
+// values it lacks.
+struct ListMarkDamage {
+    int number = 0;        // 1-based, in the file
+    QString name;          // "" where its name could not be read
+    QStringList fields;    // the values not read, by their item names; none named: its line's values
+};
+
+// The reading of a list file: whether it was there, its count line, where it ended, the marks
+// not read whole and the marks past the limit or past the count. Each list's reading adds its
+// marks. Every answer about the reading is worked out from these, so no two can differ.
 struct ListReadReport {
+    enum class MayRewrite { Yes, AskFirst, No };
+
     bool found = false;          // the file exists
     bool countDamaged = false;   // the count line is no count; nothing after it was read
     bool cut = false;            // the file ends before the marks the count gives
     int claimed = 0;             // marks the count line gives
-    bool extra = false;          // values after the last mark the count gives
-    QList<int> damaged;          // marks or lines (1-based, as the list numbers them) not read whole
-    QStringList leftOutNames;    // marks past the limit, where the list names them
-    int leftOutUnnamed = 0;      // marks past the limit, where the list does not name them
-    int ranOnAt = 0;             // the mark (1-based) whose quoted text ran on past its line's end
-                                 // into the values after it; nothing from it on was read
+    bool extra = false;          // lines after the last mark the count gives
+    QStringList extraNames;      // the marks those lines hold, by name where it could be read
+    QList<int> damaged;          // marks (1-based) not read whole
+    QList<ListMarkDamage> damage;   // the same marks: names and values
+    QStringList leftOutNames;    // marks past the limit, by name where it could be read
+    int leftOutUnnamed = 0;      // marks past the limit, where the list does not read them
+    int ranOnAt = 0;             // the mark (1-based) after which the reading lost its step;
+                                 // nothing from it on was read
 
     // Marks past the limit, not read.
     qsizetype leftOut() const { return leftOutNames.size() + leftOutUnnamed; }
@@ -35,102 +51,220 @@ struct ListReadReport {
     {
         return !countDamaged && !cut && !extra && damaged.isEmpty() && leftOut() == 0 && ranOnAt == 0;
     }
+    // Whether a write may replace the file: Yes for a file missing or holding no mark that was
+    // not read (a damaged mark is written back as the file holds it, a cut one as far as it
+    // goes); No where marks were not read (a count that is no count, marks past the limit or
+    // past the count, a reading that lost its step): the file is then left as it was.
+    MayRewrite mayRewrite() const
+    {
+        if (!found)
+            return MayRewrite::Yes;
+        return countDamaged || extra || leftOut() > 0 || ranOnAt > 0 ? MayRewrite::No : MayRewrite::Yes;
+    }
 };
 
 // A mark with a value that could not be read, as the file holds it: the record as read (that
-// value empty) and its line as it stands, which a write puts back while the record is unchanged.
+// value empty) and its lines as they stand, which a write puts back while the record is unchanged.
 template <class Rec> struct ListKeptMark {
     Rec asRead;
-    QByteArray line;   // Windows-31J, with its line end
+    QByteArray line;   // Windows-31J, its lines as the file holds them, with a line end
+    int alike = 0;     // marks before it in the file that read the same
 };
 
 // What a write must keep of the file a reading found: the damaged marks as the file holds them,
-// and whether the file holds marks that were not read (then it is never written over).
+// and the reading's answer whether the file may be written over (not: it is left as it was).
 template <class Rec> struct ListKept {
     std::vector<ListKeptMark<Rec>> marks;
-    bool unreadRest = false;
+    ListReadReport::MayRewrite rewrite = ListReadReport::MayRewrite::Yes;
+    bool unreadRest() const { return rewrite != ListReadReport::MayRewrite::Yes; }
 };
 
-// The kept marks as a write takes them: the line of a record that is one of them unchanged, each
-// line given once (two marks may read alike from different lines); null for any other record.
+// The kept marks as a write takes them, record by record in the order written: the lines of a
+// record that is one of them unchanged, each given once and to its own mark, the marks that
+// read alike matched in file order; null for any other record.
 template <class Rec> class ListKeptLines {
 public:
-    explicit ListKeptLines(const std::vector<ListKeptMark<Rec>>& kept) : kept_(kept), given_(kept.size(), false) {}
+    explicit ListKeptLines(const ListKept<Rec>& kept) : kept_(kept.marks), given_(kept.marks.size(), false) {}
     const QByteArray* lineOf(const Rec& m)
     {
-        for (size_t i = 0; i < kept_.size(); ++i)
-            if (!given_[i] && kept_[i].asRead == m) {
-                given_[i] = true;
-                return &kept_[i].line;
+        const QByteArray* line = nullptr;
+        int before = -1;   // the records written before alike, counted once one of the kept is
+        for (size_t i = 0; i < kept_.size() && !line; ++i) {
+            if (given_[i] || !(kept_[i].asRead == m))
+                continue;
+            if (before < 0) {
+                before = 0;
+                for (const Rec* w : written_)
+                    before += *w == m ? 1 : 0;
             }
-        return nullptr;
+            if (kept_[i].alike == before) {
+                given_[i] = true;
+                line = &kept_[i].line;
+            }
+        }
+        if (!kept_.empty())
+            written_.push_back(&m);
+        return line;
     }
 
 private:
     const std::vector<ListKeptMark<Rec>>& kept_;
     std::vector<bool> given_;
+    std::vector<const Rec*> written_;
 };
 
-// The texts of one mark read in file order, each as it stands (Input #, so a mark may go on over
-// lines). A text that cannot be read stays empty and makes the mark damaged; the mark's line is
-// then kept as the file holds it: the texts read as the writer writes them, the others byte for
-// byte. The end of the file ends the mark. A quoted text that goes on over a line end and then
-// holds a quote is one whose quote was left open at that line's end: it took the next lines'
-// values, so the reading is out of step from this mark on and the mark ends there (ranOn).
-struct ListMarkRead {
-    int read = 0;          // texts taken or passed before the end of the file
-    bool damaged = false;
-    bool ranOn = false;
-    QByteArray line;       // a damaged mark's line, with its line end
+// One mark read from its own lines as its writer lays them out, and only from them (a blank line,
+// which no writer writes, passed over). A line that
+// does not hold its values as laid out (too few or too many, a quote left open at its end, a
+// text no writer would write back) damages the mark: such a text is left empty, and where the
+// line holds too few or too many values, its values from the first such text on (none such: all
+// but the mark's name). The mark's lines are kept as the file holds them.
+class ListMarkReading {
+public:
+    // moreMarks: the count gives marks after this one.
+    ListMarkReading(ListFileLines& lines, qsizetype first, bool moreMarks = false)
+        : lines_(lines), first_(first), next_(first), moreMarks_(moreMarks)
+    {
+    }
+    // The mark's next line into targets (one a value the line holds, null for one not taken);
+    // false, nothing read, when the file has ended before it.
+    bool line(std::span<QString* const> targets) { return line(targets, LineNames{}); }
+    // The same for a line that names its own values (a mark of lines of its own count): the
+    // names of its values, what a line whose values are out of place is called, and how many
+    // values stand at its end whatever comes before them (they are taken from there then).
+    struct LineNames {
+        std::span<const QString> values;
+        QString line;
+        int tail = 0;
+        bool more = false;   // more lines of the mark follow this one
+        int name = 0;        // the value of a mark's first line that names the mark
+    };
+    bool line(std::span<QString* const> targets, const LineNames& names);
+    // Line `i` of the file holds this many values (its first physical line only).
+    qsizetype valuesAt(qsizetype i)
+    {
+        while (i < lines_.size() && lines_.blank(i))
+            ++i;
+        return i < lines_.size() ? lines_.splitInto(i, {}).values : 0;
+    }
+    // Value k of the mark (0-based over its lines) could not be taken as its kind.
+    void fieldDamaged(int k);
+    // The same of a value of a line that names its own values, by its name.
+    void fieldDamaged(const QString& name)
+    {
+        damaged_ = true;
+        if (!named_.contains(name))
+            named_ << name;
+    }
+    // A value not read (a mark the end of the file cuts short is cut, and damaged only where a
+    // value it holds could not be read).
+    bool damaged() const { return damaged_; }
+    bool cut() const { return cut_; }
+    // The line read last held all its values (the end of the file may have cut within the last).
+    bool lineWhole() const { return lineWhole_; }
+    // The values the line read last held.
+    qsizetype lineValues() const { return lineValues_; }
+    qsizetype next() const { return next_; }
+    // The mark's lines as the file holds them.
+    QByteArray bytes() const { return lines_.bytesOf(first_, next_ - 1); }
+    // The values not read, by the names of the mark's values in order; none: a line as a whole.
+    QStringList fieldNames(std::span<const QString> names) const;
+
+private:
+    ListFileLines& lines_;
+    qsizetype first_ = 0, next_ = 0;
+    int valuesBefore_ = 0;   // the values of the lines read
+    bool moreMarks_ = false;
+    bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false;
+    qsizetype lineValues_ = 0;
+    QList<int> fields_;
+    QStringList named_;   // the values not read of lines that name their own
 };
-// A refused text as the file holds it (quotes included) that ran on into the next lines' values.
-inline bool ListText_RanOn(const QByteArray& asHeld)
+
+// The marks of a list file read mark by mark: the count line (one whole number of 0 to 32767,
+// ListLine_Count; an empty file holds no marks), then the count's marks, each through readMark
+// (a ListMarkReading, the record) from its own lines; a damaged mark is kept as the file holds
+// it, marks past `limit` are named and not kept, and the lines after the count's marks are read
+// as marks to name them. nameOf gives a mark's name ("" where it could not be read). A readMark
+// that gives false has lost the step of the file's lines (a mark of lines of its own count whose
+// counts could not be read): that mark and those after it are not read (ranOnAt).
+template <class ReadMark, class Rec> bool ListMark_Read(ReadMark& readMark, ListMarkReading& in, Rec& m)
 {
-    qsizetype lineEnd = 0;
-    while (lineEnd < asHeld.size() && asHeld[lineEnd] != '\r' && asHeld[lineEnd] != '\n')
-        ++lineEnd;
-    const qsizetype quote = asHeld.indexOf('"', lineEnd);
-    return quote >= 0 && quote < asHeld.size() - 1;
+    if constexpr (std::is_same_v<decltype(readMark(in, m)), bool>)
+        return readMark(in, m);
+    else {
+        readMark(in, m);
+        return true;
+    }
 }
-template <class Rec, size_t N>
-ListMarkRead ListMark_ReadTexts(JobFileReader& in, Rec& m, const std::array<QString Rec::*, N>& fields)
+
+template <class Rec, class ReadMark, class NameOf>
+void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& marks, ListKept<Rec>& kept, int limit,
+                    std::span<const QString> fieldNames, ReadMark readMark, NameOf nameOf)
 {
-    ListMarkRead t;
-    std::array<QByteArray, N> refused;
-    for (size_t k = 0; k < N && !in.ended(); ++k) {
-        if (in.get(m.*fields[k])) {
-            ++t.read;
-        } else if (!in.ended()) {
-            ++t.read;
-            t.damaged = true;
-            if (in.refusedText())
-                refused[k] = in.refusedBytes();
-            if (ListText_RanOn(refused[k])) {
-                t.ranOn = true;
-                return t;
-            }
+    r.found = lines.found();
+    if (!r.found || lines.size() == 0) {
+        kept.rewrite = r.mayRewrite();
+        return;
+    }
+    if (!ListLine_Count(lines.line(0), r.claimed)) {
+        r.countDamaged = true;
+        kept.rewrite = r.mayRewrite();
+        return;
+    }
+    auto named = [&](const QString& name, int i) {
+        return name.isEmpty() ? QStringLiteral("%1 番目").arg(i) : name;
+    };
+    marks.reserve(size_t(std::clamp(r.claimed, 0, limit)));
+    qsizetype next = 1;
+    for (int i = 1; i <= r.claimed; ++i) {
+        if (next >= lines.size()) {
+            r.cut = true;
+            break;
+        }
+        ListMarkReading in(lines, next, i < r.claimed);
+        Rec m;
+        if (!ListMark_Read(readMark, in, m)) {
+            r.ranOnAt = i;
+            break;
+        }
+        next = in.next();
+        r.cut = r.cut || in.cut();
+        if (int(marks.size()) >= limit) {
+            r.leftOutNames << named(nameOf(m), i);
+            continue;
+        }
+        if (in.damaged()) {
+            r.damaged << i;
+            r.damage.push_back({i, nameOf(m), in.fieldNames(fieldNames)});
+        }
+        if (in.damaged() && !in.cut()) {   // a mark cut short is no line to put back
+            int alike = 0;
+            for (const Rec& before : marks)
+                alike += before == m ? 1 : 0;
+            kept.marks.push_back({m, in.bytes(), alike});
+        }
+        marks.push_back(std::move(m));
+    }
+    for (int i = r.claimed + 1; r.ranOnAt == 0 && next < lines.size(); ++i) {
+        ListMarkReading in(lines, next);
+        Rec m;
+        const bool inStep = ListMark_Read(readMark, in, m);
+        next = std::max(in.next(), next + 1);
+        r.extraNames << named(nameOf(m), i);
+        if (!inStep) {
+            r.extraNames << QStringLiteral("…");
+            break;
         }
     }
-    if (!t.damaged)
-        return t;
-    for (size_t k = 0; k < size_t(t.read); ++k) {
-        if (k > 0)
-            t.line += ',';
-        if (!refused[k].isEmpty())
-            t.line += refused[k];
-        else
-            vb::Field(m.*fields[k]).appendWriteBytes(t.line);
-    }
-    t.line += "\r\n";
-    return t;
+    r.extra = !r.extraNames.isEmpty();
+    kept.rewrite = r.mayRewrite();
 }
 
 // The words of one list in its message.
 struct ListReadWords {
     QString list;        // "柱リスト"
     QString unit;        // what the count counts: "符号", "階段"
-    QString damaged;     // after the damaged numbers: "番目の符号が正しく読めませんでした。"
-    QString extraWhat;   // what follows the last mark: "行", "データ"
     QString holder;      // what holds at most the limit: "この階の柱リスト"
 };
 
@@ -138,7 +272,6 @@ struct ListReadWords {
 struct ListReadOwn {
     qsizetype read = 0;      // marks kept, told of a cut file
     int limit = 0;           // the marks told as the limit
-    std::optional<QString> leftOutNames;   // the left-out marks' names, where the list names them
 };
 
 // "" when whole; otherwise what was read and what was not, one line each, and that the window

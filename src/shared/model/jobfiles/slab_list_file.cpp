@@ -31,75 +31,68 @@ const QString& SlbListRec::item(int n) const { return const_cast<SlbListRec*>(th
 
 QString SlbListFileName() { return JobFileName(QStringLiteral("SLBlist")); }
 
-QString SlbListRead::message() const
+namespace {
+
+// The values of a mark by their names, in file order.
+const std::array<QString, kSlbListItems>& slbFieldNames()
 {
-    static const ListReadWords words{.list = QStringLiteral("床版リスト"),
-                                     .unit = QStringLiteral("符号"),
-                                     .damaged = QStringLiteral("行目が正しく読めませんでした。"),
-                                     .extraWhat = QStringLiteral("行"),
-                                     .holder = QStringLiteral("床版リスト")};
-    return ListRead_Message(*this, words, SlbListFileName(),
-                            {.read = qsizetype(marks.size()),
-                             .limit = kMaxSlbListMarks,
-                             .leftOutNames = ListMarkNames_Text(leftOutNames)});
+    static const std::array<QString, kSlbListItems> names = [] {
+        std::array<QString, kSlbListItems> n{QStringLiteral("符号"), QStringLiteral("スラブ厚さ"),
+                                             QStringLiteral("配筋タイプ"), QStringLiteral("栗石厚さ"),
+                                             QStringLiteral("下地")};
+        const QString places[] = {QStringLiteral("中央部端部上筋"), QStringLiteral("中央部中央上筋"),
+                                  QStringLiteral("両端部全域上筋"), QStringLiteral("中央部端部下筋"),
+                                  QStringLiteral("中央部中央下筋"), QStringLiteral("両端部全域下筋")};
+        for (int c = 0; c < kSlbBarCells; ++c) {
+            const QString cell = (c < 6 ? QStringLiteral("短辺") : QStringLiteral("長辺")) + places[c % 6];
+            n[size_t(5 + c)] = cell + QStringLiteral("径");
+            n[size_t(5 + kSlbBarCells + c)] = cell + QStringLiteral("間隔");
+        }
+        return n;
+    }();
+    return names;
 }
 
-namespace {
+void readMark(ListMarkReading& in, SlbListRec& m)
+{
+    std::array<QString*, kLineA.size()> a;
+    for (size_t k = 0; k < a.size(); ++k)
+        a[k] = &(m.*kLineA[k]);
+    std::array<QString*, kLineBValues> b;
+    for (int k = 0; k < kLineBValues; ++k)
+        b[size_t(k)] = &m.item(int(kLineA.size()) + 1 + k);
+    if (in.line(a))
+        in.line(b);
+}
 
 SlbListRead slbListRead(const QString& winPath)
 {
     SlbListRead r;
     ListFileLines lines(winPath);
-    r.found = lines.found();
-    if (!r.found)
-        return r;
-    if (!ListLine_Count(lines.size() > 0 ? lines.line(0) : QString(), r.claimed)) {
-        r.countDamaged = lines.size() > 0;
-        return r;
+    std::vector<SlbListRec> all;
+    ListMarks_Read(lines, r, r.marks, r.kept, kMaxSlbListMarks, slbFieldNames(), readMark,
+                   [](const SlbListRec& m) { return m.SlbName; });
+    // the marks past the limit, read again for the gathering
+    if (!r.leftOutNames.isEmpty()) {
+        SlbListRead past;
+        ListKept<SlbListRec> none;
+        ListMarks_Read(lines, past, past.marks, none, int(r.marks.size() + r.leftOutNames.size()), slbFieldNames(),
+                       readMark, [](const SlbListRec& m) { return m.SlbName; });
+        r.leftOutMarks.assign(past.marks.begin() + qsizetype(r.marks.size()), past.marks.end());
     }
-    qsizetype next = 1;
-    for (int i = 1; i <= r.claimed; ++i) {
-        if (next >= lines.size()) {
-            r.cut = true;
-            break;
-        }
-        SlbListRec m;
-        // a text no writer could write back as read stays empty, its line named
-        bool unwritable = false;
-        auto take = [&](QString& field, const QString& v) {
-            if (vb::Field_ReadsBack(v))
-                field = v;
-            else
-                unwritable = true;
-        };
-        const ListLineValues& a = lines.split(next);
-        for (size_t k = 0; k < kLineA.size() && qsizetype(k) < a.values.size(); ++k)
-            take(m.*kLineA[k], a.values[qsizetype(k)]);
-        if (a.failed || a.values.size() != qsizetype(kLineA.size()) || std::exchange(unwritable, false))
-            r.damaged << int(next) + 1;
-        ++next;
-        if (next < lines.size()) {
-            const ListLineValues& b = lines.split(next);
-            for (int k = 0; k < kLineBValues && k < b.values.size(); ++k)
-                take(m.item(int(kLineA.size()) + 1 + k), b.values[k]);
-            if (b.failed || b.values.size() != kLineBValues || unwritable)
-                r.damaged << int(next) + 1;
-            ++next;
-        } else {
-            r.cut = true;
-        }
-        if (int(r.marks.size()) < kMaxSlbListMarks)
-            r.marks.push_back(std::move(m));
-        else {
-            r.leftOutNames << m.SlbName;
-            r.leftOutMarks.push_back(m);
-        }
-    }
-    r.extra = next < lines.size();
     return r;
 }
 
 } // namespace
+
+QString SlbListRead::message() const
+{
+    static const ListReadWords words{.list = QStringLiteral("床版リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .holder = QStringLiteral("床版リスト")};
+    return ListRead_Message(*this, words, SlbListFileName(),
+                            {.read = qsizetype(marks.size()), .limit = kMaxSlbListMarks});
+}
 
 SlbListRead SlbList_ReadFile(const QString& winPath)
 {
@@ -128,9 +121,14 @@ QString lineText(const SlbListRec& m, int first, int last)
 
 } // namespace
 
-SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks,
+                                         const ListKept<SlbListRec>& kept)
 {
     SlbListWriteResult r;
+    if (kept.unreadRest()) {
+        r.status = SlbListWriteStatus::NotReadWhole;
+        return r;
+    }
     if (marks.size() > size_t(kMaxSlbListMarks)) {
         r.status = SlbListWriteStatus::TooMany;
         return r;
@@ -142,8 +140,13 @@ SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vect
             return r;
         }
     const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept);
         out.write({int16_t(marks.size())});
         for (const SlbListRec& m : marks) {
+            if (const QByteArray* asRead = keptLines.lineOf(m)) {
+                out.printBytes(*asRead);
+                continue;
+            }
             out.print(lineText(m, 1, int(kLineA.size())));
             out.print(lineText(m, int(kLineA.size()) + 1, kSlbListItems));
         }
@@ -153,9 +156,9 @@ SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vect
     return r;
 }
 
-SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks, const ListKept<SlbListRec>& kept)
 {
-    return SlbListFile_WriteFile(JobFilePath(SlbListFileName()), marks);
+    return SlbListFile_WriteFile(JobFilePath(SlbListFileName()), marks, kept);
 }
 
 QString SlbListWrite_Message(const SlbListWriteResult& r)

@@ -48,12 +48,12 @@ struct SlbListRec {
 QString SlbListFileName();
 
 // What a reading found: the marks as far as they could be read, texts as in the file (the
-// older sub-base form is widened by the gathering, not here). `damaged` numbers the lines
-// (1-based) without the values their place holds; leftOutNames names the marks past
-// kMaxSlbListMarks.
+// older sub-base form is widened by the gathering, not here). `damaged` numbers the marks
+// (1-based) not read whole; leftOutNames names the marks past kMaxSlbListMarks.
 struct SlbListRead : ListReadReport {
     std::vector<SlbListRec> marks;
     std::vector<SlbListRec> leftOutMarks;   // the records of the marks past kMaxSlbListMarks
+    ListKept<SlbListRec> kept;               // the damaged marks among them, as the file holds them
     // "" when whole; otherwise what was read and what was left out.
     QString message() const;
 };
@@ -68,9 +68,11 @@ using SlbListWriteStatus = ListFileWriteStatus;
 using SlbListWriteResult = ListFileWriteResult;
 
 // Writes the marks whole, as they are (the list writes through SlbList_Write, slb_gather.h,
-// which gives a void slab its stirrup suffix first).
-SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks);
-SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks);
+// which gives a void slab its stirrup suffix first). A mark that is one of `kept` unchanged is
+// written back as the file held it; a file the reading may not write over is left as it was.
+SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks,
+                                         const ListKept<SlbListRec>& kept = {});
+SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks, const ListKept<SlbListRec>& kept = {});
 // "" when written.
 QString SlbListWrite_Message(const SlbListWriteResult& r);
 

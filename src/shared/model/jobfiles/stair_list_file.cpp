@@ -21,60 +21,41 @@ const QString& KdnListRec::item(int n) const { return this->*kKdnFileOrder.at(si
 
 QString KdnListFileName() { return JobFileName(QStringLiteral("KDNlist")); }
 
+namespace {
+
+// The values of a stair by their names, in file order.
+const std::array<QString, kKdnListItems> kKdnFieldNames{
+    QStringLiteral("階段名"),     QStringLiteral("斜版厚さ"),   QStringLiteral("下地"),
+    QStringLiteral("栗石厚さ"),   QStringLiteral("段筋本数"),   QStringLiteral("段筋径"),
+    QStringLiteral("稲妻筋径"),   QStringLiteral("稲妻筋間隔"), QStringLiteral("段下筋径"),
+    QStringLiteral("斜長上筋径"), QStringLiteral("斜長上筋間隔"), QStringLiteral("斜長下筋径"),
+    QStringLiteral("斜長下筋間隔"),
+};
+
+} // namespace
+
 QString KdnListRead::message() const
 {
     static const ListReadWords words{.list = QStringLiteral("階段リスト"),
                                      .unit = QStringLiteral("階段"),
-                                     .damaged = QStringLiteral("番目の階段に読めない値がありました。"),
-                                     .extraWhat = QStringLiteral("行"),
                                      .holder = QStringLiteral("階段リスト")};
     return ListRead_Message(*this, words, KdnListFileName(),
-                            {.read = qsizetype(marks.size()),
-                             .limit = kMaxKdnListMarks,
-                             .leftOutNames = std::nullopt});
+                            {.read = qsizetype(marks.size()), .limit = kMaxKdnListMarks});
 }
 
 KdnListRead KdnList_Read()
 {
     KdnListRead r;
-    JobFileReader in(JobFilePath(KdnListFileName()), JobFileReader::SkipFailures);
-    r.found = in.opened();
-    if (!r.found)
-        return r;
-    in.refuseUnwritableTexts();
-    int16_t n = 0;
-    if (!in.get(n)) {
-        r.countDamaged = !in.atEof() || in.fieldsRead() > 0 || in.lastFailed();
-        return r;
-    }
-    r.claimed = n;
-    // no count, or none with stairs after it
-    if (n < 0 || (n == 0 && !in.atEof())) {
-        r.countDamaged = true;
-        return r;
-    }
-    const int toRead = std::min<int>(n, kMaxKdnListMarks);
-    r.leftOutUnnamed = n - toRead;
-    for (int i = 1; i <= toRead; ++i) {
-        KdnListRec rec;
-        const ListMarkRead t = ListMark_ReadTexts(in, rec, kKdnFileOrder);
-        if (t.ranOn) {
-            r.ranOnAt = i;
-            r.kept.unreadRest = true;
-            break;
-        }
-        if (t.damaged)
-            r.damaged << i;
-        if (t.read > 0) {
-            r.marks.push_back(rec);
-            if (t.damaged && t.read == kKdnListItems)   // a stair cut short is no line to put back
-                r.kept.marks.push_back({rec, t.line});
-        }
-        if (t.read < kKdnListItems) {
-            r.cut = true;
-            break;
-        }
-    }
+    ListFileLines lines(JobFilePath(KdnListFileName()));
+    ListMarks_Read(
+        lines, r, r.marks, r.kept, kMaxKdnListMarks, kKdnFieldNames,
+        [](ListMarkReading& in, KdnListRec& m) {
+            std::array<QString*, kKdnListItems> targets;
+            for (size_t k = 0; k < targets.size(); ++k)
+                targets[k] = &(m.*kKdnFileOrder[k]);
+            in.line(targets);
+        },
+        [](const KdnListRec& m) { return m.KdnName; });
     return r;
 }
 
@@ -106,7 +87,7 @@ QString KdnListWriteResult::message() const
 KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const ListKept<KdnListRec>& kept)
 {
     KdnListWriteResult r;
-    if (kept.unreadRest) {
+    if (kept.unreadRest()) {
         r.status = KdnListWriteStatus::NotReadWhole;
         return r;
     }
@@ -122,7 +103,7 @@ KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const Lis
                 return r;
             }
     const bool ok = JobFile_Rewrite(JobFilePath(KdnListFileName()), [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept.marks);
+        ListKeptLines keptLines(kept);
         out.write({int16_t(marks.size())});
         for (const KdnListRec& m : marks) {
             if (const QByteArray* asRead = keptLines.lineOf(m)) {

@@ -1,5 +1,6 @@
 #include "shared/model/jobfiles/wall_list_file.h"
 
+#include "platform/core/cp932.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -18,68 +19,51 @@ QString WallListMark_Upgrade(const QString& key)
     return key;
 }
 
+namespace {
+
+// The values of a mark by their names, in file order.
+const std::array<QString, 8> kWallFieldNames{
+    QStringLiteral("符号"),   QStringLiteral("配筋"),   QStringLiteral("縦筋径"),     QStringLiteral("縦筋間隔"),
+    QStringLiteral("横筋径"), QStringLiteral("横筋間隔"), QStringLiteral("端部筋本数"), QStringLiteral("端部筋径"),
+};
+
+} // namespace
+
 QString WallListRead::message() const
 {
     static const ListReadWords words{.list = QStringLiteral("壁リスト"),
                                      .unit = QStringLiteral("符号"),
-                                     .damaged = QStringLiteral("番目の符号に読めない値がありました。"),
-                                     .extraWhat = QStringLiteral("データ"),
                                      .holder = QStringLiteral("壁リスト")};
     return ListRead_Message(*this, words, WallListFileName(),
-                            {.read = qsizetype(marks.size()),
-                             .limit = kWallListMaxMarks,
-                             .leftOutNames = leftOutNames.mid(0, 10).join(QStringLiteral("、"))});
+                            {.read = qsizetype(marks.size()), .limit = kWallListMaxMarks});
 }
 
 WallListRead WallList_ReadFile(const QString& winPath)
 {
     WallListRead r;
-    JobFileReader in(winPath, JobFileReader::SkipFailures);
-    if (!in.opened())
-        return r;
-    r.found = true;
-    in.requireWholeNumbers();   // a count line of letters is no count
-    in.refuseUnwritableTexts();
-    int16_t count = 0;
-    if (!in.get(count) || count < 0) {
-        r.countDamaged = true;
-        return r;
+    ListFileLines lines(winPath);
+    ListMarks_Read(
+        lines, r, r.marks, r.kept, kWallListMaxMarks, kWallFieldNames,
+        [](ListMarkReading& in, WallListRecord& m) {
+            std::array<QString*, kWallListFields.size()> targets;
+            for (size_t k = 0; k < targets.size(); ++k)
+                targets[k] = &(m.*kWallListFields[k]);
+            in.line(targets);
+            m.Key = WallListMark_Upgrade(m.Key);
+        },
+        [](const WallListRecord& m) { return m.Key; });
+    // a kept line too holds the key in its current form
+    for (ListKeptMark<WallListRecord>& k : r.kept.marks) {
+        const qsizetype close = k.line.indexOf('"', 1);
+        if (!k.line.startsWith('"') || close < 0)
+            continue;
+        const QString was = vb::fromCp932(QByteArrayView(k.line).sliced(1, close - 1));
+        if (was != k.asRead.Key && WallListMark_Upgrade(was) == k.asRead.Key) {
+            QByteArray now;
+            vb::Field(k.asRead.Key).appendWriteBytes(now);
+            k.line = now + k.line.mid(close + 1);
+        }
     }
-    r.claimed = count;
-    for (int i = 1; i <= count; ++i) {
-        WallListRecord m;
-        ListMarkRead t = ListMark_ReadTexts(in, m, kWallListFields);
-        if (t.ranOn) {
-            r.ranOnAt = i;
-            r.kept.unreadRest = true;
-            break;
-        }
-        if (t.read < int(kWallListFields.size()))
-            r.cut = true;
-        if (t.damaged)
-            r.damaged << i;
-        if (t.read == 0)
-            break;
-        const QString key = WallListMark_Upgrade(m.Key);
-        if (key != m.Key && t.damaged) {   // a kept line too holds the key in its current form
-            QByteArray was, now;
-            vb::Field(m.Key).appendWriteBytes(was);
-            vb::Field(key).appendWriteBytes(now);
-            if (t.line.startsWith(was))
-                t.line = now + t.line.mid(was.size());
-        }
-        m.Key = key;
-        if (int(r.marks.size()) < kWallListMaxMarks) {
-            r.marks.push_back(m);
-            if (t.damaged && !r.cut)   // a mark cut short is no line to put back
-                r.kept.marks.push_back({m, t.line});
-        } else {
-            r.leftOutNames << m.Key;
-        }
-        if (r.cut)
-            break;
-    }
-    r.extra = !r.cut && !in.ended() && !in.atEof();
     return r;
 }
 
@@ -89,7 +73,7 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
                                        const ListKept<WallListRecord>& kept)
 {
     WallListWriteResult r;
-    if (kept.unreadRest) {
+    if (kept.unreadRest()) {
         r.status = WallListWriteStatus::NotReadWhole;
         return r;
     }
@@ -109,7 +93,7 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
         }
     }
     const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept.marks);
+        ListKeptLines keptLines(kept);
         out.write({int16_t(marks.size())});
         for (const WallListRecord& m : marks) {
             if (const QByteArray* asRead = keptLines.lineOf(m)) {

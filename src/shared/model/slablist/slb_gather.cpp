@@ -136,17 +136,18 @@ SlbListOpen SlbList_Open()
     return o;
 }
 
-SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbListRec>& marks,
+                                     const ListKept<SlbListRec>& kept)
 {
     for (SlbListRec& m : marks)
         if (SlbName_IsVoid(m.SlbName) && !SlbName_Split(m.SlbName).hasSuffix)
             m.SlbName += kSlbDefaultStrpSuffix;
-    return SlbListFile_WriteFile(winPath, marks);
+    return SlbListFile_WriteFile(winPath, marks, kept);
 }
 
-SlbListWriteResult SlbList_Write(std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbList_Write(std::vector<SlbListRec>& marks, const ListKept<SlbListRec>& kept)
 {
-    return SlbList_WriteFile(JobFilePath(SlbListFileName()), marks);
+    return SlbList_WriteFile(JobFilePath(SlbListFileName()), marks, kept);
 }
 
 QStringList SlbPlanNames_Read()

@@ -81,7 +81,11 @@ TEST_F(DoorListFile, EntriesPastTheLimitAreCounted)
     const DoorListRead r = DoorList_Read(2);
     EXPECT_EQ(r.marks.size(), 2u);
     EXPECT_EQ(r.leftOut(), 1);
-    EXPECT_TRUE(r.message().contains("後の1符号は読んでいません"));
+    EXPECT_EQ(r.leftOutNames, QStringList{r.leftOutNames.value(0)});
+    EXPECT_FALSE(r.leftOutNames.value(0).isEmpty());
+    EXPECT_TRUE(r.message().contains("次の1符号は読んでいません：" + r.leftOutNames.value(0))) << r.message().toStdString();
+    EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::No);
+    EXPECT_EQ(DoorList_Write(r.marks, r.kept).status, DoorListWriteStatus::NotReadWhole);
 }
 
 TEST_F(DoorListFile, NothingIsWrittenThatWouldNotReadBack)

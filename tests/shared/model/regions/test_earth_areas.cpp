@@ -206,7 +206,7 @@ TEST_F(JobFolderTest, EarthSlabsFromTheJobFiles)
     QStringList mark{"\"DS1\"", "\"150\"", "\"B形配筋\"", "\"100\"", "\"Sc50f25p1s0\""};
     while (mark.size() < kSlbListItems)
         mark << "\"\"";
-    writeLines("SLBlist.d8e", {"1", mark.join(',')});
+    writeLines("SLBlist.d8e", {"1", mark.mid(0, 5).join(','), mark.mid(5).join(',')});
     jobSettings().KisoSyoki(1) = QStringLiteral("500");
     const std::vector<EarthSlab> got = Earth_Areas_Collect(-300, 1);
     ASSERT_EQ(got.size(), 1u);

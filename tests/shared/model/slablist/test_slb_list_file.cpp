@@ -104,15 +104,18 @@ TEST_F(JobFolderTest, SlbListWriteGivesAVoidSlabItsDefaultSuffix)
 TEST_F(JobFolderTest, SlbListDamagedFileReadsWhatItCan)
 {
     const QStringList s1 = markLines("S1"), s2 = markLines("S2");
-    QStringList shortB = s2;
+    QStringList shortB = s2, shortB1 = s1;
     shortB[1] = shortB[1].section(',', 0, 19);
+    shortB1[1] = shortB1[1].section(',', 0, 19);
     const testsupport::ListReadCase cases[] = {
         {"cut after line A", QStringList{"2"} + s1 + s2.mid(0, 1), 2, true, false, false, {}},
         {"count claims more marks", QStringList{"3"} + s1 + s2, 2, true, false, false, {}},
         {"count line no number", QStringList{"x"} + s1, 0, false, true, false, {}},
         {"negative count", QStringList{"-1"} + s1, 0, false, true, false, {}},
-        {"line B short of values", QStringList{"2"} + s1 + shortB, 2, false, false, false, {5}},
-        {"one line of 29 values", QStringList{"2"} + s1 + QStringList{s2.join(',')}, 2, true, false, false, {4}},
+        // the file ends within the last mark's line: cut, what it holds kept
+        {"line B short of values at the end", QStringList{"2"} + s1 + shortB, 2, true, false, false, {}},
+        {"line B short of values", QStringList{"2"} + shortB1 + s2, 2, false, false, false, {1}},
+        {"one line of 29 values", QStringList{"2"} + s1 + QStringList{s2.join(',')}, 2, true, false, false, {2}},
         {"lines after the count's marks", QStringList{"1"} + s1 + s2, 1, false, false, true, {}},
     };
     for (const auto& c : cases) {
@@ -123,7 +126,7 @@ TEST_F(JobFolderTest, SlbListDamagedFileReadsWhatItCan)
         testsupport::expectListRead(r, c);
         EXPECT_TRUE(r.message().contains("SLBlist.d8e"));
         EXPECT_TRUE(r.message().endsWith("読めたデータで開きます。"));
-        if (c.marks > 1) {
+        if (c.marks > 1 && !c.damaged.contains(2)) {
             EXPECT_EQ(r.marks[1].SlbName, "S2");
             EXPECT_EQ(r.marks[1].SlbSubBase, "Sc50f25p1s30");
         }
@@ -188,7 +191,7 @@ TEST_F(JobFolderTest, SlbListReadCountsItsDamagedLinesAndLeftOutMarksInItsReport
     lines[2] = lines[2].section(',', 0, 19);
     writeLines("SLBlist.d8e", lines);
     const SlbListRead r = SlbList_Read();
-    EXPECT_EQ(r.damaged, QList<int>{3});
+    EXPECT_EQ(r.damaged, QList<int>{1});
     EXPECT_EQ(r.leftOutNames.size(), 2);
     testsupport::expectCountedInReport(r, 1, 2);
 }

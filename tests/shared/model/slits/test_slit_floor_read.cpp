@@ -13,7 +13,8 @@ class SlitFloorRead : public testing::JobFolderTest {};
 
 TEST_F(SlitFloorRead, OpeningsListMarksTakeTheirColumns)
 {
-    // Values 1 to 53 of a mark in one run, value 4 a number; mark 2 has the symbol SD, number 002.
+    // Values 1 to 53 of a mark on its two lines (37 and 16 values), value 4 a number; mark 2 has
+    // the symbol SD, number 002.
     auto markLine = [](const char* symbol, const char* number) {
         QStringList v;
         for (int k = 1; k <= kDoorListFileValues; ++k) {
@@ -26,9 +27,9 @@ TEST_F(SlitFloorRead, OpeningsListMarksTakeTheirColumns)
             else
                 v << QStringLiteral("\"c%1\"").arg(k);
         }
-        return v.join(QLatin1Char(','));
+        return QStringList{v.mid(0, 37).join(QLatin1Char(',')), v.mid(37).join(QLatin1Char(','))};
     };
-    writeLines("Doorlist.d8e", {"2", markLine("AW", "001"), markLine("SD", "002")});
+    writeLines("Doorlist.d8e", QStringList{"2"} + markLine("AW", "001") + markLine("SD", "002"));
     const std::vector<SlitDoorMark> marks = SlitDoorMarks_Read();
     ASSERT_EQ(marks.size(), 2u);
     const SlitDoorMark& m = marks[1];

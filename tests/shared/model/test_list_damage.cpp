@@ -1,0 +1,341 @@
+// Every list file read mark by mark: one kind of damage at a time in a file its writer wrote, the
+// other marks read as in the undamaged file and a save leaving the file's lines as they were.
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_list_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/stair_list_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+
+#include "test_job_fixture.h"
+
+using namespace qrt95;
+using qrt95::testing::JobFolderTest;
+
+namespace {
+
+QString markName(int i) { return QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+enum class Saved { Written, Kept, Other };
+
+// A reading's message (a list per floor names its floor's file).
+template <class Read> QString told(const Read& r, const QString& file)
+{
+    if constexpr (requires { r.message(); })
+        return r.message();
+    else
+        return r.message(file);
+}
+
+template <class Status> Saved savedOf(Status s)
+{
+    return s == Status::Written ? Saved::Written : s == Status::NotReadWhole ? Saved::Kept : Saved::Other;
+}
+
+// Each list: its record, file, layout and writer. `text` is a value of a mark's first line that
+// holds a text of two characters or more and is no part of the mark's name.
+struct WallList {
+    using Rec = WallListRecord;
+    static constexpr int lines = 1, limit = kWallListMaxMarks, text = 2;
+    static QString file() { return WallListFileName(); }
+    static Rec make(int i) { return {markName(i), "2", "1013", "200", "13", "150", "2", "16"}; }
+    static WallListRead read() { return WallList_Read(); }
+    static Saved write(const std::vector<Rec>& m, const ListKept<Rec>& k) { return savedOf(WallList_Write(m, k).status); }
+};
+
+struct StairList {
+    using Rec = KdnListRec;
+    static constexpr int lines = 1, limit = kMaxKdnListMarks, text = 1;
+    static QString file() { return KdnListFileName(); }
+    static Rec make(int i)
+    {
+        return {markName(i), "150", "Sc50f0p1s0", "100", "2", "13", "10", "200", "13", "10", "200", "13", "200"};
+    }
+    static KdnListRead read() { return KdnList_Read(); }
+    static Saved write(const std::vector<Rec>& m, const ListKept<Rec>& k) { return savedOf(KdnList_Write(m, k).status); }
+};
+
+struct DoorList {
+    using Rec = DoorMark;
+    static constexpr int lines = 2, limit = kMaxDoorListMarks, text = 7;
+    static QString file() { return DoorListFileName(); }
+    static Rec make(int i)
+    {
+        DoorMark m;
+        m.Symbol = "N";
+        m.Number = markName(i).mid(1);
+        m.OpeningType = "1";
+        m.Places = 2;
+        m.SymbolKey = "780000";
+        m.NumberKey = "00" + m.Number;
+        m.WallKey = "0187150.";
+        for (const DoorItem& it : kDoorItems)
+            m.*it.field = it.kind == DoorItemKind::Size ? "900" : "13";
+        return m;
+    }
+    static DoorListRead read() { return DoorList_Read(); }
+    static Saved write(const std::vector<Rec>& m, const ListKept<Rec>& k) { return savedOf(DoorList_Write(m, k).status); }
+};
+
+struct SlabList {
+    using Rec = SlbListRec;
+    static constexpr int lines = 2, limit = kMaxSlbListMarks, text = 1;
+    static QString file() { return SlbListFileName(); }
+    static Rec make(int i)
+    {
+        SlbListRec m{markName(i), "150", QStringLiteral("B形配筋"), "100", "Sc50f25p1s0"};
+        m.SlbKei.fill("13");
+        m.SlbKan.fill("200");
+        return m;
+    }
+    static SlbListRead read() { return SlbList_Read(); }
+    static Saved write(const std::vector<Rec>& m, const ListKept<Rec>& k)
+    {
+        return savedOf(SlbListFile_Write(m, k).status);
+    }
+};
+
+struct BeamList {
+    using Rec = BeamMarkRecord;
+    static constexpr int lines = 4, limit = kBemListMaxMarks, text = 1;
+    static QString file() { return BemListFileName(1); }
+    static Rec make(int i)
+    {
+        BeamMarkRecord m;
+        m.MarkName = markName(i);
+        m.PlanWidth = "300";
+        m.DanmenType = QStringLiteral("始端中央終端");
+        for (BemText f : {&Rec::UpLhon, &Rec::UpMhon, &Rec::UpRhon, &Rec::DnLhon, &Rec::DnMhon, &Rec::DnRhon})
+            m.*f = "3";
+        for (BemText f : {&Rec::UpLkei, &Rec::UpMkei, &Rec::UpRkei, &Rec::DnLkei, &Rec::DnMkei, &Rec::DnRkei})
+            m.*f = "22";
+        for (BemText f : {&Rec::LstrpType, &Rec::MstrpType, &Rec::RstrpType})
+            m.*f = QStringLiteral("2本");
+        for (BemText f : {&Rec::LstrpKei, &Rec::MstrpKei, &Rec::RstrpKei, &Rec::BodyKei, &Rec::HBtomeKei, &Rec::RkStrpKei})
+            m.*f = "10";
+        for (BemText f : {&Rec::LstrpKan, &Rec::MstrpKan, &Rec::RstrpKan, &Rec::RkStrpKan})
+            m.*f = "200";
+        m.BodyHon = "2";
+        m.HBtomeKan = "1000";
+        for (BemText f : {&Rec::Lwide, &Rec::Mwide, &Rec::Rwide})
+            m.*f = "300";
+        for (BemText f : {&Rec::Lheigt, &Rec::Mheigt, &Rec::Rheigt})
+            m.*f = "600";
+        m.RkSkKei = "13";
+        m.RkSkHon = "2";
+        m.RkStrpAnkL = "35";
+        return m;
+    }
+    static BemListRead read() { return BemList_Read(1); }
+    static Saved write(const std::vector<Rec>& m, const ListKept<Rec>& k)
+    {
+        std::vector<Rec> marks = m;
+        return savedOf(BemList_Write(1, marks, k).status);
+    }
+};
+
+struct ColumnList {
+    using Rec = ClmListRec;
+    static constexpr int lines = 1, limit = kClmListMaxMarks, text = 4;
+    static QString file() { return ClmListFileName(1); }
+    static Rec make(int i)
+    {
+        ClmListRec m;
+        m.ClmName = markName(i);
+        m.LayOfsY = -250.5f;
+        m.SKhon = "12";
+        m.SKkei = "25";
+        m.HoopDia = "13";
+        m.HoopPitch = "100";
+        m.HPtyp = QStringLiteral("普通");
+        return m;
+    }
+    static ClmListRead read() { return ClmList_ReadChecked(1); }
+    static Saved write(const std::vector<Rec>& m, const ListKept<Rec>& k)
+    {
+        return savedOf(ClmList_WriteFile(JobFilePath(file()), m, k).status);
+    }
+};
+
+// The file's lines as they stand (each without its line end) and back.
+QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> l = bytes.split('\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    for (QByteArray& line : l)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    return l;
+}
+
+QByteArray bytesOf(const QList<QByteArray>& lines)
+{
+    QByteArray b;
+    for (const QByteArray& l : lines)
+        b += l + "\r\n";
+    return b;
+}
+
+// One value of a line (the fixtures hold no comma inside a value) changed.
+template <class Change> QByteArray withValue(const QByteArray& line, qsizetype v, Change change)
+{
+    QList<QByteArray> values = line.split(',');
+    values[v] = change(values[v]);
+    return values.join(',');
+}
+
+enum class Damage { BreakInText, CloseLostMidLine, OpenAtLineEnd };
+
+// The first line of mark m of a file damaged so.
+QByteArray damagedLine(const QByteArray& line, Damage d, qsizetype text)
+{
+    switch (d) {
+    case Damage::BreakInText:   // "150" -> "1 CR LF 50"
+        return withValue(line, text, [](const QByteArray& v) { return v.left(2) + "\r\n" + v.mid(2); });
+    case Damage::CloseLostMidLine:   // "13","200" -> "13,"200"
+        return withValue(line, text, [](const QByteArray& v) { return v.chopped(1); });
+    case Damage::OpenAtLineEnd:
+        return line.chopped(1);
+    }
+    return line;
+}
+
+class ListDamageTest : public JobFolderTest {
+protected:
+    // The file of marks `from` to `to` as the writer writes it.
+    template <class L> QByteArray writeValid(int from, int to)
+    {
+        std::vector<typename L::Rec> recs;
+        for (int i = from; i <= to; ++i)
+            recs.push_back(L::make(i));
+        EXPECT_EQ(L::write(recs, {}), Saved::Written);
+        return readAll(jobDir() + '/' + L::file());
+    }
+    QByteArray onDisk(const QString& file) const { return readAll(jobDir() + '/' + file); }
+
+    // A file whose marks were not all read opens with what was read, says the file is kept and
+    // is left as it was by a save of what was read.
+    template <class L> void expectKept(const QByteArray& bytes)
+    {
+        const auto r = L::read();
+        EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::No);
+        EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("このファイルは書き換えません。"))) << told(r, L::file()).toStdString();
+        EXPECT_EQ(L::write(r.marks, r.kept), Saved::Kept);
+        EXPECT_EQ(onDisk(L::file()), bytes);
+    }
+
+    template <class L> void everyDamage()
+    {
+        const QByteArray valid = writeValid<L>(1, 3);
+        const auto undamaged = L::read();
+        ASSERT_TRUE(undamaged.whole()) << told(undamaged, L::file()).toStdString();
+        ASSERT_EQ(undamaged.marks.size(), 3u);
+        const QList<QByteArray> lines = linesOf(valid);
+        ASSERT_EQ(lines.size(), 1 + 3 * L::lines);
+
+        // one text damaged in mark 1 or mark 2: that mark alone damaged, named, and kept as it is
+        for (Damage d : {Damage::BreakInText, Damage::CloseLostMidLine, Damage::OpenAtLineEnd})
+            for (int m : {1, 2}) {
+                SCOPED_TRACE(::testing::Message() << "damage " << int(d) << " in mark " << m);
+                QList<QByteArray> damagedLines = lines;
+                const qsizetype first = 1 + (m - 1) * L::lines;
+                damagedLines[first] = damagedLine(lines[first], d, L::text);
+                const QByteArray damaged = bytesOf(damagedLines);
+                writeBytes(L::file(), damaged);
+                const auto r = L::read();
+                EXPECT_EQ(r.damaged, QList<int>{m});
+                EXPECT_FALSE(r.cut);
+                EXPECT_FALSE(r.extra);
+                EXPECT_FALSE(r.countDamaged);
+                EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+                ASSERT_EQ(r.marks.size(), 3u);
+                for (size_t k = 0; k < 3; ++k)
+                    if (int(k) + 1 != m)
+                        EXPECT_TRUE(r.marks[k] == undamaged.marks[k]) << "mark " << k + 1;
+                ASSERT_EQ(r.damage.size(), 1);
+                EXPECT_EQ(r.damage[0].name, markName(m));
+                EXPECT_FALSE(r.damage[0].fields.isEmpty());
+                EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("「%1」の").arg(markName(m)))) << told(r, L::file()).toStdString();
+                EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                EXPECT_EQ(onDisk(L::file()), damaged);
+            }
+
+        // a count line that is no count: nothing read, the file kept
+        for (const char* count : {"x", "", "-1", "3.5", "1 2"}) {
+            SCOPED_TRACE(count);
+            QList<QByteArray> l = lines;
+            l[0] = count;
+            const QByteArray bytes = bytesOf(l);
+            writeBytes(L::file(), bytes);
+            const auto r = L::read();
+            EXPECT_TRUE(r.countDamaged);
+            EXPECT_TRUE(r.marks.empty());
+            EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("数が読めません。"))) << told(r, L::file()).toStdString();
+            expectKept<L>(bytes);
+        }
+
+        // a count too small: the marks past it named, the file kept
+        {
+            QList<QByteArray> l = lines;
+            l[0] = "1";
+            const QByteArray bytes = bytesOf(l);
+            writeBytes(L::file(), bytes);
+            const auto r = L::read();
+            ASSERT_EQ(r.marks.size(), 1u);
+            EXPECT_TRUE(r.marks[0] == undamaged.marks[0]);
+            EXPECT_TRUE(r.extra);
+            EXPECT_EQ(r.extraNames, (QStringList{markName(2), markName(3)}));
+            EXPECT_TRUE(told(r, L::file()).contains(markName(2) + QStringLiteral("、") + markName(3))) << told(r, L::file()).toStdString();
+            expectKept<L>(bytes);
+        }
+
+        // two marks that read alike, the second damaged: each goes back as its own lines
+        {
+            QList<QByteArray> mark(lines.mid(1, L::lines));
+            mark[0] = withValue(mark[0], L::text, [](const QByteArray&) { return QByteArray("\"\""); });
+            QList<QByteArray> twice{"2"};
+            twice << mark;
+            mark[0] = withValue(mark[0], L::text, [](const QByteArray&) { return QByteArray("\"1\r\n5\""); });
+            twice << mark;
+            const QByteArray bytes = bytesOf(twice);
+            writeBytes(L::file(), bytes);
+            const auto r = L::read();
+            EXPECT_EQ(r.damaged, QList<int>{2});
+            ASSERT_EQ(r.marks.size(), 2u);
+            EXPECT_TRUE(r.marks[0] == r.marks[1]);
+            EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+            EXPECT_EQ(onDisk(L::file()), bytes);
+            // the damaged one changed: the first written as ever, the second entered anew
+            auto marks = r.marks;
+            marks[1] = L::make(9);
+            EXPECT_EQ(L::write(marks, r.kept), Saved::Written);
+            const auto again = L::read();
+            EXPECT_TRUE(again.whole()) << told(again, L::file()).toStdString();
+            EXPECT_TRUE(again.marks == marks);
+        }
+
+        // marks past the limit: named, the file kept
+        {
+            QList<QByteArray> l = linesOf(writeValid<L>(1, L::limit));
+            l[0] = QByteArray::number(L::limit + 1);
+            l << linesOf(writeValid<L>(L::limit + 1, L::limit + 1)).mid(1);
+            const QByteArray bytes = bytesOf(l);
+            writeBytes(L::file(), bytes);
+            const auto r = L::read();
+            EXPECT_EQ(int(r.marks.size()), L::limit);
+            EXPECT_EQ(r.leftOutNames, QStringList{markName(L::limit + 1)});
+            EXPECT_TRUE(told(r, L::file()).contains(markName(L::limit + 1))) << told(r, L::file()).toStdString();
+            expectKept<L>(bytes);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ListDamageTest, WallList) { everyDamage<WallList>(); }
+TEST_F(ListDamageTest, StairList) { everyDamage<StairList>(); }
+TEST_F(ListDamageTest, OpeningsList) { everyDamage<DoorList>(); }
+TEST_F(ListDamageTest, SlabList) { everyDamage<SlabList>(); }
+TEST_F(ListDamageTest, BeamList) { everyDamage<BeamList>(); }
+TEST_F(ListDamageTest, ColumnList) { everyDamage<ColumnList>(); }
