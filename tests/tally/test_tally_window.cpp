@@ -13,6 +13,7 @@
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -21,8 +22,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QThread>
 #include <QImage>
 #include <QPainter>
+
+#include <functional>
 
 using namespace qrt95;
 using tally::frmSyukeiHyo;
@@ -46,6 +50,19 @@ SheetRow conc(double m3, double m2)
     r.C_ConcVol = vb::CCur(m3);
     r.C_HeimenKata = vb::CCur(m2);
     return r;
+}
+
+// Events handled until `done` holds, for at most `ms` milliseconds; whether it came to hold.
+bool eventsBring(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer limit(ms);
+    while (!done()) {
+        if (limit.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 class TallyWindow : public ::testing::Test {
@@ -173,13 +190,30 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
 }
 
 // Opened from the start window, closed back to it and opened again: each opening loads the tally
-// and fills its grids once, though the start window's activation is still waiting when the
-// second opening shows its progress bar.
+// and fills its grids once, and the window opened again is the active one. Under a window manager
+// an activation comes when the manager gives it, after the call that asked for it: each step
+// waits (at most five seconds) for the window it showed to be the active one, as a user's next
+// click would find it, rather than assuming it at once; a start window's activation that came
+// only after the tally had opened again would be a return to the tally, and a new tally.
 TEST_F(TallyWindow, EachOpeningFillsTheGridsOnce)
 {
-    EXPECT_EQ(open().Fills, 1);
-    open().ComSyuukeiEnd_Click();
+    auto activeIs = [](const QString& name) {
+        return eventsBring([&] {
+            vbui::Form* a = vbui::Forms::activeForm();
+            return a && a->objectName() == name && a->isActiveWindow();
+        }, 5000);
+    };
+    auto activeName = [] {
+        vbui::Form* a = vbui::Forms::activeForm();
+        return a ? a->objectName().toStdString() : std::string("none");
+    };
+    frmSyukeiHyo& first = open();
+    EXPECT_TRUE(activeIs(frmSyukeiHyo::kName)) << activeName();
+    EXPECT_EQ(first.Fills, 1);
+    first.ComSyuukeiEnd_Click();
+    EXPECT_TRUE(activeIs(kStartWindowName)) << activeName();
     frmSyukeiHyo& again = open();
+    EXPECT_TRUE(activeIs(frmSyukeiHyo::kName)) << activeName();
     EXPECT_EQ(again.Fills, 1);
     EXPECT_EQ(vbui::Forms::activeForm(), &again);
     EXPECT_EQ(again.Con.MainGrid->TextMatrix(26, 8), "2.50");
