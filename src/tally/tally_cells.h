@@ -488,6 +488,13 @@ inline void rowsHoldTheirText(vbui::FlexGrid* g, double twipsPerPixelY)
         g->setRowHeight(-1, textH);
 }
 
+// The least height of a remark box in its font: three lines of text and its margins, so that a
+// remark of two lines, the first wrapped once, stands whole.
+inline double remarkMinHeight(const vbui::MultiLineTextBox* box, double twipsPerPixelY)
+{
+    return 3.5 * (QFontMetricsF(box->font()).height() + 2) * twipsPerPixelY;
+}
+
 // A remark box left as the window opens it (empty or "備考:") given the tab's own remark; a
 // remark the user wrote stays.
 inline void defaultRemark(vbui::MultiLineTextBox* box, const QString& text)

@@ -206,10 +206,11 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
     const double btnH = 1.75 * TextHeight(QStringLiteral("国"));
     double top = stripH + (tabH - mainH - keiH - remarkH) / 2;
     // Under the two rows of tabs the heights above can run off the strip: the print button
-    // keeps its place under the tabs, the remark box at least two lines, the main grid the rest
-    // (it scrolls, the floor totals with it).
+    // keeps its place under the tabs, the remark box three lines of its font, the main grid the
+    // rest (it scrolls, the floor totals with it).
     const double minTop = stripH + 1.3 * btnH;
-    const double minRemark = 2.4 * J;
+    t.InpText->setFontSize(st.ScrnFit[kFit08]);
+    const double minRemark = cells::remarkMinHeight(t.InpText, TwipsPerPixelY());
     double remarkGap = keiH;
     if (top < minTop || remarkH < minRemark || top + mainH + 2 * keiH + remarkH > tabH - J / 4) {
         top = std::max(top, minTop);
@@ -244,7 +245,6 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
     t.ALLkeiLabel->Move(left + W, top + mainH, (&t == &TeknKg ? 14 : 13) * U, 1.6 * J);
     t.ALLkeiMinWidth = t.ALLkeiLabel->Width();
     Tally_TotalLabel_Set(t, t.ALLkeiLabel->Caption());
-    t.InpText->setFontSize(st.ScrnFit[kFit08]);
     t.InpText->Move(left, top + mainH + keiH + remarkGap, W + 11.1 * U, remarkH);
     vbui::CommandButton* b = ComPagePrin[size_t(&t == &Con ? TabCon : &t == &StFrm ? TabStFrm : &t == &BndFrm ? TabBndFrm
                                                 : &t == &DplFrm ? TabDplFrm : TabTeknKg)];

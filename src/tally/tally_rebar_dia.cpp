@@ -149,19 +149,22 @@ void frmSyukeiHyo::Tally_RebarDiaGrid()
     // three lines of its font.
     TeknKbetuSobetuInpText->setFontSize(st.ScrnFit[kFit08]);
     const double minRemark = 4 * (QFontMetricsF(TeknKbetuSobetuInpText->font()).height() + 2) * px + 50;
-    // The heights hold the rows and the sideways scroll bar (the 31 and 2.4 R of the design
-    // leave it two rows' room, of which it needs less).
-    const double bar = (g->horizontalScrollBar()->sizeHint().height() + 4) * TwipsPerPixelY();
+    // The heights hold the rows as the grids draw them (whole pixels) and the sideways scroll
+    // bar in the grid's frame (the 31 and 2.4 R of the design leave it two rows' room, of which
+    // it needs less), and no more, so that the remark under them keeps its lines.
+    const double bar = (g->horizontalScrollBar()->sizeHint().height() + 2 * g->frameWidth()) * TwipsPerPixelY();
     const double room = tabH - stripH - 1.2 * btnH - R / 2 - minRemark - 2 * bar;
     R = std::max(textH, std::min(R, room / (29 + 1)));
-    const double floorH = std::min(31 * R, 29 * R + bar);
-    const double keiH = std::min(2.4 * R, R + bar);
+    for (vbui::FlexGrid* x : {g, kei, floors, all})
+        x->setRowHeight(-1, twips(R));
+    const double rowH = g->RowHeight(1);
+    const double floorH = std::min(31 * R, 29 * rowH + bar);
+    const double keiH = std::min(2.4 * R, rowH + bar);
     double remarkH = std::max(minRemark, (tabH - stripH - floorH - keiH) / 2 * 0.8);
     double top = stripH + (tabH - stripH - floorH - keiH - remarkH) / 2;
     top = std::max(top, stripH + 1.2 * btnH + R / 4);
-    remarkH = std::min(remarkH, tabH - R / 4 - top - floorH - keiH);
-    for (vbui::FlexGrid* x : {g, kei, floors, all})
-        x->setRowHeight(-1, twips(R));
+    // the remark down to two pixels short of the strip's edge, where its frame is drawn
+    remarkH = std::min(remarkH, tabH - 2 * px - top - floorH - keiH);
     // The floor grid gives up width where the totals beside it are wider than the nine columns.
     const double floorW = std::min(145 * K, TabSyukei->Width() - 200 - sideW - 4 * px);
     const double left = std::max(100.0, (TabSyukei->Width() - floorW - sideW - 4 * px) / 2);

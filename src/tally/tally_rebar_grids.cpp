@@ -197,7 +197,7 @@ double frmSyukeiHyo::Tally_RebarPlace(vbui::FlexGrid* g, double width, double he
 {
     const FormServicesState& st = formState();
     remark->setFontSize(st.ScrnFit[kFit08]);
-    const double minRemark = 3.5 * (QFontMetricsF(remark->font()).height() + 2) * TwipsPerPixelY();
+    const double minRemark = cells::remarkMinHeight(remark, TwipsPerPixelY());
     const double tabH = TabSyukei->Height();
     const double stripH = tabRowsHeight();
     const double remarkH = (tabH - stripH - height - below) / 2 * 0.8;

@@ -13,13 +13,20 @@
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QThread>
 #include <QImage>
 #include <QPainter>
+
+#include <functional>
 
 using namespace qrt95;
 using tally::frmSyukeiHyo;
@@ -43,6 +50,19 @@ SheetRow conc(double m3, double m2)
     r.C_ConcVol = vb::CCur(m3);
     r.C_HeimenKata = vb::CCur(m2);
     return r;
+}
+
+// Events handled until `done` holds, for at most `ms` milliseconds; whether it came to hold.
+bool eventsBring(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer limit(ms);
+    while (!done()) {
+        if (limit.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 class TallyWindow : public ::testing::Test {
@@ -170,13 +190,30 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
 }
 
 // Opened from the start window, closed back to it and opened again: each opening loads the tally
-// and fills its grids once, though the start window's activation is still waiting when the
-// second opening shows its progress bar.
+// and fills its grids once, and the window opened again is the active one. Under a window manager
+// an activation comes when the manager gives it, after the call that asked for it: each step
+// waits (at most five seconds) for the window it showed to be the active one, as a user's next
+// click would find it, rather than assuming it at once; a start window's activation that came
+// only after the tally had opened again would be a return to the tally, and a new tally.
 TEST_F(TallyWindow, EachOpeningFillsTheGridsOnce)
 {
-    EXPECT_EQ(open().Fills, 1);
-    open().ComSyuukeiEnd_Click();
+    auto activeIs = [](const QString& name) {
+        return eventsBring([&] {
+            vbui::Form* a = vbui::Forms::activeForm();
+            return a && a->objectName() == name && a->isActiveWindow();
+        }, 5000);
+    };
+    auto activeName = [] {
+        vbui::Form* a = vbui::Forms::activeForm();
+        return a ? a->objectName().toStdString() : std::string("none");
+    };
+    frmSyukeiHyo& first = open();
+    EXPECT_TRUE(activeIs(frmSyukeiHyo::kName)) << activeName();
+    EXPECT_EQ(first.Fills, 1);
+    first.ComSyuukeiEnd_Click();
+    EXPECT_TRUE(activeIs(kStartWindowName)) << activeName();
     frmSyukeiHyo& again = open();
+    EXPECT_TRUE(activeIs(frmSyukeiHyo::kName)) << activeName();
     EXPECT_EQ(again.Fills, 1);
     EXPECT_EQ(vbui::Forms::activeForm(), &again);
     EXPECT_EQ(again.Con.MainGrid->TextMatrix(26, 8), "2.50");
@@ -1128,6 +1165,77 @@ TEST_F(TallyWindow, FloorTotalsStayLevelWithTheirFloorsWhileTheWidenedGridScroll
             EXPECT_EQ(rowTop(t.KaiKeiGrid, r), rowTop(t.MainGrid, r)) << "scrolled to " << at << ", row " << r;
     }
     f.ComSyuukeiEnd_Click();
+}
+
+} // namespace
+
+namespace {
+
+// The painted lines of a remark box: for each line of its text, whether the line's band lies
+// inside the box's view and has glyphs painted in it. A line cut by the box's bottom edge, or
+// seen only by scrolling, fails.
+std::vector<std::string> remarkLinesCut(vbui::MultiLineTextBox* box)
+{
+    std::vector<std::string> cut;
+    QWidget* view = box->viewport();
+    const QImage img = view->grab().toImage();
+    const double dpr = img.devicePixelRatio();
+    auto inked = [&](int top, int bottom) {
+        for (int y = std::max(0, int(top * dpr)); y <= std::min(img.height() - 1, int(bottom * dpr)); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    if (box->verticalScrollBar()->maximum() != 0)
+        cut.push_back("the box scrolls by " + std::to_string(box->verticalScrollBar()->maximum()) + " lines");
+    for (QTextBlock b = box->document()->firstBlock(); b.isValid(); b = b.next()) {
+        QTextLayout* layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QTextCursor c(b);
+            c.setPosition(b.position() + line.textStart());
+            const QRect r = box->cursorRect(c);
+            const int top = r.top(), bottom = r.top() + int(std::ceil(line.height())) - 1;
+            const std::string which = "block " + std::to_string(b.blockNumber()) + " line " + std::to_string(i) + " at "
+                                      + std::to_string(top) + ".." + std::to_string(bottom) + " of "
+                                      + std::to_string(view->height());
+            if (top < 0 || bottom >= view->height())
+                cut.push_back(which + " outside the box");
+            else if (line.textLength() > 0 && !inked(top, bottom))
+                cut.push_back(which + " not painted");
+        }
+    }
+    return cut;
+}
+
+// Every remark box of every tab, at both screen sizes, shows all of its text as the window
+// fills it (the rebar-weight tab's two lines, the floor-by-diameter tab's long line, the rebar
+// tabs' weights): each line painted inside the box, none cut at its edge or left to a scroll.
+TEST_F(TallyWindow, EveryRemarkShowsItsTextWholeAtBothScreenSizes)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmSyukeiHyo& f = open();
+        const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        EXPECT_TRUE(f.TeknKg.InpText->toPlainText().contains(QStringLiteral("\n     所要数量の鉄筋割増率は"))) << at;
+        int boxes = 0;
+        for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
+            f.TabSyukei->setTab(tab);
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::processEvents();
+            testsupport::xShot(&f, QStringLiteral("tally-remark-%1-%2").arg(screen.width()).arg(tab, 2, 10, QLatin1Char('0')));
+            for (auto* box : f.TabSyukei->page(tab)->findChildren<vbui::MultiLineTextBox*>()) {
+                if (!box->isVisibleTo(&f))
+                    continue;
+                ++boxes;
+                for (const std::string& c : remarkLinesCut(box))
+                    ADD_FAILURE() << at << " tab " << tab << " " << box->objectName().toStdString() << ": " << c;
+            }
+        }
+        EXPECT_EQ(boxes, 11) << at;
+        f.ComSyuukeiEnd_Click();
+    }
 }
 
 } // namespace
