@@ -780,7 +780,7 @@ TEST_F(CalcWindows, ADamagedStairStopsTheStairsWithEverySheetAsItWas)
     press(p.comKeisan);
     EXPECT_EQ(testsupport::dialogs().last().title, "階段計算");
     EXPECT_EQ(testsupport::dialogs().last().text,
-              qrt95::KaiName_At(1) + "階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません。\r計算を中止しました。計算書は計算前のままです。");
+              qrt95::KaiName_At(1) + "階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません: 斜版厚さ\r計算を中止しました。計算書は計算前のままです。");
     for (const QString& f : copies)
         EXPECT_EQ(read(f), "\"edited " + f + "\"\r\n") << f.toStdString();
     EXPECT_EQ(read("STEP_CT01.d8e"), "\"older\"\r\n");

@@ -191,7 +191,7 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
         BemListRead list = BemList_Read(f);
         if (!list.whole()) {
             damagedFile = BemListFileName(f);
-            damaged = CalcListDamage_StopText(list, f, QStringLiteral("梁リスト"), damagedFile, QStringLiteral("行"), {});
+            damaged = CalcListDamage_StopText(list, f, QStringLiteral("梁リスト"), damagedFile, QStringLiteral("符号"), {});
         }
         in.marks = std::move(list.marks);
     }
@@ -202,7 +202,7 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
         std::any_of(in.beams.begin(), in.beams.end(), [](const BeamRec& b) { return Beam_IsVoidStep(b.BemName); });
     if (damaged.isEmpty() && voidBeams && !slabList.whole()) {
         damagedFile = SlbListFileName();
-        damaged = CalcListDamage_StopText(slabList, f, QStringLiteral("床版リスト"), damagedFile, QStringLiteral("行"), {});
+        damaged = CalcListDamage_StopText(slabList, f, QStringLiteral("床版リスト"), damagedFile, QStringLiteral("符号"), {});
     }
     in.slabMarks = std::move(slabList.marks);
     return in;

@@ -15,9 +15,17 @@ std::optional<CalcListDamage> CalcListDamage_Of(const qrt95::ListReadReport& r, 
     d.list = list;
     d.file = file;
     d.unit = unit;
+    // the name and the values not read as the reading gives them, else the name at that place
     auto named = [&](int place) {
         d.place = place;
-        d.mark = nameAt ? nameAt(place) : QString();
+        for (const qrt95::ListMarkDamage& m : r.damage)
+            if (m.number == place) {
+                d.mark = m.name;
+                d.field = m.fields.join(QStringLiteral("・"));
+                break;
+            }
+        if (d.mark.isEmpty() && nameAt)
+            d.mark = nameAt(place);
     };
     // in the order of the file: the count line, the marks, where the reading lost its step, the end
     if (r.countDamaged) {

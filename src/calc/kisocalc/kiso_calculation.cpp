@@ -115,7 +115,7 @@ struct KisoStep {
         const GroundBeamResult r = GroundBeam_Calc(in, settings, marks);
         if (!r.beams.empty() && !floor.beamList.whole())
             return CalcFailure_ListOf(KisoCalc_Title(), floor.beamList, floor.floor, QStringLiteral("梁リスト"),
-                                      BemListFileName(floor.floor), QStringLiteral("行"), {});
+                                      BemListFileName(floor.floor), QStringLiteral("符号"), {});
         if (!r.problems.isEmpty()) {
             const GroundBeamProblem& p = r.problems.front();
             CalcFailure f{p.title, p.text, QString(), p.name};
@@ -200,7 +200,7 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
     SlbListRead slabs = SlbList_Read();
     if (failure && !*failure)
         *failure = CalcFailure_ListOf(KisoCalc_Title(), slabs, floor, QStringLiteral("床版リスト"), SlbListFileName(),
-                                      QStringLiteral("行"), {});
+                                      QStringLiteral("符号"), {});
     DksListRead footings = DksList_Read();
     if (failure && !*failure)
         *failure = CalcFailure_ReportOf(KisoCalc_Title(), footings.report, DksListFileName());

@@ -229,7 +229,7 @@ Calculation SlabCalculation(CalcMarks* painter)
     c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const SlbListRead list = SlbList_Read();
         if (std::optional<CalcFailure> damaged = CalcFailure_ListOf(SlabCalc_Title(), list, f, QStringLiteral("床版リスト"),
-                                                                     SlbListFileName(), QStringLiteral("行"), {})) {
+                                                                     SlbListFileName(), QStringLiteral("符号"), {})) {
             CalcFloorResult r;
             r.failure = std::move(damaged);
             return r;

@@ -212,7 +212,7 @@ std::optional<CalcFailure> SlabJoint_Failure(const SlabFloor& floor, const QStri
         const QString text =
             floor.beamList.found
                 ? CalcListDamage_StopText(floor.beamList, floor.floor, QStringLiteral("梁リスト"), file,
-                                          QStringLiteral("行"), {})
+                                          QStringLiteral("符号"), {})
                 : SlabJoint_BeamListText(file, false, slab, edge.beamName);
         return CalcFailure{SlabCalc_Title(), text, file, slab};
     }

@@ -83,15 +83,15 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     }
 
     const BemListRead beams = BemList_Read(floor.floor);
-    stop(walls, beams, QStringLiteral("梁リスト"), BemListFileName(floor.floor), QStringLiteral("行"), {});
+    stop(walls, beams, QStringLiteral("梁リスト"), BemListFileName(floor.floor), QStringLiteral("符号"), {});
     l.beams = beams.marks;
     if (floor.hasAbove) {
         const int above = floor.floor + 1;
         const BemListRead up = BemList_Read(above);
-        stop(walls, up, QStringLiteral("梁リスト"), BemListFileName(above), QStringLiteral("行"), {});
+        stop(walls, up, QStringLiteral("梁リスト"), BemListFileName(above), QStringLiteral("符号"), {});
         l.beamsAbove = up.marks;
         const SlbListRead slabs = SlbList_Read();
-        stop(walls, slabs, QStringLiteral("床版リスト"), SlbListFileName(), QStringLiteral("行"), {});
+        stop(walls, slabs, QStringLiteral("床版リスト"), SlbListFileName(), QStringLiteral("符号"), {});
         l.slabs = slabs.marks;
     }
     return r;

@@ -89,7 +89,7 @@ TEST_F(SlabJob, DamagedSlabListOrUnknownSlabStopsWithNothingWritten)
     CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, qrt95::SlbListFileName());
-    EXPECT_EQ(r.failure.text, "1階の床版リスト(SLBlist.d8e)の 2 番目の行の値を読めません。\r計算を中止しました。計算書は計算前のままです。");
+    EXPECT_EQ(r.failure.text, "1階の床版リスト(SLBlist.d8e)は途中で切れています（符号数 3）。\r計算を中止しました。計算書は計算前のままです。");
     EXPECT_TRUE(writtenSheets().isEmpty());
 
     writeList();

@@ -212,8 +212,8 @@ TEST_F(StairJob, DamagedInputStopsTheFloorWithNothingWritten)
     EXPECT_EQ(r.failure.mark, "KD1");
 }
 
-// One damaged stair of the job's list stops the run with the floor, the list and the stair named
-// (by its name where the reading gives it, else by its place), and every file of the run as it
+// One damaged stair of the job's list stops the run with the floor, the list, the stair and the
+// value named, and every file of the run as it
 // was: the sheets of an earlier run stay, and nothing is written.
 TEST_F(StairJob, ADamagedStairStopsTheRunNamingItWithEveryFileAsItWas)
 {
@@ -223,10 +223,10 @@ TEST_F(StairJob, ADamagedStairStopsTheRunNamingItWithEveryFileAsItWas)
         const char* text;   // what the message begins with
         const char* mark;
     } cases[] = {
-        {"a line break inside a text, its quote left open", "\"K2\",\"1\r\n50\"",
-         "1階の階段リスト(KDNlist.d8e)の 2 番目の階段で引用符が閉じていないため、そこから後を読めません。", ""},
+        {"a line break inside a text", "\"K2\",\"1\r\n50\"",
+         "1階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません: 斜版厚さ", "K2"},
         {"a byte that is no character", "\"K2\",\"1\x81\"",
-         "1階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません。", "K2"},
+         "1階の階段リスト(KDNlist.d8e)の符号<K2>の値を読めません: 斜版厚さ", "K2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

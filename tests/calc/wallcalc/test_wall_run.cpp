@@ -277,16 +277,16 @@ TEST_F(WallRun, SpacingTooLargeToHoldIsListedAsASpacingOf0)
 TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
 {
     // each list promises three marks and holds half of one: the message names the floor, the
-    // list and what of it could not be read first (a list read by lines names the line)
+    // list and what of it could not be read first
     const struct {
         const char* file;
         QStringList lines;
         const char* text;
     } damaged[] = {
         {"Walllist.d8e", {"3", "\"00000150.\",\"1\""}, "1階の壁リスト(Walllist.d8e)は途中で切れています（符号数 3）。"},
-        {"BEMlist01.d8e", {"3", "\"G1\""}, "1階の梁リスト(BEMlist01.d8e)の 2 番目の行の値を読めません。"},
-        {"BEMlist02.d8e", {"3", "\"G1\""}, "1階の梁リスト(BEMlist02.d8e)の 2 番目の行の値を読めません。"},
-        {"SLBlist.d8e", {"3", "\"S1\",\"200\""}, "1階の床版リスト(SLBlist.d8e)の 2 番目の行の値を読めません。"},
+        {"BEMlist01.d8e", {"3", "\"G1\""}, "1階の梁リスト(BEMlist01.d8e)は途中で切れています（符号数 3）。"},
+        {"BEMlist02.d8e", {"3", "\"G1\""}, "1階の梁リスト(BEMlist02.d8e)は途中で切れています（符号数 3）。"},
+        {"SLBlist.d8e", {"3", "\"S1\",\"200\""}, "1階の床版リスト(SLBlist.d8e)は途中で切れています（符号数 3）。"},
     };
     for (const auto& [file, lines, text] : damaged) {
         QDir(jobDir()).removeRecursively();
