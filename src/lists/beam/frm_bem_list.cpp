@@ -90,7 +90,7 @@ CardListForm::Gathered FrmBEMlist::List_Gather()
     Kept = std::move(open.kept);
     const QString notice = qrt95::ListNotes_Join(
         {open.notice, qrt95::ListDamagedValues_Note(QStringLiteral("梁リスト"), qrt95::BemList_DamagedValues(Marks))});
-    return {int(Marks.size()), 75, notice, QString()};
+    return {int(Marks.size()), 75, notice, QString(), QString()};
 }
 
 QString FrmBEMlist::List_PageTitle(bool) const

@@ -97,7 +97,7 @@ CardListForm::Gathered FrmDoorList::List_Gather()
     const QString damaged = qrt95::ListDamagedValues_Note(QStringLiteral("建具リスト"), qrt95::DoorList_DamagedValues(Marks));
     if (!damaged.isEmpty())
         notes << damaged;
-    return {int(Marks.size()), float(kDoorListScale), notes.join(QStringLiteral("\r\r")), QString()};
+    return {int(Marks.size()), float(kDoorListScale), notes.join(QStringLiteral("\r\r")), QString(), QString()};
 }
 
 QString FrmDoorList::List_CardTitle(int k) const

@@ -125,7 +125,7 @@ CardListForm::Gathered FrmSLBList::List_Gather()
     Kept = std::move(open.file.kept);
     for (SlbListRec& m : Marks)
         settle(m);
-    return {int(Marks.size()), 30, notice, QString()};
+    return {int(Marks.size()), 30, notice, QString(), QString()};
 }
 
 QString& FrmSLBList::List_Value(int k, int field)

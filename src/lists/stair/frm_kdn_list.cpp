@@ -96,7 +96,7 @@ CardListForm::Gathered FrmKDNList::List_Gather()
                              qrt95::ListDamagedValues_Note(QStringLiteral("階段リスト"), qrt95::KdnList_DamagedValues(Marks))})
         if (!n.isEmpty())
             notes << n;
-    return {int(Marks.size()), float(kKdnUnit), notes.join(QStringLiteral("\r\r")), QString()};
+    return {int(Marks.size()), float(kKdnUnit), notes.join(QStringLiteral("\r\r")), QString(), QString()};
 }
 
 bool FrmKDNList::List_MarkComplete(int k) { return qrt95::KdnMark_IsComplete(Marks.at(size_t(k - 1)), tekkinSw()); }

@@ -99,9 +99,9 @@ CardListForm::Gathered FrmWAllList::List_Gather()
             notes << n;
     if (tekkinSw() == QLatin1String("0")) {
         ListPrompt_Show(QString(), kPromptGrey);
-        return {0, kWalListScale, notes.join(QStringLiteral("\r\r")), QString()};
+        return {0, kWalListScale, notes.join(QStringLiteral("\r\r")), QString(), QString()};
     }
-    return {int(Marks.size()), kWalListScale, notes.join(QStringLiteral("\r\r")), QString()};
+    return {int(Marks.size()), kWalListScale, notes.join(QStringLiteral("\r\r")), QString(), QString()};
 }
 
 QString FrmWAllList::List_CardTitle(int k) const
