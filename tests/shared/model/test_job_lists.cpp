@@ -371,9 +371,11 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     testsupport::expectCountsInStep(h);
     EXPECT_EQ(h.damaged, QList<int>{3});
     ASSERT_EQ(h.marks.size(), undamaged.marks.size());
-    for (size_t k = 0; k < h.marks.size(); ++k)
-        if (k != 2)
+    for (size_t k = 0; k < h.marks.size(); ++k) {
+        if (k != 2) {
             EXPECT_EQ(h.marks[k], undamaged.marks[k]) << k;
+        }
+    }
     ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), h.marks, h.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), hoopOpen);
     // A mark line whose counts cannot be read, with its corner lines after it: the reading has

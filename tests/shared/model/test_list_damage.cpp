@@ -250,9 +250,11 @@ protected:
                 EXPECT_FALSE(r.countDamaged);
                 EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
                 ASSERT_EQ(r.marks.size(), 3u);
-                for (size_t k = 0; k < 3; ++k)
-                    if (int(k) + 1 != m)
+                for (size_t k = 0; k < 3; ++k) {
+                    if (int(k) + 1 != m) {
                         EXPECT_TRUE(r.marks[k] == undamaged.marks[k]) << "mark " << k + 1;
+                    }
+                }
                 ASSERT_EQ(r.damage.size(), 1);
                 EXPECT_EQ(r.damage[0].name, markName(m));
                 EXPECT_FALSE(r.damage[0].fields.isEmpty());
