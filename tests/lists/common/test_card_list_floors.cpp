@@ -68,7 +68,7 @@ protected:
                     m = s;
             Marks.push_back(m);
         }
-        return {int(Marks.size()), 100, QString(), QString()};
+        return {int(Marks.size()), 100, QString(), QString(), QString()};
     }
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return 12; }
