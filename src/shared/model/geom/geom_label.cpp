@@ -198,7 +198,8 @@ PlanLineIndex::PlanLineIndex(std::span<const QLineF> lines)
     for (const QLineF& l : lines)
         if (finiteLine(l)) {
             lines_.push_back(l);
-            bounds_ = bounds_.united(boundsOf(l));
+            boxes_.push_back(boundsOf(l));
+            bounds_ = bounds_.united(boxes_.back());
         }
     if (lines_.empty())
         return;
@@ -211,7 +212,7 @@ PlanLineIndex::PlanLineIndex(std::span<const QLineF> lines)
     spans.reserve(lines_.size());
     cellStart_.assign(cells + 1, 0);
     for (int i = 0; i < int(lines_.size()); ++i) {
-        const CellSpan s = cellsOf(boundsOf(lines_[size_t(i)]), bounds_, perCellX_, perCellY_, cols_, rows_);
+        const CellSpan s = cellsOf(boxes_[size_t(i)], bounds_, perCellX_, perCellY_, cols_, rows_);
         if ((s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > 4 * std::max(cols_, rows_)) {
             wide_.push_back(i);
             spans.push_back({0, -1, 0, -1});
@@ -250,9 +251,34 @@ std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     for (int i : found)
-        if (boundsOf(lines_[size_t(i)]).intersects(r))
+        if (boxes_[size_t(i)].intersects(r))
             out.push_back(lines_[size_t(i)]);
     return out;
+}
+
+bool PlanLineIndex::crosses(const LabelBox& b) const
+{
+    const QRectF r = rectOf(b);
+    if (lines_.empty() || !r.intersects(bounds_))
+        return false;
+    // A line met twice (in two cells) is only looked at twice: no list of the lines is made.
+    const auto crossed = [&](int i) {
+        const QLineF& l = lines_[size_t(i)];
+        return boxes_[size_t(i)].intersects(r) &&
+               Segment_InBox(l.x1(), l.y1(), l.x2(), l.y2(), r.left(), r.top(), r.right(), r.bottom());
+    };
+    for (int i : wide_)
+        if (crossed(i))
+            return true;
+    const CellSpan s = cellsOf(r, bounds_, perCellX_, perCellY_, cols_, rows_);
+    for (int row = s.r0; row <= s.r1; ++row)
+        for (int c = s.c0; c <= s.c1; ++c) {
+            const size_t cell = size_t(row) * size_t(cols_) + size_t(c);
+            for (size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k)
+                if (crossed(cellLines_[k]))
+                    return true;
+        }
+    return false;
 }
 
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
@@ -272,11 +298,7 @@ std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, 
         for (const LabelBox& b : nearBy)
             if (overlaps(at, w, h, b))
                 return false;
-        const LabelBox widened{at.x, at.y, w + gap, h + gap};
-        for (const QLineF& l : lines.near(rectOf(widened)))
-            if (LabelBox_Crossed(widened, l))
-                return false;
-        return true;
+        return !lines.crosses({at.x, at.y, w + gap, h + gap});
     };
     // The box's half extent along the element where it stands: the places keep the box within the
     // element's length (a box longer than the element only at its middle).
