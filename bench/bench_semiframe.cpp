@@ -2,7 +2,8 @@
 // crossings) and 399 openings (one in the middle of each wall): the floor activated (its files
 // read, the plan drawn; without and with the walls' heights), its quantities computed (the 798
 // rows refused at once past the sheet's 460), and with 61 openings the sheet computed, shown in
-// its grid and saved; and the tally of a job of 25 levels with a saved sheet each.
+// its grid and saved; the tally of a job of 25 levels with a saved sheet each; and a floor of 399
+// walls crowded across each other, where no height finds a clear place beside its wall.
 #include "bench_plan_job.h"
 #include "semiframe/frm_jnvuv_wall.h"
 #include "semiframe/model/vez_quantities.h"
@@ -39,10 +40,6 @@ struct SemiFrameJob {
 
     explicit SemiFrameJob(int doors, const QString& kind = QStringLiteral("CB100"))
     {
-        benchjob::setUp(dir, 27, 300);
-        qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3000");
-        qrt95::jobSettings().KaiHeight(2) = QStringLiteral("3000");
-        benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData&) {});
         std::vector<qrt95::VezWallRec> walls;
         std::vector<qrt95::VezDoorRec> openings;
         for (int j = 0; j < kRows; ++j)
@@ -69,6 +66,19 @@ struct SemiFrameJob {
                     openings.push_back(d);
                 }
             }
+        open(walls, openings);
+    }
+    // The floor of the walls and openings given, on the grid of columns.
+    SemiFrameJob(const std::vector<qrt95::VezWallRec>& walls, const std::vector<qrt95::VezDoorRec>& openings)
+    {
+        open(walls, openings);
+    }
+    void open(const std::vector<qrt95::VezWallRec>& walls, const std::vector<qrt95::VezDoorRec>& openings)
+    {
+        benchjob::setUp(dir, 27, 300);
+        qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3000");
+        qrt95::jobSettings().KaiHeight(2) = QStringLiteral("3000");
+        benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData&) {});
         qrt95::VezWallFile_Write(1, walls);
         qrt95::VezDoorFile_Write(1, openings);
         dialogsBefore = vbui::setDialogService(&dialogs);
@@ -107,6 +117,38 @@ void BM_SemiFrame_Activate399Heights(benchmark::State& state)
         state.SkipWithError("the floor does not hold 399 walls and 399 openings");
 }
 BENCHMARK(BM_SemiFrame_Activate399Heights)->Unit(benchmark::kMillisecond);
+
+// A floor built to be crowded: 200 level walls 120 apart, crossed by 199 upright walls 27 apart,
+// every one with a height (CB100H2400). No place beside a wall is clear of the lines, so each
+// height tries every place beside its wall before it falls back to the wall's middle.
+std::vector<qrt95::VezWallRec> crowdedWalls()
+{
+    std::vector<qrt95::VezWallRec> walls;
+    const auto wall = [&](float x1, float y1, float x2, float y2, bool level) {
+        qrt95::VezWallRec v;
+        v.Thick = 100;
+        v.KindText = QStringLiteral("CB100H2400");
+        v.Cen = {x1, y1, 0, x2, y2};
+        v.Face1 = level ? qrt95::LineArc{x1, y1 - 50, 0, x2, y2 - 50} : qrt95::LineArc{x1 - 50, y1, 0, x2 - 50, y2};
+        v.Face2 = level ? qrt95::LineArc{x1, y1 + 50, 0, x2, y2 + 50} : qrt95::LineArc{x1 + 50, y1, 0, x2 + 50, y2};
+        walls.push_back(v);
+    };
+    for (int j = 0; j < 200; ++j)
+        wall(12000, 12000 + 120 * float(j), 18000, 12000 + 120 * float(j), true);
+    for (int i = 0; i < 199; ++i)
+        wall(12300 + 27 * float(i), 11900, 12300 + 27 * float(i), 36000, false);
+    return walls;
+}
+
+void BM_SemiFrame_ActivateCrowdedHeights(benchmark::State& state)
+{
+    SemiFrameJob job(crowdedWalls(), {});
+    for (auto _ : state)
+        job.w->Form_Activate();
+    if (job.w->Floor.plan.walls.size() != 399 || job.w->PlanHeights.centredCount() < 390)
+        state.SkipWithError("the crowded floor does not hold 399 walls with their heights on their middles");
+}
+BENCHMARK(BM_SemiFrame_ActivateCrowdedHeights)->Unit(benchmark::kMillisecond);
 
 // The quantities of 399 walls and 399 openings: 798 rows, refused whole with the row message.
 void BM_SemiFrame_Quantities399(benchmark::State& state)

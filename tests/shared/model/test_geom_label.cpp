@@ -124,4 +124,45 @@ TEST(GeomLabel, LineIndexFindsWhatALookAtEveryLineFinds)
     }
 }
 
+// Whether a line crosses a box the index answers as a look at every line does: on lines crowded
+// level and upright a few millimetres apart, slanting lines across the whole plan and lines on a
+// single point, for boxes along them, at the plan's edge, beside it, thin and of no size.
+TEST(GeomLabel, LineIndexCrossesAsALookAtEveryLine)
+{
+    std::vector<QLineF> lines;
+    for (int j = 0; j < 60; ++j)
+        lines.emplace_back(1000, 1000 + 120 * j, 7000, 1000 + 120 * j);
+    for (int i = 0; i < 60; ++i)
+        lines.emplace_back(1300 + 27 * i, 900, 1300 + 27 * i, 8300);
+    lines.emplace_back(0, 0, 10000, 10000);
+    lines.emplace_back(10000, 0, 0, 9000);
+    lines.emplace_back(9000, 9000, 9000, 9000);
+    lines.emplace_back(9500, 200, 9800, 250);
+    const PlanLineIndex index(lines);
+    int crossed = 0, clear = 0;
+    // A line counts where its bounding box meets the box as the index's near() takes it.
+    const auto expectAsEveryLine = [&](const LabelBox& b) {
+        const QRectF r(b.x - b.w / 2, b.y - b.h / 2, b.w, b.h);
+        bool want = false, nearBy = false;
+        for (const QLineF& l : lines)
+            want = want || (QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6).intersects(r) &&
+                            LabelBox_Crossed(b, l));
+        for (const QLineF& l : index.near(r))
+            nearBy = nearBy || LabelBox_Crossed(b, l);
+        EXPECT_EQ(index.crosses(b), want) << b.x << ", " << b.y << " " << b.w << " × " << b.h;
+        EXPECT_EQ(nearBy, want) << b.x << ", " << b.y << " " << b.w << " × " << b.h;
+        (want ? crossed : clear) += 1;
+    };
+    for (double x = -400; x <= 10400; x += 93)
+        for (double y = -400; y <= 10400; y += 71)
+            for (const auto& [w, h] : {std::pair{400.0, 150.0}, {20.0, 20.0}, {3000.0, 10.0}, {0.0, 0.0}})
+                expectAsEveryLine({x, y, w, h});
+    for (const LabelBox& b : {LabelBox{9000, 9000, 2, 2}, LabelBox{9000, 9001.5, 2, 2}, LabelBox{1300, 5000, 0, 50},
+                              LabelBox{4000, 1000, 10, 0}, LabelBox{-1e6, -1e6, 1, 1}})
+        expectAsEveryLine(b);
+    EXPECT_GT(crossed, 0);
+    EXPECT_GT(clear, 0);
+    EXPECT_FALSE(PlanLineIndex().crosses({0, 0, 1e9, 1e9}));
+}
+
 } // namespace geom_label_test

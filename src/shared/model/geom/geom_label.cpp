@@ -198,7 +198,8 @@ PlanLineIndex::PlanLineIndex(std::span<const QLineF> lines)
     for (const QLineF& l : lines)
         if (finiteLine(l)) {
             lines_.push_back(l);
-            bounds_ = bounds_.united(boundsOf(l));
+            boxes_.push_back(boundsOf(l));
+            bounds_ = bounds_.united(boxes_.back());
         }
     if (lines_.empty())
         return;
@@ -211,7 +212,7 @@ PlanLineIndex::PlanLineIndex(std::span<const QLineF> lines)
     spans.reserve(lines_.size());
     cellStart_.assign(cells + 1, 0);
     for (int i = 0; i < int(lines_.size()); ++i) {
-        const CellSpan s = cellsOf(boundsOf(lines_[size_t(i)]), bounds_, perCellX_, perCellY_, cols_, rows_);
+        const CellSpan s = cellsOf(boxes_[size_t(i)], bounds_, perCellX_, perCellY_, cols_, rows_);
         if ((s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > 4 * std::max(cols_, rows_)) {
             wide_.push_back(i);
             spans.push_back({0, -1, 0, -1});
@@ -250,9 +251,34 @@ std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     for (int i : found)
-        if (boundsOf(lines_[size_t(i)]).intersects(r))
+        if (boxes_[size_t(i)].intersects(r))
             out.push_back(lines_[size_t(i)]);
     return out;
+}
+
+bool PlanLineIndex::crosses(const LabelBox& b) const
+{
+    const QRectF r = rectOf(b);
+    if (lines_.empty() || !r.intersects(bounds_))
+        return false;
+    // A line met twice (in two cells) is only looked at twice: no list of the lines is made.
+    const auto crossed = [&](int i) {
+        const QLineF& l = lines_[size_t(i)];
+        return boxes_[size_t(i)].intersects(r) &&
+               Segment_InBox(l.x1(), l.y1(), l.x2(), l.y2(), r.left(), r.top(), r.right(), r.bottom());
+    };
+    for (int i : wide_)
+        if (crossed(i))
+            return true;
+    const CellSpan s = cellsOf(r, bounds_, perCellX_, perCellY_, cols_, rows_);
+    for (int row = s.r0; row <= s.r1; ++row)
+        for (int c = s.c0; c <= s.c1; ++c) {
+            const size_t cell = size_t(row) * size_t(cols_) + size_t(c);
+            for (size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k)
+                if (crossed(cellLines_[k]))
+                    return true;
+        }
+    return false;
 }
 
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
@@ -268,21 +294,26 @@ std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, 
     for (const LabelBox& b : keep)
         if (!std::isfinite(within.x + within.y + within.w + within.h) || overlaps({b.x, b.y}, b.w, b.h, within))
             nearBy.push_back(b);
-    const auto clear = [&](PlanPointD at) {
-        for (const LabelBox& b : nearBy)
+    const auto clear = [&](PlanPointD at, const std::vector<LabelBox>& boxes) {
+        for (const LabelBox& b : boxes)
             if (overlaps(at, w, h, b))
                 return false;
-        const LabelBox widened{at.x, at.y, w + gap, h + gap};
-        for (const QLineF& l : lines.near(rectOf(widened)))
-            if (LabelBox_Crossed(widened, l))
-                return false;
-        return true;
+        return !lines.crosses({at.x, at.y, w + gap, h + gap});
     };
     // The box's half extent along the element where it stands: the places keep the box within the
     // element's length (a box longer than the element only at its middle).
     const auto halfAlong = [&](PlanPointD dir) { return (std::fabs(dir.x) * w + std::fabs(dir.y) * h) / 2; };
     // The places in order: outwards from the middle by half the box's length along the element,
     // on the normal's side first; the first crossed by no line and over none of `keep` is taken.
+    // The first few are looked at as they come; the others are gathered, side by side, and only
+    // the boxes that reach the band of the places on a side are looked at for that side's places.
+    constexpr size_t kFirst = 8;
+    size_t looked = 0;
+    struct Place {
+        PlanPointD at;
+        int side;
+    };
+    std::vector<Place> rest;
     const double step = std::max(1e-9, halfAlong(mid.dir));
     const double room = len > 0 && std::isfinite(len) ? len / 2 - step : 0;
     const int reach = room > 0 ? int(std::min(60.0, std::floor(room / step))) : 0;
@@ -300,10 +331,46 @@ std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, 
                 const PlanPointD n{side * a.n.x, side * a.n.y};
                 const double t = offset(n);
                 const PlanPointD at{a.at.x + t * n.x, a.at.y + t * n.y};
-                if (clear(at))
-                    return at;
+                if (looked++ < kFirst) {
+                    if (clear(at, nearBy))
+                        return at;
+                } else {
+                    rest.push_back({at, side > 0 ? 0 : 1});
+                }
             }
         }
+    if (rest.empty())
+        return std::nullopt;
+    // A box that overlaps a place's box reaches within half their widths of the place's centre,
+    // so of the span of the side's centres (by far more than any rounding, a millimetre and a
+    // billionth more). Where a centre is no number every box is looked at.
+    std::vector<LabelBox> onSide[2];
+    for (int side = 0; side < 2; ++side) {
+        double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
+        bool finite = true;
+        for (const Place& p : rest)
+            if (p.side == side) {
+                finite = finite && std::isfinite(p.at.x) && std::isfinite(p.at.y);
+                x0 = std::min(x0, p.at.x);
+                x1 = std::max(x1, p.at.x);
+                y0 = std::min(y0, p.at.y);
+                y1 = std::max(y1, p.at.y);
+            }
+        if (!finite) {
+            onSide[side] = nearBy;
+            continue;
+        }
+        const double span = std::fabs(x0) + std::fabs(x1) + std::fabs(y0) + std::fabs(y1);
+        for (const LabelBox& b : nearBy) {
+            const double rx = (w + b.w) / 2, ry = (h + b.h) / 2;
+            const double m = 1 + 1e-9 * (span + std::fabs(b.x) + std::fabs(b.y) + rx + ry);
+            if (b.x - rx < x1 + m && b.x + rx > x0 - m && b.y - ry < y1 + m && b.y + ry > y0 - m)
+                onSide[side].push_back(b);
+        }
+    }
+    for (const Place& p : rest)
+        if (clear(p.at, onSide[p.side]))
+            return p.at;
     return std::nullopt;
 }
 

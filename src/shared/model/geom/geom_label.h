@@ -39,10 +39,14 @@ public:
     explicit PlanLineIndex(std::span<const QLineF> lines);
     // The lines whose bounding boxes meet r.
     std::vector<QLineF> near(const QRectF& r) const;
+    // Whether any of the lines passes through the box (LabelBox_Crossed by one of near(the box)),
+    // answered at the first such line found.
+    bool crosses(const LabelBox& b) const;
     bool empty() const { return lines_.empty(); }
 
 private:
     std::vector<QLineF> lines_;
+    std::vector<QRectF> boxes_;   // each line's bounding box, a little widened
     QRectF bounds_;
     int cols_ = 0, rows_ = 0;
     double perCellX_ = 1, perCellY_ = 1;   // cells to the millimetre
