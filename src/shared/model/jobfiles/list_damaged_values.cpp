@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace qrt95 {
 
 namespace {
@@ -49,13 +51,23 @@ bool barsDamaged(QStringView s, int digits, bool countedBars)
     return false;
 }
 
+// A count read from its start as the calculations count it (CalcField_Count): in a form no entry
+// writes, of more digits than a count cell holds, or rounding to a count beyond it ("9999.6").
+bool countDamaged(QStringView s)
+{
+    if (StoredNumber_Damaged(s, kCountDigits))
+        return true;
+    const FieldNumber f = CalcField_Read(s);
+    return f.isNumber() && !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax);
+}
+
 // Each count of a mixed count ("3+2", "10＋8") read from its start, as the calculations split it.
 bool countsDamaged(QStringView s)
 {
     qsizetype from = 0;
     for (qsizetype i = 0; i <= s.size(); ++i)
         if (i == s.size() || s[i] == QLatin1Char('+') || s[i] == QChar(0xFF0B)) {
-            if (StoredNumber_Damaged(s.mid(from, i - from), kCountDigits))
+            if (countDamaged(s.mid(from, i - from)))
                 return true;
             from = i + 1;
         }
@@ -68,7 +80,7 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
 {
     switch (form) {
     case ListValueForm::Value: return StoredNumber_Damaged(stored, kEntryWholeDigits);
-    case ListValueForm::Count: return StoredNumber_Damaged(stored, kCountDigits);
+    case ListValueForm::Count: return countDamaged(stored);
     case ListValueForm::Counts: return countsDamaged(stored);
     case ListValueForm::Bars: return barsDamaged(stored, kEntryWholeDigits, false);
     case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true);

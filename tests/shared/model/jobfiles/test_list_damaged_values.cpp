@@ -81,6 +81,9 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Count, "4", false},
         {F::Count, "9999", false},
         {F::Count, "10000", true},
+        {F::Count, "9999.4", false},
+        {F::Count, "9999.6", true},         // rounds to a count beyond a count cell: counted 0
+        {F::Count, "-9999.6", true},
         {F::Count, "1e3", true},
         {F::Count, "3*5000", false},        // the calculator's keys write it: counted as 3
         {F::Count, "3+99999", false},       // read whole: counted as 3
@@ -91,6 +94,7 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Counts, "3+1e999", true},
         {F::Counts, "2＋&H10", true},
         {F::Counts, "3+99999", true},       // split: the second count more than a count cell holds
+        {F::Counts, "3+9999.6", true},
         {F::Bars, "22D19", false},
         {F::Bars, "10+13", false},
         {F::Bars, "3D10+1D13", false},
