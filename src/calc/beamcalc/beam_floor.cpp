@@ -13,6 +13,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/beam_supports.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/formula/number_reading.h"
@@ -117,7 +118,9 @@ QString refusedField(const BeamMarkRecord& m, RefusedValues& refuses)
     for (const BemPosField& f : {kBemTopCount, kBemBottomCount})
         for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
             const QString& v = m.*f.at(p);
-            if (!v.isEmpty() && v != QStringLiteral("0") && refuses.count(v))
+            // a count in a form no entry writes is no count: 0 bars, as the list window says
+            if (!v.isEmpty() && v != QStringLiteral("0") && !qrt95::ListValue_Damaged(v, qrt95::ListValueForm::Counts) &&
+                refuses.count(v))
                 return QStringLiteral("主筋本数 ") + v;
         }
     const std::array<std::pair<BemPosField, BemPosField>, 2> dias{

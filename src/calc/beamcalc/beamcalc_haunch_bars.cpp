@@ -134,7 +134,8 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
         if (!(qrt95::CalcField_Entered(dia).orOverflow() > 0) || (pass == 1 && split.diaCount < 2))
             continue;
         const BarPosTexts& counts = pass == 0 ? split.first : split.second;
-        const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Entered(counts[size_t(p)]).orOverflow()); };
+        // a count as counts are read: 0 bars where it is damaged or beyond a count cell
+        const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)])); };
         BarRuns top, bot;
         BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
         HaunchPass p{w, h, dia, QString(), QString()};

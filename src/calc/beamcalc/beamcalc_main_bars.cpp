@@ -483,7 +483,8 @@ void topEndTerm(BeamWork& w, const QString& L2, BeamEndTerms& ends)
 
 void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const PassCounts& pass, bool second)
 {
-    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Entered(counts[size_t(p)]).orOverflow()); };
+    // a count as counts are read: 0 bars where it is damaged or beyond a count cell
+    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)])); };
     BarRuns top, bot;
     BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
     BeamEndTerms topEnds, botEnds;

@@ -93,12 +93,14 @@ QString haunchLength(const QString& L, float extent, const FootingSection& s, co
 // Haunch bars entered as count "-" diameter, with a second pair after "+" ("9-10+8-13").
 void haunchCountRows(BarRowWriter& w, const QString& label, const QString& entry, const QString& length)
 {
+    // each count as counts are read: 0 bars where it is damaged or beyond a count cell
+    const auto count = [](const QString& group) { return CalcField_CountAsEntered(leadText(group)); };
     if (!entry.contains(kPlus)) {
-        w.add(label, vb::Right(entry, 2), length, leadText(entry));
+        w.add(label, vb::Right(entry, 2), length, count(entry));
         return;
     }
-    w.add(label, vb::Mid(entry, vb::InStr(entry, QStringLiteral("-")) + 1, 2), length, leadText(entry));
-    w.add(label, vb::Right(entry, 2), length, leadText(afterPlus(entry)));
+    w.add(label, vb::Mid(entry, vb::InStr(entry, QStringLiteral("-")) + 1, 2), length, count(entry));
+    w.add(label, vb::Right(entry, 2), length, count(afterPlus(entry)));
 }
 
 } // namespace
@@ -111,7 +113,8 @@ QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second
     if (v < 0)
         return QString();
     const qsizetype plus = rise.indexOf(kPlus);
-    const QString e = afterPlus(rise);
+    // the value after "+" goes into the formula as entered, "0" where it is damaged
+    const QString e = Field_AsEntered(afterPlus(rise));
     if (v <= 99) {
         if (second)
             return e + QStringLiteral("d+") + L + kPlus + e + QLatin1Char('d');

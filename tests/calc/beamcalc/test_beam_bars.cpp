@@ -553,6 +553,33 @@ TEST(BeamMainBars, ASecondDiameterRunsTheRowsAgain)
                                  "始端上ﾄｯﾌﾟ筋|25|2|40d+1.35+15d| 0", "終端上ﾄｯﾌﾟ筋|25|2|15d+1.35+40d| 0"}));
 }
 
+TEST(BeamMainBars, CountsAndDiametersNoEntryWritesAreNoBars)
+{
+    // a main-bar count in a form no entry writes, or beyond a sheet row's count cell, counts 0
+    // bars, alone or before "+"; a damaged diameter counts as an empty one: the next is taken
+    settings("1");
+    const QStringList bottomOnly{"梁・(G1)L=5.40下主筋|22|2|40d+5.40+40d| 1"};
+    for (const char* top : {"12345", "99999", "1e3", "&H10", "1e999"}) {
+        SCOPED_TRACE(top);
+        EXPECT_EQ(rowsOf(throughColumns({spanBeam("G1")}, {barred("G1", {top, top, top, "2", "2", "2"})})), bottomOnly);
+    }
+    for (const char* top : {"1e3+2", "12345+2", "1e999+2"}) {
+        SCOPED_TRACE(top);
+        qrt95::BeamMarkRecord m = barred("G1", {top, "0", top, "2", "2", "2"});
+        m.UpLkei = m.UpRkei = QStringLiteral("22D25");
+        EXPECT_EQ(rowsOf(throughColumns({spanBeam("G1")}, {m})),
+                  QStringList({"梁・(G1)L=5.40下主筋|22|2|40d+5.40+40d| 1", "始端上ﾄｯﾌﾟ筋|25|2|40d+1.35+15d| 0",
+                               "終端上ﾄｯﾌﾟ筋|25|2|15d+1.35+40d| 0"}));
+    }
+    for (const char* dia : {"1e3", "&H16", "1e999"}) {
+        SCOPED_TRACE(dia);
+        qrt95::BeamMarkRecord m = barred("G1", {"2", "2", "2", "2", "2", "2"});
+        m.UpLkei = QString::fromUtf8(dia);
+        EXPECT_EQ(rowsOf(throughColumns({spanBeam("G1")}, {m})),
+                  QStringList({"梁・(G1)L=5.40上主筋|22|2|40d+5.40+40d| 1", "下主筋|22|2|40d+5.40+40d| 1"}));
+    }
+}
+
 namespace {
 
 // A line of beams from column to column (6000 apart unless given) along y, with what lies at

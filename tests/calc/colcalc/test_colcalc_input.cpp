@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include "shared/model/calcgeom/slope_quantity.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <utility>
 
@@ -50,6 +51,10 @@ TEST(ClmListJointHoops, SplitsJointValuesOrDerivesThemFromTheFactor)
         {"6T10B13", "100T150B200普", "1.5", "6", "100", "10", "150", "13", "200普"},
         {"13T10B10", "125", "1.5", "13", "125", "10", "", "10", ""},
         {"13", "", "1.5", "13", "", "13", "", "13", ""},
+        // a spacing in a form no entry writes stays as written (its formula gets the 0 it counts
+        // as), never its leading digits: "1e3" is no spacing of 1, nor its joints one of 1.5
+        {"13", "1e3", "1.5", "13", "1e3", "13", "1e3", "13", "1e3"},
+        {"13T10B13", "1e3T1E+2B150", "1.5", "13", "1e3", "10", "1E+2", "13", "150"},
     };
     for (const Case& c : cases) {
         ClmListSet list;
@@ -68,6 +73,9 @@ TEST(ClmListJointHoops, SplitsJointValuesOrDerivesThemFromTheFactor)
         EXPECT_EQ(list.FootHoopPitch(1), c.footPitch) << label.toStdString();
         if (QString(c.ritu).isEmpty()) {
             EXPECT_EQ(ritu, "1.5");
+        }
+        if (qrt95::StoredNumber_Damaged(QString::fromUtf8(c.mainPitch))) {
+            EXPECT_EQ(qrt95::CalcField_AsEntered(list.item(1, kClmHoopPitch)), "0") << label.toStdString();
         }
     }
 }

@@ -88,6 +88,9 @@ TEST(FootingBars, BaseBarLengthByTheRise)
         {"150+49", true, "2.00+49*2", 100},      // taken as it stands
         {"15+12", false, "2.00+15d*2", 2.39},    // the first value is these bars' rise in d
         {"15+12", true, "12d+2.00+12d", 2.312},
+        // a value after "+" in a form no entry writes goes into the formula as its 0
+        {"150+1e999", false, "0+0.15+2.00+0.15+0", 2.3},
+        {"15+&HFFFF", true, "0d+2.00+0d", 2},
     };
     for (const Case& c : cases) {
         const QString length = FootingBaseBar_Length(QStringLiteral("2.00"), QString::fromUtf8(c.rise), c.second);
@@ -128,6 +131,19 @@ TEST(FootingBars, HaunchBarsByCountAndDiameterStraightWithoutAHaunch)
                 {pad(19, "縦方向ﾊｶﾏ筋"), "10", "2.00+0.50*2+15d*2", " 0", "9", 3.3, 9},
                 {pad(19, "縦方向ﾊｶﾏ筋"), "13", "2.00+0.50*2+15d*2", " 0", "8", 3.39, 8},
                 {pad(19, "横方向ﾊｶﾏ筋"), "13", "3.00+0.50*2+15d*2", " 0", "9", 4.39, 9},
+                {pad(23, "ﾊｶﾏ端筋"), "13", "(2.00+3.00)*2", " 1", "1", 10, 1}});
+}
+
+TEST(FootingBars, HaunchBarCountsBeyondACountCellAreNoBars)
+{
+    // a count of more digits than a sheet row's count cell holds counts 0 bars, first or second
+    expectBars(kFooting, {"10", "13", "12", "16", "0", "16", "12345-10+8-13", "9-13+10000-10", "13"},
+               {{kElementName + pad(9, "ﾍﾞｰｽ縦筋"), "13", "2.00", " 0", "10", 2, 10},
+                {pad(22, "ﾍﾞｰｽ横筋"), "16", "3.00", " 0", "12", 3, 12},
+                {pad(19, "縦方向ﾊｶﾏ筋"), "10", "2.00+0.50*2+15d*2", " 0", "0", 3.3, 0},
+                {pad(19, "縦方向ﾊｶﾏ筋"), "13", "2.00+0.50*2+15d*2", " 0", "8", 3.39, 8},
+                {pad(19, "横方向ﾊｶﾏ筋"), "13", "3.00+0.50*2+15d*2", " 0", "9", 4.39, 9},
+                {pad(19, "横方向ﾊｶﾏ筋"), "10", "3.00+0.50*2+15d*2", " 0", "0", 4.3, 0},
                 {pad(23, "ﾊｶﾏ端筋"), "13", "(2.00+3.00)*2", " 1", "1", 10, 1}});
 }
 

@@ -27,6 +27,11 @@ TEST(ClmListJoints, HoopTextsSplitAsEveryReaderReadsThem)
         {"13", "100", "1.0", {"13", "100", "13", "100", "13", "100"}},
         {"13", "", "1.5", {"13", "", "13", "", "13", ""}},
         {"13", "100", "2.0", {"13", "100", "13", "", "13", ""}},
+        // a number in a form no entry writes stays as written, never its leading digits, so
+        // that it reads as the 0 it counts as
+        {"13T10B10", "1e3T100B1E+2普", "1.5", {"13", "1e3", "10", "100", "10", "1E+2普"}},
+        {"1e3T10B10", "100T12345678B100", "1.5", {"1e3", "100", "10", "12345678", "10", "100"}},
+        {"13", "1e3", "1.5", {"13", "1e3", "13", "1e3", "13", "1e3"}},
     };
     for (const Case& c : cases) {
         const ClmHoopValues v = ClmHoop_Split(QString::fromUtf8(c.item13), QString::fromUtf8(c.item14), c.ritu);

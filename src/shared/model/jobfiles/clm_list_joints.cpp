@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -35,6 +36,10 @@ QString numberPart(const QString& part)
 {
     if (part.isEmpty())
         return QString();
+    // a number in a form no entry writes ("1e3", twenty digits) stays as written, never its
+    // leading digits: it is read as the 0 it counts as
+    if (StoredNumber_Damaged(part))
+        return part.endsWith(kFutu) ? part.chopped(1) : part;
     const double v = LeadDecimal(part);
     const QString text = vb::NumText(v);
     return LeadDecimal(text) == v ? text : leadingNumber(part);
@@ -86,7 +91,7 @@ ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const 
     if (hoopRitu == QStringLiteral("1.0"))
         v.TopHPkan = item14;
     else if ((hoopRitu.isEmpty() || hoopRitu == QStringLiteral("1.5")) && !item14.isEmpty())
-        v.TopHPkan = vb::NumText(1.5 * LeadDecimal(item14));
+        v.TopHPkan = StoredNumber_Damaged(item14) ? item14 : vb::NumText(1.5 * LeadDecimal(item14));
     v.BotHPkan = v.TopHPkan;
     return v;
 }

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace qrt95 {
 
 namespace {
@@ -27,20 +29,36 @@ bool digitOrPoint(QChar c)
 }
 
 // Each number of a bar text read from where it starts; the digits and point of one number are
-// passed over, so that "22D19" is 22 and 19.
-bool barsDamaged(QStringView s, int digits)
+// passed over, so that "22D19" is 22 and 19. A number before "-" is a count of bars ("9-10",
+// "13+2-10"), read as counts are: at most the digits of a count cell; so is one before "D" where
+// the text counts its bars so ("3D10+1D13").
+bool barsDamaged(QStringView s, int digits, bool countedBars)
 {
     for (qsizetype i = 0; i < s.size();) {
         if (!numberStart(s, i)) {
             ++i;
             continue;
         }
-        if (StoredNumber_Damaged(s.mid(i), digits))
+        qsizetype end = i + 1;
+        while (end < s.size() && digitOrPoint(s[end]))
+            ++end;
+        const QChar next = end < s.size() ? vb::NumberChar_Narrow(s[end]) : QChar();
+        const bool count = next == QLatin1Char('-') || (countedBars && next == QLatin1Char('D'));
+        if (StoredNumber_Damaged(s.mid(i), count ? kCountDigits : digits))
             return true;
-        for (++i; i < s.size() && digitOrPoint(s[i]); ++i) {
-        }
+        i = end;
     }
     return false;
+}
+
+// A count read from its start as the calculations count it (CalcField_Count): in a form no entry
+// writes, of more digits than a count cell holds, or rounding to a count beyond it ("9999.6").
+bool countDamaged(QStringView s)
+{
+    if (StoredNumber_Damaged(s, kCountDigits))
+        return true;
+    const FieldNumber f = CalcField_Read(s);
+    return f.isNumber() && !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax);
 }
 
 // Each count of a mixed count ("3+2", "10＋8") read from its start, as the calculations split it.
@@ -49,7 +67,7 @@ bool countsDamaged(QStringView s)
     qsizetype from = 0;
     for (qsizetype i = 0; i <= s.size(); ++i)
         if (i == s.size() || s[i] == QLatin1Char('+') || s[i] == QChar(0xFF0B)) {
-            if (StoredNumber_Damaged(s.mid(from, i - from), kCountDigits))
+            if (countDamaged(s.mid(from, i - from)))
                 return true;
             from = i + 1;
         }
@@ -62,9 +80,10 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
 {
     switch (form) {
     case ListValueForm::Value: return StoredNumber_Damaged(stored, kEntryWholeDigits);
-    case ListValueForm::Count: return StoredNumber_Damaged(stored, kCountDigits);
+    case ListValueForm::Count: return countDamaged(stored);
     case ListValueForm::Counts: return countsDamaged(stored);
-    case ListValueForm::Bars: return barsDamaged(stored, kEntryWholeDigits);
+    case ListValueForm::Bars: return barsDamaged(stored, kEntryWholeDigits, false);
+    case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true);
     }
     return false;
 }
@@ -109,14 +128,14 @@ std::span<const ListValueField<SlbListRec>> SlbList_ValueFields()
     // numbers them (径01 .. 径12, 間隔01 .. 間隔12)
     static const ListValueField<R> t[] = {
         {"ｽﾗﾌﾞ厚さ", F::Value, &ListValue_Member<R, &R::SlbAtu>}, {"砂利厚さ", F::Value, &ListValue_Member<R, &R::SlbGuri>},
-        {"径01", F::Bars, &slbKei<1>},     {"間隔01", F::Value, &slbKan<1>},   {"径02", F::Bars, &slbKei<2>},
-        {"間隔02", F::Value, &slbKan<2>},  {"径03", F::Bars, &slbKei<3>},      {"間隔03", F::Value, &slbKan<3>},
-        {"径04", F::Bars, &slbKei<4>},     {"間隔04", F::Value, &slbKan<4>},   {"径05", F::Bars, &slbKei<5>},
-        {"間隔05", F::Value, &slbKan<5>},  {"径06", F::Bars, &slbKei<6>},      {"間隔06", F::Value, &slbKan<6>},
-        {"径07", F::Bars, &slbKei<7>},     {"間隔07", F::Value, &slbKan<7>},   {"径08", F::Bars, &slbKei<8>},
-        {"間隔08", F::Value, &slbKan<8>},  {"径09", F::Bars, &slbKei<9>},      {"間隔09", F::Value, &slbKan<9>},
-        {"径10", F::Bars, &slbKei<10>},    {"間隔10", F::Value, &slbKan<10>},  {"径11", F::Bars, &slbKei<11>},
-        {"間隔11", F::Value, &slbKan<11>}, {"径12", F::Bars, &slbKei<12>},     {"間隔12", F::Value, &slbKan<12>},
+        {"径01", F::CountedBars, &slbKei<1>},     {"間隔01", F::Value, &slbKan<1>},   {"径02", F::CountedBars, &slbKei<2>},
+        {"間隔02", F::Value, &slbKan<2>},  {"径03", F::CountedBars, &slbKei<3>},      {"間隔03", F::Value, &slbKan<3>},
+        {"径04", F::CountedBars, &slbKei<4>},     {"間隔04", F::Value, &slbKan<4>},   {"径05", F::CountedBars, &slbKei<5>},
+        {"間隔05", F::Value, &slbKan<5>},  {"径06", F::CountedBars, &slbKei<6>},      {"間隔06", F::Value, &slbKan<6>},
+        {"径07", F::CountedBars, &slbKei<7>},     {"間隔07", F::Value, &slbKan<7>},   {"径08", F::CountedBars, &slbKei<8>},
+        {"間隔08", F::Value, &slbKan<8>},  {"径09", F::CountedBars, &slbKei<9>},      {"間隔09", F::Value, &slbKan<9>},
+        {"径10", F::CountedBars, &slbKei<10>},    {"間隔10", F::Value, &slbKan<10>},  {"径11", F::CountedBars, &slbKei<11>},
+        {"間隔11", F::Value, &slbKan<11>}, {"径12", F::CountedBars, &slbKei<12>},     {"間隔12", F::Value, &slbKan<12>},
     };
     return tableOf(t);
 }
@@ -228,7 +247,8 @@ std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields()
 std::span<const ListValueField<DksListRec>> DksList_ValueFields()
 {
     using R = DksListRec;
-    // the skirt bars hold counts and diameters ("9-10+9-13", "13+2-10"): each number read
+    // the skirt bars hold counts and diameters ("9-10+9-13", "13+2-10"): each number read; the
+    // rise's value after "+" is read as its first is
     static const ListValueField<R> t[] = {
         {"柱脚長", F::Value, &ListValue_Item<R, DKSkb>},       {"法面高", F::Value, &ListValue_Item<R, DKSnr>},
         {"ベース高", F::Value, &ListValue_Item<R, DKSbs>},     {"捨ｺﾝ高", F::Value, &ListValue_Item<R, DKSsc>},
@@ -237,7 +257,7 @@ std::span<const ListValueField<DksListRec>> DksList_ValueFields()
         {"横筋径", F::Bars, &ListValue_Item<R, DKSHkei>},      {"斜筋本数", F::Count, &ListValue_Item<R, DKSBhon>},
         {"斜筋径", F::Bars, &ListValue_Item<R, DKSBkei>},      {"ﾊｶﾏ筋縦", F::Bars, &ListValue_Item<R, DKSHakKei>},
         {"ﾊｶﾏ筋横", F::Bars, &ListValue_Item<R, DKSHakKan>},   {"端筋径", F::Bars, &ListValue_Item<R, DKSTanKei>},
-        {"ﾍﾞｰｽ立上", F::Value, &ListValue_Item<R, DKSTatiag>},
+        {"ﾍﾞｰｽ立上", F::Bars, &ListValue_Item<R, DKSTatiag>},
     };
     return tableOf(t);
 }

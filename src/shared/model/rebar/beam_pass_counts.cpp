@@ -22,7 +22,9 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
     }
     if (out.diaCount == 1) {
         for (const QString& d : dias) {
-            if (qrt95::CalcField_Read(d).orOverflow() > 0) {
+            // a diameter in a form no entry writes counts as 0, as an empty one does; one too
+            // large to hold stops the beam
+            if (qrt95::CalcField_Entered(d).orOverflow() > 0) {
                 out.dia1 = d;
                 out.dia2.clear();
                 break;
@@ -34,7 +36,8 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
     }
     for (size_t p = 0; p < 6; ++p) {
         const QString& c = counts[p];
-        out.first[p] = BarCount_Text(qrt95::CalcField_Read(c).orOverflow());
+        // the count before "+" as a count is read: 0 bars where it is damaged or beyond a count cell
+        out.first[p] = BarCount_Text(qrt95::CalcField_Count(c));
         const int plus = int(c.indexOf(QLatin1Char('+')));
         out.second[p] = plus < 0 ? QString() : c.mid(plus + 1, 4);
     }

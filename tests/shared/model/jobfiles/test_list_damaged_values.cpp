@@ -81,6 +81,9 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Count, "4", false},
         {F::Count, "9999", false},
         {F::Count, "10000", true},
+        {F::Count, "9999.4", false},
+        {F::Count, "9999.6", true},         // rounds to a count beyond a count cell: counted 0
+        {F::Count, "-9999.6", true},
         {F::Count, "1e3", true},
         {F::Count, "3*5000", false},        // the calculator's keys write it: counted as 3
         {F::Count, "3+99999", false},       // read whole: counted as 3
@@ -91,6 +94,7 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Counts, "3+1e999", true},
         {F::Counts, "2＋&H10", true},
         {F::Counts, "3+99999", true},       // split: the second count more than a count cell holds
+        {F::Counts, "3+9999.6", true},
         {F::Bars, "22D19", false},
         {F::Bars, "10+13", false},
         {F::Bars, "3D10+1D13", false},
@@ -104,6 +108,19 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Bars, "13@&HFFFFFFFF", true},
         {F::Bars, "9-10+9-99999999999999999999", true},
         {F::Bars, "1.5e3", true},
+        // a count before "-" is read as counts are: at most the digits of a count cell
+        {F::Bars, "9999-10", false},
+        {F::Bars, "12345-10", true},
+        {F::Bars, "9-10+10000-13", true},
+        {F::Bars, "13+12345-10", true},
+        {F::Bars, "35+1e999", true},        // a base's rise, its value after "+" read too
+        // a slab's bar text counts its bars before "D": those numbers are counts
+        {F::CountedBars, "3D10+1D13", false},
+        {F::CountedBars, "D10+D13", false},
+        {F::CountedBars, "9999D10", false},
+        {F::CountedBars, "12345D10", true},
+        {F::CountedBars, "3D10+1e3D13", true},
+        {F::Bars, "12345D10", false},       // a beam's mixed diameters: the first no count
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListValue_Damaged(QString::fromUtf8(c.stored), c.form), c.damaged) << c.stored << " form " << int(c.form);
