@@ -261,6 +261,7 @@ protected:
                 expectWhole(bytesOf(l).chopped(2), 3, quoted);   // the last line without its line end
             }
         expectWhole(valid.chopped(2), 3);
+        expectWhole(QByteArray(valid).replace("\r\n", "\n"), 3, false);   // line ends of LF alone
         // the file's last value a text with a comma or an empty one, without a line end after it
         if (lines.last().endsWith('"'))
             for (const QByteArray& text : {QByteArray("\"1,5\""), QByteArray("\"\""), QByteArray("\" \"")}) {
