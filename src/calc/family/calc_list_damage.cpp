@@ -36,6 +36,8 @@ std::optional<CalcListDamage> CalcListDamage_Of(const qrt95::ListReadReport& r, 
     } else if (r.ranOnAt > 0) {
         d.what = CalcListDamage::What::RanOn;
         named(r.ranOnAt);
+        if (!r.ranOnName.isEmpty())
+            d.mark = r.ranOnName;
     } else if (r.cut) {
         d.what = CalcListDamage::What::Cut;
         d.count = r.claimed;

@@ -99,6 +99,10 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
 {
     qrt95::jobContext().FloorNo = qrt95::FloorSuffix(floor);
     ClmListWriteResult r;
+    if (m.savedKept.unreadRest()) {   // told as such whatever the marks hold
+        r.status = ClmListWriteStatus::NotReadWhole;
+        return r;
+    }
     const QString& hoopRitu = qrt95::jobSettings().ClmHoopRitu;
     std::vector<qrt95::ClmListRec> recs;
     for (const ClmListMark& k : m.marks.marks) {

@@ -133,6 +133,23 @@ TEST_F(ClmListFileTest, ListThatWouldNotReadBackIsNotWritten)
     }
 }
 
+// A floor whose file was not read whole is told as kept, also when a mark entered since would not
+// read back: the window is left on that word, and the file stays as it was.
+TEST_F(ClmListFileTest, FileNotReadWholeIsToldAsKeptBeforeAnyMarkIsChecked)
+{
+    testsupport::writeCp932File(jobFile("CLMlist02.d8e"), QStringList{"x"});
+    const QByteArray old = testsupport::readBytes(jobFile("CLMlist02.d8e"));
+    ClmListModel m;
+    m.saved = ClmList_Load(2, "1.5", nullptr, &m.savedKept);
+    ASSERT_TRUE(m.savedKept.unreadRest());
+    m.marks.marks.push_back(fullOrdinary("C1"));
+    m.mark(1).LayOfsX = std::numeric_limits<float>::infinity();
+    const ClmListWriteResult r = ClmList_Write(m, 2);
+    EXPECT_EQ(r.status, ClmListWriteStatus::NotReadWhole);
+    EXPECT_TRUE(ClmListWrite_Message(r, 2).contains(QStringLiteral("書き換えていません"))) << ClmListWrite_Message(r, 2).toStdString();
+    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist02.d8e")), old);
+}
+
 TEST_F(ClmListFileTest, FailedWriteLeavesTheFloorAloneAndSaysSo)
 {
     ClmListModel m;

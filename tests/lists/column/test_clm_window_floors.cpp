@@ -317,7 +317,7 @@ TEST_F(ClmFloorsTest, AReadingThatLostItsStepKeepsTheFileAndTheFloorCanBeLeft)
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
-        "柱リスト CLMlist01.d8e の 2 番目の符号から後は、その符号の行の数が読めないため読んでいません。"
+        "柱リスト CLMlist01.d8e の符号「C2」から後は、その符号の行の数が読めないため読んでいません。"
         "\r読んでいない符号があるため、このファイルは書き換えません。"))
         << testsupport::dialogs().last().text.toStdString();
     ASSERT_EQ(w->M.ClmSu(), 3);

@@ -146,6 +146,37 @@ TEST_F(JobFolderTest, BemListReadsTheOlderThreeLineLayout)
     }
 }
 
+// A text cut by a line break in a mark of the older layout damages that mark alone: the layout is
+// still told from the first mark's lines as they are read, and the other marks read as they stand.
+TEST_F(JobFolderTest, BemListOlderLayoutWithALineBreakInAText)
+{
+    for (int broken : {0, 1, 2}) {
+        for (bool firstLine : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "mark " << broken + 1 << (firstLine ? ", line 1" : ", line 2"));
+            QStringList marks[3] = {threeLines("G1", "両端中央"), threeLines("G2", "両端中央"),
+                                    threeLines("G3", "両端中央")};
+            QString& line = marks[broken][firstLine ? 0 : 1];
+            line.replace(firstLine ? "\"a2\"" : "\"b5\"", firstLine ? "\"a\r\n2\"" : "\"b\r\n5\"");
+            writeLines("BEMlist01.d8e", QStringList{"3"} + marks[0] + marks[1] + marks[2]);
+            const BemListRead r = BemList_Read(1);
+            EXPECT_TRUE(r.olderLayout);
+            EXPECT_FALSE(r.cut);
+            EXPECT_FALSE(r.extra);
+            EXPECT_EQ(r.damaged, QList<int>{broken + 1}) << r.message("BEMlist01.d8e").toStdString();
+            EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+            ASSERT_EQ(r.marks.size(), 3u);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(r.marks[size_t(k)].MarkName, QStringLiteral("G%1").arg(k + 1));
+                if (k == broken)
+                    continue;
+                EXPECT_EQ(r.marks[size_t(k)].PlanWidth, "a2") << k;
+                EXPECT_EQ(r.marks[size_t(k)].MstrpKan, "b8") << k;
+                EXPECT_EQ(r.marks[size_t(k)].Guri, "c11") << k;
+            }
+        }
+    }
+}
+
 TEST_F(JobFolderTest, BemListWrittenReadsBackAsTheSameBytes)
 {
     std::vector<BeamMarkRecord> marks{sample("FG1"), sample("G1"), sample("ｂ２")};

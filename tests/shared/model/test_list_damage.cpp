@@ -8,6 +8,8 @@
 #include "shared/model/jobfiles/stair_list_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 
+#include "platform/core/cp932.h"
+
 #include "test_job_fixture.h"
 
 using namespace qrt95;
@@ -225,6 +227,54 @@ protected:
         EXPECT_EQ(onDisk(L::file()), bytes);
     }
 
+    // Files a writer writes, in every form its values take: each reads whole and a save of what
+    // was read gives the same bytes.
+    template <class L> void validForms()
+    {
+        const QByteArray valid = writeValid<L>(1, 3);
+        const QList<QByteArray> lines = linesOf(valid);
+        ASSERT_EQ(lines.size(), 1 + 3 * L::lines);
+        // same: the writer writes these bytes back (a text it quotes, read unquoted, comes back quoted)
+        auto expectWhole = [&](const QByteArray& bytes, size_t marks, bool same = true) {
+            writeBytes(L::file(), bytes);
+            const auto r = L::read();
+            EXPECT_TRUE(r.whole()) << told(r, L::file()).toStdString();
+            EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+            EXPECT_EQ(r.marks.size(), marks);
+            EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+            QByteArray back = onDisk(L::file());
+            if (!bytes.endsWith('\n'))
+                back.chop(2);
+            if (same) {
+                EXPECT_EQ(back, bytes);
+            }
+        };
+        const QByteArray texts[] = {"\"\"", "\"1,5\"", "\" 15 \"", "\",\"", vb::toCp932(QStringLiteral("\"１５，　\"")), "15"};
+        for (const QByteArray& text : texts)
+            for (int m : {1, 3}) {
+                SCOPED_TRACE(::testing::Message() << text.toStdString() << " in mark " << m);
+                QList<QByteArray> l = lines;
+                const qsizetype first = 1 + (m - 1) * L::lines;
+                l[first] = withValue(l[first], L::text, [&](const QByteArray&) { return text; });
+                const bool quoted = text.startsWith('"');
+                expectWhole(bytesOf(l), 3, quoted);
+                expectWhole(bytesOf(l).chopped(2), 3, quoted);   // the last line without its line end
+            }
+        expectWhole(valid.chopped(2), 3);
+        expectWhole(QByteArray(valid).replace("\r\n", "\n"), 3, false);   // line ends of LF alone
+        // the file's last value a text with a comma or an empty one, without a line end after it
+        if (lines.last().endsWith('"'))
+            for (const QByteArray& text : {QByteArray("\"1,5\""), QByteArray("\"\""), QByteArray("\" \"")}) {
+                SCOPED_TRACE(text.toStdString());
+                QList<QByteArray> l = lines;
+                l.last() = withValue(l.last(), l.last().count(',') , [&](const QByteArray&) { return text; });
+                expectWhole(bytesOf(l).chopped(2), 3);
+                expectWhole(bytesOf(l), 3);
+            }
+        expectWhole("0\r\n", 0);
+        expectWhole("0", 0);
+    }
+
     template <class L> void everyDamage()
     {
         const QByteArray valid = writeValid<L>(1, 3);
@@ -341,3 +391,36 @@ TEST_F(ListDamageTest, OpeningsList) { everyDamage<DoorList>(); }
 TEST_F(ListDamageTest, SlabList) { everyDamage<SlabList>(); }
 TEST_F(ListDamageTest, BeamList) { everyDamage<BeamList>(); }
 TEST_F(ListDamageTest, ColumnList) { everyDamage<ColumnList>(); }
+
+TEST_F(ListDamageTest, WallListValidForms) { validForms<WallList>(); }
+TEST_F(ListDamageTest, StairListValidForms) { validForms<StairList>(); }
+TEST_F(ListDamageTest, OpeningsListValidForms) { validForms<DoorList>(); }
+TEST_F(ListDamageTest, SlabListValidForms) { validForms<SlabList>(); }
+TEST_F(ListDamageTest, BeamListValidForms) { validForms<BeamList>(); }
+TEST_F(ListDamageTest, ColumnListValidForms) { validForms<ColumnList>(); }
+
+// The column list's numbers in every form its writer gives them (an exponent for the very small and
+// the very large, a negative zero) read whole, a save giving the same bytes.
+TEST_F(ListDamageTest, ColumnListNumbersInEveryWrittenForm)
+{
+    std::vector<ClmListRec> marks;
+    for (float v : {1e-5f, 1.5e20f, -0.0f, -3.4e38f, 0.1f, 1234567.0f}) {
+        ClmListRec m = ColumnList::make(int(marks.size()) + 1);
+        m.LayOfsX = v;
+        m.LayOfsY = -v;
+        m.WcSK.push_back({v, -v, "2", "D19"});
+        marks.push_back(m);
+    }
+    ASSERT_EQ(ColumnList::write(marks, {}), Saved::Written);
+    const QByteArray bytes = onDisk(ColumnList::file());
+    const auto r = ColumnList::read();
+    EXPECT_TRUE(r.whole()) << r.message(ColumnList::file()).toStdString();
+    ASSERT_EQ(r.marks.size(), marks.size());
+    for (size_t k = 0; k < marks.size(); ++k) {
+        EXPECT_EQ(r.marks[k].LayOfsX, marks[k].LayOfsX) << k;
+        ASSERT_EQ(r.marks[k].WcSK.size(), 1u) << k;
+        EXPECT_EQ(r.marks[k].WcSK[0].WcSKy, marks[k].WcSK[0].WcSKy) << k;
+    }
+    EXPECT_EQ(ColumnList::write(r.marks, r.kept), Saved::Written);
+    EXPECT_EQ(onDisk(ColumnList::file()), bytes);
+}

@@ -159,18 +159,32 @@ void line2Rules(BeamMarkRecord& m)
 }
 
 // The older layout when the line after the first mark's third line is missing or holds the
-// fifteen values of a mark's first line; a line of another size is told by the line count.
+// fifteen values of a mark's first line; a line of another size is told by the line count. The
+// first mark's lines are taken as its reading takes them (a text cut by a line break one line).
 bool isOlderLayout(ListFileLines& lines, int claimed)
 {
     if (claimed < 1)
         return false;
-    if (lines.size() < 5)
+    qsizetype i = 1;
+    // the next line's values, as a line of up to `most` values (-1: the file has ended)
+    auto nextLine = [&](size_t most) -> qsizetype {
+        while (i < lines.size() && lines.blank(i))
+            ++i;
+        if (i >= lines.size())
+            return -1;
+        const std::vector<QString*> counted(most, nullptr);
+        const ListFileLines::MarkLine m = lines.markLine(i, counted);
+        i += m.lines;
+        return m.values;
+    };
+    for (size_t most : {kLine1.size(), kLine2.size(), kLine3.size()})
+        if (nextLine(most) < 0)
+            return true;
+    const qsizetype n = nextLine(kLine1.size());
+    if (n < 0 || n == qsizetype(kLine1.size()))
         return true;
-    const qsizetype n = lines.splitInto(4, {}).values;
     if (n == kLine4Values)
         return false;
-    if (n == qsizetype(kLine1.size()))
-        return true;
     return lines.size() - 1 == 3 * qsizetype(claimed);
 }
 

@@ -133,8 +133,11 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
         parts << QStringLiteral("%1 は途中で切れています（%2数 %3、読めた%2 %4）。")
                      .arg(at, w.unit, QString::number(r.claimed), QString::number(own.read));
     if (r.ranOnAt > 0)
-        parts << QStringLiteral("%1 の %2 番目の%3から後は、その%3の行の数が読めないため読んでいません。")
-                     .arg(at, QString::number(r.ranOnAt), w.unit);
+        parts << (r.ranOnName.isEmpty()
+                      ? QStringLiteral("%1 の %2 番目の%3から後は、その%3の行の数が読めないため読んでいません。")
+                            .arg(at, QString::number(r.ranOnAt), w.unit)
+                      : QStringLiteral("%1 の%2「%3」から後は、その%2の行の数が読めないため読んでいません。")
+                            .arg(at, w.unit, r.ranOnName));
     constexpr int kMostTold = 10;
     for (qsizetype i = 0; i < std::min<qsizetype>(r.damage.size(), kMostTold); ++i) {
         const ListMarkDamage& d = r.damage[i];

@@ -43,6 +43,7 @@ struct ListReadReport {
     int leftOutUnnamed = 0;      // marks past the limit, where the list does not read them
     int ranOnAt = 0;             // the mark (1-based) after which the reading lost its step;
                                  // nothing from it on was read
+    QString ranOnName;           // that mark's name, "" where it could not be read
 
     // Marks past the limit, not read.
     qsizetype leftOut() const { return leftOutNames.size() + leftOutUnnamed; }
@@ -226,6 +227,7 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         Rec m;
         if (!ListMark_Read(readMark, in, m)) {
             r.ranOnAt = i;
+            r.ranOnName = nameOf(m);
             break;
         }
         next = in.next();
