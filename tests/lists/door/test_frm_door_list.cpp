@@ -451,9 +451,7 @@ protected:
         ASSERT_TRUE(w->Picture3->Visible());
         user.click(w->Picture3, testsupport::pixelOf(*w->Picture3, -90, 0));
         ASSERT_EQ(w->ItemName, "最大横幅");
-        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
-        testsupport::xShot(w, QStringLiteral("door-list-key-clicked"));
-        user.type(w, QStringLiteral("\r"));
+        const QString typed = testsupport::walkKeysThenEnter(*w, user, QStringLiteral("door-list-key-clicked"), {w->ComHelpBotn});
         EXPECT_EQ(w->Marks[0].maxW, typed);
         EXPECT_NE(w->ItemName, "最大横幅") << "the entry taken, the next cell open";
     }

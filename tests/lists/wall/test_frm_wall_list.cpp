@@ -405,11 +405,9 @@ namespace {
 
 class WallListKeysTest : public WallListWindowTest {
 protected:
-    // Presses on the sheet while the vertical diameter's calculator is open: its own cell and
-    // another cell, each once and as a double-click (0.2 s). The cell labels take no focus, the
-    // sheet under them would. The diameter typed on the keyboard after them reaches the
-    // calculator's entry box, and Enter takes it.
-    void openCellClickedAgain(const testsupport::UserInput& user)
+    // The list open and active, the second wall's card clicked and its single layout (シングル配筋)
+    // chosen: the vertical diameter's calculator open.
+    void singleBarsOfCard2(const testsupport::UserInput& user)
     {
         open();
         ASSERT_NE(w, nullptr);
@@ -419,6 +417,14 @@ protected:
         vbui::Label* single = label("LblSGLIFM");
         ASSERT_NE(single, nullptr);
         user.click(single, single->rect().center());
+    }
+    // Presses on the sheet while the vertical diameter's calculator is open: its own cell and
+    // another cell, each once and as a double-click (0.2 s). The cell labels take no focus, the
+    // sheet under them would. The diameter typed on the keyboard after them reaches the
+    // calculator's entry box, and Enter takes it.
+    void openCellClickedAgain(const testsupport::UserInput& user)
+    {
+        ASSERT_NO_FATAL_FAILURE(singleBarsOfCard2(user));
         ASSERT_EQ(w->ItemName, "縦筋径入力");
         const struct {
             const char* what;
@@ -453,21 +459,12 @@ protected:
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
         testsupport::screenOfTheWalk(user);
-        open();
-        ASSERT_NE(w, nullptr);
-        testsupport::activate(w);
-        const QPointF centre = lists::WalCard_Centre(w->PageGeom(), 2);
-        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, centre.x(), centre.y()));
-        vbui::Label* single = label("LblSGLIFM");
-        ASSERT_NE(single, nullptr);
-        user.click(single, single->rect().center());
+        ASSERT_NO_FATAL_FAILURE(singleBarsOfCard2(user));
         user.type(w, QStringLiteral("13\r"));
         ASSERT_EQ(w->ItemName, "縦筋間隔入力");
         ASSERT_FALSE(w->ComHelpBotn->isVisible());
-        const QString typed = testsupport::walkCalculatorKeys(*w, user, {}, QStringLiteral("250"));
+        const QString typed = testsupport::walkKeysThenEnter(*w, user, QStringLiteral("wall-list-key-clicked"), {}, QStringLiteral("250"));
         EXPECT_EQ(typed, QStringLiteral("250"));
-        testsupport::xShot(w, QStringLiteral("wall-list-key-clicked"));
-        user.type(w, QStringLiteral("\r"));
         EXPECT_EQ(mark(2).VKan, typed);
         EXPECT_NE(w->ItemName, "縦筋間隔入力") << "the entry taken, the next cell open";
     }
