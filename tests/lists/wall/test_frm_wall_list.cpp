@@ -60,6 +60,13 @@ protected:
     {
         w = listkeys::open<lists::FrmWAllList>();
     }
+    // The list ended while not complete (its box answered OK): the list file's bytes then.
+    QByteArray endedIncompleteFile()
+    {
+        testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
+        w->mnuWallListEnd->click();
+        return testsupport::readBytes(jobFile("Walllist.d8e"));
+    }
     void clickMark(int k)
     {
         const QPointF p = lists::WalCard_Centre(w->PageGeom(), k);
@@ -520,11 +527,8 @@ TEST_F(WallListWindowTest, ALineBreakInOneMarkDamagesThatMarkOnly)
     shot("damaged-second");
     close();
 
-    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
-    w->mnuWallListEnd->click();
-    QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
+    const QByteArray bytes = endedIncompleteFile();
+    ASSERT_FALSE(bytes.isEmpty()) << "the list file written";
     EXPECT_TRUE(bytes.contains(damagedLine)) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n")) << bytes.toStdString();
 }
@@ -580,11 +584,8 @@ TEST_F(WallListWindowTest, AQuoteLeftOpenAtALineEndDamagesThatMarkOnly)
     EXPECT_EQ(mark(4).HKan, "250");
     close();
 
-    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
-    w->mnuWallListEnd->click();
-    QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
+    const QByteArray bytes = endedIncompleteFile();
+    ASSERT_FALSE(bytes.isEmpty()) << "the list file written";
     EXPECT_TRUE(bytes.contains(damagedLine)) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains(secondLine)) << bytes.toStdString();
     EXPECT_TRUE(winfix::startShown());
