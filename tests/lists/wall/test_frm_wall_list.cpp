@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 #include "shared/model/state/job_context.h"
+#include "support/screen_sizes.h"
 #include "support/entry_keys_walk.h"
 #include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
@@ -404,9 +405,7 @@ TEST_P(WallSheetHeadingTest, TheHeadingStandsClearOfTheBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WallSheetHeadingTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
-                         [](const testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+                         testsupport::screenSizeName);
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include <string>
 
 #include "platform/ui/screen.h"
+#include "support/screen_sizes.h"
 #include "support/want_texts.h"
 
 namespace vez_edit_test {
@@ -923,9 +924,7 @@ TEST_P(VezHeightScalesTest, TheFirstHeightOfAFloorStandsBesideItsWall)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, VezHeightScalesTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+                         testsupport::screenSizeName);
 
 // A full floor: the wall or the opening refused with a message before anything is added.
 // The close button stands whole inside the type panel and covers no picture, before and after a
