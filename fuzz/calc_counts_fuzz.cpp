@@ -1,6 +1,7 @@
 // The stair calculation over a damaged "KDNlist": every count cell of every mark's bar rows reads
 // on the sheet (the formula evaluator the sheet writer uses) as the calculation counted it, and no
 // spacing in a form no entry writes reaches a formula.
+#include "fuzz_count_cell.h"
 #include "fuzz_job.h"
 
 #include "calc/staircalc/stair_rows.h"
@@ -9,20 +10,12 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/stair_list_file.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 constexpr int16_t kSteps = 12;
-
-// What the sheet reads from a count cell: its formula's value, 0 for one it cannot evaluate.
-double sheetCount(const QString& cell)
-{
-    const QString v = qrt95::Formula_Eval(cell);
-    return v.isEmpty() || v == qrt95::kFormulaError ? 0 : qrt95::LeadNum(v);
-}
 
 void fail(const char* what, const QString& field, const QString& cell)
 {
@@ -59,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();   // the step bars, the bars under them and the zigzag bars at least
         const QString& step = list.rows[0].col(8);
         const double counted = CalcField_Count(mark.KdnDanHon) * kSteps;
-        if (std::fabs(sheetCount(step) - counted) > 0.005 * std::max(1.0, std::fabs(counted)))
+        if (!fuzzjob::readsAsCount(step, counted))
             fail("the step-bar count reads otherwise on the sheet", mark.KdnDanHon, step);
         if (!mark.KdnInaZumaKei.contains(QLatin1Char('+')))
             checkSpacing(mark.KdnInaZumaKan, list.rows[2].col(8), m.dims.W);

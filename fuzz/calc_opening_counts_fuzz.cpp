@@ -1,6 +1,7 @@
 // The openings' reinforcement rows over a damaged "Doorlist", each mark taken as every shape type:
 // every count cell reads on the sheet (the formula evaluator the sheet writer uses) as the
 // calculation counted its list counts, the sums of the plain opening and of the diagonal bars too.
+#include "fuzz_count_cell.h"
 #include "fuzz_job.h"
 
 #include "calc/wallcalc/opening_bars.h"
@@ -11,7 +12,6 @@
 #include "shared/model/jobfiles/door_list_file.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -24,16 +24,9 @@ using Text = QString DoorMark::*;
 double count(const QString& t) { return qrt95::CalcField_Count(t); }
 bool counted(const QString& t) { return count(t) > 0; }
 
-// What the sheet reads from a count cell: its formula's value, 0 for one it cannot evaluate.
-double sheetCount(const QString& cell)
-{
-    const QString v = qrt95::Formula_Eval(cell);
-    return v.isEmpty() || v == qrt95::kFormulaError ? 0 : qrt95::LeadNum(v);
-}
-
 void check(double counted, const QString& cell, const char* type, int row)
 {
-    if (std::fabs(sheetCount(cell) - counted) <= 0.005 * std::max(1.0, std::fabs(counted)))
+    if (fuzzjob::readsAsCount(cell, counted))
         return;
     std::fprintf(stderr, "type %s row %d: counted %g, the sheet reads \"%s\"\n", type, row, counted,
                  cell.toUtf8().constData());
@@ -50,24 +43,6 @@ std::vector<std::vector<Text>> straightRows(int type)
         return {{&M::LVhon}, {&M::RV1hon}, {&M::HUhon}, {&M::RH2hon}, {&M::RV2hon}, {&M::RV2hon}};
     return {{&M::LV1hon}, {&M::RV1hon}, {&M::HUhon}, {&M::RH3hon},
             {&M::LV2hon}, {&M::LH1hon}, {&M::RV2hon}, {&M::RH1hon}};
-}
-
-double diagonalCount(const DoorMark& m, int type)
-{
-    double n = 0;
-    const auto add = [&](const QString& c, bool used) {
-        if (used && counted(c))
-            n += count(c);
-    };
-    add(m.BYLUhon, true);
-    add(m.BYRUhon, true);
-    add(m.BYLDhon, type < 3);
-    add(m.BYRDhon, type == 1);
-    add(m.BYR1hon, type > 1);
-    add(m.BYL1hon, type == 3);
-    add(m.BYRD3hon, type > 1);
-    add(m.BYLD3hon, type > 1);
-    return n;
 }
 
 } // namespace
@@ -111,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 }
             if (row < o.barRows) {
                 ++row;
-                check(diagonalCount(m, t), o.rows[row - 1].col(8), type, row);
+                check(calc::OpeningDiagonal_Count(m, t), o.rows[row - 1].col(8), type, row);
             }
             if (row != o.barRows)
                 std::abort();

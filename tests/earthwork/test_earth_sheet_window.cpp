@@ -23,6 +23,7 @@
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/screen_sizes.h"
 #include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
@@ -407,9 +408,7 @@ TEST_P(EarthSheetHeadingTest, ThePrintsNameAndPromptStandClearOfTheSheetButtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EarthSheetHeadingTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+                         testsupport::screenSizeName);
 
 // An invalid formula's message (a real message box, closed as it stands) leaves the box closed
 // and the four sheet buttons usable again.

@@ -148,4 +148,15 @@ inline QString walkCalculatorKeys(qrt95::FormShell& w, const UserInput& user,
     return typed;
 }
 
+// The keys walked as walkCalculatorKeys walks them, the window shot as `shot` (on the X screen),
+// then Enter pressed on it: gives the text the entry box showed, which Enter took.
+inline QString walkKeysThenEnter(qrt95::FormShell& w, const UserInput& user, const QString& shot,
+                                 const std::vector<QAbstractButton*>& buttons, QString keys = QString())
+{
+    const QString typed = walkCalculatorKeys(w, user, buttons, std::move(keys));
+    xShot(&w, shot);
+    user.type(&w, QStringLiteral("\r"));
+    return typed;
+}
+
 } // namespace testsupport

@@ -36,6 +36,24 @@ struct StraightRow {
 
 } // namespace
 
+double OpeningDiagonal_Count(const DoorMark& m, int typeNo)
+{
+    double n = 0;
+    const auto add = [&](const QString& count, bool used) {
+        if (used && counted(count))
+            n += CalcField_Count(count);
+    };
+    add(m.BYLUhon, true);
+    add(m.BYRUhon, true);
+    add(m.BYLDhon, typeNo < 3);
+    add(m.BYRDhon, typeNo == 1);
+    add(m.BYR1hon, typeNo > 1);
+    add(m.BYL1hon, typeNo == 3);
+    add(m.BYRD3hon, typeNo > 1);
+    add(m.BYLD3hon, typeNo > 1);
+    return n;
+}
+
 void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
 {
     const DoorMark& m = *o.entry;
@@ -102,19 +120,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
             dia = m.*d;
     if (dia.isEmpty())
         return;
-    double n = 0;
-    const auto add = [&](const QString& count, bool used) {
-        if (used && counted(count))
-            n += CalcField_Count(count);
-    };
-    add(m.BYLUhon, true);
-    add(m.BYRUhon, true);
-    add(m.BYLDhon, typeNo < 3);
-    add(m.BYRDhon, typeNo == 1);
-    add(m.BYR1hon, typeNo > 1);
-    add(m.BYL1hon, typeNo == 3);
-    add(m.BYRD3hon, typeNo > 1);
-    add(m.BYLD3hon, typeNo > 1);
+    const double n = OpeningDiagonal_Count(m, typeNo);
     ++o.barRows;
     const QString diagonal = QStringLiteral("斜ﾒ補強筋");
     CalcRow& r = o.row(o.barRows);

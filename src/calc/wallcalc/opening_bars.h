@@ -9,6 +9,9 @@ namespace calc {
 // The opening's reinforcement rows from its openings-list entry: the straight rows of its shape
 // type, each with its joint count, then one diagonal row.
 void OpeningBar_Rows(OpeningWork& o, const QString& floorL1);
+// The bars the opening's diagonal row sums: the counts its shape type (1 to 3; any other number
+// as none of them) uses, each a count of the list or 0.
+double OpeningDiagonal_Count(const qrt95::DoorMark& m, int typeNo);
 
 // The height over which the opening cuts the wall's horizontal bars: the height, or for a
 // notched opening the height of the rectangle of its full width and the same area; "" for an

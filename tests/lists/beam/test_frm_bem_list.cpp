@@ -783,9 +783,7 @@ protected:
         ASSERT_NE(whole, nullptr);
         user.click(whole, whole->rect().center());
         ASSERT_EQ(w->ItemName, "梁高入力");
-        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
-        testsupport::xShot(w, QStringLiteral("beam-list-key-clicked"));
-        user.type(w, QStringLiteral("\r"));
+        const QString typed = testsupport::walkKeysThenEnter(*w, user, QStringLiteral("beam-list-key-clicked"), {w->ComHelpBotn});
         EXPECT_EQ(markNamed("G1").Mheigt, typed);
         EXPECT_EQ(w->ItemName, "中上本数入力") << "the entry taken, the next cell open";
     }

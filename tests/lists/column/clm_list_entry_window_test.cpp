@@ -873,10 +873,9 @@ protected:
         ASSERT_EQ(item(), "主筋本数");
         user.type(w, QStringLiteral("200\r25\r0\r"));   // head bars fewer than the main bars
         ASSERT_EQ(item(), "柱頭筋本数");
-        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
+        const QString typed =
+            testsupport::walkKeysThenEnter(*w, user, QStringLiteral("column-list-key-clicked"), {w->ComHelpBotn});
         EXPECT_EQ(typed, QStringLiteral("151"));
-        testsupport::xShot(w, QStringLiteral("column-list-key-clicked"));
-        user.type(w, QStringLiteral("\r"));
         EXPECT_EQ(mark(1).CThon, typed);
         EXPECT_EQ(item(), "柱頭筋径") << "the entry taken, the next cell open";
     }

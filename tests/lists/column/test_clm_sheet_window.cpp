@@ -12,6 +12,7 @@
 #include "platform/ui/color.h"
 #include "platform/ui/screen.h"
 #include "shared/model/state/list_view_state.h"
+#include "support/screen_sizes.h"
 #include "support/list_page_shots.h"
 
 #include <QDir>
@@ -215,9 +216,7 @@ TEST_P(ClmSheetBandTest, TitleBandTextsStandInsideTheBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClmSheetBandTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
-                         [](const testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+                         testsupport::screenSizeName);
 
 // On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder), at the
 // screen's own size: the first and the last card of a page clicked with xdotool open sheets whose

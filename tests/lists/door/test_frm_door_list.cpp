@@ -15,6 +15,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "platform/ui/color.h"
 #include "platform/ui/screen.h"
+#include "support/screen_sizes.h"
 #include "support/list_page_shots.h"
 #include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
@@ -401,9 +402,7 @@ TEST_P(DoorSheetHeadingTest, TheHeadingStandsClearOfTheBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DoorSheetHeadingTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
-                         [](const testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+                         testsupport::screenSizeName);
 
 // On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder), at the
 // screen's own size: the cards of the lowest row clicked with the pointer open sheets whose
@@ -451,9 +450,7 @@ protected:
         ASSERT_TRUE(w->Picture3->Visible());
         user.click(w->Picture3, testsupport::pixelOf(*w->Picture3, -90, 0));
         ASSERT_EQ(w->ItemName, "最大横幅");
-        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
-        testsupport::xShot(w, QStringLiteral("door-list-key-clicked"));
-        user.type(w, QStringLiteral("\r"));
+        const QString typed = testsupport::walkKeysThenEnter(*w, user, QStringLiteral("door-list-key-clicked"), {w->ComHelpBotn});
         EXPECT_EQ(w->Marks[0].maxW, typed);
         EXPECT_NE(w->ItemName, "最大横幅") << "the entry taken, the next cell open";
     }

@@ -954,9 +954,7 @@ protected:
         ASSERT_TRUE(w->Picture2->Visible());
         user.click(w->Cells[0], w->Cells[0]->rect().center());   // 柱脚長
         ASSERT_EQ(w->ItemName, "柱脚長");
-        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
-        testsupport::xShot(w, QStringLiteral("footing-list-key-clicked"));
-        user.type(w, QStringLiteral("\r"));
+        const QString typed = testsupport::walkKeysThenEnter(*w, user, QStringLiteral("footing-list-key-clicked"), {w->ComHelpBotn});
         EXPECT_EQ(w->Marks[1].v(lists::DKSkb), typed);
         EXPECT_NE(w->ItemName, "柱脚長") << "the entry taken";
     }
@@ -991,9 +989,7 @@ protected:
         const QPointF p = s->page().card(1, 1).center();
         user.click(s->Picture1, testsupport::pixelOf(*s->Picture1, p.x(), p.y()));
         ASSERT_EQ(s->ItemName, "立上壁厚さ");
-        const QString typed = testsupport::walkCalculatorKeys(*s, user, {s->ComHelpBotn});
-        testsupport::xShot(s, QStringLiteral("strip-list-key-clicked"));
-        user.type(s, QStringLiteral("\r"));
+        const QString typed = testsupport::walkKeysThenEnter(*s, user, QStringLiteral("strip-list-key-clicked"), {s->ComHelpBotn});
         EXPECT_EQ(s->Marks[0].v(lists::CFTHb), typed);
         EXPECT_EQ(s->ItemName, "立上壁高さ") << "the entry taken, the next cell open";
     }

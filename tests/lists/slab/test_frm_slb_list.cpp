@@ -579,9 +579,7 @@ protected:
         user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, p.x(), p.y()));
         ASSERT_TRUE(w->Picture2->Visible());
         ASSERT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");
-        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
-        testsupport::xShot(w, QStringLiteral("slab-list-key-clicked"));
-        user.type(w, QStringLiteral("\r"));
+        const QString typed = testsupport::walkKeysThenEnter(*w, user, QStringLiteral("slab-list-key-clicked"), {w->ComHelpBotn});
         EXPECT_EQ(rec("S1").SlbAtu, typed);
         EXPECT_NE(w->ItemName, "ｽﾗﾌﾞ厚さ入力") << "the entry taken";
     }

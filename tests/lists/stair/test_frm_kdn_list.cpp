@@ -414,9 +414,7 @@ protected:
         const QPointF p = lists::KdnCard_Centre(w->PageGeom(), 1);
         user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, p.x(), p.y()));
         ASSERT_EQ(w->ItemName, "斜版厚入力");
-        const QString typed = testsupport::walkCalculatorKeys(*w, user, {w->ComHelpBotn});
-        testsupport::xShot(w, QStringLiteral("stair-list-key-clicked"));
-        user.type(w, QStringLiteral("\r"));
+        const QString typed = testsupport::walkKeysThenEnter(*w, user, QStringLiteral("stair-list-key-clicked"), {w->ComHelpBotn});
         EXPECT_EQ(w->Marks[0].KdnSyaAT, typed);
         EXPECT_NE(w->ItemName, "斜版厚入力") << "the entry taken";
     }

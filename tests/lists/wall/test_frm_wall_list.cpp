@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 #include "shared/model/state/job_context.h"
+#include "support/screen_sizes.h"
 #include "support/entry_keys_walk.h"
 #include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
@@ -59,6 +60,13 @@ protected:
     void open()
     {
         w = listkeys::open<lists::FrmWAllList>();
+    }
+    // The list ended while not complete (its box answered OK): the list file's bytes then.
+    QByteArray endedIncompleteFile()
+    {
+        testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
+        w->mnuWallListEnd->click();
+        return testsupport::readBytes(jobFile("Walllist.d8e"));
     }
     void clickMark(int k)
     {
@@ -397,19 +405,15 @@ TEST_P(WallSheetHeadingTest, TheHeadingStandsClearOfTheBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WallSheetHeadingTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
-                         [](const testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+                         testsupport::screenSizeName);
 
 namespace {
 
 class WallListKeysTest : public WallListWindowTest {
 protected:
-    // Presses on the sheet while the vertical diameter's calculator is open: its own cell and
-    // another cell, each once and as a double-click (0.2 s). The cell labels take no focus, the
-    // sheet under them would. The diameter typed on the keyboard after them reaches the
-    // calculator's entry box, and Enter takes it.
-    void openCellClickedAgain(const testsupport::UserInput& user)
+    // The list open and active, the second wall's card clicked and its single layout (シングル配筋)
+    // chosen: the vertical diameter's calculator open.
+    void singleBarsOfCard2(const testsupport::UserInput& user)
     {
         open();
         ASSERT_NE(w, nullptr);
@@ -419,6 +423,14 @@ protected:
         vbui::Label* single = label("LblSGLIFM");
         ASSERT_NE(single, nullptr);
         user.click(single, single->rect().center());
+    }
+    // Presses on the sheet while the vertical diameter's calculator is open: its own cell and
+    // another cell, each once and as a double-click (0.2 s). The cell labels take no focus, the
+    // sheet under them would. The diameter typed on the keyboard after them reaches the
+    // calculator's entry box, and Enter takes it.
+    void openCellClickedAgain(const testsupport::UserInput& user)
+    {
+        ASSERT_NO_FATAL_FAILURE(singleBarsOfCard2(user));
         ASSERT_EQ(w->ItemName, "縦筋径入力");
         const struct {
             const char* what;
@@ -453,21 +465,12 @@ protected:
     void keyClickedThenTyped(const testsupport::UserInput& user)
     {
         testsupport::screenOfTheWalk(user);
-        open();
-        ASSERT_NE(w, nullptr);
-        testsupport::activate(w);
-        const QPointF centre = lists::WalCard_Centre(w->PageGeom(), 2);
-        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, centre.x(), centre.y()));
-        vbui::Label* single = label("LblSGLIFM");
-        ASSERT_NE(single, nullptr);
-        user.click(single, single->rect().center());
+        ASSERT_NO_FATAL_FAILURE(singleBarsOfCard2(user));
         user.type(w, QStringLiteral("13\r"));
         ASSERT_EQ(w->ItemName, "縦筋間隔入力");
         ASSERT_FALSE(w->ComHelpBotn->isVisible());
-        const QString typed = testsupport::walkCalculatorKeys(*w, user, {}, QStringLiteral("250"));
+        const QString typed = testsupport::walkKeysThenEnter(*w, user, QStringLiteral("wall-list-key-clicked"), {}, QStringLiteral("250"));
         EXPECT_EQ(typed, QStringLiteral("250"));
-        testsupport::xShot(w, QStringLiteral("wall-list-key-clicked"));
-        user.type(w, QStringLiteral("\r"));
         EXPECT_EQ(mark(2).VKan, typed);
         EXPECT_NE(w->ItemName, "縦筋間隔入力") << "the entry taken, the next cell open";
     }
@@ -523,11 +526,8 @@ TEST_F(WallListWindowTest, ALineBreakInOneMarkDamagesThatMarkOnly)
     shot("damaged-second");
     close();
 
-    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
-    w->mnuWallListEnd->click();
-    QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
+    const QByteArray bytes = endedIncompleteFile();
+    ASSERT_FALSE(bytes.isEmpty()) << "the list file written";
     EXPECT_TRUE(bytes.contains(damagedLine)) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n")) << bytes.toStdString();
 }
@@ -583,11 +583,8 @@ TEST_F(WallListWindowTest, AQuoteLeftOpenAtALineEndDamagesThatMarkOnly)
     EXPECT_EQ(mark(4).HKan, "250");
     close();
 
-    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
-    w->mnuWallListEnd->click();
-    QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
+    const QByteArray bytes = endedIncompleteFile();
+    ASSERT_FALSE(bytes.isEmpty()) << "the list file written";
     EXPECT_TRUE(bytes.contains(damagedLine)) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains(secondLine)) << bytes.toStdString();
     EXPECT_TRUE(winfix::startShown());

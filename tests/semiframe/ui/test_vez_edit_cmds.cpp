@@ -35,6 +35,7 @@
 #include <string>
 
 #include "platform/ui/screen.h"
+#include "support/screen_sizes.h"
 #include "support/want_texts.h"
 
 namespace vez_edit_test {
@@ -55,6 +56,13 @@ protected:
         s.rows = {{QStringLiteral("CB100"), QStringLiteral("5.40*3.00"), QString(), QStringLiteral("16.20"), QString(),
                    QStringLiteral("CB100")}};
         ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(floor, s), qrt95::VezWriteStatus::Written);
+    }
+    // Floor 1 holding the walls and no openings, the window open on it.
+    void openOnWalls(const std::vector<qrt95::VezWallRec>& walls)
+    {
+        ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+        open();
     }
     // The keyboard panel's box typed into, Return at the end.
     void keys(const QString& text) { testsupport::typeText(w->KeyDspText, text + QLatin1Char('\r')); }
@@ -692,17 +700,20 @@ TEST_F(VezEditCommandsTest, AWallsHeightKeepsClearOfTheFrame)
     EXPECT_LT(height.bottom(), y - 50) << "below the wall, clear of the edge at " << top;
 }
 
+// Three CB100 walls 1,009 and 441 apart, the first two with heights.
+std::vector<qrt95::VezWallRec> threeSideBySide()
+{
+    return {vezWall("CB100H2400", 10300, 13000, 15700, 13000, 100), vezWall("CB100H1800", 10300, 14009, 15700, 14009, 100),
+            vezWall("CB100", 10300, 14450, 15700, 14450, 100)};
+}
+
 // Walls close side by side keep their heights clear of each other: three CB100 walls 1,009 and
 // 441 apart, the first two with heights, after 清, while the second is picked for a copy and for
 // its height (written again where 清 placed it), and on the canvas while the plan prints.
 TEST_F(VezEditCommandsTest, HeightsOfWallsSideBySideKeepClearOfEachOther)
 {
-    const std::vector<qrt95::VezWallRec> walls = {vezWall("CB100H2400", 10300, 13000, 15700, 13000, 100),
-                                                  vezWall("CB100H1800", 10300, 14009, 15700, 14009, 100),
-                                                  vezWall("CB100", 10300, 14450, 15700, 14450, 100)};
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
-    open();
+    const std::vector<qrt95::VezWallRec> walls = threeSideBySide();
+    ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
     kindMenu("mnuCB100")->click();
     RecordedPicture1 recorded(*w);
     vbui::RecordingSurface& rec = recorded.rec;
@@ -857,9 +868,7 @@ TEST_P(VezHeightScalesTest, EachHeightBesideItsOwnWallAtEveryScale)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
     const std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
-    open();
+    ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
     RecordedPicture1 recorded(*w);
     vbui::RecordingSurface& rec = recorded.rec;
     const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
@@ -890,9 +899,7 @@ TEST_P(VezHeightScalesTest, TheFirstHeightOfAFloorStandsBesideItsWall)
     std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
     for (qrt95::VezWallRec& v : walls)
         v.KindText = QStringLiteral("CB100");
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
-    open();
+    ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
     kindMenu("mnuCB100")->click();
     RecordedPicture1 recorded(*w);
     vbui::RecordingSurface& rec = recorded.rec;
@@ -917,9 +924,7 @@ TEST_P(VezHeightScalesTest, TheFirstHeightOfAFloorStandsBesideItsWall)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, VezHeightScalesTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+                         testsupport::screenSizeName);
 
 // A full floor: the wall or the opening refused with a message before anything is added.
 // The close button stands whole inside the type panel and covers no picture, before and after a
@@ -1405,12 +1410,7 @@ TEST_F(VezEditCommandsTest, HeightsSideBySideOnTheXScreen)
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (out.isEmpty() || !XInput::available())
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, {vezWall("CB100H2400", 10300, 13000, 15700, 13000, 100),
-                                           vezWall("CB100H1800", 10300, 14009, 15700, 14009, 100),
-                                           vezWall("CB100", 10300, 14450, 15700, 14450, 100)}),
-              qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
-    open();
+    ASSERT_NO_FATAL_FAILURE(openOnWalls(threeSideBySide()));
     const XInput x(*w, out);
     x.settle();
     x.shot("semi-heights-side-by-side");
@@ -1445,9 +1445,7 @@ TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     vbui::Screen::setPixelSizeOverride(QSize());   // the X screen's own size
     const std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
-    open();
+    ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
     const XInput x(*w, out);
     x.settle();
     const QSize screen = vbui::Screen::pixelSize();

@@ -175,6 +175,17 @@ TEST_F(FoundationFilesTest, TheFootingAndStripReadersTellWhereTheyStopped)
 {
     const QStringList footing = {"\"F\",1,2,3,4", "1", "0,0,500,0"};
     const QStringList strip = {"1,\"F\",3,4,5", "6,7,8,9,10,11", "1,2,3,4,5", "1,2,3,4,5", "1,2"};
+    // the readers of floor 1 with a report
+    const auto footings = [] {
+        ReadReport r;
+        KisoFile_Read(1, kMaxFootings, &r);
+        return r;
+    };
+    const auto strips = [] {
+        ReadReport r;
+        CfKisoFile_Read(1, kMaxStripFootings, &r);
+        return r;
+    };
     struct Case {
         const char* label;
         QString file;
@@ -182,41 +193,18 @@ TEST_F(FoundationFilesTest, TheFootingAndStripReadersTellWhereTheyStopped)
         std::function<ReadReport()> read;
         QString problem;   // "" read whole
     } cases[] = {
-        {"footings whole", "Kiso01.d8e", QStringList{"2"} + footing + footing, [] {
-             ReadReport r;
-             KisoFile_Read(1, kMaxFootings, &r);
-             return r;
-         }, ""},
-        {"footings cut", "Kiso01.d8e", QStringList{"3"} + footing + footing, [] {
-             ReadReport r;
-             KisoFile_Read(1, kMaxFootings, &r);
-             return r;
-         }, "Kiso01.d8e は 3 件目から先を読めませんでした。"},
-        {"footings past the count", "Kiso01.d8e", QStringList{"1"} + footing + footing, [] {
-             ReadReport r;
-             KisoFile_Read(1, kMaxFootings, &r);
-             return r;
-         }, "Kiso01.d8e には件数の 1 件の後にも読んでいないデータがあります。"},
-        {"footings under a negative count", "Kiso01.d8e", QStringList{"-1"} + footing, [] {
-             ReadReport r;
-             KisoFile_Read(1, kMaxFootings, &r);
-             return r;
-         }, "Kiso01.d8e には件数の 0 件の後にも読んでいないデータがあります。"},
-        {"strips past the count", "CFKiso01.d8e", QStringList{"1"} + strip + strip, [] {
-             ReadReport r;
-             CfKisoFile_Read(1, kMaxStripFootings, &r);
-             return r;
-         }, "CFKiso01.d8e には件数の 1 件の後にも読んでいないデータがあります。"},
-        {"strips whole", "CFKiso01.d8e", QStringList{"2"} + strip + strip, [] {
-             ReadReport r;
-             CfKisoFile_Read(1, kMaxStripFootings, &r);
-             return r;
-         }, ""},
-        {"strip value", "CFKiso01.d8e", QStringList{"2"} + strip + strip.mid(0, 4) + QStringList{"1,70000"}, [] {
-             ReadReport r;
-             CfKisoFile_Read(1, kMaxStripFootings, &r);
-             return r;
-         }, "CFKiso01.d8e は 2 件目から先を読めませんでした。"},
+        {"footings whole", "Kiso01.d8e", QStringList{"2"} + footing + footing, footings, ""},
+        {"footings cut", "Kiso01.d8e", QStringList{"3"} + footing + footing, footings,
+         "Kiso01.d8e は 3 件目から先を読めませんでした。"},
+        {"footings past the count", "Kiso01.d8e", QStringList{"1"} + footing + footing, footings,
+         "Kiso01.d8e には件数の 1 件の後にも読んでいないデータがあります。"},
+        {"footings under a negative count", "Kiso01.d8e", QStringList{"-1"} + footing, footings,
+         "Kiso01.d8e には件数の 0 件の後にも読んでいないデータがあります。"},
+        {"strips past the count", "CFKiso01.d8e", QStringList{"1"} + strip + strip, strips,
+         "CFKiso01.d8e には件数の 1 件の後にも読んでいないデータがあります。"},
+        {"strips whole", "CFKiso01.d8e", QStringList{"2"} + strip + strip, strips, ""},
+        {"strip value", "CFKiso01.d8e", QStringList{"2"} + strip + strip.mid(0, 4) + QStringList{"1,70000"}, strips,
+         "CFKiso01.d8e は 2 件目から先を読めませんでした。"},
     };
     for (const Case& c : cases) {
         writeLines(c.file, c.lines);

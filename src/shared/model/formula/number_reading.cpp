@@ -14,30 +14,43 @@ namespace {
 bool blankInNumber(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
 bool asciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// Val's reading of a text from its start: peek() gives the character it reads next, blanks skipped
+// and full-width digits narrowed; skipSign() steps over a sign there and gives the one after it.
+struct ValCursor {
+    QStringView s;
+    qsizetype i = 0;
+
+    QChar peek()
+    {
+        while (i < s.size() && blankInNumber(s[i]))
+            ++i;
+        return i < s.size() ? vb::NumberChar_Narrow(s[i]) : QChar();
+    }
+    QChar skipSign()
+    {
+        QChar c = peek();
+        if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+            ++i;
+            c = peek();
+        }
+        return c;
+    }
+};
+
 // Whether Val finds a number at the start of the text (a digit before anything that ends it, or a
 // radix prefix); blanks are skipped as Val skips them.
 bool holdsNumber(QStringView s)
 {
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    auto next = [&]() -> QChar {
-        while (i < n && blankInNumber(s[i]))
-            ++i;
-        return i < n ? vb::NumberChar_Narrow(s[i]) : QChar();
-    };
-    QChar c = next();
-    if (c == QLatin1Char('&'))
+    ValCursor r{s};
+    if (r.peek() == QLatin1Char('&'))
         return true;
-    if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
-        ++i;
-        c = next();
-    }
+    const QChar c = r.skipSign();
     if (asciiDigit(c))
         return true;
     if (c != QLatin1Char('.'))
         return false;
-    ++i;
-    return asciiDigit(next());
+    ++r.i;
+    return asciiDigit(r.peek());
 }
 
 // Only "E" marks an exponent no entry writes: the beam list stores a mixed main-bar diameter
@@ -53,30 +66,19 @@ bool holdsDigit(QStringView s)
 
 bool StoredNumber_Damaged(QStringView s, int wholeDigits)
 {
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    // the next character Val would read, blanks skipped, full-width digits narrowed
-    auto peek = [&]() -> QChar {
-        while (i < n && blankInNumber(s[i]))
-            ++i;
-        return i < n ? vb::NumberChar_Narrow(s[i]) : QChar();
-    };
-    QChar c = peek();
-    if (c == QLatin1Char('&'))
+    ValCursor r{s};
+    if (r.peek() == QLatin1Char('&'))
         return true;
-    if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
-        ++i;
-        c = peek();
-    }
+    QChar c = r.skipSign();
     int significant = 0;
     bool anyDigit = false;
-    for (; asciiDigit(c); ++i, c = peek()) {
+    for (; asciiDigit(c); ++r.i, c = r.peek()) {
         anyDigit = true;
         if (significant > 0 || c != QLatin1Char('0'))
             ++significant;
     }
     if (c == QLatin1Char('.'))
-        for (++i, c = peek(); asciiDigit(c); ++i, c = peek())
+        for (++r.i, c = r.peek(); asciiDigit(c); ++r.i, c = r.peek())
             anyDigit = true;
     if (!anyDigit)
         return false;
@@ -84,13 +86,8 @@ bool StoredNumber_Damaged(QStringView s, int wholeDigits)
         return true;
     if (!exponentMark(c))
         return false;
-    ++i;
-    c = peek();
-    if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
-        ++i;
-        c = peek();
-    }
-    return asciiDigit(c);
+    ++r.i;
+    return asciiDigit(r.skipSign());
 }
 
 bool StoredNumber_IsPlain(QStringView s)
