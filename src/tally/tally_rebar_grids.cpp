@@ -44,6 +44,7 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
     const double px = TwipsPerPixelX();
     const int n = T.ShtCount();
     const int rows = std::max(kTallyRowsMin, n + 1);
+    b->alignUnder(nullptr, 0);   // laid out afresh, then in line again
     g->Clear();
     b->Clear();
     g->setCols(30);
@@ -186,6 +187,10 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
         ComKg->Move(print->Left() + print->Width(), print->Top(), print->Width(), btnH);
     note->Move(print->Left() + 2 * print->Width() + K, print->Top() + btnH - noteH, noteW, noteH);
     g->setTopRow(rows - 1);
+    // The totals under the columns they total in every scroll position, their own bar as far
+    // as the main grid's.
+    b->setScrollBars(1);
+    b->alignUnder(g, 2);
     unselect({g, b});
 }
 
@@ -226,6 +231,7 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     CellPass gc(g);
     std::array<CellPass, 3> tc{CellPass(totals[0]), CellPass(totals[1]), CellPass(totals[2])};
     for (vbui::FlexGrid* tg : totals) {
+        tg->alignUnder(nullptr, 0);
         tg->Clear();
         tg->setCols(19);
         tg->setRows(1);
@@ -291,7 +297,8 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     }
 
     // Widths: floor 5, element 6, each diameter 9.1 and its joints 6.3 (149.6 of the 154
-    // columns, no sideways scrolling); the totals' label column over the first two.
+    // columns, no sideways scrolling unless a figure widens its column); the totals' label
+    // column over the first two.
     std::array<double, 20> w{};
     for (int c = 0; c < 20; ++c) {
         const double u = c == 0 ? 5 : c == 1 ? 6 : c % 2 == 0 ? 9.1 : 6.3;
@@ -355,6 +362,9 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     if (spiral && ComKg->parentWidget() == page(TabSpiral))
         ComKg->Move(print->Left() + print->Width(), print->Top(), print->Width(), btnH);
     g->setTopRow(rows - 1);
+    // the three totals under the columns they total, scrolled with the main grid
+    for (vbui::FlexGrid* tg : totals)
+        tg->alignUnder(g, 2);
     unselect({g, totals[0], totals[1], totals[2]});
 }
 

@@ -63,7 +63,8 @@ class FlexGrid : public QTableWidget, public Control {
   // Keeps this grid's columns 1 and up under the leader's columns from leaderCol on while the
   // leader scrolls sideways: column 0 reaches from the leader's left edge to leaderCol, never
   // narrower than the leader's fixed columns, and this grid ends where the leader's cells end.
-  // Column widths are the leader's (column 0 aside); a null leader ends it.
+  // Column widths are the leader's (column 0 aside); a null leader ends it. Scrolled by itself
+  // (its own scroll bar, the wheel) it scrolls the leader as far, so the two stay in line.
   void alignUnder(FlexGrid* leader, int leaderCol);
   int MouseRow() const { return mouseRow_; }
   int MouseCol() const { return mouseCol_; }
@@ -248,10 +249,13 @@ class FlexGrid : public QTableWidget, public Control {
   int stretch_ = 100;
   int pendingTopRow_ = -1, pendingLeftCol_ = -1;
   void followLeader();
+  void leadLeader(int v);
   FlexGrid* leader_ = nullptr;
   int leaderCol_ = 0;
-  QMetaObject::Connection leaderScroll_, leaderRange_;  // applied once the grid is laid out
-  void applyPendingScroll(bool final = false);
+  bool following_ = false;  // this grid's offset being set from the leader's
+  int followedAt_ = 0;      // the offset that keeps it in line with the leader
+  QMetaObject::Connection leaderScroll_, leaderRange_, ownScroll_, ownRange_;
+  void applyPendingScroll(bool final = false);  // applied once the grid is laid out
   void extendSelection(int r, int c);
 };
 
