@@ -230,11 +230,12 @@ void frmSyukeiHyo::buildSubBaseTab()
     KisoSGGoKeiGrid->setBackColorFixed(0x0080FF);
     DomaSGGoKeiGrid->setBackColorFixed(0x80FF80);
     DomaSGGrid->setBackColorFixed(0x80FF80);
-    // A table whose figures widened its columns scrolls sideways, its totals with it.
-    for (auto [table, totals] : {std::pair{KisoSGGrid, KisoSGGoKeiGrid}, std::pair{DomaSGGrid, DomaSGGoKeiGrid}}) {
-        totals->setScrollBars(0);
-        table->onScroll = [table, totals] { totals->horizontalScrollBar()->setValue(table->horizontalScrollBar()->value()); };
-    }
+    // A table whose figures widened its columns scrolls sideways, its totals with it: the
+    // foundation totals from the table's second column on, the ground-slab totals from its first.
+    KisoSGGoKeiGrid->setScrollBars(0);
+    DomaSGGoKeiGrid->setScrollBars(0);
+    KisoSGGoKeiGrid->standUnder(KisoSGGrid, 1);
+    DomaSGGoKeiGrid->standUnder(DomaSGGrid, 0);
     inpTextSG = remarkBox(page(TabSubBase), QStringLiteral("inpTextSG"), false);
     LabelkisoTigyo = named(new vbui::Label(page(TabSubBase), QStringLiteral("基礎下地業")), QStringLiteral("LabelkisoTigyo"));
     LabelkisoTigyo->setBackColor(0x0080FF);

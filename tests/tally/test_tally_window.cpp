@@ -1357,8 +1357,8 @@ std::vector<std::string> idleBars(QWidget* w, QWidget* page)
     return faults;
 }
 
-// Weights that widen the columns: each totals grid under a rebar grid, on the normal, spiral,
-// ウルボン and floor-by-diameter tabs, stands under its columns cell edge for cell edge and line
+// Weights and sub-base quantities that widen the columns: each totals grid under a rebar grid,
+// on the normal, spiral, ウルボン and floor-by-diameter tabs, and under the sub-base tables, stands under its columns cell edge for cell edge and line
 // for painted line at the left end, part way, at the right end and back, whichever grid is
 // scrolled (its own bar, the wheel over it), in lengths and in weights, at both screen sizes;
 // and no tab shows a scroll bar that moves its grid by a pixel or two only.
@@ -1368,6 +1368,11 @@ TEST_F(TallyWindow, TotalsFollowTheirColumnsInEveryScrollPosition)
     writeSheet(COLM, 1, {bar("主筋", 22, 9999999.5, 8), bar("主筋", 41, 1515966.11), bar("帯筋 SPR", 13, 12345678),
                          bar("帯筋 URB", 13, 23456789)});
     writeSheet(KISO, 0, {bar("ベース筋", 41, 36000.6)});
+    SheetRow sub = conc(9999999.99, 9999999.99);
+    sub.KisoSuteM2 = 99999.99f;
+    sub.DomaSuteAtu = 50;
+    sub.DomaSuteM2 = 99999.99f;
+    writeSheet(DOMA, 0, {sub});
     for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
         vbui::Screen::setPixelSizeOverride(screen);
         frmSyukeiHyo& f = open();
@@ -1380,6 +1385,7 @@ TEST_F(TallyWindow, TotalsFollowTheirColumnsInEveryScrollPosition)
             {tally::TabUrbon, {{f.Urbon.MainGrid, f.Urbon.BuiKeiGrid, 1}, {f.Urbon.MainGrid, f.Urbon.KgKeiGridT0, 1},
                                {f.Urbon.MainGrid, f.Urbon.KgKeiGridT4, 1}}},
             {tally::TabFloorDia, {{f.TeknKbetuSoBetuGrid, f.TeknKbetuGokeiGrid, 0}}},
+            {tally::TabSubBase, {{f.KisoSGGrid, f.KisoSGGoKeiGrid, 1}, {f.DomaSGGrid, f.DomaSGGoKeiGrid, 0}}},
         };
         for (int weights = 0; weights < 2; ++weights) {
             for (const auto& [tab, pairs] : tabs) {
@@ -1390,7 +1396,13 @@ TEST_F(TallyWindow, TotalsFollowTheirColumnsInEveryScrollPosition)
                 for (const std::string& fault : idleBars(&f, f.TabSyukei->page(tab)))
                     ADD_FAILURE() << at << " " << fault;
                 for (const InLine& p : pairs) {
-                    ASSERT_GT(p.main->horizontalScrollBar()->maximum(), 0) << at << ": the figures widen the columns";
+                    if (p.main->horizontalScrollBar()->maximum() == 0) {
+                        // the sub-base tables hold these figures at the larger size
+                        EXPECT_TRUE(screen.width() > 1366 && tab == tally::TabSubBase) << at << ": the figures widen the columns";
+                        for (const std::string& fault : outOfLine(&f, p))
+                            ADD_FAILURE() << at << ", not scrolled: " << fault;
+                        continue;
+                    }
                     // the user scrolls the main grid, or the totals where they show their own bar
                     std::vector<QScrollBar*> bars{p.main->horizontalScrollBar()};
                     if (p.totals->horizontalScrollBar()->isVisibleTo(&f))

@@ -446,9 +446,19 @@ void FlexGrid::showEvent(QShowEvent* e) {
 void FlexGrid::resizeEvent(QResizeEvent* e) {
   QTableWidget::resizeEvent(e);
   if (pendingTopRow_ >= 0 || pendingLeftCol_ >= 0) applyPendingScroll();
+  if (leader_ && !following_) followLeader();  // placed by its window: back in line
 }
 
-void FlexGrid::alignUnder(FlexGrid* leader, int leaderCol) {
+void FlexGrid::moveEvent(QMoveEvent* e) {
+  QTableWidget::moveEvent(e);
+  if (standing_ && leader_ && !following_) followLeader();
+}
+
+void FlexGrid::alignUnder(FlexGrid* leader, int leaderCol) { follow(leader, leaderCol, false); }
+void FlexGrid::standUnder(FlexGrid* leader, int fromCol) { follow(leader, fromCol, true); }
+
+void FlexGrid::follow(FlexGrid* leader, int leaderCol, bool standing) {
+  standing_ = standing;
   disconnect(leaderScroll_);
   disconnect(leaderRange_);
   disconnect(ownScroll_);
@@ -469,12 +479,19 @@ void FlexGrid::followLeader() {
   int x = 0;
   for (int c = 0; c < leaderCol_ && c < leader_->columnCount(); ++c) x += leader_->columnWidth(c);
   const int v = leader_->horizontalScrollBar()->value();
-  const int w0 = std::max(leader_->fixedWidthPx(), x - v);
   following_ = true;
-  setColumnWidth(0, w0);
-  resize(leader_->viewport()->width() + 2 * frameWidth(), height());
-  updateGeometries();
-  horizontalScrollBar()->setValue(w0 + v - x);
+  if (standing_) {
+    const int left = leader_->x() + leader_->viewport()->x() + x - viewport()->x();
+    setGeometry(left, y(), leader_->viewport()->width() - x + 2 * frameWidth(), height());
+    updateGeometries();
+    horizontalScrollBar()->setValue(v);
+  } else {
+    const int w0 = std::max(leader_->fixedWidthPx(), x - v);
+    setColumnWidth(0, w0);
+    resize(leader_->viewport()->width() + 2 * frameWidth(), height());
+    updateGeometries();
+    horizontalScrollBar()->setValue(w0 + v - x);
+  }
   followedAt_ = horizontalScrollBar()->value();
   following_ = false;
   viewport()->update();

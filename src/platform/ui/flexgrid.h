@@ -66,6 +66,11 @@ class FlexGrid : public QTableWidget, public Control {
   // Column widths are the leader's (column 0 aside); a null leader ends it. Scrolled by itself
   // (its own scroll bar, the wheel) it scrolls the leader as far, so the two stay in line.
   void alignUnder(FlexGrid* leader, int leaderCol);
+  // Keeps this grid, a sibling of the leader, under the leader's columns from fromCol on (0 or
+  // one of its fixed columns), its column c under the leader's column fromCol + c: placed from
+  // that column's left edge to where the leader's cells end and scrolled as far, either grid
+  // scrolling both. Column widths are the leader's; a null leader ends it.
+  void standUnder(FlexGrid* leader, int fromCol);
   int MouseRow() const { return mouseRow_; }
   int MouseCol() const { return mouseCol_; }
   int FillStyle() const { return fillStyle_; }  // 0 single cell, 1 repeat over the selection
@@ -195,6 +200,7 @@ class FlexGrid : public QTableWidget, public Control {
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void fontChanged() override;
 
  private:
@@ -248,8 +254,10 @@ class FlexGrid : public QTableWidget, public Control {
   bool tightMargins_ = false;
   int stretch_ = 100;
   int pendingTopRow_ = -1, pendingLeftCol_ = -1;
+  void follow(FlexGrid* leader, int leaderCol, bool standing);
   void followLeader();
   void leadLeader(int v);
+  bool standing_ = false;   // standUnder rather than alignUnder
   FlexGrid* leader_ = nullptr;
   int leaderCol_ = 0;
   bool following_ = false;  // this grid's offset being set from the leader's
