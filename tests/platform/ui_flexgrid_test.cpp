@@ -410,3 +410,53 @@ TEST(FlexGridTest, AGridAlignedUnderItsLeaderStaysInLineWhicheverScrolls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A totals grid standing under its sibling's columns from one of them on stays there, placed
+// from that column's left edge to where the sibling's cells end, whichever scrolls and however
+// its window places it: from the second fixed column (a label under a label) and from column 0
+// (no label column).
+TEST(FlexGridTest, AGridStandingUnderItsSiblingsColumnsStaysUnderThem) {
+  for (const int from : {1, 0}) {
+    QWidget w;
+    w.resize(400, 300);
+    FlexGrid lead(&w, 12, 11);
+    FlexGrid under(&w, 1, 11 - from);
+    lead.setFixedCols(from == 1 ? 2 : 0);
+    under.setFixedCols(from == 1 ? 1 : 0);
+    under.setFixedRows(0);
+    for (int c = 0; c < 11; ++c) lead.setColumnWidth(c, 45 + c);
+    for (int c = 0; c < under.Cols(); ++c) under.setColumnWidth(c, lead.columnWidth(c + from));
+    lead.setGeometry(10, 0, 300, 200);
+    under.setGeometry(57, 200, 260, 30);   // a pixel or so off, as twips place it
+    under.setScrollBars(0);
+    w.show();
+    QCoreApplication::processEvents();
+    under.standUnder(&lead, from);
+    auto inLine = [&](const char* what) {
+      const std::string at = std::string(what) + ", from column " + std::to_string(from);
+      EXPECT_EQ(under.horizontalScrollBar()->maximum(), lead.horizontalScrollBar()->maximum()) << at;
+      EXPECT_EQ(under.horizontalScrollBar()->value(), lead.horizontalScrollBar()->value()) << at;
+      const QPoint o = under.viewport()->mapTo(&w, QPoint(0, 0)), lo = lead.viewport()->mapTo(&w, QPoint(0, 0));
+      EXPECT_EQ(o.x() + under.viewport()->width(), lo.x() + lead.viewport()->width()) << at << ": the right ends";
+      for (int c = under.FixedCols(); c < under.Cols(); ++c)
+        EXPECT_EQ(o.x() + under.columnViewportPosition(c), lo.x() + lead.columnViewportPosition(c + from)) << at << " column " << c;
+      int x = 0;
+      for (int c = 0; c < from; ++c) x += lead.columnWidth(c);
+      EXPECT_EQ(o.x(), lo.x() + x) << at << ": the left edge";
+    };
+    ASSERT_GT(lead.horizontalScrollBar()->maximum(), 50);
+    inLine("placed");
+    lead.horizontalScrollBar()->setValue(lead.horizontalScrollBar()->maximum());
+    inLine("the leader at its right end");
+    under.horizontalScrollBar()->setValue(20);
+    inLine("itself scrolled back");
+    EXPECT_EQ(lead.horizontalScrollBar()->value(), 20);
+    under.setGeometry(56, 200, 250, 30);
+    QCoreApplication::processEvents();
+    inLine("placed again by its window");
+  }
+}
+
+}  // namespace
