@@ -715,7 +715,6 @@ TEST_F(SyokiByUser, KeysClickedAndTypedMakeOneEntryOfTheBox)
     SyokiSetFrm* f = open();
     ASSERT_NE(f, nullptr);
     typeCounts(f, "0", "01", "0");
-    type("\r");
     walkCalculatorKeys(f, {});
 }
 
@@ -729,7 +728,6 @@ TEST_F(SyokiByUser, KeysClickedAndTypedOnTheXScreen)
     ASSERT_NE(f, nullptr);
     testsupport::activate(f);
     typeCounts(f, "0", "01", "0");
-    type("\r");
     walkCalculatorKeys(f, {true});
     testsupport::xShot(f, QStringLiteral("settings-calculator-keys"));
 }
