@@ -216,8 +216,9 @@ TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningStaysBesideItsWall)
     }
 }
 
-// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, for a look.
-TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningInThePdf)
+// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, for a look
+// (a picture test, so that the X-screen stage, which names the folder, runs it).
+TEST_F(VezPlanPrintTest, ScreensOfANumberMovedForAnOpeningInThePdf)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (out.isEmpty())
