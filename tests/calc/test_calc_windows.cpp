@@ -87,6 +87,17 @@ protected:
         write("COLM_CT01.d8e", {"x"});
     }
 
+    // Two floors whose second holds a column without a list mark: the column calculation stops
+    // at floor 2.
+    void writeJobStoppingAtFloor2()
+    {
+        setFloors(2, 3500);
+        writeColumns(1, {{"C1", 0, 0}});
+        writeList(1, {{"C1"}});
+        writeColumns(2, {{"C7", 0, 0}});
+        writeSettings();
+    }
+
     QList<int> shown;
     int ended = 0;
 };
@@ -167,11 +178,7 @@ TEST_F(CalcWindows, StartDeletesLaterWorkingCopiesAndRunsTheColumnCalculation)
 // calculations after it come back (those of a calculation that completed are its new ones).
 TEST_F(CalcWindows, AStoppedChainPutsBackTheWorkingCopiesThePanelDeleted)
 {
-    setFloors(2, 3500);
-    writeColumns(1, {{"C1", 0, 0}});
-    writeList(1, {{"C1"}});
-    writeColumns(2, {{"C7", 0, 0}});   // no list mark: the column calculation stops at floor 2
-    writeSettings();
+    writeJobStoppingAtFloor2();
     const QStringList copies{"COLM_CTG_LST01.d8e", "COLM_CTG_LST02.d8e", "BEAM_CTG_LST01.d8e", "STEP_CTG_LST03.d8e"};
     for (const QString& f : copies)
         write(f, {"\"edited " + f + "\""});
@@ -191,11 +198,7 @@ TEST_F(CalcWindows, AStoppedChainPutsBackTheWorkingCopiesThePanelDeleted)
 // then stops puts back every copy it deleted, and the unread one stands as it stood.
 TEST_F(CalcWindows, AWorkingCopyThatCannotBeReadIsLeftAndTheStoppedChainPutsTheOthersBack)
 {
-    setFloors(2, 3500);
-    writeColumns(1, {{"C1", 0, 0}});
-    writeList(1, {{"C1"}});
-    writeColumns(2, {{"C7", 0, 0}});   // no list mark: the column calculation stops at floor 2
-    writeSettings();
+    writeJobStoppingAtFloor2();
     const QStringList copies{"COLM_CTG_LST01.d8e", "COLM_CTG_LST02.d8e", "BEAM_CTG_LST01.d8e", "STEP_CTG_LST26.d8e"};
     for (const QString& unread : {copies.first(), copies[1], copies.last()}) {
         SCOPED_TRACE(unread.toStdString());
@@ -223,7 +226,6 @@ TEST_F(CalcWindows, AWorkingCopyThatCannotBeReadIsLeftAndTheStoppedChainPutsTheO
         EXPECT_EQ(testsupport::dialogs().last().title, "柱名称エラー");
         for (const QString& f : copies)
             EXPECT_EQ(read(f), "\"edited " + f + "\"\r\n") << f.toStdString();
-        EXPECT_FALSE(qrt95::runState().CalcReport.keptCopies.contains(unread));
         EXPECT_TRUE(qrt95::runState().CalcReport.keptCopies.isEmpty());
     }
 }
