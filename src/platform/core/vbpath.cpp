@@ -574,6 +574,8 @@ bool FileBytes_Read(const QString& winPath, QByteArray& out)
         if (!g_unreadable.isEmpty() && g_unreadable == path)
             return false;
     }
+    if (!QFileInfo(path).isFile())
+        return false;   // a folder, a pipe (whose opening would wait for a writer) or nothing
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;

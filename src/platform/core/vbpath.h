@@ -61,8 +61,8 @@ int RemoveTempLeftovers(const QString& winFolder);
 int GetDriveType(QChar letter);              // 1 no such drive, 3 fixed
 QDateTime FileDateTime(const QString& winPath);  // 53 missing
 qint64 FileLen(const QString& winPath);          // 53 missing
-// The bytes of a file as they stand, into `out`; false (out empty) when it cannot be opened or
-// read whole.
+// The bytes of a file as they stand, into `out`; false (out empty) when no plain file stands
+// there or it cannot be opened or read whole.
 bool FileBytes_Read(const QString& winPath, QByteArray& out);
 
 namespace testhooks {
