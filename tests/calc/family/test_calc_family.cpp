@@ -405,6 +405,32 @@ TEST_F(CalcFamily, EveryFloorCalculationAndAFloorsErrorMessage)
     EXPECT_FALSE(f.nameError);
 }
 
+// A reading that lost its step is told with one cause by the list window and by the calculation
+// that stops at it, the mark named by its name or by its place.
+TEST_F(CalcFamily, AReadingThatLostItsStepIsToldWithTheWindowsCause)
+{
+    setFloors(2, 3000);
+    const qrt95::ListReadWords words{QStringLiteral("柱リスト"), QStringLiteral("符号"), QStringLiteral("この階の柱リスト")};
+    for (const char* name : {"C3", ""}) {
+        SCOPED_TRACE(name);
+        qrt95::ListReadReport r;
+        r.found = true;
+        r.claimed = 4;
+        r.ranOnAt = 3;
+        r.ranOnName = QString::fromUtf8(name);
+        const QString window = qrt95::ListRead_Message(r, words, QStringLiteral("CLMlist02.d8e"), {2, 4}).split('\r').first();
+        const std::optional<CalcFailure> stop =
+            CalcFailure_ListOf(QStringLiteral("柱計算"), r, 2, QStringLiteral("柱リスト"), QStringLiteral("CLMlist02.d8e"),
+                               QStringLiteral("符号"), [](int) { return QString(); });
+        ASSERT_TRUE(stop);
+        const QString cause = QStringLiteral("から後は、その符号の行の数が読めないため読んでいません。");
+        EXPECT_TRUE(window.endsWith(cause)) << window.toStdString();
+        EXPECT_EQ(stop->text.split('\r').first(),
+                  QStringLiteral("2階の柱リスト(CLMlist02.d8e)") +
+                      (*name ? QStringLiteral("の符号<C3>") : QStringLiteral("の 3 番目の符号")) + cause);
+    }
+}
+
 // The one message of a damaged list: the floor, the list and its file, then the mark by its name
 // where the reading gives one (else by its place) and the field where it says which; each kind of
 // damage the reading reports, the first in the file's order.
@@ -427,12 +453,12 @@ TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
          "2階の階段リスト(KDNlist.d8e)の 3 番目の階段の値を読めません。", ""},
         {"a count line that is no count", [](qrt95::ListReadReport& r) { r.countDamaged = true; }, "",
          "2階の階段リスト(KDNlist.d8e)の符号数を読めません。", ""},
-        {"a quote left open before a damaged mark after it",
+        {"a reading that lost its step before a damaged mark after it",
          [](qrt95::ListReadReport& r) {
              r.ranOnAt = 2;
              r.damaged = {4};
          },
-         "", "2階の階段リスト(KDNlist.d8e)の符号<K2>で引用符が閉じていないため、そこから後を読めません。", "K2"},
+         "", "2階の階段リスト(KDNlist.d8e)の符号<K2>から後は、その階段の行の数が読めないため読んでいません。", "K2"},
         {"a cut file",
          [](qrt95::ListReadReport& r) {
              r.cut = true;
