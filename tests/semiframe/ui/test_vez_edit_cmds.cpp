@@ -1578,40 +1578,55 @@ TEST_F(VezEditCommandsTest, HeightsSideBySideOnTheXScreen)
 }
 
 // On an X screen (FRAMEQS_SHOTS names the pictures' folder; at the screen's size, run at 1366 × 768
-// and at 1920 × 1080): the heights of walls side by side, across and short, each beside its own
-// wall within its length and clear of the plan's lines and of the heights before it, or centred
-// on its wall, after 清, one and two 縮 and a 拡 clicked; a picture after each.
+// and at 1920 × 1080): the heights of walls side by side, across and short, and of the floors of
+// walls across with a 4 m wall beside them and of openings near the walls' ends, each beside its
+// own wall within its length and clear of the plan's lines and of the heights before it, or
+// centred on its wall, after 清, one and two 縮 and a 拡 clicked; a picture after each.
 TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (out.isEmpty() || !XInput::available())
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     vbui::Screen::setPixelSizeOverride(QSize());   // the X screen's own size
-    const std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
-    ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
-    const XInput x(*w, out);
-    x.settle();
-    const QSize screen = vbui::Screen::pixelSize();
-    const std::string size = std::to_string(screen.width()) + " × " + std::to_string(screen.height());
-    const auto shot = [&](const char* name) {
-        x.shot(QStringLiteral("semi-heights-%1-%2").arg(QString::fromUtf8(name)).arg(screen.width()).toUtf8().constData());
-    };
-    expectHeightsBeside(*w, walls, size + " opened");
-    shot("opened");
-    x.clickWidget(&w->WariCom(0));
-    expectHeightsBeside(*w, walls, size + " after 清");
-    shot("clear");
-    x.clickWidget(&w->WariCom(4));
-    expectHeightsBeside(*w, walls, size + " after 縮");
-    shot("out");
-    x.clickWidget(&w->WariCom(4));
-    expectHeightsBeside(*w, walls, size + " after two 縮");
-    shot("out2");
-    x.clickWidget(&w->WariCom(2));
-    x.clickPlan(9700, 15600);
-    x.clickPlan(16300, 12000);
-    expectHeightsBeside(*w, walls, size + " after 拡");
-    shot("in");
+    std::vector<HeightsFloor> floors = heightsFloors();
+    floors.insert(floors.begin(), HeightsFloor{"across", heightsAcrossWalls(), {}, 150, {}});
+    const char* names[] = {"", "-across4m", "-ends"};
+    for (size_t fi = 0; fi < floors.size(); ++fi) {
+        const HeightsFloor& f = floors[fi];
+        SCOPED_TRACE(f.what);
+        ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+        qrt95::planView().ZuScale = f.scale;
+        open();
+        const std::vector<qrt95::VezWallRec>& walls = f.walls;
+        const XInput x(*w, out);
+        x.settle();
+        const QSize screen = vbui::Screen::pixelSize();
+        const std::string size = std::to_string(screen.width()) + " × " + std::to_string(screen.height());
+        // The heights checked after a step, and a picture named after it.
+        const auto looked = [&](const char* name, const char* when) {
+            expectHeightsBeside(*w, walls, size + when);
+            x.shot(QStringLiteral("semi-heights%1-%2-%3")
+                       .arg(QString::fromUtf8(names[fi]), QString::fromUtf8(name))
+                       .arg(screen.width())
+                       .toUtf8()
+                       .constData());
+        };
+        looked("opened", " opened");
+        const struct {
+            int button;
+            const char *name, *when;
+        } steps[] = {{0, "clear", " after 清"}, {4, "out", " after 縮"}, {4, "out2", " after two 縮"}};
+        for (const auto& step : steps) {
+            x.clickWidget(&w->WariCom(step.button));
+            looked(step.name, step.when);
+        }
+        x.clickWidget(&w->WariCom(2));
+        x.clickPlan(9700, 17000);
+        x.clickPlan(25000, 10000);
+        looked("in", " after 拡");
+        w->close();
+    }
 }
 
 TEST_F(VezEditCommandsTest, ScreensAt1366)

@@ -237,7 +237,8 @@ TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
     }
 }
 
-// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, for a look.
+// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, and of
+// the ten 6 m walls at 1:300, for a look.
 TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningInThePdf)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
@@ -249,6 +250,11 @@ TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningInThePdf)
         qrt95::planView().ZuScale = scale;
         ASSERT_TRUE(w->VezPlan_PrintJob());
     }
+    w->close();
+    ASSERT_TRUE(writeFloor(tenWalls(10000, 16000, 10500), {vezrec::vezDoor(13000, 14000, "8", 0, 600, "1.2")}));
+    open();
+    qrt95::planView().ZuScale = 300;
+    ASSERT_TRUE(w->VezPlan_PrintJob());
     int n = 0;
     for (const QString& pdf : testsupport::printedPdfs())
         QFile::copy(pdf, out + QStringLiteral("/semi-numbers-%1.pdf").arg(++n));
