@@ -168,8 +168,9 @@ TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
 // 15700 and from x 10000 to 16000 with an opening on the middle of the eighth, and walls of other
 // lengths and spacings with openings near either end. At 1:100, 1:150, 1:200 and 1:300 each
 // number stands by its own wall: within its length, on none of the other walls' bands, nearer
-// its own wall than any other, over none of the labels and none of the other numbers; those on
-// walls with no opening within 1.5 m of them stay centred on their walls.
+// its own wall than any other, over none of the labels and none of the other numbers, a moved
+// one crossed by no line printed but its own wall's and its openings'; those on walls with no opening within 1.5 m
+// of them stay centred on their walls.
 TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
 {
     const struct {
@@ -230,6 +231,27 @@ TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
                 if (!labelNear) {
                     EXPECT_NEAR(n.center().x(), (c.x1 + c.x2) / 2, 0.5) << what << " moved, no label near";
                     EXPECT_NEAR(n.center().y(), c.y1, 0.5) << what << " moved, no label near";
+                }
+                // A moved number is crossed by no line printed but its own wall's (and its openings'
+                // hatch, which runs up to 100 past an opening's sides).
+                if (QLineF(n.center(), QPointF((c.x1 + c.x2) / 2, c.y1)).length() < 0.5)
+                    continue;
+                const auto ownLine = [&](const QLineF& l) {
+                    for (const QPointF& p : {l.p1(), l.p2()})
+                        if (std::fabs(p.y() - c.y1) > 50.5 || p.x() < c.x1 - 100 || p.x() > c.x2 + 100)
+                            return false;
+                    return true;
+                };
+                for (const vbui::Primitive& l : paper.ofKind(vbui::Primitive::Line)) {
+                    const QLineF line(l.v[0], l.v[1], l.v[2], l.v[3]);
+                    if (ownLine(line))
+                        continue;
+                    bool crossed = n.contains(line.p1()) || n.contains(line.p2());
+                    const QPointF corner[4] = {n.topLeft(), n.topRight(), n.bottomRight(), n.bottomLeft()};
+                    for (int i = 0; i < 4 && !crossed; ++i)
+                        crossed = line.intersects(QLineF(corner[i], corner[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection;
+                    EXPECT_FALSE(crossed) << what << " crossed by (" << line.x1() << ", " << line.y1() << ")-(" << line.x2()
+                                          << ", " << line.y2() << ")";
                 }
             }
         }
