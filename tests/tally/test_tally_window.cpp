@@ -1465,3 +1465,31 @@ TEST_F(TallyWindow, TotalsFollowTheirColumnsInEveryScrollPosition)
 }
 
 } // namespace
+namespace {
+
+// The normal rebar totals keep their three rows whole above their own sideways bar, also on a
+// screen small enough that their 5.5 text heights would not hold both.
+TEST_F(TallyWindow, NormalTotalsRowsStandWholeAboveTheirBar)
+{
+    writeSheet(COLM, 1, {bar("主筋", 22, 48, 8)});
+    for (const QSize screen : {QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmSyukeiHyo& f = open();
+        f.show();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        f.TabSyukei->setTab(tally::TabNormal);
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        const vbui::FlexGrid* b = f.Normal.BuiKeiGrid;
+        int rows = 0;
+        for (int r = 0; r < b->Rows(); ++r)
+            rows += b->QTableWidget::rowHeight(r);
+        EXPECT_TRUE(b->horizontalScrollBar()->isVisibleTo(&f)) << screen.width();
+        EXPECT_LE(rows, b->viewport()->height()) << screen.width() << ": the rows' bottom under the bar";
+        EXPECT_EQ(b->verticalScrollBar()->maximum(), 0) << screen.width();
+        f.ComSyuukeiEnd_Click();
+    }
+}
+
+} // namespace
