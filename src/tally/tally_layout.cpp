@@ -313,8 +313,10 @@ void frmSyukeiHyo::Tally_KindGrid_Room(KindTab& t, bool widened)
     // A floor-totals column widened widens its grid to the left, as far as the main grid gives
     // up; the main grid's columns widened make it scroll sideways, the kind totals under the
     // columns they total.
+    // It takes only what its column and frame need beyond the room it has, so that the main
+    // grid keeps every pixel its columns can use.
     const double px = TwipsPerPixelX();
-    const double kaiW = t.KaiKeiGrid->columnWidth(0) * px + 1.1 * t.U;
+    const double kaiW = (t.KaiKeiGrid->columnWidth(0) + 2 * t.KaiKeiGrid->frameWidth()) * px;
     const bool kaiWider = kaiW > t.KaiKeiPlace[2] + px / 2;
     double mainW = t.MainPlace[2];
     if (kaiWider) {

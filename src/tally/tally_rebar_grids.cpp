@@ -10,6 +10,7 @@
 #include "tally/tally_cells.h"
 
 #include <QFontMetricsF>
+#include <QStyle>
 #include <cmath>
 
 using namespace qrt95;
@@ -164,7 +165,9 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
     ComKg->setBackColor(weights ? kAnchorColor : int(0x8000000F));
     const double mainW = 154 * K;
     const double btnH = std::max(1.8 * mojiTaka, (QFontMetricsF(print->font()).height() + 6) * px);
-    const double buiH = std::max(5.5 * mojiTaka, 3 * b->RowHeight(0) + 4 * px);
+    // the three rows whole above the totals' own sideways bar
+    const int barPx = b->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, b);
+    const double buiH = std::max(5.5 * mojiTaka, 3 * b->RowHeight(0) + (barPx + 4) * TwipsPerPixelY());
     const double totalsH = std::max(1.6 * mojiTaka, (QFontMetricsF(t.ALLkeiLabelT4->font()).height() + 4) * px);
     // The note beside the buttons, on as many lines as its width needs, its bottom on theirs.
     auto* note = dynamic_cast<vbui::Label*>(control(QStringLiteral("LabelSprUrbBetu")));

@@ -1377,6 +1377,9 @@ TEST_F(TallyWindow, TotalsFollowTheirColumnsInEveryScrollPosition)
         vbui::Screen::setPixelSizeOverride(screen);
         frmSyukeiHyo& f = open();
         f.show();
+        // the window's activation fills it and shows its first tab: let it, before a tab is chosen
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
         const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
         const std::vector<std::pair<int, std::vector<InLine>>> tabs{
             {tally::TabNormal, {{f.Normal.MainGrid, f.Normal.BuiKeiGrid, 1}}},
@@ -1393,6 +1396,8 @@ TEST_F(TallyWindow, TotalsFollowTheirColumnsInEveryScrollPosition)
                 for (int i = 0; i < 10; ++i)
                     QCoreApplication::processEvents();
                 const std::string at = size + " tab " + std::to_string(tab) + (weights ? " in weights" : " in lengths");
+                ASSERT_EQ(f.TabSyukei->Tab(), tab) << at;
+                ASSERT_TRUE(pairs.front().main->isVisibleTo(&f)) << at;
                 for (const std::string& fault : idleBars(&f, f.TabSyukei->page(tab)))
                     ADD_FAILURE() << at << " " << fault;
                 for (const InLine& p : pairs) {
@@ -1436,17 +1441,53 @@ TEST_F(TallyWindow, TotalsFollowTheirColumnsInEveryScrollPosition)
             }
             f.ComKg_Click();
         }
-        // the floor-by-kind rebar weights: their sideways bar alone where the rows fit above it
-        f.TabSyukei->setTab(tally::TabTeknKg);
+        // the floor-by-kind tabs (the concrete and the rebar weights widened by these figures):
+        // a sideways bar only where it scrolls a column's worth, the rows above it
+        const std::pair<int, const tally::KindTab*> kinds[] = {{tally::TabCon, &f.Con},       {tally::TabStFrm, &f.StFrm},
+                                                               {tally::TabBndFrm, &f.BndFrm}, {tally::TabDplFrm, &f.DplFrm},
+                                                               {tally::TabTeknKg, &f.TeknKg}};
+        for (const auto& [tab, t] : kinds) {
+            f.TabSyukei->setTab(tab);
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::processEvents();
+            ASSERT_EQ(f.TabSyukei->Tab(), tab);
+            if (tab == tally::TabTeknKg)
+                testsupport::xShot(&f, QStringLiteral("tally-totals-in-line-%1-kinds").arg(screen.width()));
+            for (const std::string& fault : idleBars(&f, f.TabSyukei->page(tab)))
+                ADD_FAILURE() << size << " tab " << tab << ": " << fault;
+            for (int r = 0; r < 28; ++r)   // each floor total level with its floor
+                EXPECT_EQ(t->KaiKeiGrid->viewport()->mapTo(&f, QPoint(0, t->KaiKeiGrid->rowViewportPosition(r))).y(),
+                          t->MainGrid->viewport()->mapTo(&f, QPoint(0, t->MainGrid->rowViewportPosition(r))).y())
+                    << size << " tab " << tab << " row " << r;
+        }
+        f.ComSyuukeiEnd_Click();
+    }
+}
+
+} // namespace
+namespace {
+
+// The normal rebar totals keep their three rows whole above their own sideways bar, also on a
+// screen small enough that their 5.5 text heights would not hold both.
+TEST_F(TallyWindow, NormalTotalsRowsStandWholeAboveTheirBar)
+{
+    writeSheet(COLM, 1, {bar("主筋", 22, 48, 8)});
+    for (const QSize screen : {QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmSyukeiHyo& f = open();
+        f.show();
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        testsupport::xShot(&f, QStringLiteral("tally-totals-in-line-%1-kinds").arg(screen.width()));
-        for (const std::string& fault : idleBars(&f, f.TabSyukei->page(tally::TabTeknKg)))
-            ADD_FAILURE() << size << " the rebar weights by kind: " << fault;
-        for (int r = 0; r < 28; ++r)   // each floor total level with its floor
-            EXPECT_EQ(f.TeknKg.KaiKeiGrid->viewport()->mapTo(&f, QPoint(0, f.TeknKg.KaiKeiGrid->rowViewportPosition(r))).y(),
-                      f.TeknKg.MainGrid->viewport()->mapTo(&f, QPoint(0, f.TeknKg.MainGrid->rowViewportPosition(r))).y())
-                << size << " row " << r;
+        f.TabSyukei->setTab(tally::TabNormal);
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        const vbui::FlexGrid* b = f.Normal.BuiKeiGrid;
+        int rows = 0;
+        for (int r = 0; r < b->Rows(); ++r)
+            rows += b->QTableWidget::rowHeight(r);
+        EXPECT_TRUE(b->horizontalScrollBar()->isVisibleTo(&f)) << screen.width();
+        EXPECT_LE(rows, b->viewport()->height()) << screen.width() << ": the rows' bottom under the bar";
+        EXPECT_EQ(b->verticalScrollBar()->maximum(), 0) << screen.width();
         f.ComSyuukeiEnd_Click();
     }
 }
