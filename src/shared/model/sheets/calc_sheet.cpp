@@ -393,6 +393,8 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
     r.T_TugiteSu = float(num(c.col(7)));
     r.T_HonSiki = c.col(8);
     r.T_HonSu = toCur(tagged(r.T_HonSiki, tag, QStringLiteral("･鉄筋本数"), rowNo, memo).value);
+    if (r.T_Kei == 0)
+        r.T_HonSu = {};   // a bar without a diameter is no bar
     r.T_Kasyo = int16_t(r.T_HonSu.raw() != 0 ? places : 0);
     if (const vb::Currency* known = sheet.lengths.find(r.T_NagaSiki, r.T_Kei)) {
         r.T_TaniNaga = *known;
