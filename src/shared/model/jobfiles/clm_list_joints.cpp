@@ -43,7 +43,7 @@ QString numberPart(const QString& part)
     // its number as the calculations read it ("１００" is 100)
     const double v = CalcField_Entered(part).orZero();
     const QString text = vb::NumText(v);
-    return LeadDecimal(text) == v ? text : leadingNumber(part);
+    return CalcField_Read(text).orZero() == v ? text : leadingNumber(part);
 }
 
 QString spacingPart(const QString& part)
