@@ -16,8 +16,8 @@ namespace qrt95 {
 std::vector<QString> Earth_KaiFukasa_Make(int k, const std::vector<double>& storeyHeights, double step);
 std::vector<QString> Earth_KaiFukasa_Make(int k);
 
-// The number a setting or key text starts with (LeadDecimal of job_settings.h: no exponent); 0
-// where that is not finite.
+// The number a key or a level text of the earthwork starts with (LeadDecimal of job_settings.h: no
+// exponent); 0 where that is not finite.
 double Earth_Lead(const QString& text);
 
 // The depth of a member below the current ground (gl + the floor's level + the member's own
