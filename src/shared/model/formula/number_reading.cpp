@@ -140,6 +140,14 @@ double FieldNumber::orOverflow() const
     return value;
 }
 
+double FieldNumber::orOverflow(const QString& field, QStringView stored) const
+{
+    if (kind == Kind::TooLarge)
+        throw vb::Error(vb::ErrOverflow, vb::Error::standardText(vb::ErrOverflow) + QStringLiteral("\r値を読めません: ") + field +
+                                             QLatin1Char(' ') + stored.toString());
+    return value;
+}
+
 FieldNumber CalcField_Read(QStringView stored)
 {
     FieldNumber r;

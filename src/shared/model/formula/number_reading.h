@@ -74,6 +74,9 @@ struct FieldNumber {
     // The number, 0 for no number or a damaged one; vb::Error 6 (overflow) for one too large to
     // hold, for a run whose floor trap stops it there.
     double orOverflow() const;
+    // The same, the error naming the field and its text after the runtime's overflow text
+    // ("値を読めません: 名前の高さ 1e999"), as a stop at a damaged list names its field.
+    double orOverflow(const QString& field, QStringView stored) const;
 };
 FieldNumber CalcField_Read(QStringView stored);
 inline FieldNumber CalcField_Read(const QString& stored) { return CalcField_Read(QStringView(stored)); }
