@@ -43,7 +43,8 @@ QString numberPart(const QString& part)
     // its number as the calculations read it ("１００" is 100)
     const double v = CalcField_Entered(part).orZero();
     const QString text = vb::NumText(v);
-    return CalcField_Read(text).orZero() == v ? text : leadingNumber(part);
+    // the text NumText made reads back as the plain decimal it must be (no exponent)
+    return SheetText_Lead(text) == v ? text : leadingNumber(part);
 }
 
 QString spacingPart(const QString& part)
