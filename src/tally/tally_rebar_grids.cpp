@@ -151,7 +151,7 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
         t.ALLkeiLabelT0->setCaption(QStringLiteral("設計数量計 =") + kg(T.NomalSekkyKgKei));
     if (T.NomalSyoyoKgKei != Cur{})
         t.ALLkeiLabelT4->setCaption(QStringLiteral("所要数量計 =") + kg(T.NomalSyoyoKgKei) + QLatin1Char('(')
-                                    + jobSettings().TekkinRitu + QStringLiteral("%)"));
+                                    + Tally_JobRateText() + QStringLiteral("%)"));
     t.InpText->setText(Tally_RebarRemarkAfterFill(t.InpText->toPlainText(),
                                                   Tally_RebarRemark(T.NomalSekkyKg, kTeknKei, T.NomalSekkyKgKei)));
 
@@ -339,7 +339,7 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
         t.ALLkeiLabelT0->setCaption(QStringLiteral("設計数量計 =") + kg(skKei));
     if (syKei != Cur{})
         t.ALLkeiLabelT4->setCaption(QStringLiteral("所要数量計 =") + kg(syKei) + QLatin1Char('(')
-                                    + jobSettings().TekkinRitu + QStringLiteral("%)"));
+                                    + Tally_JobRateText() + QStringLiteral("%)"));
     t.InpText->setText(Tally_RebarRemarkAfterFill(t.InpText->toPlainText(), Tally_RebarRemark(sk, kSprKei, skKei)));
 
     // Placement: the main grid 154 columns wide and 31 text heights high, the three totals

@@ -3,6 +3,7 @@
 // invalid formulas a run gives out.
 #include "calc/family/calc_run.h"
 #include "calc/family/calc_list_damage.h"
+#include "calc/family/calc_zeroed.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/formula/rounding.h"
@@ -494,4 +495,31 @@ TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
     EXPECT_FALSE(CalcListDamage_Of(whole, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"), QStringLiteral("階段"), nameAt));
     EXPECT_FALSE(CalcFailure_ListOf(QStringLiteral("階段計算"), whole, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"),
                                     QStringLiteral("階段"), nameAt));
+}
+
+// The stored values the floors counted as 0 are gathered each once, in the order met, from the
+// written floors only: a run that stops names none of them (its stop says what stopped it); the
+// message names each with its floor, place and field.
+TEST_F(CalcFamily, ValuesCountedAsZeroAreNamedOnceWhereTheRunEnds)
+{
+    const auto zeroedBy = [](Calculation c) {
+        c.zeroed = [](int16_t f) {
+            QVector<CalcZeroedValue> v{{0, QStringLiteral("初期設定(VuvSyoki.d8e)"), QStringLiteral("L1"), QStringLiteral("4e1")}};
+            if (f == 2)
+                v.append({2, QStringLiteral("柱リスト(CLMlist02.d8e)の符号<C1>"), QStringLiteral("主筋径"), QStringLiteral("1e999")});
+            return v;
+        };
+        return c;
+    };
+    QStringList said;
+    const CalcRunResult r = CalcRun(zeroedBy(walls(0, said)), {}, 0);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.zeroed.size(), 2);
+    EXPECT_EQ(CalcZeroed_Message(r.zeroed), "入力できない値を 0 として計算しました。\r初期設定(VuvSyoki.d8e)のL1 4e1\r"
+                                            "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999");
+    EXPECT_EQ(CalcZeroed_Message({}), "");
+
+    const CalcRunResult stopped = CalcRun(zeroedBy(walls(3, said)), {}, 0);
+    EXPECT_FALSE(stopped.completed);
+    EXPECT_TRUE(stopped.zeroed.isEmpty());
 }
