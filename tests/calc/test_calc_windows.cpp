@@ -230,6 +230,24 @@ TEST_F(CalcWindows, AWorkingCopyThatCannotBeReadIsLeftAndTheStoppedChainPutsTheO
     }
 }
 
+// Names alike but for their case are one name to a deletion: the panel leaves such copies as
+// they are, for it keeps the bytes of one file only, and a stopped chain finds them as they stood.
+TEST_F(CalcWindows, WorkingCopiesOfNamesAlikeButForTheirCaseAreLeftAsTheyAre)
+{
+    write("COLM_CTG_LST01.d8e", {"\"upper\""});
+    write("colm_ctg_lst01.d8e", {"\"lower\""});
+    write("BEAM_CTG_LST01.d8e", {"\"beam\""});
+    QMap<QString, QByteArray> kept;
+    EXPECT_EQ(CalcStart_DeleteWorkingCopies(20, kept), 1);
+    EXPECT_EQ(kept.keys(), QStringList{"BEAM_CTG_LST01.d8e"});
+    qrt95::CalcChainReport r;
+    r.keptCopies = kept;
+    EXPECT_TRUE(CalcStart_PutBackCopies(r).isEmpty());
+    EXPECT_EQ(read("COLM_CTG_LST01.d8e"), "\"upper\"\r\n");
+    EXPECT_EQ(read("colm_ctg_lst01.d8e"), "\"lower\"\r\n");
+    EXPECT_EQ(read("BEAM_CTG_LST01.d8e"), "\"beam\"\r\n");
+}
+
 TEST_F(CalcWindows, AllCalculationsDeleteByTheOldEntryModeThenStartASequentialRun)
 {
     writeSheets();
