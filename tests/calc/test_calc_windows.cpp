@@ -223,7 +223,13 @@ TEST_F(CalcWindows, AWorkingCopyThatCannotBeReadIsLeftAndTheStoppedChainPutsTheO
         testsupport::dialogs().answer(vbui::vbOK);
         press(p.comKeisan);
         vb::testhooks::setUnreadableFile(saved);
-        EXPECT_EQ(testsupport::dialogs().last().title, "柱名称エラー");
+        // the run does not write over a sheet it could not read (it could not put it back): it
+        // stops there; else at floor 2's column without its mark
+        if (unread == copies.first())
+            EXPECT_TRUE(testsupport::dialogs().last().text.contains("COLM_CTG_LST01.d8e を読めないため、書き換えませんでした。"))
+                << testsupport::dialogs().last().text.toStdString();
+        else
+            EXPECT_EQ(testsupport::dialogs().last().title, "柱名称エラー");
         for (const QString& f : copies)
             EXPECT_EQ(read(f), "\"edited " + f + "\"\r\n") << f.toStdString();
         EXPECT_TRUE(qrt95::runState().CalcReport.keptCopies.isEmpty());
