@@ -494,5 +494,44 @@ TEST_P(BeamTogglesTest, TheWallColumnToggleStandsAboveTheDraftingModesCloseButto
     vbui::Screen::setPixelSizeOverride(QSize());
 }
 
+// After the drafting-program mode has been open, the toggles of 作図梁 still stand alike on the
+// end button's top edge: of one size and font, each touching the button.
+TEST_P(BeamTogglesTest, AfterTheDraftingModeTheTogglesStandAlikeAboveTheEndButton)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    writeColumns(1, fourColumns(QStringLiteral("WC")));
+    writeColumns(2, fourColumns());
+    writeWalls(2, {straightWall(5000, 12000, 25000, 12000, 200)});
+    winfix::writeCompanion({QStringLiteral("2,500,1850,0,5500,1850,0"), QStringLiteral("2,500,2150,0,5500,2150,0")});
+    qrt95::jobContext().ReturnKai = 2;
+    open();
+    ASSERT_EQ(w->WallClmAri, 1);
+    w->mnuOpenJW->click();
+    w->mnuJwNew->click();
+    ASSERT_TRUE(w->ComWCLM->isVisible());
+    testsupport::click(w->SijiEndCom, QPoint(5, 5));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(w->SijiEndCom->isVisible());
+    w->MnuSakuzuHari->click();
+    click(13000, 10000);
+    move(13000, 9000);
+    click(13000, 9000);
+    type(QStringLiteral("150"));
+    move(13000, 11000);
+    click(13000, 11000);
+    type(QStringLiteral("300"));
+    ASSERT_TRUE(w->KariEndCom->isVisible());
+    ASSERT_TRUE(w->ComWCLM->isVisible());
+    ASSERT_TRUE(w->ComWsenYK->isVisible());
+    EXPECT_EQ(w->ComWCLM->size(), w->ComWsenYK->size());
+    EXPECT_EQ(w->ComWCLM->font().pointSizeF(), w->ComWsenYK->font().pointSizeF());
+    for (vbui::CommandButton* t : {w->ComWCLM, w->ComWsenYK}) {
+        SCOPED_TRACE(t->Caption().toStdString());
+        EXPECT_EQ(t->geometry().bottom() + 1, w->KariEndCom->y()) << "just above the button";
+    }
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BeamTogglesTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
                          testsupport::screenSizeName);
