@@ -50,6 +50,22 @@ protected:
         testsupport::typeText(focus(), text);
         vbui::DoEvents();
     }
+    // The window open with the floor counts typed, the keys in the first storey-height box.
+    static SyokiSetFrm* openAtTheFirstStoreyHeight(const QString& tijo)
+    {
+        SyokiSetFrm* f = open();
+        if (!f)
+            return nullptr;
+        typeCounts(f, "0", tijo, "0");
+        type("\r");
+        return focus() == f->KaiText[1] ? f : nullptr;
+    }
+    // The calculator's keys clicked in turn.
+    static void clickKeys(SyokiSetFrm* f, std::initializer_list<int> keys)
+    {
+        for (int k : keys)
+            clickOn(f->CalcCom[k]);
+    }
     static void key(int vbKeyCode)
     {
         testsupport::pressKey(focus(), vbKeyCode);
@@ -762,16 +778,10 @@ TEST_F(SyokiByUser, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFileOpens)
 // calculator's next key starts a new entry, in a storey-height box and in a level-step box.
 TEST_F(SyokiByUser, AnEntryTheBoxRefusedNeverComesBackOnTheNextKey)
 {
-    SyokiSetFrm* f = open();
+    SyokiSetFrm* f = openAtTheFirstStoreyHeight("01");
     ASSERT_NE(f, nullptr);
     auto& s = qrt95::jobSettings();
-    typeCounts(f, "0", "01", "0");
-    type("\r");
-    ASSERT_EQ(focus(), f->KaiText[1]);
-    auto keys = [f](std::initializer_list<int> ks) {
-        for (int k : ks)
-            clickOn(f->CalcCom[k]);
-    };
+    const auto keys = [f](std::initializer_list<int> ks) { clickKeys(f, ks); };
     keys({3, 0, 0, 0});
     type("\r");
     ASSERT_EQ(s.KaiHeight[1], "3000");
@@ -800,14 +810,10 @@ TEST_F(SyokiByUser, AnEntryTheBoxRefusedNeverComesBackOnTheNextKey)
 // whole and the next box keeps its own text.
 TEST_F(SyokiByUser, TypedIntoTheCalculatorsDisplayIsTheEntry)
 {
-    SyokiSetFrm* f = open();
+    SyokiSetFrm* f = openAtTheFirstStoreyHeight("02");
     ASSERT_NE(f, nullptr);
     auto& s = qrt95::jobSettings();
-    typeCounts(f, "0", "02", "0");
-    type("\r");
-    ASSERT_EQ(focus(), f->KaiText[1]);
-    clickOn(f->CalcCom[1]);
-    clickOn(f->CalcCom[2]);
+    clickKeys(f, {1, 2});
     clickOn(f->CalcDspCombo);
     ASSERT_EQ(focus(), f->CalcDspCombo);
     type("34");
