@@ -1028,6 +1028,31 @@ TEST_P(VezHeightScalesTest, HeightsWithRoomBesideTheirWallsStandThere)
     }
 }
 
+// The floor of walls across after 清 and one 縮: the height of the second wall takes the empty gap
+// between the first two walls right of the wall across them (where the centred height of the
+// slanting wall reaches into it) rather than its wall's faces, at both window sizes.
+TEST_P(VezHeightScalesTest, AHeightTakesTheGapACentredOneReachesInto)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
+    HeightsFloor f = heightsFloors().front();
+    f.roomy = {1};
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+    qrt95::planView().ZuScale = f.scale;
+    open();
+    RecordedPicture1 recorded(*w);
+    vbui::RecordingSurface& rec = recorded.rec;
+    wari(0);
+    rec.clear();
+    wari(4);
+    expectHeightsClear(rec, f, size + " after 縮", true);
+    const std::optional<QRectF> h1800 = lastTextBox(rec, QStringLiteral("H1800"));
+    ASSERT_TRUE(h1800);
+    EXPECT_TRUE(h1800->top() > 13050 && h1800->bottom() < 13959 && h1800->left() > 12050)
+        << size << ": H1800 at " << h1800->center().x() << ", " << h1800->center().y();
+}
+
 // Eight CB100 walls 4 m long and 700 apart at 1:300, openings on the middles of the first and the last, no
 // height yet: the height 123 given to the first by 壁高さ入力 stands beside it clear of its
 // opening's label (at 1920 × 1080, where there is room below it), and 清 leaves it there.

@@ -124,8 +124,13 @@ int BesideNames::centredCount() const
 
 void BesideNames::keepCentredOnly()
 {
+    keepOnly([](const Placed& p) { return p.centred; });
+}
+
+void BesideNames::keepOnly(const std::function<bool(const Placed&)>& keepIt)
+{
     for (std::vector<Placed>& on : placed_)
-        std::erase_if(on, [](const Placed& p) { return !p.centred; });
+        std::erase_if(on, [&](const Placed& p) { return !keepIt(p); });
 }
 
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
@@ -153,10 +158,20 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
             s.setFontSize(std::min(labelSize(l.baseSize, k), kMaxFontSize));
             keep.push_back({l.x, l.y, std::fabs(s.TextWidth(l.text)) + 2 * gap, std::fabs(s.TextHeight(l.text)) + 2 * gap});
         }
+        // A name keeps its gap clear of the names placed beside their elements, and half of it of
+        // those centred on theirs: these cover their elements already, and a name beside its
+        // element close to one had better stand there than on its own element too.
         if (placed)
             for (const BesideNames::Placed& p : placed->on(k))
-                if (p.key != key)
-                    keep.push_back(p.box);
+                if (p.key != key) {
+                    LabelBox b = p.box;
+                    if (p.centred) {
+                        const double half = b.h / 6;   // half the gaps round the text
+                        b.w -= half;
+                        b.h -= half;
+                    }
+                    keep.push_back(b);
+                }
         const std::optional<PlanPointD> beside = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines);
         const PlanPointD at = beside ? *beside : PlanPointD{ax, ay};
         if (placed)

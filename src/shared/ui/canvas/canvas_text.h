@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     // Only the names placed on their elements' middles kept, for the others to be placed again
     // clear of them.
     void keepCentredOnly();
+    // Only the names for which keepIt(name) holds kept (on every surface).
+    void keepOnly(const std::function<bool(const Placed&)>& keepIt);
 
 private:
     std::array<std::vector<Placed>, 3> placed_;
