@@ -460,7 +460,9 @@ void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIn
                            std::span<const std::vector<qrt95::PlanLabel>> openings)
 {
     const int n = std::min(f.wallCount(), int(openings.size()));
-    const auto place = [&](int i) { VezWall_HeightDraw(f, i, lines, heights, openings[size_t(i - 1)], false); };
+    // Each height keeps clear of the labels of every opening near it, not only of its own wall's:
+    // a label near a wall's end reaches past it.
+    const auto place = [&](int i) { VezWall_HeightDraw(f, i, lines, heights, {}, false); };
     // The walls of `front` first, then the others in list order.
     std::vector<int> front;
     std::vector<char> inFront(size_t(n) + 1, 0);
@@ -502,6 +504,10 @@ void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIn
         return out;
     };
     heights.clear();
+    std::vector<qrt95::PlanLabel> labels;
+    for (const std::vector<qrt95::PlanLabel>& on : openings)
+        labels.insert(labels.end(), on.begin(), on.end());
+    heights.setLabels(std::move(labels));
     placeAll();
     if (heights.centredCount() == 0)
         return;

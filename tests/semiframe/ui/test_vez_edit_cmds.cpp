@@ -948,13 +948,23 @@ std::vector<HeightsFloor> heightsFloors()
     const std::vector<qrt95::VezWallRec> ends = {
         vezWall("CB120H2400", 10300, 12000, 13300, 12000, 120), vezWall("CB100H2100", 10300, 12800, 15700, 12800, 100),
         vezWall("CB150H3000", 17500, 10500, 17500, 16500, 150), vezWall("CB100H2700", 19000, 16000, 24500, 16000, 100)};
+    // An upright wall of 4 m and level walls 1.2 m apart of 4, 2 and 2.5 m: openings near both
+    // ends of the first two, near the start of the third and near the end of the last.
+    const std::vector<qrt95::VezWallRec> both = {
+        vezWall("CB100H2400", 11000, 10500, 11000, 14500, 100), vezWall("CB120H1800", 12500, 11200, 16500, 11200, 120),
+        vezWall("CB100H2100", 12500, 12400, 14500, 12400, 100), vezWall("CB150H3000", 15000, 13600, 17500, 13600, 150)};
+    const std::vector<qrt95::VezDoorRec> bothDoors = {
+        vezrec::vezDoor(11000, 11000, "1", 0, 600, "1.2"), vezrec::vezDoor(11000, 14000, "2", 0, 600, "1.2"),
+        vezrec::vezDoor(13000, 11200, "3", 0, 600, "1.2"), vezrec::vezDoor(16000, 11200, "4", 0, 600, "1.2"),
+        vezrec::vezDoor(12900, 12400, "5", 0, 600, "1.2"), vezrec::vezDoor(17000, 13600, "6", 0, 600, "1.2")};
     return {{"walls across", across, {vezrec::vezDoor(22000, 13000, "1", 0, 600, "1.2")}, 150, {7}},
             {"openings at the ends",
              ends,
              {vezrec::vezDoor(10800, 12000, "1", 0, 600, "1.2"), vezrec::vezDoor(15200, 12800, "2", 0, 600, "1.2"),
               vezrec::vezDoor(17500, 11000, "3", 0, 600, "1.2"), vezrec::vezDoor(24000, 16000, "4", 0, 600, "1.2")},
              150,
-             {0, 1, 2, 3}}};
+             {0, 1, 2, 3}},
+            {"openings at both ends", both, bothDoors, 200, {0, 1, 2, 3}}};
 }
 
 // The texts of the openings' labels last written on the recording canvas.
@@ -1615,7 +1625,7 @@ TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
     vbui::Screen::setPixelSizeOverride(QSize());   // the X screen's own size
     std::vector<HeightsFloor> floors = heightsFloors();
     floors.insert(floors.begin(), HeightsFloor{"across", heightsAcrossWalls(), {}, 150, {}});
-    const char* names[] = {"", "-across4m", "-ends"};
+    const char* names[] = {"", "-across4m", "-ends", "-bothends"};
     for (size_t fi = 0; fi < floors.size(); ++fi) {
         const HeightsFloor& f = floors[fi];
         SCOPED_TRACE(f.what);

@@ -10,6 +10,10 @@
 #include <span>
 #include <vector>
 
+namespace vbui {
+class Surface;
+}
+
 namespace qrt95 {
 
 inline const QString kPlanFontName = QStringLiteral("ＭＳ ゴシック");
@@ -49,9 +53,21 @@ public:
     void keepCentredOnly();
     // Only the names for which keepIt(name) holds kept (on every surface).
     void keepOnly(const std::function<bool(const Placed&)>& keepIt);
+    // The labels of the plan every name placed here keeps clear of, besides the labels given with
+    // it (the labels of its own element): those near the name looked at only. Emptied by clear().
+    void setLabels(std::vector<PlanLabel> labels);
+    // The boxes (text only) of those labels on surface s (number k) that overlap the box `near`
+    // at their label size there; measured on the surface the first time they are asked for.
+    void labelsNear(vbui::Surface& s, int k, const LabelBox& near, std::vector<LabelBox>& out);
 
 private:
     std::array<std::vector<Placed>, 3> placed_;
+    std::vector<PlanLabel> labels_;
+    // Per surface: the labels' boxes by their left edges, the widest box's width, and whether
+    // they are measured.
+    std::array<std::vector<LabelBox>, 3> labelBoxes_;
+    std::array<double, 3> widest_{};
+    std::array<bool, 3> measured_{};
 };
 
 // Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
