@@ -198,9 +198,6 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
             s.setFontSize(std::min(labelSize(l.baseSize, k), kMaxFontSize));
             keep.push_back({l.x, l.y, std::fabs(s.TextWidth(l.text)) + 2 * gap, std::fabs(s.TextHeight(l.text)) + 2 * gap});
         }
-        // A name keeps its gap clear of the names placed beside their elements, and half of it of
-        // those centred on theirs: these cover their elements already, and a name beside its
-        // element close to one had better stand there than on its own element too.
         // The other labels of the plan within reach of the places beside the element.
         if (placed) {
             const double reach = std::max(0.0, halfWidth) + 2 * gap + w + h;
@@ -219,6 +216,9 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
                 keep[i].h += 2 * gap;
             }
         }
+        // A name keeps its gap clear of the names placed beside their elements, and half of it of
+        // those centred on theirs: these cover their elements already, and a name beside its
+        // element close to one had better stand there than on its own element too.
         if (placed)
             for (const BesideNames::Placed& p : placed->on(k))
                 if (p.key != key) {

@@ -75,7 +75,8 @@ private:
 // none of the `labels` and no line of `lines` runs through it, within the element's length
 // (Label_BesideClear); where there is no such place, on the element's middle as Name_Text_Draw
 // writes it. On the canvas and each open magnifier window at its own size. With `placed`, it also
-// keeps clear of the names placed there under other keys, is kept there under `key`, and a name
+// keeps clear of the names placed there under other keys (with half the gap of those on their
+// elements' middles) and of the labels kept there near it, is kept there under `key`, and a name
 // kept under `key` with the same text is written where it was placed. Without `write`, the name
 // is only placed and kept.
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
