@@ -837,14 +837,15 @@ void expectHeightsBeside(vbui::RecordingSurface& rec, const std::vector<qrt95::V
     expectHeightsBeside(boxes, recordedLines(rec), walls, when, centred);
 }
 
-// The same for the heights the window placed on its canvas (their boxes less the gap of a quarter
-// of the text's height round them) and the lines it traced there.
+// The same for the heights the window placed on its canvas (or on its magnifier window
+// `surface`; their boxes less the gap of a quarter of the text's height round them) and the lines
+// it traced there.
 void expectHeightsBeside(const semiframe::frmJnVuvWall& w, const std::vector<qrt95::VezWallRec>& walls,
-                         const std::string& when, int* centred = nullptr)
+                         const std::string& when, int* centred = nullptr, int surface = 0)
 {
     std::vector<std::optional<QRectF>> boxes;
     for (size_t i = 0; i < walls.size(); ++i) {
-        const qrt95::BesideNames::Placed* p = w.PlanHeights.find(0, int(i + 1));
+        const qrt95::BesideNames::Placed* p = w.PlanHeights.find(surface, int(i + 1));
         if (!p) {
             boxes.emplace_back();
             continue;
@@ -869,26 +870,41 @@ TEST_P(VezHeightScalesTest, EachHeightBesideItsOwnWallAtEveryScale)
     vbui::Screen::setPixelSizeOverride(GetParam());
     const std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
     ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
-    RecordedPicture1 recorded(*w);
-    vbui::RecordingSurface& rec = recorded.rec;
     const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
     int centred = 0;
-    wari(0);
-    expectHeightsBeside(rec, walls, size + " after 清", &centred);
-    if (GetParam().width() >= 1920) {
-        EXPECT_EQ(centred, 0) << size << ": every height has room beside its wall in the first view";
+    {
+        RecordedPicture1 recorded(*w);
+        vbui::RecordingSurface& rec = recorded.rec;
+        wari(0);
+        expectHeightsBeside(rec, walls, size + " after 清", &centred);
+        if (GetParam().width() >= 1920) {
+            EXPECT_EQ(centred, 0) << size << ": every height has room beside its wall in the first view";
+        }
+        rec.clear();
+        wari(4);
+        expectHeightsBeside(rec, walls, size + " after 縮", &centred);
+        rec.clear();
+        wari(4);
+        expectHeightsBeside(rec, walls, size + " after two 縮", &centred);
+        rec.clear();
+        wari(2);
+        click(9700, 15600);
+        click(16300, 12000);
+        expectHeightsBeside(rec, walls, size + " after 拡", &centred);
     }
-    rec.clear();
-    wari(4);
-    expectHeightsBeside(rec, walls, size + " after 縮", &centred);
-    rec.clear();
-    wari(4);
-    expectHeightsBeside(rec, walls, size + " after two 縮", &centred);
-    rec.clear();
-    wari(2);
-    click(9700, 15600);
-    click(16300, 12000);
-    expectHeightsBeside(rec, walls, size + " after 拡", &centred);
+    // A magnifier window of the walls across (W+: its area, its place and size; ended by 清), on
+    // the window's own canvas: the heights on it at its own size, and on the canvas again.
+    testsupport::click(w->ComMakeWindow, QPoint(3, 3));
+    click(11500, 12800);
+    click(14500, 14700);
+    click(9800, 16000);
+    move(11500, 15200);
+    click(11500, 15200);
+    ASSERT_TRUE(qrt95::Canvas_WindowOpen(1)) << size << ": the magnifier window not open";
+    wari(0);
+    ASSERT_NE(w->PlanHeights.find(1, 1), nullptr) << size << ": no heights placed on the magnifier window";
+    expectHeightsBeside(*w, walls, size + " on the magnifier window", &centred, 1);
+    expectHeightsBeside(*w, walls, size + " with the magnifier window open", &centred, 0);
 }
 
 // A floor without heights, where the plan's lines are not traced: the first height given by
@@ -1020,6 +1036,10 @@ TEST_P(VezHeightScalesTest, HeightsWithRoomBesideTheirWallsStandThere)
         ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
         qrt95::planView().ZuScale = f.scale;
         open();
+        for (size_t i : f.roomy) {
+            const qrt95::BesideNames::Placed* p = w->PlanHeights.find(0, int(i + 1));
+            EXPECT_TRUE(p && !p->centred) << size << " opened: the height of wall " << i + 1 << " centred or not written";
+        }
         RecordedPicture1 recorded(*w);
         vbui::RecordingSurface& rec = recorded.rec;
         wari(0);
