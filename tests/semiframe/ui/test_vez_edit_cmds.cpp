@@ -1085,7 +1085,9 @@ TEST_P(VezHeightScalesTest, AHeightTakesTheGapACentredOneReachesInto)
 
 // Eight CB100 walls 4 m long and 700 apart at 1:300, openings on the middles of the first and the last, no
 // height yet: the height 123 given to the first by 壁高さ入力 stands beside it clear of its
-// opening's label (at 1920 × 1080, where there is room below it), and 清 leaves it there.
+// opening's label (at 1920 × 1080, where there is room below it), and 清 leaves it there; after
+// each of three 縮 it stands beside the wall or centred on it, and after a 拡 round the walls
+// beside it.
 TEST_P(VezHeightScalesTest, AFirstHeightKeepsClearOfItsOpeningsLabel)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
@@ -1119,6 +1121,17 @@ TEST_P(VezHeightScalesTest, AFirstHeightKeepsClearOfItsOpeningsLabel)
     wari(0);
     expectHeightsClear(rec, one, size + " after 清", wide);
     EXPECT_EQ(lastTextBox(rec, QStringLiteral("H123")), typed) << size << ": 清 leaves it where it was typed";
+    // Beside its wall or centred on it at every scale after.
+    for (int out = 1; out <= 3; ++out) {
+        rec.clear();
+        wari(4);
+        expectHeightsClear(rec, one, size + " after " + std::to_string(out) + " 縮", false);
+    }
+    rec.clear();
+    wari(2);
+    click(10500, 16500);
+    click(15500, 10500);
+    expectHeightsClear(rec, one, size + " after 拡", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, VezHeightScalesTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)),
