@@ -60,6 +60,7 @@ void WallSlitCommand::enter()
 {
     const int floor = w.NowKai;
     data_ = qrt95::SlitFloorData_Read(floor, qrt95::jobSettings().KaiSu);
+    zeroedTold_ = false;
     if (!data_.beamListDamage.isEmpty())
         vbui::MsgBox(data_.beamListDamage.join(QLatin1Char('\r')), vbui::vbExclamation, kSlitTitle);
     marks_ = qrt95::SlitDoorMarks_Read();
@@ -113,6 +114,11 @@ void WallSlitCommand::Slit_PlaceAtClick(float x, float y)
     qrt95::SlitRec& s = r.rec;
     qrt95::Marker_Blink(s.SlitX, s.SlitY);
     Slit_Complete(s, w.Floor.wall(r.wall), openings_, marks_, data_);
+    // a vertical slit's length stands the storey height: one counted as 0 is named once
+    if (s.SlitKind == 1 && !zeroedTold_ && !data_.zeroed.isEmpty()) {
+        zeroedTold_ = true;
+        vbui::MsgBox(qrt95::Zeroed_Message(data_.zeroed), vbui::vbOKOnly + vbui::vbExclamation, kSlitTitle);
+    }
     w.Slits.push_back(s);
     const int n = int(w.Slits.size());
     qrt95::Slit_Mark_Draw(int16_t(n), s.SlitKind, s.SlitX, s.SlitY, s.SlitFace1, s.SlitFace2);

@@ -32,6 +32,7 @@ private:
     qrt95::SlitFloorData data_;
     std::vector<qrt95::SlitOpening> openings_;
     std::vector<qrt95::SlitDoorMark> marks_;
+    bool zeroedTold_ = false;   // the floor's values counted as 0 named since the floor was entered
 };
 
 // Draws an opening on its wall (the tried positions, the centre piece, faces and jambs, and its

@@ -364,6 +364,9 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
     for (const QString& name : out.types.TypeName)
         out.sheet.types.push_back(VezSheetTypeRec{name, 0, 0});
     VezTally_Sum(out.sheet);
+    // a wall of no typed height stands the storey height
+    if (std::any_of(kinds.cbegin(), kinds.cend(), [](const VezKindParts& k) { return !k.hasHeight(); }))
+        Zeroed_StoreyHeight(out.zeroed, int16_t(f.floor), f.kaiHeight);
     return out;
 }
 

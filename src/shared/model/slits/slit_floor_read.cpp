@@ -140,6 +140,7 @@ SlitFloorData SlitFloorData_Read(int floor, int kaiSu)
     d.areas = areas(floor);
     const JobSettings& s = jobSettings();
     d.kaiHeight = settingOf(s.KaiHeight, floor);
+    Zeroed_StoreyHeight(d.zeroed, int16_t(floor), d.kaiHeight);
     d.kisoSyoki = settingOf(s.KisoSyoki, floor);
     return d;
 }

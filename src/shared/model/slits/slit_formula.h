@@ -5,6 +5,7 @@
 // the floor above); the wall's own height instead when its name carries one.
 #include "shared/model/geom/linearc.h"
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,7 @@ struct SlitFloorData {
     std::vector<Outline> slabsAbove;
     std::vector<Area> areas;
     QString kaiHeight;   // storey height of the floor, mm
+    QVector<ZeroedValue> zeroed;   // the storey height where it is in a damaged form (a vertical slit counts it as 0)
     QString kisoSyoki;   // CL-GL step of the floor, mm
 };
 
