@@ -401,6 +401,11 @@ TEST(EarthStructureRules, SubBaseCodes)
         {"Sc50f30p1s40", "50", "30", "40"},
         {"", "0", "0", "0"},
         {"Sc.5f0p0s0", ".5", "0", "0"},
+        // a part in a form no entry writes counts as 0, as the slab calculation counts it
+        {"Sc1e3f30p1s40", "0", "30", "40"},
+        {"Sc50f2e1p1s4D1", "50", "0", "0"},
+        {"Sc50f30p1s12345678", "50", "30", "0"},
+        {"Sc５０f３０p1s４０", "50", "30", "40"},
     };
     for (const Case& c : cases) {
         const EarthSubBase b = Earth_SubBase(QString::fromUtf8(c.code));
