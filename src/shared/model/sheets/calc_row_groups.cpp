@@ -1,10 +1,10 @@
 #include "shared/model/sheets/calc_row_groups.h"
 
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
-#include "shared/model/rebar/bar_rows.h"
 
 #include <algorithm>
 #include <array>

@@ -7,9 +7,9 @@
 
 namespace qrt95 {
 
-double KdnVal(const QString& text) { return qrt95::Stored_Number(text); }
+double KdnVal(const QString& text) { return qrt95::ListField_Number(text); }
 
-QString KdnNum(const QString& text, int width) { return vb::LTrim(vb::Str(qrt95::Stored_Number(text))).left(width); }
+QString KdnNum(const QString& text, int width) { return vb::LTrim(vb::Str(qrt95::ListField_Number(text))).left(width); }
 
 bool KdnIsGround(const KdnListRec& r) { return r.KdnName.startsWith(QStringLiteral("KD")); }
 
