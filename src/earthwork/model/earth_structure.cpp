@@ -155,7 +155,7 @@ int EarthKey_Floor(const QString& key) { return int(leadNumber(key)); }
 
 EarthSubBase Earth_SubBase(const QString& code)
 {
-    const QString c = SlbSubBase_Upgrade(code);
+    const QString c = SlbSubBase_Counted(code);
     EarthSubBase b;
     // each part as the slab calculation reads it: one in a form no entry writes ("1e3") is 0
     auto part = [&b](QStringView text, const char* name) {
@@ -169,6 +169,8 @@ EarthSubBase Earth_SubBase(const QString& code)
         return part(i < 0 ? QStringView(c) : QStringView(c).mid(i + 1, 10), name);
     };
     b.StCon = part(QStringView(c).mid(2, 10), "捨ｺﾝ厚さ");
+    if (!code.contains(QLatin1String("Sc")) && StoredNumber_Damaged(code))   // the older layout's value
+        b.damaged << QStringLiteral("捨ｺﾝ厚さ");
     b.Stylo = after(QLatin1Char('f'), "断熱ﾌｫｰﾑ厚さ");
     b.Suna = after(QLatin1Char('s'), "砂敷き厚さ");
     return b;

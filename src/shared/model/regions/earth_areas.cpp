@@ -74,7 +74,7 @@ QString metres(double mm) { return vb::Format(mm / 1000, kTwoDec); }
 
 SlabBuildUp SlabBuildUp_Parse(const QString& raw)
 {
-    const QString code = SlbSubBase_Upgrade(raw);
+    const QString code = SlbSubBase_Counted(raw);
     SlabBuildUp b;
     b.foam = std::fabs(valueAfter(code, QLatin1Char('f')));
     b.sheet = std::fabs(valueAfter(code, QLatin1Char('p')));

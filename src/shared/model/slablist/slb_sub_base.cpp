@@ -1,5 +1,6 @@
 #include "shared/model/slablist/slb_sub_base.h"
 
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/slablist/slb_names.h"
 
 namespace qrt95 {
@@ -46,9 +47,16 @@ QString SlbSubBase_Text(const SlbSubBase& p)
 
 QString SlbSubBase_Upgrade(const QString& code)
 {
-    if (code.contains(QLatin1String("Sc")) || !(SlbValue(code) > 0))
+    if (code.contains(QLatin1String("Sc")) || StoredNumber_Damaged(code) || !(SlbValue(code) > 0))
         return code;
     return QStringLiteral("Sc") + SlbNumText(SlbValue(code)) + QStringLiteral("f0p0s0");
+}
+
+QString SlbSubBase_Counted(const QString& code)
+{
+    if (!code.contains(QLatin1String("Sc")) && StoredNumber_Damaged(code))
+        return QStringLiteral("Sc0f0p0s0");
+    return SlbSubBase_Upgrade(code);
 }
 
 } // namespace qrt95

@@ -129,13 +129,25 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::CountedBars, "12345D10", true},
         {F::CountedBars, "3D10+1e3D13", true},
         {F::MixedBars, "12345D10", false},  // a beam's mixed diameters: the first no count
+        // a slab's sub-base code: each part as the slab calculations read it
+        {F::SubBase, "Sc50f30p1s40", false},
+        {F::SubBase, "Scnlf25pnlsnl", false},
+        {F::SubBase, "60", false},          // the older layout: blinding alone
+        {F::SubBase, "", false},
+        {F::SubBase, "Sc1e3f30p1s40", true},
+        {F::SubBase, "Sc50f2D1p1s40", true},
+        {F::SubBase, "Sc50f30p&H1s40", true},
+        {F::SubBase, "Sc50f30p1s12345678", true},
+        {F::SubBase, "1e3", true},
+        {F::SubBase, "Sc５０f３０p1s４０", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListValue_Damaged(QString::fromUtf8(c.stored), c.form), c.damaged) << c.stored << " form " << int(c.form);
 }
 
 // Every list's table names its marks and fields in table order, one line a value; texts no
-// calculation reads as a number (names, keys, types, base codes) are never named.
+// calculation reads as a number (names, keys, types) are never named; a slab's sub-base code is
+// named by its parts.
 TEST(ListDamagedValues, EveryListNamesItsMarksAndFields)
 {
     WallListRecord wall;
@@ -154,7 +166,7 @@ TEST(ListDamagedValues, EveryListNamesItsMarksAndFields)
     slab.kei(12) = QStringLiteral("&H10");
     slab.kan(1) = QStringLiteral("12345678");
     EXPECT_EQ(SlbList_DamagedValues({slab}),
-              (std::vector<ListDamagedValue>{{"S1", "間隔01", "12345678"}, {"S1", "径12", "&H10"}}));
+              (std::vector<ListDamagedValue>{{"S1", "下地", "Sc1e9"}, {"S1", "間隔01", "12345678"}, {"S1", "径12", "&H10"}}));
 
     BeamMarkRecord beam;
     beam.MarkName = QStringLiteral("G1");

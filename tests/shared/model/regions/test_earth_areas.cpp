@@ -98,6 +98,7 @@ TEST_F(EarthAreas, BuildUpCodes)
         {"Sc50f2e1p1s4D1", 50, 0, 1, 0},
         {"Sc50f25p1s12345678", 50, 25, 1, 0},
         {"Sc５０f２５p1s４０", 50, 25, 1, 40},   // full-width digits as the calculation reads them
+        {"1e3", 0, 0, 0, 0},                   // the older layout, in a form no entry writes
     };
     for (const Case& c : cases) {
         const SlabBuildUp b = SlabBuildUp_Parse(QString::fromUtf8(c.code));
