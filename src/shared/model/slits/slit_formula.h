@@ -43,7 +43,9 @@ struct SlitFloorData {
     std::vector<Outline> slabsAbove;
     std::vector<Area> areas;
     QString kaiHeight;   // storey height of the floor, mm
-    QVector<ZeroedValue> zeroed;   // the storey height where it is in a damaged form (a vertical slit counts it as 0)
+    // the values a vertical slit reads in a damaged form, which it counts as 0: the storey height,
+    // the CL-GL step, the beam lists' depths and tops, the slab list's thicknesses
+    QVector<ZeroedValue> zeroed;
     QString kisoSyoki;   // CL-GL step of the floor, mm
 };
 
