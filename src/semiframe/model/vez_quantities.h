@@ -59,7 +59,7 @@ struct VezQuantities {
     VezTypeList types{kMaxVezSheetTypes};
     QStringList badFormulas;     // formulas without a value, each once, in row order
     QString refused;             // why no sheet was made ("" when made)
-    QVector<ZeroedValue> zeroed;  // the storey height where the walls read it in a damaged form (as 0)
+    QVector<ZeroedValue> zeroed;  // the storey height, beam depths and slab thicknesses the walls read in a damaged form (as 0)
 };
 
 // VezWall_Quantities: the type list and the rows of all walls and their openings, an opening

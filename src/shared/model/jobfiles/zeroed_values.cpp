@@ -2,6 +2,7 @@
 
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 
 #include <QStringList>
 
@@ -11,6 +12,16 @@ void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString
 {
     if (StoredNumber_Damaged(stored, kStoreyHeightDigits))
         out.append({floor, QStringLiteral("初期設定(VuvSyoki.d8e)"), QStringLiteral("階高"), stored});
+}
+
+void Zeroed_ListValues(QVector<ZeroedValue>& out, int16_t floor, const QString& list, const QString& file,
+                       const std::vector<ListDamagedValue>& values, std::initializer_list<const char*> fields)
+{
+    for (const ListDamagedValue& v : values)
+        for (const char* f : fields)
+            if (v.field == QString::fromUtf8(f))
+                out.append({floor, list + QLatin1Char('(') + file + QStringLiteral(")の符号<") + v.mark + QLatin1Char('>'),
+                            v.field, v.value});
 }
 
 QString ZeroedValue_Text(const ZeroedValue& v)

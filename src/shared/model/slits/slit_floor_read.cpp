@@ -22,24 +22,12 @@ constexpr int kBeams = 900, kSlabs = 600, kSlabEdges = 64;
 
 std::vector<BeamRec> beams(int floor) { return Beam_Read(floor, kBeams); }
 
-// The values of a list a slit reads (by their field names) in a damaged form, as the run of a
-// calculation names them.
-void addZeroed(QVector<ZeroedValue>& out, int floor, const QString& list, const QString& file,
-               const std::vector<ListDamagedValue>& values, std::initializer_list<const char*> fields)
-{
-    for (const ListDamagedValue& v : values)
-        for (const char* f : fields)
-            if (v.field == QString::fromUtf8(f))
-                out.append({int16_t(floor), list + QLatin1Char('(') + file + QStringLiteral(")の符号<") + v.mark + QLatin1Char('>'),
-                            v.field, v.value});
-}
-
 std::vector<SlitFloorData::BeamMark> beamList(int floor, QStringList& damage, QVector<ZeroedValue>& zeroed)
 {
     const BemListRead read = BemList_Read(floor);
     if (!read.whole())
         damage << read.message(BemListFileName(floor));
-    addZeroed(zeroed, floor, QStringLiteral("梁リスト"), BemListFileName(floor), BemList_DamagedValues(read.marks),
+    Zeroed_ListValues(zeroed, int16_t(floor), QStringLiteral("梁リスト"), BemListFileName(floor), BemList_DamagedValues(read.marks),
               {"地中梁天端位置", "中梁高"});
     std::vector<SlitFloorData::BeamMark> out;
     for (const BeamMarkRecord& m : read.marks)
@@ -51,7 +39,7 @@ std::vector<SlitFloorData::SlabMark> slabList(QVector<ZeroedValue>& zeroed)
 {
     std::vector<SlitFloorData::SlabMark> out;
     const SlbListRead read = SlbList_Read();
-    addZeroed(zeroed, 0, QStringLiteral("床版リスト"), SlbListFileName(), SlbList_DamagedValues(read.marks), {"ｽﾗﾌﾞ厚さ"});
+    Zeroed_ListValues(zeroed, 0, QStringLiteral("床版リスト"), SlbListFileName(), SlbList_DamagedValues(read.marks), {"ｽﾗﾌﾞ厚さ"});
     for (const SlbListRec& r : read.marks)
         out.push_back({r.SlbName, r.SlbAtu});
     return out;
@@ -121,7 +109,7 @@ std::vector<SlitDoorMark> SlitDoorMarks_Read(QVector<ZeroedValue>* zeroed)
     std::vector<SlitDoorMark> out;
     const auto read = DoorList_Read();
     if (zeroed)
-        addZeroed(*zeroed, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_DamagedValues(read.marks),
+        Zeroed_ListValues(*zeroed, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_DamagedValues(read.marks),
                   {"最大横幅", "最大縦高", "右縦欠込高", "右横欠込幅", "左縦欠込高", "左横欠込幅"});
     for (const DoorMark& r : read.marks) {
         SlitDoorMark m;

@@ -98,6 +98,9 @@ TEST(SlbSubBase, CodeParts)
         {"Scnlf25pnlsnl", {"nl", "25", "nl", "nl"}},
         {"", {}},
         {"Sc", {}},
+        // a part no entry writes stays as it stands, the code rebuilt around it as the file holds it
+        {"Sc1e3f25p1s30", {"1e3", "25", "1", "30"}},
+        {"Sc50f25p&H1s12345678", {"50", "25", "&H1", "12345678"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SlbSubBase_Parse(c.code), c.parts) << c.code;
