@@ -7,9 +7,9 @@
 // |-------------------|--------------------------------------------|---------------|--------------------------|
 // | Entry_Number      | typed: an entry box, the calculator, a     | 0             | vb::Error 6 (overflow),  |
 // |                   | cell or field being entered                |               | for the window's trap    |
-// | Stored_Number     | stored (a list mark's field, a name, a     | 0             | 0                        |
-// |                   | setting), read by a window to show, draw   |               |                          |
-// |                   | or check it                                |               |                          |
+// | Stored_Number     | stored (a name's part, a plan element's    | 0             | 0                        |
+// |                   | field), read by a window to show, draw or  |               |                          |
+// |                   | check it                                   |               |                          |
 // | ListField_Number  | a list or settings value read by a window  | 0             | 0 (a damaged one too, as |
 // |                   | to show, draw or check it                  |               | the calculations count   |
 // |                   |                                            |               | it: CalcField_Entered)   |
@@ -55,7 +55,7 @@ double Entry_Number(QStringView typed);
 inline double Entry_Number(const QString& typed) { return Entry_Number(QStringView(typed)); }
 
 // A stored text read by a window: its number, 0 where it holds none or a number too large to
-// hold. Never an error.
+// hold. Never an error. A list mark's value or a setting is read with ListField_Number instead.
 double Stored_Number(QStringView stored);
 inline double Stored_Number(const QString& stored) { return Stored_Number(QStringView(stored)); }
 
