@@ -324,10 +324,11 @@ std::span<const ListValueField<CftListRec>> CftList_ValueFields()
 std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks)
 {
     using R = KdnListRec;
-    // the base layer code ("Sc50f30p1s40") is read by its own parts; the others are one value each
+    // the base layer code ("Sc50f30p1s40") is read by its parts; the others are one value each
     static const ListValueField<R> t[] = {
         {"斜版厚さ", F::Value, &ListValue_Member<R, &R::KdnSyaAT>},
         {"砂利厚さ", F::Value, &ListValue_Member<R, &R::KdnGRisi>},
+        {"下地", F::SubBase, &ListValue_Member<R, &R::KdnBaseCode>},
         {"段筋本数", F::Count, &ListValue_Member<R, &R::KdnDanHon>},
         {"段筋径", F::Value, &ListValue_Member<R, &R::KdnDanKei>},
         {"稲妻筋径", F::Value, &ListValue_Member<R, &R::KdnInaZumaKei>},

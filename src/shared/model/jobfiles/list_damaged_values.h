@@ -38,8 +38,8 @@ enum class ListValueForm : uint8_t {
                    // joining two numbers
     CountedBars,   // a bar text that counts its bars before "D" ("3D10+1D13"): Bars, the numbers
                    // before "D" read as counts
-    SubBase,       // the slab's sub-base code ("Sc50f30p1s40", older "50"): each part a Value, the
-                   // older layout's value alone
+    SubBase,       // a slab's or stair's sub-base code ("Sc50f30p1s40", older "50"): each part a
+                   // Value, the older layout's value alone
 };
 
 // Whether a field's stored text holds a number in a form no entry writes, read as `form` says

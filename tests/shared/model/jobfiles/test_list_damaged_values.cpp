@@ -23,11 +23,15 @@ TEST(ListDamagedValues, StairValuesNoEntryWritesAreNamedByMarkAndField)
     k3.KdnName = QStringLiteral("K3");
     k3.KdnDanHon = QStringLiteral("3*5000");     // the calculator's keys write it: counted as 3
     k3.KdnInaZumaKan = QStringLiteral("200");
+    KdnListRec k4 = k3;
+    k4.KdnName = QStringLiteral("K4");
+    k4.KdnBaseCode = QStringLiteral("Sc50f3e1p1s40");   // its foam no entry writes
     const std::vector<ListDamagedValue> want{{"K1", "段筋本数", "1e999"},
                                              {"K1", "稲妻筋間隔", "&HFFFFFFFF"},
                                              {"K2", "斜版厚さ", "99999999999999999999"},
-                                             {"K2", "段筋本数", "99999"}};
-    EXPECT_EQ(KdnList_DamagedValues({k1, k2, k3}), want);
+                                             {"K2", "段筋本数", "99999"},
+                                             {"K4", "下地", "Sc50f3e1p1s40"}};
+    EXPECT_EQ(KdnList_DamagedValues({k1, k2, k3, k4}), want);
     EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), {want[0], want[3]}),
               "階段リストに入力できない値があります。計算ではこの値を 0 とします。\r<K1> 段筋本数 1e999\r<K2> 段筋本数 99999");
     EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), KdnList_DamagedValues({k3})), QString());
