@@ -10,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
     fuzzjob::jobFileInPlace(CftListFileName(), data, size, [] { return CftListFile_Read(); },
-                            [](const std::vector<CftListRec>& m) { return CftListFile_Write(m); });
+                            [](const std::vector<CftListRec>& m) { return CftListFile_Write(m).ok(); });
     return fuzzjob::listMarkDamage<CftListRec>(
         CftListFileName(), data, size, [] { return CftList_Read(); },
         [](const std::vector<CftListRec>& m, const CftListRead* read) {
-            return read ? CftListFile_Write(m, *read) : CftListFile_Write(m);
+            return read ? CftListFile_Write(m, *read).ok() : CftListFile_Write(m).ok();
         });
 }

@@ -10,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
     fuzzjob::jobFileInPlace(DksListFileName(), data, size, [] { return DksListFile_Read(); },
-                            [](const std::vector<DksListRec>& m) { return DksListFile_Write(m); });
+                            [](const std::vector<DksListRec>& m) { return DksListFile_Write(m).ok(); });
     return fuzzjob::listMarkDamage<DksListRec>(
         DksListFileName(), data, size, [] { return DksList_Read(); },
         [](const std::vector<DksListRec>& m, const DksListRead* read) {
-            return read ? DksListFile_Write(m, *read) : DksListFile_Write(m);
+            return read ? DksListFile_Write(m, *read).ok() : DksListFile_Write(m).ok();
         });
 }

@@ -85,18 +85,6 @@ CalcFailure CalcFailure_List(const QString& title, const CalcListDamage& d)
     return CalcFailure{title, CalcListDamage_Text(d) + QLatin1Char('\r') + CalcFailure_StoppedLine(), d.file, d.mark};
 }
 
-std::optional<CalcFailure> CalcFailure_ReportOf(const QString& title, const qrt95::ReadReport& report, const QString& file)
-{
-    if (report.whole())
-        return std::nullopt;
-    qrt95::ReadReport told = report;
-    told.rule = qrt95::ReadReport::Rewrite::AskFirst;   // its last line: the window opens with what was read
-    QStringList lines = told.message().split(QLatin1Char('\r'));
-    lines.removeLast();
-    lines << CalcFailure_StoppedLine();
-    return CalcFailure{title, lines.join(QLatin1Char('\r')), file, QString()};
-}
-
 QString CalcListDamage_StopText(const qrt95::ListReadReport& report, int16_t floor, const QString& list,
                                 const QString& file, const QString& unit,
                                 const std::function<QString(int place)>& nameAt)

@@ -51,12 +51,6 @@ std::optional<CalcFailure> CalcFailure_ListOf(const QString& title, const qrt95:
                                               const QString& list, const QString& file, const QString& unit,
                                               const std::function<QString(int place)>& nameAt);
 
-// The stop of a calculation at a job file its reading report says was not read whole: what the
-// reading passed over (without the windows' line that they open with what was read) and the line
-// that the calculation stopped with its files as they were; nothing for a file read whole or
-// missing.
-std::optional<CalcFailure> CalcFailure_ReportOf(const QString& title, const qrt95::ReadReport& report, const QString& file);
-
 // The line every such stop ends with.
 QString CalcFailure_StoppedLine();
 

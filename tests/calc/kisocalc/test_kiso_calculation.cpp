@@ -70,12 +70,12 @@ protected:
         qrt95::DksListRec m = kisotest::mark("01+F1*C1");
         m.v(qrt95::DKSkb) = QStringLiteral("900");
         m.v(qrt95::DKSnr) = QStringLiteral("300");
-        ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}));
+        ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
         qrt95::CftListRec strip;
         strip.item(1) = QStringLiteral("01*S1");
         strip.item(int(qrt95::CftItem::CFTHb)) = QStringLiteral("300");
         strip.item(int(qrt95::CftItem::CFTbs)) = QStringLiteral("300");
-        ASSERT_TRUE(qrt95::CftListFile_Write({strip}));
+        ASSERT_TRUE(qrt95::CftListFile_Write({strip}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
     }
 
     static CalcRunResult run() { return CalcRun(KisoCalculation(), {}, 150); }
@@ -187,7 +187,7 @@ TEST_F(KisoJob, MatAlongAFootingDeductsFromTheFootingSheetAndWritesItsOwn)
     slab.item(1) = QStringLiteral("B1");
     slab.item(2) = QStringLiteral("150");
     slab.item(5) = QStringLiteral("Sc50");
-    ASSERT_TRUE(qrt95::SlbListFile_Write({slab}).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({slab}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
 
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
@@ -404,7 +404,7 @@ TEST_F(KisoJob, ListFieldsTooLargeToHoldCountAsZero)
     m.v(qrt95::DKSVkei) = QStringLiteral("13");
     m.v(qrt95::DKSHhon) = QStringLiteral("12");
     m.v(qrt95::DKSHkei) = QStringLiteral("13");
-    ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}));
+    ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     qrt95::CftListRec strip;
     strip.item(1) = QStringLiteral("01*S1");
     strip.item(int(qrt95::CftItem::CFTHb)) = QStringLiteral("1e999");
@@ -413,7 +413,7 @@ TEST_F(KisoJob, ListFieldsTooLargeToHoldCountAsZero)
     strip.item(int(qrt95::CftItem::CFTtanKan)) = QStringLiteral("200");
     strip.item(int(qrt95::CftItem::CFTtyoKei)) = QStringLiteral("13");
     strip.item(int(qrt95::CftItem::CFTtyoHon)) = QStringLiteral("1e999");
-    ASSERT_TRUE(qrt95::CftListFile_Write({strip}));
+    ASSERT_TRUE(qrt95::CftListFile_Write({strip}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
     ASSERT_TRUE(read("DKSlist.d8e").contains("\"1e999\""));
 
     const CalcRunResult r = run();

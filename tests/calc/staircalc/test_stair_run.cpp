@@ -62,7 +62,7 @@ protected:
         testsupport::writeCp932File(jobFile("DOMA_CT00.d8e"), text);
         return text;
     }
-    static void writeList(const std::vector<qrt95::KdnListRec>& rows) { ASSERT_TRUE(qrt95::KdnList_Write(rows).ok()); }
+    static void writeList(const std::vector<qrt95::KdnListRec>& rows) { ASSERT_TRUE(qrt95::KdnList_Write(rows, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok()); }
 };
 
 } // namespace

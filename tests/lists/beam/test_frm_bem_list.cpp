@@ -304,7 +304,7 @@ TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)
     g2.Mheigt = "900";
     g2.Lhanti = g2.Rhanti = "600";   // haunched ends keep their own widths
     std::vector<qrt95::BeamMarkRecord> stored{g2};
-    ASSERT_TRUE(qrt95::BemList_Write(1, stored).ok());
+    ASSERT_TRUE(qrt95::BemList_Write(1, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     open();
     clickMark(1);   // G1, no type yet and so no middle width: its plan width counts
     ASSERT_EQ(w->Marks[0].MarkName, "G1");
@@ -393,7 +393,7 @@ TEST_F(BemListWindowTest, MarksThatDoNotFitThePlanAreNamedAndThoseWithoutAWidthK
     g1.DanmenType = QStringLiteral("全断");
     g1.Mheigt = QStringLiteral("700");
     std::vector<qrt95::BeamMarkRecord> stored{fg1, g1};
-    ASSERT_TRUE(qrt95::BemList_Write(1, stored).ok());
+    ASSERT_TRUE(qrt95::BemList_Write(1, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
 
     testsupport::dialogs().answer(vbui::vbOK);
     open();
@@ -814,7 +814,7 @@ TEST_F(BemListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFloorOpens
     g1.MstrpKan = QStringLiteral("&HFFFFFFFF");
     g1.Mheigt = QStringLiteral("99999999999999999999");
     std::vector<qrt95::BeamMarkRecord> marks{g1};
-    ASSERT_EQ(qrt95::BemList_WriteFile(jobFile("BEMlist01.d8e"), marks).status, qrt95::ListFileWriteStatus::Written);
+    ASSERT_EQ(qrt95::BemList_WriteFile(jobFile("BEMlist01.d8e"), marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).status, qrt95::ListFileWriteStatus::Written);
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;

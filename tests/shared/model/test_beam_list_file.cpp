@@ -163,7 +163,7 @@ TEST_F(JobFolderTest, BemListOlderLayoutWithALineBreakInAText)
             EXPECT_FALSE(r.cut);
             EXPECT_FALSE(r.extra);
             EXPECT_EQ(r.damaged, QList<int>{broken + 1}) << r.message("BEMlist01.d8e").toStdString();
-            EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+            EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
             ASSERT_EQ(r.marks.size(), 3u);
             for (int k = 0; k < 3; ++k) {
                 EXPECT_EQ(r.marks[size_t(k)].MarkName, QStringLiteral("G%1").arg(k + 1));
@@ -182,13 +182,13 @@ TEST_F(JobFolderTest, BemListWrittenReadsBackAsTheSameBytes)
     std::vector<BeamMarkRecord> marks{sample("FG1"), sample("G1"), sample("ｂ２")};
     marks[1].SpareText8 = "kept";
     marks[1].SpareInt = -3;
-    ASSERT_TRUE(BemList_Write(3, marks).ok());
+    ASSERT_TRUE(BemList_Write(3, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     const QByteArray first = readAll(jobDir() + "/BEMlist03.d8e");
     const BemListRead r = BemList_Read(3);
     ASSERT_TRUE(r.whole());
     EXPECT_EQ(r.marks, marks);
     std::vector<BeamMarkRecord> again = r.marks;
-    ASSERT_TRUE(BemList_Write(3, again).ok());
+    ASSERT_TRUE(BemList_Write(3, again, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/BEMlist03.d8e"), first);
 }
 
@@ -202,7 +202,7 @@ TEST_F(JobFolderTest, BemListFileLayout)
     m.MstrpKan = "200";
     m.LstrpKei = "13";   // the write makes the ends the middle
     std::vector<BeamMarkRecord> marks{m};
-    ASSERT_TRUE(BemList_Write(4, marks).ok());
+    ASSERT_TRUE(BemList_Write(4, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     EXPECT_EQ(jobContext().FloorNo, "04");
     EXPECT_EQ(marks[0].LstrpKei, "10");
     EXPECT_EQ(marks[0].RstrpKan, "200");
@@ -216,7 +216,7 @@ TEST_F(JobFolderTest, BemListFileLayout)
     EXPECT_EQ(vb::fromCp932(readAll(jobDir() + "/BEMlist04.d8e")), expected);
 
     std::vector<BeamMarkRecord> none;
-    ASSERT_TRUE(BemList_Write(5, none).ok());
+    ASSERT_TRUE(BemList_Write(5, none, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/BEMlist05.d8e"), "0\r\n");
     const BemListRead empty = BemList_Read(5);
     EXPECT_TRUE(empty.found);
@@ -279,7 +279,7 @@ TEST_F(JobFolderTest, BemListTextTheWriterWouldRefuseIsDamaged)
     EXPECT_EQ(r.marks[1].MstrpType, "");
     EXPECT_EQ(r.marks[1].RstrpType, "b3");
     std::vector<BeamMarkRecord> marks = r.marks;
-    EXPECT_TRUE(BemList_Write(7, marks).ok());
+    EXPECT_TRUE(BemList_Write(7, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
 }
 
 // One capacity a floor: the reader names what it leaves out, the writer refuses more.
@@ -300,7 +300,7 @@ TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
     std::vector<BeamMarkRecord> marks = r.marks;
     marks.push_back(sample("G301"));
     const QByteArray before = readAll(jobDir() + "/BEMlist08.d8e");
-    const BemListWriteResult w = BemList_Write(8, marks);
+    const BemListWriteResult w = BemList_Write(8, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
     EXPECT_EQ(w.status, BemListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/BEMlist08.d8e"), before);
     EXPECT_TRUE(BemListWrite_Message(w, "BEMlist08.d8e").startsWith("この階の梁リストは300符号までです"));
@@ -309,12 +309,12 @@ TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
 TEST_F(JobFolderTest, BemListRefusesTextsThatWouldNotReadBack)
 {
     std::vector<BeamMarkRecord> good{sample("G1")};
-    ASSERT_TRUE(BemList_Write(9, good).ok());
+    ASSERT_TRUE(BemList_Write(9, good, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     const QByteArray before = readAll(jobDir() + "/BEMlist09.d8e");
     for (const QString& bad : {QString("a\",b"), QString("two\rlines"), QString("€")}) {
         std::vector<BeamMarkRecord> marks{sample("G1"), sample("G2")};
         marks[1].BodyKei = bad;
-        const BemListWriteResult w = BemList_Write(9, marks);
+        const BemListWriteResult w = BemList_Write(9, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
         EXPECT_EQ(w.status, BemListWriteStatus::Unreadable) << bad.toStdString();
         EXPECT_EQ(w.markName, "G2");
         EXPECT_EQ(readAll(jobDir() + "/BEMlist09.d8e"), before);

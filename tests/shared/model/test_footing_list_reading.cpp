@@ -224,7 +224,7 @@ TEST_F(JobFolderTest, FootingListMarksPastTheLimitAreNamedAndNeverWrittenOverUna
         EXPECT_EQ(r.marks, (std::vector<QStringList>{values(1, l.items), values(2, l.items)})) << l.label;
         EXPECT_EQ(r.unread, QStringList{"01+F3"}) << l.label;
         EXPECT_TRUE(r.report.message().contains("01+F3")) << r.report.message().toStdString();
-        EXPECT_EQ(r.report.mayRewrite(), ReadReport::MayRewrite::AskFirst) << l.label;
+        EXPECT_EQ(r.report.mayRewrite(), MayRewrite::AskFirst) << l.label;
         EXPECT_EQ(l.lost(r.marks, 2), QStringList{"01+F3"}) << l.label;
     }
 }

@@ -68,7 +68,7 @@ TEST_F(JobFolderTest, ClmListWrittenFromWhatWasReadIsTheSameBytes)
     writeBytes("CLMlist01.d8e", stored);
     const std::vector<ClmListRec> marks = ClmList_Read(1);
     EXPECT_EQ(marks.size(), 3u);
-    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist02.d8e"), marks).ok());
+    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist02.d8e"), marks, qrt95::ListKept<qrt95::ClmListRec>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist02.d8e"), stored);
 }
 
@@ -174,7 +174,7 @@ TEST_F(JobFolderTest, ClmListWriterRefusesTextsThatWouldNotReadBack)
     good.SKhon = "12";
     good.WcSK.resize(1);
     good.WcHP.resize(1);
-    ASSERT_TRUE(ClmList_WriteFile(path, {good}).ok());
+    ASSERT_TRUE(ClmList_WriteFile(path, {good}, qrt95::ListKept<qrt95::ClmListRec>::afresh()).ok());
     const QByteArray old = readAll(jobDir() + "/CLMlist01.d8e");
 
     struct Case {
@@ -192,12 +192,12 @@ TEST_F(JobFolderTest, ClmListWriterRefusesTextsThatWouldNotReadBack)
         ClmListRec bad = good;
         bad.ClmName = "C2";
         c.spoil(bad);
-        const ListFileWriteResult r = ClmList_WriteFile(path, {good, bad, good});
+        const ListFileWriteResult r = ClmList_WriteFile(path, {good, bad, good}, qrt95::ListKept<qrt95::ClmListRec>::afresh());
         EXPECT_EQ(r.status, ListFileWriteStatus::Unreadable) << c.label;
         EXPECT_EQ(r.markName, bad.ClmName) << c.label;
         EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), old) << c.label;
     }
-    const ListFileWriteResult many = ClmList_WriteFile(path, std::vector<ClmListRec>(kClmListMaxMarks + 1, good));
+    const ListFileWriteResult many = ClmList_WriteFile(path, std::vector<ClmListRec>(kClmListMaxMarks + 1, good), qrt95::ListKept<qrt95::ClmListRec>::afresh());
     EXPECT_EQ(many.status, ListFileWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), old);
 }
@@ -215,7 +215,7 @@ TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
         EXPECT_FALSE(read.whole()) << name;
         EXPECT_GT(read.ranOnAt, 0) << name;
         EXPECT_EQ(read.marks.size(), size_t(read.ranOnAt - 1)) << name;
-        ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks).ok()) << name;
+        ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks, read.kept).ok()) << name;
         const ClmListRead back = ClmList_ReadChecked(1);
         EXPECT_TRUE(back.whole()) << name;
         EXPECT_EQ(back.marks, read.marks) << name;
@@ -318,7 +318,7 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
         EXPECT_TRUE(r.message().contains(QStringLiteral("壁リスト Walllist.d8e の符号「01870150.」の%1が読めませんでした。")
                                              .arg(QString::fromUtf8(c.field))))
             << r.message().toStdString();
-        EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
         ASSERT_TRUE(WallList_Write(r.marks, r.kept).ok());
         EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), c.bytes);
     }
@@ -353,7 +353,7 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     EXPECT_EQ(c.marks[2].SKhon, "16");
     EXPECT_TRUE(c.message("CLMlist01.d8e").contains(QStringLiteral("柱リスト CLMlist01.d8e の符号「C2」の")))
         << c.message("CLMlist01.d8e").toStdString();
-    EXPECT_EQ(c.mayRewrite(), ListReadReport::MayRewrite::Yes);
+    EXPECT_EQ(c.mayRewrite(), MayRewrite::Yes);
     ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), c.marks, c.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), columns);
     // The same in a wall column's hoop line: WC3's first hoop line ends with its fifth text open;
@@ -390,7 +390,7 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     const ClmListRead l = ClmList_ReadChecked(1);
     EXPECT_EQ(l.ranOnAt, 3);
     testsupport::expectCountsInStep(l);
-    EXPECT_EQ(l.mayRewrite(), ListReadReport::MayRewrite::No);
+    EXPECT_EQ(l.mayRewrite(), MayRewrite::No);
     EXPECT_EQ(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), l.marks, l.kept).status, ListFileWriteStatus::NotReadWhole);
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), lost);
 
@@ -401,7 +401,7 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     DoorMark second = first;
     second.Number = "2";
     second.LVkei = "13";
-    ASSERT_TRUE(DoorList_Write(std::vector{first, second}).ok());
+    ASSERT_TRUE(DoorList_Write(std::vector{first, second}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     QByteArray doors = readAll(jobDir() + '/' + DoorListFileName());
     ASSERT_EQ(doors.count("\"150\"\r\n"), 2);
     doors.replace(doors.indexOf("\"150\"\r\n") + 4, 1, "");   // the first mark's last quote gone
@@ -429,6 +429,7 @@ struct ListFile {
     std::function<std::vector<QStringList>(int limit)> read;
     std::function<bool(const std::vector<QStringList>&)> write;
     std::vector<int> layout = {};   // values a line of a mark, as its writer writes them; none: read over lines
+    bool readsToLimit = true;       // read(limit) reads at most `limit` marks; false: at most this->limit
 };
 
 // Values a mark of the record.
@@ -440,9 +441,10 @@ template <class Rec> int itemCount()
         return int(Rec{}.Items.size());
 }
 
-template <class Rec>
-ListFile listFile(const char* label, const QString& file, int limit, std::vector<Rec> (*read)(int),
-                  bool (*write)(const std::vector<Rec>&))
+// `read(limit)` gives the marks; a reader of one limit of its own (readsToLimit false) reads
+// `limit` marks whatever it is given.
+template <class Rec, class Read, class Write>
+ListFile listFile(const char* label, const QString& file, int limit, Read read, Write write, bool readsToLimit = true)
 {
     auto toTexts = [](const std::vector<Rec>& marks) {
         std::vector<QStringList> out;
@@ -465,7 +467,26 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
     };
     return {label, file, itemCount<Rec>(), limit, [=](int n) { return toTexts(read(n)); },
             [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); },
-            std::is_same_v<Rec, KdnListRec> ? std::vector<int>{kKdnListItems} : std::vector<int>{}};
+            std::is_same_v<Rec, KdnListRec> ? std::vector<int>{kKdnListItems} : std::vector<int>{}, readsToLimit};
+}
+
+// The lists' readers and writers as listFile takes them.
+ListFile stairListFile()
+{
+    return listFile<KdnListRec>("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read,
+                                [](const std::vector<KdnListRec>& m) { return KdnList_Write(m, ListKept<KdnListRec>::afresh()).ok(); });
+}
+ListFile footingListFile()
+{
+    return listFile<DksListRec>("DKSlist", "DKSlist.d8e", kMaxDksListMarks, [](int) { return DksListFile_Read(); },
+                                [](const std::vector<DksListRec>& m) { return DksListFile_Write(m, ListKept<DksListRec>::afresh()).ok(); },
+                                false);
+}
+ListFile stripListFile()
+{
+    return listFile<CftListRec>("CFTlist", "CFTlist.d8e", kMaxCftListMarks, [](int) { return CftListFile_Read(); },
+                                [](const std::vector<CftListRec>& m) { return CftListFile_Write(m, ListKept<CftListRec>::afresh()).ok(); },
+                                false);
 }
 
 // The openings list as its 53 values in file order, the fourth (Places) a number.
@@ -507,7 +528,7 @@ ListFile doorListFile()
                 std::vector<DoorMark> marks;
                 for (const QStringList& l : t)
                     marks.push_back(mark(l));
-                return DoorList_Write(marks).ok();
+                return DoorList_Write(marks, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok();
             },
             {37, 16}};
 }
@@ -517,10 +538,10 @@ ListFile doorListFile()
 TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 {
     const ListFile lists[] = {
-        listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write),
+        stairListFile(),
         doorListFile(),
-        listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),
-        listFile("CFTlist", "CFTlist.d8e", kMaxCftListMarks, CftListFile_Read, CftListFile_Write),
+        footingListFile(),
+        stripListFile(),
     };
     for (const ListFile& r : lists) {
         const bool door = QString(r.label) == "Doorlist";
@@ -594,7 +615,11 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 
         // Count above the marks present; more marks than the limit.
         EXPECT_EQ(read(QStringList{"9"} + markLines(1), 4).size(), 1u) << r.label;
-        EXPECT_EQ(read(QStringList{"3"} + markLines(1) + markLines(2) + markLines(3), 2).size(), 2u) << r.label;
+        const int limit = r.readsToLimit ? 2 : r.limit;
+        QStringList many{QString::number(limit + 1)};
+        for (int m = 1; m <= limit + 1; ++m)
+            many << markLines(m);
+        EXPECT_EQ(read(many, limit).size(), size_t(limit)) << r.label;
         // A mark cut short, after its first value or three before its end, keeps what was read.
         for (int cut : {1, r.items - 3}) {
             QStringList kept = values(2);
@@ -625,8 +650,8 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 TEST_F(JobFolderTest, FootingListTextsThatWouldNotReadBackAreEmpty)
 {
     const std::vector<ListFile> lists{
-        listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),
-        listFile("CFTlist", "CFTlist.d8e", kMaxCftListMarks, CftListFile_Read, CftListFile_Write),
+        footingListFile(),
+        stripListFile(),
     };
     for (const ListFile& r : lists) {
         QStringList quoted, want;
@@ -646,7 +671,7 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
     for (int k = 1; k <= kSlbListItems; ++k)
         slab.item(k) = QString::number(k);
     std::vector<SlbListRec> slabs{slab};
-    ASSERT_TRUE(SlbListFile_Write(slabs).ok());
+    ASSERT_TRUE(SlbListFile_Write(slabs, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     QStringList a, b;
     for (int k = 1; k <= kSlbListItems; ++k)
         (k <= 5 ? a : b) << QString("\"%1\"").arg(k);
@@ -655,7 +680,7 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
     DoorMark door;
     door.Symbol = "AW";
     door.Places = 3;
-    ASSERT_TRUE(DoorList_Write({door}).ok());
+    ASSERT_TRUE(DoorList_Write({door}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     QStringList c{"\"AW\"", "\"\"", "\"\"", "3"}, d;
     for (int k = 5; k <= kDoorListFileValues; ++k)
         (k <= 37 ? c : d) << "\"\"";
@@ -750,14 +775,14 @@ TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
     slab.SlbSubBase = "150";
     // (the wall, stair and openings lists stop at a quote left open:
     // AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
-    damaged(WallListFileName(), badByte, [](const auto& m) { return WallList_Write(m).ok(); },
+    damaged(WallListFileName(), badByte, [](const auto& m) { return WallList_Write(m, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok(); },
             [] { return WallList_Read(); }, wall, &WallListRecord::TanKei);
-    damaged(KdnListFileName(), badByte, [](const auto& m) { return KdnList_Write(m).ok(); },
+    damaged(KdnListFileName(), badByte, [](const auto& m) { return KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
             [] { return KdnList_Read(); }, stair, &KdnListRec::KdnSyaTyoDnKan);
-    damaged(DoorListFileName(), badByte, [](const auto& m) { return DoorList_Write(m).ok(); },
+    damaged(DoorListFileName(), badByte, [](const auto& m) { return DoorList_Write(m, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok(); },
             [] { return DoorList_Read(); }, door, &DoorMark::BYLD3kei);
     // lines read one by one: a quote left open ends with its line, which reads back as written
-    damaged(SlbListFileName(), badByte, [](const auto& m) { return SlbListFile_Write(m).ok(); },
+    damaged(SlbListFileName(), badByte, [](const auto& m) { return SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
             [] { return SlbList_Read(); }, slab, &SlbListRec::SlbSubBase);
 }
 

@@ -221,7 +221,7 @@ protected:
     template <class L> void expectKept(const QByteArray& bytes)
     {
         const auto r = L::read();
-        EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::No);
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::No);
         EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("このファイルは書き換えません。"))) << told(r, L::file()).toStdString();
         EXPECT_EQ(L::write(r.marks, r.kept), Saved::Kept);
         EXPECT_EQ(onDisk(L::file()), bytes);
@@ -239,7 +239,7 @@ protected:
             writeBytes(L::file(), bytes);
             const auto r = L::read();
             EXPECT_TRUE(r.whole()) << told(r, L::file()).toStdString();
-            EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+            EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
             EXPECT_EQ(r.marks.size(), marks);
             EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
             QByteArray back = onDisk(L::file());
@@ -298,7 +298,7 @@ protected:
                 EXPECT_FALSE(r.cut);
                 EXPECT_FALSE(r.extra);
                 EXPECT_FALSE(r.countDamaged);
-                EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+                EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
                 ASSERT_EQ(r.marks.size(), 3u);
                 for (size_t k = 0; k < 3; ++k) {
                     if (int(k) + 1 != m) {

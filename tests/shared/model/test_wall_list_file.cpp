@@ -31,13 +31,13 @@ QString recordLine(const WallListRecord& r)
 TEST_F(JobFolderTest, WallListRoundTripsAndWidensOlderKeys)
 {
     const std::vector<WallListRecord> marks{rec("00000180."), rec("03870150.2400", ""), rec("031190150.", "1", "")};
-    ASSERT_TRUE(WallList_Write(marks).ok());
+    ASSERT_TRUE(WallList_Write(marks, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     const QByteArray bytes = readAll(jobDir() + "/Walllist.d8e");
     EXPECT_TRUE(bytes.startsWith("3\r\n\"00000180.\",\"2\",\"1013\",\"200\",\"13\",\"150.5\",\"2\",\"16\"\r\n"));
     const WallListRead r = WallList_Read();
     EXPECT_TRUE(r.whole()) << r.message().toStdString();
     EXPECT_EQ(r.marks, marks);
-    ASSERT_TRUE(WallList_Write(r.marks).ok());
+    ASSERT_TRUE(WallList_Write(r.marks, r.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), bytes);
 
     const struct {
@@ -54,9 +54,9 @@ TEST_F(JobFolderTest, WallListRoundTripsAndWidensOlderKeys)
     EXPECT_EQ(older.marks[0].Key, "03870150.");
     EXPECT_EQ(older.marks[1].Key, "038700150");
     // a key in an older form is never written: it would come back otherwise
-    EXPECT_EQ(WallList_Write({rec("0387150.")}).status, WallListWriteStatus::Unreadable);
+    EXPECT_EQ(WallList_Write({rec("0387150.")}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).status, WallListWriteStatus::Unreadable);
     EXPECT_EQ(WallList_Read().marks, older.marks) << "the file keeps its contents";
-    ASSERT_TRUE(WallList_Write({}).ok());
+    ASSERT_TRUE(WallList_Write({}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), QByteArray("0\r\n"));
 }
 
@@ -94,7 +94,7 @@ TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
         EXPECT_EQ(r.leftOutNames.size(), c.leftOut) << c.label;
         EXPECT_EQ(r.message().isEmpty(), r.whole()) << c.label;
         // what was read is written whole again
-        EXPECT_TRUE(WallList_Write(r.marks).ok()) << c.label;
+        EXPECT_TRUE(WallList_Write(r.marks, r.kept).ok()) << c.label;
         EXPECT_EQ(WallList_Read().marks, r.marks) << c.label;
     }
     writeLines("Walllist.d8e", {"2", a, "\"03870180.\",\"1\""});
@@ -109,15 +109,15 @@ TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
 
 TEST_F(JobFolderTest, AWallListTextThatWouldNotReadBackIsNotWritten)
 {
-    ASSERT_TRUE(WallList_Write({rec("03870150.")}).ok());
+    ASSERT_TRUE(WallList_Write({rec("03870150.")}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     const QByteArray before = readAll(jobDir() + "/Walllist.d8e");
     WallListRecord bad = rec("03870180.");
     bad.VKan = "2\r00";
-    const WallListWriteResult r = WallList_Write({rec("03870150."), bad});
+    const WallListWriteResult r = WallList_Write({rec("03870150."), bad}, qrt95::ListKept<qrt95::WallListRecord>::afresh());
     EXPECT_EQ(r.status, WallListWriteStatus::Unreadable);
     EXPECT_EQ(r.key, "03870180.");
     EXPECT_TRUE(WallListWrite_Message(r).contains("03870180."));
-    EXPECT_EQ(WallList_Write(std::vector<WallListRecord>(257, rec("03870150."))).status, WallListWriteStatus::TooMany);
+    EXPECT_EQ(WallList_Write(std::vector<WallListRecord>(257, rec("03870150.")), qrt95::ListKept<qrt95::WallListRecord>::afresh()).status, WallListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), before);
 }
 
@@ -129,7 +129,7 @@ TEST_F(JobFolderTest, AnUnusualWallNameKeepsItsEntriesThroughTheFile)
     WallGatherResult g = WallMarks_Gather(plans, {});
     ASSERT_EQ(g.marks.size(), 1u);
     g.marks[0].Haikin = "1";
-    ASSERT_TRUE(WallList_Write(g.marks).ok());
+    ASSERT_TRUE(WallList_Write(g.marks, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     const WallGatherResult again = WallMarks_Gather(plans, WallList_Read().marks);
     EXPECT_EQ(again.marks, g.marks);
 }

@@ -166,7 +166,7 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
                       : limit + QStringLiteral("次の%1%2は読んでいません：%3")
                                     .arg(count, w.unit, ListMarkNames_Text(r.leftOutNames)));
     }
-    if (r.mayRewrite() == ListReadReport::MayRewrite::No)
+    if (r.mayRewrite() == MayRewrite::No)
         parts << QStringLiteral("読んでいない%1があるため、このファイルは書き換えません。").arg(w.unit);
     parts << QStringLiteral("読めたデータで開きます。");
     return parts.join(QLatin1Char('\r'));

@@ -2,6 +2,7 @@
 // What reading a section-list file found besides its marks, and the one message that tells it.
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_lines.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,9 +30,8 @@ struct ListMarkDamage {
 // not read whole and the marks past the limit or past the count. Each list's reading adds its
 // marks. Every answer about the reading is worked out from these, so no two can differ.
 struct ListReadReport {
-    enum class MayRewrite { Yes, AskFirst, No };
-
     bool found = false;          // the file exists
+    RewriteRule rule = RewriteRule::Refuse;   // what a file with marks not read gets
     bool countDamaged = false;   // the count line is no count; nothing after it was read
     bool cut = false;            // the file ends before the marks the count gives
     int claimed = 0;             // marks the count line gives
@@ -52,16 +52,13 @@ struct ListReadReport {
     {
         return !countDamaged && !cut && !extra && damaged.isEmpty() && leftOut() == 0 && ranOnAt == 0;
     }
-    // Whether a write may replace the file: Yes for a file missing or holding no mark that was
-    // not read (a damaged mark is written back as the file holds it, a cut one as far as it
-    // goes); No where marks were not read (a count that is no count, marks past the limit or
-    // past the count, a reading that lost its step): the file is then left as it was.
-    MayRewrite mayRewrite() const
-    {
-        if (!found)
-            return MayRewrite::Yes;
-        return countDamaged || extra || leftOut() > 0 || ranOnAt > 0 ? MayRewrite::No : MayRewrite::Yes;
-    }
+    // Every mark of the file was read, whole or not (a damaged mark is written back as the file
+    // holds it, a cut one as far as it goes): no count that is no count, no marks past the limit
+    // or past the count, no reading that lost its step.
+    bool allRead() const { return !countDamaged && !extra && leftOut() == 0 && ranOnAt == 0; }
+    // Whether a write may replace the file (MayRewrite_Of): Yes for a file missing or with every
+    // mark read; else the list's rule: once the user agrees, or never (the file is left as it was).
+    MayRewrite mayRewrite() const { return MayRewrite_Of(found, allRead(), rule); }
 };
 
 // A mark with a value that could not be read, as the file holds it: the record as read (that
@@ -73,11 +70,28 @@ template <class Rec> struct ListKeptMark {
 };
 
 // What a write must keep of the file a reading found: the damaged marks as the file holds them,
-// and the reading's answer whether the file may be written over (not: it is left as it was).
+// and the reading's answer whether the file may be written over. A write takes it always: the
+// file is replaced only on Yes (AskFirst: once the user's word turned it into Yes, agreed()) and
+// left as it was otherwise. Nothing read yet is No; a file made afresh, not read, is afresh().
 template <class Rec> struct ListKept {
     std::vector<ListKeptMark<Rec>> marks;
-    ListReadReport::MayRewrite rewrite = ListReadReport::MayRewrite::Yes;
-    bool unreadRest() const { return rewrite != ListReadReport::MayRewrite::Yes; }
+    MayRewrite rewrite = MayRewrite::No;
+    bool unreadRest() const { return rewrite != MayRewrite::Yes; }
+    // The same once the user agreed to write over what was not read.
+    ListKept agreed() const
+    {
+        ListKept k = *this;
+        if (k.rewrite == MayRewrite::AskFirst)
+            k.rewrite = MayRewrite::Yes;
+        return k;
+    }
+    // A file written afresh, from nothing read of it (a new job's, a copy's, a test's).
+    static ListKept afresh()
+    {
+        ListKept k;
+        k.rewrite = MayRewrite::Yes;
+        return k;
+    }
 };
 
 // The kept marks as a write takes them, record by record in the order written: the lines of a

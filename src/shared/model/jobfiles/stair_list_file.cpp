@@ -121,6 +121,4 @@ KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const Lis
     return r;
 }
 
-bool KdnListFile_Write(const std::vector<KdnListRec>& marks) { return KdnList_Write(marks).ok(); }
-
 } // namespace qrt95

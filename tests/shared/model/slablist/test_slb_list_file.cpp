@@ -60,18 +60,18 @@ TEST_F(JobFolderTest, SlbListWrittenFromWhatWasReadIsTheSameBytes)
 {
     std::vector<SlbListRec> marks{sample("S1"), sample("2VS1-150@500T0K0A0"), sample("DS1"), SlbListRec{}};
     marks[3].SlbName = "R1";
-    ASSERT_TRUE(SlbList_Write(marks).ok());
+    ASSERT_TRUE(SlbList_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     const QByteArray first = readAll(jobDir() + "/SLBlist.d8e");
     SlbListRead r = SlbList_Read();
     ASSERT_TRUE(r.whole());
     EXPECT_EQ(r.marks, marks);
-    ASSERT_TRUE(SlbList_Write(r.marks).ok());
+    ASSERT_TRUE(SlbList_Write(r.marks, r.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), first);
     // an empty mark still has its 24 items on line B
     EXPECT_TRUE(first.endsWith("\"R1\",\"\",\"\",\"\",\"\"\r\n" + QByteArray("\"\",").repeated(23) + "\"\"\r\n"));
 
     std::vector<SlbListRec> none;
-    ASSERT_TRUE(SlbList_Write(none).ok());
+    ASSERT_TRUE(SlbList_Write(none, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), QByteArray("0\r\n"));
 }
 
@@ -92,7 +92,7 @@ TEST_F(JobFolderTest, SlbListWriteGivesAVoidSlabItsDefaultSuffix)
     std::vector<SlbListRec> marks;
     for (const auto& c : cases)
         marks.push_back(sample(c.name));
-    ASSERT_TRUE(SlbList_Write(marks).ok());
+    ASSERT_TRUE(SlbList_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     const SlbListRead r = SlbList_Read();
     ASSERT_EQ(r.marks.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -161,7 +161,7 @@ TEST_F(JobFolderTest, SlbListHoldsTwoHundredMarks)
     std::vector<SlbListRec> marks = r.marks;
     marks.push_back(sample("S201"));
     const QByteArray before = readAll(jobDir() + "/SLBlist.d8e");
-    const SlbListWriteResult w = SlbList_Write(marks);
+    const SlbListWriteResult w = SlbList_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh());
     EXPECT_EQ(w.status, SlbListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), before);
     EXPECT_TRUE(SlbListWrite_Message(w).startsWith("床版リストは200符号までです"));
@@ -170,12 +170,12 @@ TEST_F(JobFolderTest, SlbListHoldsTwoHundredMarks)
 TEST_F(JobFolderTest, SlbListRefusesTextsThatWouldNotReadBack)
 {
     std::vector<SlbListRec> good{sample("S1")};
-    ASSERT_TRUE(SlbList_Write(good).ok());
+    ASSERT_TRUE(SlbList_Write(good, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     const QByteArray before = readAll(jobDir() + "/SLBlist.d8e");
     for (const QString& bad : {QString("a\",b"), QString("two\rlines"), QString("€")}) {
         std::vector<SlbListRec> marks{sample("S1"), sample("S2")};
         marks[1].kan(7) = bad;
-        const SlbListWriteResult w = SlbList_Write(marks);
+        const SlbListWriteResult w = SlbList_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh());
         EXPECT_EQ(w.status, SlbListWriteStatus::Unreadable) << bad.toStdString();
         EXPECT_EQ(w.markName, "S2");
         EXPECT_TRUE(SlbListWrite_Message(w).contains("S2"));

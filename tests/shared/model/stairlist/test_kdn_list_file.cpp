@@ -33,11 +33,11 @@ TEST_F(JobFolderTest, KdnListRoundTripIsByteIdentical)
     EXPECT_EQ(r.marks[0].KdnInaZumaKei, "10+13");
     EXPECT_EQ(r.marks[0].KdnSyaTyoUpKan, "0");
     EXPECT_EQ(r.marks[1].KdnName, "K2");
-    ASSERT_TRUE(KdnList_Write(r.marks).ok());
+    ASSERT_TRUE(KdnList_Write(r.marks, r.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/KDNlist.d8e"), bytes);
 
     const std::vector<KdnListRec> marks{stair("KD1", "150"), stair("K3", "")};
-    ASSERT_TRUE(KdnList_Write(marks).ok());
+    ASSERT_TRUE(KdnList_Write(marks, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
     EXPECT_EQ(KdnList_Read().marks, marks);
 }
 
@@ -67,13 +67,13 @@ TEST_F(JobFolderTest, KdnListDamagedFileKeepsWhatWasRead)
 TEST_F(JobFolderTest, KdnListWriteRefusesWhatWouldNotReadBack)
 {
     const std::vector<KdnListRec> good{stair("KD1", "150")};
-    ASSERT_TRUE(KdnList_Write(good).ok());
+    ASSERT_TRUE(KdnList_Write(good, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
     const QByteArray before = readAll(jobDir() + "/KDNlist.d8e");
-    const KdnListWriteResult bad = KdnList_Write({stair("KD2", QStringLiteral("15\u00E9"))});
+    const KdnListWriteResult bad = KdnList_Write({stair("KD2", QStringLiteral("15\u00E9"))}, qrt95::ListKept<qrt95::KdnListRec>::afresh());
     EXPECT_EQ(bad.status, KdnListWriteStatus::Unreadable);
     EXPECT_EQ(bad.markName, "KD2");
     EXPECT_FALSE(bad.message().isEmpty());
-    EXPECT_EQ(KdnList_Write(std::vector<KdnListRec>(kMaxKdnListMarks + 1, stair("K1", "1"))).status,
+    EXPECT_EQ(KdnList_Write(std::vector<KdnListRec>(kMaxKdnListMarks + 1, stair("K1", "1")), qrt95::ListKept<qrt95::KdnListRec>::afresh()).status,
               KdnListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/KDNlist.d8e"), before);
 }
