@@ -28,12 +28,12 @@ TEST(ListReadMessages, EveryPartWrittenOut)
 {
     ClmListRead clm;
     clm.countDamaged = clm.cut = true;
-    clm.inFile = 7;
+    clm.inFile = 5;
     clm.marks.resize(2);
     clm.damaged = {1, 2};
     clm.leftOutUnnamed = 3;
     EXPECT_EQ(clm.message("CLMlist03.d8e"),
-              lines({"柱リスト CLMlist03.d8e の符号数が読めません。ファイルにある7符号を読みました。",
+              lines({"柱リスト CLMlist03.d8e の符号数が読めません。ファイルにある5符号を読みました。",
                      "柱リスト CLMlist03.d8e は途中で切れています（符号数 0、読めた符号 2）。",
                      "柱リスト CLMlist03.d8e の 1・2 番目の符号に読めない値がありました。",
                      "この階の柱リストは2符号までです。後の3符号は読んでいません。", "読めたデータで開きます。"}));

@@ -101,6 +101,50 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     return true;
 }
 
+bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
+{
+    if (!damaged_ || cut_)
+        return false;
+    const qsizetype want = qsizetype(targets.size());
+    std::vector<std::pair<qsizetype, qsizetype>> parts;   // a line and its values
+    qsizetype at = first_, sum = 0;
+    while (sum < want && at < lines_.size()) {
+        if (!lines_.blank(at)) {
+            const ListFileLines::Count c = lines_.splitInto(at, {});
+            if (c.failed || c.open || c.values == 0)
+                return false;
+            parts.push_back({at, c.values});
+            sum += c.values;
+        }
+        ++at;
+    }
+    // a last line the end of the file may cut within is no whole line
+    if (sum != want || (at >= lines_.size() && !lines_.endsWithLineEnd()))
+        return false;
+    std::vector<QString> values(static_cast<size_t>(want));
+    std::vector<QString*> into(static_cast<size_t>(want));
+    for (size_t k = 0; k < into.size(); ++k)
+        into[k] = &values[k];
+    qsizetype k = 0;
+    for (const auto& [line, n] : parts) {
+        lines_.splitInto(line, std::span(into).subspan(size_t(k), size_t(n)));
+        k += n;
+    }
+    for (const QString& v : values)
+        if (!vb::Field_ReadsBack(v))
+            return false;
+    for (size_t t = 0; t < targets.size(); ++t)
+        if (targets[t])
+            *targets[t] = std::move(values[t]);
+    damaged_ = lineWrong_ = false;
+    fields_.clear();
+    named_.clear();
+    otherBreaks_ = lineWhole_ = true;
+    lineValues_ = parts.back().second;
+    next_ = at;
+    return true;
+}
+
 void ListMarkReading::fieldDamaged(int k)
 {
     damaged_ = true;

@@ -150,6 +150,11 @@ public:
             ++i;
         return i < lines_.size() ? lines_.splitInto(i, {}).values : 0;
     }
+    // A mark its lines as laid out did not hold (damaged, not cut): read again from whole lines
+    // from its first on, when their values make exactly its own (targets over all its lines,
+    // each a text its writer writes back, no line left within a text). The mark is then read as
+    // it stands, its lines kept as the file holds them; false, the reading as it was, otherwise.
+    bool asWholeLines(std::span<QString* const> targets);
     // Value k of the mark (0-based over its lines) could not be taken as its kind.
     void fieldDamaged(int k);
     // The same of a value of a line that names its own values, by its name.
