@@ -236,11 +236,11 @@ TEST_F(JobFolderTest, BemListDamagedFileReadsWhatItCan)
     shortLine[1] = textLine("b", 12);
     const testsupport::ListReadCase cases[] = {
         {"cut inside the second mark", QStringList{"2"} + g1 + g2.mid(0, 2), 2, true, false, false, {}},
-        {"count claims more marks", QStringList{"3"} + g1 + g2, 2, true, false, false, {}},
-        {"count line no number", QStringList{"x"} + g1, 0, false, true, false, {}},
-        {"negative count", QStringList{"-2"} + g1, 0, false, true, false, {}},
+        {"count claims more marks", QStringList{"3"} + g1 + g2, 2, false, false, false, {}},
+        {"count line no number", QStringList{"x"} + g1, 1, false, true, false, {}},
+        {"negative count", QStringList{"-2"} + g1, 1, false, true, false, {}},
         {"a line short of a value", QStringList{"2"} + g1 + shortLine, 2, false, false, false, {2}},
-        {"lines after the count's marks", QStringList{"1"} + g1 + g2, 1, false, false, true, {}},
+        {"marks after the count's", QStringList{"1"} + g1 + g2, 2, false, false, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -99,8 +99,8 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
         {"whole, no line end after the last line", stored.chopped(2), kClmListMaxMarks, 3, false, false, false, 0, {}},
         {"cut within C1's line", stored.left(60), kClmListMaxMarks, 1, false, true, false, 0, {}},
         {"cut after C1's line", stored.left(firstLineEnd), kClmListMaxMarks, 1, false, true, false, 0, {}},
-        {"no count", "40000\r\n" + stored.mid(3), kClmListMaxMarks, 0, true, false, false, 0, {}},
-        {"a mark past the count", "2" + stored.mid(1), kClmListMaxMarks, 2, false, false, true, 0, {}},
+        {"no count", "40000\r\n" + stored.mid(3), kClmListMaxMarks, 3, true, false, false, 0, {}},
+        {"a mark past the count", "2" + stored.mid(1), kClmListMaxMarks, 3, false, false, true, 0, {}},
         {"marks past the limit", stored, 2, 2, false, false, false, 1, {}},
         {"an offset past a single", badOffset, kClmListMaxMarks, 3, false, false, false, 0, {2}},
         {"hoop lines past a mark's", manyHoops, kClmListMaxMarks, 3, false, false, false, 0, {1}},
@@ -126,7 +126,8 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
     EXPECT_EQ(r.marks[0].HKkei, "13");
     EXPECT_EQ(r.marks[0].HoopDia, "");
     EXPECT_EQ(r.message("CLMlist01.d8e"),
-              "柱リスト CLMlist01.d8e は途中で切れています（符号数 3、読めた符号 1）。\r読めたデータで開きます。");
+              "柱リスト CLMlist01.d8e は途中で切れています（符号数 3、読めた符号 1）。\r"
+              "読んでいない符号があるため、このファイルは書き換えません。\r読めたデータで開きます。");
     // The line ended: its last value is whole.
     writeBytes("CLMlist01.d8e", stored.left(firstLineEnd));
     r = ClmList_ReadChecked(1);
@@ -559,8 +560,11 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
                     v[k] = '"' + v[k] + '"';
             return v;
         };
-        auto read = [&](const QStringList& lines, int limit) {
+        // cut: the file's bytes end with the last line, without its line end
+        auto read = [&](const QStringList& lines, int limit, bool cut = false) {
             writeLines(r.file, lines);
+            if (cut)
+                writeBytes(r.file, readAll(jobDir() + '/' + r.file).chopped(2));
             std::vector<QStringList> marks;
             EXPECT_NO_THROW(marks = r.read(limit)) << r.label;
             return marks;
@@ -620,12 +624,13 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
         for (int m = 1; m <= limit + 1; ++m)
             many << markLines(m);
         EXPECT_EQ(read(many, limit).size(), size_t(limit)) << r.label;
-        // A mark cut short, after its first value or three before its end, keeps what was read.
+        // A mark the end of the file cuts short, after its first value or three before its end,
+        // keeps what was read.
         for (int cut : {1, r.items - 3}) {
             QStringList kept = values(2);
             for (int k = cut; k < r.items; ++k)
                 kept[k] = (door && k == 3) ? "0" : "";
-            EXPECT_EQ(read(QStringList{"2"} + markLines(1) + markLines(2, cut), 4),
+            EXPECT_EQ(read(QStringList{"2"} + markLines(1) + markLines(2, cut), 4, true),
                       (std::vector<QStringList>{values(1), kept}))
                 << r.label << " cut after value " << cut;
         }

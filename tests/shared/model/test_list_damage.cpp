@@ -313,33 +313,21 @@ protected:
                 EXPECT_EQ(onDisk(L::file()), damaged);
             }
 
-        // a count line that is no count: nothing read, the file kept
-        for (const char* count : {"x", "", "-1", "3.5", "1 2"}) {
+        // a count line that is no count, too small or too large: every mark read as it stands,
+        // named, and a save writes the marks with their count
+        for (const char* count : {"x", "", "-1", "3.5", "1 2", "1", "0", "7"}) {
             SCOPED_TRACE(count);
             QList<QByteArray> l = lines;
             l[0] = count;
-            const QByteArray bytes = bytesOf(l);
-            writeBytes(L::file(), bytes);
+            writeBytes(L::file(), bytesOf(l));
             const auto r = L::read();
-            EXPECT_TRUE(r.countDamaged);
-            EXPECT_TRUE(r.marks.empty());
-            EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("数が読めません。"))) << told(r, L::file()).toStdString();
-            expectKept<L>(bytes);
-        }
-
-        // a count too small: the marks past it named, the file kept
-        {
-            QList<QByteArray> l = lines;
-            l[0] = "1";
-            const QByteArray bytes = bytesOf(l);
-            writeBytes(L::file(), bytes);
-            const auto r = L::read();
-            ASSERT_EQ(r.marks.size(), 1u);
-            EXPECT_TRUE(r.marks[0] == undamaged.marks[0]);
-            EXPECT_TRUE(r.extra);
-            EXPECT_EQ(r.extraNames, (QStringList{markName(2), markName(3)}));
-            EXPECT_TRUE(told(r, L::file()).contains(markName(2) + QStringLiteral("、") + markName(3))) << told(r, L::file()).toStdString();
-            expectKept<L>(bytes);
+            EXPECT_FALSE(r.whole());
+            EXPECT_TRUE(r.damaged.isEmpty());
+            EXPECT_TRUE(r.marks == undamaged.marks);
+            EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("数"))) << told(r, L::file()).toStdString();
+            EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
+            EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+            EXPECT_EQ(onDisk(L::file()), valid);
         }
 
         // two marks that read alike, the second damaged: each goes back as its own lines

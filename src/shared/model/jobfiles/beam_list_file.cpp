@@ -60,37 +60,6 @@ struct TakenTexts {
     }
 };
 
-// Line i of a mark into its fields (those taken).
-template <size_t N>
-bool readTexts(ListMarkReading& in, BeamMarkRecord& m, const std::array<BemText, N>& fields,
-               const std::array<bool, N>& taken)
-{
-    std::array<QString*, N> targets;
-    for (size_t k = 0; k < N; ++k)
-        targets[k] = taken[k] ? &(m.*fields[k]) : nullptr;
-    return in.line(targets);
-}
-
-constexpr int kSpareIntValue = int(kLine1.size() + kLine2.size() + kLine3.size()) + 1;
-
-bool readLine4(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& taken)
-{
-    static_assert(kLine4Values == 2 + kLine4.size());
-    QString spareInt;
-    std::array<QString*, kLine4Values> targets{taken.spare1 ? &m.SpareText1 : nullptr, &spareInt};
-    for (size_t k = 0; k < kLine4.size(); ++k)
-        targets[2 + k] = taken.line4[k] ? &(m.*kLine4[k]) : nullptr;
-    if (!in.line(targets))
-        return false;
-    // the spare number, read by its leading number
-    try {
-        m.SpareInt = vb::CInt(LeadNum(spareInt));
-    } catch (const vb::Error&) {
-        in.fieldDamaged(kSpareIntValue);
-    }
-    return true;
-}
-
 // The values of a mark by their names, in file order.
 const std::vector<QString>& bemFieldNames()
 {
@@ -158,6 +127,55 @@ void line2Rules(BeamMarkRecord& m)
     }
 }
 
+// The targets of a line's fields (those taken), appended to `all`.
+template <size_t N>
+void textTargets(BeamMarkRecord& m, const std::array<BemText, N>& fields, const std::array<bool, N>& taken,
+                 std::vector<QString*>& all)
+{
+    for (size_t k = 0; k < N; ++k)
+        all.push_back(taken[k] ? &(m.*fields[k]) : nullptr);
+}
+
+constexpr int kSpareIntValue = int(kLine1.size() + kLine2.size() + kLine3.size()) + 1;
+
+// One mark: its three or four lines, then the reading rules; the spare number of line 4 read by
+// its leading number.
+void readMark(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& taken, bool four)
+{
+    static_assert(kLine4Values == 2 + kLine4.size());
+    QString spareInt;
+    std::vector<QString*> all;
+    all.reserve(kLine1.size() + kLine2.size() + kLine3.size() + kLine4Values);
+    textTargets(m, kLine1, taken.line1, all);
+    textTargets(m, kLine2, taken.line2, all);
+    textTargets(m, kLine3, taken.line3, all);
+    if (four) {
+        all.push_back(taken.spare1 ? &m.SpareText1 : nullptr);
+        all.push_back(&spareInt);
+        textTargets(m, kLine4, taken.line4, all);
+    }
+    const std::span<QString* const> t(all);
+    size_t at = 0;
+    bool lastRead = true;
+    for (size_t n : {kLine1.size(), kLine2.size(), kLine3.size(), size_t(four ? kLine4Values : 0)}) {
+        if (n == 0 || !lastRead)
+            break;
+        lastRead = in.line(t.subspan(at, n));
+        at += n;
+    }
+    lastRead = in.asWholeLines(t) || lastRead;
+    line1Rules(m);
+    line2Rules(m);
+    if (!four || !lastRead)
+        return;
+    try {
+        m.SpareInt = vb::CInt(LeadNum(spareInt));
+    } catch (const vb::Error&) {
+        in.fieldDamaged(kSpareIntValue);
+    }
+    anchorageFromMillimetres(m);
+}
+
 // The older layout when the line after the first mark's third line is missing or holds the
 // fifteen values of a mark's first line; a line of another size is told by the line count. The
 // first mark's lines are taken as its reading takes them (a text cut by a line break one line).
@@ -220,16 +238,7 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
     const bool four = !r.olderLayout;
     ListMarks_Read(
         lines, r, r.marks, r.kept, kBemListMaxMarks, bemFieldNames(),
-        [&](ListMarkReading& in, BeamMarkRecord& m) {
-            if (!readTexts(in, m, kLine1, taken.line1))
-                return;
-            line1Rules(m);
-            if (!readTexts(in, m, kLine2, taken.line2))
-                return;
-            line2Rules(m);
-            if (readTexts(in, m, kLine3, taken.line3) && four && readLine4(in, m, taken))
-                anchorageFromMillimetres(m);
-        },
+        [&](ListMarkReading& in, BeamMarkRecord& m) { readMark(in, m, taken, four); },
         [](const BeamMarkRecord& m) { return m.MarkName; });
     return r;
 }

@@ -202,7 +202,7 @@ QString ClmListRead::message(const QString& fileName) const
                                      .holder = QStringLiteral("この階の柱リスト")};
     return ListRead_Message(*this, words, fileName,
                             {.read = qsizetype(marks.size()),
-                             .limit = claimed - int(leftOut())});
+                             .limit = inFile - int(leftOut())});
 }
 
 ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)

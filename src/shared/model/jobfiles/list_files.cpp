@@ -24,6 +24,7 @@ template <class Rec> void readMark(ListMarkReading& in, Rec& m)
     for (size_t k = 0; k < texts.size(); ++k)
         texts[k] = &m.Items[k];
     in.line(texts);
+    in.asWholeLines(texts);
 }
 
 template <class Rec> const QString& nameOf(const Rec& m) { return m.item(1); }
@@ -135,19 +136,18 @@ template <class Rec> QString ListTextsRead<Rec>::message() const
 
 template <class Rec> QStringList ListTexts_LostBy(const ListTextsRead<Rec>& read, const std::vector<Rec>& written)
 {
-    auto named = [](const QString& name, int number) {
+    auto named = [&](int number) {
+        const QString& name = nameOf(read.marks[size_t(number - 1)]);
         return name.isEmpty() ? QStringLiteral("%1 番目の符号").arg(number) : name;
     };
     QStringList lost;
-    if (!read.allRead()) {
-        if (read.countDamaged && read.marks.empty())
-            lost << QStringLiteral("符号数の後のすべての符号");
-        if (read.ranOnAt > 0)
-            lost << named(read.ranOnName, read.ranOnAt) + QStringLiteral("から後の符号");
-        lost << read.extraNames << read.leftOutNames;
-        if (read.leftOutUnnamed > 0)
-            lost << QStringLiteral("%1符号を超える%2符号").arg(ListOf<Rec>::limit).arg(read.leftOutUnnamed);
-    }
+    // what was not read: the marks past the limit, those after a reading that lost its step
+    lost << read.leftOutNames;
+    if (read.leftOutUnnamed > 0)
+        lost << QStringLiteral("%1符号を超える%2符号").arg(ListOf<Rec>::limit).arg(read.leftOutUnnamed);
+    if (read.ranOnAt > 0)
+        lost << (read.ranOnName.isEmpty() ? QStringLiteral("%1 番目の符号").arg(read.ranOnAt) : read.ranOnName) +
+                    QStringLiteral("から後の符号");
     // the kept marks whose lines the write puts back
     std::vector<bool> back(read.kept.marks.size(), false);
     ListKeptLines keptLines(read.kept);
@@ -155,26 +155,39 @@ template <class Rec> QStringList ListTexts_LostBy(const ListTextsRead<Rec>& read
         if (const QByteArray* line = keptLines.lineOf(w))
             for (size_t i = 0; i < back.size(); ++i)
                 back[i] = back[i] || line == &read.kept.marks[i].line;
-    size_t k = 0;   // the damaged marks in file order, each kept unless the file cut it short
+    // each mark's kept lines (in file order), -1 none
+    std::vector<int> keptOf(read.marks.size(), -1);
+    for (size_t n = 0, k = 0; n < read.marks.size() && k < read.kept.marks.size(); ++n) {
+        const ListKeptMark<Rec>& kept = read.kept.marks[k];
+        if (!(kept.asRead == read.marks[n]))
+            continue;
+        const int alike = int(std::count(read.marks.begin(), read.marks.begin() + qsizetype(n), read.marks[n]));
+        if (kept.alike == alike)
+            keptOf[n] = int(k++);
+    }
+    // the mark the end of a cut file fell within, whose bytes the write does not put back
+    if (read.cut && !read.marks.empty())
+        lost << named(int(read.marks.size()));
+    // a damaged mark whose lines do not go back loses its unread values unless they were entered
+    // since: the written mark of its name holds them, where it is the first of its name (the one
+    // a gathering takes)
     for (const ListMarkDamage& d : read.damage) {
         if (d.number < 1 || size_t(d.number) > read.marks.size())
             continue;
-        const Rec& asRead = read.marks[size_t(d.number - 1)];
-        const bool kept = k < read.kept.marks.size() && read.kept.marks[k].asRead == asRead;
-        if (kept && back[k++])
+        const int kept = keptOf[size_t(d.number - 1)];
+        if (kept >= 0 && back[size_t(kept)])
             continue;
-        // entered since: the written mark of its name holds every value it did not read, where it is
-        // the first of its name (the one a gathering takes)
+        const Rec& asRead = read.marks[size_t(d.number - 1)];
         const QString& name = nameOf(asRead);
-        const auto first = std::find_if(read.marks.begin(), read.marks.end(),
-                                        [&](const Rec& m) { return nameOf(m) == name; });
-        const auto w = std::find_if(written.begin(), written.end(), [&](const Rec& m) { return nameOf(m) == name; });
-        bool entered = !name.isEmpty() && first - read.marks.begin() == d.number - 1 && w != written.end();
+        auto ofName = [&](const Rec& m) { return nameOf(m) == name; };
+        const auto w = std::find_if(written.begin(), written.end(), ofName);
+        bool entered = !name.isEmpty() && w != written.end() &&
+                       std::find_if(read.marks.begin(), read.marks.end(), ofName) - read.marks.begin() == d.number - 1;
         for (int n = 2; entered && n <= int(asRead.Items.size()); ++n)
             if (d.fields.isEmpty() || d.fields.contains(ListOf<Rec>::itemName(n)))
                 entered = !w->item(n).isEmpty();
-        if (!entered && !lost.contains(named(name, d.number)))
-            lost << named(name, d.number);
+        if (!entered && !lost.contains(named(d.number)))
+            lost << named(d.number);
     }
     return lost;
 }

@@ -49,8 +49,9 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
             if (QString* target = targets[size_t(want - names.tail + t)])
                 *target = all[all.size() - names.tail + t];
     };
-    if (last && !m.failed && (m.values < want || m.open || (endCut && m.values == want))) {
-        // the file ends within the mark's line: what it holds stands, less a text the end cut
+    if (last && !lines_.endsWithLineEnd() && !m.failed && (m.values < want || m.open || (endCut && m.values == want))) {
+        // the file's bytes end within the mark's line: what it holds stands, less a text the end
+        // cut (a last line with its line end is the mark's own, damaged where it is no line of it)
         cut_ = true;
         for (qsizetype k = 0; k < n; ++k)
             if (refused(k))
@@ -100,6 +101,50 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     return true;
 }
 
+bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
+{
+    if (!damaged_ || cut_)
+        return false;
+    const qsizetype want = qsizetype(targets.size());
+    std::vector<std::pair<qsizetype, qsizetype>> parts;   // a line and its values
+    qsizetype at = first_, sum = 0;
+    while (sum < want && at < lines_.size()) {
+        if (!lines_.blank(at)) {
+            const ListFileLines::Count c = lines_.splitInto(at, {});
+            if (c.failed || c.open || c.values == 0)
+                return false;
+            parts.push_back({at, c.values});
+            sum += c.values;
+        }
+        ++at;
+    }
+    // a last line the end of the file may cut within is no whole line
+    if (sum != want || (at >= lines_.size() && !lines_.endsWithLineEnd()))
+        return false;
+    std::vector<QString> values(static_cast<size_t>(want));
+    std::vector<QString*> into(static_cast<size_t>(want));
+    for (size_t k = 0; k < into.size(); ++k)
+        into[k] = &values[k];
+    qsizetype k = 0;
+    for (const auto& [line, n] : parts) {
+        lines_.splitInto(line, std::span(into).subspan(size_t(k), size_t(n)));
+        k += n;
+    }
+    for (const QString& v : values)
+        if (!vb::Field_ReadsBack(v))
+            return false;
+    for (size_t t = 0; t < targets.size(); ++t)
+        if (targets[t])
+            *targets[t] = std::move(values[t]);
+    damaged_ = lineWrong_ = false;
+    fields_.clear();
+    named_.clear();
+    otherBreaks_ = lineWhole_ = true;
+    lineValues_ = parts.back().second;
+    next_ = at;
+    return true;
+}
+
 void ListMarkReading::fieldDamaged(int k)
 {
     damaged_ = true;
@@ -128,10 +173,15 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
     const QString at = w.list + QLatin1Char(' ') + file;
     QStringList parts;
     if (r.countDamaged)
-        parts << QStringLiteral("%1 の%2数が読めません。").arg(at, w.unit);
+        parts << QStringLiteral("%1 の%2数が読めません。ファイルにある%3%2を読みました。")
+                     .arg(at, w.unit, QString::number(r.inFile));
     if (r.cut)
         parts << QStringLiteral("%1 は途中で切れています（%2数 %3、読めた%2 %4）。")
                      .arg(at, w.unit, QString::number(r.claimed), QString::number(own.read));
+    if (r.extra || r.fewer)
+        parts << QStringLiteral("%1 の%2数 %3 は、ファイルにある%4%2より%5なっています。")
+                     .arg(at, w.unit, QString::number(r.claimed), QString::number(r.inFile),
+                          r.extra ? QStringLiteral("少なく") : QStringLiteral("多く"));
     if (r.ranOnAt > 0)
         parts << (r.ranOnName.isEmpty()
                       ? QStringLiteral("%1 の %2 番目の%3から後は、その%3の行の数が読めないため読んでいません。")
@@ -153,11 +203,6 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
     if (r.damage.size() > kMostTold)
         parts << QStringLiteral("%1 のほか%2%3にも読めない値があります。")
                      .arg(at, QString::number(r.damage.size() - kMostTold), w.unit);
-    if (r.extra)
-        parts << (r.extraNames.isEmpty()
-                      ? QStringLiteral("%1 の%2数より後の行は読んでいません。").arg(at, w.unit)
-                      : QStringLiteral("%1 の%2数より後の次の%3%2は読んでいません：%4")
-                            .arg(at, w.unit, QString::number(r.extraNames.size()), ListMarkNames_Text(r.extraNames)));
     if (r.leftOut() > 0) {
         const QString limit = QStringLiteral("%1は%2%3までです。").arg(w.holder, QString::number(own.limit), w.unit);
         const QString count = QString::number(r.leftOut());

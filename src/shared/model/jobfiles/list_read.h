@@ -27,16 +27,18 @@ struct ListMarkDamage {
 };
 
 // The reading of a list file: whether it was there, its count line, where it ended, the marks
-// not read whole and the marks past the limit or past the count. Each list's reading adds its
-// marks. Every answer about the reading is worked out from these, so no two can differ.
+// not read whole and the marks past the limit. The marks are read to the end of the file; the
+// count line only checks them. Each list's reading adds its marks. Every answer about the
+// reading is worked out from these, so no two can differ.
 struct ListReadReport {
     bool found = false;          // the file exists
     RewriteRule rule = RewriteRule::Refuse;   // what a file with marks not read gets
-    bool countDamaged = false;   // the count line is no count; nothing after it was read
-    bool cut = false;            // the file ends before the marks the count gives
+    bool countDamaged = false;   // the count line is no count (the marks are read all the same)
+    bool cut = false;            // the file's bytes end within a mark
     int claimed = 0;             // marks the count line gives
-    bool extra = false;          // lines after the last mark the count gives
-    QStringList extraNames;      // the marks those lines hold, by name where it could be read
+    int inFile = 0;              // marks the file holds, read or past the limit
+    bool extra = false;          // the file holds more marks than its count gives (all read)
+    bool fewer = false;          // the file holds fewer marks than its count gives, none cut
     QList<int> damaged;          // marks (1-based) not read whole
     QList<ListMarkDamage> damage;   // the same marks: names and values
     QStringList leftOutNames;    // marks past the limit, by name where it could be read
@@ -50,12 +52,12 @@ struct ListReadReport {
     // Nothing was passed over.
     bool whole() const
     {
-        return !countDamaged && !cut && !extra && damaged.isEmpty() && leftOut() == 0 && ranOnAt == 0;
+        return !countDamaged && !cut && !extra && !fewer && damaged.isEmpty() && leftOut() == 0 && ranOnAt == 0;
     }
-    // Every mark of the file was read, whole or not (a damaged mark is written back as the file
-    // holds it, a cut one as far as it goes): no count that is no count, no marks past the limit
-    // or past the count, no reading that lost its step.
-    bool allRead() const { return !countDamaged && !extra && leftOut() == 0 && ranOnAt == 0; }
+    // Every byte of the file was read into its marks, whole or not (a damaged mark is written back
+    // as the file holds it; a count line that does not give the marks read is written anew): no
+    // file cut within a mark, no marks past the limit, no reading that lost its step.
+    bool allRead() const { return !cut && leftOut() == 0 && ranOnAt == 0; }
     // Whether a write may replace the file (MayRewrite_Of): Yes for a file missing or with every
     // mark read; else the list's rule: once the user agrees, or never (the file is left as it was).
     MayRewrite mayRewrite() const { return MayRewrite_Of(found, allRead(), rule); }
@@ -162,6 +164,11 @@ public:
             ++i;
         return i < lines_.size() ? lines_.splitInto(i, {}).values : 0;
     }
+    // A mark its lines as laid out did not hold (damaged, not cut): read again from whole lines
+    // from its first on, when their values make exactly its own (targets over all its lines,
+    // each a text its writer writes back, no line left within a text). The mark is then read as
+    // it stands, its lines kept as the file holds them; false, the reading as it was, otherwise.
+    bool asWholeLines(std::span<QString* const> targets);
     // Value k of the mark (0-based over its lines) could not be taken as its kind.
     void fieldDamaged(int k);
     // The same of a value of a line that names its own values, by its name.
@@ -175,6 +182,9 @@ public:
     // value it holds could not be read).
     bool damaged() const { return damaged_; }
     bool cut() const { return cut_; }
+    // The mark's lines go back as the file holds them while the record is unchanged: it is
+    // damaged, or it was read whole from lines its writer does not write.
+    bool kept() const { return damaged_ || otherBreaks_; }
     // The line read last held all its values (the end of the file may have cut within the last).
     bool lineWhole() const { return lineWhole_; }
     // The values the line read last held.
@@ -190,19 +200,19 @@ private:
     qsizetype first_ = 0, next_ = 0;
     int valuesBefore_ = 0;   // the values of the lines read
     bool moreMarks_ = false;
-    bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false;
+    bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     qsizetype lineValues_ = 0;
     QList<int> fields_;
     QStringList named_;   // the values not read of lines that name their own
 };
 
 // The marks of a list file read mark by mark: the count line (one whole number of 0 to 32767,
-// ListLine_Count; an empty file holds no marks), then the count's marks, each through readMark
-// (a ListMarkReading, the record) from its own lines; a damaged mark is kept as the file holds
-// it, marks past `limit` are named and not kept, and the lines after the count's marks are read
-// as marks to name them. nameOf gives a mark's name ("" where it could not be read). A readMark
-// that gives false has lost the step of the file's lines (a mark of lines of its own count whose
-// counts could not be read): that mark and those after it are not read (ranOnAt).
+// ListLine_Count; an empty file holds no marks), then every mark to the end of the file, each
+// through readMark (a ListMarkReading, the record) from its own lines; the count line only checks
+// the marks found. A damaged mark is kept as the file holds it, marks past `limit` are named and
+// not kept. nameOf gives a mark's name ("" where it could not be read). A readMark that gives
+// false has lost the step of the file's lines (a mark of lines of its own count whose counts
+// could not be read): that mark and those after it are not read (ranOnAt).
 template <class ReadMark, class Rec> bool ListMark_Read(ReadMark& readMark, ListMarkReading& in, Rec& m)
 {
     if constexpr (std::is_same_v<decltype(readMark(in, m)), bool>)
@@ -222,29 +232,24 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         kept.rewrite = r.mayRewrite();
         return;
     }
-    if (!ListLine_Count(lines.line(0), r.claimed)) {
-        r.countDamaged = true;
-        kept.rewrite = r.mayRewrite();
-        return;
-    }
+    r.countDamaged = !ListLine_Count(lines.line(0), r.claimed);
+    if (r.countDamaged)
+        r.claimed = 0;
     auto named = [&](const QString& name, int i) {
         return name.isEmpty() ? QStringLiteral("%1 番目").arg(i) : name;
     };
     marks.reserve(size_t(std::clamp(r.claimed, 0, limit)));
-    qsizetype next = 1;
-    for (int i = 1; i <= r.claimed; ++i) {
-        if (next >= lines.size()) {
-            r.cut = true;
-            break;
-        }
-        ListMarkReading in(lines, next, i < r.claimed);
+    int i = 0;
+    for (qsizetype next = 1; next < lines.size();) {
+        ++i;
+        ListMarkReading in(lines, next, !r.countDamaged && i < r.claimed);
         Rec m;
         if (!ListMark_Read(readMark, in, m)) {
             r.ranOnAt = i;
             r.ranOnName = nameOf(m);
             break;
         }
-        next = in.next();
+        next = std::max(in.next(), next + 1);
         r.cut = r.cut || in.cut();
         if (int(marks.size()) >= limit) {
             r.leftOutNames << named(nameOf(m), i);
@@ -254,7 +259,7 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
             r.damaged << i;
             r.damage.push_back({i, nameOf(m), in.fieldNames(fieldNames)});
         }
-        if (in.damaged() && !in.cut()) {   // a mark cut short is no line to put back
+        if (in.kept() && !in.cut()) {   // a mark cut short is no line to put back
             int alike = 0;
             for (const Rec& before : marks)
                 alike += before == m ? 1 : 0;
@@ -262,18 +267,9 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         }
         marks.push_back(std::move(m));
     }
-    for (int i = r.claimed + 1; r.ranOnAt == 0 && next < lines.size(); ++i) {
-        ListMarkReading in(lines, next);
-        Rec m;
-        const bool inStep = ListMark_Read(readMark, in, m);
-        next = std::max(in.next(), next + 1);
-        r.extraNames << named(nameOf(m), i);
-        if (!inStep) {
-            r.extraNames << QStringLiteral("…");
-            break;
-        }
-    }
-    r.extra = !r.extraNames.isEmpty();
+    r.inFile = i;
+    r.extra = !r.countDamaged && r.ranOnAt == 0 && i > r.claimed;
+    r.fewer = !r.countDamaged && !r.cut && r.ranOnAt == 0 && i < r.claimed;
     kept.rewrite = r.mayRewrite();
 }
 

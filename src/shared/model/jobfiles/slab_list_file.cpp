@@ -63,6 +63,9 @@ void readMark(ListMarkReading& in, SlbListRec& m)
         b[size_t(k)] = &m.item(int(kLineA.size()) + 1 + k);
     if (in.line(a))
         in.line(b);
+    std::array<QString*, a.size() + b.size()> all;
+    std::copy(b.begin(), b.end(), std::copy(a.begin(), a.end(), all.begin()));
+    in.asWholeLines(all);
 }
 
 SlbListRead slbListRead(const QString& winPath)

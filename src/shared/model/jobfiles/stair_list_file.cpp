@@ -54,6 +54,7 @@ KdnListRead KdnList_Read()
             for (size_t k = 0; k < targets.size(); ++k)
                 targets[k] = &(m.*kKdnFileOrder[k]);
             in.line(targets);
+            in.asWholeLines(targets);
         },
         [](const KdnListRec& m) { return m.KdnName; });
     return r;

@@ -49,6 +49,7 @@ WallListRead WallList_ReadFile(const QString& winPath)
             for (size_t k = 0; k < targets.size(); ++k)
                 targets[k] = &(m.*kWallListFields[k]);
             in.line(targets);
+            in.asWholeLines(targets);
             m.Key = WallListMark_Upgrade(m.Key);
         },
         [](const WallListRecord& m) { return m.Key; });

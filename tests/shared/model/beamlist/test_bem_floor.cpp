@@ -54,7 +54,7 @@ TEST_F(JobFolderTest, BemFloorOpensTheBeamPlanWithTheStoredValues)
 TEST_F(JobFolderTest, BemFloorOpenSaysWhatTheListFileLacked)
 {
     ASSERT_TRUE(BeamFile_Write(4, {beam("G1", 300, 0)}));
-    writeLines("BEMlist04.d8e", {"3", "\"G1\",\"300\",\"全断\""});
+    writeBytes("BEMlist04.d8e", vb::toCp932(QStringLiteral("3\r\n\"G1\",\"300\",\"全断\"")));   // its bytes end within G1
     const BemFloorOpen open = BemFloor_Open(4);
     ASSERT_EQ(open.marks.size(), 1u);
     EXPECT_EQ(open.marks[0].DanmenType, "全断");

@@ -109,14 +109,13 @@ TEST_F(JobFolderTest, SlbListDamagedFileReadsWhatItCan)
     shortB1[1] = shortB1[1].section(',', 0, 19);
     const testsupport::ListReadCase cases[] = {
         {"cut after line A", QStringList{"2"} + s1 + s2.mid(0, 1), 2, true, false, false, {}},
-        {"count claims more marks", QStringList{"3"} + s1 + s2, 2, true, false, false, {}},
-        {"count line no number", QStringList{"x"} + s1, 0, false, true, false, {}},
-        {"negative count", QStringList{"-1"} + s1, 0, false, true, false, {}},
-        // the file ends within the last mark's line: cut, what it holds kept
-        {"line B short of values at the end", QStringList{"2"} + s1 + shortB, 2, true, false, false, {}},
+        {"count claims more marks", QStringList{"3"} + s1 + s2, 2, false, false, false, {}},
+        {"count line no number", QStringList{"x"} + s1, 1, false, true, false, {}},
+        {"negative count", QStringList{"-1"} + s1, 1, false, true, false, {}},
+        // the last mark's line short of values, with its line end: that mark's damage
+        {"line B short of values at the end", QStringList{"2"} + s1 + shortB, 2, false, false, false, {2}},
         {"line B short of values", QStringList{"2"} + shortB1 + s2, 2, false, false, false, {1}},
-        {"one line of 29 values", QStringList{"2"} + s1 + QStringList{s2.join(',')}, 2, true, false, false, {2}},
-        {"lines after the count's marks", QStringList{"1"} + s1 + s2, 1, false, false, true, {}},
+        {"marks after the count's", QStringList{"1"} + s1 + s2, 2, false, false, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -131,9 +130,11 @@ TEST_F(JobFolderTest, SlbListDamagedFileReadsWhatItCan)
             EXPECT_EQ(r.marks[1].SlbSubBase, "Sc50f25p1s30");
         }
     }
-    // the short line B keeps the values it has
+    // a short line B the end of the file cuts keeps the values it has
     writeLines("SLBlist.d8e", QStringList{"2"} + s1 + shortB);
+    writeBytes("SLBlist.d8e", readAll(jobDir() + "/SLBlist.d8e").chopped(2));
     const SlbListRead r = SlbList_Read();
+    EXPECT_TRUE(r.cut);
     ASSERT_EQ(r.marks.size(), 2u);
     EXPECT_EQ(r.marks[1].kan(8), "x20");
     EXPECT_EQ(r.marks[1].kan(9), "");
@@ -203,6 +204,7 @@ TEST_F(JobFolderTest, SlbListCutPastItsLimitCountsTheMarksKept)
     for (int i = 1; i <= kMaxSlbListMarks + 2; ++i)
         lines << markLines(QString("S%1").arg(i));
     writeLines("SLBlist.d8e", lines);
+    writeBytes("SLBlist.d8e", readAll(jobDir() + "/SLBlist.d8e").chopped(2));   // its bytes end within S202
     const SlbListRead r = SlbList_Read();
     ASSERT_TRUE(r.cut);
     EXPECT_TRUE(r.message().contains("途中で切れています（符号数 205、読めた符号 200）")) << r.message().toStdString();

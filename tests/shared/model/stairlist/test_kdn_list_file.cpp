@@ -44,7 +44,8 @@ TEST_F(JobFolderTest, KdnListRoundTripIsByteIdentical)
 // A damaged or cut file opens with what could be read and says so.
 TEST_F(JobFolderTest, KdnListDamagedFileKeepsWhatWasRead)
 {
-    writeLines("KDNlist.d8e", {"3", "\"KD1\",\"150\",\"Sc50f0p1s0\",\"100\",\"2\"", ""});
+    // the file's bytes end within the mark
+    writeBytes("KDNlist.d8e", "3\r\n\"KD1\",\"150\",\"Sc50f0p1s0\",\"100\",\"2\"");
     KdnListRead r = KdnList_Read();
     EXPECT_FALSE(r.whole());
     ASSERT_EQ(r.marks.size(), 1u);
