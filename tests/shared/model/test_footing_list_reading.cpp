@@ -159,32 +159,49 @@ template <class Rec> void damageTable(JobFolderTest& t, const std::function<void
                 const QByteArray damaged = fileOf(lines);
                 put(L::file(), damaged);
                 const auto r = L::read();
-                ASSERT_EQ(r.marks.size(), 3u) << at << "\n" << damaged.constData();
-                for (int k = 1; k <= 3; ++k)
-                    if (k != m)
+                if (r.marks.size() != 3u) {
+                    ADD_FAILURE() << at << ": " << r.marks.size() << " marks\n" << damaged.constData();
+                    continue;
+                }
+                for (int k = 1; k <= 3; ++k) {
+                    if (k != m) {
                         EXPECT_EQ(r.marks[size_t(k - 1)], valid[size_t(k - 1)]) << at << ": mark " << k;
+                    }
+                }
+                const Rec& asRead = r.marks[size_t(m - 1)];
+                if (r.damaged.isEmpty()) {
+                    // a line break that leaves every value whole: read as it stands, its lines kept
+                    EXPECT_EQ(asRead, valid[size_t(m - 1)]) << at;
+                    EXPECT_TRUE(L::write(r.marks, r.kept).ok()) << at;
+                    EXPECT_EQ(get(), damaged) << at;
+                    continue;
+                }
                 EXPECT_EQ(r.damaged, QList<int>{m}) << at;
                 EXPECT_FALSE(r.whole()) << at;
                 EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes) << at;
-                const QString message = r.message();
+                // named by the name it read (the damage in another text: its own), else by its place
                 const QString name = valid[size_t(m - 1)].item(1);
-                if (f != 1 || r.marks[size_t(m - 1)].item(1) == name)
-                    EXPECT_TRUE(message.contains(QStringLiteral("符号「%1」").arg(name))) << at << message.toStdString();
-                else
-                    EXPECT_TRUE(message.contains(QStringLiteral(" %1 番目の符号").arg(m))) << at << message.toStdString();
+                if (f != 1) {
+                    EXPECT_EQ(asRead.item(1), name) << at;
+                }
+                const QString told = asRead.item(1).isEmpty() ? QStringLiteral("%1 番目の符号").arg(m) : asRead.item(1);
+                const QString message = r.message();
+                EXPECT_TRUE(message.contains(asRead.item(1).isEmpty() ? ' ' + told : QStringLiteral("符号「%1」").arg(told)))
+                    << at << message.toStdString();
                 EXPECT_TRUE(message.startsWith(L::list() + ' ' + L::file())) << at << message.toStdString();
 
                 // written as read: every line as the file held it, the count line as it was
                 EXPECT_TRUE(ListTexts_LostBy(r, r.marks).isEmpty()) << at;
-                ASSERT_TRUE(L::write(r.marks, r.kept).ok()) << at;
+                EXPECT_TRUE(L::write(r.marks, r.kept).ok()) << at;
                 EXPECT_EQ(get(), damaged) << at;
 
-                // the damaged mark entered again: written anew, the others as they were
+                // the damaged mark entered again: written anew, the others as they were; where its
+                // name was not read as it stood, its lines are named as lost
                 std::vector<Rec> entered = r.marks;
                 entered[size_t(m - 1)] = valid[size_t(m - 1)];
                 put(L::file(), damaged);
-                EXPECT_TRUE(ListTexts_LostBy(r, entered).isEmpty()) << at;
-                ASSERT_TRUE(L::write(entered, r.kept).ok()) << at;
+                EXPECT_EQ(ListTexts_LostBy(r, entered), asRead.item(1) == name ? QStringList() : QStringList{told}) << at;
+                EXPECT_TRUE(L::write(entered, r.kept).ok()) << at;
                 EXPECT_EQ(get(), fileOf(validLines<Rec>(3))) << at;
 
                 // left out of the list: named as lost
@@ -245,6 +262,14 @@ template <class Rec> void cutTable(const std::function<void(const QString&, cons
         ASSERT_GE(r.marks.size(), 2u) << at;
         EXPECT_EQ(r.marks[0], valid[0]) << at;
         EXPECT_EQ(r.marks[1], valid[1]) << at;
+        if (end >= whole.size() - 2) {
+            // only the last line end cut: every byte of the mark read, nothing lost
+            EXPECT_EQ(r.marks, valid) << at;
+            EXPECT_TRUE(ListTexts_LostBy(r, r.marks).isEmpty()) << at;
+            EXPECT_TRUE(L::write(r.marks, r.kept).ok()) << at;
+            EXPECT_EQ(get(), whole) << at;
+            continue;
+        }
         EXPECT_FALSE(r.whole()) << at;
         if (end == before.size()) {
             EXPECT_EQ(r.marks.size(), 2u) << at;

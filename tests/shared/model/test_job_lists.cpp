@@ -216,7 +216,7 @@ TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
         EXPECT_FALSE(read.whole()) << name;
         EXPECT_GT(read.ranOnAt, 0) << name;
         EXPECT_EQ(read.marks.size(), size_t(read.ranOnAt - 1)) << name;
-        ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks, read.kept).ok()) << name;
+        ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks, ListKept<ClmListRec>::afresh()).ok()) << name;
         const ClmListRead back = ClmList_ReadChecked(1);
         EXPECT_TRUE(back.whole()) << name;
         EXPECT_EQ(back.marks, read.marks) << name;
@@ -594,19 +594,7 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
             for (int k = 0; k < v.size(); k += 5)
                 lines << v.mid(k, 5).join(',');
         }
-        const bool ownLine = QString(r.label) == "DKSlist" || QString(r.label) == "CFTlist";
-        if (ownLine) {
-            // each line a damaged mark of its own texts, the rest of them empty
-            std::vector<QStringList> own;
-            for (int m = 1; m <= 2; ++m)
-                for (int k = 0; k < r.items; k += 5) {
-                    QStringList t = values(m).mid(k, 5);
-                    while (t.size() < r.items)
-                        t << QString();
-                    own.push_back(t);
-                }
-            EXPECT_EQ(read(lines, 4 * r.items), own) << r.label;
-        } else if (r.layout.empty()) {
+        if (r.layout.empty()) {
             EXPECT_EQ(read(lines, 4), (std::vector<QStringList>{values(1), values(2)})) << r.label;
         } else {
             // read by its lines: each value read is its own, in its own place, or none (past

@@ -211,7 +211,7 @@ protected:
         std::vector<typename L::Rec> recs;
         for (int i = from; i <= to; ++i)
             recs.push_back(L::make(i));
-        EXPECT_EQ(L::write(recs, {}), Saved::Written);
+        EXPECT_EQ(L::write(recs, ListKept<typename L::Rec>::afresh()), Saved::Written);
         return readAll(jobDir() + '/' + L::file());
     }
     QByteArray onDisk(const QString& file) const { return readAll(jobDir() + '/' + file); }
@@ -399,7 +399,7 @@ TEST_F(ListDamageTest, ColumnListNumbersInEveryWrittenForm)
         m.WcSK.push_back({v, -v, "2", "D19"});
         marks.push_back(m);
     }
-    ASSERT_EQ(ColumnList::write(marks, {}), Saved::Written);
+    ASSERT_EQ(ColumnList::write(marks, ListKept<ClmListRec>::afresh()), Saved::Written);
     const QByteArray bytes = onDisk(ColumnList::file());
     const auto r = ColumnList::read();
     EXPECT_TRUE(r.whole()) << r.message(ColumnList::file()).toStdString();

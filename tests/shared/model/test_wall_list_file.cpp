@@ -98,7 +98,7 @@ TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
         EXPECT_EQ(r.damaged.size(), c.damaged) << c.label;
         EXPECT_EQ(r.message().isEmpty(), r.whole()) << c.label;
         // what was read is written whole again
-        EXPECT_TRUE(WallList_Write(r.marks, r.kept).ok()) << c.label;
+        EXPECT_TRUE(WallList_Write(r.marks, ListKept<WallListRecord>::afresh()).ok()) << c.label;
         EXPECT_EQ(WallList_Read().marks, r.marks) << c.label;
     }
     // the file's bytes end within the last mark: what stands before the cut is read, the file kept

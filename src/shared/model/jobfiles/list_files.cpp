@@ -17,14 +17,107 @@ namespace {
 
 QString listFile(const char* stem) { return JobFileName(QLatin1String(stem)); }
 
-// A mark: its one line of texts.
-template <class Rec> void readMark(ListMarkReading& in, Rec& m)
+// The values of a mark's lines (its bytes, line ends between them) out of its writer's form,
+// 0-based, and how many values the lines hold by that form: a quoted text with anything but blanks
+// between its closing quote and the comma or line end after it, a text left open, or a plain
+// value holding a quote (no entry of these lists writes one). Values are parted by commas and by
+// line ends; a comma at a line's end runs on on the next line. Quotes, commas and line ends are
+// single bytes in Windows-31J, never the second byte of a character.
+struct OutOfForm {
+    std::vector<int> values;
+    int held = 0;
+};
+OutOfForm outOfForm(const QByteArray& text)
 {
-    std::array<QString*, std::tuple_size_v<decltype(Rec::Items)>> texts;
+    OutOfForm out;
+    const qsizetype n = text.size();
+    auto blank = [&](qsizetype i) { return text[i] == ' ' || text[i] == '\t'; };
+    auto lineEnd = [&](qsizetype i) { return text[i] == '\r' || text[i] == '\n'; };
+    qsizetype p = 0;
+    bool lineStart = true;
+    while (p < n) {
+        while (p < n && blank(p))
+            ++p;
+        if (lineStart && p < n && lineEnd(p)) {   // a blank line, which holds no value
+            ++p;
+            continue;
+        }
+        lineStart = false;
+        bool wrong = false;
+        if (p < n && text[p] == '"') {
+            const qsizetype close = text.indexOf('"', p + 1);
+            wrong = close < 0;
+            p = close < 0 ? n : close + 1;
+            while (p < n && blank(p))
+                ++p;
+            wrong = wrong || (p < n && text[p] != ',' && !lineEnd(p));
+        }
+        for (; p < n && text[p] != ',' && !lineEnd(p); ++p)
+            wrong = wrong || text[p] == '"';
+        if (wrong)
+            out.values.push_back(out.held);
+        ++out.held;
+        if (p < n && text[p] == ',')
+            ++p;
+        while (p < n && lineEnd(p)) {
+            ++p;
+            lineStart = true;
+        }
+    }
+    return out;
+}
+
+// A line no writer writes that continues the mark read so far: the rest of its last text, which
+// a line break cut after a quote the text holds ("8"x, then a line of " or ", ...); or, after a
+// mark's first line of too few values (firstLine), the values past a line break between two of
+// them, a line that begins with the comma after it ("F1", then a line of ,"D13",...).
+bool runsOn(ListMarkReading& in, ListFileLines& lines, qsizetype want, bool firstLine)
+{
+    qsizetype i = in.next();
+    while (i < lines.size() && lines.blank(i))
+        ++i;
+    if (i >= lines.size() || in.cut())
+        return false;
+    const QByteArray b = lines.bytes(i).trimmed();
+    if (b == "\"" || b.startsWith("\",")) {
+        const OutOfForm read = outOfForm(in.bytes());
+        return !read.values.empty() && read.values.back() == read.held - 1;
+    }
+    return firstLine && in.damaged() && in.lineValues() < want && b.startsWith(',');
+}
+
+// A mark: its one line of texts, as its writer writes it; a line that runs on in the next (runsOn)
+// takes that line too, damaged. A value out of the writer's form is damaged, and where the values
+// then do not stand as laid out, so is every value from it on.
+template <class Rec> void readMark(ListMarkReading& in, Rec& m, ListFileLines& lines)
+{
+    constexpr qsizetype want = qsizetype(std::tuple_size_v<decltype(Rec::Items)>);
+    std::array<QString*, want> texts;
     for (size_t k = 0; k < texts.size(); ++k)
         texts[k] = &m.Items[k];
-    in.line(texts);
+    if (!in.line(texts))
+        return;
     in.asWholeLines(texts);
+    std::vector<QString> rest;
+    std::vector<QString*> restTargets;
+    for (bool first = true; runsOn(in, lines, want, first); first = false) {
+        rest.assign(size_t(std::max<qsizetype>(1, in.valuesAt(in.next()))), QString());
+        restTargets.clear();
+        for (QString& t : rest)
+            restTargets.push_back(&t);
+        in.line(restTargets);
+        in.fieldDamaged(int(want));   // past the mark's values: the line as a whole
+    }
+    const OutOfForm bad = outOfForm(in.bytes());
+    if (bad.values.empty())
+        return;
+    const bool outOfPlace = bad.held != want;
+    for (int k = 0; k < int(want); ++k)
+        if (std::find(bad.values.begin(), bad.values.end(), k) != bad.values.end() ||
+            (outOfPlace && k >= bad.values.front())) {
+            texts[size_t(k)]->clear();
+            in.fieldDamaged(k);
+        }
 }
 
 template <class Rec> const QString& nameOf(const Rec& m) { return m.item(1); }
@@ -35,7 +128,8 @@ template <class Rec> ListTextsRead<Rec> readList(const QString& fileName, int li
     ListTextsRead<Rec> r;
     r.rule = RewriteRule::AskFirst;
     ListFileLines lines(JobFilePath(fileName));
-    ListMarks_Read(lines, r, r.marks, r.kept, limit, names, readMark<Rec>, nameOf<Rec>);
+    ListMarks_Read(lines, r, r.marks, r.kept, limit, names,
+                   [&](ListMarkReading& in, Rec& m) { readMark(in, m, lines); }, nameOf<Rec>);
     return r;
 }
 
@@ -55,7 +149,7 @@ ListFileWriteResult writeList(const QString& fileName, const std::vector<Rec>& m
     }
     for (const Rec& m : marks)
         for (const QString& t : m.Items)
-            if (!vb::Field_ReadsBack(t)) {
+            if (!vb::Field_ReadsBack(t) || t.contains(QLatin1Char('"'))) {   // the reading takes no quote
                 r.status = ListFileWriteStatus::Unreadable;
                 r.markName = m.item(1);
                 return r;
