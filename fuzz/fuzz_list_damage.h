@@ -83,7 +83,9 @@ inline bool damageText(QByteArray& l, int f, int items, int kind)
     case 9:   // a lone CR inside it
         l.insert(o + 1 + (c - o) / 2, '\r');
         return true;
-    default:   // a lone CR before it
+    default:   // a lone CR between it and the value before it
+        if (f == 0)
+            return false;
         l.insert(o, '\r');
         return true;
     }
@@ -125,8 +127,13 @@ int listMarkDamage(const QString& fileName, const uint8_t* data, size_t size, Re
     const size_t damagedMark = where == 0 ? 0 : where == 2 ? size_t(markCount - 1) : size_t(markCount / 2);
     const int field = in.next() % items;
     const int kind = in.next() % 13;
+    // the bytes with their CRs and LFs shown
+    auto shown = [](const QByteArray& b) {
+        return QByteArray(b).replace("\r", "<CR>").replace("\n", "<LF>\n");
+    };
     auto stop = [&](const char* why, const QByteArray& damaged) {
-        std::fprintf(stderr, "%s\n--- valid\n%s\n--- damaged\n%s\n", why, valid.constData(), damaged.constData());
+        std::fprintf(stderr, "%s\n--- valid\n%s\n--- damaged\n%s\n--- the file now\n%s\n", why, shown(valid).constData(),
+                     shown(damaged).constData(), shown(fileBytes(local)).constData());
         std::abort();
     };
     auto untouchedStand = [&](const auto& r, size_t except, const QByteArray& damaged) {

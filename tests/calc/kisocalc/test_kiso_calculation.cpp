@@ -261,8 +261,8 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
         {"column list cut short", [] { write("CLMlist01.d8e", {"2", "0,\"C1\",0,0"}); }, "", "CLMlist01.d8e",
          "1階の柱リスト(CLMlist01.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。計算書は計算前のままです。"},
         // a line break inside a text: the value is not read as another number
-        {"footing list with a line break in a text", [] { breakText("DKSlist.d8e", "\"900\""); }, "", "DKSlist.d8e"},
-        {"strip list with a line break in a text", [] { breakText("CFTlist.d8e", "\"300\""); }, "", "CFTlist.d8e"},
+        {"footing list with a line break in a text", [] { breakText("DKSlist.d8e", "\"900\""); }, "01+F1*C1", "DKSlist.d8e"},
+        {"strip list with a line break in a text", [] { breakText("CFTlist.d8e", "\"300\""); }, "01*S1", "CFTlist.d8e"},
         // a plan file cut short: the footings past the cut would be left out
         {"footing plan cut short", [] { cutFile("Kiso01.d8e", 40); }, "", "Kiso01.d8e"},
         {"strip plan cut short", [] { cutFile("CFKiso01.d8e", 20); }, "", "CFKiso01.d8e"},
@@ -293,7 +293,9 @@ TEST_F(KisoJob, ADamagedFootingListStopsTheRunNamingTheMarkAndTheField)
     breakText("DKSlist.d8e", "\"900\"");
     const CalcRunResult r = run();
     ASSERT_FALSE(r.completed);
-    EXPECT_TRUE(r.failure.text.contains(QStringLiteral("符号 01+F1*C1 の柱脚長が読めません。"))) << r.failure.text.toStdString();
+    EXPECT_TRUE(r.failure.text.startsWith(QStringLiteral("1階の独立基礎リスト(DKSlist.d8e)の符号<01+F1*C1>の値を読めません: 柱脚長\r")))
+        << r.failure.text.toStdString();
+    EXPECT_EQ(r.failure.mark, "01+F1*C1");
     EXPECT_FALSE(r.failure.text.contains("01+F7*C1")) << r.failure.text.toStdString();
     EXPECT_FALSE(r.failure.text.contains(QStringLiteral("読めたデータで開きます"))) << r.failure.text.toStdString();
 }

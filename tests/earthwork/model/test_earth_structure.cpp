@@ -241,8 +241,8 @@ TEST_F(EarthStructure, DamagedFootingListMarksLeaveTheirFootingsOutAndAreNamed)
         f.write(bytes);
     }
     const EarthPlan p = Earth_Plan_Load(2);
-    EXPECT_TRUE(p.message().contains(QStringLiteral("符号 01+F1 の柱脚長が読めません。"))) << p.message().toStdString();
-    EXPECT_TRUE(p.message().contains(QStringLiteral("符号 01+f1 の立上壁高さが読めません。"))) << p.message().toStdString();
+    EXPECT_TRUE(p.message().contains(QStringLiteral("符号「01+F1」の柱脚長が読めませんでした。"))) << p.message().toStdString();
+    EXPECT_TRUE(p.message().contains(QStringLiteral("符号「01+f1」の立上壁高さが読めませんでした。"))) << p.message().toStdString();
     EXPECT_TRUE(p.message().contains(QStringLiteral("読めない値のある符号の独立基礎は読み込みません。"))) << p.message().toStdString();
     EXPECT_TRUE(p.message().contains(QStringLiteral("読めない値のある符号の布基礎は読み込みません。"))) << p.message().toStdString();
     // F1 at C3 takes the earlier mark 01+F1, which is damaged: left out, not taken from 01+F1*C3

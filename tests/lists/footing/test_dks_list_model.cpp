@@ -198,13 +198,18 @@ TEST_F(DksListFileTest, WritesWhatReadsBackAndKeepsTheOldFileOtherwise)
     EXPECT_EQ(readAll(jobDir() + "/DKSlist.d8e"), QByteArray("0\r\n"));
 }
 
+// A line of too few values cannot tell which is missing: its mark keeps its name and takes none of
+// them; the file cut within the next mark keeps what stands before the cut.
 TEST_F(DksListFileTest, DamagedFileGivesWhatCouldBeRead)
 {
     writeLines("DKSlist.d8e", {"3", "\"01+F1*C1\",\"100\",\"0\"", "\"01+F2\",\"5"});
-    const auto back = qrt95::DksListFile_Read();
-    ASSERT_GE(back.size(), 1u);
-    EXPECT_EQ(back[0].item(1), "01+F1*C1");
-    EXPECT_EQ(back[0].item(DKSkb), "100");
+    const qrt95::DksListRead back = qrt95::DksList_Read();
+    ASSERT_EQ(back.marks.size(), 2u);
+    EXPECT_EQ(back.marks[0].item(1), "01+F1*C1");
+    EXPECT_EQ(back.marks[0].item(DKSkb), "");
+    EXPECT_EQ(back.marks[1].item(1), "01+F2");
+    EXPECT_EQ(back.damaged, (QList<int>{1, 2}));
+    EXPECT_TRUE(back.message().contains(QStringLiteral("符号「01+F1*C1」"))) << back.message().toStdString();
 }
 
 // A save after a gathering whose capacity left marks out: the stored values of those marks would

@@ -239,7 +239,7 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains(QStringLiteral("符号 %1 のベース高が読めません。").arg(stored[1].MarkName())))
+    EXPECT_TRUE(told.contains(QStringLiteral("符号「%1」のベース高が読めませんでした。").arg(stored[1].MarkName())))
         << told.toStdString();
     EXPECT_TRUE(told.contains("DKSlist.d8e"));
     ASSERT_EQ(w->Marks.size(), stored.size());
@@ -261,7 +261,7 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
         testsupport::writeBytes(path, nameless);
         testsupport::dialogs().answer(vbui::vbOK);
         open();
-        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("3 番目の符号の符号が読めません。")))
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral(" 3 番目の符号の符号・")))
             << testsupport::dialogs().last().text.toStdString();
         EXPECT_EQ(w->Marks[2].v(lists::DKSkb), "") << answer;
         testsupport::dialogs().answer(vbui::vbOK).answer(answer);
@@ -395,7 +395,7 @@ TEST_F(FootingRoadTest, StripListTellsADamagedMarkAndPutsItsLinesBack)
     lists::FrmCFTlist* s = strips();
     ASSERT_NE(s, nullptr);
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains(QStringLiteral("符号 01+f1 のベース高が読めません。"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("符号「01+f1」のベース高が読めませんでした。"))) << told.toStdString();
     EXPECT_TRUE(told.startsWith(QStringLiteral("布基礎リスト CFTlist.d8e"))) << told.toStdString();
     ASSERT_EQ(s->Marks.size(), 3u);
     EXPECT_EQ(s->Marks[0].v(lists::CFTbs), "");
