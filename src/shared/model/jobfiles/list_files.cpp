@@ -87,8 +87,8 @@ bool runsOn(ListMarkReading& in, ListFileLines& lines, qsizetype want, bool firs
 }
 
 // A mark: its one line of texts, as its writer writes it; a line that runs on in the next (runsOn)
-// takes that line too, damaged. A value out of the writer's form is damaged, and where the values
-// then do not stand as laid out, so is every value from it on.
+// takes that line too, damaged. A value out of the writer's form is damaged, and so is every value
+// after it.
 template <class Rec> void readMark(ListMarkReading& in, Rec& m, ListFileLines& lines)
 {
     constexpr qsizetype want = qsizetype(std::tuple_size_v<decltype(Rec::Items)>);
@@ -108,13 +108,12 @@ template <class Rec> void readMark(ListMarkReading& in, Rec& m, ListFileLines& l
         in.line(restTargets);
         in.fieldDamaged(int(want));   // past the mark's values: the line as a whole
     }
+    // the values before the first one out of form read as their writer wrote them; from it on the
+    // values do not stand as laid out, and none is taken (nor any text holding a quote)
     const OutOfForm bad = outOfForm(in.bytes());
-    if (bad.values.empty())
-        return;
-    const bool outOfPlace = bad.held != want;
+    const int first = bad.values.empty() ? int(want) : bad.values.front();
     for (int k = 0; k < int(want); ++k)
-        if (std::find(bad.values.begin(), bad.values.end(), k) != bad.values.end() ||
-            (outOfPlace && k >= bad.values.front())) {
+        if (k >= first || texts[size_t(k)]->contains(QLatin1Char('"'))) {
             texts[size_t(k)]->clear();
             in.fieldDamaged(k);
         }
