@@ -20,6 +20,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         cut_ = true;
         return false;
     }
+    lineStart_ = next_;
     const ListFileLines::MarkLine m = lines_.markLine(next_, targets);
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
@@ -99,6 +100,17 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
             targets[size_t(k)]->clear();
     takeTail();
     return true;
+}
+
+qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
+{
+    qsizetype i = next_;
+    while (i < lines_.size() && lines_.blank(i))
+        ++i;
+    if (i >= lines_.size())
+        return -1;
+    const std::vector<QString*> counted(static_cast<size_t>(want), nullptr);
+    return lines_.markLine(i, counted).values;
 }
 
 bool ListMarkReading::asWholeLines(std::span<QString* const> targets)

@@ -143,6 +143,15 @@ public:
         int name = 0;        // the value of a mark's first line that names the mark
     };
     bool line(std::span<QString* const> targets, const LineNames& names);
+    // The next line of the mark taken for one of `want` values (a text cut by line breaks
+    // within it one line): the values it holds, -1 where the file has ended.
+    qsizetype nextValuesAsLineOf(qsizetype want);
+    // The line read last given back: the mark ends before it (it is damaged by a line missing).
+    void putBack()
+    {
+        next_ = lineStart_;
+        damaged_ = true;
+    }
     // Line `i` of the file holds this many values (its first physical line only).
     qsizetype valuesAt(qsizetype i)
     {
@@ -183,7 +192,7 @@ public:
 
 private:
     ListFileLines& lines_;
-    qsizetype first_ = 0, next_ = 0;
+    qsizetype first_ = 0, next_ = 0, lineStart_ = 0;
     int valuesBefore_ = 0;   // the values of the lines read
     bool moreMarks_ = false;
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
