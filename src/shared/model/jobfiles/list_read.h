@@ -197,6 +197,12 @@ private:
     bool moreMarks_ = false;
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     qsizetype lineValues_ = 0;
+    // Whole lines from `from` on, joined where a line break stands for a comma or beside one,
+    // whose values make exactly `want` (each a text its writer writes back): their values, and
+    // the line after them; false where no such lines follow. Given cutText, a text that holds a
+    // quote and is cut by a line break (the next line beginning with its closing quote) is taken
+    // as one value, its place given there (-1: none).
+    bool joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText = nullptr);
     QList<int> fields_;
     QStringList named_;   // the values not read of lines that name their own
 };
