@@ -579,7 +579,7 @@ TEST_F(ListDamageTest, ColumnListNumbersInEveryWrittenForm)
         ClmListRec m = ColumnList::make(int(marks.size()) + 1);
         m.LayOfsX = v;
         m.LayOfsY = -v;
-        m.WcSK.push_back({v, -v, "2", "D19"});
+        m.WcSK = {{v, -v, "2", "D19"}};
         marks.push_back(m);
     }
     ASSERT_EQ(ColumnList::write(marks, {}), Saved::Written);

@@ -93,9 +93,11 @@ void readMark(ListMarkReading& in, ClmListRec& r)
     if (!v[3].isEmpty())
         takeNumber(in, v[3], r.LayOfsY, names[3]);
     int16_t hoops = 0, corners = 0;
-    // the counts say where the next mark begins: only whole numbers are taken for them
-    const bool counted = !v[20].trimmed().isEmpty() && !v[21].trimmed().isEmpty() && JobField_Short(v[20], hoops)
-                         && JobField_Short(v[21], corners) && hoops >= 0 && corners >= 0;
+    // the counts say where the next mark begins: only whole numbers are taken for them, from a
+    // line that holds its values as laid out
+    const bool countsRead = !v[20].trimmed().isEmpty() && !v[21].trimmed().isEmpty() && JobField_Short(v[20], hoops)
+                            && JobField_Short(v[21], corners) && hoops >= 0 && corners >= 0;
+    const bool counted = countsRead && in.lineValues() == kMarkLineValues;
     if (in.cut())
         return;
     // false: the mark ends (the file's end cut it, or a mark's line stands there)
@@ -148,7 +150,8 @@ void readMark(ListMarkReading& in, ClmListRec& r)
         return !in.cut();
     };
     if (!counted) {
-        in.fieldDamaged(names[20]);
+        if (!countsRead)
+            in.fieldDamaged(names[20]);
         for (int k = 1, h = 1;;) {
             const qsizetype n = in.nextValuesAsLineOf(kHoopValues);
             const bool goesOn = n == kCornerValues && h == 1 ? corner(k++, false) : n == kHoopValues && hoop(h++, false);

@@ -14,8 +14,9 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
 {
     const int base = valuesBefore_;
     valuesBefore_ += int(targets.size());
-    while (next_ < lines_.size() && lines_.blank(next_))
-        ++next_;
+    // a blank line no writer writes: the mark's lines go back as the file holds them
+    for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
+        otherBreaks_ = true;
     if (next_ >= lines_.size()) {
         cut_ = true;
         return false;
@@ -67,7 +68,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
             targets[size_t(m.values - 1)]->clear();
         return true;
     }
-    if (!m.failed && !m.open && m.values < want && !last) {
+    if (!m.failed && !m.open && (m.values < want || (m.values == want && m.skippedAt == want - 1)) && !last) {
         // a line broken where its writer wrote a comma: its whole lines that make its values
         // or one holding a text that holds a quote and is cut by a line break (that text not read)
         QStringList values;
@@ -153,13 +154,16 @@ bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& v
                 return false;
             line = after.mid(1);
         }
-        const ListFileLines::Count c = lines_.splitInto(j, {});
         // a last line the end of the file may cut within is no whole line
-        if (c.failed || c.open || (j + 1 == lines_.size() && !lines_.endsWithLineEnd()))
+        if (j + 1 == lines_.size() && !lines_.endsWithLineEnd())
+            return false;
+        // (the rest of a cut text's line is read with the values before it)
+        const ListFileLines::Count c = inText ? ListFileLines::Count{} : lines_.splitInto(j, {});
+        if (c.failed || c.open)
             return false;
         // a text holding a quote as its line's last value: that text cut by a line break
         const bool cutHere = c.skippedAt >= 0 && c.skippedAt == c.values - 1 && cutText && *cutText < 0 && !inText;
-        if (c.skippedAt >= 0 && !cutHere && !(inText && c.skippedAt == 0))
+        if (c.skippedAt >= 0 && !cutHere)
             return false;
         if (!joined.isEmpty() && !inText && !joined.trimmed().endsWith(QLatin1Char(','))
             && !line.trimmed().startsWith(QLatin1Char(',')))
@@ -202,6 +206,7 @@ bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
     fields_.clear();
     named_.clear();
     otherBreaks_ = lineWhole_ = true;
+    lineValues_ = qsizetype(targets.size());
     next_ = after;
     return true;
 }
