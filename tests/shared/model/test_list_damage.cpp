@@ -14,10 +14,13 @@
 #include <array>
 #include <vector>
 
+#include "support/list_harm.h"
 #include "test_job_fixture.h"
 
 using namespace qrt95;
 using qrt95::testing::JobFolderTest;
+using testsupport::Harm;
+using testsupport::kHarms;
 
 namespace {
 
@@ -229,85 +232,6 @@ QByteArray damagedLine(const QByteArray& line, Damage d, qsizetype text)
     return line;
 }
 
-// Every kind of damage a hand edit, another program or a full disk leaves in one value of a line
-// (the fixtures hold no comma inside a value); "" where the value does not take it.
-enum class Harm {
-    BreakInText,        // "150" -> "1 CR LF 50"
-    BreakForComma,      // "13","200" -> "13" CR LF "200"
-    BreakBeforeComma,   // "13","200" -> "13" CR LF ,"200"
-    CloseLostMidLine,   // "13","200" -> "13,"200"
-    QuoteAdded,         // "150" -> "1"50"
-    OpenAtLineEnd,      // the line's last quote lost, or one opened before its last value
-    QuoteHeldThenCut,   // "150" -> "150"x CR LF "
-    ValueTooMany,
-    ValueTooFew,
-    LoneCr,             // "150" -> "1 CR 50"
-};
-constexpr Harm kHarms[] = {Harm::BreakInText,      Harm::BreakForComma, Harm::BreakBeforeComma,
-                           Harm::CloseLostMidLine, Harm::QuoteAdded,    Harm::OpenAtLineEnd,
-                           Harm::QuoteHeldThenCut, Harm::ValueTooMany,  Harm::ValueTooFew,
-                           Harm::LoneCr};
-
-QByteArray harmed(const QByteArray& line, Harm h, qsizetype v)
-{
-    QList<QByteArray> values = line.split(',');
-    QByteArray& value = values[v];
-    const bool quoted = value.size() >= 2 && value.startsWith('"') && value.endsWith('"');
-    const bool last = v + 1 == values.size();
-    switch (h) {
-    case Harm::BreakInText:
-        if (!quoted || value.size() < 4)
-            return {};
-        value.insert(2, "\r\n");
-        break;
-    case Harm::BreakForComma:
-    case Harm::BreakBeforeComma: {
-        const qsizetype at = last ? v - 1 : v;   // the comma after this value
-        if (at < 0)
-            return {};
-        QByteArray out;
-        for (qsizetype k = 0; k < values.size(); ++k) {
-            out += values[k];
-            if (k == at)
-                out += h == Harm::BreakForComma ? "\r\n" : "\r\n,";
-            else if (k + 1 < values.size())
-                out += ',';
-        }
-        return out;
-    }
-    case Harm::CloseLostMidLine:
-        if (!quoted || last)
-            return {};
-        value.chop(1);
-        break;
-    case Harm::QuoteAdded:
-        if (value.size() < 2)
-            return {};
-        value.insert(quoted ? 2 : 1, '"');
-        break;
-    case Harm::OpenAtLineEnd:
-        if (line.endsWith('"'))
-            return line.chopped(1);
-        values.last().prepend('"');
-        break;
-    case Harm::QuoteHeldThenCut:
-        if (!quoted)
-            return {};
-        value += "x\r\n\"";
-        break;
-    case Harm::ValueTooMany:
-        value += ",\"9\"";
-        break;
-    case Harm::ValueTooFew:
-        values.removeAt(v);
-        break;
-    case Harm::LoneCr:
-        value.insert(std::max<qsizetype>(1, value.size() / 2), '\r');
-        break;
-    }
-    return values.join(',');
-}
-
 class ListDamageTest : public JobFolderTest {
 protected:
     // The file of marks `from` to `to` as the writer writes it.
@@ -422,7 +346,7 @@ protected:
             for (int m : {1, 2, 3})
                 for (const SubText& at : places) {
                     const qsizetype line = 1 + (m - 1) * L::lines + at.line;
-                    const QByteArray harmedLine = harmed(lines[line], h, at.value);
+                    const QByteArray harmedLine = testsupport::harmed(lines[line].split(','), h, at.value);
                     if (harmedLine.isEmpty())
                         continue;
                     SCOPED_TRACE(::testing::Message() << "harm " << int(h) << " in mark " << m << " line " << at.line
@@ -442,7 +366,7 @@ protected:
         // damaged: the marks before it read as they stand; a save leaves a cut file as it was
         const qsizetype lastFrom = bytesOf(lines.mid(0, 1 + 2 * L::lines)).size();
         QList<QByteArray> firstOpen = lines;
-        firstOpen[1] = harmed(lines[1], Harm::CloseLostMidLine, 0);
+        firstOpen[1] = testsupport::harmed(lines[1].split(','), Harm::CloseLostMidLine, 0);
         for (const QByteArray& file : {valid, bytesOf(firstOpen)})
             for (qsizetype n = lastFrom - 1; n <= file.size(); ++n) {
                 SCOPED_TRACE(::testing::Message() << "cut at byte " << n << (file == valid ? "" : ", mark 1 damaged"));

@@ -22,7 +22,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         return false;
     }
     lineStart_ = next_;
-    const ListFileLines::MarkLine m = lines_.markLine(next_, targets);
+    ListFileLines::MarkLine m = lines_.markLine(next_, targets);
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
@@ -86,6 +86,15 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
             return true;
         }
     }
+    if (!m.failed && (m.values != want || m.skippedAt == want - 1)) {
+        // the lines after it that are its rest: a text of it cut by a line break, or values after
+        // a line break where a comma stood
+        qsizetype rest = 0;
+        while (next_ + rest < lines_.size() && continuesLine(next_ + rest))
+            ++rest;
+        next_ += rest;
+        m.lines += rest;
+    }
     if (!m.failed && m.values == want) {
         // a text no writer writes back, or the one left open at the line's end, is not taken
         for (qsizetype k = 0; k < n; ++k)
@@ -122,6 +131,15 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
             targets[size_t(k)]->clear();
     takeTail();
     return true;
+}
+
+bool ListMarkReading::continuesLine(qsizetype j) const
+{
+    if (lines_.blank(j))
+        return false;
+    const QString line = lines_.line(j).trimmed();
+    return line == QLatin1String("\"") || line.startsWith(QLatin1String("\",")) || line.startsWith(QLatin1Char(','))
+           || (quotedFirst_ && !line.startsWith(QLatin1Char('"')));
 }
 
 qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)

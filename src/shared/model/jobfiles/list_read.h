@@ -152,6 +152,9 @@ public:
         next_ = lineStart_;
         damaged_ = true;
     }
+    // Each line of the mark begins with a quoted text as its writer writes it: a line that does
+    // not, after a line of the mark that is no line of it, is that line's rest.
+    void linesBeginQuoted() { quotedFirst_ = true; }
     // Line `i` of the file holds this many values (its first physical line only).
     qsizetype valuesAt(qsizetype i)
     {
@@ -194,7 +197,9 @@ private:
     ListFileLines& lines_;
     qsizetype first_ = 0, next_ = 0, lineStart_ = 0;
     int valuesBefore_ = 0;   // the values of the lines read
-    bool moreMarks_ = false;
+    bool moreMarks_ = false, quotedFirst_ = false;
+    // Line j begins within a text of the line before it that a line break cut, or at a comma.
+    bool continuesLine(qsizetype j) const;
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     qsizetype lineValues_ = 0;
     // Whole lines from `from` on, joined where a line break stands for a comma or beside one,
