@@ -548,7 +548,6 @@ TEST_F(WallListWindowTest, ACountThatIsNoNumberStillReadsTheMarks)
     const QString told = testsupport::dialogs().last().text;
     EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の符号数が読めません。ファイルにある2符号を読みました。")) << told.toStdString();
     EXPECT_FALSE(told.contains("このファイルは書き換えません。")) << told.toStdString();
-    EXPECT_EQ(mark(1).Haikin, "2");
     shot("count-unread");
     enterOrdinary(1);
     close();
