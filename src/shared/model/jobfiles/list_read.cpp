@@ -28,7 +28,8 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     const qsizetype want = qsizetype(targets.size());
     lineWhole_ = m.values >= want;
     lineValues_ = m.values;
-    // the file ends without a line end where more is to come: its last value may be cut within
+    // the file ends without a line end where more is to come (more of the mark, or marks the
+    // count gives after it): its last value may be cut within
     const bool endCut = last && !lines_.endsWithLineEnd() && (names.more || moreMarks_);
     const qsizetype n = std::min(m.values, want);
     // a text no writer writes back, or one its writer would not have followed by more

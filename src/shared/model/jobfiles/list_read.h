@@ -256,7 +256,9 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
             break;
         }
         next = std::max(in.next(), next + 1);
-        r.cut = r.cut || in.cut();
+        // a damaged mark the file's bytes end within, with no line end after it: the end may
+        // have cut it anywhere
+        r.cut = r.cut || in.cut() || (in.damaged() && next >= lines.size() && !lines.endsWithLineEnd());
         if (int(marks.size()) >= limit) {
             r.leftOutNames << named(nameOf(m), i);
             continue;
