@@ -18,7 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         },
         [](const std::vector<SlbListRec>& marks) { return fuzzjob::listWritten(SlbListFile_Write(marks)); });
     // one text of a file its writer wrote damaged: every other mark reads as it stood
-    fuzzjob::otherMarksStand(SlbListFileName(), data, size, 2, [] { return SlbList_Read(); },
-                             [](const std::vector<SlbListRec>& m) { return SlbListFile_Write(m).ok(); });
+    fuzzjob::otherMarksStand(
+        SlbListFileName(), data, size, [](const SlbListRec&) { return 2; }, [] { return SlbList_Read(); },
+        [](const std::vector<SlbListRec>& m, const SlbListRead* r) {
+            return fuzzjob::listWritten(SlbListFile_Write(m, r ? r->kept : ListKept<SlbListRec>{}));
+        });
     return done;
 }

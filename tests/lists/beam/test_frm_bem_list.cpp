@@ -359,7 +359,8 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
     for (int i = 1; i <= qrt95::kBemListMaxMarks + 1; ++i)
         beams.push_back(beam(QStringLiteral("G%1").arg(i, 3, 10, QLatin1Char('0')), 300, float(i) * 1000));
     ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
-    testsupport::writeCp932File(jobFile("BEMlist02.d8e"), QStringList{"3", "\"G1\",\"300\",\"全断\""});
+    // floor 2's list file cut within its first mark
+    testsupport::writeCp932File(jobFile("BEMlist02.d8e"), QStringLiteral("3\r\n\"G1\",\"300\",\"全断\""));
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_EQ(w->Marks.size(), size_t(qrt95::kBemListMaxMarks));

@@ -203,9 +203,9 @@ TEST_F(JobFolderTest, ClmListWriterRefusesTextsThatWouldNotReadBack)
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), old);
 }
 
-// Damaged lists whose quoted texts hold line breaks and stray quotes: a text that runs on over a
-// line end into quoted values stops the reading at its mark, and what was read is written and
-// reads back whole.
+// Damaged lists whose quoted texts hold line breaks and stray quotes: the reading keeps its step
+// (each mark begins at a mark's line), and a save either leaves a file not read whole as it was
+// or writes what was read, the damaged marks as the file held them, reading back the same.
 TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
 {
     for (const char* name : {"CLMlist-cr-in-text.d8e", "CLMlist-quotes-in-text.d8e"}) {
@@ -214,12 +214,16 @@ TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
         writeBytes("CLMlist01.d8e", damaged);
         const ClmListRead read = ClmList_ReadChecked(1);
         EXPECT_FALSE(read.whole()) << name;
-        EXPECT_GT(read.ranOnAt, 0) << name;
-        EXPECT_EQ(read.marks.size(), size_t(read.ranOnAt - 1)) << name;
-        ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks, ListKept<ClmListRec>::afresh()).ok()) << name;
-        const ClmListRead back = ClmList_ReadChecked(1);
-        EXPECT_TRUE(back.whole()) << name;
-        EXPECT_EQ(back.marks, read.marks) << name;
+        EXPECT_EQ(read.ranOnAt, 0) << name;
+        EXPECT_FALSE(read.marks.empty()) << name;
+        const ListFileWriteResult saved = ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks, read.kept);
+        if (read.mayRewrite() != MayRewrite::Yes) {
+            EXPECT_EQ(saved.status, ListFileWriteStatus::NotReadWhole) << name;
+            EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), damaged) << name;
+            continue;
+        }
+        ASSERT_TRUE(saved.ok()) << name;
+        EXPECT_EQ(ClmList_ReadChecked(1).marks, read.marks) << name;
     }
 }
 
@@ -379,8 +383,9 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     }
     ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), h.marks, h.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), hoopOpen);
-    // A mark line whose counts cannot be read, with its corner lines after it: the reading has
-    // lost its step there and the file is kept.
+    // A mark line whose counts cannot be read, with its corner lines after it: its lines are
+    // those of a corner's or a hoop's count of values after it, the other marks read as they
+    // stand and a save puts every line back.
     QByteArray lost = whole;
     const qsizetype wc = lost.indexOf("\"WC3");
     ASSERT_GT(wc, 0);
@@ -389,10 +394,17 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     lost.replace(lastComma + 1, end - lastComma - 1, "x");
     writeBytes("CLMlist01.d8e", lost);
     const ClmListRead l = ClmList_ReadChecked(1);
-    EXPECT_EQ(l.ranOnAt, 3);
+    EXPECT_EQ(l.ranOnAt, 0);
     testsupport::expectCountsInStep(l);
-    EXPECT_EQ(l.mayRewrite(), MayRewrite::No);
-    EXPECT_EQ(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), l.marks, l.kept).status, ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(l.damaged, QList<int>{3});
+    ASSERT_EQ(l.marks.size(), undamaged.marks.size());
+    for (size_t k = 0; k < l.marks.size(); ++k) {
+        if (k != 2) {
+            EXPECT_EQ(l.marks[k], undamaged.marks[k]) << k;
+        }
+    }
+    EXPECT_EQ(l.marks[2].WcSK.size(), undamaged.marks[2].WcSK.size());
+    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), l.marks, l.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), lost);
 
     DoorMark first;

@@ -159,6 +159,7 @@ void readMark(ListMarkReading& in, DoorMark& m)
         a[k++] = &(m.*f);
     for (int v = 0; v < kDoorValueFields; ++v)
         (v < kLineAValueFields ? a[size_t(7 + v)] : b[size_t(v - kLineAValueFields)]) = &(m.*kDoorItems[size_t(v)].field);
+    in.linesBeginQuoted();
     in.line(a);
     in.line(b);
     std::array<QString*, a.size() + b.size()> all;

@@ -59,6 +59,7 @@ public:
         qsizetype values = 0;
         bool failed = false;
         bool open = false;   // the line ends within a quoted text nothing on it closes
+        qsizetype skippedAt = -1;   // the first value with more after its closing quote, -1: none
     };
     Count splitInto(qsizetype i, std::span<QString* const> targets);
     // One line of a mark as its writer writes it, from line i on, its values into targets as
@@ -71,6 +72,7 @@ public:
         qsizetype values = 0;
         bool failed = false;
         bool open = false;
+        qsizetype skippedAt = -1;
     };
     MarkLine markLine(qsizetype i, std::span<QString* const> targets);
     // Lines first to last as the file holds them, line ends between them included, and CR LF.

@@ -14,22 +14,28 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
 {
     const int base = valuesBefore_;
     valuesBefore_ += int(targets.size());
-    while (next_ < lines_.size() && lines_.blank(next_))
-        ++next_;
+    // a blank line no writer writes: the mark's lines go back as the file holds them
+    for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
+        otherBreaks_ = true;
     if (next_ >= lines_.size()) {
         cut_ = true;
         return false;
     }
-    const ListFileLines::MarkLine m = lines_.markLine(next_, targets);
+    lineStart_ = next_;
+    ListFileLines::MarkLine m = lines_.markLine(next_, targets);
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
     lineWhole_ = m.values >= want;
     lineValues_ = m.values;
-    // the file ends without a line end where more is to come: its last value may be cut within
+    // the file ends without a line end where more is to come (more of the mark, or marks the
+    // count gives after it): its last value may be cut within
     const bool endCut = last && !lines_.endsWithLineEnd() && (names.more || moreMarks_);
     const qsizetype n = std::min(m.values, want);
-    auto refused = [&](qsizetype k) { return targets[size_t(k)] && !vb::Field_ReadsBack(*targets[size_t(k)]); };
+    // a text no writer writes back, or one its writer would not have followed by more
+    auto refused = [&](qsizetype k) {
+        return k == m.skippedAt || (targets[size_t(k)] && !vb::Field_ReadsBack(*targets[size_t(k)]));
+    };
     auto drop = [&](qsizetype k) {
         if (targets[size_t(k)])
             targets[size_t(k)]->clear();
@@ -62,6 +68,33 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         if (lastCut && m.values >= 1 && m.values <= want && targets[size_t(m.values - 1)])
             targets[size_t(m.values - 1)]->clear();
         return true;
+    }
+    if (!m.failed && !m.open && (m.values < want || (m.values == want && m.skippedAt == want - 1)) && !last) {
+        // a line broken where its writer wrote a comma: its whole lines that make its values
+        // or one holding a text that holds a quote and is cut by a line break (that text not read)
+        QStringList values;
+        qsizetype after = 0;
+        int cutText = -1;
+        if (joinedLines(lineStart_, want, values, after, &cutText)) {
+            for (qsizetype k = 0; k < want; ++k)
+                if (targets[size_t(k)])
+                    *targets[size_t(k)] = values[k];
+            next_ = after;
+            otherBreaks_ = lineWhole_ = true;
+            lineValues_ = want;
+            if (cutText >= 0)
+                drop(cutText);
+            return true;
+        }
+    }
+    if (!m.failed && (m.values != want || m.skippedAt == want - 1)) {
+        // the lines after it that are its rest: a text of it cut by a line break, or values after
+        // a line break where a comma stood
+        qsizetype rest = 0;
+        while (next_ + rest < lines_.size() && continuesLine(next_ + rest))
+            ++rest;
+        next_ += rest;
+        m.lines += rest;
     }
     if (!m.failed && m.values == want) {
         // a text no writer writes back, or the one left open at the line's end, is not taken
@@ -101,47 +134,99 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     return true;
 }
 
+bool ListMarkReading::continuesLine(qsizetype j) const
+{
+    if (lines_.blank(j))
+        return false;
+    const QString line = lines_.line(j).trimmed();
+    return line == QLatin1String("\"") || line.startsWith(QLatin1String("\",")) || line.startsWith(QLatin1Char(','))
+           || (quotedFirst_ && !line.startsWith(QLatin1Char('"')));
+}
+
+qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
+{
+    qsizetype i = next_;
+    while (i < lines_.size() && lines_.blank(i))
+        ++i;
+    if (i >= lines_.size())
+        return -1;
+    const std::vector<QString*> counted(static_cast<size_t>(want), nullptr);
+    return lines_.markLine(i, counted).values;
+}
+
+bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText)
+{
+    // a text cut by more lines than this is no line of the mark
+    constexpr qsizetype kMostLines = 64;
+    QStringList done;   // the values before a text cut by a line break, that text the last
+    QString joined;     // the lines after it, joined
+    bool inText = false;   // the line before ended within a text that holds a quote
+    for (qsizetype j = from; j < lines_.size() && j - from < kMostLines; ++j) {
+        if (lines_.blank(j))
+            continue;
+        QString line = lines_.line(j);
+        if (inText) {
+            // the rest of that text: its closing quote, then the rest of the line's values
+            const QString rest = line.trimmed();
+            const QString after = rest.mid(1).trimmed();
+            if (!rest.startsWith(QLatin1Char('"')) || !(after.isEmpty() || after.startsWith(QLatin1Char(','))))
+                return false;
+            line = after.mid(1);
+        }
+        // a last line the end of the file may cut within is no whole line
+        if (j + 1 == lines_.size() && !lines_.endsWithLineEnd())
+            return false;
+        // (the rest of a cut text's line is read with the values before it)
+        const ListFileLines::Count c = inText ? ListFileLines::Count{} : lines_.splitInto(j, {});
+        if (c.failed || c.open)
+            return false;
+        // a text holding a quote as its line's last value: that text cut by a line break
+        const bool cutHere = c.skippedAt >= 0 && c.skippedAt == c.values - 1 && cutText && *cutText < 0 && !inText;
+        if (c.skippedAt >= 0 && !cutHere)
+            return false;
+        if (!joined.isEmpty() && !inText && !joined.trimmed().endsWith(QLatin1Char(','))
+            && !line.trimmed().startsWith(QLatin1Char(',')))
+            joined += QLatin1Char(',');
+        joined += line;
+        QStringList more;
+        if (!vb::InputFile::lineTexts(QStringView(joined), more))
+            return false;
+        values = done + more;
+        if (values.size() > want)
+            return false;
+        inText = cutHere;
+        if (cutHere) {
+            *cutText = int(values.size() - 1);
+            done = values;
+            joined.clear();
+            continue;
+        }
+        if (values.size() == want) {
+            for (qsizetype k = 0; k < values.size(); ++k)
+                if ((!cutText || k != *cutText) && !vb::Field_ReadsBack(values[k]))
+                    return false;
+            after = j + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
 {
-    if (!damaged_ || cut_)
+    QStringList values;
+    qsizetype after = 0;
+    if (!damaged_ || cut_ || !joinedLines(first_, qsizetype(targets.size()), values, after))
         return false;
-    const qsizetype want = qsizetype(targets.size());
-    std::vector<std::pair<qsizetype, qsizetype>> parts;   // a line and its values
-    qsizetype at = first_, sum = 0;
-    while (sum < want && at < lines_.size()) {
-        if (!lines_.blank(at)) {
-            const ListFileLines::Count c = lines_.splitInto(at, {});
-            if (c.failed || c.open || c.values == 0)
-                return false;
-            parts.push_back({at, c.values});
-            sum += c.values;
-        }
-        ++at;
-    }
-    // a last line the end of the file may cut within is no whole line
-    if (sum != want || (at >= lines_.size() && !lines_.endsWithLineEnd()))
-        return false;
-    std::vector<QString> values(static_cast<size_t>(want));
-    std::vector<QString*> into(static_cast<size_t>(want));
-    for (size_t k = 0; k < into.size(); ++k)
-        into[k] = &values[k];
-    qsizetype k = 0;
-    for (const auto& [line, n] : parts) {
-        lines_.splitInto(line, std::span(into).subspan(size_t(k), size_t(n)));
-        k += n;
-    }
-    for (const QString& v : values)
-        if (!vb::Field_ReadsBack(v))
-            return false;
     for (size_t t = 0; t < targets.size(); ++t)
         if (targets[t])
-            *targets[t] = std::move(values[t]);
+            *targets[t] = values[qsizetype(t)];
     damaged_ = lineWrong_ = false;
     fields_.clear();
     named_.clear();
     otherBreaks_ = lineWhole_ = true;
-    lineValues_ = parts.back().second;
-    next_ = at;
+    lineValues_ = qsizetype(targets.size());
+    next_ = after;
     return true;
 }
 

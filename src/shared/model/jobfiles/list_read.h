@@ -157,6 +157,18 @@ public:
         int name = 0;        // the value of a mark's first line that names the mark
     };
     bool line(std::span<QString* const> targets, const LineNames& names);
+    // The next line of the mark taken for one of `want` values (a text cut by line breaks
+    // within it one line): the values it holds, -1 where the file has ended.
+    qsizetype nextValuesAsLineOf(qsizetype want);
+    // The line read last given back: the mark ends before it (it is damaged by a line missing).
+    void putBack()
+    {
+        next_ = lineStart_;
+        damaged_ = true;
+    }
+    // Each line of the mark begins with a quoted text as its writer writes it: a line that does
+    // not, after a line of the mark that is no line of it, is that line's rest.
+    void linesBeginQuoted() { quotedFirst_ = true; }
     // Line `i` of the file holds this many values (its first physical line only).
     qsizetype valuesAt(qsizetype i)
     {
@@ -197,11 +209,19 @@ public:
 
 private:
     ListFileLines& lines_;
-    qsizetype first_ = 0, next_ = 0;
+    qsizetype first_ = 0, next_ = 0, lineStart_ = 0;
     int valuesBefore_ = 0;   // the values of the lines read
-    bool moreMarks_ = false;
+    bool moreMarks_ = false, quotedFirst_ = false;
+    // Line j begins within a text of the line before it that a line break cut, or at a comma.
+    bool continuesLine(qsizetype j) const;
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     qsizetype lineValues_ = 0;
+    // Whole lines from `from` on, joined where a line break stands for a comma or beside one,
+    // whose values make exactly `want` (each a text its writer writes back): their values, and
+    // the line after them; false where no such lines follow. Given cutText, a text that holds a
+    // quote and is cut by a line break (the next line beginning with its closing quote) is taken
+    // as one value, its place given there (-1: none).
+    bool joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText = nullptr);
     QList<int> fields_;
     QStringList named_;   // the values not read of lines that name their own
 };
@@ -250,7 +270,9 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
             break;
         }
         next = std::max(in.next(), next + 1);
-        r.cut = r.cut || in.cut();
+        // a damaged mark the file's bytes end within, with no line end after it: the end may
+        // have cut it anywhere
+        r.cut = r.cut || in.cut() || (in.damaged() && next >= lines.size() && !lines.endsWithLineEnd());
         if (int(marks.size()) >= limit) {
             r.leftOutNames << named(nameOf(m), i);
             continue;

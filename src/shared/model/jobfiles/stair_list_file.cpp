@@ -53,6 +53,7 @@ KdnListRead KdnList_Read()
             std::array<QString*, kKdnListItems> targets;
             for (size_t k = 0; k < targets.size(); ++k)
                 targets[k] = &(m.*kKdnFileOrder[k]);
+            in.linesBeginQuoted();
             in.line(targets);
             in.asWholeLines(targets);
         },

@@ -48,6 +48,7 @@ WallListRead WallList_ReadFile(const QString& winPath)
             std::array<QString*, kWallListFields.size()> targets;
             for (size_t k = 0; k < targets.size(); ++k)
                 targets[k] = &(m.*kWallListFields[k]);
+            in.linesBeginQuoted();
             in.line(targets);
             in.asWholeLines(targets);
             m.Key = WallListMark_Upgrade(m.Key);
