@@ -67,29 +67,9 @@ OutOfForm outOfForm(const QByteArray& text)
     return out;
 }
 
-// A line no writer writes that continues the mark read so far: the rest of its last text, which
-// a line break cut after a quote the text holds ("8"x, then a line of " or ", ...); or, after a
-// mark's first line of too few values (firstLine), the values past a line break between two of
-// them, a line that begins with the comma after it ("F1", then a line of ,"D13",...).
-bool runsOn(ListMarkReading& in, ListFileLines& lines, qsizetype want, bool firstLine)
-{
-    qsizetype i = in.next();
-    while (i < lines.size() && lines.blank(i))
-        ++i;
-    if (i >= lines.size() || in.cut())
-        return false;
-    const QByteArray b = lines.bytes(i).trimmed();
-    if (b == "\"" || b.startsWith("\",")) {
-        const OutOfForm read = outOfForm(in.bytes());
-        return !read.values.empty() && read.values.back() == read.held - 1;
-    }
-    return firstLine && in.damaged() && in.lineValues() < want && b.startsWith(',');
-}
-
-// A mark: its one line of texts, as its writer writes it; a line that runs on in the next (runsOn)
-// takes that line too, damaged. A value out of the writer's form is damaged, and so is every value
-// after it.
-template <class Rec> void readMark(ListMarkReading& in, Rec& m, ListFileLines& lines)
+// A mark: its one line of texts, as its writer writes it (the rest of a line a line break cut is
+// the reading's). A value out of the writer's form is damaged, and so is every value after it.
+template <class Rec> void readMark(ListMarkReading& in, Rec& m)
 {
     constexpr qsizetype want = qsizetype(std::tuple_size_v<decltype(Rec::Items)>);
     std::array<QString*, want> texts;
@@ -98,16 +78,6 @@ template <class Rec> void readMark(ListMarkReading& in, Rec& m, ListFileLines& l
     if (!in.line(texts))
         return;
     in.asWholeLines(texts);
-    std::vector<QString> rest;
-    std::vector<QString*> restTargets;
-    for (bool first = true; runsOn(in, lines, want, first); first = false) {
-        rest.assign(size_t(std::max<qsizetype>(1, in.valuesAt(in.next()))), QString());
-        restTargets.clear();
-        for (QString& t : rest)
-            restTargets.push_back(&t);
-        in.line(restTargets);
-        in.fieldDamaged(int(want));   // past the mark's values: the line as a whole
-    }
     // the values before the first one out of form read as their writer wrote them; from it on the
     // values do not stand as laid out, and none is taken (nor any text holding a quote)
     const OutOfForm bad = outOfForm(in.bytes());
@@ -127,8 +97,7 @@ template <class Rec> ListTextsRead<Rec> readList(const QString& fileName, int li
     ListTextsRead<Rec> r;
     r.rule = RewriteRule::AskFirst;
     ListFileLines lines(JobFilePath(fileName));
-    ListMarks_Read(lines, r, r.marks, r.kept, limit, names,
-                   [&](ListMarkReading& in, Rec& m) { readMark(in, m, lines); }, nameOf<Rec>);
+    ListMarks_Read(lines, r, r.marks, r.kept, limit, names, readMark<Rec>, nameOf<Rec>);
     return r;
 }
 
