@@ -272,7 +272,8 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         next = std::max(in.next(), next + 1);
         // a damaged mark the file's bytes end within, with no line end after it: the end may
         // have cut it anywhere
-        r.cut = r.cut || in.cut() || (in.damaged() && next >= lines.size() && !lines.endsWithLineEnd());
+        const bool cutShort = in.cut() || (in.damaged() && next >= lines.size() && !lines.endsWithLineEnd());
+        r.cut = r.cut || cutShort;
         if (int(marks.size()) >= limit) {
             r.leftOutNames << named(nameOf(m), i);
             continue;
@@ -281,7 +282,7 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
             r.damaged << i;
             r.damage.push_back({i, nameOf(m), in.fieldNames(fieldNames)});
         }
-        if (in.kept() && !in.cut()) {   // a mark cut short is no line to put back
+        if (in.kept() && !cutShort) {   // a mark cut short is no line to put back
             int alike = 0;
             for (const Rec& before : marks)
                 alike += before == m ? 1 : 0;
