@@ -140,7 +140,8 @@ bool ListMarkReading::continuesLine(qsizetype j) const
         return false;
     const QString line = lines_.line(j).trimmed();
     return line == QLatin1String("\"") || line.startsWith(QLatin1String("\",")) || line.startsWith(QLatin1Char(','))
-           || (quotedFirst_ && !line.startsWith(QLatin1Char('"')));
+           || (quotedFirst_ && !line.startsWith(QLatin1Char('"')))
+           || (j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(',')));
 }
 
 qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)

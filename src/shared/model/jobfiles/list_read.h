@@ -198,7 +198,8 @@ private:
     qsizetype first_ = 0, next_ = 0, lineStart_ = 0;
     int valuesBefore_ = 0;   // the values of the lines read
     bool moreMarks_ = false, quotedFirst_ = false;
-    // Line j begins within a text of the line before it that a line break cut, or at a comma.
+    // Line j begins within a text of the line before it that a line break cut, or at a comma, or
+    // the line before it ends with one (no writer ends a line so).
     bool continuesLine(qsizetype j) const;
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     qsizetype lineValues_ = 0;
