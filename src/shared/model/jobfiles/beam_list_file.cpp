@@ -155,7 +155,8 @@ void readMark(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& taken, b
         textTargets(m, kLine4, taken.line4, all);
     }
     const std::span<QString* const> t(all);
-    in.linesBeginQuoted();
+    static constexpr int counts[] = {int(kLine1.size()), int(kLine2.size()), int(kLine3.size()), kLine4Values};
+    in.laidOut(counts, true);
     size_t at = 0;
     bool lastRead = true;
     for (size_t n : {kLine1.size(), kLine2.size(), kLine3.size(), size_t(four ? kLine4Values : 0)}) {

@@ -79,6 +79,8 @@ void readMark(ListMarkReading& in, ClmListRec& r)
     for (size_t k = 0; k < targets.size(); ++k)
         targets[k] = &v[k];
     const auto& names = markLineNames();
+    static constexpr int counts[] = {kMarkLineValues, kCornerValues, kHoopValues};
+    in.laidOut(counts, false);
     if (!in.line(targets, {names, QStringLiteral("符号の行"), 2, false, 1}))
         return;
     in.asWholeLines(targets);

@@ -159,7 +159,8 @@ void readMark(ListMarkReading& in, DoorMark& m)
         a[k++] = &(m.*f);
     for (int v = 0; v < kDoorValueFields; ++v)
         (v < kLineAValueFields ? a[size_t(7 + v)] : b[size_t(v - kLineAValueFields)]) = &(m.*kDoorItems[size_t(v)].field);
-    in.linesBeginQuoted();
+    static constexpr int counts[] = {int(std::tuple_size_v<decltype(a)>), int(std::tuple_size_v<decltype(b)>)};
+    in.laidOut(counts, true);
     in.line(a);
     in.line(b);
     std::array<QString*, a.size() + b.size()> all;

@@ -91,7 +91,8 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         // the lines after it that are its rest: a text of it cut by a line break, or values after
         // a line break where a comma stood
         qsizetype rest = 0;
-        while (next_ + rest < lines_.size() && continuesLine(next_ + rest))
+        const bool cutText = m.skippedAt >= 0 && m.skippedAt == m.values - 1;
+        while (next_ + rest < lines_.size() && continuesLine(next_ + rest, cutText && rest == 0))
             ++rest;
         next_ += rest;
         m.lines += rest;
@@ -134,13 +135,20 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     return true;
 }
 
-bool ListMarkReading::continuesLine(qsizetype j) const
+bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText)
 {
     if (lines_.blank(j))
         return false;
     const QString line = lines_.line(j).trimmed();
-    return line == QLatin1String("\"") || line.startsWith(QLatin1String("\",")) || line.startsWith(QLatin1Char(','))
-           || (quotedFirst_ && !line.startsWith(QLatin1Char('"')));
+    // within a text: after a line whose last text was cut, or where the line is none of the list's
+    auto withinText = [&] {
+        if (line != QLatin1String("\"") && !line.startsWith(QLatin1String("\",")))
+            return false;
+        const qsizetype n = lines_.splitInto(j, {}).values;
+        return afterCutText || std::find(counts_.begin(), counts_.end(), int(n)) == counts_.end();
+    };
+    return line.startsWith(QLatin1Char(',')) || (quotedFirst_ && !line.startsWith(QLatin1Char('"')))
+           || (j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(','))) || withinText();
 }
 
 qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
@@ -184,6 +192,7 @@ bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& v
         const bool cutHere = c.skippedAt >= 0 && c.skippedAt == c.values - 1 && cutText && *cutText < 0 && !inText;
         if (c.skippedAt >= 0 && !cutHere)
             return false;
+        // a line break where a comma stood
         if (!joined.isEmpty() && !inText && !joined.trimmed().endsWith(QLatin1Char(','))
             && !line.trimmed().startsWith(QLatin1Char(',')))
             joined += QLatin1Char(',');

@@ -166,9 +166,14 @@ public:
         next_ = lineStart_;
         damaged_ = true;
     }
-    // Each line of the mark begins with a quoted text as its writer writes it: a line that does
-    // not, after a line of the mark that is no line of it, is that line's rest.
-    void linesBeginQuoted() { quotedFirst_ = true; }
+    // The counts of values the list's lines hold as its writer writes them, and whether each
+    // begins with a quoted text: after a line of the mark that is no line of it, a line that
+    // begins otherwise, or within a text and holds no such count, is that line's rest.
+    void laidOut(std::span<const int> counts, bool quotedFirst)
+    {
+        counts_ = counts;
+        quotedFirst_ = quotedFirst;
+    }
     // Line `i` of the file holds this many values (its first physical line only).
     qsizetype valuesAt(qsizetype i)
     {
@@ -212,8 +217,10 @@ private:
     qsizetype first_ = 0, next_ = 0, lineStart_ = 0;
     int valuesBefore_ = 0;   // the values of the lines read
     bool moreMarks_ = false, quotedFirst_ = false;
-    // Line j begins within a text of the line before it that a line break cut, or at a comma.
-    bool continuesLine(qsizetype j) const;
+    std::span<const int> counts_;
+    // Line j begins at a comma, or the line before it ends with one (no writer writes a line so),
+    // or, after a line whose last text holds a quote (afterCutText), it begins within that text.
+    bool continuesLine(qsizetype j, bool afterCutText);
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     qsizetype lineValues_ = 0;
     // Whole lines from `from` on, joined where a line break stands for a comma or beside one,

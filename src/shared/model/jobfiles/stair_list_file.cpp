@@ -53,7 +53,8 @@ KdnListRead KdnList_Read()
             std::array<QString*, kKdnListItems> targets;
             for (size_t k = 0; k < targets.size(); ++k)
                 targets[k] = &(m.*kKdnFileOrder[k]);
-            in.linesBeginQuoted();
+            static constexpr int counts[] = {kKdnListItems};
+            in.laidOut(counts, true);
             in.line(targets);
             in.asWholeLines(targets);
         },

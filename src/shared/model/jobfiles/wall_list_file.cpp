@@ -48,7 +48,8 @@ WallListRead WallList_ReadFile(const QString& winPath)
             std::array<QString*, kWallListFields.size()> targets;
             for (size_t k = 0; k < targets.size(); ++k)
                 targets[k] = &(m.*kWallListFields[k]);
-            in.linesBeginQuoted();
+            static constexpr int counts[] = {int(kWallListFields.size())};
+            in.laidOut(counts, true);
             in.line(targets);
             in.asWholeLines(targets);
             m.Key = WallListMark_Upgrade(m.Key);
@@ -56,7 +57,7 @@ WallListRead WallList_ReadFile(const QString& winPath)
         [](const WallListRecord& m) { return m.Key; });
     // a kept line too holds the key in its current form
     for (ListKeptMark<WallListRecord>& k : r.kept.marks) {
-        const qsizetype close = k.line.indexOf('"', 1);
+        const qsizetype close = k.line.indexOf("\",", 1);   // the key's closing quote, as the reader takes it
         if (!k.line.startsWith('"') || close < 0)
             continue;
         const QString was = vb::fromCp932(QByteArrayView(k.line).sliced(1, close - 1));
