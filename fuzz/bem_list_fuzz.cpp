@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzjob::otherMarksStand(
         BemListFileName(1), data, size, [](const BeamMarkRecord&) { return 4; }, [] { return BemList_Read(1); },
         [](std::vector<BeamMarkRecord> m, const BemListRead* r) {
-            return fuzzjob::listWritten(BemList_Write(1, m, r ? r->kept : ListKept<BeamMarkRecord>{}));
+            return fuzzjob::listWritten(BemList_Write(1, m, r ? r->kept : ListKept<BeamMarkRecord>::afresh()));
         });
     return done;
 }

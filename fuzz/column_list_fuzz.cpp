@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [] { return qrt95::ClmList_ReadChecked(1); },
         [](const std::vector<qrt95::ClmListRec>& m, const qrt95::ClmListRead* r) {
             return fuzzjob::listWritten(qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(1)), m,
-                                                                 r ? r->kept : qrt95::ListKept<qrt95::ClmListRec>{}));
+                                                                 r ? r->kept : qrt95::ListKept<qrt95::ClmListRec>::afresh()));
         });
     const QString path = fuzzjob::putJobFile(name, data, size);
     const auto [marks, kept] = readAsTheWindowHoldsIt(path);

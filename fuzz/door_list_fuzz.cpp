@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzjob::otherMarksStand(
         DoorListFileName(), data, size, [](const DoorMark&) { return 2; }, [] { return DoorList_Read(); },
         [](const std::vector<DoorMark>& m, const DoorListRead* r) {
-            return fuzzjob::listWritten(DoorList_Write(m, r ? r->kept : ListKept<DoorMark>{}));
+            return fuzzjob::listWritten(DoorList_Write(m, r ? r->kept : ListKept<DoorMark>::afresh()));
         });
     return done;
 }

@@ -232,7 +232,9 @@ inline QList<QByteArray> writtenValues(const QByteArray& line)
 // but the damaged one must read as in the undamaged file, at its place, the file never called
 // cut and its step never lost; and a save of what was read (write(marks, &reading), false:
 // refused) must leave the file as it was or write every line back as the file holds it (the
-// count line mended). The damage is taken from the input's first bytes.
+// count line mended). Or the file cut at a byte of its last mark: the marks before it must read
+// as they stand, and a save must leave the file as it was unless every value was read. The
+// damage is taken from the input's first bytes.
 template <class Read, class Write, class LinesOf>
 void otherMarksStand(const QString& name, const uint8_t* data, size_t size, LinesOf linesOf, Read read, Write write)
 {
@@ -258,7 +260,39 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
     qsizetype first = 1;
     for (size_t k = 0; k < m; ++k)
         first += linesOf(marks[k]);
-    const int kind = data[3] % (std::size(testsupport::kHarms) + 4);
+    const int kind = data[3] % (std::size(testsupport::kHarms) + 5);
+    if (kind == int(std::size(testsupport::kHarms)) + 4) {
+        // the file's bytes end within its last mark: the marks before it read as they stand; the
+        // file is left as it was by a save, unless every value was read (its last line end cut)
+        qsizetype lastStart = 0;
+        for (qsizetype k = 0; k < lines.size() - linesOf(marks.back()); ++k)
+            lastStart += lines[k].size() + 2;
+        const qsizetype end = lastStart + qsizetype(data[1] | (data[2] << 8)) % (valid.size() - lastStart);
+        const QByteArray cut = valid.left(end);
+        putJobFile(name, reinterpret_cast<const uint8_t*>(cut.constData()), size_t(cut.size()));
+        const auto r = read();
+        auto stop = [&](const char* why) {
+            std::fprintf(stderr, "%s: %s (cut after byte %d)\n--- valid\n%s\n", qPrintable(name), why, int(end),
+                         valid.constData());
+            std::abort();
+        };
+        if (r.marks.size() + 1 < marks.size() || r.ranOnAt > 0)
+            stop("a file cut within its last mark lost a mark before it");
+        for (size_t k = 0; k + 1 < marks.size(); ++k)
+            if (!(r.marks[k] == undamaged.marks[k]))
+                stop("a mark before the cut reads otherwise");
+        const bool saved = write(r.marks, &r);
+        if (r.mayRewrite() != decltype(r.mayRewrite())::Yes) {
+            if (saved || jobFileBytes(name) != cut)
+                stop("a cut file was written over");
+            return;
+        }
+        if (r.cut || !saved)
+            stop("a file read whole is called cut or refused");
+        if (!(read().marks == r.marks))
+            stop("a save of a file read whole reads back otherwise");
+        return;
+    }
     bool countOnly = false;
     if (kind < int(std::size(testsupport::kHarms))) {
         QByteArray& line = lines[first + data[1] % linesOf(marks[m])];

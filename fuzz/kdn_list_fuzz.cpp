@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzjob::otherMarksStand(
         KdnListFileName(), data, size, [](const KdnListRec&) { return 1; }, [] { return KdnList_Read(); },
         [](const std::vector<KdnListRec>& m, const KdnListRead* r) {
-            return fuzzjob::listWritten(KdnList_Write(m, r ? r->kept : ListKept<KdnListRec>{}));
+            return fuzzjob::listWritten(KdnList_Write(m, r ? r->kept : ListKept<KdnListRec>::afresh()));
         });
     return done;
 }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzjob::otherMarksStand(
         SlbListFileName(), data, size, [](const SlbListRec&) { return 2; }, [] { return SlbList_Read(); },
         [](const std::vector<SlbListRec>& m, const SlbListRead* r) {
-            return fuzzjob::listWritten(SlbListFile_Write(m, r ? r->kept : ListKept<SlbListRec>{}));
+            return fuzzjob::listWritten(SlbListFile_Write(m, r ? r->kept : ListKept<SlbListRec>::afresh()));
         });
     return done;
 }

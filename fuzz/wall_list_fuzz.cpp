@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzjob::otherMarksStand(
         WallListFileName(), data, size, [](const WallListRecord&) { return 1; }, [] { return WallList_Read(); },
         [](const std::vector<WallListRecord>& m, const WallListRead* r) {
-            return fuzzjob::listWritten(WallList_Write(m, r ? r->kept : ListKept<WallListRecord>{}));
+            return fuzzjob::listWritten(WallList_Write(m, r ? r->kept : ListKept<WallListRecord>::afresh()));
         });
     return done;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "support/list_harm.h"
@@ -461,6 +462,32 @@ protected:
             EXPECT_TRUE(again.whole()) << told(again, L::file()).toStdString();
             EXPECT_TRUE(again.marks == marks);
         }
+
+        // a mark's lines broken elsewhere than its writer breaks them (all on one line, or parted
+        // at another value), in the first, a middle or the last mark: read whole as it stands, a
+        // save writing the file as it was
+        if (L::lines > 1 && !std::is_same_v<L, ColumnList>)
+            for (int m : {1, 2, 3})
+                for (int at : {0, 1, 20}) {
+                    SCOPED_TRACE(::testing::Message() << "mark " << m << " re-broken after value " << at);
+                    QList<QByteArray> values;
+                    const qsizetype first = 1 + (m - 1) * L::lines;
+                    for (qsizetype k = first; k < first + L::lines; ++k)
+                        values << lines[k].split(',');
+                    QList<QByteArray> l = lines.mid(0, first);
+                    if (at == 0)
+                        l << values.join(',');
+                    else
+                        l << values.mid(0, at).join(',') << values.mid(at).join(',');
+                    l << lines.mid(first + L::lines);
+                    const QByteArray bytes = bytesOf(l);
+                    writeBytes(L::file(), bytes);
+                    const auto r = L::read();
+                    EXPECT_TRUE(r.whole()) << told(r, L::file()).toStdString();
+                    EXPECT_TRUE(r.marks == undamaged.marks);
+                    EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                    EXPECT_EQ(onDisk(L::file()), bytes);
+                }
 
         // marks past the limit: named, the file kept
         {

@@ -78,3 +78,20 @@ TEST_F(JobFolderTest, KdnListWriteRefusesWhatWouldNotReadBack)
               KdnListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/KDNlist.d8e"), before);
 }
+
+// A first stair whose name opens a quote that never closes, in a file whose bytes end inside the
+// second stair's text: a save either leaves the file as it was or keeps every stair it read.
+TEST_F(JobFolderTest, KdnListOpenNameThenCutFileLosesNoStairOnSave)
+{
+    const QByteArray bytes = "2\r\n\"K1,\"150\",\"Sc50f0p1s0\",\"100\",\"2\",\"13\",\"10\",\"200\",\"13\",\"10\",\"200\","
+                             "\"13\",\"200\"\r\n\"K2\",\"150\",\"Sc5";
+    writeBytes("KDNlist.d8e", bytes);
+    const KdnListRead r = KdnList_Read();
+    EXPECT_FALSE(r.whole());
+    const KdnListWriteResult w = KdnList_Write(r.marks, r.kept);
+    if (!w.ok()) {
+        EXPECT_EQ(readAll(jobDir() + "/KDNlist.d8e"), bytes);
+        return;
+    }
+    EXPECT_EQ(KdnList_Read().marks.size(), r.marks.size());
+}
