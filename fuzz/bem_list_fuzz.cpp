@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             return r.marks;
         },
-        [&](std::vector<BeamMarkRecord> marks) { return BemList_Write(1, marks).ok(); },
+        [&](std::vector<BeamMarkRecord> marks) { return fuzzjob::listWritten(BemList_Write(1, marks, BemList_Read(1).kept)); },
         [](std::vector<BeamMarkRecord> marks) {
             for (BeamMarkRecord& m : marks)
                 BemMark_WriteCopy(m);

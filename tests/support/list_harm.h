@@ -32,9 +32,12 @@ inline QByteArray harmed(QList<QByteArray> values, Harm h, qsizetype v)
     QByteArray& value = values[v];
     const bool quoted = value.size() >= 2 && value.startsWith('"') && value.endsWith('"');
     const bool last = v + 1 == values.size();
+    // a text that begins with a quote of its own, broken within: what stands before the break
+    // reads as a closed text, and no reading can tell where the text ends
+    const bool opensWithQuote = quoted && value.size() > 2 && value[1] == '"';
     switch (h) {
     case Harm::BreakInText:
-        if (!quoted || value.size() < 4)
+        if (!quoted || value.size() < 4 || opensWithQuote)
             return {};
         value.insert(2, "\r\n");
         break;
@@ -80,9 +83,13 @@ inline QByteArray harmed(QList<QByteArray> values, Harm h, qsizetype v)
     case Harm::ValueTooFew:
         values.removeAt(v);
         break;
-    case Harm::LoneCr:
-        value.insert(std::max<qsizetype>(1, value.size() / 2), '\r');
+    case Harm::LoneCr: {
+        const qsizetype at = std::max<qsizetype>(1, value.size() / 2);
+        if (opensWithQuote)
+            return {};
+        value.insert(at, '\r');
         break;
+    }
     }
     return values.join(',');
 }

@@ -178,6 +178,21 @@ void readMark(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& taken, b
     anchorageFromMillimetres(m);
 }
 
+template <size_t N> QString lineText(const BeamMarkRecord& m, const std::array<BemText, N>& fields)
+{
+    QStringList values;
+    for (BemText f : fields)
+        values << vb::Field(m.*f).writeText();
+    return values.join(QLatin1Char(','));
+}
+
+// A mark's fourth line as its writer writes it.
+QString line4Text(const BeamMarkRecord& m)
+{
+    return vb::Field(m.SpareText1).writeText() + QLatin1Char(',') + vb::Field(m.SpareInt).writeText()
+           + QLatin1Char(',') + lineText(m, kLine4);
+}
+
 // The older layout when the line after the first mark's third line is missing or holds the
 // fifteen values of a mark's first line; a line of another size is told by the line count. The
 // first mark's lines are taken as its reading takes them (a text cut by a line break one line).
@@ -197,6 +212,15 @@ bool isOlderLayout(ListFileLines& lines, int claimed)
         i += m.lines;
         return m.values;
     };
+    // the first mark's whole lines up to the values of three lines: all of a mark of the newer
+    // layout where its lines are broken elsewhere than its writer breaks them
+    constexpr qsizetype kThreeLines = qsizetype(kLine1.size() + kLine2.size() + kLine3.size());
+    qsizetype values = 0;
+    for (qsizetype n = 0; values < kThreeLines && (n = nextLine(size_t(kThreeLines + kLine4Values))) >= 0;)
+        values += n;
+    if (values == kThreeLines + kLine4Values)
+        return false;
+    i = 1;
     for (size_t most : {kLine1.size(), kLine2.size(), kLine3.size()})
         if (nextLine(most) < 0)
             return true;
@@ -242,6 +266,12 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
         lines, r, r.marks, r.kept, kBemListMaxMarks, bemFieldNames(),
         [&](ListMarkReading& in, BeamMarkRecord& m) { readMark(in, m, taken, four); },
         [](const BeamMarkRecord& m) { return m.MarkName; });
+    // a file in the older layout is written in the new one: a kept mark goes back with its
+    // fourth line as its writer writes it after the lines the file holds, so every mark reads the
+    // same in the file written
+    if (r.olderLayout)
+        for (ListKeptMark<BeamMarkRecord>& k : r.kept.marks)
+            k.line += vb::toCp932(line4Text(k.asRead)) + "\r\n";
     return r;
 }
 
@@ -283,14 +313,6 @@ bool markReadsBack(const BeamMarkRecord& m)
     return all(kLine1) && all(kLine2) && all(kLine3) && all(kLine4) && BemText_ReadsBack(m.SpareText1);
 }
 
-template <size_t N> QString lineText(const BeamMarkRecord& m, const std::array<BemText, N>& fields)
-{
-    QStringList values;
-    for (BemText f : fields)
-        values << vb::Field(m.*f).writeText();
-    return values.join(QLatin1Char(','));
-}
-
 } // namespace
 
 BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMarkRecord>& marks,
@@ -324,8 +346,7 @@ BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMar
             out.print(lineText(m, kLine1));
             out.print(lineText(m, kLine2));
             out.print(lineText(m, kLine3));
-            out.print(vb::Field(m.SpareText1).writeText() + QLatin1Char(',') + vb::Field(m.SpareInt).writeText()
-                      + QLatin1Char(',') + lineText(m, kLine4));
+            out.print(line4Text(m));
         }
     });
     if (!written)

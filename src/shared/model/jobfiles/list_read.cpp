@@ -225,8 +225,11 @@ bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
 {
     QStringList values;
     qsizetype after = 0;
-    if (!damaged_ || cut_ || !joinedLines(first_, qsizetype(targets.size()), values, after))
+    // (a mark the file ended before its lines were all read is whole where its lines, ended by
+    // their line ends, hold all its values)
+    if (!damaged_ || !joinedLines(first_, qsizetype(targets.size()), values, after))
         return false;
+    cut_ = false;
     for (size_t t = 0; t < targets.size(); ++t)
         if (targets[t])
             *targets[t] = values[qsizetype(t)];

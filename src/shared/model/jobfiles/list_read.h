@@ -160,6 +160,13 @@ public:
     // The next line of the mark taken for one of `want` values (a text cut by line breaks
     // within it one line): the values it holds, -1 where the file has ended.
     qsizetype nextValuesAsLineOf(qsizetype want);
+    // The blank lines after the mark, which no writer writes, are its own: its lines go back with
+    // them as the file holds them (a line of it that runs on on the next line stays parted so).
+    void takeBlankLinesAfter()
+    {
+        for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
+            otherBreaks_ = true;
+    }
     // The line read last given back: the mark ends before it (it is damaged by a line missing).
     void putBack()
     {
@@ -181,10 +188,11 @@ public:
             ++i;
         return i < lines_.size() ? lines_.splitInto(i, {}).values : 0;
     }
-    // A mark its lines as laid out did not hold (damaged, not cut): read again from whole lines
-    // from its first on, when their values make exactly its own (targets over all its lines,
-    // each a text its writer writes back, no line left within a text). The mark is then read as
-    // it stands, its lines kept as the file holds them; false, the reading as it was, otherwise.
+    // A mark its lines as laid out did not hold (damaged, or cut where the file ended before one
+    // of its lines): read again from whole lines from its first on, when their values make
+    // exactly its own (targets over all its lines, each a text its writer writes back, no line
+    // left within a text). The mark is then read as it stands, its lines kept as the file holds
+    // them; false, the reading as it was, otherwise.
     bool asWholeLines(std::span<QString* const> targets);
     // Value k of the mark (0-based over its lines) could not be taken as its kind.
     void fieldDamaged(int k);
@@ -226,7 +234,7 @@ private:
     // Whole lines from `from` on, joined where a line break stands for a comma or beside one,
     // whose values make exactly `want` (each a text its writer writes back): their values, and
     // the line after them; false where no such lines follow. Given cutText, a text that holds a
-    // quote and is cut by a line break (the next line beginning with its closing quote) is taken
+    // quote and is cut by a line break (the next line holding its rest up to its closing quote) is taken
     // as one value, its place given there (-1: none).
     bool joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText = nullptr);
     QList<int> fields_;
@@ -276,6 +284,7 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
             r.ranOnName = nameOf(m);
             break;
         }
+        in.takeBlankLinesAfter();
         next = std::max(in.next(), next + 1);
         // a damaged mark the file's bytes end within, with no line end after it: the end may
         // have cut it anywhere
