@@ -768,7 +768,7 @@ TEST_F(CalcWindows, ADamagedStairStopsTheStairsWithEverySheetAsItWas)
     QByteArray list = testsupport::readBytes(jobFile("KDNlist.d8e"));
     const qsizetype k2 = list.indexOf("\"K2\",\"150\"");
     ASSERT_GE(k2, 0);
-    list.replace(k2, 11, "\"K2\",\"1\x81\"");   // a byte that is no character
+    list.replace(k2, 10, "\"K2\",\"1\x81\"");   // a byte that is no character
     testsupport::writeBytes(jobFile("KDNlist.d8e"), list);
     const QStringList copies{"STEP_CTG_LST01.d8e", "STEP_CTG_LST02.d8e", "STEP_CTG_LST03.d8e", "DOMA_CTG_LST00.d8e"};
     for (const QString& f : copies)

@@ -43,6 +43,10 @@ std::optional<CalcListDamage> CalcListDamage_Of(const qrt95::ListReadReport& r, 
         d.count = r.claimed;
     } else if (r.extra) {
         d.what = CalcListDamage::What::Extra;
+    } else if (r.fewer) {
+        d.what = CalcListDamage::What::Fewer;
+        d.count = r.claimed;
+        d.inFile = r.inFile;
     } else {
         d.what = CalcListDamage::What::LeftOut;
         d.count = int(r.leftOut());
@@ -63,14 +67,16 @@ QString CalcListDamage_Text(const CalcListDamage& d)
     case CalcListDamage::What::Mark:
         return at + mark +
                (d.field.isEmpty() ? QStringLiteral("の値を読めません。") : QStringLiteral("の値を読めません: ") + d.field);
-    case CalcListDamage::What::RanOn:
-        return at + mark + QStringLiteral("で引用符が閉じていないため、そこから後を読めません。");
+    case CalcListDamage::What::RanOn:   // the cause the list's own message gives
+        return at + mark + QStringLiteral("の行の数が読めないため、そこから後を読めません。");
     case CalcListDamage::What::Count:
         return at + QStringLiteral("の符号数を読めません。");
     case CalcListDamage::What::Cut:
         return at + QStringLiteral("は途中で切れています（符号数 %1）。").arg(d.count);
     case CalcListDamage::What::Extra:
         return at + QStringLiteral("の符号数より後にデータがあります。");
+    case CalcListDamage::What::Fewer:
+        return at + QStringLiteral("の符号数 %1 は、ファイルにある%2%3より多くなっています。").arg(d.count).arg(d.inFile).arg(d.unit);
     case CalcListDamage::What::LeftOut:
         return at + QStringLiteral("の上限を超える %1 個の符号を読めません").arg(d.count) +
                (d.mark.isEmpty() ? QStringLiteral("。") : QStringLiteral("（符号<") + d.mark + QStringLiteral(">から）。"));

@@ -432,7 +432,7 @@ TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
              r.ranOnAt = 2;
              r.damaged = {4};
          },
-         "", "2階の階段リスト(KDNlist.d8e)の符号<K2>で引用符が閉じていないため、そこから後を読めません。", "K2"},
+         "", "2階の階段リスト(KDNlist.d8e)の符号<K2>の行の数が読めないため、そこから後を読めません。", "K2"},
         {"a cut file",
          [](qrt95::ListReadReport& r) {
              r.cut = true;
@@ -441,6 +441,13 @@ TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
          "", "2階の階段リスト(KDNlist.d8e)は途中で切れています（符号数 5）。", ""},
         {"values after the last mark", [](qrt95::ListReadReport& r) { r.extra = true; }, "",
          "2階の階段リスト(KDNlist.d8e)の符号数より後にデータがあります。", ""},
+        {"fewer marks than the count line gives",
+         [](qrt95::ListReadReport& r) {
+             r.fewer = true;
+             r.claimed = 5;
+             r.inFile = 3;
+         },
+         "", "2階の階段リスト(KDNlist.d8e)の符号数 5 は、ファイルにある3階段より多くなっています。", ""},
         {"marks past the limit",
          [](qrt95::ListReadReport& r) {
              r.leftOutNames = {QStringLiteral("K193"), QStringLiteral("K194")};

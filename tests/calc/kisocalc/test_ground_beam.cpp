@@ -611,7 +611,8 @@ TEST_F(GroundBeamJob, ADamagedColumnListStopsTheFloorNamingItsFile)
 {
     std::vector<BeamMarkRecord> marks{bemMark("FG1", "1500")};
     ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
-    write(QStringLiteral("CLMlist01.d8e"), {QStringLiteral("2"), QStringLiteral("0,\"C1\",0,0")});
+    // the file's bytes end within its first mark
+    testsupport::writeBytes(jobFile(QStringLiteral("CLMlist01.d8e")), "2\r\n0,\"C1\",0,0");
     const CalcRunResult r = CalcRun(KisoCalculation(), {}, 150);
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, qrt95::ClmListFileName(1));

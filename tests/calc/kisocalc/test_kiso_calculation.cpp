@@ -256,9 +256,9 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
          },
          "B1", ""},
         {"sheet that cannot be written", [] { QDir().mkpath(jobFile("KWAL_CT00.d8e")); }, "", "KWAL_CT00.d8e"},
-        {"damaged wall list", [] { write("Walllist.d8e", {"3", "\"00000180.\",\"1\",\"13\""}); }, "", "Walllist.d8e",
+        {"damaged wall list", [] { testsupport::writeBytes(jobFile("Walllist.d8e"), "3\r\n\"00000180.\",\"1\",\"13\""); }, "", "Walllist.d8e",
          "1階の壁リスト(Walllist.d8e)は途中で切れています（符号数 3）。\r計算を中止しました。計算書は計算前のままです。"},
-        {"column list cut short", [] { write("CLMlist01.d8e", {"2", "0,\"C1\",0,0"}); }, "", "CLMlist01.d8e",
+        {"column list cut short", [] { testsupport::writeBytes(jobFile("CLMlist01.d8e"), "2\r\n0,\"C1\",0,0"); }, "", "CLMlist01.d8e",
          "1階の柱リスト(CLMlist01.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。計算書は計算前のままです。"},
         // a line break inside a text: the value is not read as another number
         {"footing list with a line break in a text", [] { breakText("DKSlist.d8e", "\"900\""); }, "01+F1*C1", "DKSlist.d8e"},

@@ -85,7 +85,7 @@ TEST_F(SlabJob, FloorWithoutSlabsWritesEmptySheetsAndACountOfNone)
 TEST_F(SlabJob, DamagedSlabListOrUnknownSlabStopsWithNothingWritten)
 {
     ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
-    write("SLBlist.d8e", {"3", "\"S1\",\"150\""});
+    testsupport::writeBytes(jobFile("SLBlist.d8e"), "3\r\n\"S1\",\"150\"");   // its bytes end within the mark
     CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, qrt95::SlbListFileName());

@@ -242,7 +242,7 @@ TEST_F(StairJob, ADamagedStairStopsTheRunNamingItWithEveryFileAsItWas)
         QByteArray list = testsupport::readBytes(jobFile("KDNlist.d8e"));
         const qsizetype k2 = list.indexOf("\"K2\",\"150\"");
         ASSERT_GE(k2, 0);
-        list.replace(k2, 11, c.k2);
+        list.replace(k2, 10, c.k2);   // "K2","150" and no more
         testsupport::writeBytes(jobFile("KDNlist.d8e"), list);
         const CalcRunResult r = run();
         EXPECT_FALSE(r.completed);

@@ -293,6 +293,8 @@ TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
         ASSERT_TRUE(QDir().mkpath(jobDir()));
         writeWalls({spanWall()});
         write(QString::fromUtf8(file), lines);
+        // its bytes end within the mark: no line end after it
+        testsupport::writeBytes(jobFile(QString::fromUtf8(file)), testsupport::readBytes(jobFile(QString::fromUtf8(file))).chopped(2));
         const CalcRunResult run = WallCalc_Run();
         EXPECT_FALSE(run.completed) << file;
         EXPECT_EQ(run.failure.file, QString::fromUtf8(file));

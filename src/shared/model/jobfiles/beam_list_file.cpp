@@ -140,7 +140,7 @@ constexpr int kSpareIntValue = int(kLine1.size() + kLine2.size() + kLine3.size()
 
 // One mark: its three or four lines, then the reading rules; the spare number of line 4 read by
 // its leading number.
-void readMark(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& taken, bool four)
+void readBeamMark(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& taken, bool four)
 {
     static_assert(kLine4Values == 2 + kLine4.size());
     QString spareInt;
@@ -264,7 +264,7 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
     const bool four = !r.olderLayout;
     ListMarks_Read(
         lines, r, r.marks, r.kept, kBemListMaxMarks, bemFieldNames(),
-        [&](ListMarkReading& in, BeamMarkRecord& m) { readMark(in, m, taken, four); },
+        [&](ListMarkReading& in, BeamMarkRecord& m) { readBeamMark(in, m, taken, four); },
         [](const BeamMarkRecord& m) { return m.MarkName; });
     // a file in the older layout is written in the new one: a kept mark goes back with its
     // fourth line as its writer writes it after the lines the file holds, so every mark reads the
