@@ -32,12 +32,12 @@ inline QByteArray harmed(QList<QByteArray> values, Harm h, qsizetype v)
     QByteArray& value = values[v];
     const bool quoted = value.size() >= 2 && value.startsWith('"') && value.endsWith('"');
     const bool last = v + 1 == values.size();
-    // a text that begins with a quote of its own, broken within: what stands before the break
-    // reads as a closed text, and no reading can tell where the text ends
-    const bool opensWithQuote = quoted && value.size() > 2 && value[1] == '"';
+    // a text broken within after a quote of its own: what stands before the break reads as a
+    // closed text (and more), and no reading can tell where the text ends
+    auto quoteBefore = [&](qsizetype at) { return quoted && value.left(at).indexOf('"', 1) >= 0; };
     switch (h) {
     case Harm::BreakInText:
-        if (!quoted || value.size() < 4 || opensWithQuote)
+        if (!quoted || value.size() < 4 || quoteBefore(2))
             return {};
         value.insert(2, "\r\n");
         break;
@@ -85,7 +85,7 @@ inline QByteArray harmed(QList<QByteArray> values, Harm h, qsizetype v)
         break;
     case Harm::LoneCr: {
         const qsizetype at = std::max<qsizetype>(1, value.size() / 2);
-        if (opensWithQuote)
+        if (quoteBefore(at))
             return {};
         value.insert(at, '\r');
         break;

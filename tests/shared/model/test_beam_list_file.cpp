@@ -147,7 +147,8 @@ TEST_F(JobFolderTest, BemListReadsTheOlderThreeLineLayout)
 }
 
 // A text cut by a line break in a mark of the older layout damages that mark alone: the layout is
-// still told from the first mark's lines as they are read, and the other marks read as they stand.
+// still told from the first mark's lines as they are read, and the other marks read as they stand;
+// the file is kept as it is.
 TEST_F(JobFolderTest, BemListOlderLayoutWithALineBreakInAText)
 {
     for (int broken : {0, 1, 2}) {
@@ -163,7 +164,10 @@ TEST_F(JobFolderTest, BemListOlderLayoutWithALineBreakInAText)
             EXPECT_FALSE(r.cut);
             EXPECT_FALSE(r.extra);
             EXPECT_EQ(r.damaged, QList<int>{broken + 1}) << r.message("BEMlist01.d8e").toStdString();
-            EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
+            // a write gives the newer layout, where the damaged mark's lines as the file holds
+            // them would not read as they did: the file is not written over, and the message says so
+            EXPECT_EQ(r.mayRewrite(), MayRewrite::No);
+            EXPECT_TRUE(r.message("BEMlist01.d8e").contains(QStringLiteral("古い形式"))) << r.message("BEMlist01.d8e").toStdString();
             ASSERT_EQ(r.marks.size(), 3u);
             for (int k = 0; k < 3; ++k) {
                 EXPECT_EQ(r.marks[size_t(k)].MarkName, QStringLiteral("G%1").arg(k + 1));

@@ -1,6 +1,5 @@
 #include "shared/model/jobfiles/beam_list_file.h"
 
-#include "platform/core/cp932.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
@@ -266,12 +265,10 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
         lines, r, r.marks, r.kept, kBemListMaxMarks, bemFieldNames(),
         [&](ListMarkReading& in, BeamMarkRecord& m) { readBeamMark(in, m, taken, four); },
         [](const BeamMarkRecord& m) { return m.MarkName; });
-    // a file in the older layout is written in the new one: a kept mark goes back with its
-    // fourth line as its writer writes it after the lines the file holds, so every mark reads the
-    // same in the file written
-    if (r.olderLayout)
-        for (ListKeptMark<BeamMarkRecord>& k : r.kept.marks)
-            k.line += vb::toCp932(line4Text(k.asRead)) + "\r\n";
+    // a file in the older layout is written in the newer one, where a damaged mark's lines as the
+    // file holds them would not read as they did
+    r.olderKept = r.olderLayout && !r.kept.marks.empty();
+    r.kept.rewrite = r.mayRewrite();
     return r;
 }
 

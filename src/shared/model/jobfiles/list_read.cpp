@@ -22,7 +22,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         return false;
     }
     lineStart_ = next_;
-    ListFileLines::MarkLine m = lines_.markLine(next_, targets);
+    ListFileLines::MarkLine m = lines_.markLine(next_, targets, counts_);
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
@@ -308,8 +308,12 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
                       : limit + QStringLiteral("次の%1%2は読んでいません：%3")
                                     .arg(count, w.unit, ListMarkNames_Text(r.leftOutNames)));
     }
+    if (r.olderKept)
+        parts << QStringLiteral("%1 は古い形式のため、読めない%2を元のまま書き戻せません。").arg(at, w.unit);
     if (r.mayRewrite() == MayRewrite::No)
-        parts << QStringLiteral("読んでいない%1があるため、このファイルは書き換えません。").arg(w.unit);
+        parts << (r.cut || r.leftOut() > 0 || r.ranOnAt > 0
+                      ? QStringLiteral("読んでいない%1があるため、このファイルは書き換えません。").arg(w.unit)
+                      : QStringLiteral("このファイルは書き換えません。"));
     parts << QStringLiteral("読めたデータで開きます。");
     return parts.join(QLatin1Char('\r'));
 }

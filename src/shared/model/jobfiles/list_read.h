@@ -46,6 +46,8 @@ struct ListReadReport {
     int ranOnAt = 0;             // the mark (1-based) after which the reading lost its step;
                                  // nothing from it on was read
     QString ranOnName;           // that mark's name, "" where it could not be read
+    bool olderKept = false;      // a file of an older layout with damaged marks, which a write in
+                                 // the current layout could not put back as the file holds them
 
     // Marks past the limit, not read.
     qsizetype leftOut() const { return leftOutNames.size() + leftOutUnnamed; }
@@ -57,7 +59,7 @@ struct ListReadReport {
     // Every byte of the file was read into its marks, whole or not (a damaged mark is written back
     // as the file holds it; a count line that does not give the marks read is written anew): no
     // file cut within a mark, no marks past the limit, no reading that lost its step.
-    bool allRead() const { return !cut && leftOut() == 0 && ranOnAt == 0; }
+    bool allRead() const { return !cut && leftOut() == 0 && ranOnAt == 0 && !olderKept; }
     // Whether a write may replace the file (MayRewrite_Of): Yes for a file missing or with every
     // mark read; else the list's rule: once the user agrees, or never (the file is left as it was).
     MayRewrite mayRewrite() const { return MayRewrite_Of(found, allRead(), rule); }
