@@ -75,8 +75,6 @@ template <class Rec> void readMark(ListMarkReading& in, Rec& m)
     std::array<QString*, want> texts;
     for (size_t k = 0; k < texts.size(); ++k)
         texts[k] = &m.Items[k];
-    static constexpr int counts[] = {int(want)};
-    in.laidOut(counts, false);
     if (!in.line(texts))
         return;
     in.asWholeLines(texts);

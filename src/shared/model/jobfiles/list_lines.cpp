@@ -160,8 +160,7 @@ ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* co
     return c;
 }
 
-ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* const> targets,
-                                                std::span<const int> ownCounts)
+ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* const> targets)
 {
     // a text cut by more line breaks than this is taken for a quote left open
     constexpr qsizetype kMostLines = 8;
@@ -172,12 +171,8 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
     const qsizetype want = qsizetype(targets.size());
     const std::vector<QString*> counted(targets.size(), nullptr);
     for (qsizetype j = i + 1; j < size() && j - i < kMostLines; ++j) {
-        if (!ownCounts.empty() && !blank(j) && line(j).trimmed().startsWith(QLatin1Char('"'))) {
-            const Count own = splitInto(j, {});
-            if (!own.failed && !own.open && own.skippedAt < 0
-                && std::find(ownCounts.begin(), ownCounts.end(), int(own.values)) != ownCounts.end())
-                break;   // a line of the list's own
-        }
+        if (blank(j))
+            break;   // a blank line ends it: no text runs on over one
         const vb::InputFile::RawField span = vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(j)]);
         qsizetype n = 0;
         bool open = false;

@@ -66,9 +66,8 @@ public:
     // splitInto takes them (the targets one a value the line should hold). A line that ends
     // within a quoted text, where the next lines close that text and then hold just the rest of
     // the line's values, is one line cut by line breaks: `lines` counts the file's lines it takes.
-    // Otherwise it is line i alone (`open` when it ends within a quoted text). A line that begins
-    // with a quote and holds whole one of `ownCounts` values (the list's lines) is a line of its
-    // own, never the rest of a text left open before it.
+    // Otherwise it is line i alone (`open` when it ends within a quoted text); no text runs on
+    // over a blank line.
     struct MarkLine {
         qsizetype lines = 1;
         qsizetype values = 0;
@@ -76,7 +75,7 @@ public:
         bool open = false;
         qsizetype skippedAt = -1;
     };
-    MarkLine markLine(qsizetype i, std::span<QString* const> targets, std::span<const int> ownCounts = {});
+    MarkLine markLine(qsizetype i, std::span<QString* const> targets);
     // Lines first to last as the file holds them, line ends between them included, and CR LF.
     QByteArray bytesOf(qsizetype first, qsizetype last) const;
     // The same as a text, without the last line end.
