@@ -310,8 +310,12 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
     putJobFile(name, reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size()));
     const auto r = read();
     auto stop = [&](const char* why) {
-        std::fprintf(stderr, "%s: %s (mark %d)\n--- valid\n%s\n--- damaged\n%s\n", qPrintable(name), why, int(m) + 1,
-                     valid.constData(), damaged.constData());
+        // the bytes whole (a NUL of a text included)
+        std::fprintf(stderr, "%s: %s (mark %d)\n--- valid\n", qPrintable(name), why, int(m) + 1);
+        std::fwrite(valid.constData(), 1, size_t(valid.size()), stderr);
+        std::fprintf(stderr, "\n--- damaged\n");
+        std::fwrite(damaged.constData(), 1, size_t(damaged.size()), stderr);
+        std::fprintf(stderr, "\n");
         std::abort();
     };
     if (r.marks.size() != marks.size())

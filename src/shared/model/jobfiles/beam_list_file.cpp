@@ -193,11 +193,12 @@ QString line4Text(const BeamMarkRecord& m)
 }
 
 // The older layout when the line after the first mark's third line is missing or holds the
-// fifteen values of a mark's first line; a line of another size is told by the line count. The
+// fifteen values of a mark's first line; a line of another size is told by the line count (claimed;
+// -1 where the count line does not read: the newer layout then). The
 // first mark's lines are taken as its reading takes them (a text cut by a line break one line).
 bool isOlderLayout(ListFileLines& lines, int claimed)
 {
-    if (claimed < 1)
+    if (claimed == 0 || lines.size() < 2)
         return false;
     qsizetype i = 1;
     // the next line's values, as a line of up to `most` values (-1: the file has ended)
@@ -228,7 +229,7 @@ bool isOlderLayout(ListFileLines& lines, int claimed)
         return true;
     if (n == kLine4Values)
         return false;
-    return lines.size() - 1 == 3 * qsizetype(claimed);
+    return claimed > 0 && lines.size() - 1 == 3 * qsizetype(claimed);
 }
 
 } // namespace
@@ -258,8 +259,11 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
     const TakenTexts taken(only);
     BemListRead r;
     ListFileLines lines(winPath);
+    // told from the marks' lines alike whether the count line reads or not (-1), so that a file
+    // written with its count mended reads as it did
     int claimed = 0;
-    r.olderLayout = lines.size() > 0 && ListLine_Count(lines.line(0), claimed) && isOlderLayout(lines, claimed);
+    const bool counted = lines.size() > 0 && ListLine_Count(lines.line(0), claimed);
+    r.olderLayout = isOlderLayout(lines, counted ? claimed : -1);
     const bool four = !r.olderLayout;
     ListMarks_Read(
         lines, r, r.marks, r.kept, kBemListMaxMarks, bemFieldNames(),

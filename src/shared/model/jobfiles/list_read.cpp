@@ -75,7 +75,12 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         QStringList values;
         qsizetype after = 0;
         int cutText = -1;
-        if (joinedLines(lineStart_, want, values, after, &cutText)) {
+        bool joined = joinedLines(lineStart_, want, values, after, &cutText);
+        if (!joined && !counts_.empty()) {   // else a line break (or a lone CR) within a value
+            cutText = -1;
+            joined = joinedLines(lineStart_, want, values, after, &cutText, true);
+        }
+        if (joined) {
             for (qsizetype k = 0; k < want; ++k)
                 if (targets[size_t(k)])
                     *targets[size_t(k)] = values[k];
@@ -162,8 +167,10 @@ qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
     return lines_.markLine(i, counted).values;
 }
 
-bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText)
+bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText,
+                                  bool withinValue)
 {
+    int parts = 0;   // the lines joined
     // a text cut by more lines than this is no line of the mark
     constexpr qsizetype kMostLines = 64;
     QStringList done;   // the values before a text cut by a line break, that text the last
@@ -192,11 +199,17 @@ bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& v
         const bool cutHere = c.skippedAt >= 0 && c.skippedAt == c.values - 1 && cutText && *cutText < 0 && !inText;
         if (c.skippedAt >= 0 && !cutHere)
             return false;
-        // a line break where a comma stood
+        // a line break where a comma stood (withinValue: within the value the second line goes
+        // on with, where that line holds the values of none of the list's lines)
         if (!joined.isEmpty() && !inText && !joined.trimmed().endsWith(QLatin1Char(','))
-            && !line.trimmed().startsWith(QLatin1Char(',')))
-            joined += QLatin1Char(',');
+            && !line.trimmed().startsWith(QLatin1Char(','))) {
+            if (!withinValue || parts != 1)
+                joined += QLatin1Char(',');
+            else if (std::find(counts_.begin(), counts_.end(), int(c.values)) != counts_.end())
+                return false;
+        }
         joined += line;
+        ++parts;
         QStringList more;
         if (!vb::InputFile::lineTexts(QStringView(joined), more))
             return false;

@@ -237,8 +237,11 @@ private:
     // whose values make exactly `want` (each a text its writer writes back): their values, and
     // the line after them; false where no such lines follow. Given cutText, a text that holds a
     // quote and is cut by a line break (the next line holding its rest up to its closing quote) is taken
-    // as one value, its place given there (-1: none).
-    bool joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText = nullptr);
+    // as one value, its place given there (-1: none). withinValue: the first two lines joined
+    // where a line break stands within a value, the second holding the values of none of the
+    // list's lines.
+    bool joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText = nullptr,
+                     bool withinValue = false);
     QList<int> fields_;
     QStringList named_;   // the values not read of lines that name their own
 };
