@@ -34,7 +34,7 @@ struct BeamListJob : benchjob::ListWindowJob {
             stored.push_back(m);
         }
         qrt95::BeamFile_Write(1, beams);
-        qrt95::BemList_Write(1, stored);
+        qrt95::BemList_Write(1, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
     }
 };
 

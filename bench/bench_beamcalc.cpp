@@ -89,7 +89,7 @@ void writeFloor(int16_t f)
     for (const char* kind : {"G", "B"})
         for (int k = 1; k <= kMarksOfAKind; ++k)
             marks.push_back(mark(QString::fromLatin1(kind) + QString::number(k), k));
-    qrt95::BemList_Write(f, marks);
+    qrt95::BemList_Write(f, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
 }
 
 class BigJob {

@@ -90,7 +90,7 @@ inline void writeColumnMarkC1(int floor)
     c1.HoopPitch = QStringLiteral("100");
     c1.HPtyp = QStringLiteral("通常");
     c1.VhoopHon = c1.HhoopHon = QStringLiteral("2");
-    qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(floor)), {c1});
+    qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(floor)), {c1}, qrt95::ListKept<qrt95::ClmListRec>::afresh());
 }
 
 // Seconds of CPU time (user and system) the process has used so far.

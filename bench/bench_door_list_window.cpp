@@ -51,7 +51,7 @@ struct DoorListJob : benchjob::ListWindowJob {
             for (const qrt95::DoorBar& b : qrt95::kDoorBars)
                 m.*b.count = QStringLiteral("2"), m.*b.dia = QStringLiteral("13");
         }
-        qrt95::DoorList_Write(saved);
+        qrt95::DoorList_Write(saved, qrt95::ListKept<qrt95::DoorMark>::afresh());
         savedCount = int(saved.size());
     }
 };

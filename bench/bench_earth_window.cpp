@@ -103,7 +103,7 @@ bool writeJob()
     for (int j = 0; j < 16; ++j)
         lines.write({int16_t(2), 5000.0f, gy(j), 0.0f, 50000.0f, gy(j), int16_t(0)});
     lines.close();
-    return qrt95::DksListFile_Write(dks) && qrt95::CftListFile_Write(cft);
+    return qrt95::DksListFile_Write(dks, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok() && qrt95::CftListFile_Write(cft, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok();
 }
 
 // The service the counting one replaces while the floor is open.

@@ -116,7 +116,7 @@ void writeFloor(int f, const JobSize& z)
     std::vector<qrt95::BeamMarkRecord> marks;
     for (int m = 1; m <= kBeamMarks; ++m)
         marks.push_back(benchjob::groundBeamMark(QStringLiteral("FG%1").arg(m)));
-    qrt95::BemList_Write(f, marks);
+    qrt95::BemList_Write(f, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
 }
 
 void writeLists()
@@ -149,9 +149,9 @@ void writeLists()
             strips.push_back(c);
         }
     }
-    if (!qrt95::DksListFile_Write(footings))
+    if (!qrt95::DksListFile_Write(footings, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok())
         qWarning("footing list not written");
-    if (!qrt95::CftListFile_Write(strips))
+    if (!qrt95::CftListFile_Write(strips, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok())
         qWarning("strip list not written");
 }
 

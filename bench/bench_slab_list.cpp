@@ -39,7 +39,7 @@ struct SlabListJob {
             }
             stored.push_back(m);
         }
-        qrt95::SlbList_Write(stored);
+        qrt95::SlbList_Write(stored, qrt95::ListKept<qrt95::SlbListRec>::afresh());
     }
 };
 

@@ -42,7 +42,7 @@ struct SlabListJob : benchjob::ListWindowJob {
             stored.push_back(m);
         }
         qrt95::SlabFile_Write(1, slabs);
-        qrt95::SlbList_Write(stored);
+        qrt95::SlbList_Write(stored, qrt95::ListKept<qrt95::SlbListRec>::afresh());
     }
 };
 

@@ -98,7 +98,7 @@ public:
             m.SlbKan.fill(QStringLiteral("200"));
             marks.push_back(m);
         }
-        qrt95::SlbListFile_Write(marks);
+        qrt95::SlbListFile_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh());
         for (int16_t f = 1; f <= kFloors; ++f) {
             s.KaiName(f) = QString::number(f);
             s.KaiL2(f) = QStringLiteral("40");

@@ -41,7 +41,7 @@ struct StairJob : benchjob::ListWindowJob {
             }
             qrt95::AllAreaFile_Write(f, areas);
         }
-        qrt95::KdnList_Write(stored);
+        qrt95::KdnList_Write(stored, qrt95::ListKept<qrt95::KdnListRec>::afresh());
     }
 };
 

@@ -41,7 +41,7 @@ struct WallListJob : benchjob::ListWindowJob {
             }
             qrt95::WallFile_Write(floor, walls);
         }
-        qrt95::WallList_Write(stored);
+        qrt95::WallList_Write(stored, qrt95::ListKept<qrt95::WallListRecord>::afresh());
     }
 };
 

@@ -207,7 +207,7 @@ void writeFloor(int16_t f)
     std::vector<qrt95::BeamMarkRecord> marks;
     for (int m = 0; m < kMarks; ++m)
         marks.push_back(beamMark(markOf(beamStem, m, 0), ground));
-    qrt95::BemList_Write(f, marks);
+    qrt95::BemList_Write(f, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
     qrt95::SlabFile_Write(f, baySlabs(ground ? QStringLiteral("DS") : QStringLiteral("S")));
     if (f < kFloors) {
         qrt95::WallFile_Write(f, frontWalls());
@@ -241,7 +241,7 @@ public:
             w.VKan = w.HKan = QStringLiteral("200");
             walls.push_back(w);
         }
-        qrt95::WallList_Write(walls);
+        qrt95::WallList_Write(walls, qrt95::ListKept<qrt95::WallListRecord>::afresh());
         std::vector<qrt95::DksListRec> footings;
         std::vector<qrt95::SlbListRec> slabs;
         for (int m = 0; m < kMarks; ++m) {
@@ -263,9 +263,9 @@ public:
             sm.item(5) = QStringLiteral("Sc50");
             slabs.push_back(sm);
         }
-        qrt95::DksListFile_Write(footings);
-        qrt95::SlbListFile_Write(slabs);
-        qrt95::KdnList_Write({stairMark(QStringLiteral("K1")), stairMark(QStringLiteral("KD1"))});
+        qrt95::DksListFile_Write(footings, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok();
+        qrt95::SlbListFile_Write(slabs, qrt95::ListKept<qrt95::SlbListRec>::afresh());
+        qrt95::KdnList_Write({stairMark(QStringLiteral("K1")), stairMark(QStringLiteral("KD1"))}, qrt95::ListKept<qrt95::KdnListRec>::afresh());
     }
     QString folder() const { return drive_.path() + QStringLiteral("/D/data/d8e_001_bench"); }
 

@@ -17,14 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             return r.marks;
         },
-        [&](std::vector<BeamMarkRecord> marks) { return BemList_Write(1, marks).ok(); },
+        [&](std::vector<BeamMarkRecord> marks) { return fuzzjob::listWritten(BemList_Write(1, marks, BemList_Read(1).kept)); },
         [](std::vector<BeamMarkRecord> marks) {
             for (BeamMarkRecord& m : marks)
                 BemMark_WriteCopy(m);
             return marks;
         });
     // one text of a file its writer wrote damaged: every other mark reads as it stood
-    fuzzjob::otherMarksStand(BemListFileName(1), data, size, 4, [] { return BemList_Read(1); },
-                             [](std::vector<BeamMarkRecord> m) { return BemList_Write(1, m).ok(); });
+    fuzzjob::otherMarksStand(
+        BemListFileName(1), data, size, [](const BeamMarkRecord&) { return 4; }, [] { return BemList_Read(1); },
+        [](std::vector<BeamMarkRecord> m, const BemListRead* r) {
+            return fuzzjob::listWritten(BemList_Write(1, m, r ? r->kept : ListKept<BeamMarkRecord>::afresh()));
+        });
     return done;
 }

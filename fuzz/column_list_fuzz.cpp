@@ -2,7 +2,8 @@
 // values the column list window holds (split, then joined again): no text the reader gives is
 // refused; a refused write (a file holding marks that were not read is never written over)
 // leaves the file as it was; a written one, read and written again, gives the same bytes (its
-// damaged marks written back as the file held them).
+// damaged marks written back as the file held them). One damage in a file its writer wrote
+// leaves every other mark as the undamaged file reads.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/clm_list_joints.h"
@@ -37,6 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString name = QStringLiteral("CLMlist01.d8e"), again = QStringLiteral("again.d8e");
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    // one damage in a file its writer wrote: every other mark reads as it stood
+    fuzzjob::otherMarksStand(
+        name, data, size, [](const qrt95::ClmListRec& m) { return qsizetype(1 + m.WcSK.size() + m.WcHP.size()); },
+        [] { return qrt95::ClmList_ReadChecked(1); },
+        [](const std::vector<qrt95::ClmListRec>& m, const qrt95::ClmListRead* r) {
+            return fuzzjob::listWritten(qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(1)), m,
+                                                                 r ? r->kept : qrt95::ListKept<qrt95::ClmListRec>::afresh()));
+        });
     const QString path = fuzzjob::putJobFile(name, data, size);
     const auto [marks, kept] = readAsTheWindowHoldsIt(path);
     const qrt95::ListFileWriteResult first = qrt95::ClmList_WriteFile(path, marks, kept);

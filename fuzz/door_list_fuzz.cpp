@@ -16,9 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             return r.marks;
         },
-        [](const std::vector<DoorMark>& marks) { return fuzzjob::listWritten(DoorList_Write(marks)); });
+        [](const std::vector<DoorMark>& marks) { return fuzzjob::listWritten(DoorList_Write(marks, DoorList_Read().kept)); });
     // one text of a file its writer wrote damaged: every other mark reads as it stood
-    fuzzjob::otherMarksStand(DoorListFileName(), data, size, 2, [] { return DoorList_Read(); },
-                             [](const std::vector<DoorMark>& m) { return DoorList_Write(m).ok(); });
+    fuzzjob::otherMarksStand(
+        DoorListFileName(), data, size, [](const DoorMark&) { return 2; }, [] { return DoorList_Read(); },
+        [](const std::vector<DoorMark>& m, const DoorListRead* r) {
+            return fuzzjob::listWritten(DoorList_Write(m, r ? r->kept : ListKept<DoorMark>::afresh()));
+        });
     return done;
 }

@@ -6,6 +6,7 @@
 // compares records instead: what reads back after writing must be what was first read, so
 // that a loss on the first write is seen too.
 #include "fuzz_reread.h"
+#include "support/list_harm.h"
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -200,68 +202,136 @@ template <class Result> bool listWritten(const Result& r)
     return r.ok();
 }
 
-// A list file its writer wrote with one text damaged as a hand edit or a full disk damages it:
-// a line break inside the text, or its closing quote lost (in mid-line or at its line's end).
-// The marks are the input's first reading, written by write(marks) (false: refused) into the job
-// file `name`; read() reads that file (a list reading with its marks). Every mark but the damaged
-// one must read as in the undamaged file, and the count of marks stay: a mark is read from its
-// own lines only. The mark, the text and the damage are taken from the input's first bytes.
-template <class Read, class Write>
-void otherMarksStand(const QString& name, const uint8_t* data, size_t size, int linesPerMark, Read read, Write write)
+// The values of a line its writer wrote, as the file holds them: a quoted text runs to the quote
+// its reader takes for the closing one (a quote that a comma or the line's end follows), so a
+// text holding quotes or commas of its own is one value.
+inline QList<QByteArray> writtenValues(const QByteArray& line)
 {
-    if (size < 3 || !decodable(data, size))
+    QList<QByteArray> values;
+    for (qsizetype p = 0; p <= line.size();) {
+        qsizetype end = line.indexOf(',', p);
+        if (p < line.size() && line[p] == '"') {
+            qsizetype q = p + 1;
+            while (q < line.size() && !(line[q] == '"' && (q + 1 == line.size() || line[q + 1] == ',')))
+                ++q;
+            end = q + 1 < line.size() ? q + 1 : -1;
+        }
+        values << line.mid(p, end < 0 ? -1 : end - p);
+        if (end < 0)
+            break;
+        p = end + 1;
+    }
+    return values;
+}
+
+// A list file its writer wrote with one damage as a hand edit, another program or a full disk
+// leaves it (testsupport::Harm in any value of any line of any mark, or the count line no
+// number, empty, too small or too large). The marks are the input's first reading, written by
+// write(marks, nullptr) into the job file `name`; read() reads that file (a list reading with its
+// marks and kept lines); linesOf(mark) gives the lines its writer writes for a mark. Every mark
+// but the damaged one must read as in the undamaged file, at its place, the file never called
+// cut and its step never lost; and a save of what was read (write(marks, &reading), false:
+// refused) must leave the file as it was or write every line back as the file holds it (the
+// count line mended). Or the file cut at a byte of its last mark: the marks before it must read
+// as they stand, and a save must leave the file as it was unless every value was read. The
+// damage is taken from the input's first bytes.
+template <class Read, class Write, class LinesOf>
+void otherMarksStand(const QString& name, const uint8_t* data, size_t size, LinesOf linesOf, Read read, Write write)
+{
+    if (size < 5 || !decodable(data, size))
         return;
     putJobFile(name, data, size);
     const auto marks = read().marks;
-    if (marks.size() < 2 || !write(marks))
+    if (marks.empty() || !write(marks, nullptr))
         return;
     const auto undamaged = read();
-    QList<QByteArray> lines = jobFileBytes(name).split('\n');
+    const QByteArray valid = jobFileBytes(name);
+    QList<QByteArray> lines = valid.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    if (undamaged.marks.size() != marks.size() || lines.size() != 1 + qsizetype(marks.size()) * linesPerMark)
+    for (QByteArray& l : lines)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    qsizetype written = 1;
+    for (const auto& m : marks)
+        written += linesOf(m);
+    if (!(undamaged.marks == marks) || lines.size() != written)
         return;
     const size_t m = data[0] % marks.size();
-    QByteArray& line = lines[1 + qsizetype(m) * linesPerMark + data[1] % linesPerMark];
-    line.chop(line.endsWith('\r') ? 1 : 0);
-    // the closing quotes of the line's texts, as the reader finds them (a quote that a comma or
-    // the line's end follows); a text holding a quote of its own is passed over
-    QList<qsizetype> closing;
-    for (qsizetype p = 0; p < line.size();) {
-        if (line[p] != '"') {
-            const qsizetype comma = line.indexOf(',', p);
-            p = comma < 0 ? line.size() : comma + 1;
-            continue;
-        }
-        qsizetype q = p + 1;
-        while (q < line.size() && !(line[q] == '"' && (q + 1 == line.size() || line[q + 1] == ',')))
-            ++q;
-        if (q >= line.size())
+    qsizetype first = 1;
+    for (size_t k = 0; k < m; ++k)
+        first += linesOf(marks[k]);
+    const int kind = data[3] % (std::size(testsupport::kHarms) + 5);
+    if (kind == int(std::size(testsupport::kHarms)) + 4) {
+        // the file's bytes end within its last mark: the marks before it read as they stand; the
+        // file is left as it was by a save, unless every value was read (its last line end cut)
+        qsizetype lastStart = 0;
+        for (qsizetype k = 0; k < lines.size() - linesOf(marks.back()); ++k)
+            lastStart += lines[k].size() + 2;
+        const qsizetype end = lastStart + qsizetype(data[1] | (data[2] << 8)) % (valid.size() - lastStart);
+        const QByteArray cut = valid.left(end);
+        putJobFile(name, reinterpret_cast<const uint8_t*>(cut.constData()), size_t(cut.size()));
+        const auto r = read();
+        auto stop = [&](const char* why) {
+            std::fprintf(stderr, "%s: %s (cut after byte %d)\n--- valid\n%s\n", qPrintable(name), why, int(end),
+                         valid.constData());
+            std::abort();
+        };
+        if (r.marks.size() + 1 < marks.size() || r.ranOnAt > 0)
+            stop("a file cut within its last mark lost a mark before it");
+        for (size_t k = 0; k + 1 < marks.size(); ++k)
+            if (!(r.marks[k] == undamaged.marks[k]))
+                stop("a mark before the cut reads otherwise");
+        const bool saved = write(r.marks, &r);
+        if (r.mayRewrite() != decltype(r.mayRewrite())::Yes) {
+            if (saved || jobFileBytes(name) != cut)
+                stop("a cut file was written over");
             return;
-        if (line.indexOf('"', p + 1) == q)
-            closing << q;
-        p = q + 2;
-    }
-    if (closing.isEmpty())
+        }
+        if (r.cut || !saved)
+            stop("a file read whole is called cut or refused");
+        if (!(read().marks == r.marks))
+            stop("a save of a file read whole reads back otherwise");
         return;
-    const qsizetype q = closing[data[2] % closing.size()];
-    if (data[1] & 0x80)
-        line.insert(q, "\r\n");   // "150" -> "150 CR LF "
-    else
-        line.remove(q, 1);          // "13","200" -> "13,"200"; "16" at the line's end -> "16
-    QByteArray damaged;
-    for (const QByteArray& l : lines)
-        damaged += (l.endsWith('\r') ? l : l + '\r') + '\n';
+    }
+    bool countOnly = false;
+    if (kind < int(std::size(testsupport::kHarms))) {
+        QByteArray& line = lines[first + data[1] % linesOf(marks[m])];
+        const QList<QByteArray> values = writtenValues(line);
+        const QByteArray harmed = testsupport::harmed(values, testsupport::kHarms[kind], data[2] % values.size());
+        if (harmed.isEmpty())
+            return;
+        line = harmed;
+    } else {
+        static const char* const counts[] = {"x", "", "0", "9999"};
+        lines[0] = counts[kind - std::size(testsupport::kHarms)];
+        countOnly = true;
+    }
+    const QByteArray damaged = lines.join("\r\n") + "\r\n";
     putJobFile(name, reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size()));
     const auto r = read();
-    bool same = r.marks.size() == marks.size();
-    for (size_t k = 0; same && k < marks.size(); ++k)
-        same = k == m || r.marks[k] == undamaged.marks[k];
-    if (!same) {
-        std::fprintf(stderr, "%s: a damaged text of mark %d changed another mark\n--- damaged file\n%s\n",
-                     qPrintable(name), int(m) + 1, damaged.constData());
+    auto stop = [&](const char* why) {
+        // the bytes whole (a NUL of a text included)
+        std::fprintf(stderr, "%s: %s (mark %d)\n--- valid\n", qPrintable(name), why, int(m) + 1);
+        std::fwrite(valid.constData(), 1, size_t(valid.size()), stderr);
+        std::fprintf(stderr, "\n--- damaged\n");
+        std::fwrite(damaged.constData(), 1, size_t(damaged.size()), stderr);
+        std::fprintf(stderr, "\n");
         std::abort();
+    };
+    if (r.marks.size() != marks.size())
+        stop("the damage changed the number of marks");
+    for (size_t k = 0; k < marks.size(); ++k)
+        if ((countOnly || k != m) && !(r.marks[k] == undamaged.marks[k]))
+            stop("a mark the damage does not touch reads otherwise");
+    if (r.cut || r.ranOnAt > 0)
+        stop("damage within a mark's lines read as a cut file or a lost step");
+    if (!write(r.marks, &r)) {
+        if (jobFileBytes(name) != damaged)
+            stop("a refused save changed the file");
+        return;
     }
+    if (jobFileBytes(name) != (countOnly ? valid : damaged))
+        stop("a save of what was read changed a line");
 }
 
 // The same for a file of the job folder.

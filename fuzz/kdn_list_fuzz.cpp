@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return fuzzjob::listWritten(KdnList_Write(read.first, KdnList_Read().kept));
         });
     // one text of a file its writer wrote damaged: every other mark reads as it stood
-    fuzzjob::otherMarksStand(KdnListFileName(), data, size, 1, [] { return KdnList_Read(); },
-                             [](const std::vector<KdnListRec>& m) { return KdnList_Write(m).ok(); });
+    fuzzjob::otherMarksStand(
+        KdnListFileName(), data, size, [](const KdnListRec&) { return 1; }, [] { return KdnList_Read(); },
+        [](const std::vector<KdnListRec>& m, const KdnListRead* r) {
+            return fuzzjob::listWritten(KdnList_Write(m, r ? r->kept : ListKept<KdnListRec>::afresh()));
+        });
     return done;
 }

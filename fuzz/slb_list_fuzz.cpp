@@ -16,9 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             return r.marks;
         },
-        [](const std::vector<SlbListRec>& marks) { return fuzzjob::listWritten(SlbListFile_Write(marks)); });
+        [](const std::vector<SlbListRec>& marks) { return fuzzjob::listWritten(SlbListFile_Write(marks, SlbList_Read().kept)); });
     // one text of a file its writer wrote damaged: every other mark reads as it stood
-    fuzzjob::otherMarksStand(SlbListFileName(), data, size, 2, [] { return SlbList_Read(); },
-                             [](const std::vector<SlbListRec>& m) { return SlbListFile_Write(m).ok(); });
+    fuzzjob::otherMarksStand(
+        SlbListFileName(), data, size, [](const SlbListRec&) { return 2; }, [] { return SlbList_Read(); },
+        [](const std::vector<SlbListRec>& m, const SlbListRead* r) {
+            return fuzzjob::listWritten(SlbListFile_Write(m, r ? r->kept : ListKept<SlbListRec>::afresh()));
+        });
     return done;
 }

@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return fuzzjob::listWritten(WallList_Write(read.first, WallList_Read().kept));
         });
     // one text of a file its writer wrote damaged: every other mark reads as it stood
-    fuzzjob::otherMarksStand(WallListFileName(), data, size, 1, [] { return WallList_Read(); },
-                             [](const std::vector<WallListRecord>& m) { return WallList_Write(m).ok(); });
+    fuzzjob::otherMarksStand(
+        WallListFileName(), data, size, [](const WallListRecord&) { return 1; }, [] { return WallList_Read(); },
+        [](const std::vector<WallListRecord>& m, const WallListRead* r) {
+            return fuzzjob::listWritten(WallList_Write(m, r ? r->kept : ListKept<WallListRecord>::afresh()));
+        });
     return done;
 }

@@ -572,7 +572,7 @@ TEST_F(CalcWindows, ColumnThenBeamCalculationWritesBeamSheetsThatTheTallyReads)
         m.UpLhon = m.UpMhon = m.UpRhon = m.DnLhon = m.DnMhon = m.DnRhon = QStringLiteral("2");
         m.UpLkei = m.UpMkei = m.UpRkei = m.DnLkei = m.DnMkei = m.DnRkei = QStringLiteral("22");
         std::vector<qrt95::BeamMarkRecord> marks{m};
-        ASSERT_TRUE(qrt95::BemList_Write(f, marks).ok());
+        ASSERT_TRUE(qrt95::BemList_Write(f, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     }
     writeSettings();
     // the floor headings as they show; with FRAMEQS_SHOTS set the window is saved at floor 2
@@ -634,7 +634,7 @@ TEST_F(CalcWindows, FoundationWindowCalculatesTheFoundationsAndHandsOverToTheCol
     qrt95::DksListRec m;
     m.MarkName() = QStringLiteral("01+F1*C1");
     m.v(qrt95::DKSbs) = QStringLiteral("500");
-    ASSERT_TRUE(qrt95::DksListFile_Write({m}));
+    ASSERT_TRUE(qrt95::DksListFile_Write({m}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     writeSettings();
 
     FrmKeisanIFM& p = openPanel(18, 0);
@@ -738,7 +738,7 @@ TEST_F(CalcWindows, WallWindowWritesTheWallSheetsMergesTheDeductionsAndHandsOver
     QString key2;
     qrt95::WallName_SortKeys(1, 150, QString(), m.Key, key2);
     m.Haikin = QStringLiteral("1");
-    ASSERT_TRUE(qrt95::WallList_Write({m}).ok());
+    ASSERT_TRUE(qrt95::WallList_Write({m}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     qrt95::SlabRec s;
     s.SlabName = QStringLiteral("S1");
     for (const qrt95::LineArc& e : std::vector<qrt95::LineArc>{
@@ -748,7 +748,7 @@ TEST_F(CalcWindows, WallWindowWritesTheWallSheetsMergesTheDeductionsAndHandsOver
     qrt95::SlbListRec sm;
     sm.SlbName = QStringLiteral("S1");
     sm.SlbAtu = QStringLiteral("150");
-    ASSERT_TRUE(qrt95::SlbListFile_Write({sm}).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({sm}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     write("BEAM_CT01.d8e", {qrt95::SheetRow_Line(qrt95::SheetRow{})});
     writeSettings();
     const QString title = read("tytle.d8e");
@@ -798,7 +798,7 @@ void writeStairJob(int floor = 1)
 {
     qrt95::jobSettings().KaiL1(1) = QStringLiteral("40");
     qrt95::jobSettings().KaiL2(1) = QStringLiteral("35");
-    ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}).ok());
+    ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
     ASSERT_TRUE(qrt95::AllAreaFile_Write(floor, {stairtest::straightStair("K1", 6000, 6000),
                                                  stairtest::straightStair("KD1", 12000, 6000)}));
     ASSERT_TRUE(qrt95::WallFile_Write(floor, {stairtest::wallAlong(6000, 5500, 6000, 9500)}));
@@ -831,11 +831,11 @@ TEST_F(CalcWindows, StairWindowStartedFromThePanelHandsBackToTheStartWindow)
 TEST_F(CalcWindows, ADamagedStairStopsTheStairsWithEverySheetAsItWas)
 {
     writeStairJob();
-    ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1"), stairtest::listRow("K2")}).ok());
+    ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1"), stairtest::listRow("K2")}, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
     QByteArray list = testsupport::readBytes(jobFile("KDNlist.d8e"));
     const qsizetype k2 = list.indexOf("\"K2\",\"150\"");
     ASSERT_GE(k2, 0);
-    list.replace(k2, 11, "\"K2\",\"1\x81\"");   // a byte that is no character
+    list.replace(k2, 10, "\"K2\",\"1\x81\"");   // a byte that is no character
     testsupport::writeBytes(jobFile("KDNlist.d8e"), list);
     const QStringList copies{"STEP_CTG_LST01.d8e", "STEP_CTG_LST02.d8e", "STEP_CTG_LST03.d8e", "DOMA_CTG_LST00.d8e"};
     for (const QString& f : copies)
@@ -898,7 +898,7 @@ TEST_F(CalcWindows, SlabWindowFromThePanelHandsOverToTheWallsOrStopsAtAnUnknownS
     qrt95::SlbListRec s1;
     s1.SlbName = QStringLiteral("S1");
     s1.SlbAtu = QStringLiteral("150");
-    ASSERT_TRUE(qrt95::SlbListFile_Write({s1}).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     qrt95::SlabRec slab;
     slab.SlabName = QStringLiteral("S1");
     slab.SlabPosX = 3000;

@@ -40,7 +40,7 @@ void setListValue(Read read, Write write, const QString& mark, QString Rec::*nam
 void setBeamValue(int floor, const char* mark, QString qrt95::BeamMarkRecord::*field, const QString& value)
 {
     setListValue<qrt95::BeamMarkRecord>([floor] { return qrt95::BemList_Read(floor); },
-                                        [floor](std::vector<qrt95::BeamMarkRecord>& m) { return qrt95::BemList_Write(floor, m).ok(); },
+                                        [floor](std::vector<qrt95::BeamMarkRecord>& m) { return qrt95::BemList_Write(floor, m, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok(); },
                                         QString::fromLatin1(mark), &qrt95::BeamMarkRecord::MarkName, field, value);
 }
 
@@ -124,21 +124,21 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         {"slab thickness", "SLBlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
-                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m).ok(); },
+                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
                                              QStringLiteral("S1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbAtu, v);
          },
          "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "梁計算", "スラブ計算"}},
         {"ground slab sub-base, the older layout", "SLBlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
-                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m).ok(); },
+                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
                                              QStringLiteral("DS1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
          },
          "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"基礎計算", "梁計算", "スラブ計算"}},
         {"stair step bars", "KDNlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
-                                             [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m).ok(); },
+                                             [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
                                              QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanHon, v);
          },
          "&H3", "0", "階段リスト(KDNlist.d8e)の符号<K1>の段筋本数 &H3", {"階段計算"}},
@@ -203,7 +203,7 @@ TEST_F(DamagedValuesChain, ABarWithoutADiameterWritesNoRowInAnyCalculation)
             auto marks = qrt95::CftList_Read().marks;
             ASSERT_FALSE(marks.empty());
             marks.front().item(item) = v;
-            ASSERT_TRUE(qrt95::CftListFile_Write(marks));
+            ASSERT_TRUE(qrt95::CftListFile_Write(marks, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
         };
     };
     const auto dksBars = [](const QString& v) {
@@ -211,7 +211,7 @@ TEST_F(DamagedValuesChain, ABarWithoutADiameterWritesNoRowInAnyCalculation)
         ASSERT_FALSE(marks.empty());
         marks.front().v(qrt95::DKSVhon) = QStringLiteral("4");
         marks.front().v(qrt95::DKSVkei) = v;
-        ASSERT_TRUE(qrt95::DksListFile_Write(marks));
+        ASSERT_TRUE(qrt95::DksListFile_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     };
     const struct Case {
         const char* what;
@@ -224,7 +224,7 @@ TEST_F(DamagedValuesChain, ABarWithoutADiameterWritesNoRowInAnyCalculation)
         {"wall vertical bars", "Walllist.d8e",
          [](const QString& v) {
              setListValue<qrt95::WallListRecord>([] { return qrt95::WallList_Read(); },
-                                                 [](const std::vector<qrt95::WallListRecord>& m) { return qrt95::WallList_Write(m).ok(); },
+                                                 [](const std::vector<qrt95::WallListRecord>& m) { return qrt95::WallList_Write(m, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok(); },
                                                  qrt95::WallList_Read().marks.front().Key, &qrt95::WallListRecord::Key,
                                                  &qrt95::WallListRecord::VKei, v);
          },
@@ -238,7 +238,7 @@ TEST_F(DamagedValuesChain, ABarWithoutADiameterWritesNoRowInAnyCalculation)
         {"stair step bars", "KDNlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
-                                             [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m).ok(); },
+                                             [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
                                              QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanKei, v);
          },
          {qrt95::STEP, 2}, 1},

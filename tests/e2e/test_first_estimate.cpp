@@ -366,8 +366,8 @@ protected:
         w20.Haikin = QStringLiteral("1");
         w20.VKei = w20.HKei = QStringLiteral("13");
         w20.VKan = w20.HKan = QStringLiteral("200");
-        ASSERT_TRUE(qrt95::WallList_Write({w20}).ok());
-        ASSERT_TRUE(qrt95::DoorList_Write({framejob::openingMarkAW1(key2)}).ok());
+        ASSERT_TRUE(qrt95::WallList_Write({w20}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
+        ASSERT_TRUE(qrt95::DoorList_Write({framejob::openingMarkAW1(key2)}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
         if (p->KosinALPicture->isVisible())
             press(p->ComKosinDataKeep);   // keep the keyboard edits
         press(p->comKeisan);

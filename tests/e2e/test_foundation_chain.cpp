@@ -68,11 +68,11 @@ protected:
             writeList(f, {{"C1"}});
         }
         ASSERT_NO_FATAL_FAILURE(framejob::writeFoundations());
-        ASSERT_TRUE(qrt95::SlbListFile_Write({framejob::slabMark("B1", "150", "Sc50")}).ok());
+        ASSERT_TRUE(qrt95::SlbListFile_Write({framejob::slabMark("B1", "150", "Sc50")}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
 
         ASSERT_TRUE(qrt95::BeamFile_Write(2, {straight("G1", 1300, 7300, 5000, 300)}));
         std::vector<qrt95::BeamMarkRecord> storey{framejob::beamMark("G1")};
-        ASSERT_TRUE(qrt95::BemList_Write(2, storey).ok());
+        ASSERT_TRUE(qrt95::BemList_Write(2, storey, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         writeSettings();
     }
 
@@ -224,7 +224,7 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     using framejob::slab;
     using framejob::slabMark;
     ASSERT_TRUE(qrt95::SlbListFile_Write({slabMark("B1", "150", "Sc50"), slabMark("S1", "150"),
-                                          slabMark("VS1-150@500", "300"), slabMark("DS1", "150")})
+                                          slabMark("VS1-150@500", "300"), slabMark("DS1", "150")}, qrt95::ListKept<qrt95::SlbListRec>::afresh())
                     .ok());
     using kisotest::box;
     // G1 runs along y = 5000, 300 wide: S1 rests on its face y = 5150, VS1 on its face y = 4850

@@ -81,10 +81,10 @@ protected:
         for (int f : {2, 3}) {
             ASSERT_TRUE(qrt95::BeamFile_Write(f, {straight("G1", 1300, 7300, 5000, 300)}));
             std::vector<qrt95::BeamMarkRecord> storey{beamMark("G1")};
-            ASSERT_TRUE(qrt95::BemList_Write(f, storey).ok());
+            ASSERT_TRUE(qrt95::BemList_Write(f, storey, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         }
         ASSERT_TRUE(qrt95::SlbListFile_Write({slabMark("B1", "150", "Sc50"), slabMark("S1", "150"),
-                                              slabMark("VS1-150@500", "300"), slabMark("DS1", "150", "Sc50")})
+                                              slabMark("VS1-150@500", "300"), slabMark("DS1", "150", "Sc50")}, qrt95::ListKept<qrt95::SlbListRec>::afresh())
                         .ok());
         // G1 runs along y = 5000, 300 wide: S1 rests on its face y = 5150, VS1 on its face y = 4850
         ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("DS1", box(12000, 5000, 20000, 8000), "EEEE")}));
@@ -98,13 +98,13 @@ protected:
         const qrt95::WallRec onMat = walltest::wall(QString(), 150, 13000, 2500, 19000, 2500);
         ASSERT_TRUE(qrt95::WallFile_Write(1, {between, onMat}));
         ASSERT_TRUE(qrt95::WallFile_Write(2, {between}));
-        ASSERT_TRUE(qrt95::WallList_Write({walltest::listMark(between, 1), walltest::listMark(between, 2)}).ok());
+        ASSERT_TRUE(qrt95::WallList_Write({walltest::listMark(between, 1), walltest::listMark(between, 2)}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
         ASSERT_TRUE(qrt95::DoorFile_Write(1, {walltest::door("AW", "1", 4300, 5000)}));
         QString key1, key2;
         qrt95::WallName_SortKeys(1, 150, QString(), key1, key2);
-        ASSERT_TRUE(qrt95::DoorList_Write({framejob::openingMarkAW1(key2)}).ok());
+        ASSERT_TRUE(qrt95::DoorList_Write({framejob::openingMarkAW1(key2)}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
 
-        ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}).ok());
+        ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
         ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairtest::straightStair("KD1", 9000, 6000)}));
         ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {stairtest::straightStair("K1", 9000, 6000)}));
 

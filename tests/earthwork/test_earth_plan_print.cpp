@@ -554,7 +554,7 @@ protected:
         std::vector<qrt95::BeamMarkRecord> marks(1);
         marks[0].MarkName = QStringLiteral("FG1");
         marks[0].Mheigt = QStringLiteral("1200");
-        ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         qrt95::KisoRec f;
         f.DksName = QStringLiteral("F1");
         f.DksX = 17000;
@@ -566,7 +566,7 @@ protected:
         qrt95::DksListRec dk;
         dk.MarkName() = QStringLiteral("01+F1");
         dk.v(qrt95::DKSbs) = QStringLiteral("600");
-        ASSERT_TRUE(qrt95::DksListFile_Write({dk}));
+        ASSERT_TRUE(qrt95::DksListFile_Write({dk}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
 
         d.GenjyoGL = QStringLiteral("-300");
         for (const qrt95::LineArc& e : rect4(6000, 6000, 24000, 20000)) {

@@ -67,7 +67,7 @@ protected:
         dk.v(DKSnr) = QStringLiteral("0");
         dk.v(DKSbs) = QStringLiteral("600");
         dk.v(DKSsc) = QStringLiteral("50");
-        ASSERT_TRUE(DksListFile_Write({dk}));
+        ASSERT_TRUE(DksListFile_Write({dk}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
         // the foundation calculation writes the footing's sheet, its blinding among it
         JobSettings& js = jobSettings();
         js.KaiSu = 1;

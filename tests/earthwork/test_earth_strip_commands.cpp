@@ -71,7 +71,7 @@ protected:
         d1.SlbGuri = QStringLiteral("100");
         d2 = d1;
         d2.SlbName = QStringLiteral("DS2");
-        ASSERT_TRUE(qrt95::SlbListFile_Write({d1, d2}).ok());
+        ASSERT_TRUE(qrt95::SlbListFile_Write({d1, d2}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     }
 
     FrmDokoji& openWithFooting()

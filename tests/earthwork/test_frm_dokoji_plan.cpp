@@ -174,7 +174,7 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         marks[0].Mheigt = QStringLiteral("1200");
         marks[0].StCon = QStringLiteral("50");
         marks[0].Guri = QStringLiteral("100");
-        ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         // the third beam inside the overall excavation, under its depth
         ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000), beam("FG1", 17000), beam("FG1", 19500)}));
         qrt95::BeamRec up = beam("FG2", 10000);
@@ -195,7 +195,7 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         dk.MarkName() = QStringLiteral("01+F1");
         dk.v(qrt95::DKSbs) = QStringLiteral("600");
         dk.v(qrt95::DKSsc) = QStringLiteral("50");
-        ASSERT_TRUE(qrt95::DksListFile_Write({dk}));
+        ASSERT_TRUE(qrt95::DksListFile_Write({dk}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
         qrt95::CfKisoRec s;
         s.CftName = QStringLiteral("f1");
         s.CftWidth = 600;
@@ -206,7 +206,7 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         qrt95::CftListRec cm;
         cm.item(1) = QStringLiteral("02+f1");
         cm.item(qrt95::CFTbs) = QStringLiteral("300");
-        ASSERT_TRUE(qrt95::CftListFile_Write({cm}));
+        ASSERT_TRUE(qrt95::CftListFile_Write({cm}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
 
         qrt95::DokojiRec d;
         d.GenjyoGL = QStringLiteral("-300");

@@ -66,14 +66,14 @@ protected:
             dk.v(qrt95::DKSsc) = QStringLiteral("50");
             list.push_back(dk);
         }
-        ASSERT_TRUE(qrt95::DksListFile_Write(list));
+        ASSERT_TRUE(qrt95::DksListFile_Write(list, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
         std::vector<qrt95::BeamMarkRecord> marks(1);
         marks[0].MarkName = QStringLiteral("FG1");
         marks[0].GLCL = QStringLiteral("50");
         marks[0].Mheigt = QStringLiteral("1200");
         marks[0].StCon = QStringLiteral("50");
         marks[0].Guri = QStringLiteral("100");
-        ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         qrt95::BeamRec b;
         b.BemName = QStringLiteral("FG1");
         b.BemHaba = 400;

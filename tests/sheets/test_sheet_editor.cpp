@@ -1620,7 +1620,7 @@ TEST_F(EditorTest, FoundationSheetsOfTheCalculationOpenInTheEditor)
     DksListRec m;
     m.MarkName() = QStringLiteral("01+F1");
     m.v(DKSbs) = QStringLiteral("500");
-    ASSERT_TRUE(DksListFile_Write({m}));
+    ASSERT_TRUE(DksListFile_Write({m}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     jobContext().EntryWork = 19;   // a re-run: the job's title file stays as it is
     const calc::CalcRunResult run = calc::CalcRun(calc::KisoCalculation(), {}, 150);
     ASSERT_TRUE(run.completed) << run.failure.text.toStdString();

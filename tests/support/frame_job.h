@@ -36,7 +36,7 @@ inline void writeFoundations()
     ASSERT_TRUE(qrt95::KisoFile_Write(1, {left, right}));
     qrt95::DksListRec f1 = mark("01+F1*C1");
     f1.v(qrt95::DKSkb) = QStringLiteral("600");
-    ASSERT_TRUE(qrt95::DksListFile_Write({f1}));
+    ASSERT_TRUE(qrt95::DksListFile_Write({f1}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
 
     ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300)}));
     qrt95::BeamMarkRecord fg1;
@@ -45,9 +45,9 @@ inline void writeFoundations()
     fg1.StCon = QStringLiteral("50");
     fg1.Guri = QStringLiteral("75");
     std::vector<qrt95::BeamMarkRecord> ground{fg1};
-    ASSERT_TRUE(qrt95::BemList_Write(1, ground).ok());
+    ASSERT_TRUE(qrt95::BemList_Write(1, ground, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {striptest::StripX("S1", 1000, 7000, 11000)}));
-    ASSERT_TRUE(qrt95::CftListFile_Write({striptest::BeamMark("01*S1")}));
+    ASSERT_TRUE(qrt95::CftListFile_Write({striptest::BeamMark("01*S1")}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
 
     qrt95::BetaKisoRec mat;
     mat.BetaName = QStringLiteral("B1");

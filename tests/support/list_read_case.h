@@ -47,7 +47,7 @@ template <class Read> void expectCountsInStep(const Read& r)
     if constexpr (requires { r.message(); }) {
         EXPECT_EQ(r.whole(), r.message().isEmpty());
     }
-    EXPECT_EQ(r.whole(), !r.countDamaged && !r.cut && !r.extra && r.damaged.isEmpty() && r.leftOut() == 0 &&
+    EXPECT_EQ(r.whole(), !r.countDamaged && !r.cut && !r.extra && !r.fewer && r.damaged.isEmpty() && r.leftOut() == 0 &&
                            r.ranOnAt == 0);
 }
 

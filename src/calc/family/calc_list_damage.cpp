@@ -43,6 +43,10 @@ std::optional<CalcListDamage> CalcListDamage_Of(const qrt95::ListReadReport& r, 
         d.count = r.claimed;
     } else if (r.extra) {
         d.what = CalcListDamage::What::Extra;
+    } else if (r.fewer) {
+        d.what = CalcListDamage::What::Fewer;
+        d.count = r.claimed;
+        d.inFile = r.inFile;
     } else {
         d.what = CalcListDamage::What::LeftOut;
         d.count = int(r.leftOut());
@@ -71,6 +75,8 @@ QString CalcListDamage_Text(const CalcListDamage& d)
         return at + QStringLiteral("は途中で切れています（符号数 %1）。").arg(d.count);
     case CalcListDamage::What::Extra:
         return at + QStringLiteral("の符号数より後にデータがあります。");
+    case CalcListDamage::What::Fewer:
+        return at + QStringLiteral("の符号数 %1 は、ファイルにある%2%3より多くなっています。").arg(d.count).arg(d.inFile).arg(d.unit);
     case CalcListDamage::What::LeftOut:
         return at + QStringLiteral("の上限を超える %1 個の符号を読めません").arg(d.count) +
                (d.mark.isEmpty() ? QStringLiteral("。") : QStringLiteral("（符号<") + d.mark + QStringLiteral(">から）。"));
@@ -83,18 +89,6 @@ QString CalcFailure_StoppedLine() { return QStringLiteral("計算を中止しま
 CalcFailure CalcFailure_List(const QString& title, const CalcListDamage& d)
 {
     return CalcFailure{title, CalcListDamage_Text(d) + QLatin1Char('\r') + CalcFailure_StoppedLine(), d.file, d.mark};
-}
-
-std::optional<CalcFailure> CalcFailure_ReportOf(const QString& title, const qrt95::ReadReport& report, const QString& file)
-{
-    if (report.whole())
-        return std::nullopt;
-    qrt95::ReadReport told = report;
-    told.rule = qrt95::ReadReport::Rewrite::AskFirst;   // its last line: the window opens with what was read
-    QStringList lines = told.message().split(QLatin1Char('\r'));
-    lines.removeLast();
-    lines << CalcFailure_StoppedLine();
-    return CalcFailure{title, lines.join(QLatin1Char('\r')), file, QString()};
 }
 
 QString CalcListDamage_StopText(const qrt95::ListReadReport& report, int16_t floor, const QString& list,

@@ -16,7 +16,7 @@
 namespace calc {
 
 struct CalcListDamage {
-    enum class What { Mark, Count, Cut, RanOn, Extra, LeftOut };
+    enum class What { Mark, Count, Cut, RanOn, Extra, Fewer, LeftOut };
     What what = What::Mark;
     int16_t floor = 0;
     QString list;       // "階段リスト"
@@ -25,7 +25,9 @@ struct CalcListDamage {
     int place = 0;      // the mark or line (1-based) as the reading numbers it
     QString mark;       // its name, "" where the reading gives none
     QString field;      // the field that could not be read, "" where the reading does not say
-    int count = 0;      // marks left out past the limit; the count line's marks of a cut file
+    int count = 0;      // marks left out past the limit; the count line's marks of a cut file or
+                        // of one holding fewer marks
+    int inFile = 0;     // the marks the file holds, of one holding fewer than its count line gives
 };
 
 // The first thing the reading of a list could not read, or nothing for a list read whole (or not
@@ -50,12 +52,6 @@ QString CalcListDamage_StopText(const qrt95::ListReadReport& report, int16_t flo
 std::optional<CalcFailure> CalcFailure_ListOf(const QString& title, const qrt95::ListReadReport& report, int16_t floor,
                                               const QString& list, const QString& file, const QString& unit,
                                               const std::function<QString(int place)>& nameAt);
-
-// The stop of a calculation at a job file its reading report says was not read whole: what the
-// reading passed over (without the windows' line that they open with what was read) and the line
-// that the calculation stopped with its files as they were; nothing for a file read whole or
-// missing.
-std::optional<CalcFailure> CalcFailure_ReportOf(const QString& title, const qrt95::ReadReport& report, const QString& file);
 
 // The line every such stop ends with.
 QString CalcFailure_StoppedLine();

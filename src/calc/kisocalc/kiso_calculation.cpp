@@ -206,10 +206,12 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
                                       QStringLiteral("符号"), {});
     DksListRead footings = DksList_Read();
     if (failure && !*failure)
-        *failure = CalcFailure_ReportOf(KisoCalc_Title(), footings.report, DksListFileName());
+        *failure = CalcFailure_ListOf(KisoCalc_Title(), footings, floor, QStringLiteral("独立基礎リスト"),
+                                      DksListFileName(), QStringLiteral("符号"), {});
     CftListRead strips = CftList_Read();
     if (failure && !*failure)
-        *failure = CalcFailure_ReportOf(KisoCalc_Title(), strips.report, CftListFileName());
+        *failure = CalcFailure_ListOf(KisoCalc_Title(), strips, floor, QStringLiteral("布基礎リスト"),
+                                      CftListFileName(), QStringLiteral("符号"), {});
     return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks)};
 }
 

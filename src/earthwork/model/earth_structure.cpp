@@ -41,18 +41,23 @@ void say(EarthPlan& plan, const QString& text)
         plan.messages << text;
 }
 
-// A footing list's marks with its damage said; `damaged(mark)` tells a mark not read whole, whose
-// footings (`what`) are left out rather than taken with its unread values as 0, and says so.
+// A footing list's marks with its damage said; `damaged(mark)` tells a mark not read whole (a
+// value not read, or the mark the end of a cut file fell within), whose footings (`what`) are left
+// out rather than taken with its unread values as 0, and says so.
 template <class Rec> struct FootingMarks {
     ListTextsRead<Rec> read;
     FootingMarks(EarthPlan& plan, ListTextsRead<Rec> r, const char* what) : read(std::move(r))
     {
-        if (!read.report.whole())
-            say(plan, read.report.message());
-        if (std::any_of(read.keptLines.begin(), read.keptLines.end(), [](const QByteArray& l) { return !l.isEmpty(); }))
+        if (!read.whole())
+            say(plan, read.message());
+        if (!read.damaged.isEmpty() || (read.cut && !read.marks.empty()))
             say(plan, QStringLiteral("読めない値のある符号の%1は読み込みません。").arg(QString::fromUtf8(what)));
     }
-    bool damaged(const Rec* m) const { return !read.keptLines[size_t(m - read.marks.data())].isEmpty(); }
+    bool damaged(const Rec* m) const
+    {
+        const qsizetype i = m - read.marks.data();
+        return read.damaged.contains(int(i) + 1) || (read.cut && size_t(i) + 1 == read.marks.size());
+    }
 };
 
 // A list value the earthwork keeps for its depths, read as the calculations read it

@@ -22,7 +22,7 @@ EarthDataLoad Earth_Data_Load(EarthworkState& s)
     EarthDataLoad r;
     s.partlyRead.clear();
     auto note = [&](const ReadReport& st) {
-        if (st.mayRewrite() == ReadReport::MayRewrite::AskFirst) {
+        if (st.mayRewrite() == MayRewrite::AskFirst) {
             r.messages << st.message();
             s.partlyRead << st.file;
         }

@@ -227,6 +227,7 @@ bool CardListForm::ListFile_Write()
             return false;
         if (answer != vbui::vbYes)
             return true;   // the file left as it was
+        return ListWrite_Reported(List_WriteAgreed());
     }
     return ListWrite_Reported(List_Write());
 }

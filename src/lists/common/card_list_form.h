@@ -181,6 +181,8 @@ protected:
         QString question;
     };
     virtual WriteLoses List_WriteLoses() { return {}; }
+    // List_Write once the user agreed to lose what List_WriteLoses named.
+    virtual QString List_WriteAgreed() { return List_Write(); }
     // The cell opens on the mark (false: its click is refused).
     virtual bool List_CellOpens(int index, int mark) { (void)index, (void)mark; return true; }
     // The sheet's own checks before it closes (false: it stays open, the member says why).

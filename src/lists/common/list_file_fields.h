@@ -44,45 +44,42 @@ struct ListWriteResult {
     bool ok() const { return status == ListWriteStatus::Written; }
 };
 
-// The writer of a list file of mark texts (a job-wide list whose record is ListMarkTexts): every
-// text of every mark checked first (the first mark holding one that would not read back is named
-// and nothing is written); more marks than `capacity`, or a file that `write(records)` could not
-// replace, fail. The file is replaced whole or not at all.
-template <class Rec, class Mark, class Name, class Write>
-ListWriteResult ListMarks_Write(const std::vector<Mark>& marks, int capacity, Name name, Write write)
+// The writer of a list file of mark texts (a job-wide list whose record is ListMarkTexts): the
+// marks' records through `write(records)`, the file writer, which checks every text, the
+// capacity and whether the file may be written over (ListFileWriteResult); the file is replaced
+// whole or not at all.
+template <class Rec, class Mark, class Write> ListWriteResult ListMarks_Write(const std::vector<Mark>& marks, Write write)
 {
+    const qrt95::ListFileWriteResult w = write(std::vector<Rec>(marks.begin(), marks.end()));
     ListWriteResult r;
-    std::vector<Rec> recs;
-    recs.reserve(marks.size());
-    for (const Mark& m : marks) {
-        const Rec& rec = m;
-        ListReadBack c;
-        for (const QString& t : rec.Items)
-            c.text(t);
-        if (!c.ok()) {
-            r.status = ListWriteStatus::Unreadable;
-            r.markName = name(m);
-            return r;
-        }
-        recs.push_back(rec);
-    }
-    if (int(recs.size()) > capacity || !write(recs))
+    r.markName = w.markName;
+    switch (w.status) {
+    case qrt95::ListFileWriteStatus::Written:
+        break;
+    case qrt95::ListFileWriteStatus::Unreadable:
+        r.status = ListWriteStatus::Unreadable;
+        break;
+    case qrt95::ListFileWriteStatus::NotReadWhole:
+        r.status = ListWriteStatus::NotReadWhole;
+        break;
+    case qrt95::ListFileWriteStatus::TooMany:
+    case qrt95::ListFileWriteStatus::Failed:
         r.status = ListWriteStatus::Failed;
+        break;
+    }
     return r;
 }
 
-// What a write of `marks` over the file that `read` read would lose of what was not read, by the
-// reading's report: nothing when the file may be written over, else what the write drops (the
-// user is asked first). Marks gathered from plans not read whole (gatheredWhole false) may lack
-// stored marks only for that: each stored mark no mark of `marks` names is lost then too. So is
-// each stored mark not listed whose name the list's capacity left out (`leftOut`).
+// What a write of `marks` over the file that `read` read would lose of what was not read
+// (ListTexts_LostBy; the user is asked first). Marks gathered from plans not read whole
+// (gatheredWhole false) may lack stored marks only for that: each stored mark no mark of `marks`
+// names is lost then too. So is each stored mark not listed whose name the list's capacity left
+// out (`leftOut`).
 template <class Rec, class Mark>
 QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::ListTextsRead<Rec>& read,
                                  bool gatheredWhole = true, const QStringList& leftOut = {})
 {
-    QStringList lost;
-    if (read.report.mayRewrite() != qrt95::ReadReport::MayRewrite::Yes)
-        lost = read.lostBy(std::vector<Rec>(marks.begin(), marks.end()));
+    QStringList lost = qrt95::ListTexts_LostBy(read, std::vector<Rec>(marks.begin(), marks.end()));
     for (const Rec& s : read.marks) {
         const bool listed =
             std::any_of(marks.begin(), marks.end(), [&](const Mark& m) { return m.item(1) == s.item(1); });

@@ -227,11 +227,10 @@ int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& sw
     return 0;
 }
 
-ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::DksListRead* read)
+ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::ListKept<qrt95::DksListRec>& kept)
 {
     return ListMarks_Write<qrt95::DksListRec>(
-        marks, kDksMaxMarks, [](const DksMark& m) { return m.MarkName(); },
-        [read](const std::vector<qrt95::DksListRec>& recs) { return read ? qrt95::DksListFile_Write(recs, *read) : qrt95::DksListFile_Write(recs); });
+        marks, [&](const std::vector<qrt95::DksListRec>& recs) { return qrt95::DksListFile_Write(recs, kept); });
 }
 
 QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole,

@@ -17,7 +17,7 @@
 
 namespace lists {
 
-inline constexpr int kDksMaxMarks = 128;         // marks the list and the readers hold
+inline constexpr int kDksMaxMarks = qrt95::kMaxDksListMarks;   // marks the list, its file and the readers hold
 inline constexpr int kDksMaxOccurrences = 399;   // footings gathered over all floors
 inline constexpr int kDksMaxEdges = 32;          // edges kept of a footing or column outline
 inline constexpr int kDksLastFloor = 5;          // floors gathered: 1 to 5
@@ -76,7 +76,7 @@ int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& te
 // Writes "DKSlist.d8e" whole through the family's writer (ListMarks_Write): nothing is written
 // when a value would not read back (the old file stays). Given the reading of the file, a damaged
 // mark still unchanged goes back as the file held it.
-ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::DksListRead* read = nullptr);
+ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::ListKept<qrt95::DksListRec>& kept);
 QString DksWrite_Message(const ListWriteResult& r);
 // What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
 // With plans not read whole, the stored marks not gathered are lost too; so are the stored marks

@@ -56,7 +56,7 @@ CardListForm::Gathered FrmKisoList::List_Gather()
 {
     // The footing plans of the floors (Kiso_Read) and the list file (DksList_Read).
     Stored = qrt95::DksList_Read();
-    QStringList told{Stored.report.message()};
+    QStringList told{Stored.message()};
     QStringList planDamage;
     DksGatherResult g = DksMarks_Gather(DksPlans_Read(qrt95::jobSettings().KaiSu, &planDamage), Stored.marks);
     PlansWhole = planDamage.isEmpty();
@@ -147,7 +147,12 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
 
 QString FrmKisoList::List_Write()
 {
-    return DksWrite_Message(DksList_Write(Marks, &Stored));
+    return DksWrite_Message(DksList_Write(Marks, Stored.kept));
+}
+
+QString FrmKisoList::List_WriteAgreed()
+{
+    return DksWrite_Message(DksList_Write(Marks, Stored.kept.agreed()));
 }
 
 CardListForm::WriteLoses FrmKisoList::List_WriteLoses()

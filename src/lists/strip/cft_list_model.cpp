@@ -168,11 +168,10 @@ bool CftMark_IsComplete(CftMark& m, const QString& sw)
     return m.CftFlags[1] != 0 && m.CftFlags[2] != 0 && m.CftFlags[3] != 0;
 }
 
-ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::CftListRead* read)
+ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::ListKept<qrt95::CftListRec>& kept)
 {
     return ListMarks_Write<qrt95::CftListRec>(
-        marks, kCftMaxMarks, [](const CftMark& m) { return m.CftName(); },
-        [read](const std::vector<qrt95::CftListRec>& recs) { return read ? qrt95::CftListFile_Write(recs, *read) : qrt95::CftListFile_Write(recs); });
+        marks, [&](const std::vector<qrt95::CftListRec>& recs) { return qrt95::CftListFile_Write(recs, kept); });
 }
 
 QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole,

@@ -14,7 +14,7 @@
 
 namespace lists {
 
-inline constexpr int kCftMaxMarks = 128;
+inline constexpr int kCftMaxMarks = qrt95::kMaxCftListMarks;   // marks the list, its file and the readers hold
 inline constexpr int kCftMaxStrips = 512;        // strip footings gathered over all floors
 inline constexpr int kCftMaxFoundationBeams = 300;
 inline constexpr int kCftLastFloor = 5;
@@ -70,7 +70,7 @@ bool CftMark_IsComplete(CftMark& m, const QString& tekkinInpSw);
 
 // Writes "CFTlist.d8e" whole through the family's writer (ListMarks_Write).
 // Given the reading of the file, a damaged mark still unchanged goes back as the file held it.
-ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::CftListRead* read = nullptr);
+ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::ListKept<qrt95::CftListRec>& kept);
 QString CftWrite_Message(const ListWriteResult& r);
 // What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
 // With plans not read whole, the stored marks not gathered are lost too; so are the stored marks

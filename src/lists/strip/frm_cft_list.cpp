@@ -52,7 +52,7 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
 {
     // The strip footings of the floors (CfKiso_Read) and the list file (CftList_Read).
     Stored = qrt95::CftList_Read();
-    QStringList told{Stored.report.message()};
+    QStringList told{Stored.message()};
     QStringList planDamage;
     CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu, &planDamage), Stored.marks);
     PlansWhole = planDamage.isEmpty();
@@ -154,7 +154,12 @@ QStringList FrmCFTlist::List_HelpLines(int) const
 
 QString FrmCFTlist::List_Write()
 {
-    return CftWrite_Message(CftList_Write(Marks, &Stored));
+    return CftWrite_Message(CftList_Write(Marks, Stored.kept));
+}
+
+QString FrmCFTlist::List_WriteAgreed()
+{
+    return CftWrite_Message(CftList_Write(Marks, Stored.kept.agreed()));
 }
 
 CardListForm::WriteLoses FrmCFTlist::List_WriteLoses()

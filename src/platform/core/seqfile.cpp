@@ -437,6 +437,15 @@ template <class U> inline uint8_t stopOf(U c)
 
 // The first unit at or after `from` that is one of `stops` (n when none); `seen` collects the
 // bits of the units passed over, so seen < 0x80 tells that they were all ASCII.
+// Units from to before `to` are all blanks.
+template <class U> bool blanksIn(const U* s, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i)
+        if (!isSpace(s[i]))
+            return false;
+    return true;
+}
+
 template <class U> qsizetype scanTo(const U* s, qsizetype n, qsizetype from, uint8_t stops, unsigned& seen)
 {
     qsizetype i = from;
@@ -505,6 +514,8 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
             f.flags = Token::Quoted | Token::AsciiKnown | (seen < 0x80 ? Token::Ascii : 0);
             unsigned rest = 0;
             pos_ = scanTo(s, n, q + 1, StopComma | StopLineEnd, rest);
+            if (!blanksIn(s, q + 1, pos_))
+                f.flags |= Token::Skipped;
             consumeTerminator();
             return f;
         }
@@ -533,6 +544,8 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
             pos_ = close + 1;
             while (pos_ < n && unit(s[pos_]) != ',' && !isLineEnd(s[pos_]))
                 ++pos_;
+            if (!blanksIn(s, close + 1, pos_))
+                f.flags |= Token::Skipped;
         }
     } else {
         const qsizetype e = scanTo(s, n, pos_, StopComma | StopLineEnd, seen);
@@ -700,15 +713,20 @@ bool InputFile::lineTexts(const RawField& line, std::span<QString* const> target
     return splitLineIn(line.bytes_, line.size_, [&](const Token& t) { take(rawAt(line.bytes_, t)); });
 }
 
-bool InputFile::lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count, bool& openEnd)
+bool InputFile::lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count, bool& openEnd,
+                          qsizetype* skippedAt)
 {
     count = 0;
     openEnd = false;
+    if (skippedAt)
+        *skippedAt = -1;
     if (isBlankLine(line))
         return true;
     auto take = [&](const Token& t, const RawField& f) {
         if (size_t(count) < targets.size() && targets[size_t(count)])
             *targets[size_t(count)] = line.bytes_ ? textOf(f) : f.toString();
+        if (skippedAt && *skippedAt < 0 && (t.flags & Token::Skipped))
+            *skippedAt = count;
         ++count;
         openEnd = (t.flags & Token::OpenEnd) != 0;
     };

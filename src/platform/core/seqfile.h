@@ -263,8 +263,10 @@ public:
     // targets (none into a null one), the fields past them only counted in `count`.
     bool lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count);
     // The same, and whether the line ends within a quoted text: its last field opens a quote that
-    // nothing after it closes (openEnd).
-    bool lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count, bool& openEnd);
+    // nothing after it closes (openEnd); skippedAt, where given, the first field after whose
+    // closing quote something other than blanks was passed over before its comma (-1: none).
+    bool lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count, bool& openEnd,
+                   qsizetype* skippedAt = nullptr);
     // The lines from `first` to `last` (given by lineInputRaw of one file, `last` not before
     // `first`) as one line: their bytes with the line ends between them, as the file holds them.
     static RawField lineSpan(const RawField& first, const RawField& last);
@@ -284,7 +286,8 @@ private:
         // Quoted, and AsciiKnown with Ascii when the scan told whether every unit is
         // ASCII; one byte, written once, so that it is read back at once.
         // OpenEnd: a quoted text whose quote no later quote closes, taken to the line's end.
-        enum : uint8_t { Quoted = 1, AsciiKnown = 2, Ascii = 4, OpenEnd = 8 };
+        // Skipped: what follows its closing quote before the comma was passed over.
+        enum : uint8_t { Quoted = 1, AsciiKnown = 2, Ascii = 4, OpenEnd = 8, Skipped = 16 };
         uint8_t flags = 0;
     };
     // A finished search: nothing sought lies in [from, found).

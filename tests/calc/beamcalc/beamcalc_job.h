@@ -27,7 +27,7 @@ protected:
             qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols);
             ASSERT_TRUE(qrt95::BeamFile_Write(f, {spanBeam(QStringLiteral("G1"))}));
             std::vector<qrt95::BeamMarkRecord> marks = {listMark()};
-            ASSERT_TRUE(qrt95::BemList_Write(f, marks).ok());
+            ASSERT_TRUE(qrt95::BemList_Write(f, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         }
         qrt95::SheetRow col;
         col.C_MeiSyo = QStringLiteral("柱・(C1)");

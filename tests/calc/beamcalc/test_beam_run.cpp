@@ -73,7 +73,7 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
         {"no mark",
          [] {
              std::vector<qrt95::BeamMarkRecord> marks = {mark(QStringLiteral("G2"))};
-             ASSERT_TRUE(qrt95::BemList_Write(2, marks).ok());
+             ASSERT_TRUE(qrt95::BemList_Write(2, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
          },
          "BEMlist02.d8e", "G1"},
         {"damaged slab list under a void-slab step beam",
@@ -81,7 +81,7 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
              damageSlabList();
              ASSERT_TRUE(qrt95::BeamFile_Write(2, {spanBeam(QStringLiteral("VG1"))}));
              std::vector<qrt95::BeamMarkRecord> marks = {mark(QStringLiteral("VG1"))};
-             ASSERT_TRUE(qrt95::BemList_Write(2, marks).ok());
+             ASSERT_TRUE(qrt95::BemList_Write(2, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
          },
          "SLBlist.d8e", ""},
     };

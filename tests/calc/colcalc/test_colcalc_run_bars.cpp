@@ -67,7 +67,7 @@ TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
 }
 
-// A column list or beam list cut short stops the run naming the list's floor and file; nothing of
+// A column list or beam list holding fewer marks than its count line gives stops the run naming the list's floor and file; nothing of
 // the run is written. The beam lists of the floor and of the floor above are read for the columns.
 TEST_F(ColumnBarSheets, ACutColumnOrBeamListStopsTheFloorNamingItsFile)
 {
@@ -75,9 +75,9 @@ TEST_F(ColumnBarSheets, ACutColumnOrBeamListStopsTheFloorNamingItsFile)
         const char* file;
         const char* text;   // what the message begins with
     } cases[] = {
-        {"CLMlist01.d8e", "1階の柱リスト(CLMlist01.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。"},
-        {"BEMlist01.d8e", "1階の梁リスト(BEMlist01.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。"},
-        {"BEMlist02.d8e", "2階の梁リスト(BEMlist02.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。"},
+        {"CLMlist01.d8e", "1階の柱リスト(CLMlist01.d8e)の符号数 2 は、ファイルにある0符号より多くなっています。\r計算を中止しました。"},
+        {"BEMlist01.d8e", "1階の梁リスト(BEMlist01.d8e)の符号数 2 は、ファイルにある0符号より多くなっています。\r計算を中止しました。"},
+        {"BEMlist02.d8e", "2階の梁リスト(BEMlist02.d8e)の符号数 2 は、ファイルにある0符号より多くなっています。\r計算を中止しました。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -468,6 +468,13 @@ TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
          "", "2階の階段リスト(KDNlist.d8e)は途中で切れています（符号数 5）。", ""},
         {"values after the last mark", [](qrt95::ListReadReport& r) { r.extra = true; }, "",
          "2階の階段リスト(KDNlist.d8e)の符号数より後にデータがあります。", ""},
+        {"fewer marks than the count line gives",
+         [](qrt95::ListReadReport& r) {
+             r.fewer = true;
+             r.claimed = 5;
+             r.inFile = 3;
+         },
+         "", "2階の階段リスト(KDNlist.d8e)の符号数 5 は、ファイルにある3階段より多くなっています。", ""},
         {"marks past the limit",
          [](qrt95::ListReadReport& r) {
              r.leftOutNames = {QStringLiteral("K193"), QStringLiteral("K194")};

@@ -578,7 +578,7 @@ protected:
         DksListRec m = dks("01+F1*C1", "600");
         m.v(qrt95::DKSsc) = QStringLiteral("50");
         m.v(qrt95::DKSgr) = QStringLiteral("100");
-        ASSERT_TRUE(qrt95::DksListFile_Write({m}));
+        ASSERT_TRUE(qrt95::DksListFile_Write({m}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     }
 };
 
@@ -587,7 +587,7 @@ protected:
 TEST_F(GroundBeamJob, FloorReadsItsBeamListAndWritesKbemAndKsbeamZuNb)
 {
     std::vector<BeamMarkRecord> marks{bemMark("FG1", "1500")};
-    ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+    ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     const CalcRunResult r = CalcRun(KisoCalculation(), {}, 150);
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
     const QVector<qrt95::SheetRow> rows =
@@ -616,8 +616,9 @@ TEST_F(GroundBeamJob, ADamagedBeamListStopsTheFloorNamingItsFile)
 TEST_F(GroundBeamJob, ADamagedColumnListStopsTheFloorNamingItsFile)
 {
     std::vector<BeamMarkRecord> marks{bemMark("FG1", "1500")};
-    ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
-    write(QStringLiteral("CLMlist01.d8e"), {QStringLiteral("2"), QStringLiteral("0,\"C1\",0,0")});
+    ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    // the file's bytes end within its first mark
+    testsupport::writeBytes(jobFile(QStringLiteral("CLMlist01.d8e")), "2\r\n0,\"C1\",0,0");
     const CalcRunResult r = CalcRun(KisoCalculation(), {}, 150);
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, qrt95::ClmListFileName(1));

@@ -70,12 +70,12 @@ protected:
         qrt95::DksListRec m = kisotest::mark("01+F1*C1");
         m.v(qrt95::DKSkb) = QStringLiteral("900");
         m.v(qrt95::DKSnr) = QStringLiteral("300");
-        ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}));
+        ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
         qrt95::CftListRec strip;
         strip.item(1) = QStringLiteral("01*S1");
         strip.item(int(qrt95::CftItem::CFTHb)) = QStringLiteral("300");
         strip.item(int(qrt95::CftItem::CFTbs)) = QStringLiteral("300");
-        ASSERT_TRUE(qrt95::CftListFile_Write({strip}));
+        ASSERT_TRUE(qrt95::CftListFile_Write({strip}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
     }
 
     static CalcRunResult run() { return CalcRun(KisoCalculation(), {}, 150); }
@@ -187,7 +187,7 @@ TEST_F(KisoJob, MatAlongAFootingDeductsFromTheFootingSheetAndWritesItsOwn)
     slab.item(1) = QStringLiteral("B1");
     slab.item(2) = QStringLiteral("150");
     slab.item(5) = QStringLiteral("Sc50");
-    ASSERT_TRUE(qrt95::SlbListFile_Write({slab}).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({slab}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
 
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
@@ -256,13 +256,13 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
          },
          "B1", ""},
         {"sheet that cannot be written", [] { QDir().mkpath(jobFile("KWAL_CT00.d8e")); }, "", "KWAL_CT00.d8e"},
-        {"damaged wall list", [] { write("Walllist.d8e", {"3", "\"00000180.\",\"1\",\"13\""}); }, "", "Walllist.d8e",
+        {"damaged wall list", [] { testsupport::writeBytes(jobFile("Walllist.d8e"), "3\r\n\"00000180.\",\"1\",\"13\""); }, "", "Walllist.d8e",
          "1階の壁リスト(Walllist.d8e)は途中で切れています（符号数 3）。\r計算を中止しました。計算書は計算前のままです。"},
-        {"column list cut short", [] { write("CLMlist01.d8e", {"2", "0,\"C1\",0,0"}); }, "", "CLMlist01.d8e",
+        {"column list cut short", [] { testsupport::writeBytes(jobFile("CLMlist01.d8e"), "2\r\n0,\"C1\",0,0"); }, "", "CLMlist01.d8e",
          "1階の柱リスト(CLMlist01.d8e)は途中で切れています（符号数 2）。\r計算を中止しました。計算書は計算前のままです。"},
         // a line break inside a text: the value is not read as another number
-        {"footing list with a line break in a text", [] { breakText("DKSlist.d8e", "\"900\""); }, "", "DKSlist.d8e"},
-        {"strip list with a line break in a text", [] { breakText("CFTlist.d8e", "\"300\""); }, "", "CFTlist.d8e"},
+        {"footing list with a line break in a text", [] { breakText("DKSlist.d8e", "\"900\""); }, "01+F1*C1", "DKSlist.d8e"},
+        {"strip list with a line break in a text", [] { breakText("CFTlist.d8e", "\"300\""); }, "01*S1", "CFTlist.d8e"},
         // a plan file cut short: the footings past the cut would be left out
         {"footing plan cut short", [] { cutFile("Kiso01.d8e", 40); }, "", "Kiso01.d8e"},
         {"strip plan cut short", [] { cutFile("CFKiso01.d8e", 20); }, "", "CFKiso01.d8e"},
@@ -293,7 +293,9 @@ TEST_F(KisoJob, ADamagedFootingListStopsTheRunNamingTheMarkAndTheField)
     breakText("DKSlist.d8e", "\"900\"");
     const CalcRunResult r = run();
     ASSERT_FALSE(r.completed);
-    EXPECT_TRUE(r.failure.text.contains(QStringLiteral("符号 01+F1*C1 の柱脚長が読めません。"))) << r.failure.text.toStdString();
+    EXPECT_TRUE(r.failure.text.startsWith(QStringLiteral("1階の独立基礎リスト(DKSlist.d8e)の符号<01+F1*C1>の値を読めません: 柱脚長\r")))
+        << r.failure.text.toStdString();
+    EXPECT_EQ(r.failure.mark, "01+F1*C1");
     EXPECT_FALSE(r.failure.text.contains("01+F7*C1")) << r.failure.text.toStdString();
     EXPECT_FALSE(r.failure.text.contains(QStringLiteral("読めたデータで開きます"))) << r.failure.text.toStdString();
 }
@@ -404,7 +406,7 @@ TEST_F(KisoJob, ListFieldsTooLargeToHoldCountAsZero)
     m.v(qrt95::DKSVkei) = QStringLiteral("13");
     m.v(qrt95::DKSHhon) = QStringLiteral("12");
     m.v(qrt95::DKSHkei) = QStringLiteral("13");
-    ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}));
+    ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     qrt95::CftListRec strip;
     strip.item(1) = QStringLiteral("01*S1");
     strip.item(int(qrt95::CftItem::CFTHb)) = QStringLiteral("1e999");
@@ -413,7 +415,7 @@ TEST_F(KisoJob, ListFieldsTooLargeToHoldCountAsZero)
     strip.item(int(qrt95::CftItem::CFTtanKan)) = QStringLiteral("200");
     strip.item(int(qrt95::CftItem::CFTtyoKei)) = QStringLiteral("13");
     strip.item(int(qrt95::CftItem::CFTtyoHon)) = QStringLiteral("1e999");
-    ASSERT_TRUE(qrt95::CftListFile_Write({strip}));
+    ASSERT_TRUE(qrt95::CftListFile_Write({strip}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
     ASSERT_TRUE(read("DKSlist.d8e").contains("\"1e999\""));
 
     const CalcRunResult r = run();

@@ -47,7 +47,7 @@ protected:
         s1.SlbAtu = "150";
         ds1.SlbName = "DS1";
         ds1.SlbAtu = "150";
-        ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1}).ok());
+        ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     }
     static CalcRunResult run() { return CalcRun(SlabCalculation(), {}, 150); }
 };
@@ -85,7 +85,7 @@ TEST_F(SlabJob, FloorWithoutSlabsWritesEmptySheetsAndACountOfNone)
 TEST_F(SlabJob, DamagedSlabListOrUnknownSlabStopsWithNothingWritten)
 {
     ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
-    write("SLBlist.d8e", {"3", "\"S1\",\"150\""});
+    testsupport::writeBytes(jobFile("SLBlist.d8e"), "3\r\n\"S1\",\"150\"");   // its bytes end within the mark
     CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, qrt95::SlbListFileName());
@@ -107,7 +107,7 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     s1.SlbName = "S1";
     s1.SlbAtu = "150";
     s1.SlbType = "A形配筋";
-    ASSERT_TRUE(qrt95::SlbListFile_Write({s1}).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
     CalcRunResult r = run();
     ASSERT_TRUE(r.completed);
@@ -142,7 +142,7 @@ TEST_F(SlabJob, ListFieldsTooLargeToHoldCountAsZero)
     }
     qrt95::SlbListRec ds1 = s1;
     ds1.SlbName = "DS1";
-    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1}).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     ASSERT_TRUE(read("SLBlist.d8e").contains("\"1e999\""));
     ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), rectSlab("DS1", 0, 4500, 6000, 4500)}));
     qrt95::jobSettings().TekkinInpSw = "1";
@@ -177,7 +177,7 @@ TEST_F(SlabJob, GroundSlabSheetsCarryTheirRowsAndSubBaseAndNumbersByFileRow)
     ds1.SlbGuri = "100";
     sd1.SlbName = "SD1";
     sd1.SlbAtu = "200";
-    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1, sd1}).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1, sd1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     qrt95::SlabRec free = rectSlab("DS1", 0, 0, 6000, 4000);
     for (qrt95::SlabEdgeRec& e : free.SlabEdges)
         e.SlabEdgeKind = "E";
@@ -265,7 +265,7 @@ protected:
         m.DanmenType = "全断";
         m.GLCL = "-700";
         std::vector<qrt95::BeamMarkRecord> marks{m};
-        ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     }
     static QStringList rowNames()
     {
@@ -529,7 +529,7 @@ TEST_F(SlabJob, JointDeductionsOnTheBeamSheetsAndTheFilesForTheWalls)
     qrt95::SlbListRec s1;
     s1.SlbName = "S1";
     s1.SlbAtu = "150";
-    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, s2}).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, s2}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     auto anchored = [](qrt95::SlabRec s, const char* kinds) {
         for (size_t j = 0; j < 4; ++j)
             s.SlabEdges[j].SlabEdgeKind = QString(QLatin1Char(kinds[j])).trimmed();

@@ -62,7 +62,7 @@ protected:
         testsupport::writeCp932File(jobFile("DOMA_CT00.d8e"), text);
         return text;
     }
-    static void writeList(const std::vector<qrt95::KdnListRec>& rows) { ASSERT_TRUE(qrt95::KdnList_Write(rows).ok()); }
+    static void writeList(const std::vector<qrt95::KdnListRec>& rows) { ASSERT_TRUE(qrt95::KdnList_Write(rows, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok()); }
 };
 
 } // namespace
@@ -242,7 +242,7 @@ TEST_F(StairJob, ADamagedStairStopsTheRunNamingItWithEveryFileAsItWas)
         QByteArray list = testsupport::readBytes(jobFile("KDNlist.d8e"));
         const qsizetype k2 = list.indexOf("\"K2\",\"150\"");
         ASSERT_GE(k2, 0);
-        list.replace(k2, 11, c.k2);
+        list.replace(k2, 10, c.k2);   // "K2","150" and no more
         testsupport::writeBytes(jobFile("KDNlist.d8e"), list);
         const CalcRunResult r = run();
         EXPECT_FALSE(r.completed);

@@ -21,7 +21,7 @@ protected:
         settings("1", "2");
         const std::vector<qrt95::WallRec> walls = {spanWall(), wall(q("A150H1200"), 150, 300, 5000, 5700, 5000)};
         ASSERT_TRUE(qrt95::WallFile_Write(1, walls));
-        ASSERT_TRUE(qrt95::WallList_Write({listMark(walls[0]), listMark(walls[1])}).ok());
+        ASSERT_TRUE(qrt95::WallList_Write({listMark(walls[0]), listMark(walls[1])}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
         ASSERT_TRUE(qrt95::DoorFile_Write(1, {door("AW", "1", 3000, 0), door("AW", "2", 2000, 5000)}));
         doorList({entry("AW", "001", "0000150.", "1", "1800", "2100").mark,
                   entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
@@ -32,7 +32,7 @@ protected:
     {
         for (qrt95::DoorMark& m : marks)   // the list holds the wall key in its three-digit form
             m.WallKey = m.WallKey.left(4) + m.WallKey.mid(5);
-        ASSERT_TRUE(qrt95::DoorList_Write(marks).ok());
+        ASSERT_TRUE(qrt95::DoorList_Write(marks, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     }
     static QVector<qrt95::SheetRow> wallSheet()
     {

@@ -55,12 +55,12 @@ protected:
         std::vector<qrt95::WallListRecord> marks;
         for (const qrt95::WallRec& w : walls)
             marks.push_back(listMark(w, int16_t(floor)));
-        ASSERT_TRUE(qrt95::WallList_Write(marks).ok());
+        ASSERT_TRUE(qrt95::WallList_Write(marks, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     }
     static void writeSlabAbove()
     {
         ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", -1000, -3000, 7000, 3000)}));
-        ASSERT_TRUE(qrt95::SlbListFile_Write({slabMark("S1", "150")}).ok());
+        ASSERT_TRUE(qrt95::SlbListFile_Write({slabMark("S1", "150")}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     }
     // Sheets and deduction files of the earlier calculations for floor index 1 and 2.
     static void writeEarlierFiles()
@@ -239,7 +239,7 @@ TEST_F(WallRun, InvalidCountOfAListMarkIsListedOnceAndShownNowhere)
     ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}));
     qrt95::WallListRecord m = listMark(spanWall());
     m.VKan = QStringLiteral("0");   // a count over a spacing of 0
-    ASSERT_TRUE(qrt95::WallList_Write({m}).ok());
+    ASSERT_TRUE(qrt95::WallList_Write({m}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     int shown = 0;
     qrt95::setFormulaMessageHook([&shown](const QString&, const QString&) { ++shown; });
     const CalcRunResult run = WallCalc_Run();
@@ -264,7 +264,7 @@ TEST_F(WallRun, SpacingTooLargeToHoldIsListedAsASpacingOf0)
             qrt95::WallListRecord m = listMark(spanWall());
             m.*dia = diameters;
             m.*spacing = QStringLiteral("1e999");
-            ASSERT_TRUE(qrt95::WallList_Write({m}).ok());
+            ASSERT_TRUE(qrt95::WallList_Write({m}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
             const CalcRunResult run = WallCalc_Run();
             ASSERT_TRUE(run.completed);
             EXPECT_FALSE(run.invalidFormulas.isEmpty()) << diameters.toStdString();
@@ -293,6 +293,8 @@ TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
         ASSERT_TRUE(QDir().mkpath(jobDir()));
         writeWalls({spanWall()});
         write(QString::fromUtf8(file), lines);
+        // its bytes end within the mark: no line end after it
+        testsupport::writeBytes(jobFile(QString::fromUtf8(file)), testsupport::readBytes(jobFile(QString::fromUtf8(file))).chopped(2));
         const CalcRunResult run = WallCalc_Run();
         EXPECT_FALSE(run.completed) << file;
         EXPECT_EQ(run.failure.file, QString::fromUtf8(file));

@@ -129,21 +129,21 @@ protected:
         ASSERT_TRUE(BeamFile_Write(2, {beam("FG1", 1000, 1000, 1000, 7000)}));
         std::vector<BeamMarkRecord> list1{beamMark("FG1", "-50", "900"), beamMark("G1", "-1", "1"),
                                           beamMark("FG1", "-80", "1200")};
-        ASSERT_TRUE(BemList_Write(1, list1).ok());
+        ASSERT_TRUE(BemList_Write(1, list1, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         std::vector<BeamMarkRecord> list2{beamMark("FG1", "-20", "700")};
-        ASSERT_TRUE(BemList_Write(2, list2).ok());
+        ASSERT_TRUE(BemList_Write(2, list2, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
 
         ClmFloorData clm;
         clm.columns = {columnRec("C9", 20000, 20000), columnRec("C3", 3000, 3000)};
         ASSERT_TRUE(CLMdataOut(1, clm).isEmpty());
         ASSERT_TRUE(KisoFile_Write(1, {footing("F1", 2000, 2000, 4000, 4000), footing("F2", 5000, 2000, 6000, 3000)}));
-        ASSERT_TRUE(DksListFile_Write({dksMark("01+F2*C9", "9"), dksMark("01+F1", "800"), dksMark("01+F1*C3", "700")}));
+        ASSERT_TRUE(DksListFile_Write({dksMark("01+F2*C9", "9"), dksMark("01+F1", "800"), dksMark("01+F1*C3", "700")}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
 
         ASSERT_TRUE(CfKisoFile_Write(1, {strip("f1", 9000, 15000, 3000), strip("FG4", 1000, 7000, 9000),
                                          strip("FG9", 1000, 7000, 11000)}));
         ASSERT_TRUE(CfKisoFile_Write(2, {strip("FG1", 9000, 15000, 5000)}));
         ASSERT_TRUE(CftListFile_Write({cftMark("01+f1", "300"), cftMark("02*FG1", "250"), cftMark("01*FG4", "1"),
-                                       cftMark("01+f1", "999")}));
+                                       cftMark("01+f1", "999")}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
 
         BetaKisoRec mat;
         mat.BetaEdge = box(20000, 20000, 26000, 26000);
@@ -159,7 +159,7 @@ protected:
         slab.SlbAtu = QStringLiteral("250");
         slab.SlbGuri = QStringLiteral("150");
         slab.SlbSubBase = QStringLiteral("Sc50f30p1s40");
-        ASSERT_TRUE(SlbListFile_Write({slab}).ok());
+        ASSERT_TRUE(SlbListFile_Write({slab}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
 
         GridLines_Write(GridWorkFile_Path(GridFileKind::Lines),
                         {{1, {500, 500, 0, 0, 0}, 0}, {2, {500, 500, 0, 500, 30000}, 0}, {3, {5000, 5000, 100, 0, 90}, 0}});
@@ -245,8 +245,8 @@ TEST_F(EarthStructure, DamagedFootingListMarksLeaveTheirFootingsOutAndAreNamed)
         f.write(bytes);
     }
     const EarthPlan p = Earth_Plan_Load(2);
-    EXPECT_TRUE(p.message().contains(QStringLiteral("符号 01+F1 の柱脚長が読めません。"))) << p.message().toStdString();
-    EXPECT_TRUE(p.message().contains(QStringLiteral("符号 01+f1 の立上壁高さが読めません。"))) << p.message().toStdString();
+    EXPECT_TRUE(p.message().contains(QStringLiteral("符号「01+F1」の柱脚長が読めませんでした。"))) << p.message().toStdString();
+    EXPECT_TRUE(p.message().contains(QStringLiteral("符号「01+f1」の立上壁高さが読めませんでした。"))) << p.message().toStdString();
     EXPECT_TRUE(p.message().contains(QStringLiteral("読めない値のある符号の独立基礎は読み込みません。"))) << p.message().toStdString();
     EXPECT_TRUE(p.message().contains(QStringLiteral("読めない値のある符号の布基礎は読み込みません。"))) << p.message().toStdString();
     // F1 at C3 takes the earlier mark 01+F1, which is damaged: left out, not taken from 01+F1*C3
@@ -271,7 +271,7 @@ TEST_F(EarthStructure, ListValuesAreReadAsTheCalculationsReadThemAndDamagedOnesN
             std::vector<BeamMarkRecord> list{beamMark("FG1", "-50", "900"), beamMark("G1", "-1", "1"),
                                              beamMark("FG1", "-80", "1200")};
             list[2].*field = QString::fromUtf8(v);
-            ASSERT_TRUE(BemList_Write(1, list).ok());
+            ASSERT_TRUE(BemList_Write(1, list, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         };
     };
     const auto slabValue = [](QString SlbListRec::*field, const char* v) {
@@ -282,7 +282,7 @@ TEST_F(EarthStructure, ListValuesAreReadAsTheCalculationsReadThemAndDamagedOnesN
             slab.SlbGuri = QStringLiteral("150");
             slab.SlbSubBase = QStringLiteral("Sc50f30p1s40");
             slab.*field = QString::fromUtf8(v);
-            ASSERT_TRUE(SlbListFile_Write({slab}).ok());
+            ASSERT_TRUE(SlbListFile_Write({slab}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
         };
     };
     const auto depth = [](const EarthPlan& p) { return p.KisoBeam[0].MidHeight; };

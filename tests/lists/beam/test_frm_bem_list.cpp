@@ -304,7 +304,7 @@ TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)
     g2.Mheigt = "900";
     g2.Lhanti = g2.Rhanti = "600";   // haunched ends keep their own widths
     std::vector<qrt95::BeamMarkRecord> stored{g2};
-    ASSERT_TRUE(qrt95::BemList_Write(1, stored).ok());
+    ASSERT_TRUE(qrt95::BemList_Write(1, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     open();
     clickMark(1);   // G1, no type yet and so no middle width: its plan width counts
     ASSERT_EQ(w->Marks[0].MarkName, "G1");
@@ -359,7 +359,8 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
     for (int i = 1; i <= qrt95::kBemListMaxMarks + 1; ++i)
         beams.push_back(beam(QStringLiteral("G%1").arg(i, 3, 10, QLatin1Char('0')), 300, float(i) * 1000));
     ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
-    testsupport::writeCp932File(jobFile("BEMlist02.d8e"), QStringList{"3", "\"G1\",\"300\",\"全断\""});
+    // floor 2's list file cut within its first mark
+    testsupport::writeCp932File(jobFile("BEMlist02.d8e"), QStringLiteral("3\r\n\"G1\",\"300\",\"全断\""));
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_EQ(w->Marks.size(), size_t(qrt95::kBemListMaxMarks));
@@ -393,7 +394,7 @@ TEST_F(BemListWindowTest, MarksThatDoNotFitThePlanAreNamedAndThoseWithoutAWidthK
     g1.DanmenType = QStringLiteral("全断");
     g1.Mheigt = QStringLiteral("700");
     std::vector<qrt95::BeamMarkRecord> stored{fg1, g1};
-    ASSERT_TRUE(qrt95::BemList_Write(1, stored).ok());
+    ASSERT_TRUE(qrt95::BemList_Write(1, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
 
     testsupport::dialogs().answer(vbui::vbOK);
     open();
@@ -814,7 +815,7 @@ TEST_F(BemListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFloorOpens
     g1.MstrpKan = QStringLiteral("&HFFFFFFFF");
     g1.Mheigt = QStringLiteral("99999999999999999999");
     std::vector<qrt95::BeamMarkRecord> marks{g1};
-    ASSERT_EQ(qrt95::BemList_WriteFile(jobFile("BEMlist01.d8e"), marks).status, qrt95::ListFileWriteStatus::Written);
+    ASSERT_EQ(qrt95::BemList_WriteFile(jobFile("BEMlist01.d8e"), marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).status, qrt95::ListFileWriteStatus::Written);
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;

@@ -137,7 +137,7 @@ TEST_F(ClmListFileTest, ListThatWouldNotReadBackIsNotWritten)
 // read back: the window is left on that word, and the file stays as it was.
 TEST_F(ClmListFileTest, FileNotReadWholeIsToldAsKeptBeforeAnyMarkIsChecked)
 {
-    testsupport::writeCp932File(jobFile("CLMlist02.d8e"), QStringList{"x"});
+    testsupport::writeBytes(jobFile("CLMlist02.d8e"), "2\r\n0,\"C1\"");   // its bytes end within C1
     const QByteArray old = testsupport::readBytes(jobFile("CLMlist02.d8e"));
     ClmListModel m;
     m.saved = ClmList_Load(2, "1.5", nullptr, &m.savedKept);

@@ -304,7 +304,9 @@ TEST_F(ClmFloorsTest, AQuoteLeftOpenDamagesThatMarkOnly)
 // A list whose second mark's counts of corner and hoop lines cannot be read, its corner lines
 // after it: the window opens saying that the marks from there on were not read; leaving the floor
 // leaves the file as it was, says so, and still goes on to the next floor.
-TEST_F(ClmFloorsTest, AReadingThatLostItsStepKeepsTheFileAndTheFloorCanBeLeft)
+// A mark line whose counts cannot be read: the lines after it of a corner's values are its own,
+// the marks after it read as they stand, and leaving the floor puts every line back.
+TEST_F(ClmFloorsTest, AMarkWhoseCountsCannotBeReadDamagesItselfOnly)
 {
     ordinaryFloor(1, 3);
     ordinaryFloor(2, 1);
@@ -316,22 +318,18 @@ TEST_F(ClmFloorsTest, AReadingThatLostItsStepKeepsTheFileAndTheFloorCanBeLeft)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
-    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
-        "柱リスト CLMlist01.d8e の符号「C2」から後は、その符号の行の数が読めないため読んでいません。"
-        "\r読んでいない符号があるため、このファイルは書き換えません。"))
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("柱リスト CLMlist01.d8e の符号「C2」の帯筋区分の数が読めませんでした。"))
         << testsupport::dialogs().last().text.toStdString();
     ASSERT_EQ(w->M.ClmSu(), 3);
     EXPECT_EQ(w->M.mark(1).SKhon, "12");
-    EXPECT_EQ(w->M.mark(2).SKhon, "");
-    EXPECT_EQ(w->M.mark(3).SKhon, "");
-    w->M.mark(2).SKhon = "4";   // entered anew: still not written over the marks not read
+    EXPECT_EQ(w->M.mark(2).SKhon, "8");
+    EXPECT_EQ(w->M.mark(3).SKhon, "16");
 
-    testsupport::dialogs().answer(vbui::vbOK);   // the file left as it was
     w->mnuToJyokai->click();
-    EXPECT_EQ(testsupport::dialogs().last().text,
-              "リストファイル CLMlist01.d8e には読めなかった符号があるため、書き換えていません。");
     EXPECT_EQ(w->M.st.CurKai, 2);
-    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist01.d8e")), lost);
+    // the damaged mark's lines as the file held them (the window gives the others their hoop defaults)
+    const QByteArray c2 = lost.mid(lost.indexOf("0,\"C2\""), lost.indexOf("0,\"C3\"") - lost.indexOf("0,\"C2\""));
+    EXPECT_TRUE(testsupport::readBytes(jobFile("CLMlist01.d8e")).contains(c2)) << testsupport::readBytes(jobFile("CLMlist01.d8e")).toStdString();
 }
 
 TEST_F(ClmFloorsTest, CloseBoxLeavesTheWindowOpen)
@@ -376,28 +374,31 @@ TEST_F(ClmFloorsTest, HelpByTheKindOfTheOpenMarkAndColumnsTooLargeNamed)
 
 // A list cut short opens saying so, with the values read before the cut; the value the end of
 // the file cut into ("1 of "13T10B10") is not taken, nor saved by the suspend.
-TEST_F(ClmFloorsTest, CutListOpensSayingSoAndSavesOnlyWhatWasRead)
+// A list file cut within a mark opens with what was read and is never written over.
+TEST_F(ClmFloorsTest, CutListOpensSayingSoAndKeepsTheFile)
 {
     ordinaryFloor(1, 3);
     QFile fixture(QStringLiteral(FRAMEQS_FIXTURES "/jobs/files/CLMlist01.d8e"));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     QFile f(testsupport::localPath(jobFile("CLMlist01.d8e")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(fixture.readAll().left(60));
+    const QByteArray cut = fixture.readAll().left(60);
+    f.write(cut);
     f.close();
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
     EXPECT_EQ(testsupport::dialogs().last().text,
-              "柱リスト CLMlist01.d8e は途中で切れています（符号数 3、読めた符号 1）。\r読めたデータで開きます。");
+              "柱リスト CLMlist01.d8e は途中で切れています（符号数 3、読めた符号 1）。\r"
+              "読んでいない符号があるため、このファイルは書き換えません。\r読めたデータで開きます。");
     EXPECT_EQ(w->M.mark(1).SKhon, "12");
     EXPECT_EQ(w->M.mark(1).HKkei, "13");
     EXPECT_EQ(w->M.mark(1).HPkei, "");
     testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::dialogs().answer(vbui::vbOK);   // the file left as it was
     w->mnuFileStop->click();
-    EXPECT_EQ(programEnds, 1);
-    EXPECT_TRUE(listFile(1).startsWith("3\r\n0,\"C1\",0,-250.5,\"12\",\"25\",\"0\",\"なし\",\"4\",\"22\",\"2\",\"13\",\"TB\","))
-        << listFile(1).toStdString();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("書き換えていません")) << testsupport::dialogs().last().text.toStdString();
+    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist01.d8e")), cut);
 }
 
 // Values no entry could have written (an exponent, a hexadecimal form, twenty digits) are named

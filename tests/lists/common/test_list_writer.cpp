@@ -50,7 +50,7 @@ TEST_F(ListWriterTest, BothListsRefuseTheSameWayAndKeepTheirOldFile)
             cft.back().v(CFTHb) = QString::fromUtf8(c.badText);
         }
         const QByteArray dksBefore = bytes(QStringLiteral("DKSlist.d8e")), cftBefore = bytes(QStringLiteral("CFTlist.d8e"));
-        const ListWriteResult d = DksList_Write(dks), s = CftList_Write(cft);
+        const ListWriteResult d = DksList_Write(dks, qrt95::ListKept<qrt95::DksListRec>::afresh()), s = CftList_Write(cft, qrt95::ListKept<qrt95::CftListRec>::afresh());
         EXPECT_EQ(d.status, c.status) << c.label;
         EXPECT_EQ(s.status, c.status) << c.label;
         if (c.status == ListWriteStatus::Unreadable) {

@@ -329,13 +329,14 @@ TEST_F(DoorListWindowTest, DamagedListFileOpensWithWhatCouldBeRead)
     qrt95::DoorMark saved;
     saved.Symbol = "AW", saved.Number = "001", saved.WallKey = "0187001.";
     saved.OpeningType = "2", saved.maxW = "1500";
-    ASSERT_TRUE(qrt95::DoorList_Write({saved, saved}).ok());
+    ASSERT_TRUE(qrt95::DoorList_Write({saved, saved}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     QString text = testsupport::readCp932File(jobFile("Doorlist.d8e"));
-    text = text.left(text.lastIndexOf(QStringLiteral("\r\n\"AW\"")) + 2);   // the second entry cut off
+    text = text.left(text.lastIndexOf(QStringLiteral("\r\n\"AW\"")) + 2);   // the second entry missing
     testsupport::writeCp932File(jobFile("Doorlist.d8e"), text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
     testsupport::dialogs().answer(vbui::vbOK);
     open();
-    EXPECT_TRUE(testsupport::dialogs().last().text.contains("途中で切れています"));
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("符号数 2 は、ファイルにある1符号より多くなっています。"))
+        << testsupport::dialogs().last().text.toStdString();
     EXPECT_EQ(testsupport::dialogs().last().title, "建具リスト");
     ASSERT_EQ(w->Marks.size(), 3u);
     EXPECT_EQ(w->Marks[0].maxW, "1500");
@@ -355,7 +356,7 @@ TEST_F(DoorListWindowTest, ScreensAt1366)
     sd.OpeningType = "3";
     sd.maxW = "3000", sd.maxH = "2100";
     sd.wR = sd.wL = "800", sd.hR = sd.hL = "900";
-    ASSERT_TRUE(qrt95::DoorList_Write({sd}).ok());
+    ASSERT_TRUE(qrt95::DoorList_Write({sd}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     open();
     auto shot = [&](const char* name) {
         for (int i = 0; i < 10; ++i)

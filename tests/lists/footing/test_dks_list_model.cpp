@@ -180,7 +180,7 @@ TEST_F(DksListFileTest, WritesWhatReadsBackAndKeepsTheOldFileOtherwise)
     marks[0].v(DKSkb) = "100";
     marks[0].v(DKSHakKei) = "9-10+9-13";
     marks[1].MarkName() = "02+F2";
-    ASSERT_TRUE(DksList_Write(marks).ok());
+    ASSERT_TRUE(DksList_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     const auto back = qrt95::DksListFile_Read();
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0], static_cast<const qrt95::DksListRec&>(marks[0]));
@@ -188,23 +188,28 @@ TEST_F(DksListFileTest, WritesWhatReadsBackAndKeepsTheOldFileOtherwise)
 
     const QByteArray before = readAll(jobDir() + "/DKSlist.d8e");
     marks[1].v(DKSkb) = "1\r\n0";   // a line break would not read back
-    const ListWriteResult bad = DksList_Write(marks);
+    const ListWriteResult bad = DksList_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh());
     EXPECT_EQ(bad.status, ListWriteStatus::Unreadable);
     EXPECT_EQ(bad.markName, "02+F2");
     EXPECT_FALSE(DksWrite_Message(bad).isEmpty());
     EXPECT_EQ(readAll(jobDir() + "/DKSlist.d8e"), before);
 
-    ASSERT_TRUE(DksList_Write({}).ok());
+    ASSERT_TRUE(DksList_Write({}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/DKSlist.d8e"), QByteArray("0\r\n"));
 }
 
+// A line of too few values cannot tell which is missing: its mark keeps its name and takes none of
+// them; the file cut within the next mark keeps what stands before the cut.
 TEST_F(DksListFileTest, DamagedFileGivesWhatCouldBeRead)
 {
     writeLines("DKSlist.d8e", {"3", "\"01+F1*C1\",\"100\",\"0\"", "\"01+F2\",\"5"});
-    const auto back = qrt95::DksListFile_Read();
-    ASSERT_GE(back.size(), 1u);
-    EXPECT_EQ(back[0].item(1), "01+F1*C1");
-    EXPECT_EQ(back[0].item(DKSkb), "100");
+    const qrt95::DksListRead back = qrt95::DksList_Read();
+    ASSERT_EQ(back.marks.size(), 2u);
+    EXPECT_EQ(back.marks[0].item(1), "01+F1*C1");
+    EXPECT_EQ(back.marks[0].item(DKSkb), "");
+    EXPECT_EQ(back.marks[1].item(1), "01+F2");
+    EXPECT_EQ(back.damaged, (QList<int>{1, 2}));
+    EXPECT_TRUE(back.message().contains(QStringLiteral("符号「01+F1*C1」"))) << back.message().toStdString();
 }
 
 // A save after a gathering whose capacity left marks out: the stored values of those marks would
@@ -217,9 +222,9 @@ TEST_F(DksListFileTest, TheStoredValuesOfMarksTheCapacityLeftOutAreNamedBeforeAS
         f1.footings.push_back(footing(QStringLiteral("F%1").arg(i), 3000.0f * i, 0));
     for (int i = 0; i < 300; ++i)
         f1.footings.push_back(footing("F1", 0, 0));
-    ASSERT_TRUE(qrt95::DksListFile_Write({stored("01+F1", "100"), stored("01+F129", "200"), stored("01+F9", "300")}));
+    ASSERT_TRUE(qrt95::DksListFile_Write({stored("01+F1", "100"), stored("01+F129", "200"), stored("01+F9", "300")}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     const qrt95::DksListRead read = qrt95::DksList_Read();
-    ASSERT_TRUE(read.report.whole());
+    ASSERT_TRUE(read.whole());
     const DksGatherResult g = DksMarks_Gather({f1}, read.marks);
     ASSERT_EQ(g.leftOut, (QStringList{"01+F1", "01+F129"}));   // F1's places past 399, F129 past 128 marks
     EXPECT_EQ(DksList_WriteLoses(g.marks, read, true, g.leftOut), QStringList{"01+F129"});

@@ -227,7 +227,7 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
         lists::DksMark_PlanValues(m);
         stored.push_back(m);
     }
-    ASSERT_TRUE(qrt95::DksListFile_Write(stored));
+    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     const QString path = QStringLiteral("D:") + kJob + "DKSlist.d8e";
     QByteArray bytes = testsupport::readBytes(path);
     const QByteArray second = "\"" + stored[1].MarkName().toLatin1() + "\",\"100\",\"100\",\"100\"";
@@ -239,7 +239,7 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains(QStringLiteral("符号 %1 のベース高が読めません。").arg(stored[1].MarkName())))
+    EXPECT_TRUE(told.contains(QStringLiteral("符号「%1」のベース高が読めませんでした。").arg(stored[1].MarkName())))
         << told.toStdString();
     EXPECT_TRUE(told.contains("DKSlist.d8e"));
     ASSERT_EQ(w->Marks.size(), stored.size());
@@ -261,7 +261,7 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
         testsupport::writeBytes(path, nameless);
         testsupport::dialogs().answer(vbui::vbOK);
         open();
-        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("3 番目の符号の符号が読めません。")))
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral(" 3 番目の符号の符号・")))
             << testsupport::dialogs().last().text.toStdString();
         EXPECT_EQ(w->Marks[2].v(lists::DKSkb), "") << answer;
         testsupport::dialogs().answer(vbui::vbOK).answer(answer);
@@ -293,7 +293,7 @@ TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMar
         lists::DksMark_PlanValues(m);
         stored.push_back(m);
     }
-    ASSERT_TRUE(qrt95::DksListFile_Write(stored));
+    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     const QString list = QStringLiteral("D:") + kJob + "DKSlist.d8e";
     const QByteArray before = testsupport::readBytes(list);
     const QString plan = QStringLiteral("D:") + kJob + "Kiso02.d8e";
@@ -381,7 +381,7 @@ TEST_F(FootingRoadTest, StripListTellsADamagedMarkAndPutsItsLinesBack)
             stored[i].item(n) = "200";
     }
     stored[1].item(lists::CFTHb) = "150";   // a beam strip's wall from its plan
-    ASSERT_TRUE(qrt95::CftListFile_Write(stored));
+    ASSERT_TRUE(qrt95::CftListFile_Write(stored, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
     const QString path = QStringLiteral("D:") + kJob + "CFTlist.d8e";
     QByteArray bytes = testsupport::readBytes(path);
     const QByteArray first = "\"01+f1\",\"200\",\"200\",\"200\",\"2";
@@ -395,7 +395,7 @@ TEST_F(FootingRoadTest, StripListTellsADamagedMarkAndPutsItsLinesBack)
     lists::FrmCFTlist* s = strips();
     ASSERT_NE(s, nullptr);
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains(QStringLiteral("符号 01+f1 のベース高が読めません。"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("符号「01+f1」のベース高が読めませんでした。"))) << told.toStdString();
     EXPECT_TRUE(told.startsWith(QStringLiteral("布基礎リスト CFTlist.d8e"))) << told.toStdString();
     ASSERT_EQ(s->Marks.size(), 3u);
     EXPECT_EQ(s->Marks[0].v(lists::CFTbs), "");
@@ -420,7 +420,7 @@ TEST_F(FootingRoadTest, StripListAsksBeforeASaveDropsALineItCouldNotRead)
         for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
             stored[i].item(n) = "200";
     }
-    ASSERT_TRUE(qrt95::CftListFile_Write(stored));
+    ASSERT_TRUE(qrt95::CftListFile_Write(stored, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
     const QString path = QStringLiteral("D:") + kJob + "CFTlist.d8e";
     QByteArray bytes = testsupport::readBytes(path);
     ASSERT_TRUE(bytes.contains("\"02+f1\""));
@@ -1016,7 +1016,7 @@ TEST_F(KisoListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens
     f9.v(qrt95::DKSVhon) = QStringLiteral("&HFFFFFFFF");
     f9.v(qrt95::DKSHhon) = QStringLiteral("10＋8");   // a mixed count as entered
     f9.v(qrt95::DKSHakKei) = QStringLiteral("9-10+9-99999999999999999999");
-    ASSERT_TRUE(qrt95::DksListFile_Write({f9}));
+    ASSERT_TRUE(qrt95::DksListFile_Write({f9}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;
@@ -1039,7 +1039,7 @@ TEST_F(FootingRoadTest, StripValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpe
     f1.item(qrt95::CFTtanKan) = QStringLiteral("1e999");
     f1.item(qrt95::CFTtankei) = QStringLiteral("10+13");
     f1.item(qrt95::CFTHhon) = QStringLiteral("&HFFFFFFFF");
-    ASSERT_TRUE(qrt95::CftListFile_Write({f1}));
+    ASSERT_TRUE(qrt95::CftListFile_Write({f1}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
     testsupport::dialogs().answer(vbui::vbOK);
     auto* s = new lists::FrmCFTlist;
     s->Load();

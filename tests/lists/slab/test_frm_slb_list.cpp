@@ -365,7 +365,7 @@ TEST_F(SlbListWindowTest, TheCellsRefuseAndOffer)
     for (int n = 1; n <= 12; ++n)
         d1.kei(n) = d1.kan(n) = QStringLiteral("0");
     std::vector<qrt95::SlbListRec> stored{d1};
-    ASSERT_TRUE(qrt95::SlbList_Write(stored).ok());
+    ASSERT_TRUE(qrt95::SlbList_Write(stored, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     open();
 
     clickMark("D1");
@@ -446,7 +446,7 @@ TEST_F(SlbListWindowTest, PanelEnterKeepsTheOfferAndRefusalsShowWhatIsStored)
         s2.kei(n) = QStringLiteral("13");
         s2.kan(n) = QStringLiteral("200");
     }
-    ASSERT_TRUE(qrt95::SlbListFile_Write({s2}).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s2}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     open();
     clickMark("S2");
     ASSERT_TRUE(w->Picture2->Visible());

@@ -178,7 +178,7 @@ TEST_F(KdnListWindowTest, SuspendsAndResumesOnPageOne)
 
 TEST_F(KdnListWindowTest, DamagedListFileOpensWithWhatWasReadAndSaysSo)
 {
-    testsupport::writeCp932File(QStringLiteral("D:") + kJob + "KDNlist.d8e", "3\r\n\"KD1\",\"150\",\"100\"\r\n");
+    testsupport::writeCp932File(QStringLiteral("D:") + kJob + "KDNlist.d8e", "3\r\n\"KD1\",\"150\",\"100\"");
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains("途中で切れています"));

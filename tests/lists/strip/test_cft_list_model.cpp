@@ -132,13 +132,13 @@ TEST_F(CftListFileTest, WritesWhatReadsBack)
 {
     std::vector<CftMark> marks{complete("01+f1"), complete("01*FG1")};
     marks[1].v(CFTtankei) = "10+13";
-    ASSERT_TRUE(CftList_Write(marks).ok());
+    ASSERT_TRUE(CftList_Write(marks, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
     const auto back = qrt95::CftListFile_Read();
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1], static_cast<const qrt95::CftListRec&>(marks[1]));
     const QByteArray before = readAll(jobDir() + "/CFTlist.d8e");
     marks[0].v(CFTkb) = "a\nb";
-    EXPECT_EQ(CftList_Write(marks).status, ListWriteStatus::Unreadable);
+    EXPECT_EQ(CftList_Write(marks, qrt95::ListKept<qrt95::CftListRec>::afresh()).status, ListWriteStatus::Unreadable);
     EXPECT_EQ(readAll(jobDir() + "/CFTlist.d8e"), before);
 }
 
@@ -152,7 +152,7 @@ TEST_F(CftListFileTest, TheStoredValuesOfMarksTheCapacityLeftOutAreNamedBeforeAS
     stored[0].item(1) = "01+f1";
     stored[1].item(1) = "01+f129";
     stored[1].item(CFTbs) = "300";
-    ASSERT_TRUE(qrt95::CftListFile_Write(stored));
+    ASSERT_TRUE(qrt95::CftListFile_Write(stored, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
     const qrt95::CftListRead read = qrt95::CftList_Read();
     const CftGatherResult g = CftMarks_Gather({f1}, read.marks);
     ASSERT_EQ(g.leftOut, QStringList{"01+f129"});

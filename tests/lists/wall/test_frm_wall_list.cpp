@@ -300,7 +300,8 @@ TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
     for (int i = 1; i <= 19; ++i)
         walls.push_back(wall(QStringLiteral("W%1").arg(100 + i), float(i) * 1000));
     ASSERT_TRUE(qrt95::WallFile_Write(2, walls));
-    testsupport::writeCp932File(jobFile("Walllist.d8e"), QStringList{"3", "\"01870150.\",\"2\",\"13\""});
+    // the file's bytes end within its second mark
+    testsupport::writeBytes(jobFile("Walllist.d8e"), "3\r\n\"01870150.\",\"2\",\"13\"");
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     ASSERT_NE(w, nullptr);
@@ -532,32 +533,33 @@ TEST_F(WallListWindowTest, ALineBreakInOneMarkDamagesThatMarkOnly)
     EXPECT_TRUE(bytes.contains("\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n")) << bytes.toStdString();
 }
 
-// A list file whose count line is no number: the window opens telling that the marks were not
-// read, and the end of the list leaves the file as it was (no mark of it lost), says so and still
-// leaves the window.
-TEST_F(WallListWindowTest, ACountThatIsNoNumberKeepsTheFileAndTheWindowCanBeLeft)
+// A list file whose count line is no number: the window opens with every mark of it, telling
+// that the count could not be read, and the end of the list writes the marks with their count,
+// the marks not entered anew as the file held them.
+TEST_F(WallListWindowTest, ACountThatIsNoNumberStillReadsTheMarks)
 {
-    const QByteArray unread = "x\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\"\r\n"
-                              "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    const QByteArray second = "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    const QByteArray unread = "x\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\"\r\n" + second;
     testsupport::writeBytes(jobFile("Walllist.d8e"), unread);
 
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     ASSERT_NE(w, nullptr);
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の符号数が読めません。")) << told.toStdString();
-    EXPECT_TRUE(told.contains("このファイルは書き換えません。")) << told.toStdString();
+    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の符号数が読めません。ファイルにある2符号を読みました。")) << told.toStdString();
+    EXPECT_FALSE(told.contains("このファイルは書き換えません。")) << told.toStdString();
     shot("count-unread");
     enterOrdinary(1);
     close();
 
     testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
-    testsupport::dialogs().answer(vbui::vbOK);   // the file left as it was
     w->mnuWallListEnd->click();
-    EXPECT_TRUE(testsupport::dialogs().last().text.contains("書き換えていません")) << testsupport::dialogs().last().text.toStdString();
     QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), unread);
+    const QByteArray bytes = written.readAll();
+    int count = 0;
+    EXPECT_TRUE(qrt95::ListLine_Count(QString::fromLatin1(bytes.left(bytes.indexOf('\r'))), count)) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(second)) << bytes.toStdString();
     EXPECT_TRUE(winfix::startShown());
 }
 

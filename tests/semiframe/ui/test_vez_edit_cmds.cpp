@@ -280,7 +280,7 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
     sd.maxH = "2100";
     sd.hR = "600";
     sd.wR = "300";
-    ASSERT_TRUE(qrt95::DoorList_Write({sd}).ok());
+    ASSERT_TRUE(qrt95::DoorList_Write({sd}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     open();
     w->MnuJnktyKaiko->click();
     EXPECT_EQ(prompt(), QStringLiteral("準躯体壁を指示して下さい。"));

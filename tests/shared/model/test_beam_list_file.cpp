@@ -147,7 +147,8 @@ TEST_F(JobFolderTest, BemListReadsTheOlderThreeLineLayout)
 }
 
 // A text cut by a line break in a mark of the older layout damages that mark alone: the layout is
-// still told from the first mark's lines as they are read, and the other marks read as they stand.
+// still told from the first mark's lines as they are read, and the other marks read as they stand;
+// the file is kept as it is.
 TEST_F(JobFolderTest, BemListOlderLayoutWithALineBreakInAText)
 {
     for (int broken : {0, 1, 2}) {
@@ -163,7 +164,10 @@ TEST_F(JobFolderTest, BemListOlderLayoutWithALineBreakInAText)
             EXPECT_FALSE(r.cut);
             EXPECT_FALSE(r.extra);
             EXPECT_EQ(r.damaged, QList<int>{broken + 1}) << r.message("BEMlist01.d8e").toStdString();
-            EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+            // a write gives the newer layout, where the damaged mark's lines as the file holds
+            // them would not read as they did: the file is not written over, and the message says so
+            EXPECT_EQ(r.mayRewrite(), MayRewrite::No);
+            EXPECT_TRUE(r.message("BEMlist01.d8e").contains(QStringLiteral("古い形式"))) << r.message("BEMlist01.d8e").toStdString();
             ASSERT_EQ(r.marks.size(), 3u);
             for (int k = 0; k < 3; ++k) {
                 EXPECT_EQ(r.marks[size_t(k)].MarkName, QStringLiteral("G%1").arg(k + 1));
@@ -182,13 +186,13 @@ TEST_F(JobFolderTest, BemListWrittenReadsBackAsTheSameBytes)
     std::vector<BeamMarkRecord> marks{sample("FG1"), sample("G1"), sample("ｂ２")};
     marks[1].SpareText8 = "kept";
     marks[1].SpareInt = -3;
-    ASSERT_TRUE(BemList_Write(3, marks).ok());
+    ASSERT_TRUE(BemList_Write(3, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     const QByteArray first = readAll(jobDir() + "/BEMlist03.d8e");
     const BemListRead r = BemList_Read(3);
     ASSERT_TRUE(r.whole());
     EXPECT_EQ(r.marks, marks);
     std::vector<BeamMarkRecord> again = r.marks;
-    ASSERT_TRUE(BemList_Write(3, again).ok());
+    ASSERT_TRUE(BemList_Write(3, again, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/BEMlist03.d8e"), first);
 }
 
@@ -202,7 +206,7 @@ TEST_F(JobFolderTest, BemListFileLayout)
     m.MstrpKan = "200";
     m.LstrpKei = "13";   // the write makes the ends the middle
     std::vector<BeamMarkRecord> marks{m};
-    ASSERT_TRUE(BemList_Write(4, marks).ok());
+    ASSERT_TRUE(BemList_Write(4, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     EXPECT_EQ(jobContext().FloorNo, "04");
     EXPECT_EQ(marks[0].LstrpKei, "10");
     EXPECT_EQ(marks[0].RstrpKan, "200");
@@ -216,7 +220,7 @@ TEST_F(JobFolderTest, BemListFileLayout)
     EXPECT_EQ(vb::fromCp932(readAll(jobDir() + "/BEMlist04.d8e")), expected);
 
     std::vector<BeamMarkRecord> none;
-    ASSERT_TRUE(BemList_Write(5, none).ok());
+    ASSERT_TRUE(BemList_Write(5, none, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/BEMlist05.d8e"), "0\r\n");
     const BemListRead empty = BemList_Read(5);
     EXPECT_TRUE(empty.found);
@@ -236,11 +240,11 @@ TEST_F(JobFolderTest, BemListDamagedFileReadsWhatItCan)
     shortLine[1] = textLine("b", 12);
     const testsupport::ListReadCase cases[] = {
         {"cut inside the second mark", QStringList{"2"} + g1 + g2.mid(0, 2), 2, true, false, false, {}},
-        {"count claims more marks", QStringList{"3"} + g1 + g2, 2, true, false, false, {}},
-        {"count line no number", QStringList{"x"} + g1, 0, false, true, false, {}},
-        {"negative count", QStringList{"-2"} + g1, 0, false, true, false, {}},
+        {"count claims more marks", QStringList{"3"} + g1 + g2, 2, false, false, false, {}},
+        {"count line no number", QStringList{"x"} + g1, 1, false, true, false, {}},
+        {"negative count", QStringList{"-2"} + g1, 1, false, true, false, {}},
         {"a line short of a value", QStringList{"2"} + g1 + shortLine, 2, false, false, false, {2}},
-        {"lines after the count's marks", QStringList{"1"} + g1 + g2, 1, false, false, true, {}},
+        {"marks after the count's", QStringList{"1"} + g1 + g2, 2, false, false, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -279,7 +283,7 @@ TEST_F(JobFolderTest, BemListTextTheWriterWouldRefuseIsDamaged)
     EXPECT_EQ(r.marks[1].MstrpType, "");
     EXPECT_EQ(r.marks[1].RstrpType, "b3");
     std::vector<BeamMarkRecord> marks = r.marks;
-    EXPECT_TRUE(BemList_Write(7, marks).ok());
+    EXPECT_TRUE(BemList_Write(7, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
 }
 
 // One capacity a floor: the reader names what it leaves out, the writer refuses more.
@@ -300,7 +304,7 @@ TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
     std::vector<BeamMarkRecord> marks = r.marks;
     marks.push_back(sample("G301"));
     const QByteArray before = readAll(jobDir() + "/BEMlist08.d8e");
-    const BemListWriteResult w = BemList_Write(8, marks);
+    const BemListWriteResult w = BemList_Write(8, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
     EXPECT_EQ(w.status, BemListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/BEMlist08.d8e"), before);
     EXPECT_TRUE(BemListWrite_Message(w, "BEMlist08.d8e").startsWith("この階の梁リストは300符号までです"));
@@ -309,12 +313,12 @@ TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
 TEST_F(JobFolderTest, BemListRefusesTextsThatWouldNotReadBack)
 {
     std::vector<BeamMarkRecord> good{sample("G1")};
-    ASSERT_TRUE(BemList_Write(9, good).ok());
+    ASSERT_TRUE(BemList_Write(9, good, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     const QByteArray before = readAll(jobDir() + "/BEMlist09.d8e");
     for (const QString& bad : {QString("a\",b"), QString("two\rlines"), QString("€")}) {
         std::vector<BeamMarkRecord> marks{sample("G1"), sample("G2")};
         marks[1].BodyKei = bad;
-        const BemListWriteResult w = BemList_Write(9, marks);
+        const BemListWriteResult w = BemList_Write(9, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
         EXPECT_EQ(w.status, BemListWriteStatus::Unreadable) << bad.toStdString();
         EXPECT_EQ(w.markName, "G2");
         EXPECT_EQ(readAll(jobDir() + "/BEMlist09.d8e"), before);

@@ -1,6 +1,7 @@
-// The footing and strip-footing lists read mark by mark from damaged files: each kind of damage
-// damages its own mark only, the message names the mark and the field, and a write puts every
-// line back that it did not change.
+// The footing and strip-footing lists read mark by mark from damaged files: each kind of damage in
+// the first, a middle or the last mark damages its own mark only, the message names the mark and
+// the field, and a write puts every line back that it did not change; a file not read whole is
+// written over only once the user agreed.
 #include "shared/model/jobfiles/list_files.h"
 
 #include "test_job_fixture.h"
@@ -12,309 +13,403 @@ using qrt95::testing::JobFolderTest;
 
 namespace {
 
-template <class Rec> QStringList texts(const Rec& r) { return QStringList(r.Items.begin(), r.Items.end()); }
+template <class Rec> struct FootingList;
+template <> struct FootingList<DksListRec> {
+    static constexpr const char* label = "DKSlist";
+    static constexpr int limit = kMaxDksListMarks;
+    static QString file() { return DksListFileName(); }
+    static QString list() { return QStringLiteral("独立基礎リスト"); }
+    static DksListRead read() { return DksList_Read(); }
+    static ListFileWriteResult write(const std::vector<DksListRec>& m, const ListKept<DksListRec>& k)
+    {
+        return DksListFile_Write(m, k);
+    }
+    static QString itemName(int n) { return DksListItem_Name(n); }
+};
+template <> struct FootingList<CftListRec> {
+    static constexpr const char* label = "CFTlist";
+    static constexpr int limit = kMaxCftListMarks;
+    static QString file() { return CftListFileName(); }
+    static QString list() { return QStringLiteral("布基礎リスト"); }
+    static CftListRead read() { return CftList_Read(); }
+    static ListFileWriteResult write(const std::vector<CftListRec>& m, const ListKept<CftListRec>& k)
+    {
+        return CftListFile_Write(m, k);
+    }
+    static QString itemName(int n) { return CftListItem_Name(n); }
+};
 
-template <class Rec> Rec record(const QStringList& t)
+template <class Rec> constexpr int kItems = int(std::tuple_size_v<decltype(Rec::Items)>);
+
+// Mark m: its name 01+F<m>, then m<m>v<k>.
+template <class Rec> Rec mark(int m)
 {
     Rec r;
-    for (int k = 1; k <= int(r.Items.size()); ++k)
-        r.item(k) = t.value(k - 1);
+    r.item(1) = QStringLiteral("01+F%1").arg(m);
+    for (int k = 2; k <= kItems<Rec>; ++k)
+        r.item(k) = QStringLiteral("m%1v%2").arg(m).arg(k);
     return r;
 }
-
-// The reading as texts: marks, places, kept lines, unread, report.
-struct Read {
-    std::vector<QStringList> marks;
-    std::vector<int> places;
-    std::vector<QByteArray> kept;
-    QStringList unread;
-    ReadReport report;
-};
-
-template <class Rec> Read asTexts(const ListTextsRead<Rec>& r)
+template <class Rec> QByteArray line(const Rec& r)
 {
-    Read t;
-    for (const Rec& m : r.marks)
-        t.marks.push_back(texts(m));
-    t.places = r.places;
-    t.kept = r.keptLines;
-    t.unread = r.unread;
-    t.report = r.report;
-    return t;
-}
-
-struct ListCase {
-    const char* label;
-    QString file;
-    int items;
-    int field;
-    QString fieldName;
-    std::function<Read(int)> read;
-    // the marks written, over the reading with `limit` when given
-    std::function<bool(const std::vector<QStringList>&, int limit)> write;
-    std::function<QStringList(const std::vector<QStringList>&, int limit)> lost;
-};
-
-template <class Rec>
-ListCase listCase(const char* label, const QString& file, int field, const QString& name,
-                  ListTextsRead<Rec> (*read)(int), bool (*writeWith)(const std::vector<Rec>&, const ListTextsRead<Rec>&))
-{
-    auto recs = [](const std::vector<QStringList>& t) {
-        std::vector<Rec> out;
-        for (const QStringList& m : t)
-            out.push_back(record<Rec>(m));
-        return out;
-    };
-    return {label,
-            file,
-            int(Rec{}.Items.size()),
-            field,
-            name,
-            [read](int limit) { return asTexts(read(limit)); },
-            [=](const std::vector<QStringList>& t, int limit) { return writeWith(recs(t), read(limit)); },
-            [=](const std::vector<QStringList>& t, int limit) { return read(limit).lostBy(recs(t)); }};
-}
-
-std::vector<ListCase> footingLists()
-{
-    return {listCase<DksListRec>("DKSlist", "DKSlist.d8e", DKSbs, "ベース高", DksList_Read, DksListFile_Write),
-            listCase<CftListRec>("CFTlist", "CFTlist.d8e", CFTbs, "ベース高", CftList_Read, CftListFile_Write)};
-}
-
-// Mark m's texts: its name 01+F<m>, then m<m>v<k>.
-QStringList values(int m, int items)
-{
-    QStringList v{QStringLiteral("01+F%1").arg(m)};
-    for (int k = 2; k <= items; ++k)
-        v << QStringLiteral("m%1v%2").arg(m).arg(k);
-    return v;
-}
-QString line(const QStringList& v)
-{
-    QStringList q;
-    for (const QString& t : v)
-        q << '"' + t + '"';
+    QByteArrayList q;
+    for (const QString& t : r.Items)
+        q << '"' + t.toLatin1() + '"';
     return q.join(',');
 }
 
+// The file of `marks` marks as its writer writes it, each line without its line end.
+template <class Rec> QByteArrayList validLines(int marks)
+{
+    QByteArrayList lines{QByteArray::number(marks)};
+    for (int m = 1; m <= marks; ++m)
+        lines << line(mark<Rec>(m));
+    return lines;
+}
+QByteArray fileOf(const QByteArrayList& lines) { return lines.join("\r\n") + "\r\n"; }
+
+// Where text f (1-based) of a writer's line stands: its opening and closing quotes.
+std::pair<qsizetype, qsizetype> textAt(const QByteArray& l, int f)
+{
+    qsizetype open = -1;
+    for (int k = 1; k <= f; ++k) {
+        open = l.indexOf('"', open + 1);
+        if (k < f)
+            open = l.indexOf('"', open + 1);
+    }
+    return {open, l.indexOf('"', open + 1)};
+}
+
+// One kind of damage done to text f of a mark's line; f is the text it needs (0 any).
+struct Damage {
+    const char* what;
+    std::function<QByteArray(QByteArray line, int f)> apply;
+    bool lastText = false;   // done to the line's last text only
+    bool notFirst = false;   // not to the first text (it damages the text before)
+    bool notLast = false;    // not to the last text (it damages the text after)
+};
+
+const std::vector<Damage>& damages()
+{
+    static const std::vector<Damage> d{
+        {"a line break inside a text",
+         [](QByteArray l, int f) {
+             const auto [o, c] = textAt(l, f);
+             return l.insert(o + 1 + (c - o) / 2, "\r\n");
+         }},
+        {"a line break after a text, before its comma",
+         [](QByteArray l, int f) { return l.insert(textAt(l, f).second + 1, "\r\n"); }, false, false, true},
+        {"a line break after the comma before a text",
+         [](QByteArray l, int f) { return l.insert(textAt(l, f).first, "\r\n"); }, false, true},
+        {"a closing quote lost in mid-line", [](QByteArray l, int f) { return l.remove(textAt(l, f).second, 1); },
+         false, false, true},
+        {"a quote added inside a text", [](QByteArray l, int f) { return l.insert(textAt(l, f).first + 2, '"'); }},
+        {"a quote added after a text", [](QByteArray l, int f) { return l.insert(textAt(l, f).second, '"'); }},
+        {"a quote left open at the line's end", [](QByteArray l, int) { return l.chopped(1); }, true},
+        {"a text that holds a quote and is then cut",
+         [](QByteArray l, int f) {
+             const qsizetype c = textAt(l, f).second;
+             return l.insert(c, "\r\n").insert(textAt(l, f).first + 2, "\"x");
+         }},
+        {"one value too many", [](QByteArray l, int f) { return l.insert(textAt(l, f).first, "\"x\","); }},
+        {"one value too few",
+         [](QByteArray l, int f) {
+             const auto [o, c] = textAt(l, f);
+             return f == 1 ? l.remove(o, c - o + 2) : l.remove(o - 1, c - o + 2);
+         }},
+        {"a lone CR inside a text",
+         [](QByteArray l, int f) {
+             const auto [o, c] = textAt(l, f);
+             return l.insert(o + 1 + (c - o) / 2, '\r');
+         }},
+        {"a lone CR between two values", [](QByteArray l, int f) { return l.insert(textAt(l, f).first, '\r'); },
+         false, true},
+    };
+    return d;
+}
+
+template <class Rec> std::vector<Rec> marksOf(int n)
+{
+    std::vector<Rec> m;
+    for (int k = 1; k <= n; ++k)
+        m.push_back(mark<Rec>(k));
+    return m;
+}
+
+// The table: every kind of damage in text 1, a middle text and the last of the first, a middle
+// and the last of three marks. The other marks read as in the undamaged file; the damaged one is
+// named; a write of what was read leaves the file as it was or writes every line as the file held
+// it (the count line mended); the damaged mark entered again is written anew, the other lines as
+// they were; left out of a write, it is named as lost.
+template <class Rec> void damageTable(JobFolderTest& t, const std::function<void(const QString&, const QByteArray&)>& put,
+                                      const std::function<QByteArray()>& get)
+{
+    using L = FootingList<Rec>;
+    const std::vector<Rec> valid = marksOf<Rec>(3);
+    const int items = kItems<Rec>;
+    for (const Damage& d : damages())
+        for (int f : {1, 4, items}) {
+            if ((d.lastText && f != items) || (d.notFirst && f == 1) || (d.notLast && f == items))
+                continue;
+            for (int m = 1; m <= 3; ++m) {
+                const std::string at = std::string(L::label) + ": " + d.what + ", text " + std::to_string(f) +
+                                       " of mark " + std::to_string(m);
+                QByteArrayList lines = validLines<Rec>(3);
+                lines[m] = d.apply(lines[m], f);
+                const QByteArray damaged = fileOf(lines);
+                put(L::file(), damaged);
+                const auto r = L::read();
+                if (r.marks.size() != 3u) {
+                    ADD_FAILURE() << at << ": " << r.marks.size() << " marks\n" << damaged.constData();
+                    continue;
+                }
+                for (int k = 1; k <= 3; ++k) {
+                    if (k != m) {
+                        EXPECT_EQ(r.marks[size_t(k - 1)], valid[size_t(k - 1)]) << at << ": mark " << k;
+                    }
+                }
+                const Rec& asRead = r.marks[size_t(m - 1)];
+                if (r.damaged.isEmpty()) {
+                    // a line break that leaves every value whole: read as it stands, its lines kept
+                    EXPECT_EQ(asRead, valid[size_t(m - 1)]) << at;
+                    EXPECT_TRUE(L::write(r.marks, r.kept).ok()) << at;
+                    EXPECT_EQ(get(), damaged) << at;
+                    continue;
+                }
+                EXPECT_EQ(r.damaged, QList<int>{m}) << at;
+                EXPECT_FALSE(r.whole()) << at;
+                EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes) << at;
+                // named by the name it read (the damage in another text: its own), else by its place
+                const QString name = valid[size_t(m - 1)].item(1);
+                if (f != 1) {
+                    EXPECT_EQ(asRead.item(1), name) << at;
+                }
+                const QString told = asRead.item(1).isEmpty() ? QStringLiteral("%1 番目の符号").arg(m) : asRead.item(1);
+                const QString message = r.message();
+                EXPECT_TRUE(message.contains(asRead.item(1).isEmpty() ? ' ' + told : QStringLiteral("符号「%1」").arg(told)))
+                    << at << message.toStdString();
+                EXPECT_TRUE(message.startsWith(L::list() + ' ' + L::file())) << at << message.toStdString();
+
+                // written as read: every line as the file held it, the count line as it was
+                EXPECT_TRUE(ListTexts_LostBy(r, r.marks).isEmpty()) << at;
+                EXPECT_TRUE(L::write(r.marks, r.kept).ok()) << at;
+                EXPECT_EQ(get(), damaged) << at;
+
+                // the damaged mark entered again: written anew, the others as they were; where its
+                // name was not read as it stood, its lines are named as lost
+                std::vector<Rec> entered = r.marks;
+                entered[size_t(m - 1)] = valid[size_t(m - 1)];
+                put(L::file(), damaged);
+                EXPECT_EQ(ListTexts_LostBy(r, entered), asRead.item(1) == name ? QStringList() : QStringList{told}) << at;
+                EXPECT_TRUE(L::write(entered, r.kept).ok()) << at;
+                EXPECT_EQ(get(), fileOf(validLines<Rec>(3))) << at;
+
+                // left out of the list: named as lost
+                std::vector<Rec> without = r.marks;
+                without.erase(without.begin() + (m - 1));
+                const QStringList lost = ListTexts_LostBy(r, without);
+                EXPECT_EQ(lost.size(), 1) << at;
+            }
+        }
+    (void)t;
+}
+
+// The count line no number, empty, too small or too large: every mark read; the write mends it.
+template <class Rec> void countTable(const std::function<void(const QString&, const QByteArray&)>& put,
+                                     const std::function<QByteArray()>& get)
+{
+    using L = FootingList<Rec>;
+    const std::vector<Rec> valid = marksOf<Rec>(3);
+    struct Count {
+        const char* line;
+        bool countDamaged, extra, fewer;
+    } counts[] = {{"x", true, false, false},  {"", true, false, false},  {"-1", true, false, false},
+                  {"3.5", true, false, false}, {"2", false, true, false}, {"0", false, true, false},
+                  {"9", false, false, true}};
+    for (const Count& c : counts) {
+        const std::string at = std::string(L::label) + ": count " + c.line;
+        QByteArrayList lines = validLines<Rec>(3);
+        lines[0] = c.line;
+        put(L::file(), fileOf(lines));
+        const auto r = L::read();
+        EXPECT_EQ(r.marks, valid) << at;
+        EXPECT_EQ(r.countDamaged, c.countDamaged) << at;
+        EXPECT_EQ(r.extra, c.extra) << at;
+        EXPECT_EQ(r.fewer, c.fewer) << at;
+        EXPECT_FALSE(r.whole()) << at;
+        EXPECT_FALSE(r.message().isEmpty()) << at;
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes) << at;
+        EXPECT_TRUE(ListTexts_LostBy(r, r.marks).isEmpty()) << at;
+        ASSERT_TRUE(L::write(r.marks, r.kept).ok()) << at;
+        EXPECT_EQ(get(), fileOf(validLines<Rec>(3))) << at;
+    }
+}
+
+// The file cut at every byte of its last mark: the marks before it read as they stand; the file
+// is then written over only once the user agreed, and then with their lines as they were.
+template <class Rec> void cutTable(const std::function<void(const QString&, const QByteArray&)>& put,
+                                   const std::function<QByteArray()>& get)
+{
+    using L = FootingList<Rec>;
+    const std::vector<Rec> valid = marksOf<Rec>(3);
+    const QByteArray whole = fileOf(validLines<Rec>(3));
+    const QByteArray before = fileOf(validLines<Rec>(3).mid(0, 3));   // the count line and marks 1, 2
+    for (qsizetype end = before.size(); end < whole.size(); ++end) {
+        const std::string at = std::string(L::label) + ": cut after byte " + std::to_string(end);
+        const QByteArray cut = whole.left(end);
+        put(L::file(), cut);
+        const auto r = L::read();
+        ASSERT_GE(r.marks.size(), 2u) << at;
+        EXPECT_EQ(r.marks[0], valid[0]) << at;
+        EXPECT_EQ(r.marks[1], valid[1]) << at;
+        if (end >= whole.size() - 2) {
+            // only the last line end cut: every byte of the mark read, nothing lost
+            EXPECT_EQ(r.marks, valid) << at;
+            EXPECT_TRUE(ListTexts_LostBy(r, r.marks).isEmpty()) << at;
+            EXPECT_TRUE(L::write(r.marks, r.kept).ok()) << at;
+            EXPECT_EQ(get(), whole) << at;
+            continue;
+        }
+        EXPECT_FALSE(r.whole()) << at;
+        if (end == before.size()) {
+            EXPECT_EQ(r.marks.size(), 2u) << at;
+            EXPECT_TRUE(r.fewer) << at;
+            continue;
+        }
+        ASSERT_EQ(r.marks.size(), 3u) << at;
+        EXPECT_TRUE(r.cut) << at;
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::AskFirst) << at;
+        EXPECT_EQ(ListTexts_LostBy(r, r.marks), QStringList{r.marks[2].item(1).isEmpty()
+                                                                 ? QStringLiteral("3 番目の符号")
+                                                                 : r.marks[2].item(1)})
+            << at;
+        // not asked: left as it was
+        EXPECT_EQ(L::write(r.marks, r.kept).status, ListFileWriteStatus::NotReadWhole) << at;
+        EXPECT_EQ(get(), cut) << at;
+        // agreed: the marks before it as they were
+        ASSERT_TRUE(L::write(r.marks, r.kept.agreed()).ok()) << at;
+        EXPECT_TRUE(get().startsWith("3\r\n" + line(valid[0]) + "\r\n" + line(valid[1]) + "\r\n")) << at;
+    }
+}
+
+class FootingListReading : public JobFolderTest {
+protected:
+    void put(const QString& name, const QByteArray& bytes) { writeBytes(name, bytes); }
+    template <class Rec> QByteArray get() { return readAll(jobDir() + '/' + FootingList<Rec>::file()); }
+    template <class Rec> void all()
+    {
+        auto p = [this](const QString& n, const QByteArray& b) { put(n, b); };
+        auto g = [this] { return get<Rec>(); };
+        damageTable<Rec>(*this, p, g);
+        countTable<Rec>(p, g);
+        cutTable<Rec>(p, g);
+    }
+};
+
 } // namespace
 
-TEST_F(JobFolderTest, FootingListDamageStaysWithItsMark)
+TEST_F(FootingListReading, EachDamageStaysWithItsMarkAndGoesBackAsTheFileHeldIt) { all<DksListRec>(); }
+TEST_F(FootingListReading, EachStripDamageStaysWithItsMarkAndGoesBackAsTheFileHeldIt) { all<CftListRec>(); }
+
+// The issue's three: a line break after a closed name, a name holding a quote cut by a line
+// break, a strip mark's lost mid-line quote. None splits its mark, makes a mark of its own or
+// lets a save write its unread values empty.
+TEST_F(FootingListReading, ALineBreakAfterTheNameKeepsTheMarkWhole)
 {
-    for (const ListCase& l : footingLists()) {
-        const QStringList m1 = values(1, l.items), m2 = values(2, l.items), m3 = values(3, l.items);
-        const QString good = line(m2);
-        const QString field = QStringLiteral("\"m2v%1\"").arg(l.field);
-        struct Damage {
-            const char* what;
-            QStringList lines;        // mark 2's lines
-            QStringList asRead;       // mark 2 as read ({} none)
-        };
-        QStringList emptied = m2;
-        emptied[l.field - 1].clear();
-        QStringList cutAtField = m2;   // the texts before the damaged one kept
-        for (int k = l.field - 1; k < l.items; ++k)
-            cutAtField[k].clear();
-        QStringList lastOpen = m2;
-        lastOpen[l.items - 1].clear();
-        const Damage damages[] = {
-            {"a line break inside a text",
-             QString(good).replace(field, QStringLiteral("\"m2\r\nv%1\"").arg(l.field)).split("\r\n"), emptied},
-            {"a closing quote lost mid-line", {QString(good).replace(field, field.chopped(1))}, cutAtField},
-            {"a quote left open at the line's end", {good.chopped(1)}, lastOpen},
-            {"a quote inside a text", {QString(good).replace(field, QStringLiteral("\"m2\"v%1\"").arg(l.field))}, emptied},
-            {"a quote after a text", {QString(good).replace(field, field + '"')}, emptied},
-        };
-        for (const Damage& d : damages) {
-            writeLines(l.file, QStringList{"3", line(m1)} + d.lines + QStringList{line(m3)});
-            const QByteArray before = readAll(jobDir() + "/" + l.file);
-            const Read r = l.read(500);
-            ASSERT_EQ(r.marks.size(), 3u) << l.label << ": " << d.what;
-            EXPECT_EQ(r.marks[0], m1) << l.label << ": " << d.what;
-            EXPECT_EQ(r.marks[1], d.asRead) << l.label << ": " << d.what;
-            EXPECT_EQ(r.marks[2], m3) << l.label << ": " << d.what;
-            EXPECT_EQ(r.places, (std::vector<int>{1, 2, 3})) << l.label << ": " << d.what;
-            EXPECT_FALSE(r.report.whole()) << l.label << ": " << d.what;
-            const QString message = r.report.message();
-            EXPECT_TRUE(message.contains("01+F2")) << l.label << ": " << d.what << " " << message.toStdString();
-            EXPECT_FALSE(message.contains("01+F1 ") || message.contains("01+F3")) << message.toStdString();
-            EXPECT_TRUE(message.endsWith(QStringLiteral("読めたデータで開きます。"))) << message.toStdString();
-
-            // written back unchanged: the file as it was; nothing is lost
-            EXPECT_TRUE(l.lost(r.marks, 500).isEmpty()) << l.label << ": " << d.what;
-            ASSERT_TRUE(l.write(r.marks, 500)) << l.label << ": " << d.what;
-            EXPECT_EQ(readAll(jobDir() + "/" + l.file), before) << l.label << ": " << d.what;
-
-            // mark 2 entered again: its new line, the others' lines as they were, nothing lost
-            std::vector<QStringList> entered = r.marks;
-            entered[1] = m2;
-            writeBytes(l.file, before);
-            EXPECT_TRUE(l.lost(entered, 500).isEmpty()) << l.label << ": " << d.what;
-            ASSERT_TRUE(l.write(entered, 500));
-            EXPECT_EQ(readAll(jobDir() + "/" + l.file),
-                      ("3\r\n" + line(m1) + "\r\n" + line(m2) + "\r\n" + line(m3) + "\r\n").toLatin1())
-                << l.label << ": " << d.what;
-
-            // mark 2 dropped from the list: what is lost is named
-            writeBytes(l.file, before);
-            EXPECT_EQ(l.lost({r.marks[0], r.marks[2]}, 500), QStringList{"01+F2"}) << l.label << ": " << d.what;
-        }
-    }
+    const QByteArray l1 = line(mark<DksListRec>(1)), l2 = line(mark<DksListRec>(2));
+    const QByteArray split = QByteArray(l2).insert(l2.indexOf(','), "\r\n");
+    const QByteArray damaged = "2\r\n" + l1 + "\r\n" + split + "\r\n";
+    writeBytes(DksListFileName(), damaged);
+    const DksListRead r = DksList_Read();
+    ASSERT_EQ(r.marks.size(), 2u);
+    EXPECT_EQ(r.marks[1].item(1), "01+F2");
+    EXPECT_FALSE(r.extra);
+    ASSERT_TRUE(DksListFile_Write(r.marks, r.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + DksListFileName()), damaged);
 }
 
-TEST_F(JobFolderTest, FootingListDamageNamesTheMarkAndTheField)
+TEST_F(FootingListReading, AMidLineQuoteLostInAStripMarkLeavesItsOtherValuesToItsLines)
 {
-    for (const ListCase& l : footingLists()) {
-        const QStringList m1 = values(1, l.items);
-        QString broken = line(m1);
-        broken.replace(QStringLiteral("\"m1v%1\"").arg(l.field), QStringLiteral("\"m1\r\nv%1\"").arg(l.field));
-        writeLines(l.file, {"1", broken});
-        const QString message = l.read(500).report.message();
-        EXPECT_TRUE(message.contains(QStringLiteral("符号 01+F1 の") + l.fieldName + QStringLiteral("が読めません。")))
-            << l.label << " " << message.toStdString();
-        EXPECT_TRUE(message.startsWith(QString(l.label == QString("DKSlist") ? "独立基礎リスト" : "布基礎リスト") + " " +
-                                       l.file))
-            << message.toStdString();
-
-        // a mark whose name does not read is named by its place, and lost on a write
-        QString nameless = line(values(2, l.items));
-        nameless.replace("\"01+F2\"", "\"01+F2");
-        writeLines(l.file, {"2", line(m1), nameless.left(4)});
-        const Read r = l.read(500);
-        ASSERT_EQ(r.marks.size(), 1u) << l.label;
-        EXPECT_TRUE(r.report.message().contains(QStringLiteral("2 番目の符号の符号が読めません。")))
-            << r.report.message().toStdString();
-        EXPECT_EQ(l.lost(r.marks, 500), QStringList{QStringLiteral("2 番目の符号")}) << l.label;
-    }
+    CftListRec m = mark<CftListRec>(1);
+    m.item(CFTbs) = "400";
+    m.item(CFTsc) = "50";
+    QByteArray l = line(m);
+    l.remove(l.indexOf("\"400\"") + 4, 1);   // "400,"50"
+    writeBytes(CftListFileName(), "1\r\n" + l + "\r\n");
+    const CftListRead r = CftList_Read();
+    ASSERT_EQ(r.marks.size(), 1u);
+    EXPECT_EQ(r.marks[0].item(1), "01+F1");
+    EXPECT_EQ(r.marks[0].item(CFTkb), m.item(CFTkb));
+    ASSERT_EQ(r.damage.size(), 1);
+    EXPECT_TRUE(r.damage[0].fields.contains(QStringLiteral("ベース高"))) << r.message().toStdString();
+    // unchanged: its line back as it was
+    ASSERT_TRUE(CftListFile_Write(r.marks, r.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + CftListFileName()), "1\r\n" + l + "\r\n");
+    // one value entered, the unread ones not: the write would lose them and says so
+    std::vector<CftListRec> changed = r.marks;
+    changed[0].item(CFTkb) = "9";
+    EXPECT_EQ(ListTexts_LostBy(r, changed), QStringList{"01+F1"});
 }
 
-TEST_F(JobFolderTest, FootingListCountLinesOnlyCheckTheMarks)
+// Marks past the list's one limit: named, and the file written over only once the user agreed.
+TEST_F(FootingListReading, MarksPastTheLimitAreNamedAndNeverWrittenOverUnasked)
 {
-    for (const ListCase& l : footingLists()) {
-        const std::vector<QStringList> three{values(1, l.items), values(2, l.items), values(3, l.items)};
-        struct Count {
-            const char* line;
-            bool countDamaged, cut, whole;
-        } counts[] = {
-            {"3", false, false, true}, {"x", true, false, false},  {"", true, false, false},
-            {"-1", true, false, false}, {"1", false, false, false}, {"3.5", true, false, false},
-            {"9", false, true, false},
-        };
-        for (const Count& c : counts) {
-            writeLines(l.file, {c.line, line(three[0]), line(three[1]), line(three[2])});
-            const Read r = l.read(500);
-            EXPECT_EQ(r.marks, three) << l.label << " count " << c.line;
-            EXPECT_EQ(r.report.countDamaged, c.countDamaged) << l.label << " count " << c.line;
-            EXPECT_EQ(r.report.cut, c.cut) << l.label << " count " << c.line;
-            EXPECT_EQ(r.report.whole(), c.whole) << l.label << " count " << c.line;
-            // every mark was read: the write loses nothing and mends the count
-            EXPECT_TRUE(l.lost(r.marks, 500).isEmpty()) << l.label << " count " << c.line;
-            ASSERT_TRUE(l.write(r.marks, 500));
-            EXPECT_TRUE(readAll(jobDir() + "/" + l.file).startsWith("3\r\n" + line(three[0]).toLatin1() + "\r\n"))
-                << l.label << " count " << c.line;
-        }
-    }
-}
-
-TEST_F(JobFolderTest, FootingListMarksPastTheLimitAreNamedAndNeverWrittenOverUnasked)
-{
-    for (const ListCase& l : footingLists()) {
-        writeLines(l.file, {"3", line(values(1, l.items)), line(values(2, l.items)), line(values(3, l.items))});
-        const Read r = l.read(2);
-        EXPECT_EQ(r.marks, (std::vector<QStringList>{values(1, l.items), values(2, l.items)})) << l.label;
-        EXPECT_EQ(r.unread, QStringList{"01+F3"}) << l.label;
-        EXPECT_TRUE(r.report.message().contains("01+F3")) << r.report.message().toStdString();
-        EXPECT_EQ(r.report.mayRewrite(), ReadReport::MayRewrite::AskFirst) << l.label;
-        EXPECT_EQ(l.lost(r.marks, 2), QStringList{"01+F3"}) << l.label;
-    }
+    auto check = [&]<class Rec>(Rec*) {
+        using L = FootingList<Rec>;
+        writeBytes(L::file(), fileOf(validLines<Rec>(L::limit + 1)));
+        const auto r = L::read();
+        EXPECT_EQ(r.marks.size(), size_t(L::limit)) << L::label;
+        EXPECT_EQ(r.leftOutNames, QStringList{QStringLiteral("01+F%1").arg(L::limit + 1)}) << L::label;
+        EXPECT_TRUE(r.message().contains(QStringLiteral("01+F%1").arg(L::limit + 1))) << r.message().toStdString();
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::AskFirst) << L::label;
+        EXPECT_EQ(ListTexts_LostBy(r, r.marks), QStringList{QStringLiteral("01+F%1").arg(L::limit + 1)}) << L::label;
+        EXPECT_EQ(L::write(r.marks, r.kept).status, ListFileWriteStatus::NotReadWhole) << L::label;
+        EXPECT_EQ(L::write(r.marks, r.kept.agreed()).status, ListFileWriteStatus::Written) << L::label;
+        EXPECT_EQ(L::write(marksOf<Rec>(L::limit + 1), ListKept<Rec>::afresh()).status, ListFileWriteStatus::TooMany)
+            << L::label;
+    };
+    check(static_cast<DksListRec*>(nullptr));
+    check(static_cast<CftListRec*>(nullptr));
 }
 
 // Two marks of one name, one damaged: the damaged one's line goes back to itself only.
-TEST_F(JobFolderTest, FootingListKeptLinesGoBackToTheirOwnMarks)
+TEST_F(FootingListReading, KeptLinesGoBackToTheirOwnMarks)
 {
-    for (const ListCase& l : footingLists()) {
-        const QStringList m1 = values(1, l.items);
-        QString broken = line(m1);
-        broken.replace(QStringLiteral("\"m1v%1\"").arg(l.field), QStringLiteral("\"m1\r\nv%1\"").arg(l.field));
-        QStringList emptied = m1;
-        emptied[l.field - 1].clear();
+    const DksListRec m1 = mark<DksListRec>(1);
+    QByteArray broken = line(m1);
+    broken.insert(textAt(broken, 4).first + 3, "\r\n");
+    DksListRec emptied = m1;
+    emptied.item(4).clear();
 
-        // the first whole, the second damaged: a gathering takes the first; the second is lost
-        writeLines(l.file, QStringList{"2", line(emptied)} + broken.split("\r\n"));
-        Read r = l.read(500);
-        ASSERT_EQ(r.marks.size(), 2u);
-        EXPECT_EQ(r.marks[0], r.marks[1]);
-        EXPECT_EQ(l.lost({r.marks[0]}, 500), QStringList{"01+F1"}) << l.label;
-        ASSERT_TRUE(l.write({r.marks[0]}, 500));
-        EXPECT_EQ(readAll(jobDir() + "/" + l.file), ("1\r\n" + line(emptied) + "\r\n").toLatin1()) << l.label;
+    // the first whole, the second damaged: a gathering takes the first; the second is lost
+    writeBytes(DksListFileName(), "2\r\n" + line(emptied) + "\r\n" + broken + "\r\n");
+    DksListRead r = DksList_Read();
+    ASSERT_EQ(r.marks.size(), 2u);
+    EXPECT_EQ(r.marks[0], r.marks[1]);
+    EXPECT_EQ(ListTexts_LostBy(r, {r.marks[0]}), QStringList{"01+F1"});
+    ASSERT_TRUE(DksListFile_Write({r.marks[0]}, r.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + DksListFileName()), "1\r\n" + line(emptied) + "\r\n");
 
-        // the first damaged, the second whole: the first's lines go back to it
-        writeLines(l.file, QStringList{"2"} + broken.split("\r\n") + QStringList{line(emptied)});
-        r = l.read(500);
-        ASSERT_EQ(r.marks.size(), 2u);
-        EXPECT_TRUE(l.lost({r.marks[0]}, 500).isEmpty()) << l.label;
-        ASSERT_TRUE(l.write({r.marks[0]}, 500));
-        EXPECT_EQ(readAll(jobDir() + "/" + l.file), ("1\r\n" + broken + "\r\n").toLatin1()) << l.label;
-    }
+    // the first damaged, the second whole: the first's lines go back to it
+    writeBytes(DksListFileName(), "2\r\n" + broken + "\r\n" + line(emptied) + "\r\n");
+    r = DksList_Read();
+    ASSERT_EQ(r.marks.size(), 2u);
+    EXPECT_TRUE(ListTexts_LostBy(r, {r.marks[0]}).isEmpty());
+    ASSERT_TRUE(DksListFile_Write({r.marks[0]}, r.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + DksListFileName()), "1\r\n" + broken + "\r\n");
 }
 
 // Lines edited by hand that Input # reads as the writer's: blanks around the texts, plain values.
-TEST_F(JobFolderTest, FootingListMarksEditedByHandReadWhole)
+TEST_F(FootingListReading, MarksEditedByHandReadWhole)
 {
-    for (const ListCase& l : footingLists()) {
-        const QStringList m1 = values(1, l.items);
-        QStringList spaced, plain;
-        for (const QString& t : m1) {
-            spaced << " \"" + t + "\" ";
-            plain << t;
-        }
-        writeLines(l.file, {"2", spaced.join(','), plain.join(',')});
-        const Read r = l.read(500);
-        EXPECT_EQ(r.marks, (std::vector<QStringList>{m1, m1})) << l.label;
-        EXPECT_TRUE(r.report.whole()) << l.label << " " << r.report.message().toStdString();
+    const DksListRec m1 = mark<DksListRec>(1);
+    QStringList spaced, plain;
+    for (const QString& t : m1.Items) {
+        spaced << " \"" + t + "\" ";
+        plain << t;
     }
-}
-
-// A file whose count line is missing: its first line is the first mark, read with the others, and
-// a write puts the count line back in front of them.
-TEST_F(JobFolderTest, FootingListWithoutItsCountLineReadsItsFirstMark)
-{
-    for (const ListCase& l : footingLists()) {
-        const std::vector<QStringList> two{values(1, l.items), values(2, l.items)};
-        writeLines(l.file, {line(two[0]), line(two[1])});
-        const Read r = l.read(500);
-        EXPECT_EQ(r.marks, two) << l.label;
-        EXPECT_EQ(r.places, (std::vector<int>{1, 2})) << l.label;
-        EXPECT_TRUE(r.report.countDamaged) << l.label;
-        EXPECT_TRUE(l.lost(r.marks, 500).isEmpty()) << l.label;
-        ASSERT_TRUE(l.write(r.marks, 500));
-        EXPECT_EQ(readAll(jobDir() + "/" + l.file), ("2\r\n" + line(two[0]) + "\r\n" + line(two[1]) + "\r\n").toLatin1())
-            << l.label;
-    }
-}
-
-// Two damaged marks side by side, the first left open at its line's end, the second broken by a
-// line break inside a text: neither takes the other's lines nor the next mark's, and a write
-// puts all of them back as they were.
-TEST_F(JobFolderTest, FootingListNeighbouringDamagesKeepToTheirOwnLines)
-{
-    for (const ListCase& l : footingLists()) {
-        const QStringList m1 = values(1, l.items), m2 = values(2, l.items), m3 = values(3, l.items);
-        QString second = line(m2);
-        second.replace(QStringLiteral("\"m2v%1\"").arg(l.field), QStringLiteral("\"m2\r\nv%1\"").arg(l.field));
-        writeLines(l.file, QStringList{"3", line(m1).chopped(1)} + second.split("\r\n") + QStringList{line(m3)});
-        const QByteArray before = readAll(jobDir() + "/" + l.file);
-        const Read r = l.read(500);
-        ASSERT_EQ(r.marks.size(), 3u) << l.label;
-        QStringList first = m1, middle = m2;
-        first[l.items - 1].clear();
-        middle[l.field - 1].clear();
-        EXPECT_EQ(r.marks[0], first) << l.label;
-        EXPECT_EQ(r.marks[1], middle) << l.label;
-        EXPECT_EQ(r.marks[2], m3) << l.label;
-        EXPECT_TRUE(r.kept[2].isEmpty()) << l.label;
-        EXPECT_TRUE(l.lost(r.marks, 500).isEmpty()) << l.label;
-        ASSERT_TRUE(l.write(r.marks, 500));
-        EXPECT_EQ(readAll(jobDir() + "/" + l.file), before) << l.label;
-    }
+    writeLines(DksListFileName(), {"2", spaced.join(','), plain.join(',')});
+    const DksListRead r = DksList_Read();
+    EXPECT_EQ(r.marks, (std::vector<DksListRec>{m1, m1}));
+    EXPECT_TRUE(r.whole()) << r.message().toStdString();
 }

@@ -68,7 +68,7 @@ TEST_F(JobFolderTest, ClmListWrittenFromWhatWasReadIsTheSameBytes)
     writeBytes("CLMlist01.d8e", stored);
     const std::vector<ClmListRec> marks = ClmList_Read(1);
     EXPECT_EQ(marks.size(), 3u);
-    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist02.d8e"), marks).ok());
+    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist02.d8e"), marks, qrt95::ListKept<qrt95::ClmListRec>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist02.d8e"), stored);
 }
 
@@ -99,8 +99,8 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
         {"whole, no line end after the last line", stored.chopped(2), kClmListMaxMarks, 3, false, false, false, 0, {}},
         {"cut within C1's line", stored.left(60), kClmListMaxMarks, 1, false, true, false, 0, {}},
         {"cut after C1's line", stored.left(firstLineEnd), kClmListMaxMarks, 1, false, true, false, 0, {}},
-        {"no count", "40000\r\n" + stored.mid(3), kClmListMaxMarks, 0, true, false, false, 0, {}},
-        {"a mark past the count", "2" + stored.mid(1), kClmListMaxMarks, 2, false, false, true, 0, {}},
+        {"no count", "40000\r\n" + stored.mid(3), kClmListMaxMarks, 3, true, false, false, 0, {}},
+        {"a mark past the count", "2" + stored.mid(1), kClmListMaxMarks, 3, false, false, true, 0, {}},
         {"marks past the limit", stored, 2, 2, false, false, false, 1, {}},
         {"an offset past a single", badOffset, kClmListMaxMarks, 3, false, false, false, 0, {2}},
         {"hoop lines past a mark's", manyHoops, kClmListMaxMarks, 3, false, false, false, 0, {1}},
@@ -126,7 +126,8 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
     EXPECT_EQ(r.marks[0].HKkei, "13");
     EXPECT_EQ(r.marks[0].HoopDia, "");
     EXPECT_EQ(r.message("CLMlist01.d8e"),
-              "柱リスト CLMlist01.d8e は途中で切れています（符号数 3、読めた符号 1）。\r読めたデータで開きます。");
+              "柱リスト CLMlist01.d8e は途中で切れています（符号数 3、読めた符号 1）。\r"
+              "読んでいない符号があるため、このファイルは書き換えません。\r読めたデータで開きます。");
     // The line ended: its last value is whole.
     writeBytes("CLMlist01.d8e", stored.left(firstLineEnd));
     r = ClmList_ReadChecked(1);
@@ -174,7 +175,7 @@ TEST_F(JobFolderTest, ClmListWriterRefusesTextsThatWouldNotReadBack)
     good.SKhon = "12";
     good.WcSK.resize(1);
     good.WcHP.resize(1);
-    ASSERT_TRUE(ClmList_WriteFile(path, {good}).ok());
+    ASSERT_TRUE(ClmList_WriteFile(path, {good}, qrt95::ListKept<qrt95::ClmListRec>::afresh()).ok());
     const QByteArray old = readAll(jobDir() + "/CLMlist01.d8e");
 
     struct Case {
@@ -192,19 +193,19 @@ TEST_F(JobFolderTest, ClmListWriterRefusesTextsThatWouldNotReadBack)
         ClmListRec bad = good;
         bad.ClmName = "C2";
         c.spoil(bad);
-        const ListFileWriteResult r = ClmList_WriteFile(path, {good, bad, good});
+        const ListFileWriteResult r = ClmList_WriteFile(path, {good, bad, good}, qrt95::ListKept<qrt95::ClmListRec>::afresh());
         EXPECT_EQ(r.status, ListFileWriteStatus::Unreadable) << c.label;
         EXPECT_EQ(r.markName, bad.ClmName) << c.label;
         EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), old) << c.label;
     }
-    const ListFileWriteResult many = ClmList_WriteFile(path, std::vector<ClmListRec>(kClmListMaxMarks + 1, good));
+    const ListFileWriteResult many = ClmList_WriteFile(path, std::vector<ClmListRec>(kClmListMaxMarks + 1, good), qrt95::ListKept<qrt95::ClmListRec>::afresh());
     EXPECT_EQ(many.status, ListFileWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), old);
 }
 
-// Damaged lists whose quoted texts hold line breaks and stray quotes: a text that runs on over a
-// line end into quoted values stops the reading at its mark, and what was read is written and
-// reads back whole.
+// Damaged lists whose quoted texts hold line breaks and stray quotes: the reading keeps its step
+// (each mark begins at a mark's line), and a save either leaves a file not read whole as it was
+// or writes what was read, the damaged marks as the file held them, reading back the same.
 TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
 {
     for (const char* name : {"CLMlist-cr-in-text.d8e", "CLMlist-quotes-in-text.d8e"}) {
@@ -213,12 +214,16 @@ TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
         writeBytes("CLMlist01.d8e", damaged);
         const ClmListRead read = ClmList_ReadChecked(1);
         EXPECT_FALSE(read.whole()) << name;
-        EXPECT_GT(read.ranOnAt, 0) << name;
-        EXPECT_EQ(read.marks.size(), size_t(read.ranOnAt - 1)) << name;
-        ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks).ok()) << name;
-        const ClmListRead back = ClmList_ReadChecked(1);
-        EXPECT_TRUE(back.whole()) << name;
-        EXPECT_EQ(back.marks, read.marks) << name;
+        EXPECT_EQ(read.ranOnAt, 0) << name;
+        EXPECT_FALSE(read.marks.empty()) << name;
+        const ListFileWriteResult saved = ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks, read.kept);
+        if (read.mayRewrite() != MayRewrite::Yes) {
+            EXPECT_EQ(saved.status, ListFileWriteStatus::NotReadWhole) << name;
+            EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), damaged) << name;
+            continue;
+        }
+        ASSERT_TRUE(saved.ok()) << name;
+        EXPECT_EQ(ClmList_ReadChecked(1).marks, read.marks) << name;
     }
 }
 
@@ -318,7 +323,7 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
         EXPECT_TRUE(r.message().contains(QStringLiteral("壁リスト Walllist.d8e の符号「01870150.」の%1が読めませんでした。")
                                              .arg(QString::fromUtf8(c.field))))
             << r.message().toStdString();
-        EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
         ASSERT_TRUE(WallList_Write(r.marks, r.kept).ok());
         EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), c.bytes);
     }
@@ -353,7 +358,7 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     EXPECT_EQ(c.marks[2].SKhon, "16");
     EXPECT_TRUE(c.message("CLMlist01.d8e").contains(QStringLiteral("柱リスト CLMlist01.d8e の符号「C2」の")))
         << c.message("CLMlist01.d8e").toStdString();
-    EXPECT_EQ(c.mayRewrite(), ListReadReport::MayRewrite::Yes);
+    EXPECT_EQ(c.mayRewrite(), MayRewrite::Yes);
     ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), c.marks, c.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), columns);
     // The same in a wall column's hoop line: WC3's first hoop line ends with its fifth text open;
@@ -378,8 +383,9 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     }
     ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), h.marks, h.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), hoopOpen);
-    // A mark line whose counts cannot be read, with its corner lines after it: the reading has
-    // lost its step there and the file is kept.
+    // A mark line whose counts cannot be read, with its corner lines after it: its lines are
+    // those of a corner's or a hoop's count of values after it, the other marks read as they
+    // stand and a save puts every line back.
     QByteArray lost = whole;
     const qsizetype wc = lost.indexOf("\"WC3");
     ASSERT_GT(wc, 0);
@@ -388,10 +394,17 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     lost.replace(lastComma + 1, end - lastComma - 1, "x");
     writeBytes("CLMlist01.d8e", lost);
     const ClmListRead l = ClmList_ReadChecked(1);
-    EXPECT_EQ(l.ranOnAt, 3);
+    EXPECT_EQ(l.ranOnAt, 0);
     testsupport::expectCountsInStep(l);
-    EXPECT_EQ(l.mayRewrite(), ListReadReport::MayRewrite::No);
-    EXPECT_EQ(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), l.marks, l.kept).status, ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(l.damaged, QList<int>{3});
+    ASSERT_EQ(l.marks.size(), undamaged.marks.size());
+    for (size_t k = 0; k < l.marks.size(); ++k) {
+        if (k != 2) {
+            EXPECT_EQ(l.marks[k], undamaged.marks[k]) << k;
+        }
+    }
+    EXPECT_EQ(l.marks[2].WcSK.size(), undamaged.marks[2].WcSK.size());
+    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), l.marks, l.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), lost);
 
     DoorMark first;
@@ -401,7 +414,7 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndDamagesItsOwnMarkOnly)
     DoorMark second = first;
     second.Number = "2";
     second.LVkei = "13";
-    ASSERT_TRUE(DoorList_Write(std::vector{first, second}).ok());
+    ASSERT_TRUE(DoorList_Write(std::vector{first, second}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     QByteArray doors = readAll(jobDir() + '/' + DoorListFileName());
     ASSERT_EQ(doors.count("\"150\"\r\n"), 2);
     doors.replace(doors.indexOf("\"150\"\r\n") + 4, 1, "");   // the first mark's last quote gone
@@ -429,6 +442,7 @@ struct ListFile {
     std::function<std::vector<QStringList>(int limit)> read;
     std::function<bool(const std::vector<QStringList>&)> write;
     std::vector<int> layout = {};   // values a line of a mark, as its writer writes them; none: read over lines
+    bool readsToLimit = true;       // read(limit) reads at most `limit` marks; false: at most this->limit
 };
 
 // Values a mark of the record.
@@ -440,9 +454,10 @@ template <class Rec> int itemCount()
         return int(Rec{}.Items.size());
 }
 
-template <class Rec>
-ListFile listFile(const char* label, const QString& file, int limit, std::vector<Rec> (*read)(int),
-                  bool (*write)(const std::vector<Rec>&))
+// `read(limit)` gives the marks; a reader of one limit of its own (readsToLimit false) reads
+// `limit` marks whatever it is given.
+template <class Rec, class Read, class Write>
+ListFile listFile(const char* label, const QString& file, int limit, Read read, Write write, bool readsToLimit = true)
 {
     auto toTexts = [](const std::vector<Rec>& marks) {
         std::vector<QStringList> out;
@@ -465,7 +480,26 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
     };
     return {label, file, itemCount<Rec>(), limit, [=](int n) { return toTexts(read(n)); },
             [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); },
-            std::is_same_v<Rec, KdnListRec> ? std::vector<int>{kKdnListItems} : std::vector<int>{}};
+            std::is_same_v<Rec, KdnListRec> ? std::vector<int>{kKdnListItems} : std::vector<int>{}, readsToLimit};
+}
+
+// The lists' readers and writers as listFile takes them.
+ListFile stairListFile()
+{
+    return listFile<KdnListRec>("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read,
+                                [](const std::vector<KdnListRec>& m) { return KdnList_Write(m, ListKept<KdnListRec>::afresh()).ok(); });
+}
+ListFile footingListFile()
+{
+    return listFile<DksListRec>("DKSlist", "DKSlist.d8e", kMaxDksListMarks, [](int) { return DksListFile_Read(); },
+                                [](const std::vector<DksListRec>& m) { return DksListFile_Write(m, ListKept<DksListRec>::afresh()).ok(); },
+                                false);
+}
+ListFile stripListFile()
+{
+    return listFile<CftListRec>("CFTlist", "CFTlist.d8e", kMaxCftListMarks, [](int) { return CftListFile_Read(); },
+                                [](const std::vector<CftListRec>& m) { return CftListFile_Write(m, ListKept<CftListRec>::afresh()).ok(); },
+                                false);
 }
 
 // The openings list as its 53 values in file order, the fourth (Places) a number.
@@ -507,7 +541,7 @@ ListFile doorListFile()
                 std::vector<DoorMark> marks;
                 for (const QStringList& l : t)
                     marks.push_back(mark(l));
-                return DoorList_Write(marks).ok();
+                return DoorList_Write(marks, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok();
             },
             {37, 16}};
 }
@@ -517,10 +551,10 @@ ListFile doorListFile()
 TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 {
     const ListFile lists[] = {
-        listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write),
+        stairListFile(),
         doorListFile(),
-        listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),
-        listFile("CFTlist", "CFTlist.d8e", kMaxCftListMarks, CftListFile_Read, CftListFile_Write),
+        footingListFile(),
+        stripListFile(),
     };
     for (const ListFile& r : lists) {
         const bool door = QString(r.label) == "Doorlist";
@@ -538,8 +572,11 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
                     v[k] = '"' + v[k] + '"';
             return v;
         };
-        auto read = [&](const QStringList& lines, int limit) {
+        // cut: the file's bytes end with the last line, without its line end
+        auto read = [&](const QStringList& lines, int limit, bool cut = false) {
             writeLines(r.file, lines);
+            if (cut)
+                writeBytes(r.file, readAll(jobDir() + '/' + r.file).chopped(2));
             std::vector<QStringList> marks;
             EXPECT_NO_THROW(marks = r.read(limit)) << r.label;
             return marks;
@@ -569,19 +606,7 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
             for (int k = 0; k < v.size(); k += 5)
                 lines << v.mid(k, 5).join(',');
         }
-        const bool ownLine = QString(r.label) == "DKSlist" || QString(r.label) == "CFTlist";
-        if (ownLine) {
-            // each line a damaged mark of its own texts, the rest of them empty
-            std::vector<QStringList> own;
-            for (int m = 1; m <= 2; ++m)
-                for (int k = 0; k < r.items; k += 5) {
-                    QStringList t = values(m).mid(k, 5);
-                    while (t.size() < r.items)
-                        t << QString();
-                    own.push_back(t);
-                }
-            EXPECT_EQ(read(lines, 4 * r.items), own) << r.label;
-        } else if (r.layout.empty()) {
+        if (r.layout.empty()) {
             EXPECT_EQ(read(lines, 4), (std::vector<QStringList>{values(1), values(2)})) << r.label;
         } else {
             // read by its lines: each value read is its own, in its own place, or none (past
@@ -594,13 +619,18 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 
         // Count above the marks present; more marks than the limit.
         EXPECT_EQ(read(QStringList{"9"} + markLines(1), 4).size(), 1u) << r.label;
-        EXPECT_EQ(read(QStringList{"3"} + markLines(1) + markLines(2) + markLines(3), 2).size(), 2u) << r.label;
-        // A mark cut short, after its first value or three before its end, keeps what was read.
+        const int limit = r.readsToLimit ? 2 : r.limit;
+        QStringList many{QString::number(limit + 1)};
+        for (int m = 1; m <= limit + 1; ++m)
+            many << markLines(m);
+        EXPECT_EQ(read(many, limit).size(), size_t(limit)) << r.label;
+        // A mark the end of the file cuts short, after its first value or three before its end,
+        // keeps what was read.
         for (int cut : {1, r.items - 3}) {
             QStringList kept = values(2);
             for (int k = cut; k < r.items; ++k)
                 kept[k] = (door && k == 3) ? "0" : "";
-            EXPECT_EQ(read(QStringList{"2"} + markLines(1) + markLines(2, cut), 4),
+            EXPECT_EQ(read(QStringList{"2"} + markLines(1) + markLines(2, cut), 4, true),
                       (std::vector<QStringList>{values(1), kept}))
                 << r.label << " cut after value " << cut;
         }
@@ -625,8 +655,8 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 TEST_F(JobFolderTest, FootingListTextsThatWouldNotReadBackAreEmpty)
 {
     const std::vector<ListFile> lists{
-        listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),
-        listFile("CFTlist", "CFTlist.d8e", kMaxCftListMarks, CftListFile_Read, CftListFile_Write),
+        footingListFile(),
+        stripListFile(),
     };
     for (const ListFile& r : lists) {
         QStringList quoted, want;
@@ -646,7 +676,7 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
     for (int k = 1; k <= kSlbListItems; ++k)
         slab.item(k) = QString::number(k);
     std::vector<SlbListRec> slabs{slab};
-    ASSERT_TRUE(SlbListFile_Write(slabs).ok());
+    ASSERT_TRUE(SlbListFile_Write(slabs, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     QStringList a, b;
     for (int k = 1; k <= kSlbListItems; ++k)
         (k <= 5 ? a : b) << QString("\"%1\"").arg(k);
@@ -655,7 +685,7 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
     DoorMark door;
     door.Symbol = "AW";
     door.Places = 3;
-    ASSERT_TRUE(DoorList_Write({door}).ok());
+    ASSERT_TRUE(DoorList_Write({door}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     QStringList c{"\"AW\"", "\"\"", "\"\"", "3"}, d;
     for (int k = 5; k <= kDoorListFileValues; ++k)
         (k <= 37 ? c : d) << "\"\"";
@@ -750,14 +780,14 @@ TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
     slab.SlbSubBase = "150";
     // (the wall, stair and openings lists stop at a quote left open:
     // AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
-    damaged(WallListFileName(), badByte, [](const auto& m) { return WallList_Write(m).ok(); },
+    damaged(WallListFileName(), badByte, [](const auto& m) { return WallList_Write(m, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok(); },
             [] { return WallList_Read(); }, wall, &WallListRecord::TanKei);
-    damaged(KdnListFileName(), badByte, [](const auto& m) { return KdnList_Write(m).ok(); },
+    damaged(KdnListFileName(), badByte, [](const auto& m) { return KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
             [] { return KdnList_Read(); }, stair, &KdnListRec::KdnSyaTyoDnKan);
-    damaged(DoorListFileName(), badByte, [](const auto& m) { return DoorList_Write(m).ok(); },
+    damaged(DoorListFileName(), badByte, [](const auto& m) { return DoorList_Write(m, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok(); },
             [] { return DoorList_Read(); }, door, &DoorMark::BYLD3kei);
     // lines read one by one: a quote left open ends with its line, which reads back as written
-    damaged(SlbListFileName(), badByte, [](const auto& m) { return SlbListFile_Write(m).ok(); },
+    damaged(SlbListFileName(), badByte, [](const auto& m) { return SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
             [] { return SlbList_Read(); }, slab, &SlbListRec::SlbSubBase);
 }
 

@@ -10,10 +10,18 @@
 
 #include "platform/core/cp932.h"
 
+#include <algorithm>
+#include <array>
+#include <type_traits>
+#include <vector>
+
+#include "support/list_harm.h"
 #include "test_job_fixture.h"
 
 using namespace qrt95;
 using qrt95::testing::JobFolderTest;
+using testsupport::Harm;
+using testsupport::kHarms;
 
 namespace {
 
@@ -37,9 +45,15 @@ template <class Status> Saved savedOf(Status s)
 
 // Each list: its record, file, layout and writer. `text` is a value of a mark's first line that
 // holds a text of two characters or more and is no part of the mark's name.
+// `subTexts`: a line of a mark after its first and a quoted value of it, for each such line.
+struct SubText {
+    int line, value;
+};
+
 struct WallList {
     using Rec = WallListRecord;
     static constexpr int lines = 1, limit = kWallListMaxMarks, text = 2;
+    static constexpr std::array<SubText, 0> subTexts{};
     static QString file() { return WallListFileName(); }
     static Rec make(int i) { return {markName(i), "2", "1013", "200", "13", "150", "2", "16"}; }
     static WallListRead read() { return WallList_Read(); }
@@ -49,6 +63,7 @@ struct WallList {
 struct StairList {
     using Rec = KdnListRec;
     static constexpr int lines = 1, limit = kMaxKdnListMarks, text = 1;
+    static constexpr std::array<SubText, 0> subTexts{};
     static QString file() { return KdnListFileName(); }
     static Rec make(int i)
     {
@@ -61,6 +76,7 @@ struct StairList {
 struct DoorList {
     using Rec = DoorMark;
     static constexpr int lines = 2, limit = kMaxDoorListMarks, text = 7;
+    static constexpr std::array subTexts{SubText{1, 0}, SubText{1, 15}};
     static QString file() { return DoorListFileName(); }
     static Rec make(int i)
     {
@@ -83,6 +99,7 @@ struct DoorList {
 struct SlabList {
     using Rec = SlbListRec;
     static constexpr int lines = 2, limit = kMaxSlbListMarks, text = 1;
+    static constexpr std::array subTexts{SubText{1, 0}, SubText{1, 23}};
     static QString file() { return SlbListFileName(); }
     static Rec make(int i)
     {
@@ -101,6 +118,7 @@ struct SlabList {
 struct BeamList {
     using Rec = BeamMarkRecord;
     static constexpr int lines = 4, limit = kBemListMaxMarks, text = 1;
+    static constexpr std::array subTexts{SubText{1, 0}, SubText{2, 3}, SubText{3, 8}};
     static QString file() { return BemListFileName(1); }
     static Rec make(int i)
     {
@@ -139,7 +157,10 @@ struct BeamList {
 
 struct ColumnList {
     using Rec = ClmListRec;
-    static constexpr int lines = 1, limit = kClmListMaxMarks, text = 4;
+    static constexpr int lines = 3, limit = kClmListMaxMarks, text = 4;
+    // a corner line, a hoop line; and the mark line's counts of them, which are no texts
+    static constexpr std::array subTexts{SubText{1, 2}, SubText{1, 3}, SubText{2, 0}, SubText{2, 4}, SubText{0, 20},
+                                         SubText{0, 21}};
     static QString file() { return ClmListFileName(1); }
     static Rec make(int i)
     {
@@ -151,6 +172,15 @@ struct ColumnList {
         m.HoopDia = "13";
         m.HoopPitch = "100";
         m.HPtyp = QStringLiteral("普通");
+        m.WcSK.push_back({150.5f, -200, "12", "D22"});
+        ClmListHoopRec h;
+        h.WcHPkj = QStringLiteral("外周");
+        h.WcHPkei = "D13";
+        h.WcHPkan = "100";
+        h.WcHKhon = "22";
+        h.WcHKkei = "D10";
+        h.WcHPsx2 = 600;
+        m.WcHP.push_back(h);
         return m;
     }
     static ClmListRead read() { return ClmList_ReadChecked(1); }
@@ -211,7 +241,7 @@ protected:
         std::vector<typename L::Rec> recs;
         for (int i = from; i <= to; ++i)
             recs.push_back(L::make(i));
-        EXPECT_EQ(L::write(recs, {}), Saved::Written);
+        EXPECT_EQ(L::write(recs, ListKept<typename L::Rec>::afresh()), Saved::Written);
         return readAll(jobDir() + '/' + L::file());
     }
     QByteArray onDisk(const QString& file) const { return readAll(jobDir() + '/' + file); }
@@ -221,9 +251,32 @@ protected:
     template <class L> void expectKept(const QByteArray& bytes)
     {
         const auto r = L::read();
-        EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::No);
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::No);
         EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("このファイルは書き換えません。"))) << told(r, L::file()).toStdString();
         EXPECT_EQ(L::write(r.marks, r.kept), Saved::Kept);
+        EXPECT_EQ(onDisk(L::file()), bytes);
+    }
+
+    // One damage in mark m of the file: every other mark reads as in the undamaged file at its
+    // place, the damaged one is named where its values were not read (never a file cut short),
+    // and a save writes every line back as the file holds it.
+    template <class L> void expectOwnDamage(const QByteArray& bytes, const std::vector<typename L::Rec>& undamaged, int m)
+    {
+        writeBytes(L::file(), bytes);
+        const auto r = L::read();
+        EXPECT_FALSE(r.cut);
+        EXPECT_FALSE(r.countDamaged);
+        EXPECT_FALSE(r.extra);
+        EXPECT_FALSE(r.fewer);
+        EXPECT_EQ(r.ranOnAt, 0);
+        EXPECT_TRUE(r.damaged.isEmpty() || r.damaged == QList<int>{m}) << told(r, L::file()).toStdString();
+        ASSERT_EQ(r.marks.size(), undamaged.size()) << told(r, L::file()).toStdString() << "\n" << bytes.toStdString();
+        for (size_t k = 0; k < undamaged.size(); ++k)
+            if (int(k) + 1 != m) {
+                EXPECT_TRUE(r.marks[k] == undamaged[k]) << "mark " << k + 1 << "\n" << bytes.toStdString();
+            }
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
+        EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
         EXPECT_EQ(onDisk(L::file()), bytes);
     }
 
@@ -239,7 +292,7 @@ protected:
             writeBytes(L::file(), bytes);
             const auto r = L::read();
             EXPECT_TRUE(r.whole()) << told(r, L::file()).toStdString();
-            EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+            EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
             EXPECT_EQ(r.marks.size(), marks);
             EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
             QByteArray back = onDisk(L::file());
@@ -284,6 +337,61 @@ protected:
         const QList<QByteArray> lines = linesOf(valid);
         ASSERT_EQ(lines.size(), 1 + 3 * L::lines);
 
+        // every kind of damage in the first, a middle and the last mark, on its first line and on
+        // each later line: the other marks read as in the undamaged file at their places, the
+        // damaged one is its own damage (never a file cut short), and a save either leaves the
+        // file as it was or writes every line back as the file holds it
+        std::vector<SubText> places{{0, L::text}, {0, 0}};
+        places.insert(places.end(), L::subTexts.begin(), L::subTexts.end());
+        for (Harm h : kHarms)
+            for (int m : {1, 2, 3})
+                for (const SubText& at : places) {
+                    const qsizetype line = 1 + (m - 1) * L::lines + at.line;
+                    const QByteArray harmedLine = testsupport::harmed(lines[line].split(','), h, at.value);
+                    if (harmedLine.isEmpty())
+                        continue;
+                    SCOPED_TRACE(::testing::Message() << "harm " << int(h) << " in mark " << m << " line " << at.line
+                                                      << " value " << at.value);
+                    QList<QByteArray> l = lines;
+                    l[line] = harmedLine;
+                    expectOwnDamage<L>(bytesOf(l), undamaged.marks, m);
+                    // a line broken where a comma stood reads whole, as it stands
+                    if (h == Harm::BreakForComma) {
+                        const auto r = L::read();
+                        EXPECT_TRUE(r.damaged.isEmpty());
+                        EXPECT_TRUE(r.marks == undamaged.marks);
+                    }
+                }
+
+        // the file's bytes end anywhere within its last mark, that mark whole or its first one
+        // damaged: the marks before it read as they stand; a save leaves a cut file as it was
+        const qsizetype lastFrom = bytesOf(lines.mid(0, 1 + 2 * L::lines)).size();
+        QList<QByteArray> firstOpen = lines;
+        firstOpen[1] = testsupport::harmed(lines[1].split(','), Harm::CloseLostMidLine, 0);
+        for (const QByteArray& file : {valid, bytesOf(firstOpen)})
+            for (qsizetype n = lastFrom - 1; n <= file.size(); ++n) {
+                SCOPED_TRACE(::testing::Message() << "cut at byte " << n << (file == valid ? "" : ", mark 1 damaged"));
+                const QByteArray bytes = file.left(n);
+                writeBytes(L::file(), bytes);
+                const auto r = L::read();
+                ASSERT_GE(r.marks.size(), 2u);
+                EXPECT_EQ(r.ranOnAt, 0);
+                EXPECT_TRUE(r.marks[1] == undamaged.marks[1]);
+                if (file == valid) {
+                    EXPECT_TRUE(r.marks[0] == undamaged.marks[0]);
+                }
+                const Saved saved = L::write(r.marks, r.kept);
+                if (r.mayRewrite() != MayRewrite::Yes) {
+                    EXPECT_EQ(saved, Saved::Kept);
+                    EXPECT_EQ(onDisk(L::file()), bytes);
+                    continue;
+                }
+                EXPECT_FALSE(r.cut);
+                EXPECT_EQ(saved, Saved::Written);
+                const auto back = L::read();
+                EXPECT_TRUE(back.marks == r.marks);
+            }
+
         // one text damaged in mark 1 or mark 2: that mark alone damaged, named, and kept as it is
         for (Damage d : {Damage::BreakInText, Damage::CloseLostMidLine, Damage::OpenAtLineEnd})
             for (int m : {1, 2}) {
@@ -298,7 +406,7 @@ protected:
                 EXPECT_FALSE(r.cut);
                 EXPECT_FALSE(r.extra);
                 EXPECT_FALSE(r.countDamaged);
-                EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::Yes);
+                EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
                 ASSERT_EQ(r.marks.size(), 3u);
                 for (size_t k = 0; k < 3; ++k) {
                     if (int(k) + 1 != m) {
@@ -313,33 +421,21 @@ protected:
                 EXPECT_EQ(onDisk(L::file()), damaged);
             }
 
-        // a count line that is no count: nothing read, the file kept
-        for (const char* count : {"x", "", "-1", "3.5", "1 2"}) {
+        // a count line that is no count, too small or too large: every mark read as it stands,
+        // named, and a save writes the marks with their count
+        for (const char* count : {"x", "", "-1", "3.5", "1 2", "1", "0", "7"}) {
             SCOPED_TRACE(count);
             QList<QByteArray> l = lines;
             l[0] = count;
-            const QByteArray bytes = bytesOf(l);
-            writeBytes(L::file(), bytes);
+            writeBytes(L::file(), bytesOf(l));
             const auto r = L::read();
-            EXPECT_TRUE(r.countDamaged);
-            EXPECT_TRUE(r.marks.empty());
-            EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("数が読めません。"))) << told(r, L::file()).toStdString();
-            expectKept<L>(bytes);
-        }
-
-        // a count too small: the marks past it named, the file kept
-        {
-            QList<QByteArray> l = lines;
-            l[0] = "1";
-            const QByteArray bytes = bytesOf(l);
-            writeBytes(L::file(), bytes);
-            const auto r = L::read();
-            ASSERT_EQ(r.marks.size(), 1u);
-            EXPECT_TRUE(r.marks[0] == undamaged.marks[0]);
-            EXPECT_TRUE(r.extra);
-            EXPECT_EQ(r.extraNames, (QStringList{markName(2), markName(3)}));
-            EXPECT_TRUE(told(r, L::file()).contains(markName(2) + QStringLiteral("、") + markName(3))) << told(r, L::file()).toStdString();
-            expectKept<L>(bytes);
+            EXPECT_FALSE(r.whole());
+            EXPECT_TRUE(r.damaged.isEmpty());
+            EXPECT_TRUE(r.marks == undamaged.marks);
+            EXPECT_TRUE(told(r, L::file()).contains(QStringLiteral("数"))) << told(r, L::file()).toStdString();
+            EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
+            EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+            EXPECT_EQ(onDisk(L::file()), valid);
         }
 
         // two marks that read alike, the second damaged: each goes back as its own lines
@@ -366,6 +462,32 @@ protected:
             EXPECT_TRUE(again.whole()) << told(again, L::file()).toStdString();
             EXPECT_TRUE(again.marks == marks);
         }
+
+        // a mark's lines broken elsewhere than its writer breaks them (all on one line, or parted
+        // at another value), in the first, a middle or the last mark: read whole as it stands, a
+        // save writing the file as it was
+        if (L::lines > 1 && !std::is_same_v<L, ColumnList>)
+            for (int m : {1, 2, 3})
+                for (int at : {0, 1, 20}) {
+                    SCOPED_TRACE(::testing::Message() << "mark " << m << " re-broken after value " << at);
+                    QList<QByteArray> values;
+                    const qsizetype first = 1 + (m - 1) * L::lines;
+                    for (qsizetype k = first; k < first + L::lines; ++k)
+                        values << lines[k].split(',');
+                    QList<QByteArray> l = lines.mid(0, first);
+                    if (at == 0)
+                        l << values.join(',');
+                    else
+                        l << values.mid(0, at).join(',') << values.mid(at).join(',');
+                    l << lines.mid(first + L::lines);
+                    const QByteArray bytes = bytesOf(l);
+                    writeBytes(L::file(), bytes);
+                    const auto r = L::read();
+                    EXPECT_TRUE(r.whole()) << told(r, L::file()).toStdString();
+                    EXPECT_TRUE(r.marks == undamaged.marks);
+                    EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                    EXPECT_EQ(onDisk(L::file()), bytes);
+                }
 
         // marks past the limit: named, the file kept
         {
@@ -408,10 +530,10 @@ TEST_F(ListDamageTest, ColumnListNumbersInEveryWrittenForm)
         ClmListRec m = ColumnList::make(int(marks.size()) + 1);
         m.LayOfsX = v;
         m.LayOfsY = -v;
-        m.WcSK.push_back({v, -v, "2", "D19"});
+        m.WcSK = {{v, -v, "2", "D19"}};
         marks.push_back(m);
     }
-    ASSERT_EQ(ColumnList::write(marks, {}), Saved::Written);
+    ASSERT_EQ(ColumnList::write(marks, ListKept<ClmListRec>::afresh()), Saved::Written);
     const QByteArray bytes = onDisk(ColumnList::file());
     const auto r = ColumnList::read();
     EXPECT_TRUE(r.whole()) << r.message(ColumnList::file()).toStdString();

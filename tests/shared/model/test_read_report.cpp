@@ -7,11 +7,10 @@
 namespace read_report_test {
 
 using namespace qrt95;
-using MayRewrite = ReadReport::MayRewrite;
 
 TEST(ReadReport, MessageUnderEitherRule)
 {
-    ReadReport earth(ReadReport::Rewrite::AskFirst, QStringLiteral("土工事データ"));
+    ReadReport earth(RewriteRule::AskFirst, QStringLiteral("土工事データ"));
     earth.file = QStringLiteral("Dokoji.d8e");
     earth.found = true;
     EXPECT_EQ(earth.message(), QString());
@@ -40,20 +39,20 @@ TEST(ReadReport, WhatMayBeWrittenOver)
 {
     struct Case {
         const char* what;
-        ReadReport::Rewrite rule;
+        RewriteRule rule;
         bool found;
         int damagedLines;
         const char* problem;
         MayRewrite want;
     };
     const Case cases[] = {
-        {"missing", ReadReport::Rewrite::Refuse, false, 0, nullptr, MayRewrite::Yes},
-        {"whole", ReadReport::Rewrite::Refuse, true, 0, nullptr, MayRewrite::Yes},
-        {"damaged, refused", ReadReport::Rewrite::Refuse, true, 1, nullptr, MayRewrite::No},
-        {"a problem, refused", ReadReport::Rewrite::Refuse, true, 0, "x", MayRewrite::No},
-        {"damaged, asked", ReadReport::Rewrite::AskFirst, true, 1, nullptr, MayRewrite::AskFirst},
-        {"a problem, asked", ReadReport::Rewrite::AskFirst, true, 0, "x", MayRewrite::AskFirst},
-        {"whole, asked", ReadReport::Rewrite::AskFirst, true, 0, nullptr, MayRewrite::Yes},
+        {"missing", RewriteRule::Refuse, false, 0, nullptr, MayRewrite::Yes},
+        {"whole", RewriteRule::Refuse, true, 0, nullptr, MayRewrite::Yes},
+        {"damaged, refused", RewriteRule::Refuse, true, 1, nullptr, MayRewrite::No},
+        {"a problem, refused", RewriteRule::Refuse, true, 0, "x", MayRewrite::No},
+        {"damaged, asked", RewriteRule::AskFirst, true, 1, nullptr, MayRewrite::AskFirst},
+        {"a problem, asked", RewriteRule::AskFirst, true, 0, "x", MayRewrite::AskFirst},
+        {"whole, asked", RewriteRule::AskFirst, true, 0, nullptr, MayRewrite::Yes},
     };
     for (const Case& c : cases) {
         ReadReport r(c.rule);

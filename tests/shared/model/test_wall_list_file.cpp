@@ -31,13 +31,13 @@ QString recordLine(const WallListRecord& r)
 TEST_F(JobFolderTest, WallListRoundTripsAndWidensOlderKeys)
 {
     const std::vector<WallListRecord> marks{rec("00000180."), rec("03870150.2400", ""), rec("031190150.", "1", "")};
-    ASSERT_TRUE(WallList_Write(marks).ok());
+    ASSERT_TRUE(WallList_Write(marks, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     const QByteArray bytes = readAll(jobDir() + "/Walllist.d8e");
     EXPECT_TRUE(bytes.startsWith("3\r\n\"00000180.\",\"2\",\"1013\",\"200\",\"13\",\"150.5\",\"2\",\"16\"\r\n"));
     const WallListRead r = WallList_Read();
     EXPECT_TRUE(r.whole()) << r.message().toStdString();
     EXPECT_EQ(r.marks, marks);
-    ASSERT_TRUE(WallList_Write(r.marks).ok());
+    ASSERT_TRUE(WallList_Write(r.marks, r.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), bytes);
 
     const struct {
@@ -54,9 +54,9 @@ TEST_F(JobFolderTest, WallListRoundTripsAndWidensOlderKeys)
     EXPECT_EQ(older.marks[0].Key, "03870150.");
     EXPECT_EQ(older.marks[1].Key, "038700150");
     // a key in an older form is never written: it would come back otherwise
-    EXPECT_EQ(WallList_Write({rec("0387150.")}).status, WallListWriteStatus::Unreadable);
+    EXPECT_EQ(WallList_Write({rec("0387150.")}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).status, WallListWriteStatus::Unreadable);
     EXPECT_EQ(WallList_Read().marks, older.marks) << "the file keeps its contents";
-    ASSERT_TRUE(WallList_Write({}).ok());
+    ASSERT_TRUE(WallList_Write({}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), QByteArray("0\r\n"));
 }
 
@@ -71,18 +71,20 @@ TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
         const char* label;
         QStringList lines;
         size_t marks;
-        bool countDamaged, cut, extra;
+        bool countDamaged, cut, extra, fewer;
         int leftOut;
+        int damaged;
     } cases[] = {
-        // each line a mark's: the first two damaged, the third past the count
-        {"values split over lines", {"2", a.section(',', 0, 2), a.section(',', 3), b}, 2, false, false, true, 0},
-        {"count line empty", {"", a, b}, 0, true, false, false, 0},
-        {"count line a fraction", {"1.5", a, b}, 0, true, false, false, 0},
-        {"count above the marks", {"3", a, b}, 2, false, true, false, 0},
-        {"mark cut short", {"2", a, "\"03870180.\",\"1\""}, 2, false, true, false, 0},
-        {"count unreadable", {"x", a}, 0, true, false, false, 0},
-        {"marks after the count", {"1", a, b}, 1, false, false, true, 0},
-        {"more marks than the list holds", many, 256, false, false, false, 1},
+        // every mark read to the end of the file, the count line only checking them
+        {"values split over lines", {"2", a.section(',', 0, 2), a.section(',', 3), b}, 2, false, false, false, false, 0, 0},
+        {"a value too few", {"2", a.section(',', 0, 6), b}, 2, false, false, false, false, 0, 1},
+        {"count line empty", {"", a, b}, 2, true, false, false, false, 0, 0},
+        {"count line a fraction", {"1.5", a, b}, 2, true, false, false, false, 0, 0},
+        {"count above the marks", {"3", a, b}, 2, false, false, false, true, 0, 0},
+        {"last mark short of values", {"2", a, "\"03870180.\",\"1\""}, 2, false, false, false, false, 0, 1},
+        {"count unreadable", {"x", a}, 1, true, false, false, false, 0, 0},
+        {"marks after the count", {"1", a, b}, 2, false, false, true, false, 0, 0},
+        {"more marks than the list holds", many, 256, false, false, false, false, 1, 0},
     };
     for (const auto& c : cases) {
         writeLines("Walllist.d8e", c.lines);
@@ -91,17 +93,24 @@ TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
         EXPECT_EQ(r.countDamaged, c.countDamaged) << c.label;
         EXPECT_EQ(r.cut, c.cut) << c.label;
         EXPECT_EQ(r.extra, c.extra) << c.label;
+        EXPECT_EQ(r.fewer, c.fewer) << c.label;
         EXPECT_EQ(r.leftOutNames.size(), c.leftOut) << c.label;
+        EXPECT_EQ(r.damaged.size(), c.damaged) << c.label;
         EXPECT_EQ(r.message().isEmpty(), r.whole()) << c.label;
         // what was read is written whole again
-        EXPECT_TRUE(WallList_Write(r.marks).ok()) << c.label;
+        EXPECT_TRUE(WallList_Write(r.marks, ListKept<WallListRecord>::afresh()).ok()) << c.label;
         EXPECT_EQ(WallList_Read().marks, r.marks) << c.label;
     }
-    writeLines("Walllist.d8e", {"2", a, "\"03870180.\",\"1\""});
+    // the file's bytes end within the last mark: what stands before the cut is read, the file kept
+    writeLines("Walllist.d8e", {"2", a});
+    writeBytes("Walllist.d8e", readAll(jobDir() + "/Walllist.d8e") + "\"03870180.\",\"1\"");
     const WallListRead cut = WallList_Read();
+    ASSERT_EQ(cut.marks.size(), 2u);
+    EXPECT_TRUE(cut.cut);
     EXPECT_EQ(cut.marks[1].Haikin, "1");
     EXPECT_EQ(cut.marks[1].VKei, "");
     EXPECT_TRUE(cut.message().contains("Walllist.d8e"));
+    EXPECT_EQ(WallList_Write(cut.marks, cut.kept).status, WallListWriteStatus::NotReadWhole);
     QFile::remove(jobDir() + "/Walllist.d8e");
     EXPECT_FALSE(WallList_Read().found);
     EXPECT_TRUE(WallList_Read().whole());
@@ -109,15 +118,15 @@ TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
 
 TEST_F(JobFolderTest, AWallListTextThatWouldNotReadBackIsNotWritten)
 {
-    ASSERT_TRUE(WallList_Write({rec("03870150.")}).ok());
+    ASSERT_TRUE(WallList_Write({rec("03870150.")}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     const QByteArray before = readAll(jobDir() + "/Walllist.d8e");
     WallListRecord bad = rec("03870180.");
     bad.VKan = "2\r00";
-    const WallListWriteResult r = WallList_Write({rec("03870150."), bad});
+    const WallListWriteResult r = WallList_Write({rec("03870150."), bad}, qrt95::ListKept<qrt95::WallListRecord>::afresh());
     EXPECT_EQ(r.status, WallListWriteStatus::Unreadable);
     EXPECT_EQ(r.key, "03870180.");
     EXPECT_TRUE(WallListWrite_Message(r).contains("03870180."));
-    EXPECT_EQ(WallList_Write(std::vector<WallListRecord>(257, rec("03870150."))).status, WallListWriteStatus::TooMany);
+    EXPECT_EQ(WallList_Write(std::vector<WallListRecord>(257, rec("03870150.")), qrt95::ListKept<qrt95::WallListRecord>::afresh()).status, WallListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), before);
 }
 
@@ -129,7 +138,7 @@ TEST_F(JobFolderTest, AnUnusualWallNameKeepsItsEntriesThroughTheFile)
     WallGatherResult g = WallMarks_Gather(plans, {});
     ASSERT_EQ(g.marks.size(), 1u);
     g.marks[0].Haikin = "1";
-    ASSERT_TRUE(WallList_Write(g.marks).ok());
+    ASSERT_TRUE(WallList_Write(g.marks, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
     const WallGatherResult again = WallMarks_Gather(plans, WallList_Read().marks);
     EXPECT_EQ(again.marks, g.marks);
 }

@@ -24,9 +24,9 @@ BemFloorOpen BemFloor_Open(int floor);
 // A file the opening may not write over (kept) is left as it was.
 BemListWriteResult BemFloor_Leave(int floor, std::vector<BeamMarkRecord>& marks, const QString& tekkinInpSw,
                                   BemDoneFlags& flags, BemPrevFloorCopy& previous,
-                                  const ListKept<BeamMarkRecord>& kept = {});
+                                  const ListKept<BeamMarkRecord>& kept);
 // Suspending: the list written as it stands, untested, and kept as the previous-floor copy.
 BemListWriteResult BemFloor_Save(int floor, std::vector<BeamMarkRecord>& marks, BemPrevFloorCopy& previous,
-                                 const ListKept<BeamMarkRecord>& kept = {});
+                                 const ListKept<BeamMarkRecord>& kept);
 
 } // namespace qrt95

@@ -1,6 +1,5 @@
 #include "shared/model/jobfiles/beam_list_file.h"
 
-#include "platform/core/cp932.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
@@ -60,37 +59,6 @@ struct TakenTexts {
     {
     }
 };
-
-// Line i of a mark into its fields (those taken).
-template <size_t N>
-bool readTexts(ListMarkReading& in, BeamMarkRecord& m, const std::array<BemText, N>& fields,
-               const std::array<bool, N>& taken)
-{
-    std::array<QString*, N> targets;
-    for (size_t k = 0; k < N; ++k)
-        targets[k] = taken[k] ? &(m.*fields[k]) : nullptr;
-    return in.line(targets);
-}
-
-constexpr int kSpareIntValue = int(kLine1.size() + kLine2.size() + kLine3.size()) + 1;
-
-bool readLine4(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& taken)
-{
-    static_assert(kLine4Values == 2 + kLine4.size());
-    QString spareInt;
-    std::array<QString*, kLine4Values> targets{taken.spare1 ? &m.SpareText1 : nullptr, &spareInt};
-    for (size_t k = 0; k < kLine4.size(); ++k)
-        targets[2 + k] = taken.line4[k] ? &(m.*kLine4[k]) : nullptr;
-    if (!in.line(targets))
-        return false;
-    // the spare number, read by its leading number
-    try {
-        m.SpareInt = vb::CInt(LeadNum(spareInt));
-    } catch (const vb::Error&) {
-        in.fieldDamaged(kSpareIntValue);
-    }
-    return true;
-}
 
 // The values of a mark by their names, in file order.
 const std::vector<QString>& bemFieldNames()
@@ -159,12 +127,79 @@ void line2Rules(BeamMarkRecord& m)
     }
 }
 
+// The targets of a line's fields (those taken), appended to `all`.
+template <size_t N>
+void textTargets(BeamMarkRecord& m, const std::array<BemText, N>& fields, const std::array<bool, N>& taken,
+                 std::vector<QString*>& all)
+{
+    for (size_t k = 0; k < N; ++k)
+        all.push_back(taken[k] ? &(m.*fields[k]) : nullptr);
+}
+
+constexpr int kSpareIntValue = int(kLine1.size() + kLine2.size() + kLine3.size()) + 1;
+
+// One mark: its three or four lines, then the reading rules; the spare number of line 4 read by
+// its leading number.
+void readBeamMark(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& taken, bool four)
+{
+    static_assert(kLine4Values == 2 + kLine4.size());
+    QString spareInt;
+    std::vector<QString*> all;
+    all.reserve(kLine1.size() + kLine2.size() + kLine3.size() + kLine4Values);
+    textTargets(m, kLine1, taken.line1, all);
+    textTargets(m, kLine2, taken.line2, all);
+    textTargets(m, kLine3, taken.line3, all);
+    if (four) {
+        all.push_back(taken.spare1 ? &m.SpareText1 : nullptr);
+        all.push_back(&spareInt);
+        textTargets(m, kLine4, taken.line4, all);
+    }
+    const std::span<QString* const> t(all);
+    static constexpr int counts[] = {int(kLine1.size()), int(kLine2.size()), int(kLine3.size()), kLine4Values};
+    in.laidOut(counts, true);
+    size_t at = 0;
+    bool lastRead = true;
+    for (size_t n : {kLine1.size(), kLine2.size(), kLine3.size(), size_t(four ? kLine4Values : 0)}) {
+        if (n == 0 || !lastRead)
+            break;
+        lastRead = in.line(t.subspan(at, n));
+        at += n;
+    }
+    lastRead = in.asWholeLines(t) || lastRead;
+    line1Rules(m);
+    line2Rules(m);
+    if (!four || !lastRead)
+        return;
+    try {
+        m.SpareInt = vb::CInt(LeadNum(spareInt));
+    } catch (const vb::Error&) {
+        in.fieldDamaged(kSpareIntValue);
+    }
+    anchorageFromMillimetres(m);
+}
+
+template <size_t N> QString lineText(const BeamMarkRecord& m, const std::array<BemText, N>& fields)
+{
+    QStringList values;
+    for (BemText f : fields)
+        values << vb::Field(m.*f).writeText();
+    return values.join(QLatin1Char(','));
+}
+
+// A mark's fourth line as its writer writes it.
+QString line4Text(const BeamMarkRecord& m)
+{
+    return vb::Field(m.SpareText1).writeText() + QLatin1Char(',') + vb::Field(m.SpareInt).writeText()
+           + QLatin1Char(',') + lineText(m, kLine4);
+}
+
 // The older layout when the line after the first mark's third line is missing or holds the
-// fifteen values of a mark's first line; a line of another size is told by the line count. The
+// fifteen values of a mark's first line; a line of another size is told by the line count (claimed;
+// -1 where the count line does not read: the newer layout then). The
 // first mark's lines are taken as its reading takes them (a text cut by a line break one line).
 bool isOlderLayout(ListFileLines& lines, int claimed)
 {
-    if (claimed < 1)
+    if (claimed == 0 || lines.size() < 2)
         return false;
     qsizetype i = 1;
     // the next line's values, as a line of up to `most` values (-1: the file has ended)
@@ -178,6 +213,15 @@ bool isOlderLayout(ListFileLines& lines, int claimed)
         i += m.lines;
         return m.values;
     };
+    // the first mark's whole lines up to the values of three lines: all of a mark of the newer
+    // layout where its lines are broken elsewhere than its writer breaks them
+    constexpr qsizetype kThreeLines = qsizetype(kLine1.size() + kLine2.size() + kLine3.size());
+    qsizetype values = 0;
+    for (qsizetype n = 0; values < kThreeLines && (n = nextLine(size_t(kThreeLines + kLine4Values))) >= 0;)
+        values += n;
+    if (values == kThreeLines + kLine4Values)
+        return false;
+    i = 1;
     for (size_t most : {kLine1.size(), kLine2.size(), kLine3.size()})
         if (nextLine(most) < 0)
             return true;
@@ -186,7 +230,7 @@ bool isOlderLayout(ListFileLines& lines, int claimed)
         return true;
     if (n == kLine4Values)
         return false;
-    return lines.size() - 1 == 3 * qsizetype(claimed);
+    return claimed > 0 && lines.size() - 1 == 3 * qsizetype(claimed);
 }
 
 } // namespace
@@ -224,22 +268,20 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
     const TakenTexts taken(only);
     BemListRead r;
     ListFileLines lines(winPath);
+    // told from the marks' lines alike whether the count line reads or not (-1), so that a file
+    // written with its count mended reads as it did
     int claimed = 0;
-    r.olderLayout = lines.size() > 0 && ListLine_Count(lines.line(0), claimed) && isOlderLayout(lines, claimed);
+    const bool counted = lines.size() > 0 && ListLine_Count(lines.line(0), claimed);
+    r.olderLayout = isOlderLayout(lines, counted ? claimed : -1);
     const bool four = !r.olderLayout;
     ListMarks_Read(
         lines, r, r.marks, r.kept, kBemListMaxMarks, bemFieldNames(),
-        [&](ListMarkReading& in, BeamMarkRecord& m) {
-            if (!readTexts(in, m, kLine1, taken.line1))
-                return;
-            line1Rules(m);
-            if (!readTexts(in, m, kLine2, taken.line2))
-                return;
-            line2Rules(m);
-            if (readTexts(in, m, kLine3, taken.line3) && four && readLine4(in, m, taken))
-                anchorageFromMillimetres(m);
-        },
+        [&](ListMarkReading& in, BeamMarkRecord& m) { readBeamMark(in, m, taken, four); },
         [](const BeamMarkRecord& m) { return m.MarkName; });
+    // a file in the older layout is written in the newer one, where a damaged mark's lines as the
+    // file holds them would not read as they did
+    r.olderKept = r.olderLayout && !r.kept.marks.empty();
+    r.kept.rewrite = r.mayRewrite();
     return r;
 }
 
@@ -281,14 +323,6 @@ bool markReadsBack(const BeamMarkRecord& m)
     return all(kLine1) && all(kLine2) && all(kLine3) && all(kLine4) && BemText_ReadsBack(m.SpareText1);
 }
 
-template <size_t N> QString lineText(const BeamMarkRecord& m, const std::array<BemText, N>& fields)
-{
-    QStringList values;
-    for (BemText f : fields)
-        values << vb::Field(m.*f).writeText();
-    return values.join(QLatin1Char(','));
-}
-
 } // namespace
 
 BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMarkRecord>& marks,
@@ -322,8 +356,7 @@ BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMar
             out.print(lineText(m, kLine1));
             out.print(lineText(m, kLine2));
             out.print(lineText(m, kLine3));
-            out.print(vb::Field(m.SpareText1).writeText() + QLatin1Char(',') + vb::Field(m.SpareInt).writeText()
-                      + QLatin1Char(',') + lineText(m, kLine4));
+            out.print(line4Text(m));
         }
     });
     if (!written)

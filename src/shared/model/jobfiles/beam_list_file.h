@@ -133,10 +133,10 @@ using BemListWriteResult = ListFileWriteResult;
 // when the write is refused). A mark that is one of `kept` unchanged is written back as the file
 // held it; a file the reading may not write over is left as it was.
 BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMarkRecord>& marks,
-                                     const ListKept<BeamMarkRecord>& kept = {});
+                                     const ListKept<BeamMarkRecord>& kept);
 // The floor's file in the job folder; sets FloorNo to the floor's two digits.
 BemListWriteResult BemList_Write(double floor, std::vector<BeamMarkRecord>& marks,
-                                 const ListKept<BeamMarkRecord>& kept = {});
+                                 const ListKept<BeamMarkRecord>& kept);
 QString BemListWrite_Message(const BemListWriteResult& r, const QString& fileName);
 
 // Whether a text comes back from the file as it is written (Windows-31J, no line break, no

@@ -66,29 +66,24 @@ template <class T> void takeNumber(ListMarkReading& in, const QString& text, T& 
         in.fieldDamaged(name);
 }
 
-// The sub-line counts of a mark's line could not be read: the mark ends at its line where the
-// next line is a mark's line (or the file ends), else the reading has lost its step.
-bool nextIsMarkLine(ListMarkReading& in)
-{
-    const qsizetype n = in.valuesAt(in.next());
-    return n == 0 || n == kMarkLineValues;
-}
-
-struct ClmMarkReading {
-    bool lostStep = false;
-};
-
 // One mark: its line, its corner-group lines, then its hoop-segment lines, each of its own
-// count of values; lines past kClmListMaxSubs are read and not kept, the mark damaged.
-void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
+// count of values; lines past kClmListMaxSubs are read and not kept, the mark damaged. The
+// mark's line gives the counts of its corner and hoop lines (its last two values, taken from the
+// line's end where its values are out of place); where they cannot be read, the lines that
+// follow of a corner's or a hoop's count of values are its own. A mark's line where a sub-line
+// should stand begins the next mark.
+void readMark(ListMarkReading& in, ClmListRec& r)
 {
     std::array<QString, kMarkLineValues> v;
     std::array<QString*, kMarkLineValues> targets;
     for (size_t k = 0; k < targets.size(); ++k)
         targets[k] = &v[k];
     const auto& names = markLineNames();
+    static constexpr int counts[] = {kMarkLineValues, kCornerValues, kHoopValues};
+    in.laidOut(counts, false);
     if (!in.line(targets, {names, QStringLiteral("符号の行"), 2, false, 1}))
         return;
+    in.asWholeLines(targets);
     r.ClmName = v[1];
     const auto texts = itemTexts(r);
     for (size_t k = 0; k < texts.size(); ++k)
@@ -100,30 +95,28 @@ void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
     if (!v[3].isEmpty())
         takeNumber(in, v[3], r.LayOfsY, names[3]);
     int16_t hoops = 0, corners = 0;
-    // the counts say where the next mark begins: only whole numbers are taken for them
-    const bool counted = !v[20].trimmed().isEmpty() && !v[21].trimmed().isEmpty() && JobField_Short(v[20], hoops)
-                         && JobField_Short(v[21], corners) && hoops >= 0 && corners >= 0;
+    // the counts say where the next mark begins: only whole numbers are taken for them, from a
+    // line that holds its values as laid out
+    const bool countsRead = !v[20].trimmed().isEmpty() && !v[21].trimmed().isEmpty() && JobField_Short(v[20], hoops)
+                            && JobField_Short(v[21], corners) && hoops >= 0 && corners >= 0;
+    const bool counted = countsRead && in.lineValues() == kMarkLineValues;
     if (in.cut())
         return;
-    if (!counted) {
-        in.fieldDamaged(names[20]);
-        step.lostStep = !nextIsMarkLine(in);
-        return;
-    }
-    // a mark's line where a sub-line should stand: the counts were wrong, the step is lost
-    auto markLineRead = [&] {
-        if (in.lineValues() != kMarkLineValues)
-            return false;
-        step.lostStep = true;
-        return true;
+    // false: the mark ends (the file's end cut it, or a mark's line stands there)
+    auto ended = [&] {
+        if (in.lineValues() == kMarkLineValues && !in.cut()) {
+            in.putBack();
+            return true;
+        }
+        return false;
     };
-    for (int k = 1; k <= corners; ++k) {
+    auto corner = [&](int k, bool more) {
         ClmListCornerRec c;
         std::array<QString, kCornerValues> cv;
         std::array<QString*, kCornerValues> ct{&cv[0], &cv[1], &c.WcSKhon, &c.WcSKkei};
         const std::vector<QString>& cn = subLineNames(QStringLiteral("隅筋"), k, {"X", "Y", "本数", "径"});
-        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, k < corners || hoops > 0}) || markLineRead())
-            return;
+        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, more}) || ended())
+            return false;
         if (!cv[0].isEmpty())
             takeNumber(in, cv[0], c.WcSKx, cn[0]);
         if (!cv[1].isEmpty())
@@ -132,10 +125,9 @@ void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
             r.WcSK.push_back(c);
         else
             in.fieldDamaged(QStringLiteral("隅筋%1").arg(k));
-        if (in.cut())
-            return;   // a line the end of the file cuts short keeps what stands before the cut
-    }
-    for (int k = 1; k <= hoops; ++k) {
+        return !in.cut();   // a line the end of the file cuts short keeps what stands before the cut
+    };
+    auto hoop = [&](int k, bool more) {
         ClmListHoopRec h;
         std::array<QString, 8> hv;
         std::array<QString*, kHoopValues> ht;
@@ -147,8 +139,8 @@ void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
         const std::vector<QString>& hn = subLineNames(
             QStringLiteral("帯筋区分"), k, {"形", "径", "間隔", "副筋本数", "副筋径", "位置 X", "位置 Y", "表示 X", "表示 Y",
                                         "辺 X1", "辺 Y1", "辺 X2", "辺 Y2"});
-        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, k < hoops}) || markLineRead())
-            return;
+        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, more}) || ended())
+            return false;
         float* numbers[] = {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2};
         for (size_t t = 0; t < hv.size(); ++t)
             if (!hv[t].isEmpty())
@@ -157,9 +149,24 @@ void readMark(ListMarkReading& in, ClmListRec& r, ClmMarkReading& step)
             r.WcHP.push_back(h);
         else
             in.fieldDamaged(QStringLiteral("帯筋区分%1").arg(k));
-        if (in.cut())
-            return;
+        return !in.cut();
+    };
+    if (!counted) {
+        if (!countsRead)
+            in.fieldDamaged(names[20]);
+        for (int k = 1, h = 1;;) {
+            const qsizetype n = in.nextValuesAsLineOf(kHoopValues);
+            const bool goesOn = n == kCornerValues && h == 1 ? corner(k++, false) : n == kHoopValues && hoop(h++, false);
+            if (!goesOn)
+                return;
+        }
     }
+    for (int k = 1; k <= corners; ++k)
+        if (!corner(k, k < corners || hoops > 0))
+            return;
+    for (int k = 1; k <= hoops; ++k)
+        if (!hoop(k, k < hoops))
+            return;
 }
 
 // Whether every text of the mark comes back as it is and no line is past what a read keeps.
@@ -202,7 +209,7 @@ QString ClmListRead::message(const QString& fileName) const
                                      .holder = QStringLiteral("この階の柱リスト")};
     return ListRead_Message(*this, words, fileName,
                             {.read = qsizetype(marks.size()),
-                             .limit = claimed - int(leftOut())});
+                             .limit = inFile - int(leftOut())});
 }
 
 ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
@@ -211,11 +218,7 @@ ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
     ListFileLines lines(winPath);
     ListMarks_Read(
         lines, out, out.marks, out.kept, std::max(maxMarks, 0), {},
-        [](ListMarkReading& in, ClmListRec& r) {
-            ClmMarkReading step;
-            readMark(in, r, step);
-            return !step.lostStep;
-        },
+        [](ListMarkReading& in, ClmListRec& r) { readMark(in, r); },
         [](const ClmListRec& r) { return r.ClmName; });
     return out;
 }

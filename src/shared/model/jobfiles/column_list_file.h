@@ -88,6 +88,6 @@ std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks = kClmListMaxMar
 // unchanged is written back as the file held it; a file the reading may not write over
 // (kept.rewrite) is left as it was (NotReadWhole).
 ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks,
-                                      const ListKept<ClmListRec>& kept = {});
+                                      const ListKept<ClmListRec>& kept);
 
 } // namespace qrt95

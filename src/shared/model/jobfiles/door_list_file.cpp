@@ -159,10 +159,15 @@ void readMark(ListMarkReading& in, DoorMark& m)
         a[k++] = &(m.*f);
     for (int v = 0; v < kDoorValueFields; ++v)
         (v < kLineAValueFields ? a[size_t(7 + v)] : b[size_t(v - kLineAValueFields)]) = &(m.*kDoorItems[size_t(v)].field);
+    static constexpr int counts[] = {int(std::tuple_size_v<decltype(a)>), int(std::tuple_size_v<decltype(b)>)};
+    in.laidOut(counts, true);
     in.line(a);
+    in.line(b);
+    std::array<QString*, a.size() + b.size()> all;
+    std::copy(b.begin(), b.end(), std::copy(a.begin(), a.end(), all.begin()));
+    in.asWholeLines(all);
     if (!places.isEmpty() && !JobField_Short(places, m.Places))
         in.fieldDamaged(kPlacesValue);
-    in.line(b);
 }
 
 } // namespace

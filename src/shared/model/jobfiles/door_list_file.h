@@ -126,7 +126,7 @@ struct DoorListWriteResult {
 // An entry that is one of `kept` unchanged is written back as the file held it; a file the
 // reading may not write over (kept.rewrite) is left as it was.
 DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks,
-                                       const ListKept<DoorMark>& kept = {});
-DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks, const ListKept<DoorMark>& kept = {});
+                                       const ListKept<DoorMark>& kept);
+DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks, const ListKept<DoorMark>& kept);
 
 } // namespace qrt95

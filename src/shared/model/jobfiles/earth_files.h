@@ -102,7 +102,7 @@ QString SkMrFlgFileName();     // "SkMrFlg.d8e"
 // read whole is written over once the user agrees.
 inline ReadReport EarthFile_Report()
 {
-    return ReadReport(ReadReport::Rewrite::AskFirst, QStringLiteral("土工事データ"));
+    return ReadReport(RewriteRule::AskFirst, QStringLiteral("土工事データ"));
 }
 
 struct DokojiRead {

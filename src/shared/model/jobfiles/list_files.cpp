@@ -17,257 +17,137 @@ namespace {
 
 QString listFile(const char* stem) { return JobFileName(QLatin1String(stem)); }
 
-// The texts a writer's line of `line` holds before the first that is not in the writer's form
-// ("text" up to a comma or the line's end; a plain value up to a comma, as older files may hold
-// it; blanks around either passed over), at most `n`; `bad` the 1-based place of that first one,
-// 0 when the line holds n texts in that form and nothing after them.
-QStringList writerTexts(const QString& line, int n, int& bad)
-{
-    QStringList texts;
-    qsizetype pos = 0;
-    bad = 0;
-    auto blanks = [&] {
-        while (pos < line.size() && (line[pos] == QLatin1Char(' ') || line[pos] == QLatin1Char('\t')))
-            ++pos;
-    };
-    for (int k = 1; k <= n; ++k) {
-        blanks();
-        if (pos < line.size() && line[pos] == QLatin1Char('"')) {
-            const qsizetype close = line.indexOf(QLatin1Char('"'), pos + 1);
-            if (close < 0) {
-                bad = k;
-                return texts;
-            }
-            texts << line.mid(pos + 1, close - pos - 1);
-            pos = close + 1;
-            blanks();
-            if (pos < line.size() && line[pos] != QLatin1Char(',')) {
-                bad = k;
-                texts.removeLast();
-                return texts;
-            }
-        } else {
-            if (pos >= line.size()) {   // the line ends before this text
-                bad = k;
-                return texts;
-            }
-            qsizetype comma = line.indexOf(QLatin1Char(','), pos);
-            if (comma < 0)
-                comma = line.size();
-            const QString plain = line.mid(pos, comma - pos);
-            if (plain.contains(QLatin1Char('"'))) {
-                bad = k;
-                return texts;
-            }
-            texts << plain.trimmed();
-            pos = comma;
-        }
-        if (k < n) {
-            if (pos >= line.size() || line[pos] != QLatin1Char(',')) {
-                bad = k + 1;
-                return texts;
-            }
-            ++pos;
-        }
-    }
-    blanks();
-    if (pos < line.size())
-        bad = n + 1;
-    return texts;
-}
-
-// Line `i` holds n texts in the writer's form.
-bool writerLine(ListFileLines& file, qsizetype i, int n)
-{
-    const ListLineValues& v = file.split(i);
-    if (v.failed || v.values.size() != n)
-        return false;
-    int bad = 0;
-    writerTexts(file.line(i), n, bad);
-    return bad == 0;
-}
-
-// The line of a mark that begins at line `first`: that line alone when it holds the mark's n
-// texts in the writer's form; else that line with the next one or two when the texts run over
-// their line ends (a text with a line break in it), unless the next line is a mark of its own;
-// else that line alone, damaged.
-struct MarkLines {
-    bool blank = false;     // the line holds no value and so no mark
-    qsizetype last = 0;     // the mark's last line
-    QStringList values;     // its texts as Input # reads them, when it holds n
-    QString text;           // its lines, joined by their line ends, when it holds n
-    bool whole = false;     // it holds n texts
+// The values of a mark's lines (its bytes, line ends between them) out of its writer's form,
+// 0-based, and how many values the lines hold by that form: a quoted text with anything but blanks
+// between its closing quote and the comma or line end after it, a text left open, or a plain
+// value holding a quote (no entry of these lists writes one). Values are parted by commas and by
+// line ends; a comma at a line's end runs on on the next line. Quotes, commas and line ends are
+// single bytes in Windows-31J, never the second byte of a character.
+struct OutOfForm {
+    std::vector<int> values;
+    int held = 0;
 };
-MarkLines markLines(ListFileLines& file, qsizetype first, int n)
+OutOfForm outOfForm(const QByteArray& text)
 {
-    MarkLines m;
-    m.last = first;
-    const ListLineValues& own = file.split(first);
-    if (!own.failed && own.values.isEmpty()) {
-        m.blank = true;
-        return m;
-    }
-    if (!own.failed && own.values.size() == n) {
-        m.values = own.values;
-        m.text = file.line(first);
-        m.whole = true;
-        int bad = 0;
-        writerTexts(m.text, n, bad);
-        if (bad == 0)
-            return m;
-        // Input # reads n texts, but one is out of the writer's form: a text that goes on on
-        // the next line, or a quote left open at the line's end
-    }
-    QString joined = file.line(first);
-    for (qsizetype next = first + 1; next < file.size() && next <= first + 2; ++next) {
-        if (writerLine(file, next, n))
-            break;   // the next line is a mark of its own
-        joined += QStringLiteral("\r\n") + file.line(next);
-        const ListLineValues v = ListLine_Split(joined);
-        if (!v.failed && v.values.size() == n) {
-            int bad = 0;
-            writerTexts(joined, n, bad);
-            if (bad == 0) {
-                m.last = next;
-                m.values = v.values;
-                m.text = joined;
-                m.whole = true;
-                return m;
-            }
+    OutOfForm out;
+    const qsizetype n = text.size();
+    auto blank = [&](qsizetype i) { return text[i] == ' ' || text[i] == '\t'; };
+    auto lineEnd = [&](qsizetype i) { return text[i] == '\r' || text[i] == '\n'; };
+    qsizetype p = 0;
+    bool lineStart = true;
+    while (p < n) {
+        while (p < n && blank(p))
+            ++p;
+        if (lineStart && p < n && lineEnd(p)) {   // a blank line, which holds no value
+            ++p;
+            continue;
         }
-        if (!v.failed && v.values.size() > n)
-            break;
+        lineStart = false;
+        bool wrong = false;
+        if (p < n && text[p] == '"') {
+            const qsizetype close = text.indexOf('"', p + 1);
+            wrong = close < 0;
+            p = close < 0 ? n : close + 1;
+            while (p < n && blank(p))
+                ++p;
+            wrong = wrong || (p < n && text[p] != ',' && !lineEnd(p));
+        }
+        for (; p < n && text[p] != ',' && !lineEnd(p); ++p)
+            wrong = wrong || text[p] == '"';
+        if (wrong)
+            out.values.push_back(out.held);
+        ++out.held;
+        if (p < n && text[p] == ',')
+            ++p;
+        while (p < n && lineEnd(p)) {
+            ++p;
+            lineStart = true;
+        }
     }
-    return m;
+    return out;
 }
 
-// The list file's marks, each from its own line or lines; `names(n)` names value n.
-template <class Rec>
-ListTextsRead<Rec> readList(const QString& fileName, int limit, const QString& listName, QString (*itemName)(int))
+// A mark: its one line of texts, as its writer writes it (the rest of a line a line break cut is
+// the reading's). A value out of the writer's form is damaged, and so is every value after it.
+template <class Rec> void readMark(ListMarkReading& in, Rec& m)
 {
-    constexpr int n = int(std::tuple_size_v<decltype(Rec::Items)>);
+    constexpr qsizetype want = qsizetype(std::tuple_size_v<decltype(Rec::Items)>);
+    std::array<QString*, want> texts;
+    for (size_t k = 0; k < texts.size(); ++k)
+        texts[k] = &m.Items[k];
+    if (!in.line(texts))
+        return;
+    in.asWholeLines(texts);
+    // the values before the first one out of form read as their writer wrote them; from it on the
+    // values do not stand as laid out, and none is taken (nor any text holding a quote)
+    const OutOfForm bad = outOfForm(in.bytes());
+    const int first = bad.values.empty() ? int(want) : bad.values.front();
+    for (int k = 0; k < int(want); ++k)
+        if (k >= first || texts[size_t(k)]->contains(QLatin1Char('"'))) {
+            texts[size_t(k)]->clear();
+            in.fieldDamaged(k);
+        }
+}
+
+template <class Rec> const QString& nameOf(const Rec& m) { return m.item(1); }
+
+// The list file's marks, each from its own line; `names` names its values in file order.
+template <class Rec> ListTextsRead<Rec> readList(const QString& fileName, int limit, std::span<const QString> names)
+{
     ListTextsRead<Rec> r;
-    r.report = ReadReport(ReadReport::Rewrite::AskFirst, listName);
-    r.report.file = fileName;
-    ListFileLines file(JobFilePath(fileName));
-    r.report.found = file.found();
-    if (!file.found() || file.size() == 0)
-        return r;
-    int claimed = 0;
-    const bool counted = ListLine_Count(file.line(0), claimed);
-    // a first line of more than one value is no count line gone wrong but a mark whose count
-    // line is missing: it is read as the first mark
-    const qsizetype firstMark = !counted && file.split(0).values.size() > 1 ? 0 : 1;
-    int place = 0;
-    QStringList pastLimit;
-    for (qsizetype i = firstMark; i < file.size(); ++i) {
-        const MarkLines lines = markLines(file, i, n);
-        if (lines.blank)
-            continue;
-        ++place;
-        Rec rec;
-        QStringList damaged;
-        std::vector<int> unreadItems;
-        if (lines.whole) {
-            // a text out of the writer's form (a quote left open at the line's end) is damaged
-            // though Input # reads it
-            int bad = 0;
-            writerTexts(lines.text, n, bad);
-            for (int k = 1; k <= n; ++k) {
-                const QString& t = lines.values[k - 1];
-                // the writer never writes a quote into a text
-                if (vb::Field_ReadsBack(t) && !t.contains(QLatin1Char('"')) && k != std::min(bad, n)) {
-                    rec.item(k) = t;
-                } else {
-                    damaged << itemName(k);
-                    unreadItems.push_back(k);
-                }
-            }
-        } else {
-            int bad = 0;
-            const QStringList texts = writerTexts(file.line(i), n, bad);
-            for (int k = 1; k <= int(texts.size()); ++k)
-                rec.item(k) = texts[k - 1];
-            for (int k = int(texts.size()) + 1; k <= n; ++k)
-                unreadItems.push_back(k);
-            damaged << (bad > n ? QStringLiteral("最後の値の後") : itemName(bad == 0 ? n : bad));
-        }
-        const bool named = !damaged.contains(itemName(1));
-        if (place > limit) {
-            if (named)
-                pastLimit << rec.item(1);
-            else
-                ++r.report.leftOut;
-            i = lines.last;
-            continue;
-        }
-        if (!named) {
-            const QString unread = QStringLiteral("%1 番目の符号").arg(place);
-            r.unread << unread;
-            r.report.problem(QStringLiteral("%1の%2が読めません。").arg(unread, damaged.join(QStringLiteral("・"))));
-        } else {
-            r.marks.push_back(rec);
-            r.places.push_back(place);
-            QByteArray kept;
-            if (!damaged.isEmpty()) {
-                for (qsizetype k = i; k <= lines.last; ++k)
-                    kept += file.bytes(k) + "\r\n";
-                r.report.problem(
-                    QStringLiteral("符号 %1 の%2が読めません。").arg(rec.item(1), damaged.join(QStringLiteral("・"))));
-            }
-            r.keptLines.push_back(kept);
-            r.unreadItems.push_back(unreadItems);
-        }
-        i = lines.last;
-    }
-    if (!pastLimit.isEmpty()) {
-        r.unread << pastLimit;
-        r.report.problem(QStringLiteral("%1符号を超える %2 は読んでいません。").arg(limit).arg(ListMarkNames_Text(pastLimit)));
-    }
-    if (r.report.leftOut > 0)
-        r.unread << QStringLiteral("%1符号を超える%2符号").arg(limit).arg(r.report.leftOut);
-    if (!counted)
-        r.report.countDamaged = true;
-    else if (claimed > place)
-        r.report.cut = true;
-    else if (claimed < place)
-        r.report.problem(QStringLiteral("%1 の符号数 %2 は、ファイルにある%3符号より少なくなっています。")
-                             .arg(fileName)
-                             .arg(claimed)
-                             .arg(place));
+    r.rule = RewriteRule::AskFirst;
+    ListFileLines lines(JobFilePath(fileName));
+    ListMarks_Read(lines, r, r.marks, r.kept, limit, names, readMark<Rec>, nameOf<Rec>);
     return r;
 }
 
-// The count line and each mark's texts on one line; a damaged mark still unchanged as the file
-// held it.
+// The count line and each mark's texts on one line; a mark that is one of `kept` unchanged as the
+// file held it.
 template <class Rec>
-bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit, const ListTextsRead<Rec>* read)
+ListFileWriteResult writeList(const QString& fileName, const std::vector<Rec>& marks, int limit, const ListKept<Rec>& kept)
 {
-    if (marks.size() > size_t(limit))
-        return false;
-    const std::vector<const QByteArray*> back = read ? read->linesBack(marks) : std::vector<const QByteArray*>();
-    return JobFile_Rewrite(JobFilePath(fileName), [&](vb::OutputFile& out) {
+    ListFileWriteResult r;
+    if (kept.unreadRest()) {
+        r.status = ListFileWriteStatus::NotReadWhole;
+        return r;
+    }
+    if (marks.size() > size_t(limit)) {
+        r.status = ListFileWriteStatus::TooMany;
+        return r;
+    }
+    for (const Rec& m : marks)
+        for (const QString& t : m.Items)
+            if (!vb::Field_ReadsBack(t) || t.contains(QLatin1Char('"'))) {   // the reading takes no quote
+                r.status = ListFileWriteStatus::Unreadable;
+                r.markName = m.item(1);
+                return r;
+            }
+    const bool written = JobFile_Rewrite(JobFilePath(fileName), [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept);
         out.write({int16_t(marks.size())});
-        for (size_t i = 0; i < marks.size(); ++i) {
-            if (i < back.size() && back[i]) {
-                out.printBytes(*back[i]);
+        for (const Rec& m : marks) {
+            if (const QByteArray* asRead = keptLines.lineOf(m)) {
+                out.printBytes(*asRead);
                 continue;
             }
             QStringList line;
-            for (const QString& t : marks[i].Items)
+            for (const QString& t : m.Items)
                 line << vb::Field(t).writeText();
             out.print(line.join(QLatin1Char(',')));
         }
     });
+    if (!written)
+        r.status = ListFileWriteStatus::Failed;
+    return r;
 }
 
-const QString kDksItemNames[kDksListItems] = {
+const std::array<QString, kDksListItems> kDksItemNames = {
     QStringLiteral("符号"),     QStringLiteral("柱脚長"),   QStringLiteral("法面高"),   QStringLiteral("ベース高"),
     QStringLiteral("捨ｺﾝ高"),   QStringLiteral("砂利高"),   QStringLiteral("縦筋本数"), QStringLiteral("縦筋径"),
     QStringLiteral("横筋本数"), QStringLiteral("横筋径"),   QStringLiteral("斜筋本数"), QStringLiteral("斜筋径"),
     QStringLiteral("ﾊｶﾏ筋縦"),  QStringLiteral("ﾊｶﾏ筋横"),  QStringLiteral("端筋径"),   QStringLiteral("ﾍﾞｰｽ立上"),
 };
-const QString kCftItemNames[kCftListItems] = {
+const std::array<QString, kCftListItems> kCftItemNames = {
     QStringLiteral("符号"),           QStringLiteral("立上壁厚さ"),       QStringLiteral("立上壁高さ"),
     QStringLiteral("法面高"),         QStringLiteral("ベース高"),         QStringLiteral("捨ｺﾝ高"),
     QStringLiteral("砂利高"),         QStringLiteral("基礎両端筋径"),     QStringLiteral("基礎短辺主筋径"),
@@ -287,80 +167,113 @@ QString CftListFileName() { return listFile("CFTlist"); }
 QString DksListItem_Name(int n) { return n >= 1 && n <= kDksListItems ? kDksItemNames[n - 1] : QString(); }
 QString CftListItem_Name(int n) { return n >= 1 && n <= kCftListItems ? kCftItemNames[n - 1] : QString(); }
 
-template <class Rec>
-std::vector<const QByteArray*> ListTextsRead<Rec>::linesBack(const std::vector<Rec>& written) const
+namespace {
+
+const ListReadWords kDksWords{.list = QStringLiteral("独立基礎リスト"), .unit = QStringLiteral("符号"),
+                              .holder = QStringLiteral("独立基礎リスト")};
+const ListReadWords kCftWords{.list = QStringLiteral("布基礎リスト"), .unit = QStringLiteral("符号"),
+                              .holder = QStringLiteral("布基礎リスト")};
+
+template <class Rec> struct ListOf;
+template <> struct ListOf<DksListRec> {
+    static QString file() { return DksListFileName(); }
+    static const ListReadWords& words() { return kDksWords; }
+    static constexpr int limit = kMaxDksListMarks;
+    static QString itemName(int n) { return DksListItem_Name(n); }
+};
+template <> struct ListOf<CftListRec> {
+    static QString file() { return CftListFileName(); }
+    static const ListReadWords& words() { return kCftWords; }
+    static constexpr int limit = kMaxCftListMarks;
+    static QString itemName(int n) { return CftListItem_Name(n); }
+};
+
+} // namespace
+
+template <class Rec> QString ListTextsRead<Rec>::message() const
 {
-    std::vector<const QByteArray*> back(written.size(), nullptr);
-    std::vector<bool> given(marks.size(), false);
-    for (size_t w = 0; w < written.size(); ++w) {
-        for (size_t i = 0; i < marks.size(); ++i) {
-            if (marks[i].item(1) != written[w].item(1))
-                continue;
-            // the first mark of the name read is the one a gathering takes
-            if (!given[i] && !keptLines[i].isEmpty() && marks[i] == written[w]) {
-                back[w] = &keptLines[i];
-                given[i] = true;
-            }
-            break;
-        }
-    }
-    return back;
+    return ListRead_Message(*this, ListOf<Rec>::words(), ListOf<Rec>::file(),
+                            {.read = qsizetype(marks.size()), .limit = ListOf<Rec>::limit});
 }
 
-template <class Rec> QStringList ListTextsRead<Rec>::lostBy(const std::vector<Rec>& written) const
+template <class Rec> QStringList ListTexts_LostBy(const ListTextsRead<Rec>& read, const std::vector<Rec>& written)
 {
-    QStringList lost = unread;
-    const std::vector<const QByteArray*> back = linesBack(written);
-    for (size_t i = 0; i < marks.size(); ++i) {
-        if (keptLines[i].isEmpty() || std::find(back.begin(), back.end(), &keptLines[i]) != back.end())
+    auto named = [&](int number) {
+        const QString& name = nameOf(read.marks[size_t(number - 1)]);
+        return name.isEmpty() ? QStringLiteral("%1 番目の符号").arg(number) : name;
+    };
+    QStringList lost;
+    // what was not read: the marks past the limit, those after a reading that lost its step
+    lost << read.leftOutNames;
+    if (read.leftOutUnnamed > 0)
+        lost << QStringLiteral("%1符号を超える%2符号").arg(ListOf<Rec>::limit).arg(read.leftOutUnnamed);
+    if (read.ranOnAt > 0)
+        lost << (read.ranOnName.isEmpty() ? QStringLiteral("%1 番目の符号").arg(read.ranOnAt) : read.ranOnName) +
+                    QStringLiteral("から後の符号");
+    // the kept marks whose lines the write puts back
+    std::vector<bool> back(read.kept.marks.size(), false);
+    ListKeptLines keptLines(read.kept);
+    for (const Rec& w : written)
+        if (const QByteArray* line = keptLines.lineOf(w))
+            for (size_t i = 0; i < back.size(); ++i)
+                back[i] = back[i] || line == &read.kept.marks[i].line;
+    // each mark's kept lines (in file order), -1 none
+    std::vector<int> keptOf(read.marks.size(), -1);
+    for (size_t n = 0, k = 0; n < read.marks.size() && k < read.kept.marks.size(); ++n) {
+        const ListKeptMark<Rec>& kept = read.kept.marks[k];
+        if (!(kept.asRead == read.marks[n]))
             continue;
-        const QString& name = marks[i].item(1);
-        const bool first = std::find_if(marks.begin(), marks.end(), [&](const Rec& m) { return m.item(1) == name; }) ==
-                           marks.begin() + qsizetype(i);
-        const auto w = std::find_if(written.begin(), written.end(), [&](const Rec& m) { return m.item(1) == name; });
-        const bool entered = first && w != written.end() &&
-                             std::all_of(unreadItems[i].begin(), unreadItems[i].end(),
-                                         [&](int k) { return !w->item(k).isEmpty(); });
-        if (!entered)
-            lost << name;
+        const int alike = int(std::count(read.marks.begin(), read.marks.begin() + qsizetype(n), read.marks[n]));
+        if (kept.alike == alike)
+            keptOf[n] = int(k++);
+    }
+    // the mark the end of a cut file fell within, whose bytes the write does not put back
+    if (read.cut && !read.marks.empty())
+        lost << named(int(read.marks.size()));
+    // a damaged mark whose lines do not go back loses its unread values unless they were entered
+    // since: the written mark of its name holds them, where it is the first of its name (the one
+    // a gathering takes)
+    for (const ListMarkDamage& d : read.damage) {
+        if (d.number < 1 || size_t(d.number) > read.marks.size())
+            continue;
+        const int kept = keptOf[size_t(d.number - 1)];
+        if (kept >= 0 && back[size_t(kept)])
+            continue;
+        const Rec& asRead = read.marks[size_t(d.number - 1)];
+        const QString& name = nameOf(asRead);
+        auto ofName = [&](const Rec& m) { return nameOf(m) == name; };
+        const auto w = std::find_if(written.begin(), written.end(), ofName);
+        bool entered = !name.isEmpty() && w != written.end() &&
+                       std::find_if(read.marks.begin(), read.marks.end(), ofName) - read.marks.begin() == d.number - 1;
+        for (int n = 2; entered && n <= int(asRead.Items.size()); ++n)
+            if (d.fields.isEmpty() || d.fields.contains(ListOf<Rec>::itemName(n)))
+                entered = !w->item(n).isEmpty();
+        if (!entered && !lost.contains(named(d.number)))
+            lost << named(d.number);
     }
     return lost;
 }
 
 template struct ListTextsRead<DksListRec>;
 template struct ListTextsRead<CftListRec>;
+template QStringList ListTexts_LostBy(const DksListRead&, const std::vector<DksListRec>&);
+template QStringList ListTexts_LostBy(const CftListRead&, const std::vector<CftListRec>&);
 
-DksListRead DksList_Read(int limit)
+DksListRead DksList_Read() { return readList<DksListRec>(DksListFileName(), kMaxDksListMarks, kDksItemNames); }
+
+CftListRead CftList_Read() { return readList<CftListRec>(CftListFileName(), kMaxCftListMarks, kCftItemNames); }
+
+std::vector<DksListRec> DksListFile_Read() { return DksList_Read().marks; }
+std::vector<CftListRec> CftListFile_Read() { return CftList_Read().marks; }
+
+ListFileWriteResult DksListFile_Write(const std::vector<DksListRec>& marks, const ListKept<DksListRec>& kept)
 {
-    return readList<DksListRec>(DksListFileName(), limit, QStringLiteral("独立基礎リスト"), DksListItem_Name);
+    return writeList(DksListFileName(), marks, kMaxDksListMarks, kept);
 }
 
-CftListRead CftList_Read(int limit)
+ListFileWriteResult CftListFile_Write(const std::vector<CftListRec>& marks, const ListKept<CftListRec>& kept)
 {
-    return readList<CftListRec>(CftListFileName(), limit, QStringLiteral("布基礎リスト"), CftListItem_Name);
-}
-
-std::vector<DksListRec> DksListFile_Read(int limit) { return DksList_Read(limit).marks; }
-std::vector<CftListRec> CftListFile_Read(int limit) { return CftList_Read(limit).marks; }
-
-bool DksListFile_Write(const std::vector<DksListRec>& marks)
-{
-    return writeList<DksListRec>(DksListFileName(), marks, kMaxDksListMarks, nullptr);
-}
-
-bool CftListFile_Write(const std::vector<CftListRec>& marks)
-{
-    return writeList<CftListRec>(CftListFileName(), marks, kMaxCftListMarks, nullptr);
-}
-
-bool DksListFile_Write(const std::vector<DksListRec>& marks, const DksListRead& read)
-{
-    return writeList(DksListFileName(), marks, kMaxDksListMarks, &read);
-}
-
-bool CftListFile_Write(const std::vector<CftListRec>& marks, const CftListRead& read)
-{
-    return writeList(CftListFileName(), marks, kMaxCftListMarks, &read);
+    return writeList(CftListFileName(), marks, kMaxCftListMarks, kept);
 }
 
 } // namespace qrt95

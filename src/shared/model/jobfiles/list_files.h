@@ -4,7 +4,7 @@
 // list's "KDNlist" stair_list_file.h, the openings list's "Doorlist" door_list_file.h). Each is a
 // count line, then one line a mark of its texts in file order. Their records, file names, readers
 // and writers.
-#include "shared/model/jobfiles/read_report.h"
+#include "shared/model/jobfiles/list_read.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,8 +15,8 @@
 
 namespace qrt95 {
 
-// Marks a list holds.
-inline constexpr int kMaxDksListMarks = 256;
+// Marks a list, its file and every reader of it hold.
+inline constexpr int kMaxDksListMarks = 128;
 inline constexpr int kMaxCftListMarks = 128;
 
 // Values a mark.
@@ -64,46 +64,39 @@ QString CftListFileName();
 QString DksListItem_Name(int n);
 QString CftListItem_Name(int n);
 
-// What a reading of a list file of mark texts found. Each mark is read from its own line, as its
-// writer lays it out, or from the lines over which a text with a line break in it runs; a line
-// that does not hold its mark's texts damages that mark alone and every other mark reads as it
-// stands. The count line only checks the marks found. A damaged mark whose name reads is kept
-// with the texts that read (the others empty) and its lines as the file holds them; one whose
-// name does not read is no mark. Marks past the limit are not read.
-template <class Rec> struct ListTextsRead {
-    std::vector<Rec> marks;              // file order
-    std::vector<int> places;             // each mark's place among the file's marks, 1-based
-    std::vector<QByteArray> keptLines;   // each mark's lines as the file holds them when damaged, else empty
-    std::vector<std::vector<int>> unreadItems;   // each mark's values (1-based) not read, empty as read
-    QStringList unread;                  // what was not read: damaged marks without a name, marks past the limit
-    ReadReport report;
-
-    // The damaged marks' lines a write puts back: `written` mark i's lines when the first mark of
-    // its name read (the one whose texts a gathering takes) is damaged and `written` holds its
-    // texts unchanged; null otherwise. Each kept line goes back once, to its own mark.
-    std::vector<const QByteArray*> linesBack(const std::vector<Rec>& written) const;
-    // What a write of `written` would lose that was not read: every entry of `unread`, and each
-    // damaged mark whose lines do not go back (its name) unless the written mark of its name
-    // (the first) holds every value it did not read, entered since.
-    QStringList lostBy(const std::vector<Rec>& written) const;
+// What a reading of a list file of mark texts found (ListMarks_Read, list_read.h): each mark
+// read from its own line as its writer lays it out; the count line only checks the marks read to
+// the end of the file. A damaged mark keeps the texts that read (the others empty) and its lines
+// as the file holds them (kept); marks past the limit are named and not read. A file not read
+// whole is written over once the user agrees (rule AskFirst).
+template <class Rec> struct ListTextsRead : ListReadReport {
+    std::vector<Rec> marks;   // file order
+    ListKept<Rec> kept;       // the damaged marks among them, as the file holds them
+    // "" when whole; otherwise what was read and what was not.
+    QString message() const;
 };
 using DksListRead = ListTextsRead<DksListRec>;
 using CftListRead = ListTextsRead<CftListRec>;
 
-// DksList_Read and CftList_Read: the job's file, at most `limit` marks. A missing file gives
-// none, found false.
-DksListRead DksList_Read(int limit = kMaxDksListMarks);
-CftListRead CftList_Read(int limit = kMaxCftListMarks);
+// DksList_Read and CftList_Read: the job's file, at most kMaxDksListMarks / kMaxCftListMarks
+// marks. A missing file gives none, found false.
+DksListRead DksList_Read();
+CftListRead CftList_Read();
 // Their marks alone.
-std::vector<DksListRec> DksListFile_Read(int limit = kMaxDksListMarks);
-std::vector<CftListRec> CftListFile_Read(int limit = kMaxCftListMarks);
+std::vector<DksListRec> DksListFile_Read();
+std::vector<CftListRec> CftListFile_Read();
 
-// Writers: the whole file through the atomic rewrite. False, leaving the file as it was, for more
-// marks than the list holds, or when the file cannot be written. Given the reading of the file, a
-// damaged mark still unchanged is written back as the file held it (linesBack).
-bool DksListFile_Write(const std::vector<DksListRec>& marks);
-bool CftListFile_Write(const std::vector<CftListRec>& marks);
-bool DksListFile_Write(const std::vector<DksListRec>& marks, const DksListRead& read);
-bool CftListFile_Write(const std::vector<CftListRec>& marks, const CftListRead& read);
+// Writers: the whole file through the atomic rewrite, or nothing: more marks than the list holds,
+// a text that would not read back, a file `kept` may not write over (its reading's answer,
+// ListKept::agreed() once the user said yes) or one that cannot be written is left as it was. A
+// mark that is one of `kept` unchanged is written back as the file held it.
+ListFileWriteResult DksListFile_Write(const std::vector<DksListRec>& marks, const ListKept<DksListRec>& kept);
+ListFileWriteResult CftListFile_Write(const std::vector<CftListRec>& marks, const ListKept<CftListRec>& kept);
+
+// What a write of `written` over the file that `read` read would drop of what was not read: the
+// marks past the limit or past the count (by name, else by place) when the file was not read
+// whole, and each damaged mark whose lines do not go back (its name, else its place) unless the
+// written mark of its name (the first) holds every value it did not read, entered since.
+template <class Rec> QStringList ListTexts_LostBy(const ListTextsRead<Rec>& read, const std::vector<Rec>& written);
 
 } // namespace qrt95

@@ -128,7 +128,7 @@ ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* co
     std::string_view bytes;
     if (targets.size() > SplitMemo::kMostTargets || !line.fileBytes(bytes)) {
         Count c;
-        c.failed = !file_->lineTexts(line, targets, c.values, c.open);
+        c.failed = !file_->lineTexts(line, targets, c.values, c.open, &c.skippedAt);
         return c;
     }
     if (!memo_)
@@ -146,7 +146,7 @@ ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* co
         return slot.count;
     }
     Count c;
-    c.failed = !file_->lineTexts(line, targets, c.values, c.open);
+    c.failed = !file_->lineTexts(line, targets, c.values, c.open, &c.skippedAt);
     slot.used = true;
     slot.bytes = bytes;
     slot.hash = hash;
@@ -165,12 +165,14 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
     // a text cut by more line breaks than this is taken for a quote left open
     constexpr qsizetype kMostLines = 8;
     const Count c = splitInto(i, targets);
-    MarkLine m{1, c.values, c.failed, c.open};
+    MarkLine m{1, c.values, c.failed, c.open, c.skippedAt};
     if (!c.open)
         return m;
     const qsizetype want = qsizetype(targets.size());
     const std::vector<QString*> counted(targets.size(), nullptr);
     for (qsizetype j = i + 1; j < size() && j - i < kMostLines; ++j) {
+        if (blank(j))
+            break;   // a blank line ends it: no text runs on over one
         const vb::InputFile::RawField span = vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(j)]);
         qsizetype n = 0;
         bool open = false;
@@ -180,8 +182,8 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
         // the text closed within the line's values, or still open where the file ends
         if (!open || j + 1 == size()) {
             Count s;
-            s.failed = !file_->lineTexts(span, targets, s.values, s.open);
-            m = {j - i + 1, s.values, s.failed, s.open};
+            s.failed = !file_->lineTexts(span, targets, s.values, s.open, &s.skippedAt);
+            m = {j - i + 1, s.values, s.failed, s.open, s.skippedAt};
             break;
         }
     }

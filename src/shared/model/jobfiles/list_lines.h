@@ -59,18 +59,21 @@ public:
         qsizetype values = 0;
         bool failed = false;
         bool open = false;   // the line ends within a quoted text nothing on it closes
+        qsizetype skippedAt = -1;   // the first value with more after its closing quote, -1: none
     };
     Count splitInto(qsizetype i, std::span<QString* const> targets);
     // One line of a mark as its writer writes it, from line i on, its values into targets as
     // splitInto takes them (the targets one a value the line should hold). A line that ends
     // within a quoted text, where the next lines close that text and then hold just the rest of
     // the line's values, is one line cut by line breaks: `lines` counts the file's lines it takes.
-    // Otherwise it is line i alone (`open` when it ends within a quoted text).
+    // Otherwise it is line i alone (`open` when it ends within a quoted text); no text runs on
+    // over a blank line.
     struct MarkLine {
         qsizetype lines = 1;
         qsizetype values = 0;
         bool failed = false;
         bool open = false;
+        qsizetype skippedAt = -1;
     };
     MarkLine markLine(qsizetype i, std::span<QString* const> targets);
     // Lines first to last as the file holds them, line ends between them included, and CR LF.

@@ -14,22 +14,28 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
 {
     const int base = valuesBefore_;
     valuesBefore_ += int(targets.size());
-    while (next_ < lines_.size() && lines_.blank(next_))
-        ++next_;
+    // a blank line no writer writes: the mark's lines go back as the file holds them
+    for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
+        otherBreaks_ = true;
     if (next_ >= lines_.size()) {
         cut_ = true;
         return false;
     }
-    const ListFileLines::MarkLine m = lines_.markLine(next_, targets);
+    lineStart_ = next_;
+    ListFileLines::MarkLine m = lines_.markLine(next_, targets);
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
     lineWhole_ = m.values >= want;
     lineValues_ = m.values;
-    // the file ends without a line end where more is to come: its last value may be cut within
+    // the file ends without a line end where more is to come (more of the mark, or marks the
+    // count gives after it): its last value may be cut within
     const bool endCut = last && !lines_.endsWithLineEnd() && (names.more || moreMarks_);
     const qsizetype n = std::min(m.values, want);
-    auto refused = [&](qsizetype k) { return targets[size_t(k)] && !vb::Field_ReadsBack(*targets[size_t(k)]); };
+    // a text no writer writes back, or one its writer would not have followed by more
+    auto refused = [&](qsizetype k) {
+        return k == m.skippedAt || (targets[size_t(k)] && !vb::Field_ReadsBack(*targets[size_t(k)]));
+    };
     auto drop = [&](qsizetype k) {
         if (targets[size_t(k)])
             targets[size_t(k)]->clear();
@@ -49,8 +55,9 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
             if (QString* target = targets[size_t(want - names.tail + t)])
                 *target = all[all.size() - names.tail + t];
     };
-    if (last && !m.failed && (m.values < want || m.open || (endCut && m.values == want))) {
-        // the file ends within the mark's line: what it holds stands, less a text the end cut
+    if (last && !lines_.endsWithLineEnd() && !m.failed && (m.values < want || m.open || (endCut && m.values == want))) {
+        // the file's bytes end within the mark's line: what it holds stands, less a text the end
+        // cut (a last line with its line end is the mark's own, damaged where it is no line of it)
         cut_ = true;
         for (qsizetype k = 0; k < n; ++k)
             if (refused(k))
@@ -61,6 +68,39 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         if (lastCut && m.values >= 1 && m.values <= want && targets[size_t(m.values - 1)])
             targets[size_t(m.values - 1)]->clear();
         return true;
+    }
+    if (!m.failed && !m.open && (m.values < want || (m.values == want && m.skippedAt == want - 1)) && !last) {
+        // a line broken where its writer wrote a comma: its whole lines that make its values
+        // or one holding a text that holds a quote and is cut by a line break (that text not read)
+        QStringList values;
+        qsizetype after = 0;
+        int cutText = -1;
+        bool joined = joinedLines(lineStart_, want, values, after, &cutText);
+        if (!joined && !counts_.empty()) {   // else a line break (or a lone CR) within a value
+            cutText = -1;
+            joined = joinedLines(lineStart_, want, values, after, &cutText, true);
+        }
+        if (joined) {
+            for (qsizetype k = 0; k < want; ++k)
+                if (targets[size_t(k)])
+                    *targets[size_t(k)] = values[k];
+            next_ = after;
+            otherBreaks_ = lineWhole_ = true;
+            lineValues_ = want;
+            if (cutText >= 0)
+                drop(cutText);
+            return true;
+        }
+    }
+    if (!m.failed && (m.values != want || m.skippedAt == want - 1)) {
+        // the lines after it that are its rest: a text of it cut by a line break, or values after
+        // a line break where a comma stood
+        qsizetype rest = 0;
+        const bool cutText = m.skippedAt >= 0 && m.skippedAt == m.values - 1;
+        while (next_ + rest < lines_.size() && continuesLine(next_ + rest, cutText && rest == 0))
+            ++rest;
+        next_ += rest;
+        m.lines += rest;
     }
     if (!m.failed && m.values == want) {
         // a text no writer writes back, or the one left open at the line's end, is not taken
@@ -100,6 +140,121 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     return true;
 }
 
+bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText)
+{
+    if (lines_.blank(j))
+        return false;
+    const QString line = lines_.line(j).trimmed();
+    // within a text: after a line whose last text was cut, or where the line is none of the list's
+    auto withinText = [&] {
+        if (line != QLatin1String("\"") && !line.startsWith(QLatin1String("\",")))
+            return false;
+        const qsizetype n = lines_.splitInto(j, {}).values;
+        return afterCutText || std::find(counts_.begin(), counts_.end(), int(n)) == counts_.end();
+    };
+    return line.startsWith(QLatin1Char(',')) || (quotedFirst_ && !line.startsWith(QLatin1Char('"')))
+           || (j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(','))) || withinText();
+}
+
+qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
+{
+    qsizetype i = next_;
+    while (i < lines_.size() && lines_.blank(i))
+        ++i;
+    if (i >= lines_.size())
+        return -1;
+    const std::vector<QString*> counted(static_cast<size_t>(want), nullptr);
+    return lines_.markLine(i, counted).values;
+}
+
+bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText,
+                                  bool withinValue)
+{
+    int parts = 0;   // the lines joined
+    // a text cut by more lines than this is no line of the mark
+    constexpr qsizetype kMostLines = 64;
+    QStringList done;   // the values before a text cut by a line break, that text the last
+    QString joined;     // the lines after it, joined
+    bool inText = false;   // the line before ended within a text that holds a quote
+    for (qsizetype j = from; j < lines_.size() && j - from < kMostLines; ++j) {
+        if (lines_.blank(j))
+            continue;
+        QString line = lines_.line(j);
+        if (inText) {
+            // the rest of that text: its closing quote, then the rest of the line's values
+            const QString rest = line.trimmed();
+            const QString after = rest.mid(1).trimmed();
+            if (!rest.startsWith(QLatin1Char('"')) || !(after.isEmpty() || after.startsWith(QLatin1Char(','))))
+                return false;
+            line = after.mid(1);
+        }
+        // a last line the end of the file may cut within is no whole line
+        if (j + 1 == lines_.size() && !lines_.endsWithLineEnd())
+            return false;
+        // (the rest of a cut text's line is read with the values before it)
+        const ListFileLines::Count c = inText ? ListFileLines::Count{} : lines_.splitInto(j, {});
+        if (c.failed || c.open)
+            return false;
+        // a text holding a quote as its line's last value: that text cut by a line break
+        const bool cutHere = c.skippedAt >= 0 && c.skippedAt == c.values - 1 && cutText && *cutText < 0 && !inText;
+        if (c.skippedAt >= 0 && !cutHere)
+            return false;
+        // a line break where a comma stood (withinValue: within the value the second line goes
+        // on with, where that line holds the values of none of the list's lines)
+        if (!joined.isEmpty() && !inText && !joined.trimmed().endsWith(QLatin1Char(','))
+            && !line.trimmed().startsWith(QLatin1Char(','))) {
+            if (!withinValue || parts != 1)
+                joined += QLatin1Char(',');
+            else if (std::find(counts_.begin(), counts_.end(), int(c.values)) != counts_.end())
+                return false;
+        }
+        joined += line;
+        ++parts;
+        QStringList more;
+        if (!vb::InputFile::lineTexts(QStringView(joined), more))
+            return false;
+        values = done + more;
+        if (values.size() > want)
+            return false;
+        inText = cutHere;
+        if (cutHere) {
+            *cutText = int(values.size() - 1);
+            done = values;
+            joined.clear();
+            continue;
+        }
+        if (values.size() == want) {
+            for (qsizetype k = 0; k < values.size(); ++k)
+                if ((!cutText || k != *cutText) && !vb::Field_ReadsBack(values[k]))
+                    return false;
+            after = j + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
+{
+    QStringList values;
+    qsizetype after = 0;
+    // (a mark the file ended before its lines were all read is whole where its lines, ended by
+    // their line ends, hold all its values)
+    if (!damaged_ || !joinedLines(first_, qsizetype(targets.size()), values, after))
+        return false;
+    cut_ = false;
+    for (size_t t = 0; t < targets.size(); ++t)
+        if (targets[t])
+            *targets[t] = values[qsizetype(t)];
+    damaged_ = lineWrong_ = false;
+    fields_.clear();
+    named_.clear();
+    otherBreaks_ = lineWhole_ = true;
+    lineValues_ = qsizetype(targets.size());
+    next_ = after;
+    return true;
+}
+
 void ListMarkReading::fieldDamaged(int k)
 {
     damaged_ = true;
@@ -133,10 +288,15 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
     const QString at = w.list + QLatin1Char(' ') + file;
     QStringList parts;
     if (r.countDamaged)
-        parts << QStringLiteral("%1 の%2数が読めません。").arg(at, w.unit);
+        parts << QStringLiteral("%1 の%2数が読めません。ファイルにある%3%2を読みました。")
+                     .arg(at, w.unit, QString::number(r.inFile));
     if (r.cut)
         parts << QStringLiteral("%1 は途中で切れています（%2数 %3、読めた%2 %4）。")
                      .arg(at, w.unit, QString::number(r.claimed), QString::number(own.read));
+    if (r.extra || r.fewer)
+        parts << QStringLiteral("%1 の%2数 %3 は、ファイルにある%4%2より%5なっています。")
+                     .arg(at, w.unit, QString::number(r.claimed), QString::number(r.inFile),
+                          r.extra ? QStringLiteral("少なく") : QStringLiteral("多く"));
     if (r.ranOnAt > 0)
         parts << (r.ranOnName.isEmpty()
                       ? QStringLiteral("%1 の %2 番目の%3").arg(at, QString::number(r.ranOnAt), w.unit)
@@ -157,11 +317,6 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
     if (r.damage.size() > kMostTold)
         parts << QStringLiteral("%1 のほか%2%3にも読めない値があります。")
                      .arg(at, QString::number(r.damage.size() - kMostTold), w.unit);
-    if (r.extra)
-        parts << (r.extraNames.isEmpty()
-                      ? QStringLiteral("%1 の%2数より後の行は読んでいません。").arg(at, w.unit)
-                      : QStringLiteral("%1 の%2数より後の次の%3%2は読んでいません：%4")
-                            .arg(at, w.unit, QString::number(r.extraNames.size()), ListMarkNames_Text(r.extraNames)));
     if (r.leftOut() > 0) {
         const QString limit = QStringLiteral("%1は%2%3までです。").arg(w.holder, QString::number(own.limit), w.unit);
         const QString count = QString::number(r.leftOut());
@@ -170,8 +325,12 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
                       : limit + QStringLiteral("次の%1%2は読んでいません：%3")
                                     .arg(count, w.unit, ListMarkNames_Text(r.leftOutNames)));
     }
-    if (r.mayRewrite() == ListReadReport::MayRewrite::No)
-        parts << QStringLiteral("読んでいない%1があるため、このファイルは書き換えません。").arg(w.unit);
+    if (r.olderKept)
+        parts << QStringLiteral("%1 は古い形式のため、読めない%2を元のまま書き戻せません。").arg(at, w.unit);
+    if (r.mayRewrite() == MayRewrite::No)
+        parts << (r.cut || r.leftOut() > 0 || r.ranOnAt > 0
+                      ? QStringLiteral("読んでいない%1があるため、このファイルは書き換えません。").arg(w.unit)
+                      : QStringLiteral("このファイルは書き換えません。"));
     parts << QStringLiteral("読めたデータで開きます。");
     return parts.join(QLatin1Char('\r'));
 }

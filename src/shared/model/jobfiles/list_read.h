@@ -2,6 +2,7 @@
 // What reading a section-list file found besides its marks, and the one message that tells it.
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_lines.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,17 +27,18 @@ struct ListMarkDamage {
 };
 
 // The reading of a list file: whether it was there, its count line, where it ended, the marks
-// not read whole and the marks past the limit or past the count. Each list's reading adds its
-// marks. Every answer about the reading is worked out from these, so no two can differ.
+// not read whole and the marks past the limit. The marks are read to the end of the file; the
+// count line only checks them. Each list's reading adds its marks. Every answer about the
+// reading is worked out from these, so no two can differ.
 struct ListReadReport {
-    enum class MayRewrite { Yes, AskFirst, No };
-
     bool found = false;          // the file exists
-    bool countDamaged = false;   // the count line is no count; nothing after it was read
-    bool cut = false;            // the file ends before the marks the count gives
+    RewriteRule rule = RewriteRule::Refuse;   // what a file with marks not read gets
+    bool countDamaged = false;   // the count line is no count (the marks are read all the same)
+    bool cut = false;            // the file's bytes end within a mark
     int claimed = 0;             // marks the count line gives
-    bool extra = false;          // lines after the last mark the count gives
-    QStringList extraNames;      // the marks those lines hold, by name where it could be read
+    int inFile = 0;              // marks the file holds, read or past the limit
+    bool extra = false;          // the file holds more marks than its count gives (all read)
+    bool fewer = false;          // the file holds fewer marks than its count gives, none cut
     QList<int> damaged;          // marks (1-based) not read whole
     QList<ListMarkDamage> damage;   // the same marks: names and values
     QStringList leftOutNames;    // marks past the limit, by name where it could be read
@@ -44,24 +46,23 @@ struct ListReadReport {
     int ranOnAt = 0;             // the mark (1-based) after which the reading lost its step;
                                  // nothing from it on was read
     QString ranOnName;           // that mark's name, "" where it could not be read
+    bool olderKept = false;      // a file of an older layout with damaged marks, which a write in
+                                 // the current layout could not put back as the file holds them
 
     // Marks past the limit, not read.
     qsizetype leftOut() const { return leftOutNames.size() + leftOutUnnamed; }
     // Nothing was passed over.
     bool whole() const
     {
-        return !countDamaged && !cut && !extra && damaged.isEmpty() && leftOut() == 0 && ranOnAt == 0;
+        return !countDamaged && !cut && !extra && !fewer && damaged.isEmpty() && leftOut() == 0 && ranOnAt == 0;
     }
-    // Whether a write may replace the file: Yes for a file missing or holding no mark that was
-    // not read (a damaged mark is written back as the file holds it, a cut one as far as it
-    // goes); No where marks were not read (a count that is no count, marks past the limit or
-    // past the count, a reading that lost its step): the file is then left as it was.
-    MayRewrite mayRewrite() const
-    {
-        if (!found)
-            return MayRewrite::Yes;
-        return countDamaged || extra || leftOut() > 0 || ranOnAt > 0 ? MayRewrite::No : MayRewrite::Yes;
-    }
+    // Every byte of the file was read into its marks, whole or not (a damaged mark is written back
+    // as the file holds it; a count line that does not give the marks read is written anew): no
+    // file cut within a mark, no marks past the limit, no reading that lost its step.
+    bool allRead() const { return !cut && leftOut() == 0 && ranOnAt == 0 && !olderKept; }
+    // Whether a write may replace the file (MayRewrite_Of): Yes for a file missing or with every
+    // mark read; else the list's rule: once the user agrees, or never (the file is left as it was).
+    MayRewrite mayRewrite() const { return MayRewrite_Of(found, allRead(), rule); }
 };
 
 // A mark with a value that could not be read, as the file holds it: the record as read (that
@@ -73,11 +74,28 @@ template <class Rec> struct ListKeptMark {
 };
 
 // What a write must keep of the file a reading found: the damaged marks as the file holds them,
-// and the reading's answer whether the file may be written over (not: it is left as it was).
+// and the reading's answer whether the file may be written over. A write takes it always: the
+// file is replaced only on Yes (AskFirst: once the user's word turned it into Yes, agreed()) and
+// left as it was otherwise. Nothing read yet is No; a file made afresh, not read, is afresh().
 template <class Rec> struct ListKept {
     std::vector<ListKeptMark<Rec>> marks;
-    ListReadReport::MayRewrite rewrite = ListReadReport::MayRewrite::Yes;
-    bool unreadRest() const { return rewrite != ListReadReport::MayRewrite::Yes; }
+    MayRewrite rewrite = MayRewrite::No;
+    bool unreadRest() const { return rewrite != MayRewrite::Yes; }
+    // The same once the user agreed to write over what was not read.
+    ListKept agreed() const
+    {
+        ListKept k = *this;
+        if (k.rewrite == MayRewrite::AskFirst)
+            k.rewrite = MayRewrite::Yes;
+        return k;
+    }
+    // A file written afresh, from nothing read of it (a new job's, a copy's, a test's).
+    static ListKept afresh()
+    {
+        ListKept k;
+        k.rewrite = MayRewrite::Yes;
+        return k;
+    }
 };
 
 // The kept marks as a write takes them, record by record in the order written: the lines of a
@@ -141,6 +159,30 @@ public:
         int name = 0;        // the value of a mark's first line that names the mark
     };
     bool line(std::span<QString* const> targets, const LineNames& names);
+    // The next line of the mark taken for one of `want` values (a text cut by line breaks
+    // within it one line): the values it holds, -1 where the file has ended.
+    qsizetype nextValuesAsLineOf(qsizetype want);
+    // The blank lines after the mark, which no writer writes, are its own: its lines go back with
+    // them as the file holds them (a line of it that runs on on the next line stays parted so).
+    void takeBlankLinesAfter()
+    {
+        for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
+            otherBreaks_ = true;
+    }
+    // The line read last given back: the mark ends before it (it is damaged by a line missing).
+    void putBack()
+    {
+        next_ = lineStart_;
+        damaged_ = true;
+    }
+    // The counts of values the list's lines hold as its writer writes them, and whether each
+    // begins with a quoted text: after a line of the mark that is no line of it, a line that
+    // begins otherwise, or within a text and holds no such count, is that line's rest.
+    void laidOut(std::span<const int> counts, bool quotedFirst)
+    {
+        counts_ = counts;
+        quotedFirst_ = quotedFirst;
+    }
     // Line `i` of the file holds this many values (its first physical line only).
     qsizetype valuesAt(qsizetype i)
     {
@@ -148,6 +190,12 @@ public:
             ++i;
         return i < lines_.size() ? lines_.splitInto(i, {}).values : 0;
     }
+    // A mark its lines as laid out did not hold (damaged, or cut where the file ended before one
+    // of its lines): read again from whole lines from its first on, when their values make
+    // exactly its own (targets over all its lines, each a text its writer writes back, no line
+    // left within a text). The mark is then read as it stands, its lines kept as the file holds
+    // them; false, the reading as it was, otherwise.
+    bool asWholeLines(std::span<QString* const> targets);
     // Value k of the mark (0-based over its lines) could not be taken as its kind.
     void fieldDamaged(int k);
     // The same of a value of a line that names its own values, by its name.
@@ -161,6 +209,9 @@ public:
     // value it holds could not be read).
     bool damaged() const { return damaged_; }
     bool cut() const { return cut_; }
+    // The mark's lines go back as the file holds them while the record is unchanged: it is
+    // damaged, or it was read whole from lines its writer does not write.
+    bool kept() const { return damaged_ || otherBreaks_; }
     // The line read last held all its values (the end of the file may have cut within the last).
     bool lineWhole() const { return lineWhole_; }
     // The values the line read last held.
@@ -173,22 +224,35 @@ public:
 
 private:
     ListFileLines& lines_;
-    qsizetype first_ = 0, next_ = 0;
+    qsizetype first_ = 0, next_ = 0, lineStart_ = 0;
     int valuesBefore_ = 0;   // the values of the lines read
-    bool moreMarks_ = false;
-    bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false;
+    bool moreMarks_ = false, quotedFirst_ = false;
+    std::span<const int> counts_;
+    // Line j begins at a comma, or the line before it ends with one (no writer writes a line so),
+    // or, after a line whose last text holds a quote (afterCutText), it begins within that text.
+    bool continuesLine(qsizetype j, bool afterCutText);
+    bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     qsizetype lineValues_ = 0;
+    // Whole lines from `from` on, joined where a line break stands for a comma or beside one,
+    // whose values make exactly `want` (each a text its writer writes back): their values, and
+    // the line after them; false where no such lines follow. Given cutText, a text that holds a
+    // quote and is cut by a line break (the next line holding its rest up to its closing quote) is taken
+    // as one value, its place given there (-1: none). withinValue: the first two lines joined
+    // where a line break stands within a value, the second holding the values of none of the
+    // list's lines.
+    bool joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText = nullptr,
+                     bool withinValue = false);
     QList<int> fields_;
     QStringList named_;   // the values not read of lines that name their own
 };
 
 // The marks of a list file read mark by mark: the count line (one whole number of 0 to 32767,
-// ListLine_Count; an empty file holds no marks), then the count's marks, each through readMark
-// (a ListMarkReading, the record) from its own lines; a damaged mark is kept as the file holds
-// it, marks past `limit` are named and not kept, and the lines after the count's marks are read
-// as marks to name them. nameOf gives a mark's name ("" where it could not be read). A readMark
-// that gives false has lost the step of the file's lines (a mark of lines of its own count whose
-// counts could not be read): that mark and those after it are not read (ranOnAt).
+// ListLine_Count; an empty file holds no marks), then every mark to the end of the file, each
+// through readMark (a ListMarkReading, the record) from its own lines; the count line only checks
+// the marks found. A damaged mark is kept as the file holds it, marks past `limit` are named and
+// not kept. nameOf gives a mark's name ("" where it could not be read). A readMark that gives
+// false has lost the step of the file's lines (a mark of lines of its own count whose counts
+// could not be read): that mark and those after it are not read (ranOnAt).
 template <class ReadMark, class Rec> bool ListMark_Read(ReadMark& readMark, ListMarkReading& in, Rec& m)
 {
     if constexpr (std::is_same_v<decltype(readMark(in, m)), bool>)
@@ -208,30 +272,29 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         kept.rewrite = r.mayRewrite();
         return;
     }
-    if (!ListLine_Count(lines.line(0), r.claimed)) {
-        r.countDamaged = true;
-        kept.rewrite = r.mayRewrite();
-        return;
-    }
+    r.countDamaged = !ListLine_Count(lines.line(0), r.claimed);
+    if (r.countDamaged)
+        r.claimed = 0;
     auto named = [&](const QString& name, int i) {
         return name.isEmpty() ? QStringLiteral("%1 番目").arg(i) : name;
     };
     marks.reserve(size_t(std::clamp(r.claimed, 0, limit)));
-    qsizetype next = 1;
-    for (int i = 1; i <= r.claimed; ++i) {
-        if (next >= lines.size()) {
-            r.cut = true;
-            break;
-        }
-        ListMarkReading in(lines, next, i < r.claimed);
+    int i = 0;
+    for (qsizetype next = 1; next < lines.size();) {
+        ++i;
+        ListMarkReading in(lines, next, !r.countDamaged && i < r.claimed);
         Rec m;
         if (!ListMark_Read(readMark, in, m)) {
             r.ranOnAt = i;
             r.ranOnName = nameOf(m);
             break;
         }
-        next = in.next();
-        r.cut = r.cut || in.cut();
+        in.takeBlankLinesAfter();
+        next = std::max(in.next(), next + 1);
+        // a damaged mark the file's bytes end within, with no line end after it: the end may
+        // have cut it anywhere
+        const bool cutShort = in.cut() || (in.damaged() && next >= lines.size() && !lines.endsWithLineEnd());
+        r.cut = r.cut || cutShort;
         if (int(marks.size()) >= limit) {
             r.leftOutNames << named(nameOf(m), i);
             continue;
@@ -240,7 +303,7 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
             r.damaged << i;
             r.damage.push_back({i, nameOf(m), in.fieldNames(fieldNames)});
         }
-        if (in.damaged() && !in.cut()) {   // a mark cut short is no line to put back
+        if (in.kept() && !cutShort) {   // a mark cut short is no line to put back
             int alike = 0;
             for (const Rec& before : marks)
                 alike += before == m ? 1 : 0;
@@ -248,18 +311,9 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         }
         marks.push_back(std::move(m));
     }
-    for (int i = r.claimed + 1; r.ranOnAt == 0 && next < lines.size(); ++i) {
-        ListMarkReading in(lines, next);
-        Rec m;
-        const bool inStep = ListMark_Read(readMark, in, m);
-        next = std::max(in.next(), next + 1);
-        r.extraNames << named(nameOf(m), i);
-        if (!inStep) {
-            r.extraNames << QStringLiteral("…");
-            break;
-        }
-    }
-    r.extra = !r.extraNames.isEmpty();
+    r.inFile = i;
+    r.extra = !r.countDamaged && r.ranOnAt == 0 && i > r.claimed;
+    r.fewer = !r.countDamaged && !r.cut && r.ranOnAt == 0 && i < r.claimed;
     kept.rewrite = r.mayRewrite();
 }
 

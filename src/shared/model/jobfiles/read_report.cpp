@@ -2,11 +2,11 @@
 
 namespace qrt95 {
 
-ReadReport::MayRewrite ReadReport::mayRewrite() const
+MayRewrite MayRewrite_Of(bool found, bool nothingPassedOver, RewriteRule rule)
 {
-    if (!found || whole())
+    if (!found || nothingPassedOver)
         return MayRewrite::Yes;
-    return rule == Rewrite::AskFirst ? MayRewrite::AskFirst : MayRewrite::No;
+    return rule == RewriteRule::AskFirst ? MayRewrite::AskFirst : MayRewrite::No;
 }
 
 QString ReadReport::message() const
@@ -27,7 +27,7 @@ QString ReadReport::message() const
         parts << QStringLiteral("%1 の上限を超える%2件は読んでいません。").arg(file).arg(leftOut);
     parts << problems << notes;
     if (partial)
-        parts << (rule == Rewrite::AskFirst ? QStringLiteral("読めたデータで開きます。")
+        parts << (rule == RewriteRule::AskFirst ? QStringLiteral("読めたデータで開きます。")
                                             : QStringLiteral("読めたデータで開きます。このファイルは書き換えません。"));
     return parts.join(QLatin1Char('\r'));
 }

@@ -6,14 +6,19 @@
 
 namespace qrt95 {
 
-struct ReadReport {
-    // A file not read whole is written over once the user agrees, or never.
-    enum class Rewrite { AskFirst, Refuse };
-    enum class MayRewrite { Yes, AskFirst, No };
+// Whether a write may replace a file that was read before it: yes; once the user agrees; never
+// (the file is left as it was).
+enum class MayRewrite { Yes, AskFirst, No };
+// What a file not read whole gets: written over once the user agrees, or never.
+enum class RewriteRule { AskFirst, Refuse };
+// The one rule of every reading: Yes for a file missing or holding nothing the reading passed
+// over, else the file's rule.
+MayRewrite MayRewrite_Of(bool found, bool nothingPassedOver, RewriteRule rule);
 
+struct ReadReport {
     QString file;                    // the file's name
     bool found = false;              // the file exists
-    Rewrite rule = Rewrite::Refuse;
+    RewriteRule rule = RewriteRule::Refuse;
     QString dataName;                // named before the file in the message's first line; none, no such line
     bool countDamaged = false;       // a count line is no count; nothing after it was read
     bool cut = false;                // the file ends before the lines a count gives
@@ -23,7 +28,7 @@ struct ReadReport {
     QStringList notes;               // passed over without leaving the reading partial, one line each
 
     ReadReport() = default;
-    ReadReport(Rewrite rule, const QString& dataName = QString()) : rule(rule), dataName(dataName) {}
+    ReadReport(RewriteRule rule, const QString& dataName = QString()) : rule(rule), dataName(dataName) {}
 
     bool whole() const
     {
@@ -31,8 +36,8 @@ struct ReadReport {
     }
     void problem(const QString& text) { problems << text; }
     void note(const QString& text) { notes << text; }
-    // Yes for a file read whole or missing; otherwise the rule's answer.
-    MayRewrite mayRewrite() const;
+    // Yes for a file read whole or missing; otherwise the rule's answer (MayRewrite_Of).
+    MayRewrite mayRewrite() const { return MayRewrite_Of(found, whole(), rule); }
     // "" when nothing was passed over; otherwise the file, what was not read and that the window
     // opens with what was (and under Refuse that the file is not written over).
     QString message() const;

@@ -61,8 +61,13 @@ void readMark(ListMarkReading& in, SlbListRec& m)
     std::array<QString*, kLineBValues> b;
     for (int k = 0; k < kLineBValues; ++k)
         b[size_t(k)] = &m.item(int(kLineA.size()) + 1 + k);
+    static constexpr int counts[] = {int(kLineA.size()), kLineBValues};
+    in.laidOut(counts, true);
     if (in.line(a))
         in.line(b);
+    std::array<QString*, a.size() + b.size()> all;
+    std::copy(b.begin(), b.end(), std::copy(a.begin(), a.end(), all.begin()));
+    in.asWholeLines(all);
 }
 
 SlbListRead slbListRead(const QString& winPath)

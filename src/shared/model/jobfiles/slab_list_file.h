@@ -71,8 +71,8 @@ using SlbListWriteResult = ListFileWriteResult;
 // which gives a void slab its stirrup suffix first). A mark that is one of `kept` unchanged is
 // written back as the file held it; a file the reading may not write over is left as it was.
 SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks,
-                                         const ListKept<SlbListRec>& kept = {});
-SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks, const ListKept<SlbListRec>& kept = {});
+                                         const ListKept<SlbListRec>& kept);
+SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks, const ListKept<SlbListRec>& kept);
 // "" when written.
 QString SlbListWrite_Message(const SlbListWriteResult& r);
 

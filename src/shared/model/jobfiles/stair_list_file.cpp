@@ -53,7 +53,10 @@ KdnListRead KdnList_Read()
             std::array<QString*, kKdnListItems> targets;
             for (size_t k = 0; k < targets.size(); ++k)
                 targets[k] = &(m.*kKdnFileOrder[k]);
+            static constexpr int counts[] = {kKdnListItems};
+            in.laidOut(counts, true);
             in.line(targets);
+            in.asWholeLines(targets);
         },
         [](const KdnListRec& m) { return m.KdnName; });
     return r;
@@ -120,7 +123,5 @@ KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const Lis
         r.status = KdnListWriteStatus::Failed;
     return r;
 }
-
-bool KdnListFile_Write(const std::vector<KdnListRec>& marks) { return KdnList_Write(marks).ok(); }
 
 } // namespace qrt95

@@ -75,7 +75,6 @@ struct KdnListWriteResult {
 // Writes the stairs whole through the atomic rewrite, or nothing. A stair that is one of `kept`
 // unchanged is written back as the file held it.
 KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks,
-                                 const ListKept<KdnListRec>& kept = {});
-bool KdnListFile_Write(const std::vector<KdnListRec>& marks);
+                                 const ListKept<KdnListRec>& kept);
 
 } // namespace qrt95

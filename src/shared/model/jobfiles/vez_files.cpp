@@ -145,7 +145,7 @@ bool readBlock(const QStringList& lines, qsizetype& next, const std::array<Field
 template <class Body>
 VezWriteStatus rewrite(const QString& winPath, const ReadReport* lastRead, bool tooMany, bool readable, Body body)
 {
-    if (lastRead && lastRead->mayRewrite() == ReadReport::MayRewrite::No)
+    if (lastRead && lastRead->mayRewrite() == MayRewrite::No)
         return VezWriteStatus::NotReadWhole;
     if (tooMany)
         return VezWriteStatus::TooMany;

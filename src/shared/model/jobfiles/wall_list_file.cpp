@@ -48,17 +48,26 @@ WallListRead WallList_ReadFile(const QString& winPath)
             std::array<QString*, kWallListFields.size()> targets;
             for (size_t k = 0; k < targets.size(); ++k)
                 targets[k] = &(m.*kWallListFields[k]);
+            static constexpr int counts[] = {int(kWallListFields.size())};
+            in.laidOut(counts, true);
             in.line(targets);
+            in.asWholeLines(targets);
+            // a key is digits and a point: one holding a quote is no key its entry wrote, of any form
+            if (m.Key.contains(QLatin1Char('"'))) {
+                m.Key.clear();
+                in.fieldDamaged(0);
+            }
             m.Key = WallListMark_Upgrade(m.Key);
         },
         [](const WallListRecord& m) { return m.Key; });
     // a kept line too holds the key in its current form
     for (ListKeptMark<WallListRecord>& k : r.kept.marks) {
-        const qsizetype close = k.line.indexOf('"', 1);
+        const qsizetype close = k.line.indexOf("\",", 1);   // the key's closing quote, as the reader takes it
         if (!k.line.startsWith('"') || close < 0)
             continue;
         const QString was = vb::fromCp932(QByteArrayView(k.line).sliced(1, close - 1));
-        if (was != k.asRead.Key && WallListMark_Upgrade(was) == k.asRead.Key) {
+        // (a key holding a quote is no key its writer wrote, of any form: the line stays)
+        if (!was.contains(QLatin1Char('"')) && was != k.asRead.Key && WallListMark_Upgrade(was) == k.asRead.Key) {
             QByteArray now;
             vb::Field(k.asRead.Key).appendWriteBytes(now);
             k.line = now + k.line.mid(close + 1);

@@ -69,8 +69,8 @@ struct WallListWriteResult {
 // that is one of `kept` unchanged is written back as the file held it; a file that holds marks
 // not read is left as it was.
 WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks,
-                                       const ListKept<WallListRecord>& kept = {});
-WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks, const ListKept<WallListRecord>& kept = {});
+                                       const ListKept<WallListRecord>& kept);
+WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks, const ListKept<WallListRecord>& kept);
 QString WallListWrite_Message(const WallListWriteResult& r);
 
 } // namespace qrt95

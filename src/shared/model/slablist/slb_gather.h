@@ -39,8 +39,8 @@ SlbListOpen SlbList_Open();
 // Writes the list: a void slab's name without its stirrup suffix first gets the default one, in
 // the marks themselves (also when the write is refused).
 SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbListRec>& marks,
-                                     const ListKept<SlbListRec>& kept = {});
-SlbListWriteResult SlbList_Write(std::vector<SlbListRec>& marks, const ListKept<SlbListRec>& kept = {});
+                                     const ListKept<SlbListRec>& kept);
+SlbListWriteResult SlbList_Write(std::vector<SlbListRec>& marks, const ListKept<SlbListRec>& kept);
 
 // The names of the job's plans in the order met: mat foundations of floors 1 to 5, then slabs
 // of floors 1 to KaiSu + 1.

@@ -33,7 +33,7 @@ TEST_F(JobFolderTest, BemFloorOpensTheBeamPlanWithTheStoredValues)
 {
     ASSERT_TRUE(BeamFile_Write(2, {beam("G1", 300, 0), beam("FG1", 500, 3000), beam("G1", 350, 6000)}));
     std::vector<BeamMarkRecord> stored{entered("G1", "300"), entered("OLD", "300"), entered("FG1", "600")};
-    ASSERT_TRUE(BemList_Write(2, stored).ok());
+    ASSERT_TRUE(BemList_Write(2, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
 
     const BemFloorOpen open = BemFloor_Open(2);
     // the stored FG1 does not fit the plan's width: named before a save drops its values
@@ -54,7 +54,7 @@ TEST_F(JobFolderTest, BemFloorOpensTheBeamPlanWithTheStoredValues)
 TEST_F(JobFolderTest, BemFloorOpenSaysWhatTheListFileLacked)
 {
     ASSERT_TRUE(BeamFile_Write(4, {beam("G1", 300, 0)}));
-    writeLines("BEMlist04.d8e", {"3", "\"G1\",\"300\",\"全断\""});
+    writeBytes("BEMlist04.d8e", vb::toCp932(QStringLiteral("3\r\n\"G1\",\"300\",\"全断\"")));   // its bytes end within G1
     const BemFloorOpen open = BemFloor_Open(4);
     ASSERT_EQ(open.marks.size(), 1u);
     EXPECT_EQ(open.marks[0].DanmenType, "全断");
@@ -67,7 +67,7 @@ TEST_F(JobFolderTest, BemFloorLeaveTestsWritesAndKeepsThePreviousFloor)
     marks[1].DanmenType.clear();
     BemDoneFlags flags;
     BemPrevFloorCopy previous;
-    ASSERT_TRUE(BemFloor_Leave(5, marks, "0", flags, previous).ok());
+    ASSERT_TRUE(BemFloor_Leave(5, marks, "0", flags, previous, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
     EXPECT_EQ(flags.flag(5, 1), 1);
     EXPECT_EQ(flags.flag(5, 2), 0);
     EXPECT_EQ(marks[0].LstrpKei, "10");   // written normalised
@@ -77,7 +77,7 @@ TEST_F(JobFolderTest, BemFloorLeaveTestsWritesAndKeepsThePreviousFloor)
     // a refused write keeps the previous floor as it was
     std::vector<BeamMarkRecord> bad{entered("G3", "300")};
     bad[0].BodyKei = "a\",b";
-    EXPECT_EQ(BemFloor_Save(6, bad, previous).status, BemListWriteStatus::Unreadable);
+    EXPECT_EQ(BemFloor_Save(6, bad, previous, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).status, BemListWriteStatus::Unreadable);
     EXPECT_EQ(BemPrevFloor_Find(previous, "G3"), 0);
     EXPECT_EQ(previous.marks.size(), 2u);
 }

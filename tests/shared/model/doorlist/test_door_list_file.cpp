@@ -33,7 +33,7 @@ DoorMark sample(int n)
 
 TEST_F(DoorListFile, WrittenLinesAndTheirRewriteAreTheSame)
 {
-    ASSERT_TRUE(DoorList_Write({sample(1), sample(2)}).ok());
+    ASSERT_TRUE(DoorList_Write({sample(1), sample(2)}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     const QByteArray first = file();
     const QList<QByteArray> lines = first.split('\n');
     ASSERT_EQ(lines.size(), 6);   // count, A and B twice, the last line break
@@ -45,13 +45,13 @@ TEST_F(DoorListFile, WrittenLinesAndTheirRewriteAreTheSame)
     const DoorListRead r = DoorList_Read();
     EXPECT_TRUE(r.whole()) << r.message().toStdString();
     EXPECT_EQ(r.marks, (std::vector<DoorMark>{sample(1), sample(2)}));
-    ASSERT_TRUE(DoorList_Write(r.marks).ok());
+    ASSERT_TRUE(DoorList_Write(r.marks, r.kept).ok());
     EXPECT_EQ(file(), first);
 }
 
 TEST_F(DoorListFile, DamagedOrCutFileOpensWithWhatCouldBeRead)
 {
-    ASSERT_TRUE(DoorList_Write({sample(1), sample(2)}).ok());
+    ASSERT_TRUE(DoorList_Write({sample(1), sample(2)}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     const QList<QByteArray> lines = file().split('\n');
     // entry 2 cut after its line A, a count of 3; entry 1 with "x" for Places
     QByteArray damaged = "3\r\n" + QByteArray(lines[1]).replace(",3,", ",x,") + "\n" + lines[2] + "\n" + lines[3] + "\n";
@@ -77,40 +77,40 @@ TEST_F(DoorListFile, DamagedOrCutFileOpensWithWhatCouldBeRead)
 
 TEST_F(DoorListFile, EntriesPastTheLimitAreCounted)
 {
-    ASSERT_TRUE(DoorList_Write({sample(1), sample(2), sample(3)}).ok());
+    ASSERT_TRUE(DoorList_Write({sample(1), sample(2), sample(3)}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     const DoorListRead r = DoorList_Read(2);
     EXPECT_EQ(r.marks.size(), 2u);
     EXPECT_EQ(r.leftOut(), 1);
     EXPECT_EQ(r.leftOutNames, QStringList{r.leftOutNames.value(0)});
     EXPECT_FALSE(r.leftOutNames.value(0).isEmpty());
     EXPECT_TRUE(r.message().contains("次の1符号は読んでいません：" + r.leftOutNames.value(0))) << r.message().toStdString();
-    EXPECT_EQ(r.mayRewrite(), ListReadReport::MayRewrite::No);
+    EXPECT_EQ(r.mayRewrite(), MayRewrite::No);
     EXPECT_EQ(DoorList_Write(r.marks, r.kept).status, DoorListWriteStatus::NotReadWhole);
 }
 
 TEST_F(DoorListFile, NothingIsWrittenThatWouldNotReadBack)
 {
-    ASSERT_TRUE(DoorList_Write({sample(1)}).ok());
+    ASSERT_TRUE(DoorList_Write({sample(1)}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     const QByteArray kept = file();
     DoorMark foreign = sample(2);
     foreign.maxH = QString::fromUtf8("12é");   // no Windows-31J character
     DoorMark lineBreak = sample(2);
     lineBreak.WallKey = "01\r87";
     for (const DoorMark& bad : {foreign, lineBreak}) {
-        const DoorListWriteResult w = DoorList_Write({sample(1), bad});
+        const DoorListWriteResult w = DoorList_Write({sample(1), bad}, qrt95::ListKept<qrt95::DoorMark>::afresh());
         EXPECT_EQ(w.status, DoorListWriteStatus::Unreadable);
         EXPECT_EQ(w.mark, 2);
         EXPECT_TRUE(w.message().contains("書き換えていません"));
         EXPECT_EQ(file(), kept);
     }
-    EXPECT_EQ(DoorList_Write(std::vector<DoorMark>(size_t(kMaxDoorListMarks) + 1, sample(1))).status,
+    EXPECT_EQ(DoorList_Write(std::vector<DoorMark>(size_t(kMaxDoorListMarks) + 1, sample(1)), qrt95::ListKept<qrt95::DoorMark>::afresh()).status,
               DoorListWriteStatus::TooMany);
     EXPECT_EQ(file(), kept);
 }
 
 TEST_F(DoorListFile, DamagedAndLeftOutEntriesAreCountedInTheReport)
 {
-    ASSERT_TRUE(DoorList_Write({sample(1), sample(2), sample(3)}).ok());
+    ASSERT_TRUE(DoorList_Write({sample(1), sample(2), sample(3)}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
     QByteArray bytes = file();
     bytes.replace(bytes.indexOf(",3,"), 3, ",x,");
     writeBytes("Doorlist.d8e", bytes);

@@ -60,18 +60,18 @@ TEST_F(JobFolderTest, SlbListWrittenFromWhatWasReadIsTheSameBytes)
 {
     std::vector<SlbListRec> marks{sample("S1"), sample("2VS1-150@500T0K0A0"), sample("DS1"), SlbListRec{}};
     marks[3].SlbName = "R1";
-    ASSERT_TRUE(SlbList_Write(marks).ok());
+    ASSERT_TRUE(SlbList_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     const QByteArray first = readAll(jobDir() + "/SLBlist.d8e");
     SlbListRead r = SlbList_Read();
     ASSERT_TRUE(r.whole());
     EXPECT_EQ(r.marks, marks);
-    ASSERT_TRUE(SlbList_Write(r.marks).ok());
+    ASSERT_TRUE(SlbList_Write(r.marks, r.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), first);
     // an empty mark still has its 24 items on line B
     EXPECT_TRUE(first.endsWith("\"R1\",\"\",\"\",\"\",\"\"\r\n" + QByteArray("\"\",").repeated(23) + "\"\"\r\n"));
 
     std::vector<SlbListRec> none;
-    ASSERT_TRUE(SlbList_Write(none).ok());
+    ASSERT_TRUE(SlbList_Write(none, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), QByteArray("0\r\n"));
 }
 
@@ -92,7 +92,7 @@ TEST_F(JobFolderTest, SlbListWriteGivesAVoidSlabItsDefaultSuffix)
     std::vector<SlbListRec> marks;
     for (const auto& c : cases)
         marks.push_back(sample(c.name));
-    ASSERT_TRUE(SlbList_Write(marks).ok());
+    ASSERT_TRUE(SlbList_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     const SlbListRead r = SlbList_Read();
     ASSERT_EQ(r.marks.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -109,14 +109,13 @@ TEST_F(JobFolderTest, SlbListDamagedFileReadsWhatItCan)
     shortB1[1] = shortB1[1].section(',', 0, 19);
     const testsupport::ListReadCase cases[] = {
         {"cut after line A", QStringList{"2"} + s1 + s2.mid(0, 1), 2, true, false, false, {}},
-        {"count claims more marks", QStringList{"3"} + s1 + s2, 2, true, false, false, {}},
-        {"count line no number", QStringList{"x"} + s1, 0, false, true, false, {}},
-        {"negative count", QStringList{"-1"} + s1, 0, false, true, false, {}},
-        // the file ends within the last mark's line: cut, what it holds kept
-        {"line B short of values at the end", QStringList{"2"} + s1 + shortB, 2, true, false, false, {}},
+        {"count claims more marks", QStringList{"3"} + s1 + s2, 2, false, false, false, {}},
+        {"count line no number", QStringList{"x"} + s1, 1, false, true, false, {}},
+        {"negative count", QStringList{"-1"} + s1, 1, false, true, false, {}},
+        // the last mark's line short of values, with its line end: that mark's damage
+        {"line B short of values at the end", QStringList{"2"} + s1 + shortB, 2, false, false, false, {2}},
         {"line B short of values", QStringList{"2"} + shortB1 + s2, 2, false, false, false, {1}},
-        {"one line of 29 values", QStringList{"2"} + s1 + QStringList{s2.join(',')}, 2, true, false, false, {2}},
-        {"lines after the count's marks", QStringList{"1"} + s1 + s2, 1, false, false, true, {}},
+        {"marks after the count's", QStringList{"1"} + s1 + s2, 2, false, false, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -131,9 +130,11 @@ TEST_F(JobFolderTest, SlbListDamagedFileReadsWhatItCan)
             EXPECT_EQ(r.marks[1].SlbSubBase, "Sc50f25p1s30");
         }
     }
-    // the short line B keeps the values it has
+    // a short line B the end of the file cuts keeps the values it has
     writeLines("SLBlist.d8e", QStringList{"2"} + s1 + shortB);
+    writeBytes("SLBlist.d8e", readAll(jobDir() + "/SLBlist.d8e").chopped(2));
     const SlbListRead r = SlbList_Read();
+    EXPECT_TRUE(r.cut);
     ASSERT_EQ(r.marks.size(), 2u);
     EXPECT_EQ(r.marks[1].kan(8), "x20");
     EXPECT_EQ(r.marks[1].kan(9), "");
@@ -161,7 +162,7 @@ TEST_F(JobFolderTest, SlbListHoldsTwoHundredMarks)
     std::vector<SlbListRec> marks = r.marks;
     marks.push_back(sample("S201"));
     const QByteArray before = readAll(jobDir() + "/SLBlist.d8e");
-    const SlbListWriteResult w = SlbList_Write(marks);
+    const SlbListWriteResult w = SlbList_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh());
     EXPECT_EQ(w.status, SlbListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), before);
     EXPECT_TRUE(SlbListWrite_Message(w).startsWith("床版リストは200符号までです"));
@@ -170,12 +171,12 @@ TEST_F(JobFolderTest, SlbListHoldsTwoHundredMarks)
 TEST_F(JobFolderTest, SlbListRefusesTextsThatWouldNotReadBack)
 {
     std::vector<SlbListRec> good{sample("S1")};
-    ASSERT_TRUE(SlbList_Write(good).ok());
+    ASSERT_TRUE(SlbList_Write(good, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     const QByteArray before = readAll(jobDir() + "/SLBlist.d8e");
     for (const QString& bad : {QString("a\",b"), QString("two\rlines"), QString("€")}) {
         std::vector<SlbListRec> marks{sample("S1"), sample("S2")};
         marks[1].kan(7) = bad;
-        const SlbListWriteResult w = SlbList_Write(marks);
+        const SlbListWriteResult w = SlbList_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh());
         EXPECT_EQ(w.status, SlbListWriteStatus::Unreadable) << bad.toStdString();
         EXPECT_EQ(w.markName, "S2");
         EXPECT_TRUE(SlbListWrite_Message(w).contains("S2"));
@@ -203,6 +204,7 @@ TEST_F(JobFolderTest, SlbListCutPastItsLimitCountsTheMarksKept)
     for (int i = 1; i <= kMaxSlbListMarks + 2; ++i)
         lines << markLines(QString("S%1").arg(i));
     writeLines("SLBlist.d8e", lines);
+    writeBytes("SLBlist.d8e", readAll(jobDir() + "/SLBlist.d8e").chopped(2));   // its bytes end within S202
     const SlbListRead r = SlbList_Read();
     ASSERT_TRUE(r.cut);
     EXPECT_TRUE(r.message().contains("途中で切れています（符号数 205、読めた符号 200）")) << r.message().toStdString();

@@ -33,18 +33,19 @@ TEST_F(JobFolderTest, KdnListRoundTripIsByteIdentical)
     EXPECT_EQ(r.marks[0].KdnInaZumaKei, "10+13");
     EXPECT_EQ(r.marks[0].KdnSyaTyoUpKan, "0");
     EXPECT_EQ(r.marks[1].KdnName, "K2");
-    ASSERT_TRUE(KdnList_Write(r.marks).ok());
+    ASSERT_TRUE(KdnList_Write(r.marks, r.kept).ok());
     EXPECT_EQ(readAll(jobDir() + "/KDNlist.d8e"), bytes);
 
     const std::vector<KdnListRec> marks{stair("KD1", "150"), stair("K3", "")};
-    ASSERT_TRUE(KdnList_Write(marks).ok());
+    ASSERT_TRUE(KdnList_Write(marks, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
     EXPECT_EQ(KdnList_Read().marks, marks);
 }
 
 // A damaged or cut file opens with what could be read and says so.
 TEST_F(JobFolderTest, KdnListDamagedFileKeepsWhatWasRead)
 {
-    writeLines("KDNlist.d8e", {"3", "\"KD1\",\"150\",\"Sc50f0p1s0\",\"100\",\"2\"", ""});
+    // the file's bytes end within the mark
+    writeBytes("KDNlist.d8e", "3\r\n\"KD1\",\"150\",\"Sc50f0p1s0\",\"100\",\"2\"");
     KdnListRead r = KdnList_Read();
     EXPECT_FALSE(r.whole());
     ASSERT_EQ(r.marks.size(), 1u);
@@ -67,13 +68,30 @@ TEST_F(JobFolderTest, KdnListDamagedFileKeepsWhatWasRead)
 TEST_F(JobFolderTest, KdnListWriteRefusesWhatWouldNotReadBack)
 {
     const std::vector<KdnListRec> good{stair("KD1", "150")};
-    ASSERT_TRUE(KdnList_Write(good).ok());
+    ASSERT_TRUE(KdnList_Write(good, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
     const QByteArray before = readAll(jobDir() + "/KDNlist.d8e");
-    const KdnListWriteResult bad = KdnList_Write({stair("KD2", QStringLiteral("15\u00E9"))});
+    const KdnListWriteResult bad = KdnList_Write({stair("KD2", QStringLiteral("15\u00E9"))}, qrt95::ListKept<qrt95::KdnListRec>::afresh());
     EXPECT_EQ(bad.status, KdnListWriteStatus::Unreadable);
     EXPECT_EQ(bad.markName, "KD2");
     EXPECT_FALSE(bad.message().isEmpty());
-    EXPECT_EQ(KdnList_Write(std::vector<KdnListRec>(kMaxKdnListMarks + 1, stair("K1", "1"))).status,
+    EXPECT_EQ(KdnList_Write(std::vector<KdnListRec>(kMaxKdnListMarks + 1, stair("K1", "1")), qrt95::ListKept<qrt95::KdnListRec>::afresh()).status,
               KdnListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/KDNlist.d8e"), before);
+}
+
+// A first stair whose name opens a quote that never closes, in a file whose bytes end inside the
+// second stair's text: a save either leaves the file as it was or keeps every stair it read.
+TEST_F(JobFolderTest, KdnListOpenNameThenCutFileLosesNoStairOnSave)
+{
+    const QByteArray bytes = "2\r\n\"K1,\"150\",\"Sc50f0p1s0\",\"100\",\"2\",\"13\",\"10\",\"200\",\"13\",\"10\",\"200\","
+                             "\"13\",\"200\"\r\n\"K2\",\"150\",\"Sc5";
+    writeBytes("KDNlist.d8e", bytes);
+    const KdnListRead r = KdnList_Read();
+    EXPECT_FALSE(r.whole());
+    const KdnListWriteResult w = KdnList_Write(r.marks, r.kept);
+    if (!w.ok()) {
+        EXPECT_EQ(readAll(jobDir() + "/KDNlist.d8e"), bytes);
+        return;
+    }
+    EXPECT_EQ(KdnList_Read().marks.size(), r.marks.size());
 }
