@@ -6,9 +6,14 @@
 #include "shared/model/formula/number_text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace fuzzjob {
 
@@ -19,10 +24,38 @@ inline double sheetCount(const QString& cell)
     return v.isEmpty() || v == qrt95::kFormulaError ? 0 : qrt95::LeadNum(v);
 }
 
-// Whether the cell reads on the sheet as the count, to the half-percent the written digits keep.
-inline bool readsAsCount(const QString& cell, double counted)
+// Whether a count the sheet reads is the count, to the half-percent the written digits keep.
+inline bool sameCount(double read, double counted)
 {
-    return std::fabs(sheetCount(cell) - counted) <= 0.005 * std::max(1.0, std::fabs(counted));
+    return std::fabs(read - counted) <= 0.005 * std::max(1.0, std::fabs(counted));
+}
+
+// Whether the cell reads on the sheet as the count.
+inline bool readsAsCount(const QString& cell, double counted) { return sameCount(sheetCount(cell), counted); }
+
+// Whether a count formula reads on the sheet as the formula the calculation counted (its own
+// numbers in place of the stored texts), to the same half-percent.
+inline bool readsAsFormula(const QString& cell, const QString& counted)
+{
+    return readsAsCount(cell, sheetCount(counted));
+}
+
+// The fuzz input as stored field texts: its lines as UTF-8, `n` of them, the missing ones empty.
+inline std::vector<QString> fieldsOf(const uint8_t* data, size_t size, size_t n)
+{
+    const QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
+    std::vector<QString> out(n);
+    for (size_t k = 0; k < n && k < size_t(lines.size()); ++k)
+        out[k] = lines[qsizetype(k)];
+    return out;
+}
+
+// Stops the run: a row's count cell reads on the sheet otherwise than the calculation counted.
+[[noreturn]] inline void countFails(const char* row, const QString& field, const QString& cell, const QString& counted)
+{
+    std::fprintf(stderr, "%s: field \"%s\" written \"%s\", counted \"%s\"\n", row, field.toUtf8().constData(),
+                 cell.toUtf8().constData(), counted.toUtf8().constData());
+    std::abort();
 }
 
 } // namespace fuzzjob

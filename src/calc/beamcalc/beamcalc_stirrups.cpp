@@ -87,7 +87,7 @@ void downturnExtras(BeamWork& w)
         if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), dia))
             return;
         const int r = bars.Rows;
-        bars.Count(r) = w.S + QLatin1Char('@') + qrt95::CalcField_AsEntered(spacing);
+        bars.Count(r) = w.S + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(spacing);
         bars.Formula(r) = f;
     };
     if (!m.RkStrpKei.contains(QLatin1Char('+'))) {

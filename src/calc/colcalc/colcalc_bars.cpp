@@ -145,11 +145,11 @@ void baseBars(const ClmBarInput& in, ClmBarRowList& rows)
     if (L < 0)
         return;
     if (L == 0 || B <= Hl) {
-        ClmBarRow_Append(rows, label, in.self.baseDia, half, in.self.baseCount);
+        ClmBarRow_Append(rows, label, in.self.baseDia, half, CalcField_CountAsEntered(in.self.baseCount));
         return;
     }
     if (Hl > 0)
-        ClmBarRow_Append(rows, label, in.self.baseDia, half, in.lower.headCount);
+        ClmBarRow_Append(rows, label, in.self.baseDia, half, CalcField_CountAsEntered(in.lower.headCount));
     ClmBarRow_Append(rows, label, in.self.baseDia, in.L2 + QStringLiteral("d+") + half, BarCount_Text(B - Hl));
 }
 
@@ -162,11 +162,11 @@ void headBars(const ClmBarInput& in, ClmBarRowList& rows)
     const QString half = QLatin1Char('(') + in.h + QLatin1Char('-') + in.Dt + QStringLiteral(")/2+") + in.Dt + k15d;
     const QString anchored = in.L2 + QStringLiteral("d+") + half;
     if (U == 0) {
-        ClmBarRow_Append(rows, label, in.self.headDia, QStringLiteral("12d+") + half, in.self.headCount);
+        ClmBarRow_Append(rows, label, in.self.headDia, QStringLiteral("12d+") + half, CalcField_CountAsEntered(in.self.headCount));
     } else if (U > 0 && Bu == 0) {
-        ClmBarRow_Append(rows, label, in.self.headDia, anchored, in.self.headCount);
+        ClmBarRow_Append(rows, label, in.self.headDia, anchored, CalcField_CountAsEntered(in.self.headCount));
     } else if (U > 0 && Bu > 0 && P > Bu) {
-        ClmBarRow_Append(rows, label, in.self.headDia, half, in.upper.baseCount);
+        ClmBarRow_Append(rows, label, in.self.headDia, half, CalcField_CountAsEntered(in.upper.baseCount));
         ClmBarRow_Append(rows, label, in.self.headDia, anchored, BarCount_Text(P - Bu));
     }
 }

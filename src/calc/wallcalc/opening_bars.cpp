@@ -180,9 +180,9 @@ void OpeningDeduct_Rows(OpeningWork& o)
             s.col(8) = r.col(8);
         }
     };
-    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, Field_AsEntered(w.VKan), QLatin1Char('-') + height,
+    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, qrt95::CalcField_SpacingAsEntered(w.VKan), QLatin1Char('-') + height,
          width, true);
-    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, Field_AsEntered(w.HKan), QLatin1Char('-') + width,
+    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, qrt95::CalcField_SpacingAsEntered(w.HKan), QLatin1Char('-') + width,
          height, false);
 }
 

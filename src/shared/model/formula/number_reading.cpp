@@ -171,6 +171,16 @@ QString CalcField_AsEntered(const QString& stored)
     return f.tooLarge() || f.damaged() ? QStringLiteral("0") : stored;
 }
 
+QString CalcField_SpacingAsEntered(const QString& stored)
+{
+    const FieldNumber f = CalcField_Entered(stored);
+    if (f.tooLarge() || f.damaged())
+        return QStringLiteral("0");
+    if (f.none())   // as it stands where the sheet finds no number in it either ("", "x")
+        return holdsDigit(stored) ? QStringLiteral("0") : stored;
+    return StoredNumber_IsPlain(stored) ? stored : PlainText(f.value);
+}
+
 double FileField_Number(QStringView field) { return vb::FieldVal(field); }
 
 vb::Currency FileField_Currency(QStringView field) { return vb::FieldValCur(field); }

@@ -22,6 +22,8 @@
 // |   AsEntered       | writes into a row's formula as entered     |               |                          |
 // | CalcField_Count-  | stored count a calculation writes into a   | as entered    | "0" (a damaged one too); |
 // |   AsEntered       | count cell                                 |               | "3*5000" as "3"          |
+// | CalcField_Spacing-| stored spacing a calculation writes into a | as entered    | "0" (a damaged one too); |
+// |   AsEntered       | count formula                              |               | "3*5000" as "3"          |
 // | FileField_Number  | a field of a job file, read into a number  | 0             | vb::Error 6, which the   |
 // |                   | member by a file reader                    |               | reader counts as damage  |
 //
@@ -134,6 +136,13 @@ QString CalcField_CountAsEntered(const QString& stored);
 // (a count at a spacing of 0 is a formula that cannot be evaluated) and no such number reaches a
 // quantity.
 QString CalcField_AsEntered(const QString& stored);
+// A spacing written into a count formula (a run "@" the spacing): the text itself where it is a
+// plain decimal (StoredNumber_IsPlain), which the sheet reads as the calculation counts it; "0"
+// where CalcField_AsEntered writes "0" or the text holds digits but no number; any other text
+// ("3*5000", "4+99999", "２００", which the sheet would read as formulas or not at all) as the
+// number the calculation counts it as ("3", "4", "200"). So the sheet's count is always the
+// calculation's.
+QString CalcField_SpacingAsEntered(const QString& stored);
 
 // A field of a job file as a file reader reads it into a number member: full-width characters
 // are no part of a number; vb::Error 6 (overflow) for a number too large to hold.

@@ -79,7 +79,7 @@ void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const 
     const bool both = form == StirrupCount::BothEnds;
     const int plus = int(dia.indexOf(QLatin1Char('+')));
     if (plus < 0) {
-        const QString count = zoneLength + QLatin1Char('@') + qrt95::CalcField_AsEntered(pitch) + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
+        const QString count = zoneLength + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(pitch) + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
         appendOne(padded, dia, count, tie, n, legs, B, D, rows);
         return;
     }

@@ -45,7 +45,7 @@ void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const QSt
         return;
     const int r = rows.Rows;
     const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Entered(webCount).orOverflow() / 2));
-    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + qrt95::CalcField_AsEntered(pitch) + QStringLiteral("+1)*") + tiers +
+    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(pitch) + QStringLiteral("+1)*") + tiers +
                     QStringLiteral("段");
     rows.Formula(r) = Fmt2dec(qrt95::CalcField_Entered(spacerLength).orOverflow());
 }
