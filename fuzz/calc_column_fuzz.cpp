@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.Dt = QStringLiteral("0");
     ClmBarRowList hoops;
     calc::ClmHoop_Rows(h, hoops);
-    const QString counted = QStringLiteral("(3.50)@") + qrt95::PlainText(calc::Field_Value(h.mainPitch)) + QStringLiteral("+1");
+    const QString counted = QStringLiteral("(3.50)@") + qrt95::PlainText(fuzzjob::spacingCounted(h.mainPitch)) + QStringLiteral("+1");
     for (const calc::ClmBarRow& r : hoops)
         if (r.title.endsWith(QStringLiteral("通常ﾌｰﾌﾟ筋")) && !fuzzjob::readsAsFormula(r.count, counted))
             fuzzjob::countFails("通常ﾌｰﾌﾟ筋", h.mainPitch, r.count, counted);

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString& end = m.v(DKSTanKei);
     checkFirst(rows, "ﾊｶﾏ鉢巻筋", end, CalcField_Count(PlainText(calc::Field_Value(afterPlus(end)))));
     // the haunch bars at a spacing: the run at the spacing the calculation read
-    const QString spacing = PlainText(calc::Field_Value(m.v(DKSHakKan)));
+    const QString spacing = PlainText(fuzzjob::spacingCounted(m.v(DKSHakKan)));
     for (const char* label : {"縦方向ﾊｶﾏ筋", "横方向ﾊｶﾏ筋"})
         for (const QString& cell : cells(rows, QString::fromUtf8(label)))
             if (cell.contains(QLatin1Char('@'))) {

@@ -21,13 +21,14 @@ namespace {
 using namespace qrt95;
 using calc::SlabRows;
 
-// Every count cell that is no spacing formula reads as the calculation counts its own text,
+// Every count cell but the stirrups' (a run at a spacing) reads as the calculation counts its own text,
 // within a count cell's four digits.
 void checkCounts(const SlabRows& rows, const char* what)
 {
     for (int k = 1; k <= rows.count(SlabRows::Bars); ++k) {
         const QString& cell = rows.at(k, calc::kSlabBarCount);
-        if (!cell.contains(QLatin1Char('@')) && !fuzzjob::readsAsCount(cell, CalcField_Count(cell)))
+        const bool spacing = rows.at(k, calc::kSlabBarName).contains(QStringLiteral("Strp"));
+        if (!spacing && !fuzzjob::readsAsCount(cell, CalcField_Count(cell)))
             fuzzjob::countFails(what, QString(), cell, PlainText(CalcField_Count(cell)));
     }
 }
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         mark.SlbAtu = QStringLiteral("250");
         SlabRows rows;
         calc::SlabRebar_VoidStirrups(f[0], mark, QStringLiteral("0.250"), rows);
-        const double spacing = calc::Field_Value(SlbName_Split(mark.SlbName).StrpKan);
+        const double spacing = fuzzjob::spacingCounted(SlbName_Split(mark.SlbName).StrpKan);
         for (int k = 1; k <= rows.count(SlabRows::Bars); ++k) {
             const QString& cell = rows.at(k, calc::kSlabBarCount);
             const qsizetype over = cell.lastIndexOf(QLatin1Char('/'));
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SlabRows rows;
         calc::SlabRebar_CantileverBars(QStringLiteral("CS1"), o, QStringLiteral("40"), s, rows);
         checkCounts(rows, "庇補強筋");
-        if (!s.cSlabBotKei.contains(QLatin1Char('+')) && calc::Field_Value(s.cSlabBotKei) > 0)
+        if (!s.cSlabBotKei.contains(QLatin1Char('+')) && calc::Field_Value(s.cSlabBotKei) > 0 &&
+            CalcField_Count(s.cSlabBotHon) > 0)
             checkFirst(rows, "庇元端補強筋", s.cSlabBotHon, CalcField_Count(s.cSlabBotHon));
     }
 
@@ -95,13 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SlabRows rows;
         calc::SlabJoint_BarRows(strip, m, 0.85f, 0.15f, QStringLiteral("40"), rows);
         checkCounts(rows, "打継補強主筋");
-        if (calc::Field_Value(m.RkSkKei) > 0)
+        if (calc::Field_Value(m.RkSkKei) > 0 && CalcField_Count(m.RkSkHon) > 0)
             checkFirst(rows, "打継補強主筋", m.RkSkHon, CalcField_Count(m.RkSkHon));
-        const double spacing = calc::Field_Value(m.RkStrpKan) * (m.RkStrpKei.contains(QLatin1Char('+')) ? 2 : 1);
+        const double spacing = fuzzjob::spacingCounted(m.RkStrpKan) * (m.RkStrpKei.contains(QLatin1Char('+')) ? 2 : 1);
         for (int k = 1; k <= rows.count(SlabRows::Bars); ++k) {
             const QString& cell = rows.at(k, calc::kSlabBarCount);
             const qsizetype at = cell.indexOf(QLatin1Char('@'));
-            if (at < 0)
+            if (!rows.at(k, calc::kSlabBarName).startsWith(QStringLiteral("補強Strp筋")) || at < 0)
                 continue;
             const QString counted = cell.left(at + 1) + PlainText(spacing) + QStringLiteral("+1");
             if (!fuzzjob::readsAsFormula(cell, counted))

@@ -46,7 +46,7 @@ void checkCount(const calc::KisoRows& rows, const char* label, const QString& fi
 }
 
 // A spacing as the calculation counts it.
-QString spacing(const QString& field) { return PlainText(calc::Field_Value(field)); }
+QString spacing(const QString& field) { return PlainText(fuzzjob::spacingCounted(field)); }
 
 } // namespace
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QString& P = r.ends.runText;
     const QString& dia = mark.item(CFTtankei);
-    const QString pitch = dia.contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * calc::Field_Value(mark.item(CFTtanKan))), 10)
+    const QString pitch = dia.contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * fuzzjob::spacingCounted(mark.item(CFTtanKan))), 10)
                                                         : spacing(mark.item(CFTtanKan));
     const std::vector<QString> shortCells = cells(rows, QStringLiteral("ﾍﾞｰｽ短主筋"));
     for (size_t k = 0; k < shortCells.size(); ++k) {

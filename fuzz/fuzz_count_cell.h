@@ -3,6 +3,7 @@
 // (the formula evaluator the sheet writer uses), and whether that is the count the calculation
 // counted.
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 
 #include <QString>
@@ -24,10 +25,14 @@ inline double sheetCount(const QString& cell)
     return v.isEmpty() || v == qrt95::kFormulaError ? 0 : qrt95::LeadNum(v);
 }
 
-// Whether a count the sheet reads is the count, to the half-percent the written digits keep.
+// Whether a count the sheet reads is the count, to the half-percent or the last of the four
+// characters a counted number's cell keeps (its whole digits and sign, then decimals: 1.008 as
+// "1.00", 10.99 as "10.9").
 inline bool sameCount(double read, double counted)
 {
-    return std::fabs(read - counted) <= 0.005 * std::max(1.0, std::fabs(counted));
+    const double whole = std::fabs(counted) < 1 ? 1 : std::floor(std::log10(std::fabs(counted))) + 1;
+    const double cut = std::pow(10.0, whole + (counted < 0 ? 1 : 0) - 3);
+    return std::fabs(read - counted) <= std::max(cut, 0.005 * std::max(1.0, std::fabs(counted)));
 }
 
 // Whether the cell reads on the sheet as the count.
@@ -48,6 +53,14 @@ inline std::vector<QString> fieldsOf(const uint8_t* data, size_t size, size_t n)
     for (size_t k = 0; k < n && k < size_t(lines.size()); ++k)
         out[k] = lines[qsizetype(k)];
     return out;
+}
+
+// A spacing as the calculation counts it: the field's number (CalcField_Entered), 0 where it holds
+// none or more whole digits than an entry writes.
+inline double spacingCounted(const QString& field)
+{
+    const double v = qrt95::CalcField_Entered(field).orZero();
+    return std::fabs(v) < std::pow(10.0, qrt95::kEntryWholeDigits) ? v : 0;
 }
 
 // Stops the run: a row's count cell reads on the sheet otherwise than the calculation counted.

@@ -75,7 +75,7 @@ void downturnExtras(BeamWork& w)
         if (plus < 0) {
             row(name, m.RkSkKei, qrt95::CalcField_CountAsEntered(m.RkSkHon));
         } else {
-            row(name, BarCount_Text(qrt95::CalcField_Entered(m.RkSkKei).orOverflow()), BarCount_Text(qrt95::CalcField_Count(m.RkSkHon)));
+            row(name, BarCount_Text(qrt95::CalcField_Entered(m.RkSkKei).orOverflow()), qrt95::CalcField_CountAsEntered(m.RkSkHon));
             row(QString(), secondDia(m.RkSkKei), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));
         }
     }

@@ -117,7 +117,9 @@ void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
     const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
     StripFootingEnds& e = r.ends;
     const QString pitch = qrt95::CalcField_SpacingAsEntered(mark.item(CFTtanKan));
-    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * Field_Value(pitch)), 10) : pitch;
+    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+'))
+                  ? vb::Left(vb::NumText(2 * Field_Value(pitch)), 10)
+                  : pitch;
     const PlanEnds c = centres(s);
     e.startCentre = c.start;
     e.endCentre = c.end;

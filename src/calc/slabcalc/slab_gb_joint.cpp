@@ -9,7 +9,6 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
-#include "shared/model/rebar/bar_rows.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
@@ -122,7 +121,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         const QString LF = L2 + QStringLiteral("d+") + L + QLatin1Char('+') + L2 + QLatin1Char('d');
         if (mark.RkSkHon.contains(QLatin1Char('+'))) {
             const int plus = int(mark.RkSkHon.indexOf(QLatin1Char('+')));
-            barRow(rows, name, plainNumber(mark.RkSkKei), BarCount_Text(CalcField_Count(mark.RkSkHon)), LF, true);
+            barRow(rows, name, plainNumber(mark.RkSkKei), CalcField_CountAsEntered(mark.RkSkHon), LF, true);
             barRow(rows, QString(), mark.RkSkKei.mid(3, 2), CalcField_CountAsEntered(mark.RkSkHon.mid(plus + 1, 4)), LF, true);
         } else {
             barRow(rows, name, mark.RkSkKei, CalcField_CountAsEntered(mark.RkSkHon), LF, true);
@@ -142,7 +141,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         SF = QLatin1Char('(') + A + QStringLiteral("d+") + A + QStringLiteral("d)*2");
     if (mark.RkStrpKei.contains(QLatin1Char('+'))) {
         // two diameters in turn, each at twice the spacing
-        const QString twice = PlainText(Field_Value(mark.RkStrpKan) * 2);
+        const QString twice = PlainText(Field_Value(qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan)) * 2);
         const QString name = QStringLiteral("補強Strp筋@") + twice.left(4);
         const QString count = L + QLatin1Char('@') + twice + QStringLiteral("+1");
         barRow(rows, name, plainNumber(mark.RkStrpKei), count, SF, false);

@@ -57,11 +57,6 @@ bool holdsNumber(QStringView s)
 // joined by "D" ("22D19"), which Val reads as an exponent too.
 bool exponentMark(QChar c) { return c == QLatin1Char('E') || c == QLatin1Char('e'); }
 
-bool holdsDigit(QStringView s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar c) { return asciiDigit(vb::NumberChar_Narrow(c)); });
-}
-
 } // namespace
 
 bool StoredNumber_Damaged(QStringView s, int wholeDigits)
@@ -108,6 +103,33 @@ bool StoredNumber_IsPlain(QStringView s)
     return digit;
 }
 
+namespace {
+
+// The significant digits a sheet's formula reads as Val reads them (a double's).
+constexpr int kSheetDigits = 15;
+
+// Whether a sheet reads the stored text as the calculation counts it: a plain decimal of no more
+// significant digits than kSheetDigits (leading zeros and the fraction's trailing zeros not
+// counted).
+bool readsAsTyped(QStringView stored)
+{
+    if (!StoredNumber_IsPlain(stored))
+        return false;
+    const QStringView t = stored.trimmed();
+    qsizetype first = 0, last = t.size();
+    while (first < last && !(asciiDigit(t[first]) && t[first] != QLatin1Char('0')))
+        ++first;
+    if (t.contains(QLatin1Char('.')))
+        while (last > first && (t[last - 1] == QLatin1Char('0') || t[last - 1] == QLatin1Char('.')))
+            --last;
+    int digits = 0;
+    for (qsizetype i = first; i < last; ++i)
+        digits += asciiDigit(t[i]) ? 1 : 0;
+    return digits <= kSheetDigits;
+}
+
+} // namespace
+
 double Entry_Number(QStringView typed) { return vb::Val(typed); }
 
 double Stored_Number(QStringView stored) { return vb::StoredVal(stored); }
@@ -153,9 +175,9 @@ QString CalcField_CountAsEntered(const QString& stored)
     const FieldNumber f = CalcField_Entered(stored);
     if (f.tooLarge() || f.damaged())
         return QStringLiteral("0");
-    if (f.none())   // no count: as it stands where the sheet finds no number in it either ("", "x")
-        return holdsDigit(stored) ? QStringLiteral("0") : stored;
-    if (StoredNumber_IsPlain(stored)) {
+    if (f.none())   // no count: an empty field as it stands, any other text the 0 it counts as
+        return stored.trimmed().isEmpty() ? stored : QStringLiteral("0");
+    if (readsAsTyped(stored)) {
         if (CalcField_Count(stored) == 0 && f.value != 0)
             return QStringLiteral("0");
         return stored;
@@ -174,11 +196,15 @@ QString CalcField_AsEntered(const QString& stored)
 QString CalcField_SpacingAsEntered(const QString& stored)
 {
     const FieldNumber f = CalcField_Entered(stored);
-    if (f.tooLarge() || f.damaged())
+    // no number ("", "x") is the spacing of 0 it counts as: the sheet would read a run "@" an
+    // empty spacing as the run over the term after it
+    if (!f.isNumber())
         return QStringLiteral("0");
-    if (f.none())   // as it stands where the sheet finds no number in it either ("", "x")
-        return holdsDigit(stored) ? QStringLiteral("0") : stored;
-    return StoredNumber_IsPlain(stored) ? stored : PlainText(f.value);
+    if (readsAsTyped(stored))
+        return stored;
+    // the number as counted, "0" where its digits make no spacing an entry writes ("1D99")
+    const QString counted = PlainText(f.value);
+    return StoredNumber_IsPlain(counted) && !StoredNumber_Damaged(counted) ? counted : QStringLiteral("0");
 }
 
 double FileField_Number(QStringView field) { return vb::FieldVal(field); }

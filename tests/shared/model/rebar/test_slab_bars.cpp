@@ -478,7 +478,7 @@ TEST_F(SlabBarTest, ETypeSingleLayer)
     SlabBar_E_Text(h, rows);
     EXPECT_EQ(rows.Rows, 1);
     EXPECT_EQ(rows.Dia(1), "");
-    EXPECT_EQ(rows.Count(1), "6.00@+1");
+    EXPECT_EQ(rows.Count(1), "6.00@0+1");   // no spacing is a spacing of 0, not a run over "+1"
     set(h, 1, "10+13", "200");
     rows.clear();
     SlabBar_Panel(SlabBarCaller::GroundSlab, h, S("E形配筋"), rows);
