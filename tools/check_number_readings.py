@@ -7,8 +7,13 @@ ValCurAscii, names one of them otherwise (a using-declaration, a pointer taken),
 namespace vb in, or defines a Val of its own; no source calls the runtime's CDbl (a text as a number:
 Stored_Whole); no job-file reader (src/shared/model/jobfiles/, src/shared/model/jwimport/) reads a
 field with QString's own toDouble, toInt and the like (FileField_Whole, FileField_WholeInt); no list
-window (src/lists/) reads a stored field with the settings' LeadDecimal (Stored_Number). Comments
-and string literals are left out.
+window (src/lists/) reads a stored field with the settings' LeadDecimal (Stored_Number). In the
+calculations' row builders (src/calc/, src/shared/model/rebar/) a stored count or spacing reaches a
+count cell or a count formula only through its reading: no spacing after "@" or "/" comes through
+CalcField_AsEntered (CalcField_SpacingAsEntered) or is a stored field as it stands (a member whose
+name ends in Kan or Pitch, unless the file made it with CalcField_SpacingAsEntered), and no stored
+count (a member ending in Hon, a column mark's ...Count) is handed to a row writer or written into
+a count cell as it stands (CalcField_CountAsEntered). Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
 
@@ -40,6 +45,57 @@ FOLDER_PATTERNS = [
 ]
 
 
+# The row builders, where a stored count or spacing reaches a sheet's count cell.
+ROW_BUILDERS = ('src/calc/', 'src/shared/model/rebar/')
+MEMBER = r'(?:\w+(?:\.|->))+'
+# a formula's "@" (a run at a spacing) or "/" (over a spacing), then the term joined to it
+AFTER_SPACING = r"""[@/]["']\)?\s*[+%]\s*"""
+SPACING_AS_ENTERED = re.compile(AFTER_SPACING + r'(?:qrt95::)?((?:Calc)?Field_AsEntered)\s*\(')
+STORED_SPACING = re.compile(AFTER_SPACING + r'(' + MEMBER + r'\w*(?:Kan|kan|Pitch))\b(?!\s*[(\[])')
+STORED_COUNT = MEMBER + r'(?:\w*(?:Hon|hon)|(?:self|upper|lower)\.\w+Count)'
+COUNT_ARGUMENT = re.compile(r'[(,]\s*(' + STORED_COUNT + r')\s*(?=[,)])')
+COUNT_CELL = re.compile(r'(?:\br\.count|Count\(\w+\)|k\w*Count\)|col\(8\))\s*=\s*(' + STORED_COUNT + r')\b(?!\s*[(.\[])')
+# the calls that write a row: a stored count handed to one must have gone through its reading
+ROW_WRITER = re.compile(r'(?:^|[.:>])(?:add\w*|\w+_Append|\w*[Rr]ow|bar|\w+Bar_Row)$')
+
+
+def calledAt(code, pos):
+    """The name of the call whose parentheses hold pos, '' where there is none."""
+    depth = 0
+    i = pos
+    while i > 0:
+        i -= 1
+        c = code[i]
+        if c == ')':
+            depth += 1
+        elif c == '(':
+            if depth == 0:
+                m = re.search(r'([\w:.>-]+)\s*$', code[:i])
+                return m.group(1) if m else ''
+            depth -= 1
+        elif c in ';{}' and depth == 0:
+            return ''
+    return ''
+
+
+def rowFaults(rel, code):
+    """A row builder's stored counts and spacings that reach a count cell past their readings."""
+    faults = []
+    line = lambda pos: code.count('\n', 0, pos) + 1
+    read = set(re.findall(r'(' + MEMBER + r'\w+)\s*=\s*(?:qrt95::)?CalcField_SpacingAsEntered\s*\(', code))
+    for m in SPACING_AS_ENTERED.finditer(code):
+        faults.append((line(m.start()), f'writes a spacing through {m.group(1)} (CalcField_SpacingAsEntered)'))
+    for m in STORED_SPACING.finditer(code):
+        if re.sub(r'\s', '', m.group(1)) not in read:
+            faults.append((line(m.start(1)), f'writes the stored spacing {m.group(1)} as it stands (CalcField_SpacingAsEntered)'))
+    for m in COUNT_ARGUMENT.finditer(code):
+        if ROW_WRITER.search(calledAt(code, m.start(1))):
+            faults.append((line(m.start(1)), f'writes the stored count {m.group(1)} as it stands (CalcField_CountAsEntered)'))
+    for m in COUNT_CELL.finditer(code):
+        faults.append((line(m.start(1)), f'writes the stored count {m.group(1)} as it stands (CalcField_CountAsEntered)'))
+    return [f'{rel}:{n}: {what}' for n, what in sorted(faults)]
+
+
 def check(root):
     faults = []
     src = os.path.join(root, 'src')
@@ -63,6 +119,9 @@ def check(root):
                             continue
                         taken.append(m.span())
                         faults.append(f'{rel}:{number}: {what.format(m.group(1))} (read it through number_reading.h)')
+            if rel.startswith(ROW_BUILDERS):
+                with open(path, encoding='utf-8', errors='replace') as f:
+                    faults.extend(rowFaults(rel, check_report.cpp_code(f.read())))
     return faults
 
 
