@@ -2,6 +2,8 @@
 // The count cells of a calculation's bar rows in the fuzz targets: what the sheet reads from one
 // (the formula evaluator the sheet writer uses), and whether that is the count the calculation
 // counted.
+#include "support/sheet_count.h"
+
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
@@ -18,32 +20,10 @@
 
 namespace fuzzjob {
 
-// What the sheet reads from a count cell: its formula's value, 0 for one it cannot evaluate.
-inline double sheetCount(const QString& cell)
-{
-    const QString v = qrt95::Formula_Eval(cell);
-    return v.isEmpty() || v == qrt95::kFormulaError ? 0 : qrt95::LeadNum(v);
-}
-
-// Whether a count the sheet reads is the count, to the half-percent or the last of the four
-// characters a counted number's cell keeps (its whole digits and sign, then decimals: 1.008 as
-// "1.00", 10.99 as "10.9").
-inline bool sameCount(double read, double counted)
-{
-    const double whole = std::fabs(counted) < 1 ? 1 : std::floor(std::log10(std::fabs(counted))) + 1;
-    const double cut = std::pow(10.0, whole + (counted < 0 ? 1 : 0) - 3);
-    return std::fabs(read - counted) <= std::max(cut, 0.005 * std::max(1.0, std::fabs(counted)));
-}
-
-// Whether the cell reads on the sheet as the count.
-inline bool readsAsCount(const QString& cell, double counted) { return sameCount(sheetCount(cell), counted); }
-
-// Whether a count formula reads on the sheet as the formula the calculation counted (its own
-// numbers in place of the stored texts), to the same half-percent.
-inline bool readsAsFormula(const QString& cell, const QString& counted)
-{
-    return readsAsCount(cell, sheetCount(counted));
-}
+using sheetcount::readsAsCount;
+using sheetcount::readsAsFormula;
+using sheetcount::sameCount;
+using sheetcount::sheetCount;
 
 // The fuzz input as stored field texts: its lines as UTF-8, `n` of them, the missing ones empty.
 inline std::vector<QString> fieldsOf(const uint8_t* data, size_t size, size_t n)

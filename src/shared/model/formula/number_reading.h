@@ -18,10 +18,10 @@
 // | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
 // |                   | corners, hoop legs)                        |               | count beyond 4 digits or |
 // |                   |                                            |               | a damaged one)           |
-// | CalcField_        | stored dimension (a spacing) a calculation | as entered    | "0" (a damaged one too)  |
-// |   AsEntered       | writes into a row's formula as entered     |               |                          |
-// | CalcField_Count-  | stored count a calculation writes into a   | as entered    | "0" (a damaged one too); |
-// |   AsEntered       | count cell                                 |               | "3*5000" as "3"          |
+// | CalcField_        | stored dimension (a lap length, a rise) a  | as entered    | "0" (a damaged one too)  |
+// |   AsEntered       | calculation writes into a length formula   |               |                          |
+// | CalcField_Count-  | stored count a calculation writes into a   | "" as it is,  | "0" (a damaged one too); |
+// |   AsEntered       | count cell                                 | else "0"      | "3*5000" as "3"          |
 // | CalcField_Spacing-| stored spacing a calculation writes into a | "0"           | "0" (a damaged one too); |
 // |   AsEntered       | count formula                              |               | "3*5000" as "3"          |
 // | FileField_Number  | a field of a job file, read into a number  | 0             | vb::Error 6, which the   |
@@ -132,7 +132,8 @@ inline double CalcField_Count(const QString& stored) { return CalcField_Count(QS
 // as ("3", "4"); a reader of mixed counts splits them first. So the sheet's count is always the
 // calculation's.
 QString CalcField_CountAsEntered(const QString& stored);
-// A dimension field (a spacing) written into a row's formula as entered: the text itself, but "0"
+// A dimension field (a lap length, a rise; a spacing goes through CalcField_SpacingAsEntered)
+// written into a row's formula as entered: the text itself, but "0"
 // where it holds a number too large to hold or a damaged one (CalcField_Entered: "1e999",
 // "&HFFFFFFFF", more whole digits than an entry takes), so that the formula meets the field's 0
 // (a count at a spacing of 0 is a formula that cannot be evaluated) and no such number reaches a
