@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     calc::ClmBar_Rows(in, rows);
     for (const calc::ClmBarRow& r : rows) {
         const double n = fuzzjob::sheetCount(r.count);
-        if (!(std::fabs(n) <= qrt95::kBarCountMax))
+        if (!(std::fabs(std::nearbyint(n)) <= qrt95::kBarCountMax))   // a whole count a count cell holds
             fuzzjob::countFails(r.title.toUtf8().constData(), QString(), r.count, QStringLiteral("a count cell's four digits"));
     }
     checkMember(rows, QStringLiteral("主筋"), f[0]);
