@@ -33,8 +33,8 @@ run: configure
 	$(BUILD)/src/app/Frameqs
 
 # Every test offscreen, then the X-screen tests on virtual screens (tools/xscreen_tests.sh: skipped,
-# saying why, where Xvfb, openbox or xdotool is missing or no X server starts); XSCREEN=0 leaves
-# them out.
+# saying why, where Xvfb, openbox or xdotool is missing or no X server starts, except in CI, where
+# that fails); XSCREEN=0 leaves them out.
 XSCREEN ?= 1
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(CTEST_JOBS)
@@ -68,8 +68,8 @@ fuzz: fuzz-build
 	@bash tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # What .ci/run does: make test with warnings as errors (the programs, the benchmarks and
-# every test, the X-screen tests on virtual screens); the model and calculation tests under the
-# sanitizers; a short run of each fuzz target.
+# every test, the X-screen tests on virtual screens, which must run there); the model and
+# calculation tests under the sanitizers; a short run of each fuzz target.
 ci: export CCACHE_BASEDIR := $(CURDIR)
 ci: export CCACHE_NOHASHDIR := 1
 ci:

@@ -21,11 +21,7 @@ using namespace qrt95;
 // The count cells of the rows whose name ends with the label, in order.
 std::vector<QString> cells(const calc::KisoRows& rows, const QString& label)
 {
-    std::vector<QString> out;
-    for (int k = 1; k <= rows.barCount; ++k)
-        if (rows.at(k, calc::kKisoBarName).trimmed().endsWith(label))
-            out.push_back(rows.at(k, calc::kKisoCount));
-    return out;
+    return fuzzjob::countCells(rows, rows.barCount, calc::kKisoBarName, calc::kKisoCount, label);
 }
 
 void checkFirst(const calc::KisoRows& rows, const char* label, const QString& field, double counted)

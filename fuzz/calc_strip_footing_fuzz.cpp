@@ -24,11 +24,7 @@ LineArc line(float x1, float y1, float x2, float y2) { return {x1, y1, 0, x2, y2
 // The count cells of the rows whose name ends with the label, in order.
 std::vector<QString> cells(const calc::KisoRows& rows, const QString& label)
 {
-    std::vector<QString> out;
-    for (int k = 1; k <= rows.barCount; ++k)
-        if (rows.at(k, calc::kKisoBarName).trimmed().endsWith(label))
-            out.push_back(rows.at(k, calc::kKisoCount));
-    return out;
+    return fuzzjob::countCells(rows, rows.barCount, calc::kKisoBarName, calc::kKisoCount, label);
 }
 
 void checkFormula(const calc::KisoRows& rows, const char* label, const QString& field, const QString& counted)

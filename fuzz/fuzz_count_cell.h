@@ -43,6 +43,18 @@ inline double spacingCounted(const QString& field)
     return std::fabs(v) < std::pow(10.0, qrt95::kEntryWholeDigits) ? v : 0;
 }
 
+// The count cells of rows 1 .. n of a calculation's row table (its at(row, column)) whose name
+// ends with the label, in order.
+template <class Rows, class Column>
+std::vector<QString> countCells(const Rows& rows, int n, Column name, Column count, const QString& label)
+{
+    std::vector<QString> out;
+    for (int k = 1; k <= n; ++k)
+        if (rows.at(k, name).trimmed().endsWith(label))
+            out.push_back(rows.at(k, count));
+    return out;
+}
+
 // Stops the run: a row's count cell reads on the sheet otherwise than the calculation counted.
 [[noreturn]] inline void countFails(const char* row, const QString& field, const QString& cell, const QString& counted)
 {

@@ -7,9 +7,13 @@ ValCurAscii, names one of them otherwise (a using-declaration, a pointer taken),
 namespace vb in, or defines a Val of its own; no source calls the runtime's CDbl (a text as a number:
 Stored_Whole); no job-file reader (src/shared/model/jobfiles/, src/shared/model/jwimport/) reads a
 field with QString's own toDouble, toInt and the like (FileField_Whole, FileField_WholeInt); no list
-window (src/lists/) reads a stored field with the settings' LeadDecimal (Stored_Number). In the
-calculations' row builders (src/calc/, src/shared/model/rebar/) a stored count or spacing reaches a
-count cell or a count formula only through its reading: no spacing after "@" or "/" comes through
+window (src/lists/) reads a stored field with the settings' LeadDecimal (Stored_Number); no job-file
+reader but the settings' own and no earthwork source but earth_plan_values.cpp (Earth_Lead, the
+earthwork's reading of its own texts) reads a value with LeadDecimal (CalcField_Entered); no source
+of the sheets, the earthwork, the lists, the calculations or the tally reads a text taken apart with
+QString's conversions ("x.trimmed().toDouble()", "x.mid(1, 5).toInt()"). In the calculations' row
+builders (src/calc/, src/shared/model/rebar/) a stored count or spacing reaches a count cell or a
+count formula only through its reading: no spacing after "@" or "/" comes through
 CalcField_AsEntered (CalcField_SpacingAsEntered) or is a stored field as it stands (a member whose
 name ends in Kan or Pitch, unless the file made it with CalcField_SpacingAsEntered), and no stored
 count (a member ending in Hon, a column mark's ...Count) is handed to a row writer or written into
@@ -38,10 +42,23 @@ PATTERNS = [
 READINGS = 'src/shared/model/formula/number_reading.cpp'
 # Forms refused in some folders only: (folders, pattern, what).
 CONVERSIONS = r'to(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)'
+# QString's conversion of a text taken apart ("x.trimmed().toDouble(", "x.mid(1, 5).toInt("): a
+# stored value read past the readings (a Currency's toDouble is no such call).
+CHAINED = re.compile(r'\.(?:trimmed|simplified|mid|left|right|section|chopped)\([^()]*\)\s*\.\s*(' + CONVERSIONS + r')\s*\(')
+LEAD_DECIMAL = re.compile(r'\b(LeadDecimal)\s*\(')
+# (folders or files, files excepted, pattern, what)
 FOLDER_PATTERNS = [
-    (('src/shared/model/jobfiles/', 'src/shared/model/jwimport/'),
+    (('src/shared/model/jobfiles/', 'src/shared/model/jwimport/'), (),
      re.compile(r'\.\s*(' + CONVERSIONS + r')\s*\('), 'reads a file\'s field with {}'),
-    (('src/lists/',), re.compile(r'\b(LeadDecimal)\s*\('), 'reads a stored field with {}'),
+    (('src/lists/',), (), LEAD_DECIMAL, 'reads a stored field with {}'),
+    # the settings' own reader keeps its leading-number rule; the earthwork reads its own texts
+    # through Earth_Lead (earth_plan_values.cpp) and list values and settings as the calculations do
+    (('src/shared/model/jobfiles/', 'src/earthwork/'),
+     ('src/shared/model/jobfiles/job_settings.h', 'src/shared/model/jobfiles/job_settings.cpp',
+      'src/shared/model/jobfiles/job_settings_file.cpp', 'src/earthwork/model/earth_plan_values.cpp'),
+     LEAD_DECIMAL, 'reads a stored value with {}'),
+    (('src/sheets/', 'src/earthwork/', 'src/lists/', 'src/calc/', 'src/tally/'), (), CHAINED,
+     'reads a stored value with QString\'s {}'),
 ]
 
 
@@ -112,7 +129,8 @@ def check(root):
                 code = check_report.cpp_code(f.read(), literals=False)
             for number, line in enumerate(code.split('\n'), 1):
                 taken = []   # spans already reported: a call is not named a second time
-                patterns = PATTERNS + [(p, w) for folders, p, w in FOLDER_PATTERNS if rel.startswith(folders)]
+                patterns = PATTERNS + [(p, w) for folders, excepted, p, w in FOLDER_PATTERNS
+                                       if rel.startswith(folders) and rel not in excepted]
                 for pattern, what in patterns:
                     for m in pattern.finditer(line):
                         if any(a <= m.start() < b for a, b in taken):

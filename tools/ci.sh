@@ -4,7 +4,8 @@
 #   builds the programs and the tests (benchmarks off, as they are timed, not run), then runs
 #   every test (timed as three stages: the build, the tests offscreen, then the X-screen tests
 #   on virtual screens with a window manager at 1366x768 and 1920x1080, tools/xscreen_tests.sh,
-#   skipped with the reason only where no X server can start)
+#   which here fails where they cannot run: a tool missing, no X server started, no X-screen test
+#   built or none passed)
 #   sanitizer build (clang, ASan + UBSan): the model and calculation tests, then a
 #   thousand inputs of each fuzz target from a fixed seed (the same inputs on every run),
 #   at most CI_FUZZ_SECONDS (5) a target; its library sources compile each on its own
@@ -36,7 +37,7 @@ stage setup bash -c 'bash tools/setup.sh && bash tools/setup.sh fuzz && bash too
 flags="-DFRAMEQS_WERROR=ON -DFRAMEQS_BENCHMARKS=OFF"
 stage "make test: build" make build JOBS="$jobs" CMAKE_FLAGS="$flags"
 stage "make test: tests" make test JOBS="$jobs" CMAKE_FLAGS="$flags" XSCREEN=0
-stage "make test: X-screen tests" bash tools/xscreen_tests.sh build
+stage "make test: X-screen tests" env XSCREEN_REQUIRED=1 bash tools/xscreen_tests.sh build
 stage "sanitizer configure" make san-configure CMAKE_FLAGS="-DFRAMEQS_WERROR=ON -DFRAMEQS_UNITY_LIBRARIES=OFF"
 stage "sanitizer build" cmake --build build-san -j "$jobs" --target test_shared_model test_sheets_model test_calcfamily test_colcalc fuzz_targets
 # The binaries in parts, JOBS at a time, the one with the longest single test first.

@@ -9,9 +9,14 @@
 # test "Screens...". Each size has XSCREEN_JOBS (3) screens of its own (Xvfb with openbox); a
 # screen runs one test suite at a time (the pointer and the keyboard are the screen's), taking
 # the next when it is done; all screens side by side. XSCREEN_FILTER (a GoogleTest filter) runs a
-# part of them. Where Xvfb, openbox or xdotool is missing, or no X server starts, the tests are
-# skipped with a message saying why (bash tools/setup.sh screenshots installs them). Pictures go
-# to BUILD_DIR/xscreen/<size>/, each suite's output to BUILD_DIR/xscreen/logs/.
+# part of them. Where Xvfb, openbox or xdotool is missing, no X server starts or no X-screen test
+# is built, the tests are skipped with a message saying why (bash tools/setup.sh screenshots
+# installs the tools) and the script ends well; in CI (CI set, as .ci/run runs, or
+# XSCREEN_REQUIRED=1, as make ci runs this stage) that is a failure, and so is a run in which no
+# X-screen test passed (each skipped). The tests that only write pictures or prints for the eye
+# where FRAMEQS_SHOTS names a folder are picture tests ("Screens..."): this stage sets it, so they
+# run here. Pictures go to BUILD_DIR/xscreen/<size>/, each suite's output to
+# BUILD_DIR/xscreen/logs/.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,13 +26,22 @@ read -r -a sizes <<<"${XSCREEN_SIZES:-1366x768 1920x1080}"
 jobs=${XSCREEN_JOBS:-3}
 item_timeout=${XSCREEN_TIMEOUT:-600}
 
+# In CI the X-screen tests must run: a skip there fails the stage.
+required=${XSCREEN_REQUIRED:-0}
+case "${CI:-}" in "" | 0 | false | False | FALSE | no) ;; *) required=1 ;; esac
 skip() {
+  if [ "$required" = 1 ]; then
+    echo "xscreen: X-screen tests cannot run, which fails CI: $*" >&2
+    exit 1
+  fi
   echo "xscreen: X-screen tests skipped: $*" >&2
   exit 0
 }
+missing=()
 for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null || skip "$tool missing; run: bash tools/setup.sh screenshots"
+  command -v "$tool" >/dev/null || missing+=("$tool")
 done
+[ ${#missing[@]} -eq 0 ] || skip "${missing[*]} missing; run: bash tools/setup.sh screenshots"
 
 # The test suites with X-screen tests, as "binary Suite.Test:Suite.Test…" lines.
 items=()
@@ -41,7 +55,7 @@ while IFS= read -r bin; do
   done < <(QT_QPA_PLATFORM=offscreen timeout 60 "$bin" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null </dev/null)
   [ -n "$tests" ] && items+=("$bin $tests")
 done < <(find "$build/tests" -type f -perm -u+x -name 'test_*' ! -path '*/CMakeFiles/*' | sort)
-[ ${#items[@]} -gt 0 ] || { echo "xscreen: no X-screen tests built in $build/tests" >&2; exit 0; }
+[ ${#items[@]} -gt 0 ] || skip "no X-screen tests built in $build/tests"
 
 out=$build/xscreen
 work=$(mktemp -d)
@@ -140,6 +154,10 @@ for p in "${workers[@]}"; do wait "$p"; done
 workers=()
 ran=$(cat "$out"/logs/*.log | grep -c '^\[       OK \]' || true)
 echo "xscreen: $ran tests passed in $((SECONDS - start)) s; pictures in $out"
+if [ "$ran" -eq 0 ] && [ "$required" = 1 ] && [ ! -s "$work/failed" ]; then
+  echo "xscreen: no X-screen test passed (all skipped), which fails CI" >&2
+  exit 1
+fi
 if [ -s "$work/failed" ]; then
   echo "xscreen: failed:" >&2
   while read -r size bin suite; do

@@ -1,5 +1,6 @@
 #include "calc/calc_window.h"
 
+#include "calc/family/calc_zeroed.h"
 #include "calc/frm_keisan_ifm.h"
 #include "platform/core/palette.h"
 #include "platform/ui/dialogs.h"
@@ -192,6 +193,9 @@ void CalcWindow::chainGoesOn()
     if (lastRun.droppedRows > 0)
         vbui::MsgBox(QStringLiteral("計算書の行数が5000行を超えたため、%1行を書き込めませんでした。").arg(lastRun.droppedRows),
                      vbui::vbOKOnly + vbui::vbExclamation, texts_.title);
+    // the stored values no entry could have written, counted as 0
+    if (const QString zeroed = CalcZeroed_Message(lastRun.zeroed); !zeroed.isEmpty())
+        vbui::MsgBox(zeroed, vbui::vbOKOnly + vbui::vbExclamation, texts_.title);
     if (!handsBack())
         return;
     Unload();

@@ -219,7 +219,7 @@ void FrmKeisanIFM::comKeisan_Click()
     // The working sheets go only when there is a calculation to rewrite them.
     // (kept until each calculation has written its own again: a chain that stops puts them back)
     if (hasCalcWindow(calcStepOf(runState().BoardWork)))
-        CalcStart_DeleteWorkingCopies(jobContext().EntryWork, &keptCopies_);
+        CalcStart_DeleteWorkingCopies(jobContext().EntryWork, keptCopies_);
     Keisan_Dispatch();
 }
 

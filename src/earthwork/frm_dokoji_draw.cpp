@@ -4,6 +4,7 @@
 
 #include "earthwork/commands/strip_region_cmd.h"
 #include "earthwork/earth_sheet.h"
+#include "earthwork/model/earth_plan_values.h"
 #include "earthwork/sheet/earth_sheet_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -109,7 +110,7 @@ void FrmDokoji::ComPaint_Click()
 {
     for (size_t n = 0; n < State.NGRArea.size() && n < Drawn.NGRVisible.size(); ++n) {
         const qrt95::NGRAreaRec& r = State.NGRArea[n];
-        if (Drawn.NGRVisible[n] <= 0 || !(qrt95::LeadDecimal(r.Fukasa) > 0) || r.edges.empty())
+        if (Drawn.NGRVisible[n] <= 0 || !(qrt95::Earth_Lead(r.Fukasa) > 0) || r.edges.empty())
             continue;
         ComPaint->vbui::Control::setVisible(false);
         const qrt95::OutlineRow row(r.edges);

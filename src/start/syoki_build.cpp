@@ -2,6 +2,7 @@
 #include "start/syoki_set_frm.h"
 #include "platform/core/palette.h"
 
+#include "shared/ui/forms/entry_panel_keys.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_logic.h"
 
@@ -227,15 +228,16 @@ void SyokiSetFrm::buildSection()
     CalcPicture->setBackColor(vb::palette::kGrey);
     CalcDspCombo = newCombo(CalcPicture);
     CalcDspCombo->setFontBold(true);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 20; ++i)
         CalcCom[i] = new vbui::CommandButton(CalcPicture);
-        CalcCom[i]->setFocusPolicy(Qt::NoFocus);
-    }
     CalcCom[16]->setText(QStringLiteral("↵"));
     CalcAskLabel = new vbui::Label(CalcPicture);
     CalcAskLabel->setBackColor(vb::palette::kGrey);
     CalcAskLabel->setForeColor(vb::palette::kWhite);
     CalcAskLabel->setWordWrap(true);
+    // The keys stay in the box the calculator is open for; the window moves them on itself
+    // when the calculator closes.
+    qrt95::EntryPanel_KeepKeys(*CalcPicture, [this]() -> QWidget* { return CalcEntryBox(); }, {});
 }
 
 void SyokiSetFrm::buildOptionsPanel()
@@ -362,6 +364,7 @@ void SyokiSetFrm::wireFloorTable()
         KaiText[i]->onKeyDown = [this, i](int& k, int) { KaiText_KeyDown(i, k); };
         KaiText[i]->onKeyPress = [this, i](int& a) { KaiText_KeyPress(i, a); };
         KaiText[i]->onChange = [this, i] { CalcDsp_Follow(KaiText[i]); };
+        connect(KaiText[i], &QLineEdit::textEdited, this, [this, i] { CalcText_Typed(KaiText[i]); });
     }
     for (int k = 1; k <= 5; ++k) {
         ClGlText[k]->onGotFocus = [this, k] { ClGlText_GotFocus(k); };
@@ -369,6 +372,7 @@ void SyokiSetFrm::wireFloorTable()
         ClGlText[k]->onKeyDown = [this, k](int& c, int) { ClGlText_KeyDown(k, c); };
         ClGlText[k]->onKeyPress = [this, k](int& a) { ClGlText_KeyPress(k, a); };
         ClGlText[k]->onChange = [this, k] { CalcDsp_Follow(ClGlText[k]); };
+        connect(ClGlText[k], &QLineEdit::textEdited, this, [this, k] { CalcText_Typed(ClGlText[k]); });
     }
     // The first floor's boxes take the focus after a count digit.
     Count_WaitSeenBy(KaiText[1]);

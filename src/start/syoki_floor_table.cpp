@@ -165,6 +165,25 @@ void SyokiSetFrm::CalcDsp_Follow(vbui::TextBox* box)
         CalcDspCombo->setEditText(box->text());
 }
 
+vbui::TextBox* SyokiSetFrm::CalcEntryBox() const
+{
+    if (!CalcPicture->isVisible())
+        return nullptr;
+    if (CalcTarget == QLatin1String("KAI") && KaiIdx >= 1 && KaiIdx <= 26)
+        return KaiText[KaiIdx];
+    if (CalcTarget == QLatin1String("GCL") && ClGlIdx >= 1 && ClGlIdx <= 5)
+        return ClGlText[ClGlIdx];
+    return nullptr;
+}
+
+bool SyokiSetFrm::CalcPicture_IsOpenFor(const vbui::TextBox* box) const { return box && CalcEntryBox() == box; }
+
+void SyokiSetFrm::CalcText_Typed(const vbui::TextBox* box)
+{
+    if (CalcPicture_IsOpenFor(box))
+        CalcTextRef() = qrt95::NumberText_Narrow(box->text()).trimmed();
+}
+
 // A box that keeps the focus after a refused entry runs its focus handling again.
 void SyokiSetFrm::refocus(vbui::Control* box)
 {
@@ -206,6 +225,7 @@ void SyokiSetFrm::CalcCom_Click(int index)
             if (v < 10 || v > 10000) {
                 if (!ct.isEmpty())   // nothing typed is no entry to refuse
                     EntryRefused(kKaiCalcOutOfRange, kKaiEntryTitle);
+                KaiText_ShowStored(KaiIdx);
                 refocus(KaiText[KaiIdx]);
                 return;
             }
@@ -224,12 +244,14 @@ void SyokiSetFrm::CalcCom_Click(int index)
             } else {
                 if (ct != QLatin1String("0") && (num(ct) < 0 || num(ct) > 2000)) {
                     EntryRefused(kClGlCalcOutOfRange, kClGlEntryTitle);
+                    ClGlText[k]->setText(S().KisoSyoki[k]);
                     refocus(ClGlText[k]);
                     return;
                 }
                 cv = ExprCalc(ct);
                 if (cv == QLatin1String("ERROR")) {   // not a step: refused like one out of range
                     EntryRefused(kClGlNotNumber, kClGlEntryTitle);
+                    ClGlText[k]->setText(S().KisoSyoki[k]);
                     refocus(ClGlText[k]);
                     return;
                 }
@@ -241,6 +263,9 @@ void SyokiSetFrm::CalcCom_Click(int index)
             }
         }
     }
+    // the keys are in the box the calculator is open for: it shows what they wrote
+    if (vbui::TextBox* box = CalcEntryBox(); box && ((index >= 0 && index <= 9) || index == 17))
+        box->setText(ct);
     CalcDspCombo->setEditText(CalcTextRef());
 }
 
@@ -259,6 +284,10 @@ void SyokiSetFrm::CalcDspCombo_KeyPress(int& keyAscii)
 
 void SyokiSetFrm::ClGlText_GotFocus(int k)
 {
+    if (CalcPicture_IsOpenFor(ClGlText[k])) {
+        ComHelpBotn->show();
+        return;
+    }
     CalcTarget = QStringLiteral("GCL");
     ClGlIdx = static_cast<int16_t>(k);
     KaiIdx = 0;
@@ -298,6 +327,7 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
         return;
     }
     s.KisoSyoki[k] = ClGlText[k]->text();
+    CalcTextRef().clear();   // the entry is taken
     if (k + 1 > num(s.TikaSu) + num(s.TijoSu) + 1 || k + 1 > 5) {
         // the last step: the section shows every step in its place, the calculator is done
         CalcPicture->hide();
@@ -323,6 +353,7 @@ void SyokiSetFrm::ClGlText_KeyDown(int k, int keyCode)
         ClGlText_KeyPress(k, enter);
     } else if (keyCode == vbui::vbKeyDown) {
         S().KisoSyoki[k] = ClGlText[k]->text();
+        CalcTextRef().clear();
         if (k == 1) {
             if (KaiCount >= 1)
                 SetFocusTo(KaiText[KaiCount]);
@@ -460,6 +491,8 @@ void SyokiSetFrm::KaiText_GotFocus(int i)
     setHelpGreen(true);
     ComHelpBotn->show();
     KaiHelpFlag = 1;
+    if (CalcPicture_IsOpenFor(KaiText[i]))
+        return;
     CalcTarget = QStringLiteral("KAI");
     KaiIdx = static_cast<int16_t>(i);
     ClGlIdx = 0;
@@ -512,9 +545,14 @@ bool SyokiSetFrm::KaiText_TakeNumber(int i)
         return true;
     }
     EntryRefused(kKaiNotNumber, kKaiEntryTitle);
+    KaiText_ShowStored(i);
+    return false;
+}
+
+void SyokiSetFrm::KaiText_ShowStored(int i)
+{
     const auto& s = S();
     KaiText[i]->setText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : QString());
-    return false;
 }
 
 void SyokiSetFrm::KaiText_Enter(int i)
@@ -535,10 +573,11 @@ void SyokiSetFrm::KaiText_Enter(int i)
         if (!box->text().isEmpty())   // nothing typed is no entry to refuse
             EntryRefused(kKaiOutOfRange, kKaiEntryTitle);
         // the box shows what stays stored: empty only while the floor has no height yet
-        box->setText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : QString());
+        KaiText_ShowStored(i);
         return;
     }
     s.KaiHeight[i] = box->text();
+    CalcTextRef().clear();   // the entry is taken
     // the lengths shown beside the box, as loaded or edited there, when they pass the check
     KaiIdx = static_cast<int16_t>(i);
     if (!storeFloorLength(1, EachKaiL1Combo->currentText()) && s.KaiL1[i].isEmpty())
@@ -575,8 +614,10 @@ void SyokiSetFrm::KaiText_KeyDown(int i, int keyCode)
             if (ToyaCombo()->isEnabled())
                 SetFocusTo(ToyaCombo());
         } else {
-            if (KaiText_TakeNumber(i))
+            if (KaiText_TakeNumber(i)) {
                 s.KaiHeight[i] = box->text();
+                CalcTextRef().clear();
+            }
             SetFocusTo(KaiText[i - 1]);
         }
         break;

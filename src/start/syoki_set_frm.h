@@ -43,6 +43,8 @@ public:
     void Syoki_CalcPicture_KeepClear(double top, double bottom, double right);
     // While the calculator stands open for the box in entry, its display shows what the box holds.
     void CalcDsp_Follow(vbui::TextBox* box);
+    // The box the calculator is open for (a storey height, a level step); nullptr while none is.
+    vbui::TextBox* CalcEntryBox() const;
     void SyokiCalc_Layout();
 
     // ---- calculator ----
@@ -71,6 +73,8 @@ public:
     // The box's text made a plain number (full-width digits narrow); text that is no number is
     // refused with a message and the box shows the stored height again (false).
     bool KaiText_TakeNumber(int i);
+    // The box shows the height stored: empty only while the floor has none yet.
+    void KaiText_ShowStored(int i);
 
     // ---- floor counts (box: 0 地下, 1 地上, 2 塔屋) ----
     void Count_Click(int box);
@@ -268,6 +272,12 @@ private:
     void KaiLabel_Set(int i);
     void placeEachKai(int i);
     void refocus(vbui::Control* box);
+    // The calculator stands open for the box: the keys that come to it are coming back from a
+    // press on the calculator, which opens nothing anew.
+    bool CalcPicture_IsOpenFor(const vbui::TextBox* box) const;
+    // Typed into the box the calculator is open for: what is typed and what its keys put in is
+    // one entry, which its Enter takes as the box's does.
+    void CalcText_Typed(const vbui::TextBox* box);
     void unloadSelf();
     // Draws the section of the counts and gives the focus to the first floor's box, returned.
     vbui::Control* rebuildAndFocusFloors();

@@ -167,7 +167,7 @@ void frmSyukeiHyo::buildKindTabs()
     kindTab(TeknKg, TabTeknKg, QStringLiteral("TJ"), QStringLiteral("InpTextTJ"), false);
 }
 
-// The normal, spiral and ウルボン tabs, their grids scrolled together sideways, and ComKg.
+// The normal, spiral and ウルボン tabs and ComKg.
 void frmSyukeiHyo::buildRebarTabs()
 {
     auto rebarTab = [this](RebarTab& t, int tab, const QString& pre, int cols) {
@@ -189,17 +189,6 @@ void frmSyukeiHyo::buildRebarTabs()
         t.ALLkeiLabelT0->setName(pre + QStringLiteral("ALLkeiLabelT0"));
         t.ALLkeiLabelT4->setName(pre + QStringLiteral("ALLkeiLabelT4"));
         t.InpText = remarkBox(page(tab), pre + QStringLiteral("InpTextTK"), true);
-        // The totals grid has one fixed column less: its columns stand one to the left.
-        t.MainGrid->onScroll = [m = t.MainGrid, b = t.BuiKeiGrid] {
-            const int want = std::max(1, m->LeftCol() - 1);
-            if (b->LeftCol() != want)
-                b->setLeftCol(want);
-        };
-        t.BuiKeiGrid->onScroll = [m = t.MainGrid, b = t.BuiKeiGrid] {
-            const int want = std::min(m->Cols() - 1, b->LeftCol() + 1);
-            if (m->LeftCol() != want)
-                m->setLeftCol(want);
-        };
     };
     rebarTab(Normal, TabNormal, QString(), 30);
     rebarTab(Spiral, TabSpiral, QStringLiteral("spr"), 20);
@@ -241,11 +230,12 @@ void frmSyukeiHyo::buildSubBaseTab()
     KisoSGGoKeiGrid->setBackColorFixed(0x0080FF);
     DomaSGGoKeiGrid->setBackColorFixed(0x80FF80);
     DomaSGGrid->setBackColorFixed(0x80FF80);
-    // A table whose figures widened its columns scrolls sideways, its totals with it.
-    for (auto [table, totals] : {std::pair{KisoSGGrid, KisoSGGoKeiGrid}, std::pair{DomaSGGrid, DomaSGGoKeiGrid}}) {
-        totals->setScrollBars(0);
-        table->onScroll = [table, totals] { totals->horizontalScrollBar()->setValue(table->horizontalScrollBar()->value()); };
-    }
+    // A table whose figures widened its columns scrolls sideways, its totals with it: the
+    // foundation totals from the table's second column on, the ground-slab totals from its first.
+    KisoSGGoKeiGrid->setScrollBars(0);
+    DomaSGGoKeiGrid->setScrollBars(0);
+    KisoSGGoKeiGrid->standUnder(KisoSGGrid, 1);
+    DomaSGGoKeiGrid->standUnder(DomaSGGrid, 0);
     inpTextSG = remarkBox(page(TabSubBase), QStringLiteral("inpTextSG"), false);
     LabelkisoTigyo = named(new vbui::Label(page(TabSubBase), QStringLiteral("基礎下地業")), QStringLiteral("LabelkisoTigyo"));
     LabelkisoTigyo->setBackColor(0x0080FF);
@@ -281,11 +271,6 @@ void frmSyukeiHyo::buildFloorDiaTab()
     TeknKbetuGokeiGrid = grid(page(TabFloorDia), QStringLiteral("TeknKbetuGokeiGrid"), 1, 29, 0, 1);
     TeknEachSoGokeiGrid = grid(page(TabFloorDia), QStringLiteral("TeknEachSoGokeiGrid"), 28, 1, 1, 0);
     TknKbetuSoBetuALLkeiGrid = grid(page(TabFloorDia), QStringLiteral("TknKbetuSoBetuALLkeiGrid"), 2, 1, 1, 0);
-    // Each scrolls on its own; the column totals follow the floor grid sideways.
-    TeknKbetuSoBetuGrid->onScroll = [this] {
-        if (TeknKbetuGokeiGrid->LeftCol() != TeknKbetuSoBetuGrid->LeftCol())
-            TeknKbetuGokeiGrid->setLeftCol(TeknKbetuSoBetuGrid->LeftCol());
-    };
     LabelTeknKbetuSobetu = named(new vbui::Label(page(TabFloorDia), QStringLiteral("層別、径別に鉄筋全数量を集計しています。")),
                                  QStringLiteral("LabelTeknKbetuSobetu"));
     LabelTeknKbetuSobetu->setAutoSize(true);

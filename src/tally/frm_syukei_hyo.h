@@ -30,6 +30,7 @@ struct KindTab {
     double GridFontSize = 0;     // the grids' font as the layout gives it, before the figures' fit
     double U = 0;                // the column unit and the three grids' places as the layout gives them
     double MainPlace[4] = {}, BuiKeiPlace[4] = {}, KaiKeiPlace[4] = {};
+    int RowPx = 0;               // the rows' height in pixels as the layout gives it
     vbui::MultiLineTextBox* InpText = nullptr;
 };
 

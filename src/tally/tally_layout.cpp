@@ -233,6 +233,7 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
     const double textH = QFontMetricsF(g->font()).height() * px;
     g->setRowHeight(-1, std::max(std::min(std::ceil(textH / px) * px + 4 * px, rowH), textH + px));
     t.KaiKeiGrid->setRowHeight(-1, g->RowHeight(1));
+    t.RowPx = g->QTableWidget::rowHeight(1);
     t.BuiKeiGrid->setFontSize(FitFontSize);
     t.BuiKeiGrid->setScrollBars(0);
     t.KaiKeiGrid->setFontSize(pt);
@@ -276,6 +277,13 @@ void frmSyukeiHyo::Tally_KindGrid_Columns(KindTab& t)
     for (int c = 1; c < 15; ++c)
         width(t.BuiKeiGrid, c, 10 * U);
     width(t.KaiKeiGrid, 0, 10 * U);
+    // the rows' height as the layout gives it, where the figures' room took some
+    for (int r = 0; t.RowPx > 0 && r < t.MainGrid->Rows(); ++r)
+        if (t.MainGrid->QTableWidget::rowHeight(r) != t.RowPx) {
+            for (vbui::FlexGrid* g : {t.MainGrid, t.KaiKeiGrid})
+                g->setRowHeight(-1, t.RowPx * TwipsPerPixelY());
+            break;
+        }
 }
 
 namespace {
@@ -305,8 +313,10 @@ void frmSyukeiHyo::Tally_KindGrid_Room(KindTab& t, bool widened)
     // A floor-totals column widened widens its grid to the left, as far as the main grid gives
     // up; the main grid's columns widened make it scroll sideways, the kind totals under the
     // columns they total.
+    // It takes only what its column and frame need beyond the room it has, so that the main
+    // grid keeps every pixel its columns can use.
     const double px = TwipsPerPixelX();
-    const double kaiW = t.KaiKeiGrid->columnWidth(0) * px + 1.1 * t.U;
+    const double kaiW = (t.KaiKeiGrid->columnWidth(0) + 2 * t.KaiKeiGrid->frameWidth()) * px;
     const bool kaiWider = kaiW > t.KaiKeiPlace[2] + px / 2;
     double mainW = t.MainPlace[2];
     if (kaiWider) {
@@ -315,9 +325,28 @@ void frmSyukeiHyo::Tally_KindGrid_Room(KindTab& t, bool widened)
         t.MainGrid->Move(t.MainPlace[0], t.MainPlace[1], mainW, t.MainPlace[3]);
         t.BuiKeiGrid->Move(t.BuiKeiPlace[0], t.BuiKeiPlace[1], mainW, t.BuiKeiPlace[3]);
     }
+    // Where the widened columns give the main grid a horizontal scroll bar, its rows stand above
+    // the bar where a pixel or so less each (the top rows first) gives them room and their text
+    // still fits, so that no vertical bar comes with it to scroll a few pixels.
+    const bool sideways = widened && scrollsSideways(t.MainGrid);
+    if (sideways) {
+        vbui::FlexGrid* g = t.MainGrid;
+        const int n = g->Rows();
+        const int view = g->height() - 2 * g->frameWidth() - g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+        const int least = int(std::ceil(QFontMetricsF(g->font()).height())) + 1;
+        int rowsH = 0;
+        for (int r = 0; r < n; ++r)
+            rowsH += g->QTableWidget::rowHeight(r);
+        if (rowsH > view && least * n <= view)
+            for (int r = 0; r < n; ++r) {
+                const int h = view / n + (r >= n - view % n ? 1 : 0);
+                for (vbui::FlexGrid* x : {g, t.KaiKeiGrid})
+                    x->setRowHeight(r, h * TwipsPerPixelY());
+            }
+    }
     // The floor totals as high as the main grid's rows show: above its horizontal scroll bar
     // where it has one, so that both scroll as far and each total stays level with its floor.
-    const double kaiH = t.KaiKeiPlace[3] - (widened && scrollsSideways(t.MainGrid)
+    const double kaiH = t.KaiKeiPlace[3] - (sideways
                                                 ? t.MainGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t.MainGrid)
                                                       * TwipsPerPixelY()
                                                 : 0);

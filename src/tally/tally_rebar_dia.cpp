@@ -43,6 +43,7 @@ void frmSyukeiHyo::Tally_RebarDiaGrid()
     vbui::FlexGrid* floors = TeknEachSoGokeiGrid;
     vbui::FlexGrid* all = TknKbetuSoBetuALLkeiGrid;
     const double px = TwipsPerPixelX();
+    kei->alignUnder(nullptr, 0);   // laid out afresh, then in line again
     for (vbui::FlexGrid* x : {g, kei, floors, all})
         x->Clear();
     g->setCols(kFloorDiaCols);
@@ -179,6 +180,8 @@ void frmSyukeiHyo::Tally_RebarDiaGrid()
     print->Move(left, top - 1.2 * btnH, floorW / 5, btnH);
     LabelTeknKbetuSobetu->setFontSize(st.ScrnFit[kFit10]);
     LabelTeknKbetuSobetu->Move(print->Left() + print->Width() + 100, print->Top() + (btnH - LabelTeknKbetuSobetu->Height()) / 2);
+    // the column totals under their columns in every scroll position, either bar scrolling both
+    kei->alignUnder(g, 1);
     unselect({g, kei, floors, all});
 }
 

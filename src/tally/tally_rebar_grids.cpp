@@ -10,6 +10,7 @@
 #include "tally/tally_cells.h"
 
 #include <QFontMetricsF>
+#include <QStyle>
 #include <cmath>
 
 using namespace qrt95;
@@ -44,6 +45,7 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
     const double px = TwipsPerPixelX();
     const int n = T.ShtCount();
     const int rows = std::max(kTallyRowsMin, n + 1);
+    b->alignUnder(nullptr, 0);   // laid out afresh, then in line again
     g->Clear();
     b->Clear();
     g->setCols(30);
@@ -149,7 +151,7 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
         t.ALLkeiLabelT0->setCaption(QStringLiteral("設計数量計 =") + kg(T.NomalSekkyKgKei));
     if (T.NomalSyoyoKgKei != Cur{})
         t.ALLkeiLabelT4->setCaption(QStringLiteral("所要数量計 =") + kg(T.NomalSyoyoKgKei) + QLatin1Char('(')
-                                    + jobSettings().TekkinRitu + QStringLiteral("%)"));
+                                    + Tally_JobRateText() + QStringLiteral("%)"));
     t.InpText->setText(Tally_RebarRemarkAfterFill(t.InpText->toPlainText(),
                                                   Tally_RebarRemark(T.NomalSekkyKg, kTeknKei, T.NomalSekkyKgKei)));
 
@@ -163,7 +165,9 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
     ComKg->setBackColor(weights ? kAnchorColor : int(0x8000000F));
     const double mainW = 154 * K;
     const double btnH = std::max(1.8 * mojiTaka, (QFontMetricsF(print->font()).height() + 6) * px);
-    const double buiH = std::max(5.5 * mojiTaka, 3 * b->RowHeight(0) + 4 * px);
+    // the three rows whole above the totals' own sideways bar
+    const int barPx = b->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, b);
+    const double buiH = std::max(5.5 * mojiTaka, 3 * b->RowHeight(0) + (barPx + 4) * TwipsPerPixelY());
     const double totalsH = std::max(1.6 * mojiTaka, (QFontMetricsF(t.ALLkeiLabelT4->font()).height() + 4) * px);
     // The note beside the buttons, on as many lines as its width needs, its bottom on theirs.
     auto* note = dynamic_cast<vbui::Label*>(control(QStringLiteral("LabelSprUrbBetu")));
@@ -186,6 +190,10 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
         ComKg->Move(print->Left() + print->Width(), print->Top(), print->Width(), btnH);
     note->Move(print->Left() + 2 * print->Width() + K, print->Top() + btnH - noteH, noteW, noteH);
     g->setTopRow(rows - 1);
+    // The totals under the columns they total in every scroll position, their own bar as far
+    // as the main grid's.
+    b->setScrollBars(1);
+    b->alignUnder(g, 2);
     unselect({g, b});
 }
 
@@ -226,6 +234,7 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     CellPass gc(g);
     std::array<CellPass, 3> tc{CellPass(totals[0]), CellPass(totals[1]), CellPass(totals[2])};
     for (vbui::FlexGrid* tg : totals) {
+        tg->alignUnder(nullptr, 0);
         tg->Clear();
         tg->setCols(19);
         tg->setRows(1);
@@ -291,7 +300,8 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     }
 
     // Widths: floor 5, element 6, each diameter 9.1 and its joints 6.3 (149.6 of the 154
-    // columns, no sideways scrolling); the totals' label column over the first two.
+    // columns, no sideways scrolling unless a figure widens its column); the totals' label
+    // column over the first two.
     std::array<double, 20> w{};
     for (int c = 0; c < 20; ++c) {
         const double u = c == 0 ? 5 : c == 1 ? 6 : c % 2 == 0 ? 9.1 : 6.3;
@@ -329,7 +339,7 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
         t.ALLkeiLabelT0->setCaption(QStringLiteral("設計数量計 =") + kg(skKei));
     if (syKei != Cur{})
         t.ALLkeiLabelT4->setCaption(QStringLiteral("所要数量計 =") + kg(syKei) + QLatin1Char('(')
-                                    + jobSettings().TekkinRitu + QStringLiteral("%)"));
+                                    + Tally_JobRateText() + QStringLiteral("%)"));
     t.InpText->setText(Tally_RebarRemarkAfterFill(t.InpText->toPlainText(), Tally_RebarRemark(sk, kSprKei, skKei)));
 
     // Placement: the main grid 154 columns wide and 31 text heights high, the three totals
@@ -355,6 +365,9 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     if (spiral && ComKg->parentWidget() == page(TabSpiral))
         ComKg->Move(print->Left() + print->Width(), print->Top(), print->Width(), btnH);
     g->setTopRow(rows - 1);
+    // the three totals under the columns they total, scrolled with the main grid
+    for (vbui::FlexGrid* tg : totals)
+        tg->alignUnder(g, 2);
     unselect({g, totals[0], totals[1], totals[2]});
 }
 

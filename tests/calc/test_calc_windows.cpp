@@ -87,6 +87,17 @@ protected:
         write("COLM_CT01.d8e", {"x"});
     }
 
+    // Two floors whose second holds a column without a list mark: the column calculation stops
+    // at floor 2.
+    void writeJobStoppingAtFloor2()
+    {
+        setFloors(2, 3500);
+        writeColumns(1, {{"C1", 0, 0}});
+        writeList(1, {{"C1"}});
+        writeColumns(2, {{"C7", 0, 0}});
+        writeSettings();
+    }
+
     QList<int> shown;
     int ended = 0;
 };
@@ -167,11 +178,7 @@ TEST_F(CalcWindows, StartDeletesLaterWorkingCopiesAndRunsTheColumnCalculation)
 // calculations after it come back (those of a calculation that completed are its new ones).
 TEST_F(CalcWindows, AStoppedChainPutsBackTheWorkingCopiesThePanelDeleted)
 {
-    setFloors(2, 3500);
-    writeColumns(1, {{"C1", 0, 0}});
-    writeList(1, {{"C1"}});
-    writeColumns(2, {{"C7", 0, 0}});   // no list mark: the column calculation stops at floor 2
-    writeSettings();
+    writeJobStoppingAtFloor2();
     const QStringList copies{"COLM_CTG_LST01.d8e", "COLM_CTG_LST02.d8e", "BEAM_CTG_LST01.d8e", "STEP_CTG_LST03.d8e"};
     for (const QString& f : copies)
         write(f, {"\"edited " + f + "\""});
@@ -185,6 +192,42 @@ TEST_F(CalcWindows, AStoppedChainPutsBackTheWorkingCopiesThePanelDeleted)
     EXPECT_EQ(read("COLM_CT01.d8e"), "\"older\"\r\n");
     EXPECT_FALSE(exists("ClmZuNb01.d8e"));
     EXPECT_TRUE(qrt95::runState().CalcReport.keptCopies.isEmpty());
+}
+
+// A working copy the panel cannot read is not kept, so it is not deleted either: the chain that
+// then stops puts back every copy it deleted, and the unread one stands as it stood.
+TEST_F(CalcWindows, AWorkingCopyThatCannotBeReadIsLeftAndTheStoppedChainPutsTheOthersBack)
+{
+    writeJobStoppingAtFloor2();
+    const QStringList copies{"COLM_CTG_LST01.d8e", "COLM_CTG_LST02.d8e", "BEAM_CTG_LST01.d8e", "STEP_CTG_LST26.d8e"};
+    for (const QString& unread : {copies.first(), copies[1], copies.last()}) {
+        SCOPED_TRACE(unread.toStdString());
+        for (const QString& f : copies)
+            write(f, {"\"edited " + f + "\""});
+        const QString saved = vb::testhooks::setUnreadableFile(vb::mapPath(qrt95::JobFilePath(unread)));
+        {
+            QMap<QString, QByteArray> kept;
+            EXPECT_EQ(CalcStart_DeleteWorkingCopies(20, kept), copies.size() - 1);
+            EXPECT_TRUE(exists(unread));
+            EXPECT_FALSE(kept.contains(unread));
+            for (const QString& f : copies)
+                if (f != unread) {
+                    EXPECT_FALSE(exists(f)) << f.toStdString();
+                    EXPECT_EQ(kept.value(f), "\"edited " + f.toUtf8() + "\"\r\n") << f.toStdString();
+                }
+            qrt95::CalcChainReport r;
+            r.keptCopies = kept;
+            EXPECT_TRUE(CalcStart_PutBackCopies(r).isEmpty());
+        }
+        FrmKeisanIFM& p = openPanel(20, 20);
+        testsupport::dialogs().answer(vbui::vbOK);
+        press(p.comKeisan);
+        vb::testhooks::setUnreadableFile(saved);
+        EXPECT_EQ(testsupport::dialogs().last().title, "柱名称エラー");
+        for (const QString& f : copies)
+            EXPECT_EQ(read(f), "\"edited " + f + "\"\r\n") << f.toStdString();
+        EXPECT_TRUE(qrt95::runState().CalcReport.keptCopies.isEmpty());
+    }
 }
 
 TEST_F(CalcWindows, AllCalculationsDeleteByTheOldEntryModeThenStartASequentialRun)

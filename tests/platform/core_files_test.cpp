@@ -457,6 +457,27 @@ TEST_F(VbPath, NamesAlikeInAnyCaseAndTheirKinds)
     EXPECT_FALSE(FileExists("C:\\n\\DUP.d8e"));
 }
 
+// A file's bytes as they stand, or false where no plain file can be read whole.
+TEST_F(VbPath, FileBytesAsTheyStandOrNone)
+{
+    const QByteArray bytes("\"a\"\r\n\x1A\x81rest");   // an end-of-text byte and a lead byte kept as they are
+    put("C/Job/copy.d8e", bytes);
+    put("C/Job/dir/x", "");
+    ASSERT_EQ(::mkfifo(local("C/Job/pipe.d8e").toUtf8().constData(), 0600), 0);
+    QByteArray out = "before";
+    EXPECT_TRUE(FileBytes_Read("C:\\job\\COPY.d8e", out));
+    EXPECT_EQ(out, bytes);
+    for (const char* none : {"C:\\Job\\none.d8e", "C:\\Job\\dir", "C:\\Job\\pipe.d8e", "C:\\..\\x", "nodrive.d8e"}) {
+        out = "before";
+        EXPECT_FALSE(FileBytes_Read(QString::fromLatin1(none), out)) << none;
+        EXPECT_TRUE(out.isEmpty()) << none;
+    }
+    const QString saved = testhooks::setUnreadableFile(local("C/Job/copy.d8e"));
+    EXPECT_FALSE(FileBytes_Read("C:\\Job\\copy.d8e", out));
+    testhooks::setUnreadableFile(saved);
+    EXPECT_TRUE(FileBytes_Read("C:\\Job\\copy.d8e", out));
+}
+
 // Names found in any case from a listing kept per folder.
 class FolderNames : public DriveFixture {
 protected:

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/core/vb_error.h"
 #include "platform/ui/color.h"
@@ -352,3 +354,109 @@ TEST(FlexGridTest, TextFitsAsTheCellsArePainted) {
   // A text that fits at no size tried gives the smallest.
   EXPECT_EQ(g.FontSizeFitting({{1, text + text + text}}, 12, 6), 6);
 }
+
+namespace {
+
+// A totals grid kept under its leader's columns stays under them whichever of the two is
+// scrolled: the leader's bar, the follower's own bar or the wheel over it, and after its window
+// moves it to the leader's full width again; the two scroll as far.
+TEST(FlexGridTest, AGridAlignedUnderItsLeaderStaysInLineWhicheverScrolls) {
+  QWidget w;
+  w.resize(400, 300);
+  FlexGrid lead(&w, 12, 20);
+  FlexGrid under(&w, 1, 19);
+  lead.setFixedCols(2);
+  lead.setFixedRows(1);
+  under.setFixedRows(0);
+  for (int c = 0; c < 20; ++c) lead.setColumnWidth(c, 40 + c);
+  for (int c = 1; c < 19; ++c) under.setColumnWidth(c, lead.columnWidth(c + 1));
+  lead.setGeometry(0, 0, 300, 200);
+  under.setGeometry(0, 200, 300, 40);
+  under.setScrollBars(1);
+  w.show();
+  QCoreApplication::processEvents();
+  under.alignUnder(&lead, 2);
+  QCoreApplication::processEvents();
+  auto inLine = [&](const char* what) {
+    EXPECT_EQ(under.horizontalScrollBar()->maximum(), lead.horizontalScrollBar()->maximum()) << what;
+    EXPECT_EQ(under.horizontalScrollBar()->value(), lead.horizontalScrollBar()->value()) << what;
+    EXPECT_EQ(under.viewport()->width(), lead.viewport()->width()) << what;
+    for (int c = 1; c < 19; ++c)
+      EXPECT_EQ(under.columnViewportPosition(c), lead.columnViewportPosition(c + 1)) << what << " column " << c;
+  };
+  ASSERT_GT(lead.horizontalScrollBar()->maximum(), 100);
+  inLine("aligned");
+  lead.horizontalScrollBar()->setValue(70);
+  inLine("the leader scrolled");
+  EXPECT_EQ(under.horizontalScrollBar()->value(), 70);
+  under.horizontalScrollBar()->setValue(under.horizontalScrollBar()->maximum());
+  inLine("its own bar to the right end");
+  EXPECT_EQ(lead.horizontalScrollBar()->value(), lead.horizontalScrollBar()->maximum());
+  under.horizontalScrollBar()->setValue(30);
+  inLine("its own bar back");
+  QWheelEvent wheel(QPointF(5, 5), under.viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(-120, 0), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(under.viewport(), &wheel);
+  EXPECT_GT(lead.horizontalScrollBar()->value(), 30);
+  inLine("the wheel over it");
+  const int at = lead.horizontalScrollBar()->value();
+  under.setGeometry(0, 200, 300, 40);   // its window places it again
+  QCoreApplication::processEvents();
+  EXPECT_EQ(lead.horizontalScrollBar()->value(), at);
+  inLine("placed again");
+  under.alignUnder(nullptr, 0);
+  under.horizontalScrollBar()->setValue(0);
+  EXPECT_EQ(lead.horizontalScrollBar()->value(), at) << "no longer led";
+}
+
+}  // namespace
+
+namespace {
+
+// A totals grid standing under its sibling's columns from one of them on stays there, placed
+// from that column's left edge to where the sibling's cells end, whichever scrolls and however
+// its window places it: from the second fixed column (a label under a label) and from column 0
+// (no label column).
+TEST(FlexGridTest, AGridStandingUnderItsSiblingsColumnsStaysUnderThem) {
+  for (const int from : {1, 0}) {
+    QWidget w;
+    w.resize(400, 300);
+    FlexGrid lead(&w, 12, 11);
+    FlexGrid under(&w, 1, 11 - from);
+    lead.setFixedCols(from == 1 ? 2 : 0);
+    under.setFixedCols(from == 1 ? 1 : 0);
+    under.setFixedRows(0);
+    for (int c = 0; c < 11; ++c) lead.setColumnWidth(c, 45 + c);
+    for (int c = 0; c < under.Cols(); ++c) under.setColumnWidth(c, lead.columnWidth(c + from));
+    lead.setGeometry(10, 0, 300, 200);
+    under.setGeometry(57, 200, 260, 30);   // a pixel or so off, as twips place it
+    under.setScrollBars(0);
+    w.show();
+    QCoreApplication::processEvents();
+    under.standUnder(&lead, from);
+    auto inLine = [&](const char* what) {
+      const std::string at = std::string(what) + ", from column " + std::to_string(from);
+      EXPECT_EQ(under.horizontalScrollBar()->maximum(), lead.horizontalScrollBar()->maximum()) << at;
+      EXPECT_EQ(under.horizontalScrollBar()->value(), lead.horizontalScrollBar()->value()) << at;
+      const QPoint o = under.viewport()->mapTo(&w, QPoint(0, 0)), lo = lead.viewport()->mapTo(&w, QPoint(0, 0));
+      EXPECT_EQ(o.x() + under.viewport()->width(), lo.x() + lead.viewport()->width()) << at << ": the right ends";
+      for (int c = under.FixedCols(); c < under.Cols(); ++c)
+        EXPECT_EQ(o.x() + under.columnViewportPosition(c), lo.x() + lead.columnViewportPosition(c + from)) << at << " column " << c;
+      int x = 0;
+      for (int c = 0; c < from; ++c) x += lead.columnWidth(c);
+      EXPECT_EQ(o.x(), lo.x() + x) << at << ": the left edge";
+    };
+    ASSERT_GT(lead.horizontalScrollBar()->maximum(), 50);
+    inLine("placed");
+    lead.horizontalScrollBar()->setValue(lead.horizontalScrollBar()->maximum());
+    inLine("the leader at its right end");
+    under.horizontalScrollBar()->setValue(20);
+    inLine("itself scrolled back");
+    EXPECT_EQ(lead.horizontalScrollBar()->value(), 20);
+    under.setGeometry(56, 200, 250, 30);
+    QCoreApplication::processEvents();
+    inLine("placed again by its window");
+  }
+}
+
+}  // namespace

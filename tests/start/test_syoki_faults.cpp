@@ -638,6 +638,100 @@ TEST_F(SyokiByUser, TheCalculatorDisplayFollowsWhatIsTypedIntoTheBoxInEntry)
     EXPECT_EQ(s.KisoSyoki[1], "150");
 }
 
+// The calculator's keys and the keyboard make one entry of the box the calculator is open for:
+// a key clicked leaves the keys in the box, and neither a press on the calculator's face nor a
+// click into the box takes them or what was entered from it. A storey height ("1" "2" clicked,
+// "3" typed, Enter on the keyboard) and two level steps (the keys, the calculator's face and
+// the box pressed in turn, Enter on the keyboard or on the calculator). Returns when a check
+// failed that later ones depend on.
+static void walkCalculatorKeys(SyokiSetFrm* f, const testsupport::UserInput& user)
+{
+    auto& s = qrt95::jobSettings();
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto key = [&](int k) {
+        user.click(f->CalcCom[k], f->CalcCom[k]->rect().center());
+        settle();
+    };
+    const auto typed = [&](const char* text) {
+        user.type(f, QString::fromLatin1(text));
+        settle();
+    };
+    // a spot of the calculator's face that no control of it covers
+    QPoint face(1, 1);
+    for (QWidget* c : f->CalcPicture->findChildren<QWidget*>())
+        if (c->isVisible() && c->geometry().adjusted(-1, -1, 1, 1).contains(face))
+            face = QPoint(f->CalcPicture->width() - 2, 1);
+    ASSERT_EQ(f->CalcPicture->childAt(face), nullptr);
+    const auto pressFace = [&] {
+        user.click(f->CalcPicture, face);
+        settle();
+    };
+    const auto keysIn = [&](vbui::TextBox* box, const char* shown, const char* after) {
+        EXPECT_TRUE(f->CalcPicture->isVisible()) << after;
+        EXPECT_EQ(QApplication::focusWidget(), box) << after << ": the keys are in "
+                                                     << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        EXPECT_EQ(box->text(), QString::fromLatin1(shown)) << after;
+        EXPECT_EQ(f->CalcDspCombo->currentText(), QString::fromLatin1(shown)) << after;
+    };
+
+    ASSERT_EQ(QApplication::focusWidget(), f->KaiText[1]);
+    key(1);
+    keysIn(f->KaiText[1], "1", "the key 1");
+    key(2);
+    keysIn(f->KaiText[1], "12", "the key 2");
+    typed("3");
+    keysIn(f->KaiText[1], "123", "3 typed");
+    typed("\r");
+    EXPECT_EQ(s.KaiHeight[1], "123");
+    ASSERT_EQ(QApplication::focusWidget(), f->ClGlText[1]);
+
+    key(4);
+    pressFace();
+    keysIn(f->ClGlText[1], "4", "a press on the calculator's face");
+    typed("5");
+    key(0);
+    keysIn(f->ClGlText[1], "450", "the key 0");
+    typed("\r");
+    EXPECT_EQ(s.KisoSyoki[1], "450");
+    ASSERT_EQ(QApplication::focusWidget(), f->ClGlText[2]);
+
+    typed("1");
+    key(2);
+    user.click(f->ClGlText[2], QPoint(f->ClGlText[2]->width() - 2, f->ClGlText[2]->height() / 2));
+    settle();
+    keysIn(f->ClGlText[2], "12", "a click into the box");
+    typed("5");
+    keysIn(f->ClGlText[2], "125", "5 typed");
+    key(16);
+    EXPECT_EQ(s.KisoSyoki[2], "125");
+    EXPECT_EQ(QApplication::focusWidget(), f->SyokiEndCom) << "the last level step taken";
+}
+
+TEST_F(SyokiByUser, KeysClickedAndTypedMakeOneEntryOfTheBox)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    typeCounts(f, "0", "01", "0");
+    walkCalculatorKeys(f, {});
+}
+
+// The same with the real pointer and keyboard, the window laid out for the screen it stands on.
+TEST_F(SyokiByUser, KeysClickedAndTypedOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    testsupport::activate(f);
+    typeCounts(f, "0", "01", "0");
+    walkCalculatorKeys(f, {true});
+    testsupport::xShot(f, QStringLiteral("settings-calculator-keys"));
+}
+
 // A settings file holding values no entry could have written (a storey height of twenty digits,
 // an exponent in a level step): the window names them when it opens, and keeps them as they are.
 TEST_F(SyokiByUser, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFileOpens)

@@ -23,6 +23,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QThread>
+#include <QWheelEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -1234,6 +1235,259 @@ TEST_F(TallyWindow, EveryRemarkShowsItsTextWholeAtBothScreenSizes)
             }
         }
         EXPECT_EQ(boxes, 11) << at;
+        f.ComSyuukeiEnd_Click();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A totals grid standing under a main grid: its column c under the main grid's column c + shift.
+struct InLine {
+    vbui::FlexGrid* main;
+    vbui::FlexGrid* totals;
+    int shift;
+};
+
+int fixedPx(const vbui::FlexGrid* g)
+{
+    int w = 0;
+    for (int c = 0; c < g->FixedCols(); ++c)
+        w += g->columnWidth(c);
+    return w;
+}
+
+// A grid's scrolled cells as the window shows them: from its fixed columns' right edge to its
+// view's right edge, in window pixels.
+std::pair<int, int> scrolledSpan(QWidget* w, const vbui::FlexGrid* g)
+{
+    const int x = g->viewport()->mapTo(w, QPoint(0, 0)).x();
+    return {x + fixedPx(g), x + g->viewport()->width()};
+}
+
+// Column c's edges in window pixels, cut to the grid's scrolled span (an empty span where it is
+// scrolled out of view).
+std::pair<int, int> columnSeen(QWidget* w, const vbui::FlexGrid* g, int c)
+{
+    const auto [from, to] = scrolledSpan(w, g);
+    const int x = g->viewport()->mapTo(w, QPoint(g->columnViewportPosition(c), 0)).x();
+    const int l = std::clamp(x, from, to), r = std::clamp(x + g->columnWidth(c), from, to);
+    return l < r ? std::pair{l, r} : std::pair{0, 0};
+}
+
+// The x of each grid line painted down through a grid's row, within its scrolled span, in the
+// window's picture: the pixels two above the row's bottom line, clear of the figures' digits,
+// in the colour of the grid's lines.
+std::vector<int> paintedLines(const QImage& shot, QWidget* w, const vbui::FlexGrid* g, int row, QRgb line)
+{
+    const int y = g->viewport()->mapTo(w, QPoint(0, g->rowViewportPosition(row) + g->QTableWidget::rowHeight(row) - 3)).y();
+    const auto [from, to] = scrolledSpan(w, g);
+    std::vector<int> xs;
+    for (int x = from; x < to; ++x)
+        if (shot.pixel(x, y) == line)
+            xs.push_back(x);
+    return xs;
+}
+
+// What stands out of line between a totals grid and its main grid as the window shows them:
+// the scrolled spans, the scroll ranges and offsets, each column's seen edges, and the grid
+// lines painted through a row of each.
+std::vector<std::string> outOfLine(QWidget* w, const InLine& p)
+{
+    std::vector<std::string> faults;
+    const std::string name = p.totals->objectName().toStdString();
+    if (scrolledSpan(w, p.totals) != scrolledSpan(w, p.main))
+        faults.push_back(name + " spans " + std::to_string(scrolledSpan(w, p.totals).first) + ".."
+                         + std::to_string(scrolledSpan(w, p.totals).second) + ", its main grid "
+                         + std::to_string(scrolledSpan(w, p.main).first) + ".." + std::to_string(scrolledSpan(w, p.main).second));
+    const QScrollBar* mb = p.main->horizontalScrollBar();
+    const QScrollBar* tb = p.totals->horizontalScrollBar();
+    if (tb->maximum() != mb->maximum() || tb->value() != mb->value())
+        faults.push_back(name + " scrolled " + std::to_string(tb->value()) + " of " + std::to_string(tb->maximum())
+                         + ", its main grid " + std::to_string(mb->value()) + " of " + std::to_string(mb->maximum()));
+    for (int c = p.totals->FixedCols(); c < p.totals->Cols(); ++c) {
+        const auto t = columnSeen(w, p.totals, c), m = columnSeen(w, p.main, c + p.shift);
+        if (t != m)
+            faults.push_back(name + " column " + std::to_string(c) + " seen at " + std::to_string(t.first) + ".."
+                             + std::to_string(t.second) + ", its column " + std::to_string(p.shift + c) + " of the main grid at "
+                             + std::to_string(m.first) + ".." + std::to_string(m.second));
+    }
+    // the lines as painted: the main grid's right line of its first scrolled column seen gives their colour
+    const QImage shot = w->grab().toImage();
+    const int row = std::max(p.main->FixedRows(), p.main->rowAt(p.main->viewport()->height() / 2));
+    int probe = -1;
+    for (int c = p.main->FixedCols(); c < p.main->Cols() && probe < 0; ++c)
+        if (const auto seen = columnSeen(w, p.main, c); seen.second > seen.first
+            && seen.second == p.main->viewport()->mapTo(w, QPoint(p.main->columnViewportPosition(c) + p.main->columnWidth(c), 0)).x())
+            probe = seen.second - 1;
+    const int probeY = p.main->viewport()->mapTo(w, QPoint(0, p.main->rowViewportPosition(row) + 2)).y();
+    const QRgb line = shot.pixel(probe, probeY);
+    const std::vector<int> mainLines = paintedLines(shot, w, p.main, row, line);
+    const std::vector<int> totalLines = paintedLines(shot, w, p.totals, 0, line);
+    if (mainLines.size() < 3)
+        faults.push_back(name + ": the main grid's lines not found in the picture");
+    if (totalLines != mainLines) {
+        std::string xs = name + " lines painted at";
+        for (int x : totalLines)
+            xs += " " + std::to_string(x);
+        xs += ", its main grid's at";
+        for (int x : mainLines)
+            xs += " " + std::to_string(x);
+        faults.push_back(xs);
+    }
+    return faults;
+}
+
+// The scroll bars shown on a tab that cannot move their grid by a row or a column: a bar is
+// there to bring cells into view, not a pixel or two of one.
+std::vector<std::string> idleBars(QWidget* w, QWidget* page)
+{
+    std::vector<std::string> faults;
+    for (auto* g : page->findChildren<vbui::FlexGrid*>()) {
+        if (!g->isVisibleTo(w))
+            continue;
+        const QScrollBar* v = g->verticalScrollBar();
+        if (v->isVisibleTo(w) && v->maximum() <= 2)
+            faults.push_back(g->objectName().toStdString() + ": a vertical bar of " + std::to_string(v->maximum()) + " px");
+        const QScrollBar* h = g->horizontalScrollBar();
+        if (h->isVisibleTo(w) && h->maximum() <= 2)
+            faults.push_back(g->objectName().toStdString() + ": a horizontal bar of " + std::to_string(h->maximum()) + " px");
+    }
+    return faults;
+}
+
+// Weights and sub-base quantities that widen the columns: each totals grid under a rebar grid,
+// on the normal, spiral, ウルボン and floor-by-diameter tabs, and under the sub-base tables, stands under its columns cell edge for cell edge and line
+// for painted line at the left end, part way, at the right end and back, whichever grid is
+// scrolled (its own bar, the wheel over it), in lengths and in weights, at both screen sizes;
+// and no tab shows a scroll bar that moves its grid by a pixel or two only.
+TEST_F(TallyWindow, TotalsFollowTheirColumnsInEveryScrollPosition)
+{
+    jobSettings().KaiSu = 4;
+    writeSheet(COLM, 1, {bar("主筋", 22, 9999999.5, 8), bar("主筋", 41, 1515966.11), bar("帯筋 SPR", 13, 12345678),
+                         bar("帯筋 URB", 13, 23456789)});
+    writeSheet(KISO, 0, {bar("ベース筋", 41, 36000.6)});
+    SheetRow sub = conc(9999999.99, 9999999.99);
+    sub.KisoSuteM2 = 99999.99f;
+    sub.DomaSuteAtu = 50;
+    sub.DomaSuteM2 = 99999.99f;
+    writeSheet(DOMA, 0, {sub});
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmSyukeiHyo& f = open();
+        f.show();
+        // the window's activation fills it and shows its first tab: let it, before a tab is chosen
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        const std::vector<std::pair<int, std::vector<InLine>>> tabs{
+            {tally::TabNormal, {{f.Normal.MainGrid, f.Normal.BuiKeiGrid, 1}}},
+            {tally::TabSpiral, {{f.Spiral.MainGrid, f.Spiral.BuiKeiGrid, 1}, {f.Spiral.MainGrid, f.Spiral.KgKeiGridT0, 1},
+                                {f.Spiral.MainGrid, f.Spiral.KgKeiGridT4, 1}}},
+            {tally::TabUrbon, {{f.Urbon.MainGrid, f.Urbon.BuiKeiGrid, 1}, {f.Urbon.MainGrid, f.Urbon.KgKeiGridT0, 1},
+                               {f.Urbon.MainGrid, f.Urbon.KgKeiGridT4, 1}}},
+            {tally::TabFloorDia, {{f.TeknKbetuSoBetuGrid, f.TeknKbetuGokeiGrid, 0}}},
+            {tally::TabSubBase, {{f.KisoSGGrid, f.KisoSGGoKeiGrid, 1}, {f.DomaSGGrid, f.DomaSGGoKeiGrid, 0}}},
+        };
+        for (int weights = 0; weights < 2; ++weights) {
+            for (const auto& [tab, pairs] : tabs) {
+                f.TabSyukei->setTab(tab);
+                for (int i = 0; i < 10; ++i)
+                    QCoreApplication::processEvents();
+                const std::string at = size + " tab " + std::to_string(tab) + (weights ? " in weights" : " in lengths");
+                ASSERT_EQ(f.TabSyukei->Tab(), tab) << at;
+                ASSERT_TRUE(pairs.front().main->isVisibleTo(&f)) << at;
+                for (const std::string& fault : idleBars(&f, f.TabSyukei->page(tab)))
+                    ADD_FAILURE() << at << " " << fault;
+                for (const InLine& p : pairs) {
+                    if (p.main->horizontalScrollBar()->maximum() == 0) {
+                        // the sub-base tables hold these figures at the larger size
+                        EXPECT_TRUE(screen.width() > 1366 && tab == tally::TabSubBase) << at << ": the figures widen the columns";
+                        for (const std::string& fault : outOfLine(&f, p))
+                            ADD_FAILURE() << at << ", not scrolled: " << fault;
+                        continue;
+                    }
+                    // the user scrolls the main grid, or the totals where they show their own bar
+                    std::vector<QScrollBar*> bars{p.main->horizontalScrollBar()};
+                    if (p.totals->horizontalScrollBar()->isVisibleTo(&f))
+                        bars.push_back(p.totals->horizontalScrollBar());
+                    for (QScrollBar* by : bars) {
+                        const int max = by->maximum();
+                        const std::pair<const char*, int> stops[] = {
+                            {"left end", 0}, {"part way", max / 2}, {"right end", max}, {"back", max / 3}, {"left end again", 0}};
+                        for (const auto& [where, v] : stops) {
+                            by->setValue(v);
+                            QCoreApplication::processEvents();
+                            if (p.main == pairs.front().main && v == max && by == bars.front())
+                                testsupport::xShot(&f, QStringLiteral("tally-totals-in-line-%1-%2-%3")
+                                                           .arg(screen.width()).arg(weights).arg(tab, 2, 10, QLatin1Char('0')));
+                            for (const std::string& fault : outOfLine(&f, p))
+                                ADD_FAILURE() << at << ", " << (by == bars.front() ? "main grid" : "totals") << " scrolled to the "
+                                              << where << ": " << fault;
+                        }
+                    }
+                    // the wheel over the totals
+                    QWheelEvent wheel(QPointF(5, 5), p.totals->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(-240, 0),
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(p.totals->viewport(), &wheel);
+                    QCoreApplication::processEvents();
+                    EXPECT_GT(p.main->horizontalScrollBar()->value(), 0) << at << " " << p.totals->objectName().toStdString()
+                                                                         << ": the wheel over the totals scrolls";
+                    for (const std::string& fault : outOfLine(&f, p))
+                        ADD_FAILURE() << at << ", the wheel over the totals: " << fault;
+                    p.main->horizontalScrollBar()->setValue(0);
+                }
+            }
+            f.ComKg_Click();
+        }
+        // the floor-by-kind tabs (the concrete and the rebar weights widened by these figures):
+        // a sideways bar only where it scrolls a column's worth, the rows above it
+        const std::pair<int, const tally::KindTab*> kinds[] = {{tally::TabCon, &f.Con},       {tally::TabStFrm, &f.StFrm},
+                                                               {tally::TabBndFrm, &f.BndFrm}, {tally::TabDplFrm, &f.DplFrm},
+                                                               {tally::TabTeknKg, &f.TeknKg}};
+        for (const auto& [tab, t] : kinds) {
+            f.TabSyukei->setTab(tab);
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::processEvents();
+            ASSERT_EQ(f.TabSyukei->Tab(), tab);
+            if (tab == tally::TabTeknKg)
+                testsupport::xShot(&f, QStringLiteral("tally-totals-in-line-%1-kinds").arg(screen.width()));
+            for (const std::string& fault : idleBars(&f, f.TabSyukei->page(tab)))
+                ADD_FAILURE() << size << " tab " << tab << ": " << fault;
+            for (int r = 0; r < 28; ++r)   // each floor total level with its floor
+                EXPECT_EQ(t->KaiKeiGrid->viewport()->mapTo(&f, QPoint(0, t->KaiKeiGrid->rowViewportPosition(r))).y(),
+                          t->MainGrid->viewport()->mapTo(&f, QPoint(0, t->MainGrid->rowViewportPosition(r))).y())
+                    << size << " tab " << tab << " row " << r;
+        }
+        f.ComSyuukeiEnd_Click();
+    }
+}
+
+} // namespace
+namespace {
+
+// The normal rebar totals keep their three rows whole above their own sideways bar, also on a
+// screen small enough that their 5.5 text heights would not hold both.
+TEST_F(TallyWindow, NormalTotalsRowsStandWholeAboveTheirBar)
+{
+    writeSheet(COLM, 1, {bar("主筋", 22, 48, 8)});
+    for (const QSize screen : {QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmSyukeiHyo& f = open();
+        f.show();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        f.TabSyukei->setTab(tally::TabNormal);
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        const vbui::FlexGrid* b = f.Normal.BuiKeiGrid;
+        int rows = 0;
+        for (int r = 0; r < b->Rows(); ++r)
+            rows += b->QTableWidget::rowHeight(r);
+        EXPECT_TRUE(b->horizontalScrollBar()->isVisibleTo(&f)) << screen.width();
+        EXPECT_LE(rows, b->viewport()->height()) << screen.width() << ": the rows' bottom under the bar";
+        EXPECT_EQ(b->verticalScrollBar()->maximum(), 0) << screen.width();
         f.ComSyuukeiEnd_Click();
     }
 }

@@ -201,7 +201,7 @@ float Beam_Downturn(const QString& name)
     const int h = name.indexOf(QLatin1Char('H'));
     if (h < 0)
         return 0;
-    const double v = qrt95::CalcField_Read(name.mid(h + 1, 10)).orOverflow();
+    const double v = qrt95::CalcField_Read(name.mid(h + 1, 10)).orOverflow(QStringLiteral("名前の高さ"), name.mid(h + 1, 10));
     return v < 0 ? float(std::abs(v) / 1000) : 0.0f;
 }
 

@@ -3,6 +3,7 @@
 #include "calc/beamcalc/beam_main_bars_memo.h"
 #include "calc/beamcalc/beam_output.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "calc/family/calc_zeroed.h"
 
 #include <memory>
 
@@ -30,6 +31,14 @@ CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, 
 Calculation BeamCalculation(CalcMarks* marks)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::BeamCalc, BeamCalc_Title());
+    c.zeroed = [first = c.firstFloor](int16_t f) {
+        QVector<CalcZeroedValue> v;
+        CalcZeroed_Settings(v, f, kReadsLaps);
+        CalcZeroed_BeamList(v, f);
+        if (f == first)
+            CalcZeroed_SlabList(v);
+        return v;
+    };
     // the rows a floor keeps for the next floors of the run
     const auto kept = std::make_shared<BeamRunKept>();
     const auto read = std::make_shared<BeamInputKept>();

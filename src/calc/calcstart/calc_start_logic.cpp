@@ -7,7 +7,6 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/work_step.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <iterator>
@@ -64,7 +63,7 @@ QStringList CalcStart_ReportLines(const qrt95::CalcChainReport& report)
     return lines;
 }
 
-int CalcStart_DeleteWorkingCopies(int16_t entryWork, QMap<QString, QByteArray>* kept)
+int CalcStart_DeleteWorkingCopies(int16_t entryWork, QMap<QString, QByteArray>& kept)
 {
     int deleted = 0;
     for (const QString& key : CalcStart_KindKeys(entryWork)) {
@@ -72,17 +71,16 @@ int CalcStart_DeleteWorkingCopies(int16_t entryWork, QMap<QString, QByteArray>* 
         while (qrt95::BuiKind_Key(kind) != key)
             ++kind;
         for (int f = 0; f <= kLastFloorIndex; ++f) {
-            const QString path = qrt95::JobFilePath(qrt95::SheetFile_Name(kind, f, true));
+            const QString name = qrt95::SheetFile_Name(kind, f, true);
+            const QString path = qrt95::JobFilePath(name);
             try {
-                if (vb::FileExists(path)) {
-                    if (kept) {
-                        QFile file(vb::mapPath(path));
-                        if (file.open(QIODevice::ReadOnly))
-                            kept->insert(qrt95::SheetFile_Name(kind, f, true), file.readAll());
-                    }
-                    vb::Kill(path);
-                    ++deleted;
-                }
+                // only a copy whose bytes are kept goes: a stopped chain puts it back
+                QByteArray bytes;
+                if (!vb::FileExists(path) || !vb::FileBytes_Read(path, bytes))
+                    continue;
+                vb::Kill(path);
+                kept.insert(name, bytes);
+                ++deleted;
             } catch (const vb::Error&) {
                 // a file that cannot be deleted is passed over
             }

@@ -5,6 +5,7 @@
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_tolerance.h"
+#include "shared/model/rebar/bar_rows.h"
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,9 @@ QString perimeterText(const ColumnCalc& c)
 void ColumnRows_AddBars(ColumnCalc& c, const ClmBarRowList& rows)
 {
     for (const ClmBarRow& b : rows) {
+        // a bar without a diameter (none, or one no entry writes, counted as 0) is no bar
+        if (!qrt95::BarDia_Counted(b.dia))
+            continue;
         const int r = c.rows.nextBar();
         c.rows.at(r, kRowBarTitle) = b.title;
         c.rows.at(r, kRowDiameter) = b.dia;

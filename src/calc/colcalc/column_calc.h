@@ -218,12 +218,11 @@ struct ColumnCalc {
     void BarRow_Joints();
 };
 
-// Outcome of one floor.
+// Outcome of one floor's calculation into its table of types (the run writes the floor's files).
 struct ColumnFloorResult {
-    bool written = false;   // the two sheets and the drawing-number file hold the floor
+    bool written = false;   // the table holds every column of the floor
     int types = 0;
-    int droppedRows = 0;    // rows beyond what a sheet holds
-    QString errorTitle;     // why the floor was not written
+    QString errorTitle;     // why the floor stopped
     QString errorText;
     QString mark;           // the column it stopped at, "" none
 };
@@ -243,12 +242,5 @@ struct ColumnCalcCanvas {
 ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, qrt95::JobSettings& settings,
                                     const ColumnCalcCanvas& canvas, const ColumnRowBuilders& builders,
                                     qrt95::CalcRowGroups& groups, ColumnRunMemo* memo = nullptr);
-
-// Calculates every column of the loaded floor and writes "COLM_CT", "COLM_CTG_LST" and
-// "ClmZuNb" of the floor. A column name without a list mark stops the floor before any
-// file is written (errorTitle / errorText hold the message).
-ColumnFloorResult ColumnFloor_Calc(const ColumnCalcInput& in, qrt95::JobSettings& settings,
-                                   const ColumnCalcCanvas& canvas = {},
-                                   const ColumnRowBuilders& builders = columnRowBuilders());
 
 } // namespace calc

@@ -4,7 +4,6 @@
 #include "calc/colcalc/column_conc_form.h"
 #include "calc/colcalc/column_heights.h"
 #include "calc/colcalc/column_marks.h"
-#include "calc/colcalc/column_output.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/formula/formula_eval.h"
 
@@ -141,16 +140,6 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
     r.written = true;
     r.types = groups.typeCount();
     return r;
-}
-
-ColumnFloorResult ColumnFloor_Calc(const ColumnCalcInput& in, JobSettings& settings, const ColumnCalcCanvas& canvas,
-                                   const ColumnRowBuilders& builders)
-{
-    CalcRowGroups groups(kColumnGroups);
-    const ColumnFloorResult r = ColumnFloor_Types(in, settings, canvas, builders, groups);
-    if (!r.written)
-        return r;
-    return ColumnFloor_Write(in.floor, groups, canvas.label);
 }
 
 } // namespace calc

@@ -312,7 +312,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
     double offset = 0;
     const qsizetype p = offsetMark(name);
     if (p >= 0) {
-        const double n = qrt95::CalcField_Read(name.mid(p + 1, 10)).orOverflow();
+        const double n = qrt95::CalcField_Read(name.mid(p + 1, 10)).orOverflow(QStringLiteral("梁の名前の段差"), name.mid(p + 1, 10));
         offset = n > 0 ? n / 1000 : 0;
     }
     depth = round2(float(qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000 - offset));
@@ -376,7 +376,7 @@ void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text)
                 const QString& name = beams.rec[size_t(beam - 1)].BemName;
                 const double d = qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow();
                 const qsizetype p = offsetMark(name);
-                kept.jointDepth[size_t(beam)] = float(p >= 0 ? (d - qrt95::CalcField_Read(name.mid(p + 1, 5)).orOverflow()) / 1000 : d / 1000);
+                kept.jointDepth[size_t(beam)] = float(p >= 0 ? (d - qrt95::CalcField_Read(name.mid(p + 1, 5)).orOverflow(QStringLiteral("梁の名前の段差"), name.mid(p + 1, 5))) / 1000 : d / 1000);
                 known = 1;
             }
         }
@@ -487,7 +487,7 @@ void ColumnHeight_Texts(ColumnCalc& c)
 
     const qsizetype p = c.name.indexOf(QLatin1Char('H'));
     if (p >= 0) {
-        const float v = round2(float(qrt95::CalcField_Read(c.name.mid(p + 1, 5)).orOverflow() / 1000));
+        const float v = round2(float(qrt95::CalcField_Read(c.name.mid(p + 1, 5)).orOverflow(QStringLiteral("名前の高さ"), c.name.mid(p + 1, 5)) / 1000));
         h.concValue = h.barValue = v;
         h.concFormula = h.concValueText = h.barFormula = h.barValueText = Fmt2dec(v);
     }

@@ -24,22 +24,4 @@ CalcFloorOutput ColumnFloor_Output(int floor, const CalcRowGroups& groups)
     return out;
 }
 
-ColumnFloorResult ColumnFloor_Write(int floor, const CalcRowGroups& groups, const PlanLabelSink& label)
-{
-    ColumnFloorResult r;
-    r.types = groups.typeCount();
-    const CalcFloorOutput out = ColumnFloor_Output(floor, groups);
-    if (label)
-        for (const CalcLabel& l : out.labels)
-            label(l.x, l.y, l.text);
-    if (const std::optional<CalcFailure> failed = CalcOutput_Write(out, ColumnCalc_Title())) {
-        r.errorTitle = failed->title;
-        r.errorText = failed->text;
-        return r;
-    }
-    r.written = true;
-    r.droppedRows = out.droppedRows;
-    return r;
-}
-
 } // namespace calc

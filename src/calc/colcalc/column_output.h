@@ -16,9 +16,4 @@ bool ClmZuNb_Write(int floor, const qrt95::CalcRowGroups& groups);
 // The floor's output from its table: "COLM_CT" and "COLM_CTG_LST" of the floor and its "ClmZuNb".
 CalcFloorOutput ColumnFloor_Output(int floor, const qrt95::CalcRowGroups& groups);
 
-// Writes "COLM_CT", "COLM_CTG_LST" and "ClmZuNb" of the floor from the table, the type
-// numbers going to `label`. The three files are replaced together or left as they were.
-ColumnFloorResult ColumnFloor_Write(int floor, const qrt95::CalcRowGroups& groups,
-                                    const qrt95::PlanLabelSink& label = {});
-
 } // namespace calc

@@ -4,6 +4,7 @@
 #include "calc/colcalc/column_marks.h"
 #include "calc/colcalc/column_output.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "calc/family/calc_zeroed.h"
 
 #include <memory>
 #include <optional>
@@ -40,6 +41,15 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
     JobSettings& settings = jobSettings();
     const int16_t n = settings.KaiSu;
     Calculation c = Calculation_EveryFloor(WorkStep::ColumnCalc, ColumnCalc_Title());
+    c.zeroed = [](int16_t f) {
+        QVector<CalcZeroedValue> v;
+        CalcZeroed_Settings(v, f, kReadsStoreyHeight | kReadsLevels | kReadsLaps);
+        CalcZeroed_ColumnList(v, f);
+        // the column heights take the beams' depths and the ground beams' top
+        CalcZeroed_BeamList(v, f, {"地中梁天端位置", "中梁高"});
+        CalcZeroed_BeamList(v, int16_t(f + 1), {"中梁高"});
+        return v;
+    };
     // the floor before is taken over by the next floor's read
     auto in = std::make_shared<ColumnCalcInput>();
     auto memo = std::make_shared<ColumnRunMemo>();

@@ -64,7 +64,7 @@ QString CalcListDamage_Text(const CalcListDamage& d)
         return at + mark +
                (d.field.isEmpty() ? QStringLiteral("の値を読めません。") : QStringLiteral("の値を読めません: ") + d.field);
     case CalcListDamage::What::RanOn:
-        return at + mark + QStringLiteral("で引用符が閉じていないため、そこから後を読めません。");
+        return at + mark + qrt95::ListRead_RanOnText(d.unit);
     case CalcListDamage::What::Count:
         return at + QStringLiteral("の符号数を読めません。");
     case CalcListDamage::What::Cut:

@@ -394,6 +394,10 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
             calcErrors().add(e.tag, e.row);
         result.droppedRows += out.droppedRows;
         result.invalidFormulas += out.invalidFormulas;
+        if (calculation.zeroed)
+            for (const CalcZeroedValue& v : calculation.zeroed(f))
+                if (!result.zeroed.contains(v))
+                    result.zeroed.append(v);
         ++result.floors;
     }
     committer.wait();

@@ -58,6 +58,16 @@ struct CalcJobFileOut {
     std::function<void(vb::OutputFile&)> write;
 };
 
+// A stored value the calculation counted as 0, as no entry could have written it (a list mark's
+// field, a setting: StoredNumber_Damaged): named where the run ends (CalcZeroed_Message).
+struct CalcZeroedValue {
+    int16_t floor = 0;   // the floor whose list or setting holds it; 0 for a list or setting of the job
+    QString where;       // "柱リスト(CLMlist02.d8e)の符号<C1>", "初期設定(VuvSyoki.d8e)"
+    QString field;       // "主筋径", "階高"
+    QString value;       // as stored
+    bool operator==(const CalcZeroedValue&) const = default;
+};
+
 // Everything one floor of a calculation gives; written by CalcOutput_Write, all of it or none.
 struct CalcFloorOutput {
     QVector<CalcSheetOut> sheets;
@@ -143,6 +153,9 @@ struct Calculation {
     // Reads floor f through the shared-model readers (calling progress.floorLoaded once read) and
     // calculates it; writes nothing.
     std::function<CalcFloorResult(int16_t floor, const CalcProgress& progress)> floor;
+    // The stored values that floor f of the calculation reads and counts as 0 (calc_zeroed.h),
+    // the lists and settings it reads, each named once in the run's result.
+    std::function<QVector<CalcZeroedValue>(int16_t floor)> zeroed;
 };
 
 // A calculation of every floor of the job (1 to KaiSu + 1), its floor work still to be set.
@@ -153,6 +166,7 @@ struct CalcRunResult {
     int16_t floors = 0;         // floors written
     int droppedRows = 0;        // rows beyond what a sheet holds, all floors
     QVector<CalcInvalidFormula> invalidFormulas;   // met by the written floors (all in calcErrors())
+    QVector<CalcZeroedValue> zeroed;   // stored values the written floors counted as 0, each once
     CalcFailure failure;        // why the run stopped
 };
 

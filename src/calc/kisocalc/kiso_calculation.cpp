@@ -12,6 +12,7 @@
 #include "shared/model/elements/wall_column_key.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "calc/family/calc_list_damage.h"
+#include "calc/family/calc_zeroed.h"
 
 #include <memory>
 
@@ -319,6 +320,18 @@ Calculation KisoCalculation(CalcMarks* marks)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::FoundationCalc, KisoCalc_Title());
     c.lastFloor = std::min<int16_t>(c.lastFloor, kKisoLastFloor);
+    c.zeroed = [first = c.firstFloor](int16_t f) {
+        QVector<CalcZeroedValue> v;
+        CalcZeroed_Settings(v, f, kReadsLevels | kReadsLaps);
+        CalcZeroed_BeamList(v, f);
+        CalcZeroed_ColumnList(v, f);
+        if (f == first) {
+            CalcZeroed_WallList(v);
+            CalcZeroed_SlabList(v);
+            CalcZeroed_FootingLists(v);
+        }
+        return v;
+    };
     auto lists = std::make_shared<std::optional<KisoLists>>();
     c.floor = [lists, marks](int16_t f, const CalcProgress& progress) {
         if (!*lists) {

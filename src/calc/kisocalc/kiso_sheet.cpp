@@ -5,6 +5,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/rebar/bar_rows.h"
 
 #include <cmath>
 
@@ -109,7 +110,7 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
         r.T_MeiSyo = fit30(label, barName);
     else
         r.T_MeiSyo = wall ? Str_PadLeftBytes(barName) : barName;
-    r.T_Kei = toInt16(LeadDecimal(c.col(5)));
+    r.T_Kei = toInt16(BarDia_Value(c.col(5)));
     r.T_NagaSiki = c.col(6);
     const QString length = Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
     const double unit = evaluated(length, floor, tag.barLength, rowNo);
@@ -123,6 +124,8 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
     r.T_HonSiki = c.col(8);
     const double count = evaluated(r.T_HonSiki, floor, tag.barCount, rowNo);
     r.T_HonSu = toCur(toInt16(wall ? count : LeadDecimal(vb::Format(count, QStringLiteral("#######0.0")))));
+    if (r.T_Kei == 0)
+        r.T_HonSu = {};   // a bar without a diameter is no bar
     const bool counted = wall ? count != 0 : r.T_TaniNaga.raw() != 0;
     r.T_Kasyo = int16_t(counted ? places : 0);
     r.T_ZenNaga = toCur(r.T_HonSu.toDouble() * r.T_TaniNaga.toDouble() * r.T_Kasyo);
@@ -157,7 +160,7 @@ void padBars(SheetRow& r, const CalcRow& c, const QString& barLabel, bool first,
              const QString& floor, const KisoSheetTags& tag)
 {
     r.T_MeiSyo = first ? fit30(barLabel, c.col(4)) : c.col(4);
-    r.T_Kei = toInt16(LeadDecimal(c.col(5)));
+    r.T_Kei = toInt16(BarDia_Value(c.col(5)));
     r.T_NagaSiki = c.col(6);
     const QString length = Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
     r.T_TaniNaga = toCur(evaluated(length, floor, tag.barLength, rowNo));
@@ -165,6 +168,8 @@ void padBars(SheetRow& r, const CalcRow& c, const QString& barLabel, bool first,
     r.T_TugiteSu = float(LeadDecimal(c.col(7)));
     r.T_HonSiki = c.col(8);
     r.T_HonSu = toCur(toInt16(evaluated(r.T_HonSiki, floor, tag.barCount, rowNo)));
+    if (r.T_Kei == 0)
+        r.T_HonSu = {};   // a bar without a diameter is no bar
 }
 
 void padTotals(SheetRow& r)

@@ -15,6 +15,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "calc/family/calc_list_damage.h"
+#include "calc/family/calc_zeroed.h"
 
 #include <QHash>
 
@@ -226,6 +227,13 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
 Calculation SlabCalculation(CalcMarks* painter)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::SlabCalc, SlabCalc_Title());
+    c.zeroed = [first = c.firstFloor](int16_t f) {
+        QVector<CalcZeroedValue> v;
+        CalcZeroed_Settings(v, f, kReadsLevels | kReadsLaps);
+        if (f == first)
+            CalcZeroed_SlabList(v);
+        return v;
+    };
     c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const SlbListRead list = SlbList_Read();
         if (std::optional<CalcFailure> damaged = CalcFailure_ListOf(SlabCalc_Title(), list, f, QStringLiteral("床版リスト"),

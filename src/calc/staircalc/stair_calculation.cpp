@@ -4,6 +4,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "calc/family/calc_list_damage.h"
+#include "calc/family/calc_zeroed.h"
 
 using namespace qrt95;
 
@@ -122,6 +123,13 @@ CalcFloorResult StairFloor_Calc(const StairFloor& floor, const std::vector<KdnLi
 Calculation StairCalculation(StairCalcPainter* painter)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::StairCalc, StairCalc_Title());
+    c.zeroed = [first = c.firstFloor](int16_t f) {
+        QVector<CalcZeroedValue> v;
+        CalcZeroed_Settings(v, f, kReadsLaps);
+        if (f == first)
+            CalcZeroed_StairList(v);
+        return v;
+    };
     c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const StairFloor floor = StairFloor_Read(f);
         if (progress.floorLoaded)

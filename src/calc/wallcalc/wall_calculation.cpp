@@ -5,6 +5,7 @@
 #include "calc/wallcalc/wall_sheets.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
+#include "calc/family/calc_zeroed.h"
 
 using namespace qrt95;
 
@@ -117,6 +118,15 @@ CalcFloorResult WallFloor_Calc(const WallFloor& floor, const WallLists& lists, c
 Calculation WallCalculation(CalcMarks* marks)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::WallCalc, WallCalc_Title());
+    c.zeroed = [first = c.firstFloor](int16_t f) {
+        QVector<CalcZeroedValue> v;
+        CalcZeroed_Settings(v, f, kReadsStoreyHeight | kReadsLevels | kReadsLaps);
+        if (f == first) {
+            CalcZeroed_WallList(v);
+            CalcZeroed_DoorList(v);
+        }
+        return v;
+    };
     c.floor = [marks](int16_t f, const CalcProgress& progress) {
         const JobSettings& s = jobSettings();
         const WallFloor floor = WallFloor_Read(f, s.KaiSu);

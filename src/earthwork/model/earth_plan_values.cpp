@@ -2,6 +2,7 @@
 
 #include "earthwork/model/pit_extent.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -67,8 +68,8 @@ std::vector<QString> Earth_KaiFukasa_Make(int k)
     const JobSettings& js = jobSettings();
     std::vector<double> heights;
     for (int j = 1; j < k; ++j)
-        heights.push_back(js.KaiHeight.inRange(j) ? Earth_Lead(js.KaiHeight(j)) : 0.0);
-    const double step = js.KisoSyoki.inRange(k) ? Earth_Lead(js.KisoSyoki(k)) : 0.0;
+        heights.push_back(js.KaiHeight.inRange(j) ? CalcField_Entered(js.KaiHeight(j), kStoreyHeightDigits).orZero() : 0.0);
+    const double step = js.KisoSyoki.inRange(k) ? CalcField_Entered(js.KisoSyoki(k)).orZero() : 0.0;
     return Earth_KaiFukasa_Make(k, heights, step);
 }
 

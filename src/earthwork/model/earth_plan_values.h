@@ -11,13 +11,13 @@ namespace qrt95 {
 
 // The level of each floor j = 1 .. k below the GL of floor k, index j (0 unused): floor k is 0, a
 // floor below it the storey heights from j up to k - 1 less the GL-FL step of floor k. Heights
-// and the step are taken from the job settings (KaiHeight, KisoSyoki; an empty text is 0), for
-// any floor. A level comes as its plain text, with its sign when negative.
+// and the step are taken from the job settings (KaiHeight, KisoSyoki) as the calculations read
+// them (CalcField_Entered: an empty text and one no entry writes are 0), for any floor. A level comes as its plain text, with its sign when negative.
 std::vector<QString> Earth_KaiFukasa_Make(int k, const std::vector<double>& storeyHeights, double step);
 std::vector<QString> Earth_KaiFukasa_Make(int k);
 
-// The number a setting or key text starts with (LeadDecimal of job_settings.h: no exponent); 0
-// where that is not finite.
+// The number a key or a level text of the earthwork starts with (LeadDecimal of job_settings.h: no
+// exponent); 0 where that is not finite.
 double Earth_Lead(const QString& text);
 
 // The depth of a member below the current ground (gl + the floor's level + the member's own

@@ -2,6 +2,7 @@
 
 #include "earthwork/model/earth_plan_values.h"
 #include "shared/model/elements/footing_list_keys.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_point.h"
@@ -13,6 +14,7 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/slablist/slb_sub_base.h"
@@ -52,6 +54,25 @@ template <class Rec> struct FootingMarks {
     }
     bool damaged(const Rec* m) const { return !read.keptLines[size_t(m - read.marks.data())].isEmpty(); }
 };
+
+// A list value the earthwork keeps for its depths, read as the calculations read it
+// (CalcField_Entered), so that each of its readings takes the calculations' number: a plain decimal
+// as it stands, another number ("３５００") as its plain text, one in a form no entry writes ("1e4",
+// "1D400", "12345678") as "0", said with its list, mark and field; a text holding no number as it is.
+QString listValue(EarthPlan& plan, const QString& where, const char* field, const QString& value)
+{
+    const FieldNumber f = CalcField_Entered(value);
+    if (f.damaged()) {
+        say(plan, QStringLiteral("%1の%2 %3 は入力できない値のため 0 とします。").arg(where, QString::fromUtf8(field), value));
+        return QStringLiteral("0");
+    }
+    return !f.isNumber() || StoredNumber_IsPlain(value) ? value : PlainText(f.value);
+}
+
+QString markAt(const QString& list, const QString& file, const QString& mark)
+{
+    return list + QLatin1Char('(') + file + QStringLiteral(")の符号<") + mark + QLatin1Char('>');
+}
 
 QString structureFullText(const char* what, int limit, const char* unit)
 {
@@ -174,10 +195,12 @@ void Earth_KisoBeam_Read(EarthPlan& plan, int k)
             for (const BeamMarkRecord* m : marks) {
                 if (m->MarkName != beam.BemName)
                     continue;
-                b.GLCL = m->GLCL;
-                b.MidHeight = m->Mheigt;
-                b.StCon = m->StCon;
-                b.Guri = m->Guri;
+                const QString at = KaiName_At(i) + QStringLiteral("階の") +
+                                   markAt(QStringLiteral("梁リスト"), BemListFileName(i), m->MarkName);
+                b.GLCL = listValue(plan, at, "地中梁天端位置", m->GLCL);
+                b.MidHeight = listValue(plan, at, "中梁高", m->Mheigt);
+                b.StCon = listValue(plan, at, "捨ｺﾝ", m->StCon);
+                b.Guri = listValue(plan, at, "栗石", m->Guri);
             }
             addCorner(plan, b.Men1);
             addCorner(plan, b.Men2);
@@ -225,11 +248,12 @@ void Earth_DokuKiso_Read(EarthPlan& plan, int k)
                 addCorner(plan, e);
                 addLine(plan, e);
             }
-            d.kb = mark->v(DKSkb);
-            d.nr = mark->v(DKSnr);
-            d.bs = mark->v(DKSbs);
-            d.StCon = mark->v(DKSsc);
-            d.Guri = mark->v(DKSgr);
+            const QString at = markAt(QStringLiteral("独立基礎リスト"), DksListFileName(), mark->MarkName());
+            d.kb = listValue(plan, at, "柱脚長", mark->v(DKSkb));
+            d.nr = listValue(plan, at, "法面高", mark->v(DKSnr));
+            d.bs = listValue(plan, at, "ベース高", mark->v(DKSbs));
+            d.StCon = listValue(plan, at, "捨ｺﾝ高", mark->v(DKSsc));
+            d.Guri = listValue(plan, at, "砂利高", mark->v(DKSgr));
             plan.DokuKiso.push_back(std::move(d));
         }
     }
@@ -261,11 +285,12 @@ void Earth_NunoKiso_Read(EarthPlan& plan, int k)
             }
             NunoKisoRec n;
             n.Name = key;
-            n.kb = mark->item(CFTkb);
-            n.nr = mark->item(CFTnr);
-            n.bs = mark->item(CFTbs);
-            n.StCon = mark->item(CFTsc);
-            n.Guri = mark->item(CFTgr);
+            const QString at = markAt(QStringLiteral("布基礎リスト"), CftListFileName(), key);
+            n.kb = listValue(plan, at, "立上壁高さ", mark->item(CFTkb));
+            n.nr = listValue(plan, at, "法面高", mark->item(CFTnr));
+            n.bs = listValue(plan, at, "ベース高", mark->item(CFTbs));
+            n.StCon = listValue(plan, at, "捨ｺﾝ高", mark->item(CFTsc));
+            n.Guri = listValue(plan, at, "砂利高", mark->item(CFTgr));
             n.Haba = s.CftWidth;
             n.Cen = s.CftAxis;
             n.BuzaiHaba = s.CftSrcCode;
@@ -316,10 +341,11 @@ void Earth_BetaArea_Read(EarthPlan& plan, int k)
             b.LabelX = mat.BetaX;
             b.LabelY = mat.BetaY;
             b.TenbaFukasa = mat.BetaDepth;
-            b.SlbAtu = m.SlbAtu;
+            const QString where = markAt(QStringLiteral("床版リスト"), SlbListFileName(), m.SlbName);
+            b.SlbAtu = listValue(plan, where, "ｽﾗﾌﾞ厚さ", m.SlbAtu);
             b.Stylo = bases[at].Stylo;
             b.Suna = bases[at].Suna;
-            b.Guri = m.SlbGuri;
+            b.Guri = listValue(plan, where, "砂利厚さ", m.SlbGuri);
             b.StCon = bases[at].StCon;
             plan.BetaArea.push_back(std::move(b));
         }
@@ -347,6 +373,14 @@ EarthPlan Earth_Plan_Load(int k)
     Earth_BetaArea_Read(plan, k);
     Earth_GridLine_Add(plan);
     plan.KaiFukasa = Earth_KaiFukasa_Make(k);
+    // the settings the floors' levels take, counted as 0 where no entry could have written them
+    for (const SettingsDamagedValue& v : Settings_DamagedItems(jobSettings())) {
+        const bool read = (v.kind == SettingsDamagedValue::Kind::StoreyHeight && v.floor < k) ||
+                          (v.kind == SettingsDamagedValue::Kind::Level && v.floor == k);
+        if (read)
+            say(plan, (v.kind == SettingsDamagedValue::Kind::StoreyHeight ? KaiName_At(v.floor) + QStringLiteral("階の") : QString()) +
+                          QStringLiteral("初期設定(VuvSyoki.d8e)の%1 %2 は入力できない値のため 0 とします。").arg(v.item, v.value));
+    }
     return plan;
 }
 

@@ -135,8 +135,7 @@ void BeamJwCommand::enterMode()
         // SijiEndCom_GotFocus: the wall-column toggle stands just above the end button.
         w.ComWCLM->setWidth(w.SijiEndCom->Width() / 2);
         w.ComWCLM->setHeight(w.SijiEndCom->Height() / 3);
-        w.ComWCLM->setLeft(w.SijiEndCom->Left());
-        w.ComWCLM->setTop(w.SijiEndCom->Top() - w.SijiEndCom->Height() + w.SijiEndCom->Height() / 3);
+        w.Toggle_PlaceAbove(*w.ComWCLM, *w.SijiEndCom, false);
         w.ComWCLM->setFontSize(10);
         qrt95::setShown(*w.ComWCLM, true);
     }

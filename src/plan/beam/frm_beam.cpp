@@ -34,6 +34,7 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
                                     [this] { ComBeamCopy_Click(); });
     ComWCLM = CanvasButton_Make(kWallClmOn, QStringLiteral("ComWCLM"), [this] { ComWCLM_Click(); });
     ComWsenYK = CanvasButton_Make(kWallSenOff, QStringLiteral("ComWsenYK"), [this] { ComWsenYK_Click(); });
+    ComWsenYK->setStyle(1);   // its back colour shows its state
     ComWsenYK->setBackColor(kBeamGrey);
     if (KeyPicture) {
         LabelBigSmall = new vbui::Label(KeyPicture, QStringLiteral("大梁"));
@@ -204,18 +205,25 @@ void FrmBeam::WallToggles_Show()
     setShown(*KariEndCom, true);
     KariEndCom->raise();
     if (WallClmAri == 1) {
-        ComWCLM->setLeft(KariEndCom->Left());
-        ComWCLM->setTop(KariEndCom->Top() - ComWCLM->Height());
+        Toggle_PlaceAbove(*ComWCLM, *KariEndCom, false);
         ComWCLM->raise();
         setShown(*ComWCLM, true);
     }
     if (!Floor.walls.empty() || !Floor.boundaries.empty()) {
-        ComWsenYK->setLeft(KariEndCom->Left() + KariEndCom->Width() - ComWsenYK->Width());
-        ComWsenYK->setTop(KariEndCom->Top() - ComWsenYK->Height());
+        Toggle_PlaceAbove(*ComWsenYK, *KariEndCom, true);
         ComWsenYK->setBackColor(WallSenYuko() ? kBeamLightBlue : kBeamGrey);
         ComWsenYK->raise();
         setShown(*ComWsenYK, true);
     }
+}
+
+void FrmBeam::Toggle_PlaceAbove(vbui::CommandButton& toggle, vbui::CommandButton& button, bool atRight)
+{
+    // In pixels: the canvas's scale counts upward, a control's height downward.
+    const int gap = button.width() / 20;
+    if (button.y() - toggle.height() < gap)
+        button.move(button.x(), gap + toggle.height());
+    toggle.move(atRight ? button.x() + button.width() - toggle.width() : button.x(), button.y() - toggle.height());
 }
 
 } // namespace plan

@@ -109,6 +109,10 @@ public:
     // ComWCLM and ComWsenYK above the end button (the toggles of the guide-line steps); also
     // HariKariCom_Show, the end button brought back while guide lines wait.
     void WallToggles_Show();
+    // A toggle standing on the end button's top edge, at its left or right edge, as the screen
+    // shows them (the canvas counts upward); the button moves down as far as a toggle would
+    // stand past the canvas's top.
+    void Toggle_PlaceAbove(vbui::CommandButton& toggle, vbui::CommandButton& button, bool atRight);
     void BeamCopyButton_Show();
 
     // The edit menus by the beam count (BeamEditMenus_Update).

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <cstdio>
 #include <utility>
@@ -553,5 +554,45 @@ qint64 FileLen(const QString& winPath)
         throw Error(ErrFileNotFound);
     return fi.size();
 }
+
+namespace {
+std::mutex g_unreadableMutex;
+QString g_unreadable;
+}  // namespace
+
+bool FileBytes_Read(const QString& winPath, QByteArray& out)
+{
+    out.clear();
+    QString path;
+    try {
+        path = mapPath(winPath);
+    } catch (const Error&) {
+        return false;
+    }
+    {
+        const std::lock_guard lock(g_unreadableMutex);
+        if (!g_unreadable.isEmpty() && g_unreadable == path)
+            return false;
+    }
+    if (!QFileInfo(path).isFile())
+        return false;   // a folder, a pipe (whose opening would wait for a writer) or nothing
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    out = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+namespace testhooks {
+QString setUnreadableFile(const QString& localPath)
+{
+    const std::lock_guard lock(g_unreadableMutex);
+    return std::exchange(g_unreadable, localPath);
+}
+}  // namespace testhooks
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #pragma once
 // Windows paths on this machine: drive X: is the folder X under the drive root.
+#include <QByteArray>
 #include <QChar>
 #include <QDateTime>
 #include <QString>
@@ -60,5 +61,14 @@ int RemoveTempLeftovers(const QString& winFolder);
 int GetDriveType(QChar letter);              // 1 no such drive, 3 fixed
 QDateTime FileDateTime(const QString& winPath);  // 53 missing
 qint64 FileLen(const QString& winPath);          // 53 missing
+// The bytes of a file as they stand, into `out`; false (out empty) when no plain file stands
+// there or it cannot be opened or read whole.
+bool FileBytes_Read(const QString& winPath, QByteArray& out);
+
+namespace testhooks {
+// A file (path of this machine) that FileBytes_Read cannot open, "" none; returns the one it
+// replaces.
+QString setUnreadableFile(const QString& localPath);
+}  // namespace testhooks
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #include "platform/ui/flexgrid.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -445,30 +446,67 @@ void FlexGrid::showEvent(QShowEvent* e) {
 void FlexGrid::resizeEvent(QResizeEvent* e) {
   QTableWidget::resizeEvent(e);
   if (pendingTopRow_ >= 0 || pendingLeftCol_ >= 0) applyPendingScroll();
+  if (leader_ && !following_) followLeader();  // placed by its window: back in line
 }
 
-void FlexGrid::alignUnder(FlexGrid* leader, int leaderCol) {
+void FlexGrid::moveEvent(QMoveEvent* e) {
+  QTableWidget::moveEvent(e);
+  if (standing_ && leader_ && !following_) followLeader();
+}
+
+void FlexGrid::alignUnder(FlexGrid* leader, int leaderCol) { follow(leader, leaderCol, false); }
+void FlexGrid::standUnder(FlexGrid* leader, int fromCol) { follow(leader, fromCol, true); }
+
+void FlexGrid::follow(FlexGrid* leader, int leaderCol, bool standing) {
+  standing_ = standing;
   disconnect(leaderScroll_);
   disconnect(leaderRange_);
+  disconnect(ownScroll_);
+  disconnect(ownRange_);
   leader_ = leader;
   leaderCol_ = leaderCol;
   if (!leader_) return;
   leaderScroll_ = connect(leader_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followLeader(); });
   leaderRange_ = connect(leader_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { followLeader(); });
+  ownScroll_ = connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { leadLeader(v); });
+  // resized by its window, it keeps in line rather than moving the leader
+  ownRange_ = connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { followLeader(); });
   followLeader();
 }
 
 void FlexGrid::followLeader() {
-  if (!leader_ || columnCount() < 1) return;
+  if (!leader_ || following_ || columnCount() < 1) return;
   int x = 0;
   for (int c = 0; c < leaderCol_ && c < leader_->columnCount(); ++c) x += leader_->columnWidth(c);
   const int v = leader_->horizontalScrollBar()->value();
-  const int w0 = std::max(leader_->fixedWidthPx(), x - v);
-  setColumnWidth(0, w0);
-  resize(leader_->viewport()->width() + 2 * frameWidth(), height());
-  updateGeometries();
-  horizontalScrollBar()->setValue(w0 + v - x);
+  following_ = true;
+  if (standing_) {
+    const int left = leader_->x() + leader_->viewport()->x() + x - viewport()->x();
+    setGeometry(left, y(), leader_->viewport()->width() - x + 2 * frameWidth(), height());
+    updateGeometries();
+    horizontalScrollBar()->setValue(v);
+  } else {
+    const int w0 = std::max(leader_->fixedWidthPx(), x - v);
+    setColumnWidth(0, w0);
+    resize(leader_->viewport()->width() + 2 * frameWidth(), height());
+    updateGeometries();
+    horizontalScrollBar()->setValue(w0 + v - x);
+  }
+  followedAt_ = horizontalScrollBar()->value();
+  following_ = false;
   viewport()->update();
+}
+
+void FlexGrid::leadLeader(int v) {
+  // scrolled by itself (its own bar, the wheel over it): the leader goes as far, and this grid
+  // then follows it back into line, also where the leader could not go as far
+  if (!leader_ || following_ || v == followedAt_) return;
+  QScrollBar* lead = leader_->horizontalScrollBar();
+  const int want = std::clamp(lead->value() + v - followedAt_, lead->minimum(), lead->maximum());
+  if (want != lead->value())
+    lead->setValue(want);
+  else
+    followLeader();
 }
 
 QPoint FlexGrid::dropCell(double x, double y) {

@@ -63,8 +63,14 @@ class FlexGrid : public QTableWidget, public Control {
   // Keeps this grid's columns 1 and up under the leader's columns from leaderCol on while the
   // leader scrolls sideways: column 0 reaches from the leader's left edge to leaderCol, never
   // narrower than the leader's fixed columns, and this grid ends where the leader's cells end.
-  // Column widths are the leader's (column 0 aside); a null leader ends it.
+  // Column widths are the leader's (column 0 aside); a null leader ends it. Scrolled by itself
+  // (its own scroll bar, the wheel) it scrolls the leader as far, so the two stay in line.
   void alignUnder(FlexGrid* leader, int leaderCol);
+  // Keeps this grid, a sibling of the leader, under the leader's columns from fromCol on (0 or
+  // one of its fixed columns), its column c under the leader's column fromCol + c: placed from
+  // that column's left edge to where the leader's cells end and scrolled as far, either grid
+  // scrolling both. Column widths are the leader's; a null leader ends it.
+  void standUnder(FlexGrid* leader, int fromCol);
   int MouseRow() const { return mouseRow_; }
   int MouseCol() const { return mouseCol_; }
   int FillStyle() const { return fillStyle_; }  // 0 single cell, 1 repeat over the selection
@@ -194,6 +200,7 @@ class FlexGrid : public QTableWidget, public Control {
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void fontChanged() override;
 
  private:
@@ -247,11 +254,16 @@ class FlexGrid : public QTableWidget, public Control {
   bool tightMargins_ = false;
   int stretch_ = 100;
   int pendingTopRow_ = -1, pendingLeftCol_ = -1;
+  void follow(FlexGrid* leader, int leaderCol, bool standing);
   void followLeader();
+  void leadLeader(int v);
+  bool standing_ = false;   // standUnder rather than alignUnder
   FlexGrid* leader_ = nullptr;
   int leaderCol_ = 0;
-  QMetaObject::Connection leaderScroll_, leaderRange_;  // applied once the grid is laid out
-  void applyPendingScroll(bool final = false);
+  bool following_ = false;  // this grid's offset being set from the leader's
+  int followedAt_ = 0;      // the offset that keeps it in line with the leader
+  QMetaObject::Connection leaderScroll_, leaderRange_, ownScroll_, ownRange_;
+  void applyPendingScroll(bool final = false);  // applied once the grid is laid out
   void extendSelection(int r, int c);
 };
 

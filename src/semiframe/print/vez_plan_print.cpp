@@ -192,9 +192,10 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
 
 // The wall numbers, each centred on its wall's middle; a number that would cover the label of an
 // opening goes beside its wall within the wall's length (Label_BesideClear), clear of the labels,
-// of the other numbers and of the lines printed on the page; where every such place is crossed
-// by a line, clear of the labels and numbers only; where there is none, on the middle all the
-// same. Printed at the openings' label size.
+// of the other numbers and of the lines printed on the page; where there is no such place, along
+// its wall itself, crossed by the wall's own lines only (Label_OnElementClear); where there is
+// none either, on the middle all the same, never by another wall. Printed at the openings' label
+// size.
 void frmJnVuvWall::VezPlan_PrintNumbers(qrt95::PlanSheet& sheet)
 {
     const qrt95::VezPlanFloor& p = Floor.plan;
@@ -238,10 +239,11 @@ void frmJnVuvWall::VezPlan_PrintNumbers(qrt95::PlanSheet& sheet)
         const qrt95::VezWallRec& w = p.walls[j];
         const double tw = at[j].w - 2 * gap, th = at[j].h - 2 * gap;
         const double half = std::fabs(double(w.Thick)) / 2;
-        // Where every place beside the wall is crossed by a line, one clear of the texts at least.
+        // Where every place beside the wall is taken or crossed, one along the wall itself, crossed
+        // by its own lines only.
         std::optional<qrt95::PlanPointD> c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, keep, *lines);
         if (!c)
-            c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, keep, qrt95::PlanLineIndex());
+            c = qrt95::Label_OnElementClear(w.Cen, half, tw, th, gap, keep, *lines);
         if (c) {
             at[j].x = c->x;
             at[j].y = c->y;

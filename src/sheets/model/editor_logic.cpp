@@ -1,5 +1,6 @@
 #include "sheets/model/editor_logic.h"
 
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -90,10 +91,11 @@ bool storeValue(const PageCell& c, const CellValue& v, SheetRow& r, vb::Currency
     }
     double n = v.n;
     if (v.text) {
-        bool ok = false;
-        n = v.s.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(n))
+        // a copied text goes in as if typed, where it is a number as a whole
+        const std::optional<double> typed = Entry_Whole(v.s);
+        if (!typed)
             return false;
+        n = *typed;
     }
     switch (type) {
     case SheetFieldType::Int16: {
@@ -677,6 +679,20 @@ bool Kosin_MayMark(EditPage page, int historyCol)
     return historyCol >= 2 && historyCol < Kosin_Cols(page) && (page != EditPage::Tekn || historyCol <= 9);
 }
 
+namespace {
+
+// The diameter of a history's "D13" as its whole number text; "" where it holds none of 1 or more.
+QString diameterOf(const QString& cell)
+{
+    if (!cell.startsWith(QLatin1Char('D')))
+        return {};
+    const FieldNumber d = CalcField_Entered(cell.mid(1, 5));
+    const double v = d.orZero();
+    return v >= 1 && v <= 32767 && v == std::trunc(v) ? QString::number(int(v)) : QString();
+}
+
+} // namespace
+
 HistoryPick History_Pick(const EditorSession& s, int e1, int e2, int c1, int c2)
 {
     HistoryPick p;
@@ -697,16 +713,19 @@ HistoryPick History_Pick(const EditorSession& s, int e1, int e2, int c1, int c2)
             QString t;
             if (c >= p.col1 && c <= p.col2) {
                 const QString cell = Page_CellText(view, 1, c).trimmed();
+                // the history's number as a calculation reads a stored value: 0 for one no
+                // entry could have written ("1e3"), which is then not carried
+                const double number = CalcField_Entered(cell).orZero();
                 const bool text = conc ? (c == 1 || c == 2 || c == 6) : (c == 1 || c == 3 || c == 6);
                 const bool count = conc ? (c == 4 || c == 8) : c == 8;
                 if (text)
                     t = cell;
                 else if (count)
-                    t = cell.toDouble() != 0 ? QString::number(int(std::lround(cell.toDouble()))) : QString();
+                    t = number != 0 ? QString::number(int(std::lround(number))) : QString();
                 else if (!conc && c == 2)
-                    t = cell.startsWith(QLatin1Char('D')) && cell.mid(1, 5).toInt() >= 1 ? QString::number(cell.mid(1, 5).toInt()) : QString();
+                    t = diameterOf(cell);
                 else if (!conc && c == 5)
-                    t = cell.toDouble() > 0 ? cell : QString();
+                    t = number > 0 ? cell : QString();
             }
             v << t;
         }

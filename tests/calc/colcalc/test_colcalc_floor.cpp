@@ -107,7 +107,8 @@ TEST_F(ColumnFloorTest, StoppedRunLeavesEveryFileAsItWas)
 }
 
 // A storey height in a column's name too large to hold stops the run at that column as any
-// runtime error does; the column's quantities never go on with a height of 0.
+// runtime error does, naming the field and its text as a damaged list's stop does; the column's
+// quantities never go on with a height of 0.
 TEST_F(ColumnFloorTest, AHeightTooLargeToHoldStopsTheRunNamingTheColumn)
 {
     setFloors(1, 3500);
@@ -116,7 +117,7 @@ TEST_F(ColumnFloorTest, AHeightTooLargeToHoldStopsTheRunNamingTheColumn)
     const ColumnRunResult r = ColumnCalc_Run({}, {});
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.errorTitle, "柱計算");
-    EXPECT_EQ(r.errorText, "1階の柱<C1H1e999>を計算できませんでした。\rオーバーフローしました。");
+    EXPECT_EQ(r.errorText, "1階の柱<C1H1e999>を計算できませんでした。\rオーバーフローしました。\r値を読めません: 名前の高さ 1e999");
     EXPECT_FALSE(exists("COLM_CT01.d8e"));
 }
 

@@ -3,6 +3,7 @@
 // invalid formulas a run gives out.
 #include "calc/family/calc_run.h"
 #include "calc/family/calc_list_damage.h"
+#include "calc/family/calc_zeroed.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/formula/rounding.h"
@@ -405,6 +406,32 @@ TEST_F(CalcFamily, EveryFloorCalculationAndAFloorsErrorMessage)
     EXPECT_FALSE(f.nameError);
 }
 
+// A reading that lost its step is told with one cause by the list window and by the calculation
+// that stops at it, the mark named by its name or by its place.
+TEST_F(CalcFamily, AReadingThatLostItsStepIsToldWithTheWindowsCause)
+{
+    setFloors(2, 3000);
+    const qrt95::ListReadWords words{QStringLiteral("柱リスト"), QStringLiteral("符号"), QStringLiteral("この階の柱リスト")};
+    for (const char* name : {"C3", ""}) {
+        SCOPED_TRACE(name);
+        qrt95::ListReadReport r;
+        r.found = true;
+        r.claimed = 4;
+        r.ranOnAt = 3;
+        r.ranOnName = QString::fromUtf8(name);
+        const QString window = qrt95::ListRead_Message(r, words, QStringLiteral("CLMlist02.d8e"), {2, 4}).split('\r').first();
+        const std::optional<CalcFailure> stop =
+            CalcFailure_ListOf(QStringLiteral("柱計算"), r, 2, QStringLiteral("柱リスト"), QStringLiteral("CLMlist02.d8e"),
+                               QStringLiteral("符号"), [](int) { return QString(); });
+        ASSERT_TRUE(stop);
+        const QString cause = QStringLiteral("から後は、その符号の行の数が読めないため読んでいません。");
+        EXPECT_TRUE(window.endsWith(cause)) << window.toStdString();
+        EXPECT_EQ(stop->text.split('\r').first(),
+                  QStringLiteral("2階の柱リスト(CLMlist02.d8e)") +
+                      (*name ? QStringLiteral("の符号<C3>") : QStringLiteral("の 3 番目の符号")) + cause);
+    }
+}
+
 // The one message of a damaged list: the floor, the list and its file, then the mark by its name
 // where the reading gives one (else by its place) and the field where it says which; each kind of
 // damage the reading reports, the first in the file's order.
@@ -427,12 +454,12 @@ TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
          "2階の階段リスト(KDNlist.d8e)の 3 番目の階段の値を読めません。", ""},
         {"a count line that is no count", [](qrt95::ListReadReport& r) { r.countDamaged = true; }, "",
          "2階の階段リスト(KDNlist.d8e)の符号数を読めません。", ""},
-        {"a quote left open before a damaged mark after it",
+        {"a reading that lost its step before a damaged mark after it",
          [](qrt95::ListReadReport& r) {
              r.ranOnAt = 2;
              r.damaged = {4};
          },
-         "", "2階の階段リスト(KDNlist.d8e)の符号<K2>で引用符が閉じていないため、そこから後を読めません。", "K2"},
+         "", "2階の階段リスト(KDNlist.d8e)の符号<K2>から後は、その階段の行の数が読めないため読んでいません。", "K2"},
         {"a cut file",
          [](qrt95::ListReadReport& r) {
              r.cut = true;
@@ -468,4 +495,31 @@ TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
     EXPECT_FALSE(CalcListDamage_Of(whole, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"), QStringLiteral("階段"), nameAt));
     EXPECT_FALSE(CalcFailure_ListOf(QStringLiteral("階段計算"), whole, 2, QStringLiteral("階段リスト"), QStringLiteral("KDNlist.d8e"),
                                     QStringLiteral("階段"), nameAt));
+}
+
+// The stored values the floors counted as 0 are gathered each once, in the order met, from the
+// written floors only: a run that stops names none of them (its stop says what stopped it); the
+// message names each with its floor, place and field.
+TEST_F(CalcFamily, ValuesCountedAsZeroAreNamedOnceWhereTheRunEnds)
+{
+    const auto zeroedBy = [](Calculation c) {
+        c.zeroed = [](int16_t f) {
+            QVector<CalcZeroedValue> v{{0, QStringLiteral("初期設定(VuvSyoki.d8e)"), QStringLiteral("L1"), QStringLiteral("4e1")}};
+            if (f == 2)
+                v.append({2, QStringLiteral("柱リスト(CLMlist02.d8e)の符号<C1>"), QStringLiteral("主筋径"), QStringLiteral("1e999")});
+            return v;
+        };
+        return c;
+    };
+    QStringList said;
+    const CalcRunResult r = CalcRun(zeroedBy(walls(0, said)), {}, 0);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.zeroed.size(), 2);
+    EXPECT_EQ(CalcZeroed_Message(r.zeroed), "入力できない値を 0 として計算しました。\r初期設定(VuvSyoki.d8e)のL1 4e1\r"
+                                            "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999");
+    EXPECT_EQ(CalcZeroed_Message({}), "");
+
+    const CalcRunResult stopped = CalcRun(zeroedBy(walls(3, said)), {}, 0);
+    EXPECT_FALSE(stopped.completed);
+    EXPECT_TRUE(stopped.zeroed.isEmpty());
 }

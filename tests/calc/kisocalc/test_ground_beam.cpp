@@ -445,28 +445,34 @@ TEST(GroundBeamProblems, BeamsWithoutAMarkOrWithAnUnreadableValueAreNamed)
     EXPECT_EQ(h.problems[0].item, "中梁高");
 }
 
-// A bar value of the mark that a bar builder cannot take ("1D999", too large to hold) stops the
-// beam, named, and the beams after it are still calculated; no such number reaches a row.
-TEST(GroundBeamProblems, ABarValueTooLargeToHoldNamesTheBeam)
+// A bar value of the mark in a form no entry writes ("1e999", "1D999" where the field joins no
+// numbers by "D") is no diameter: it stops nothing, both beams are calculated, and no row of the
+// beam carries it or a number made of it.
+TEST(GroundBeamProblems, ABarValueNoEntryWritesIsNoDiameter)
 {
     using Field = QString BeamMarkRecord::*;
-    Floor f;
-    f.settings.TekkinInpSw = QStringLiteral("1");
-    f.floor.beams = {straight("FG3", 0, 6300), straight("FG1", 0, 6300, 9000)};
-    BeamMarkRecord bad = bemMark("FG3");
-    bad.PlanWidth = QStringLiteral("300");
-    bad.DanmenType = QStringLiteral("全断");
-    for (Field c : {&BeamMarkRecord::UpLhon, &BeamMarkRecord::UpMhon, &BeamMarkRecord::UpRhon})
-        bad.*c = QStringLiteral("3");
-    bad.UpLkei = QStringLiteral("1D999");   // the first diameter of the top bars
-    bad.UpMkei = bad.UpRkei = QStringLiteral("22");
-    f.beamList = {bemMark("FG1"), bad};
-    const GroundBeamResult r = f.calc();
-    ASSERT_EQ(r.problems.size(), 1);
-    EXPECT_EQ(r.problems[0].kind, GroundBeamProblem::BadValue);
-    EXPECT_EQ(r.problems[0].name, "FG3");
-    EXPECT_TRUE(r.problems[0].text.contains("地中梁<FG3>を計算できませんでした。")) << r.problems[0].text.toStdString();
-    EXPECT_EQ(r.groups.typeCount(), 1);   // FG1 still calculated
+    for (const char* damaged : {"1e999", "1e3"}) {
+        SCOPED_TRACE(damaged);
+        Floor f;
+        f.settings.TekkinInpSw = QStringLiteral("1");
+        f.floor.beams = {straight("FG3", 0, 6300), straight("FG1", 0, 6300, 9000)};
+        BeamMarkRecord bad = bemMark("FG3");
+        bad.PlanWidth = QStringLiteral("300");
+        bad.DanmenType = QStringLiteral("全断");
+        for (Field c : {&BeamMarkRecord::UpLhon, &BeamMarkRecord::UpMhon, &BeamMarkRecord::UpRhon})
+            bad.*c = QStringLiteral("3");
+        bad.UpLkei = QString::fromLatin1(damaged);   // the first diameter of the top bars
+        bad.UpMkei = bad.UpRkei = QStringLiteral("22");
+        f.beamList = {bemMark("FG1"), bad};
+        const GroundBeamResult r = f.calc();
+        EXPECT_TRUE(r.problems.empty());
+        EXPECT_EQ(r.groups.typeCount(), 2);
+        for (const qrt95::CalcRowType& t : r.groups.types)
+            for (const qrt95::CalcRow& row : t.rows) {
+                EXPECT_FALSE(row.col(5).contains(QLatin1Char('e'))) << row.col(5).toStdString();
+                EXPECT_NE(row.col(5), "1");
+            }
+    }
 }
 
 TEST(GroundBeamCalc, IdenticalBeamsShareATypeAtTheirMiddlePoints)

@@ -11,7 +11,11 @@
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "grid/grid_fixture.h"
 
+#include "shared/model/jobfiles/job_settings.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -248,6 +252,81 @@ TEST_F(EarthStructure, DamagedFootingListMarksLeaveTheirFootingsOutAndAreNamed)
     // F1 at C3 takes the earlier mark 01+F1, which is damaged: left out, not taken from 01+F1*C3
     EXPECT_TRUE(names(p.DokuKiso).isEmpty());
     EXPECT_EQ(names(p.NunoKiso), (QStringList{"01*FG4", "02*FG1"}));
+}
+
+// The depths of the members take each list value as the calculations read it: full-width digits
+// as their number, a value in a form no entry writes as 0, named with its list, mark and field;
+// a plain decimal stays as it is. So do the settings the floors' levels take.
+TEST_F(EarthStructure, ListValuesAreReadAsTheCalculationsReadThemAndDamagedOnesNamed)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::function<QString(const EarthPlan&)> kept;
+        QString value;   // as the earthwork keeps it
+        QString named;   // "" none
+    };
+    const auto beamValue = [](QString BeamMarkRecord::*field, const char* v) {
+        return [field, v] {
+            std::vector<BeamMarkRecord> list{beamMark("FG1", "-50", "900"), beamMark("G1", "-1", "1"),
+                                             beamMark("FG1", "-80", "1200")};
+            list[2].*field = QString::fromUtf8(v);
+            ASSERT_TRUE(BemList_Write(1, list).ok());
+        };
+    };
+    const auto slabValue = [](QString SlbListRec::*field, const char* v) {
+        return [field, v] {
+            SlbListRec slab;
+            slab.SlbName = QStringLiteral("FS1");
+            slab.SlbAtu = QStringLiteral("250");
+            slab.SlbGuri = QStringLiteral("150");
+            slab.SlbSubBase = QStringLiteral("Sc50f30p1s40");
+            slab.*field = QString::fromUtf8(v);
+            ASSERT_TRUE(SlbListFile_Write({slab}).ok());
+        };
+    };
+    const auto depth = [](const EarthPlan& p) { return p.KisoBeam[0].MidHeight; };
+    const Case cases[] = {
+        {"beam depth full-width", beamValue(&BeamMarkRecord::Mheigt, "１０００"), depth, "1000", ""},
+        {"beam depth 1e4", beamValue(&BeamMarkRecord::Mheigt, "1e4"), depth, "0",
+         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の中梁高 1e4 は入力できない値のため 0 とします。"},
+        {"beam depth 12345678", beamValue(&BeamMarkRecord::Mheigt, "12345678"), depth, "0",
+         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の中梁高 12345678 は入力できない値のため 0 とします。"},
+        {"beam top 1D400", beamValue(&BeamMarkRecord::GLCL, "1D400"), [](const EarthPlan& p) { return p.KisoBeam[0].GLCL; },
+         "0", "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の地中梁天端位置 1D400 は入力できない値のため 0 とします。"},
+        {"blinding", beamValue(&BeamMarkRecord::StCon, "5e1"), [](const EarthPlan& p) { return p.KisoBeam[0].StCon; }, "0",
+         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の捨ｺﾝ 5e1 は入力できない値のため 0 とします。"},
+        {"gravel full-width", beamValue(&BeamMarkRecord::Guri, "１００"), [](const EarthPlan& p) { return p.KisoBeam[0].Guri; },
+         "100", ""},
+        {"slab thickness", slabValue(&SlbListRec::SlbAtu, "2.5e2"), [](const EarthPlan& p) { return p.BetaArea[0].SlbAtu; },
+         "0", "床版リスト(SLBlist.d8e)の符号<FS1>のｽﾗﾌﾞ厚さ 2.5e2 は入力できない値のため 0 とします。"},
+        {"slab gravel", slabValue(&SlbListRec::SlbGuri, "１５０"), [](const EarthPlan& p) { return p.BetaArea[0].Guri; },
+         "150", ""},
+        {"storey height of floor 1", [] { jobSettings().KaiHeight(1) = QStringLiteral("3D3"); },
+         [](const EarthPlan& p) { return p.KaiFukasa[1]; }, "0",
+         "1階の初期設定(VuvSyoki.d8e)の階高 3D3 は入力できない値のため 0 とします。"},
+        {"storey height full-width", [] { jobSettings().KaiHeight(1) = QStringLiteral("３５００"); },
+         [](const EarthPlan& p) { return p.KaiFukasa[1]; }, "3500", ""},
+        {"CL-GL of floor 2", [] { jobSettings().KisoSyoki(2) = QStringLiteral("1e4"); },
+         [](const EarthPlan& p) { return p.KaiFukasa[1]; }, "0",
+         "初期設定(VuvSyoki.d8e)のCL-GL(2) 1e4 は入力できない値のため 0 とします。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        jobSettings().KaiName(1) = QStringLiteral("1");
+        jobSettings().KaiHeight(1) = QString();
+        jobSettings().KisoSyoki(2) = QString();
+        writeJob();
+        c.damage();
+        ASSERT_FALSE(HasFatalFailure());
+        const EarthPlan p = Earth_Plan_Load(2);
+        EXPECT_EQ(c.kept(p), c.value);
+        if (c.named.isEmpty())
+            EXPECT_TRUE(p.messages.isEmpty()) << p.message().toStdString();
+        else
+            EXPECT_TRUE(p.messages.contains(c.named)) << p.message().toStdString();
+    }
+    jobSettings() = JobSettings{};
 }
 
 TEST_F(EarthStructure, FloorOneReadsFloorOneOnly)

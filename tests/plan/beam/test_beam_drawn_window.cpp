@@ -5,7 +5,13 @@
 
 #include "plan/beam/beam_drawn_cmd.h"
 
+#include <QColor>
+#include <QImage>
+#include <cmath>
 #include <numbers>
+
+#include "support/list_page_shots.h"
+#include "support/screen_sizes.h"
 
 using namespace beamwin;
 using Step = plan::SakuzuHariCommand::Step;
@@ -366,3 +372,127 @@ TEST_F(BeamDrawnWindowTest, AParallelFaceClickedInATurnTakesTheTurnOff)
     EXPECT_FALSE(colourNear(16000 + 2598, 10000 - 1500, 0x0000FF)) << "the turned line taken off";
     EXPECT_FLOAT_EQ(sakuzu()->reference().face().y1, 11900);
 }
+
+namespace {
+
+// The mean colour of a button's face in a picture, its caption's (dark) pixels left out.
+QColor faceMean(const QImage& picture, const QRect& face)
+{
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.lightness() < 80)
+                continue;
+            r += c.red(), g += c.green(), b += c.blue(), ++n;
+        }
+    return n == 0 ? QColor() : QColor(int(std::lround(r / n)), int(std::lround(g / n)), int(std::lround(b / n)));
+}
+
+// The toggle in the picture shows its face as the style draws a coloured button of its size,
+// caption and font in that colour.
+testing::AssertionResult faceInColour(const QImage& picture, const QRect& at, const vbui::CommandButton& toggle,
+                                      int vbColour)
+{
+    vbui::CommandButton ref(nullptr, toggle.Caption());
+    ref.setStyle(1);
+    ref.setBackColor(vbColour);
+    ref.setFont(toggle.font());
+    ref.resize(toggle.size());
+    const QRect inside = ref.rect().adjusted(2, 2, -2, -2);
+    const QColor want = faceMean(ref.grab().toImage(), inside), got = faceMean(picture, inside.translated(at.topLeft()));
+    if (std::abs(want.red() - got.red()) <= 8 && std::abs(want.green() - got.green()) <= 8 &&
+        std::abs(want.blue() - got.blue()) <= 8)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the face is " << got.name().toStdString() << ", a button in the colour "
+                                       << want.name().toStdString();
+}
+
+class BeamTogglesTest : public BeamDrawnWindowTest, public testing::WithParamInterface<QSize> {};
+
+} // namespace
+
+// After a guide line of 作図梁 on a floor with walls and wall columns below, the toggles stand on
+// the end button's top edge, 壁柱 at its left and 壁線 at its right, each half its width, whole on
+// the canvas; no control covers the button, and 壁線無効 is grey, 壁線有効 light blue.
+TEST_P(BeamTogglesTest, TheTogglesStandAboveTheEndButtonInTheirColours)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    writeColumns(1, fourColumns(QStringLiteral("WC")));
+    writeColumns(2, fourColumns());
+    writeWalls(2, {straightWall(5000, 12000, 25000, 12000, 200)});
+    qrt95::jobContext().ReturnKai = 2;
+    open();
+    ASSERT_EQ(w->BemKai, 2);
+    ASSERT_EQ(w->WallClmAri, 1);
+    w->MnuSakuzuHari->click();
+    click(13000, 10000);
+    move(13000, 9000);
+    click(13000, 9000);
+    type(QStringLiteral("150"));
+    move(13000, 11000);
+    click(13000, 11000);
+    type(QStringLiteral("300"));
+    ASSERT_EQ(kari().sets.size(), 1u);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const auto inWindow = [this](const QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+    const QRect end = inWindow(w->KariEndCom), canvas = inWindow(w->Picture1);
+    ASSERT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_TRUE(canvas.contains(end));
+    for (vbui::CommandButton* t : {w->ComWCLM, w->ComWsenYK}) {
+        SCOPED_TRACE(t->Caption().toStdString());
+        ASSERT_TRUE(t->isVisible());
+        const QRect r = inWindow(t);
+        EXPECT_NEAR(r.width(), end.width() / 2, 1);
+        EXPECT_EQ(r.bottom() + 1, end.top()) << "just above the button";
+        EXPECT_TRUE(canvas.contains(r)) << "whole on the canvas";
+    }
+    EXPECT_EQ(inWindow(w->ComWCLM).left(), end.left());
+    EXPECT_EQ(inWindow(w->ComWsenYK).right(), end.right());
+    // nothing shown on the canvas covers the button: the window shows it as it draws itself
+    for (QWidget* c : w->Picture1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != w->KariEndCom && c->isVisible()) {
+            EXPECT_FALSE(inWindow(c).intersects(end)) << c->objectName().toStdString();
+        }
+    const QImage window = w->grab().toImage();
+    const QRect inside = w->KariEndCom->rect().adjusted(2, 2, -2, -2);   // within its rounded corners
+    EXPECT_EQ(window.copy(inside.translated(end.topLeft())),
+              w->KariEndCom->grab().toImage().convertToFormat(window.format()).copy(inside))
+        << "the button's caption whole";
+    const QRect toggle = inWindow(w->ComWsenYK);
+    EXPECT_TRUE(faceInColour(window, toggle, *w->ComWsenYK, plan::kBeamGrey)) << "壁線無効 on grey";
+    testsupport::shot(*w, QStringLiteral("beam-toggles-%1x%2").arg(GetParam().width()).arg(GetParam().height()));
+    testsupport::click(w->ComWsenYK, QPoint(3, 3));
+    ASSERT_EQ(w->ComWsenYK->Caption(), QStringLiteral("壁線有効"));
+    EXPECT_TRUE(faceInColour(w->grab().toImage(), toggle, *w->ComWsenYK, plan::kBeamLightBlue))
+        << "壁線有効 on light blue";
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+// The drafting-program mode on such a floor: the wall-column toggle stands on its close button's
+// top edge at its left, whole on the canvas.
+TEST_P(BeamTogglesTest, TheWallColumnToggleStandsAboveTheDraftingModesCloseButton)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    writeColumns(1, fourColumns(QStringLiteral("WC")));
+    winfix::writeCompanion({QStringLiteral("2,500,1850,0,5500,1850,0"), QStringLiteral("2,500,2150,0,5500,2150,0")});
+    qrt95::jobContext().ReturnKai = 2;
+    open();
+    ASSERT_EQ(w->WallClmAri, 1);
+    w->mnuOpenJW->click();
+    w->mnuJwNew->click();
+    const auto inWindow = [this](const QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+    ASSERT_TRUE(w->SijiEndCom->isVisible());
+    ASSERT_TRUE(w->ComWCLM->isVisible());
+    const QRect end = inWindow(w->SijiEndCom), toggle = inWindow(w->ComWCLM);
+    EXPECT_EQ(toggle.bottom() + 1, end.top()) << "just above the button";
+    EXPECT_EQ(toggle.left(), end.left());
+    EXPECT_TRUE(inWindow(w->Picture1).contains(toggle)) << "whole on the canvas";
+    testsupport::shot(*w, QStringLiteral("beam-jw-toggle-%1x%2").arg(GetParam().width()).arg(GetParam().height()));
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BeamTogglesTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
+                         testsupport::screenSizeName);

@@ -502,7 +502,7 @@ TEST_F(VezEditCommandsTest, AWallsHeightStandsClearOfItsFacesAndOpenings)
         const QRectF height = boxOf(0xFF00FF), label = boxOf(0x00FFFF);
         EXPECT_FALSE(height.isEmpty()) << when;
         EXPECT_FALSE(label.isEmpty()) << when;
-        EXPECT_GT(height.top(), 13050 + px) << when << ": off the wall's face";
+        EXPECT_TRUE(height.top() > 13050 + px || height.bottom() < 12950 - px) << when << ": off the wall's faces";
         EXPECT_FALSE(height.intersects(label)) << when << ": clear of the opening's label";
         pic.setFontSize(6 * std::sqrt(double(qrt95::planView().ViewRitu)));
         EXPECT_GE(height.height(), 0.5 * std::fabs(pic.TextHeight(QStringLiteral("H2400")))) << when << ": whole";
@@ -531,7 +531,7 @@ TEST_F(VezEditCommandsTest, AWallsHeightStandsClearOfItsFacesAndOpenings)
     const QRectF height = magBox(0xFF00FF), label = magBox(0x00FFFF);
     ASSERT_FALSE(height.isEmpty());
     ASSERT_FALSE(label.isEmpty());
-    EXPECT_GT(height.top(), 13050 + mpx) << "off the wall's face";
+    EXPECT_TRUE(height.top() > 13050 + mpx || height.bottom() < 12950 - mpx) << "off the wall's faces";
     EXPECT_FALSE(height.intersects(label)) << "clear of the opening's label";
     w->mnuJnVuvWallheight->click();
     click(14500, 13000);
@@ -921,6 +921,149 @@ TEST_P(VezHeightScalesTest, TheFirstHeightOfAFloorStandsBesideItsWall)
     click(15800, 14100);
     ASSERT_EQ(w->Floor.plan.walls[1].SelMark, 1);
     EXPECT_EQ(lastTextBox(rec, QStringLiteral("H1800")), placed) << size << ": picked for a copy";
+}
+
+
+// A floor's walls with their heights and openings.
+struct HeightsFloor {
+    const char* what;
+    std::vector<qrt95::VezWallRec> walls;
+    std::vector<qrt95::VezDoorRec> doors;
+    float scale;
+    // The heights (by their walls, 0-based) that have room beside their walls clear of the labels
+    // and lines in every view of the window sizes' first, cleared and zoomed-out views (the first
+    // two 縮 at 1920 × 1080 and none at 1366 × 768).
+    std::vector<size_t> roomy;
+};
+
+std::vector<HeightsFloor> heightsFloors()
+{
+    // Walls side by side, across and short, and a 4 m CB150 wall with an opening on its middle
+    // and nothing above or below it.
+    std::vector<qrt95::VezWallRec> across = heightsAcrossWalls();
+    across[2].KindText = QStringLiteral("CB100H1200");
+    across[6].KindText = QStringLiteral("CB100H1300");
+    across.push_back(vezWall("CB150H2700", 20000, 13000, 24000, 13000, 150));
+    // Walls of other lengths and spacings, an opening near one end of each.
+    const std::vector<qrt95::VezWallRec> ends = {
+        vezWall("CB120H2400", 10300, 12000, 13300, 12000, 120), vezWall("CB100H2100", 10300, 12800, 15700, 12800, 100),
+        vezWall("CB150H3000", 17500, 10500, 17500, 16500, 150), vezWall("CB100H2700", 19000, 16000, 24500, 16000, 100)};
+    return {{"walls across", across, {vezrec::vezDoor(22000, 13000, "1", 0, 600, "1.2")}, 150, {7}},
+            {"openings at the ends",
+             ends,
+             {vezrec::vezDoor(10800, 12000, "1", 0, 600, "1.2"), vezrec::vezDoor(15200, 12800, "2", 0, 600, "1.2"),
+              vezrec::vezDoor(17500, 11000, "3", 0, 600, "1.2"), vezrec::vezDoor(24000, 16000, "4", 0, 600, "1.2")},
+             150,
+             {0, 1, 2, 3}}};
+}
+
+// The texts of the openings' labels last written on the recording canvas.
+std::vector<QRectF> labelBoxes(vbui::RecordingSurface& rec, const std::vector<qrt95::VezDoorRec>& doors)
+{
+    std::vector<QRectF> out;
+    for (const qrt95::VezDoorRec& d : doors)
+        if (const std::optional<QRectF> b = lastTextBox(rec, d.jDkg + d.jDnb))
+            out.push_back(*b);
+    return out;
+}
+
+// Each height beside its own wall (expectHeightsBeside) and over none of the openings' labels
+// but where it stands centred on its wall; the `roomy` ones never centred.
+void expectHeightsClear(vbui::RecordingSurface& rec, const HeightsFloor& f, const std::string& when, bool roomy)
+{
+    int centred = 0;
+    expectHeightsBeside(rec, f.walls, when, &centred);
+    const std::vector<QRectF> labels = labelBoxes(rec, f.doors);
+    EXPECT_EQ(labels.size(), f.doors.size()) << when << ": every label written";
+    for (size_t i = 0; i < f.walls.size(); ++i) {
+        const qrt95::VezWallRec& v = f.walls[i];
+        const std::optional<QRectF> box = lastTextBox(rec, semiframe::VezHeight_Text(v.KindText));
+        if (!box)
+            continue;
+        const QPointF mid((v.Cen.x1 + v.Cen.x2) / 2, (v.Cen.y1 + v.Cen.y2) / 2);
+        const bool onMiddle = QLineF(mid, box->center()).length() < 1;
+        const std::string what = when + ": " + semiframe::VezHeight_Text(v.KindText).toStdString();
+        if (roomy && std::find(f.roomy.begin(), f.roomy.end(), i) != f.roomy.end()) {
+            EXPECT_FALSE(onMiddle) << what << " centred on its wall though it has room beside it";
+        }
+        if (onMiddle)
+            continue;
+        for (const QRectF& l : labels)
+            EXPECT_FALSE(box->intersects(l)) << what << " at " << box->center().x() << ", " << box->center().y()
+                                             << " over the label at " << l.center().x() << ", " << l.center().y();
+    }
+}
+
+// The heights of walls side by side, across, short and of other lengths, with openings on their
+// middles and near their ends, at both window sizes: after the floor is opened, after 清, after
+// each of three 縮 and a 拡, each beside its own wall within its length, clear of the lines, of the
+// heights before it and of the openings' labels; the heights with room beside their walls never
+// centred on them in the first views.
+TEST_P(VezHeightScalesTest, HeightsWithRoomBesideTheirWallsStandThere)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    const bool wide = GetParam().width() >= 1920;
+    const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
+    for (const HeightsFloor& f : heightsFloors()) {
+        SCOPED_TRACE(f.what);
+        ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+        qrt95::planView().ZuScale = f.scale;
+        open();
+        RecordedPicture1 recorded(*w);
+        vbui::RecordingSurface& rec = recorded.rec;
+        wari(0);
+        expectHeightsClear(rec, f, size + " after 清", true);
+        for (int out = 1; out <= 3; ++out) {
+            rec.clear();
+            wari(4);
+            expectHeightsClear(rec, f, size + " after " + std::to_string(out) + " 縮", wide && out <= 2);
+        }
+        rec.clear();
+        wari(2);
+        click(9700, 17000);
+        click(25000, 10000);
+        expectHeightsClear(rec, f, size + " after 拡", false);
+        w->close();
+    }
+}
+
+// Eight CB100 walls 4 m long and 700 apart at 1:300, openings on the middles of the first and the last, no
+// height yet: the height 123 given to the first by 壁高さ入力 stands beside it clear of its
+// opening's label (at 1920 × 1080, where there is room below it), and 清 leaves it there.
+TEST_P(VezHeightScalesTest, AFirstHeightKeepsClearOfItsOpeningsLabel)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
+    HeightsFloor f{"eight walls", {}, {vezrec::vezDoor(13000, 11000, "1", 0, 600, "1.2"),
+                                       vezrec::vezDoor(13000, 15900, "2", 0, 600, "1.2")}, 300, {0}};
+    for (int k = 0; k < 8; ++k)
+        f.walls.push_back(vezWall("CB100", 11000, float(11000 + 700 * k), 15000, float(11000 + 700 * k), 100));
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+    qrt95::planView().ZuScale = 300;
+    open();
+    kindMenu("mnuCB100")->click();
+    RecordedPicture1 recorded(*w);
+    vbui::RecordingSurface& rec = recorded.rec;
+    wari(0);
+    w->mnuJnVuvWallheight->click();
+    click(14000, 11000);
+    ASSERT_TRUE(w->Calc_Shown());
+    type(QStringLiteral("123"));
+    ASSERT_EQ(w->Floor.plan.walls[0].KindText, QStringLiteral("CB100H123"));
+    f.walls[0].KindText = QStringLiteral("CB100H123");
+    const std::optional<QRectF> typed = lastTextBox(rec, QStringLiteral("H123"));
+    ASSERT_TRUE(typed);
+    // At 1366 × 768 the height is too tall for the room below the wall, above the grid line.
+    const bool wide = GetParam().width() >= 1920;
+    const std::vector<qrt95::VezWallRec> first = {f.walls[0]};
+    const HeightsFloor one{"the first wall", first, {f.doors[0]}, 300, {0}};
+    expectHeightsClear(rec, one, size + " its height typed", wide);
+    rec.clear();
+    wari(0);
+    expectHeightsClear(rec, one, size + " after 清", wide);
+    EXPECT_EQ(lastTextBox(rec, QStringLiteral("H123")), typed) << size << ": 清 leaves it where it was typed";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, VezHeightScalesTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)),
@@ -1435,40 +1578,55 @@ TEST_F(VezEditCommandsTest, HeightsSideBySideOnTheXScreen)
 }
 
 // On an X screen (FRAMEQS_SHOTS names the pictures' folder; at the screen's size, run at 1366 × 768
-// and at 1920 × 1080): the heights of walls side by side, across and short, each beside its own
-// wall within its length and clear of the plan's lines and of the heights before it, or centred
-// on its wall, after 清, one and two 縮 and a 拡 clicked; a picture after each.
+// and at 1920 × 1080): the heights of walls side by side, across and short, and of the floors of
+// walls across with a 4 m wall beside them and of openings near the walls' ends, each beside its
+// own wall within its length and clear of the plan's lines and of the heights before it, or
+// centred on its wall, after 清, one and two 縮 and a 拡 clicked; a picture after each.
 TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (out.isEmpty() || !XInput::available())
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     vbui::Screen::setPixelSizeOverride(QSize());   // the X screen's own size
-    const std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
-    ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
-    const XInput x(*w, out);
-    x.settle();
-    const QSize screen = vbui::Screen::pixelSize();
-    const std::string size = std::to_string(screen.width()) + " × " + std::to_string(screen.height());
-    const auto shot = [&](const char* name) {
-        x.shot(QStringLiteral("semi-heights-%1-%2").arg(QString::fromUtf8(name)).arg(screen.width()).toUtf8().constData());
-    };
-    expectHeightsBeside(*w, walls, size + " opened");
-    shot("opened");
-    x.clickWidget(&w->WariCom(0));
-    expectHeightsBeside(*w, walls, size + " after 清");
-    shot("clear");
-    x.clickWidget(&w->WariCom(4));
-    expectHeightsBeside(*w, walls, size + " after 縮");
-    shot("out");
-    x.clickWidget(&w->WariCom(4));
-    expectHeightsBeside(*w, walls, size + " after two 縮");
-    shot("out2");
-    x.clickWidget(&w->WariCom(2));
-    x.clickPlan(9700, 15600);
-    x.clickPlan(16300, 12000);
-    expectHeightsBeside(*w, walls, size + " after 拡");
-    shot("in");
+    std::vector<HeightsFloor> floors = heightsFloors();
+    floors.insert(floors.begin(), HeightsFloor{"across", heightsAcrossWalls(), {}, 150, {}});
+    const char* names[] = {"", "-across4m", "-ends"};
+    for (size_t fi = 0; fi < floors.size(); ++fi) {
+        const HeightsFloor& f = floors[fi];
+        SCOPED_TRACE(f.what);
+        ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+        qrt95::planView().ZuScale = f.scale;
+        open();
+        const std::vector<qrt95::VezWallRec>& walls = f.walls;
+        const XInput x(*w, out);
+        x.settle();
+        const QSize screen = vbui::Screen::pixelSize();
+        const std::string size = std::to_string(screen.width()) + " × " + std::to_string(screen.height());
+        // The heights checked after a step, and a picture named after it.
+        const auto looked = [&](const char* name, const char* when) {
+            expectHeightsBeside(*w, walls, size + when);
+            x.shot(QStringLiteral("semi-heights%1-%2-%3")
+                       .arg(QString::fromUtf8(names[fi]), QString::fromUtf8(name))
+                       .arg(screen.width())
+                       .toUtf8()
+                       .constData());
+        };
+        looked("opened", " opened");
+        const struct {
+            int button;
+            const char *name, *when;
+        } steps[] = {{0, "clear", " after 清"}, {4, "out", " after 縮"}, {4, "out2", " after two 縮"}};
+        for (const auto& step : steps) {
+            x.clickWidget(&w->WariCom(step.button));
+            looked(step.name, step.when);
+        }
+        x.clickWidget(&w->WariCom(2));
+        x.clickPlan(9700, 17000);
+        x.clickPlan(25000, 10000);
+        looked("in", " after 拡");
+        w->close();
+    }
 }
 
 TEST_F(VezEditCommandsTest, ScreensAt1366)

@@ -68,14 +68,18 @@ protected:
     }
     // Ten CB100 walls 500 apart from y 11000 up, 10300 to 15700, an opening on the middle of the
     // eighth; written as floor 1's files.
-    bool writeTenWallsWithAnOpening()
+    bool writeTenWallsWithAnOpening() { return writeFloor(tenWalls(10300, 15700, 11000), {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}); }
+    static std::vector<qrt95::VezWallRec> tenWalls(float x1, float x2, float y0)
     {
         std::vector<qrt95::VezWallRec> walls;
         for (int k = 0; k < 10; ++k)
-            walls.push_back(vezWall("CB100", 10300, float(11000 + 500 * k), 15700, float(11000 + 500 * k), 100));
+            walls.push_back(vezWall("CB100", x1, y0 + 500 * float(k), x2, y0 + 500 * float(k), 100));
+        return walls;
+    }
+    static bool writeFloor(const std::vector<qrt95::VezWallRec>& walls, const std::vector<qrt95::VezDoorRec>& doors)
+    {
         return qrt95::VezWallFile_Write(1, walls) == qrt95::VezWriteStatus::Written &&
-               qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}) ==
-                   qrt95::VezWriteStatus::Written;
+               qrt95::VezDoorFile_Write(1, doors) == qrt95::VezWriteStatus::Written;
     }
     vbui::RecordingSurface paper{QSize(7016, 4961), 600};
 };
@@ -136,8 +140,8 @@ TEST_F(VezPlanPrintTest, PlanPrintsAsOneDocumentWithBackgroundNumbersAndOpenings
 }
 
 // A wall's number is moved aside from the label of an opening on its middle that it would cover,
-// to beside its wall within its length (below it the ALC wall runs across); the ALC wall's
-// number, with no label near, stays on its middle.
+// to beside its wall within its length (above it, or below it beside the ALC wall that runs
+// across); the ALC wall's number, with no label near, stays on its middle.
 TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
 {
     ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
@@ -152,72 +156,113 @@ TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
     EXPECT_FALSE(n1.intersects(aw));
     EXPECT_FALSE(n1.intersects(n2));
     // The box's top() is its lower edge on paper, where y grows upwards.
-    EXPECT_GT(n1.top(), 13050) << "above the wall's face";
-    EXPECT_LT(n1.top(), 13050 + n1.height()) << "just beside the wall";
+    EXPECT_TRUE((n1.top() > 13050 && n1.top() < 13050 + n1.height()) ||
+                (n1.bottom() < 12950 && n1.bottom() > 12950 - n1.height()))
+        << "just beside the wall, off its faces";
     EXPECT_TRUE(n1.left() >= 10300 && n1.right() <= 15700) << "within the wall's length";
     EXPECT_NEAR(n2.center().x(), 13000, 0.5);
     EXPECT_NEAR(n2.center().y(), (10300 + 12950) / 2.0, 0.5);
 }
 
-// Ten CB100 walls 500 apart, an opening on the middle of the eighth: №8 moved off the opening's
-// label stands beside its own wall within its length, clear of the other numbers, of the labels
-// and of every line printed; the other numbers stay centred on their walls. At the drawing scales
-// of 1:100 and 1:150; at 1:200 and 1:300, where the number is taller than the room between the
-// walls, clear of the texts though crossed by the next wall's face.
-TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningStaysBesideItsWall)
+// Floors of level CB100 walls with openings on some of them: ten walls 500 apart from x 10300 to
+// 15700 and from x 10000 to 16000 with an opening on the middle of the eighth, and walls of other
+// lengths and spacings with openings near either end. At 1:100, 1:150, 1:200 and 1:300 each
+// number stands by its own wall: within its length, on none of the other walls' bands, nearer
+// its own wall than any other, over none of the labels and none of the other numbers, a moved
+// one crossed by no line printed but its own wall's and its openings'; those on walls with no opening within 1.5 m
+// of them stay centred on their walls.
+TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
 {
-    ASSERT_TRUE(writeTenWallsWithAnOpening());
-    open();
-    vbui::setPrinter(&paper);
     const struct {
-        float scale;
-        bool clearOfLines;
-    } cases[] = {{100, true}, {150, true}, {200, false}, {300, false}};
-    for (const auto& [scale, clearOfLines] : cases) {
-        const std::string at = "1:" + std::to_string(int(scale));
-        paper.clear();
-        qrt95::planView().ZuScale = scale;
-        ASSERT_TRUE(w->VezPlan_PrintJob()) << at;
-        const QRectF aw = box(QStringLiteral("AW8"));
-        ASSERT_FALSE(aw.isEmpty()) << at;
-        std::vector<QRectF> numbers;
-        for (int j = 1; j <= 10; ++j) {
-            numbers.push_back(box(QStringLiteral("№%1").arg(j)));
-            ASSERT_FALSE(numbers.back().isEmpty()) << at << " №" << j;
-        }
-        for (int j = 1; j <= 10; ++j) {
-            const QRectF& n = numbers[size_t(j - 1)];
-            const double y = 11000 + 500 * (j - 1);
-            if (j != 8) {
-                EXPECT_NEAR(n.center().x(), 13000, 0.5) << at << " №" << j;
-                EXPECT_NEAR(n.center().y(), y, 0.5) << at << " №" << j;
-                continue;
+        const char* what;
+        std::vector<qrt95::VezWallRec> walls;
+        std::vector<qrt95::VezDoorRec> doors;
+    } floors[] = {
+        {"ten walls", tenWalls(10300, 15700, 11000), {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}},
+        {"ten walls 6 m long", tenWalls(10000, 16000, 10500), {vezrec::vezDoor(13000, 14000, "8", 0, 600, "1.2")}},
+        {"openings at the ends",
+         {vezWall("CB100", 10300, 11000, 15700, 11000, 100), vezWall("CB100", 10300, 11400, 13000, 11400, 100),
+          vezWall("CB100", 11000, 11800, 15700, 11800, 100), vezWall("CB100", 10300, 12600, 15700, 12600, 100),
+          vezWall("CB100", 12000, 13000, 15000, 13000, 100), vezWall("CB100", 10300, 14000, 15700, 14000, 100)},
+         {vezrec::vezDoor(10800, 11400, "1", 0, 600, "1.2"), vezrec::vezDoor(15200, 12600, "2", 0, 600, "1.2"),
+          vezrec::vezDoor(10800, 14000, "3", 0, 600, "1.2")}},
+    };
+    vbui::setPrinter(&paper);
+    for (const auto& f : floors) {
+        SCOPED_TRACE(f.what);
+        ASSERT_TRUE(writeFloor(f.walls, f.doors));
+        open();
+        for (const float scale : {100.0f, 150.0f, 200.0f, 300.0f}) {
+            const std::string at = std::string(f.what) + " at 1:" + std::to_string(int(scale));
+            paper.clear();
+            qrt95::planView().ZuScale = scale;
+            ASSERT_TRUE(w->VezPlan_PrintJob()) << at;
+            std::vector<QRectF> labels, numbers;
+            for (const qrt95::VezDoorRec& d : f.doors) {
+                labels.push_back(box(d.jDkg + d.jDnb));
+                ASSERT_FALSE(labels.back().isEmpty()) << at << ": " << (d.jDkg + d.jDnb).toStdString();
             }
-            EXPECT_FALSE(n.intersects(aw)) << at << ": №8 over the opening's label";
-            for (int k = 1; k <= 10; ++k)
-                if (k != 8) {
-                    EXPECT_FALSE(n.intersects(numbers[size_t(k - 1)])) << at << ": №8 over №" << k;
+            for (size_t j = 1; j <= f.walls.size(); ++j) {
+                numbers.push_back(box(QStringLiteral("№%1").arg(j)));
+                ASSERT_FALSE(numbers.back().isEmpty()) << at << " №" << j;
+            }
+            for (size_t j = 0; j < f.walls.size(); ++j) {
+                const QRectF& n = numbers[j];
+                const qrt95::LineArc& c = f.walls[j].Cen;
+                const std::string what = at + ": №" + std::to_string(j + 1) + " at " + std::to_string(int(n.center().x())) +
+                                         ", " + std::to_string(int(n.center().y()));
+                EXPECT_TRUE(n.left() >= c.x1 - 0.5 && n.right() <= c.x2 + 0.5) << what << " past its wall's ends";
+                for (size_t k = 0; k < f.walls.size(); ++k) {
+                    if (k == j)
+                        continue;
+                    const qrt95::LineArc& o = f.walls[k].Cen;
+                    EXPECT_FALSE(n.intersects(QRectF(o.x1, o.y1 - 50, o.x2 - o.x1, 100))) << what << " on wall " << k + 1;
+                    EXPECT_FALSE(n.intersects(numbers[k])) << what << " over №" << k + 1;
+                    if (n.center().x() >= o.x1 && n.center().x() <= o.x2) {
+                        EXPECT_LT(std::fabs(n.center().y() - c.y1), std::fabs(n.center().y() - o.y1))
+                            << what << " nearer wall " << k + 1 << " than its own";
+                    }
                 }
-            EXPECT_TRUE(n.left() >= 10300 && n.right() <= 15700) << at << ": №8 within its wall's length";
-            EXPECT_TRUE(n.top() > y + 50 || n.bottom() < y - 50) << at << ": №8 off its wall's faces";
-            EXPECT_LT(std::fabs(n.center().y() - y), 50 + 2 * n.height()) << at << ": №8 beside its wall";
-            if (!clearOfLines)
-                continue;
-            for (const vbui::Primitive& l : paper.ofKind(vbui::Primitive::Line)) {
-                const QLineF line(l.v[0], l.v[1], l.v[2], l.v[3]);
-                bool crossed = n.contains(line.p1()) || n.contains(line.p2());
-                const QPointF c[4] = {n.topLeft(), n.topRight(), n.bottomRight(), n.bottomLeft()};
-                for (int i = 0; i < 4 && !crossed; ++i)
-                    crossed = line.intersects(QLineF(c[i], c[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection;
-                EXPECT_FALSE(crossed) << at << ": №8 at " << n.center().x() << ", " << n.center().y() << " crossed by ("
-                                      << line.x1() << ", " << line.y1() << ")-(" << line.x2() << ", " << line.y2() << ")";
+                bool labelNear = false;
+                for (size_t i = 0; i < labels.size(); ++i) {
+                    EXPECT_FALSE(n.intersects(labels[i])) << what << " over " << (f.doors[i].jDkg + f.doors[i].jDnb).toStdString();
+                    labelNear = labelNear || QLineF(labels[i].center(), QPointF((c.x1 + c.x2) / 2, c.y1)).length() < 1500;
+                }
+                if (!labelNear) {
+                    EXPECT_NEAR(n.center().x(), (c.x1 + c.x2) / 2, 0.5) << what << " moved, no label near";
+                    EXPECT_NEAR(n.center().y(), c.y1, 0.5) << what << " moved, no label near";
+                }
+                // A moved number is crossed by no line printed but its own wall's (and its openings'
+                // hatch, which runs up to 100 past an opening's sides).
+                if (QLineF(n.center(), QPointF((c.x1 + c.x2) / 2, c.y1)).length() < 0.5)
+                    continue;
+                const auto ownLine = [&](const QLineF& l) {
+                    for (const QPointF& p : {l.p1(), l.p2()})
+                        if (std::fabs(p.y() - c.y1) > 50.5 || p.x() < c.x1 - 100 || p.x() > c.x2 + 100)
+                            return false;
+                    return true;
+                };
+                for (const vbui::Primitive& l : paper.ofKind(vbui::Primitive::Line)) {
+                    const QLineF line(l.v[0], l.v[1], l.v[2], l.v[3]);
+                    if (ownLine(line))
+                        continue;
+                    bool crossed = n.contains(line.p1()) || n.contains(line.p2());
+                    const QPointF corner[4] = {n.topLeft(), n.topRight(), n.bottomRight(), n.bottomLeft()};
+                    for (int i = 0; i < 4 && !crossed; ++i)
+                        crossed = line.intersects(QLineF(corner[i], corner[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection;
+                    EXPECT_FALSE(crossed) << what << " crossed by (" << line.x1() << ", " << line.y1() << ")-(" << line.x2()
+                                          << ", " << line.y2() << ")";
+                }
             }
         }
+        w->close();
     }
 }
 
-// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, for a look.
-TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningInThePdf)
+// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, and of
+// the ten 6 m walls at 1:300, for a look (a picture test, so that the X-screen stage, which names
+// the folder, runs it).
+TEST_F(VezPlanPrintTest, ScreensOfANumberMovedForAnOpeningInThePdf)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (out.isEmpty())
@@ -228,6 +273,11 @@ TEST_F(VezPlanPrintTest, ANumberMovedForAnOpeningInThePdf)
         qrt95::planView().ZuScale = scale;
         ASSERT_TRUE(w->VezPlan_PrintJob());
     }
+    w->close();
+    ASSERT_TRUE(writeFloor(tenWalls(10000, 16000, 10500), {vezrec::vezDoor(13000, 14000, "8", 0, 600, "1.2")}));
+    open();
+    qrt95::planView().ZuScale = 300;
+    ASSERT_TRUE(w->VezPlan_PrintJob());
     int n = 0;
     for (const QString& pdf : testsupport::printedPdfs())
         QFile::copy(pdf, out + QStringLiteral("/semi-numbers-%1.pdf").arg(++n));

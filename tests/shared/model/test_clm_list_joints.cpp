@@ -32,6 +32,10 @@ TEST(ClmListJoints, HoopTextsSplitAsEveryReaderReadsThem)
         {"13T10B10", "1e3T100B1E+2普", "1.5", {"13", "1e3", "10", "100", "10", "1E+2普"}},
         {"1e3T10B10", "100T12345678B100", "1.5", {"1e3", "100", "10", "12345678", "10", "100"}},
         {"13", "1e3", "1.5", {"13", "1e3", "13", "1e3", "13", "1e3"}},
+        {"13", "3D3", "1.5", {"13", "3D3", "13", "3D3", "13", "3D3"}},
+        // full-width digits read as the calculations read them, never as 0
+        {"13T10B10", "１００T１００B１５０普", "1.5", {"13", "100", "10", "100", "10", "150普"}},
+        {"13", "１００", "1.5", {"13", "１００", "13", "150", "13", "150"}},
     };
     for (const Case& c : cases) {
         const ClmHoopValues v = ClmHoop_Split(QString::fromUtf8(c.item13), QString::fromUtf8(c.item14), c.ritu);

@@ -64,13 +64,26 @@ TEST(GeomLabel, OffsetClearsEveryBoxInTheWay)
 
 // A 400 × 200 box beside a wall along x from 0 to 4000 (its band 50 either side, a gap of 50):
 // just above its middle where nothing is in the way; below it where a line runs just above; along
-// it, clear of a label and of lines crossing both sides at the middle, never past the wall's ends;
-// beside the middle of a wall shorter than the box; none where every place is crossed or taken.
+// it, just clear of a label and of lines crossing both sides at the middle, never past the wall's
+// ends; in a gap narrower than half the box between two lines across, and between a label and a
+// line; beside the middle of a wall shorter than the box; none where every place is crossed or
+// taken.
 TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
 {
     const LineArc wall{0, 0, 0, 4000, 0}, shortWall{0, 0, 0, 300, 0};
     const QLineF above{0, 250, 4000, 250}, below{0, -250, 4000, -250}, below2{0, -300, 4000, -300};
     const QLineF across{2000, -1000, 2000, 1000}, acrossShort{150, -1000, 150, 1000};
+    // Lines across both sides every 450 (the box's width with the gap) from `from` up to `to`:
+    // every place between them is crossed.
+    const auto acrossEvery = [](std::vector<QLineF> l, double from, double to) {
+        for (double x = from; x <= to; x += 450)
+            l.emplace_back(x, -1000, x, 1000);
+        return l;
+    };
+    // Crossed everywhere but for places 60 wide just right of the middle's line (from 2225 on)
+    // or just right of the label on it (from 2350 on): narrower than the steps of half the box.
+    const std::vector<QLineF> narrow = acrossEvery(acrossEvery({}, 200, 2000), 2510, 4300);
+    const std::vector<QLineF> narrowByLabel = acrossEvery(acrossEvery({}, 200, 1650), 2635, 4300);
     const double kNone = std::numeric_limits<double>::quiet_NaN();   // no place found
     const struct {
         const char* what;
@@ -81,8 +94,10 @@ TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
     } cases[] = {
         {"nothing in the way", wall, {}, {}, 2000, 200},
         {"a line just above", wall, {}, {above}, 2000, -200},
-        {"a line across the middle", wall, {}, {across}, 2400, 200},
-        {"a label on the middle", wall, {{2000, 0, 300, 300}}, {}, 2400, 200},
+        {"a line across the middle", wall, {}, {across}, 2225, 200},
+        {"a label on the middle", wall, {{2000, 0, 300, 300}}, {}, 2350, 200},
+        {"a gap of 60 between lines across", wall, {}, narrow, 2225, 200},
+        {"a gap of 60 between a label and a line", wall, {{2000, 0, 300, 300}}, narrowByLabel, 2350, 200},
         {"crossed everywhere: none", wall, {}, {above, below, below2}, kNone, kNone},
         {"taken up to the last place within the ends: none", wall, {{2000, 0, 3400, 1000}}, {}, kNone, kNone},
         {"taken but for the last place within the ends", wall, {{2000, 0, 3200, 1000}}, {}, 3800, 200},
@@ -96,9 +111,31 @@ TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
             continue;
         }
         ASSERT_TRUE(at.has_value()) << c.what;
-        EXPECT_NEAR(at->x, c.x, 1e-6) << c.what;
-        EXPECT_NEAR(at->y, c.y, 1e-6) << c.what;
+        EXPECT_NEAR(at->x, c.x, 1e-3) << c.what;
+        EXPECT_NEAR(at->y, c.y, 1e-3) << c.what;
     }
+}
+
+// A 400 × 200 box on a wall along x from 0 to 4000 itself: its own faces 50 either side do not
+// count; clear of a label on its middle and of another wall's line across it; none on an arc.
+TEST(GeomLabel, OnElementCountsOnlyOtherLines)
+{
+    const LineArc wall{0, 0, 0, 4000, 0};
+    const std::vector<QLineF> faces{{0, -50, 4000, -50}, {0, 50, 4000, 50}, {0, -50, 0, 50}, {4000, -50, 4000, 50}};
+    std::vector<QLineF> crossed = faces;
+    crossed.emplace_back(2400, -1000, 2400, 1000);
+    const std::vector<LabelBox> label{{2000, 0, 300, 300}};
+    const std::optional<PlanPointD> own = Label_OnElementClear(wall, 50, 400, 200, 50, {}, PlanLineIndex(faces));
+    ASSERT_TRUE(own.has_value());
+    EXPECT_NEAR(own->x, 2000, 1e-3);
+    EXPECT_NEAR(own->y, 0, 1e-3);
+    const std::optional<PlanPointD> past = Label_OnElementClear(wall, 50, 400, 200, 50, label, PlanLineIndex(crossed));
+    ASSERT_TRUE(past.has_value());
+    EXPECT_NEAR(past->x, 2000 - 350, 1e-3) << "left of the label: right of it the line across takes the places to 2625";
+    EXPECT_NEAR(past->y, 0, 1e-3);
+    const std::vector<LabelBox> whole{{2000, 0, 4000, 300}};
+    EXPECT_FALSE(Label_OnElementClear(wall, 50, 400, 200, 50, whole, PlanLineIndex(faces)).has_value());
+    EXPECT_FALSE(Label_OnElementClear({0, 0, 1000, 0, 90}, 50, 400, 200, 50, {}, PlanLineIndex()).has_value());
 }
 
 // The index finds the lines near a place as a look at every line does: short pieces, lines across

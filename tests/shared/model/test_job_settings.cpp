@@ -300,6 +300,9 @@ TEST_F(JobSettingsTest, ValuesNoEntryCouldHaveWrittenAreNamedWithTheirFloorAndIt
         {"99999999999999999999", "40", "", {"3階 階高 99999999999999999999"}},
         {"3.5e3", "4e1", "&H10", {"3階 階高 3.5e3", "3階 L1 4e1", "CL-GL(2) &H10"}},
         {"&HFFFFFFFF", "40", "1e999", {"3階 階高 &HFFFFFFFF", "CL-GL(2) 1e999"}},
+        // a "D" exponent is no entry's either
+        {"3D3", "4D1", "1D999", {"3階 階高 3D3", "3階 L1 4D1", "CL-GL(2) 1D999"}},
+        {"1D999", "40", "", {"3階 階高 1D999"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);

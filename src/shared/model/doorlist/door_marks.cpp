@@ -72,7 +72,8 @@ KeyNumber keyNumber(const QString& t)
     return n;
 }
 
-QString sortText(const DoorMark& m) { return m.SymbolKey + m.NumberKey + m.WallKey; }
+// The text a mark sorts by: a DoorMark, or a mark the gathering found.
+template <class Mark> QString sortText(const Mark& m) { return m.SymbolKey + m.NumberKey + m.WallKey; }
 
 QString threeDigits(const QString& number) { return (QStringLiteral("000") + number).right(3); }
 
@@ -105,10 +106,22 @@ QString DoorGatherResult::leftOutText() const
         .arg(names);
 }
 
+namespace {
+
+// A mark as the gathering finds it: its identity only, the record made once the list's order
+// and capacity are known (a whole mark is large and a full list holds hundreds).
+struct FoundMark {
+    QString Symbol, Number, WallKey, SymbolKey, NumberKey;
+    int16_t Places = 0;
+    QString markKey() const { return Symbol + Number + WallKey; }
+};
+
+} // namespace
+
 DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const std::vector<DoorMark>& saved)
 {
     DoorGatherResult r;
-    std::vector<DoorMark> marks;
+    std::vector<FoundMark> marks;
     QHash<QString, size_t> byKey;   // mark key as gathered: its mark
     for (const DoorFloorPlan& p : plans) {
         std::vector<MemberPiece> pieces;
@@ -139,7 +152,7 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
                 continue;
             }
             byKey.insert(key, marks.size());
-            DoorMark m;
+            FoundMark m;
             m.Symbol = d.Kigo;
             m.Number = number;
             m.WallKey = wallKey;
@@ -147,7 +160,7 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
             marks.push_back(std::move(m));
         }
     }
-    for (DoorMark& m : marks) {
+    for (FoundMark& m : marks) {
         const QString padded = (QStringLiteral("000") + m.Symbol).right(3);
         m.SymbolKey = DoorChar_Keys(padded);
         m.NumberKey = DoorChar_Keys(m.Number);
@@ -157,7 +170,7 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
     // marks' sort numbers: each number read once, ranked once, equal numbers one rank.
     std::vector<KeyNumber> numbers;
     numbers.reserve(marks.size());
-    for (const DoorMark& m : marks)
+    for (const FoundMark& m : marks)
         numbers.push_back(keyNumber(sortText(m)));
     std::vector<size_t> byNumber(marks.size());
     std::iota(byNumber.begin(), byNumber.end(), size_t(0));
@@ -174,12 +187,12 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
         for (size_t j = i + 1; j < order.size(); ++j)
             if (order[j].first < order[i].first)
                 std::swap(order[i], order[j]);
-    std::vector<DoorMark> sorted;
+    std::vector<FoundMark> sorted;
     sorted.reserve(marks.size());
     for (const auto& o : order)
         sorted.push_back(std::move(marks[o.second]));
     marks = std::move(sorted);
-    for (DoorMark& m : marks)
+    for (FoundMark& m : marks)
         m.Symbol.remove(QLatin1Char('0'));
     // the first saved entry of each mark, by the key as the list stores it
     QHash<QString, const DoorMark*> firstSaved;
@@ -201,18 +214,25 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
                     --room;
                 }
     }
+    r.marks.reserve(size_t(std::count(keep.begin(), keep.end(), true)));
     for (size_t i = 0; i < marks.size(); ++i) {
+        FoundMark& f = marks[i];
         if (!keep[i]) {
-            r.leftOut << QStringLiteral("%1%2 (%3)").arg(marks[i].Symbol, marks[i].Number, marks[i].WallKey);
+            r.leftOut << QStringLiteral("%1%2 (%3)").arg(f.Symbol, f.Number, f.WallKey);
             continue;
         }
-        DoorMark m = std::move(marks[i]);
+        DoorMark& m = r.marks.emplace_back();
+        m.Symbol = std::move(f.Symbol);
+        m.Number = std::move(f.Number);
+        m.Places = f.Places;
+        m.SymbolKey = std::move(f.SymbolKey);
+        m.NumberKey = std::move(f.NumberKey);
+        m.WallKey = std::move(f.WallKey);
         if (const DoorMark* s = stored[i]) {
             DoorMark_CopyValues(*s, m);
             m.Symbol = s->Symbol;
             m.Number = s->Number;
         }
-        r.marks.push_back(std::move(m));
     }
     return r;
 }

@@ -18,7 +18,7 @@ QString heightText(const QString& name)
 
 bool WallName_HasHeightMark(const QString& name) { return name.contains(QLatin1Char('H')); }
 
-double WallName_Height(const QString& name) { return qrt95::CalcField_Read(heightText(name)).orOverflow(); }
+double WallName_Height(const QString& name) { return qrt95::CalcField_Read(heightText(name)).orOverflow(QStringLiteral("名前の高さ"), heightText(name)); }
 
 double WallName_StoredHeight(const QString& name) { return qrt95::CalcField_Read(heightText(name)).orZero(); }
 

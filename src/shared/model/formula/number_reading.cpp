@@ -53,13 +53,34 @@ bool holdsNumber(QStringView s)
     return asciiDigit(r.peek());
 }
 
-// Only "E" marks an exponent no entry writes: the beam list stores a mixed main-bar diameter
-// joined by "D" ("22D19"), which Val reads as an exponent too.
-bool exponentMark(QChar c) { return c == QLatin1Char('E') || c == QLatin1Char('e'); }
+bool dMark(QChar c) { return c == QLatin1Char('D') || c == QLatin1Char('d'); }
+
+// The letters Val reads an exponent after: "E", and "D" where the field does not join two
+// numbers by it.
+bool exponentMark(QChar c, DMark d)
+{
+    return c == QLatin1Char('E') || c == QLatin1Char('e') || (d == DMark::Exponent && dMark(c));
+}
+
+// Where the number at the start of the text ends: after its sign, digits and point (blanks
+// skipped as Val skips them).
+qsizetype numberEnd(QStringView s)
+{
+    ValCursor r{s};
+    QChar c = r.skipSign();
+    while (asciiDigit(c)) {
+        ++r.i;
+        c = r.peek();
+    }
+    if (c == QLatin1Char('.'))
+        for (++r.i, c = r.peek(); asciiDigit(c); ++r.i, c = r.peek()) {
+        }
+    return r.i;
+}
 
 } // namespace
 
-bool StoredNumber_Damaged(QStringView s, int wholeDigits)
+bool StoredNumber_Damaged(QStringView s, int wholeDigits, DMark d)
 {
     ValCursor r{s};
     if (r.peek() == QLatin1Char('&'))
@@ -79,7 +100,7 @@ bool StoredNumber_Damaged(QStringView s, int wholeDigits)
         return false;
     if (significant > wholeDigits)
         return true;
-    if (!exponentMark(c))
+    if (!exponentMark(c, d))
         return false;
     ++r.i;
     return asciiDigit(r.skipSign());
@@ -141,6 +162,14 @@ double FieldNumber::orOverflow() const
     return value;
 }
 
+double FieldNumber::orOverflow(const QString& field, QStringView stored) const
+{
+    if (kind == Kind::TooLarge)
+        throw vb::Error(vb::ErrOverflow, vb::Error::standardText(vb::ErrOverflow) + QStringLiteral("\r値を読めません: ") + field +
+                                             QLatin1Char(' ') + stored.toString());
+    return value;
+}
+
 FieldNumber CalcField_Read(QStringView stored)
 {
     FieldNumber r;
@@ -155,10 +184,16 @@ FieldNumber CalcField_Read(QStringView stored)
     return r;
 }
 
-FieldNumber CalcField_Entered(QStringView stored, int wholeDigits)
+FieldNumber CalcField_Entered(QStringView stored, int wholeDigits, DMark d)
 {
-    if (StoredNumber_Damaged(stored, wholeDigits))
+    if (StoredNumber_Damaged(stored, wholeDigits, d))
         return FieldNumber{FieldNumber::Kind::Damaged, 0};
+    if (d == DMark::Joins) {
+        // the number before a joining "D", which Val would take for an exponent
+        const qsizetype end = numberEnd(stored);
+        if (end < stored.size() && dMark(vb::NumberChar_Narrow(stored[end])))
+            return CalcField_Read(stored.left(end));
+    }
     return CalcField_Read(stored);
 }
 

@@ -11,10 +11,10 @@
 // |                   | setting), read by a window to show, draw   |               |                          |
 // |                   | or check it                                |               |                          |
 // | CalcField_Read    | stored, read by a calculation              | said (None)   | said (TooLarge)          |
-// | CalcField_Entered | stored, read by a calculation as its entry | said (None)   | said (TooLarge); a form  |
-// |                   | could have written it                      |               | no entry writes: Damaged,|
-// |                   |                                            |               | 0 ("1e3", "&H10", 20     |
-// |                   |                                            |               | digits)                  |
+// | CalcField_Entered | stored, read by a calculation as its entry | said (None)   | never: a form no entry   |
+// |                   | could have written it                      |               | writes is Damaged, 0     |
+// |                   |                                            |               | ("1e3", "3D3", "&H10",   |
+// |                   |                                            |               | 20 digits)               |
 // | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
 // |                   | corners, hoop legs)                        |               | count beyond 4 digits or |
 // |                   |                                            |               | a damaged one)           |
@@ -76,6 +76,9 @@ struct FieldNumber {
     // The number, 0 for no number or a damaged one; vb::Error 6 (overflow) for one too large to
     // hold, for a run whose floor trap stops it there.
     double orOverflow() const;
+    // The same, the error naming the field and its text after the runtime's overflow text
+    // ("値を読めません: 名前の高さ 1e999"), as a stop at a damaged list names its field.
+    double orOverflow(const QString& field, QStringView stored) const;
 };
 FieldNumber CalcField_Read(QStringView stored);
 inline FieldNumber CalcField_Read(const QString& stored) { return CalcField_Read(QStringView(stored)); }
@@ -91,15 +94,20 @@ constexpr int kEntryWholeDigits = 7;
 // The storey height's entry: 100 to 99999 mm, five whole digits.
 constexpr int kStoreyHeightDigits = 5;
 
+// What a "D" after a number is in a field, by what the field's entry writes there: an exponent
+// as Val reads one, which no entry writes (Exponent: every field but these), or the join of two
+// numbers (Joins: the beam list's mixed main-bar diameters "22D19", the slab's counted bars
+// "3D10"), where the number ends before it.
+enum class DMark : uint8_t { Exponent, Joins };
+
 // Whether the stored text holds its number in a form its entry could never have written: "&H" /
-// "&O" (any "&" where the number starts), an "E" exponent as Val reads one ("1e3", "1E+308"), or
-// more whole digits than wholeDigits (leading zeros not counted). A "D" exponent is not taken for
-// damage: the beam list stores a mixed main-bar diameter so ("22D19"). A text holding no number
-// is not damaged.
-bool StoredNumber_Damaged(QStringView stored, int wholeDigits = kEntryWholeDigits);
-inline bool StoredNumber_Damaged(const QString& stored, int wholeDigits = kEntryWholeDigits)
+// "&O" (any "&" where the number starts), an exponent as Val reads one ("1e3", "1E+308", "3D3";
+// a "D" only where `d` says it is one), or more whole digits than wholeDigits (leading zeros not
+// counted). A text holding no number is not damaged.
+bool StoredNumber_Damaged(QStringView stored, int wholeDigits = kEntryWholeDigits, DMark d = DMark::Exponent);
+inline bool StoredNumber_Damaged(const QString& stored, int wholeDigits = kEntryWholeDigits, DMark d = DMark::Exponent)
 {
-    return StoredNumber_Damaged(QStringView(stored), wholeDigits);
+    return StoredNumber_Damaged(QStringView(stored), wholeDigits, d);
 }
 // Whether the stored text is a plain decimal as an entry writes it: blanks around, an optional
 // sign, ASCII digits with at most one point, nothing else (a formula sheet reads it as Val does).
@@ -107,11 +115,13 @@ bool StoredNumber_IsPlain(QStringView stored);
 
 // A stored field read by a calculation as its entry could have produced it: CalcField_Read, but a
 // field in a damaged form (StoredNumber_Damaged) is Kind::Damaged with the value 0, so that it
-// counts as 0, never stops a run and never reaches a quantity as another number.
-FieldNumber CalcField_Entered(QStringView stored, int wholeDigits = kEntryWholeDigits);
-inline FieldNumber CalcField_Entered(const QString& stored, int wholeDigits = kEntryWholeDigits)
+// counts as 0 and never reaches a quantity as another number. Where "D" joins two numbers the
+// number before it is read ("22D19" is 22). No field in an entry's form is too large to hold, so
+// this reading never gives TooLarge.
+FieldNumber CalcField_Entered(QStringView stored, int wholeDigits = kEntryWholeDigits, DMark d = DMark::Exponent);
+inline FieldNumber CalcField_Entered(const QString& stored, int wholeDigits = kEntryWholeDigits, DMark d = DMark::Exponent)
 {
-    return CalcField_Entered(QStringView(stored), wholeDigits);
+    return CalcField_Entered(QStringView(stored), wholeDigits, d);
 }
 
 // The largest bar count a sheet row's count cell holds (four digits).

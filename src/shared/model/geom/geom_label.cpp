@@ -3,7 +3,9 @@
 #include "shared/model/geom/geom_intersect.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -256,6 +258,18 @@ std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
     return out;
 }
 
+bool PlanLineIndex::cellsNear(const QRectF& r, int& c0, int& c1, int& r0, int& r1) const
+{
+    if (lines_.empty() || !r.intersects(bounds_))
+        return false;
+    const CellSpan s = cellsOf(r, bounds_, perCellX_, perCellY_, cols_, rows_);
+    c0 = s.c0;
+    c1 = s.c1;
+    r0 = s.r0;
+    r1 = s.r1;
+    return true;
+}
+
 bool PlanLineIndex::crosses(const LabelBox& b) const
 {
     const QRectF r = rectOf(b);
@@ -281,8 +295,12 @@ bool PlanLineIndex::crosses(const LabelBox& b) const
     return false;
 }
 
-std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
-                                            std::span<const LabelBox> keep, const PlanLineIndex& lines)
+namespace {
+
+// Label_BesideClear on an arc (or a point): the places stepped outwards from the middle by half the
+// box's length along the element.
+std::optional<PlanPointD> besideStepped(const LineArc& e, double halfWidth, double w, double h, double gap,
+                                        std::span<const LabelBox> keep, const PlanLineIndex& lines)
 {
     const double len = elementLength(e);
     const AlongElement mid = along(e, 0.5);
@@ -372,6 +390,227 @@ std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, 
         if (clear(p.at, onSide[p.side]))
             return p.at;
     return std::nullopt;
+}
+
+} // namespace
+
+namespace {
+
+// A stretch of the offsets along a straight element's way at which a box there is in the way.
+struct Stretch {
+    double lo, hi;
+};
+
+// The offsets s at which a w × h box centred on c + s·d overlaps the box b (boxes that only touch
+// do not overlap); none where it never does.
+std::optional<Stretch> overlapStretch(PlanPointD c, PlanPointD d, double w, double h, const LabelBox& b)
+{
+    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+    const auto axis = [&](double a, double da, double centre, double reach) {
+        if (da == 0)
+            return std::fabs(a - centre) < reach;
+        const double t1 = (centre - reach - a) / da, t2 = (centre + reach - a) / da;
+        lo = std::max(lo, std::min(t1, t2));
+        hi = std::min(hi, std::max(t1, t2));
+        return true;
+    };
+    if (!axis(c.x, d.x, b.x, (w + b.w) / 2) || !axis(c.y, d.y, b.y, (h + b.h) / 2) || !(lo < hi))
+        return std::nullopt;
+    return Stretch{lo, hi};
+}
+
+// The offsets s at which the segment runs through a w × h box centred on c + s·d (its edges
+// included); none where it never does. The centres of the boxes it meets are the segment swept by
+// the box: where the way runs along an axis, the part of the segment within the box's reach across
+// the way, widened by its reach along it; else the hull of the box's corners round both ends.
+std::optional<Stretch> crossStretch(PlanPointD c, PlanPointD d, double w, double h, const QLineF& l)
+{
+    const PlanPointD m{-d.y, d.x};
+    const auto frame = [&](double x, double y) {
+        return PlanPointD{(x - c.x) * d.x + (y - c.y) * d.y, (x - c.x) * m.x + (y - c.y) * m.y};
+    };
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    if (d.x == 0 || d.y == 0) {
+        const double along = LabelBox_Reach(d, w, h), across = LabelBox_Reach(m, w, h);
+        const PlanPointD a = frame(l.x1(), l.y1()), b = frame(l.x2(), l.y2());
+        double u0 = 0, u1 = 1;
+        if (a.y == b.y) {
+            if (!(std::fabs(a.y) <= across))
+                return std::nullopt;
+        } else {
+            const double ua = (-across - a.y) / (b.y - a.y), ub = (across - a.y) / (b.y - a.y);
+            u0 = std::max(u0, std::min(ua, ub));
+            u1 = std::min(u1, std::max(ua, ub));
+            if (!(u0 <= u1))
+                return std::nullopt;
+        }
+        const double s0 = a.x + u0 * (b.x - a.x), s1 = a.x + u1 * (b.x - a.x);
+        return Stretch{std::min(s0, s1) - along, std::max(s0, s1) + along};
+    }
+    std::array<PlanPointD, 8> p;
+    size_t k = 0;
+    for (const QPointF& end : {l.p1(), l.p2()})
+        for (const double sx : {-0.5, 0.5})
+            for (const double sy : {-0.5, 0.5})
+                p[k++] = frame(end.x() + sx * w, end.y() + sy * h);
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i].y == 0) {
+            lo = std::min(lo, p[i].x);
+            hi = std::max(hi, p[i].x);
+        }
+        for (size_t j = i + 1; j < p.size(); ++j)
+            if ((p[i].y < 0 && p[j].y > 0) || (p[i].y > 0 && p[j].y < 0)) {
+                const double s = p[i].x + (p[j].x - p[i].x) * p[i].y / (p[i].y - p[j].y);
+                lo = std::min(lo, s);
+                hi = std::max(hi, s);
+            }
+    }
+    if (!(lo <= hi))
+        return std::nullopt;
+    return Stretch{lo, hi};
+}
+
+// The boxes of `keep` within reach of the places beside the element.
+std::vector<LabelBox> keptNear(const LineArc& e, double halfWidth, double w, double h, double gap,
+                               std::span<const LabelBox> keep)
+{
+    std::vector<LabelBox> nearBy;
+    const LabelBox within = elementReach(e, std::max(0.0, halfWidth) + gap + w + h);
+    for (const LabelBox& b : keep)
+        if (!std::isfinite(within.x + within.y + within.w + within.h) || overlaps({b.x, b.y}, b.w, b.h, within))
+            nearBy.push_back(b);
+    return nearBy;
+}
+
+// The place nearest the middle on the ways from the `starts` along the unit vector d, at most
+// `room` either way, where a w × h box overlaps none of `nearBy` and none of the lines (but those
+// `skipped`) runs through it widened by half the gap; the first way first, and forwards first,
+// where two are as near. The middles are looked at first; past them each way is walked from the
+// middle outwards, jumping at once past the farthest end of the stretches of the boxes and lines
+// that take the place reached: that stretch takes every place before its end, so no clear place
+// is passed over, however narrow.
+std::optional<PlanPointD> nearestAlong(PlanPointD d, double room, std::span<const PlanPointD> starts, double w,
+                                       double h, double gap, const std::vector<LabelBox>& nearBy,
+                                       const PlanLineIndex& lines, const std::function<bool(const QLineF&)>& skipped)
+{
+    const double lw = w + gap, lh = h + gap;
+    const auto clear = [&](PlanPointD at) {
+        for (const LabelBox& b : nearBy)
+            if (overlaps(at, w, h, b))
+                return false;
+        const LabelBox widened{at.x, at.y, lw, lh};
+        if (!skipped)
+            return !lines.crosses(widened);
+        for (const QLineF& l : lines.near(rectOf(widened)))
+            if (!skipped(l) && LabelBox_Crossed(widened, l))
+                return false;
+        return true;
+    };
+    for (const PlanPointD& c : starts)
+        if (clear(c))
+            return c;
+    if (!(room > 0) || !std::isfinite(room))
+        return std::nullopt;
+    // How far the box reaches along the way either side of its centre: a line taking a place
+    // reaches past it by less than twice that, plus its own length.
+    const double reachAlong = LabelBox_Reach(d, lw, lh);
+    // The farthest end, forwards (dir 1) or backwards (dir -1), of the stretches that take the
+    // place s of the way from c, or of one of them reaching at least half the box's length past it
+    // (a line in the leading half of the box); none where none takes it.
+    const auto takenTo = [&](PlanPointD c, double s, int dir) {
+        std::optional<double> far;
+        const auto hold = [&](const std::optional<Stretch>& t, bool open) {
+            if (!t || !(open ? (t->lo < s && s < t->hi) : (t->lo <= s && s <= t->hi)))
+                return true;
+            const double end = dir > 0 ? t->hi : t->lo;
+            if (!far || (dir > 0 ? end > *far : end < *far))
+                far = end;
+            return dir * (*far - s) < reachAlong;
+        };
+        for (const LabelBox& b : nearBy)
+            hold(overlapStretch(c, d, w, h, b), true);
+        const LabelBox at{c.x + s * d.x, c.y + s * d.y, lw, lh};
+        lines.forEachNear(rectOf(at), [&](const QLineF& l) {
+            return (skipped && skipped(l)) || hold(crossStretch(c, d, lw, lh, l), false);
+        });
+        return far;
+    };
+    constexpr int kJumps = 4096;   // a bound on the walk where rounding keeps it in one place
+    std::optional<PlanPointD> best;
+    double bestS = std::numeric_limits<double>::infinity();
+    for (const PlanPointD& c : starts) {
+        if (!std::isfinite(c.x) || !std::isfinite(c.y))
+            continue;
+        const double eps = 1e-9 * (std::fabs(c.x) + std::fabs(c.y) + room + w + h) + 1e-6;
+        for (const int dir : {1, -1}) {
+            double s = 0;
+            for (int jump = 0; jump < kJumps && dir * s < bestS; ++jump) {
+                if (dir * s > room) {
+                    // Past the way's end: its end itself, where a box only touching a stretch's end is clear.
+                    const PlanPointD at{c.x + dir * room * d.x, c.y + dir * room * d.y};
+                    if (room < bestS && clear(at)) {
+                        best = at;
+                        bestS = room;
+                    }
+                    break;
+                }
+                const PlanPointD at{c.x + s * d.x, c.y + s * d.y};
+                if (const std::optional<double> far = takenTo(c, s, dir)) {
+                    s = *far + dir * eps;
+                } else if (clear(at)) {
+                    best = at;
+                    bestS = dir * s;
+                    break;
+                } else {
+                    s += dir * eps;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
+                                            std::span<const LabelBox> keep, const PlanLineIndex& lines)
+{
+    const double len = elementLength(e);
+    if (e.R > 0 || isPoint(e) || !(len > 0) || !std::isfinite(len))
+        return besideStepped(e, halfWidth, w, h, gap, keep, lines);
+    const AlongElement mid = along(e, 0.5);
+    std::array<PlanPointD, 2> starts;
+    for (size_t k = 0; k < 2; ++k) {
+        const PlanPointD n{(k == 0 ? 1 : -1) * mid.n.x, (k == 0 ? 1 : -1) * mid.n.y};
+        const double t = std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h);
+        starts[k] = {mid.at.x + t * n.x, mid.at.y + t * n.y};
+    }
+    return nearestAlong(mid.dir, len / 2 - LabelBox_Reach(mid.dir, w, h), starts, w, h, gap,
+                        keptNear(e, halfWidth, w, h, gap, keep), lines, {});
+}
+
+std::optional<PlanPointD> Label_OnElementClear(const LineArc& e, double halfWidth, double w, double h, double gap,
+                                               std::span<const LabelBox> keep, const PlanLineIndex& lines)
+{
+    const double len = elementLength(e);
+    if (e.R > 0 || isPoint(e) || !(len > 0) || !std::isfinite(len))
+        return std::nullopt;
+    const AlongElement mid = along(e, 0.5);
+    const PlanPointD a{e.x1, e.y1};
+    const double band = std::max(0.0, halfWidth) * (1 + 1e-9) + 1e-6 * (1 + len);
+    // A line of the element's own: both its ends within its band, between its ends.
+    const auto own = [&](const QLineF& l) {
+        for (const QPointF& p : {l.p1(), l.p2()}) {
+            const double u = (p.x() - a.x) * mid.dir.x + (p.y() - a.y) * mid.dir.y;
+            const double v = (p.x() - a.x) * mid.n.x + (p.y() - a.y) * mid.n.y;
+            if (!(std::fabs(v) <= band && u >= -band && u <= len + band))
+                return false;
+        }
+        return true;
+    };
+    const std::array<PlanPointD, 1> starts{mid.at};
+    return nearestAlong(mid.dir, len / 2 - LabelBox_Reach(mid.dir, w, h), starts, w, h, gap,
+                        keptNear(e, halfWidth, w, h, gap, keep), lines, own);
 }
 
 } // namespace qrt95

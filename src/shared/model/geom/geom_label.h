@@ -43,6 +43,10 @@ public:
     // answered at the first such line found.
     bool crosses(const LabelBox& b) const;
     bool empty() const { return lines_.empty(); }
+    // f(line) for each of the lines whose bounding boxes meet r, as near() finds them but with no
+    // list made (a line may be met more than once), until f returns false.
+    template <typename F>
+    void forEachNear(const QRectF& r, F&& f) const;
 
 private:
     std::vector<QLineF> lines_;
@@ -54,15 +58,45 @@ private:
     std::vector<size_t> cellStart_;
     std::vector<int> cellLines_;
     std::vector<int> wide_;   // lines over too many cells, looked at every time
+    // The cells r covers: columns c0 .. c1 and rows r0 .. r1; false where r misses every line.
+    bool cellsNear(const QRectF& r, int& c0, int& c1, int& r0, int& r1) const;
 };
 
+template <typename F>
+void PlanLineIndex::forEachNear(const QRectF& r, F&& f) const
+{
+    int c0 = 0, c1 = -1, r0 = 0, r1 = -1;
+    if (!cellsNear(r, c0, c1, r0, r1))
+        return;
+    for (int i : wide_)
+        if (boxes_[size_t(i)].intersects(r) && !f(lines_[size_t(i)]))
+            return;
+    for (int row = r0; row <= r1; ++row)
+        for (int c = c0; c <= c1; ++c) {
+            const size_t cell = size_t(row) * size_t(cols_) + size_t(c);
+            for (size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                const int i = cellLines_[k];
+                if (boxes_[size_t(i)].intersects(r) && !f(lines_[size_t(i)]))
+                    return;
+            }
+        }
+}
+
 // The centre of a w × h box written beside element e, just past the band `halfWidth` to either
-// side of it with `gap` between: at its middle on the side of Element_LabelNormal where it overlaps
-// none of `keep` and is crossed by none of `lines` (the box widened by half the gap), else the
-// nearest such place along the element, the other side after the first, the box kept within the
-// element's length (a box longer than the element only at its middle); none where there is no
-// such place.
+// side of it with `gap` between, where it overlaps none of `keep` and is crossed by none of `lines`
+// (the box widened by half the gap): the place nearest the element's middle, on the side of
+// Element_LabelNormal where both sides have one as near; the box kept within the element's length
+// (a box longer than the element only at its middle); none where there is no such place. Along a
+// line every clear place is found, however narrow; along an arc the places are stepped outwards
+// from the middle by half the box's length.
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
                                             std::span<const LabelBox> keep, const PlanLineIndex& lines);
+
+// The centre of a w × h box written on the straight element e itself, nearest its middle, within
+// its length, where it overlaps none of `keep` and is crossed by none of `lines` but the element's
+// own (those lying within its band `halfWidth` to either side of it, between its ends); none where
+// there is no such place, or e is no straight line.
+std::optional<PlanPointD> Label_OnElementClear(const LineArc& e, double halfWidth, double w, double h, double gap,
+                                               std::span<const LabelBox> keep, const PlanLineIndex& lines);
 
 } // namespace qrt95

@@ -40,9 +40,11 @@ QString numberPart(const QString& part)
     // leading digits: it is read as the 0 it counts as
     if (StoredNumber_Damaged(part))
         return part.endsWith(kFutu) ? part.chopped(1) : part;
-    const double v = LeadDecimal(part);
+    // its number as the calculations read it ("１００" is 100)
+    const double v = CalcField_Entered(part).orZero();
     const QString text = vb::NumText(v);
-    return LeadDecimal(text) == v ? text : leadingNumber(part);
+    // the text NumText made reads back as the plain decimal it must be (no exponent)
+    return SheetText_Lead(text) == v ? text : leadingNumber(part);
 }
 
 QString spacingPart(const QString& part)
@@ -91,7 +93,7 @@ ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const 
     if (hoopRitu == QStringLiteral("1.0"))
         v.TopHPkan = item14;
     else if ((hoopRitu.isEmpty() || hoopRitu == QStringLiteral("1.5")) && !item14.isEmpty())
-        v.TopHPkan = StoredNumber_Damaged(item14) ? item14 : vb::NumText(1.5 * LeadDecimal(item14));
+        v.TopHPkan = StoredNumber_Damaged(item14) ? item14 : vb::NumText(1.5 * CalcField_Entered(item14).orZero());
     v.BotHPkan = v.TopHPkan;
     return v;
 }

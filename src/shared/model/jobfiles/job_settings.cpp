@@ -159,25 +159,39 @@ int LeadSign(const QString& text)
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
+std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s)
+{
+    using K = SettingsDamagedValue::Kind;
+    std::vector<SettingsDamagedValue> out;
+    const auto check = [&](K kind, int floor, const QString& item, const QString& value, int digits = kEntryWholeDigits) {
+        if (StoredNumber_Damaged(value, digits))
+            out.push_back({kind, floor, item, value});
+    };
+    for (int i = 1; i <= kMaxFloors; ++i) {
+        check(K::StoreyHeight, i, QStringLiteral("階高"), s.KaiHeight(i), kStoreyHeightDigits);
+        check(K::Lap, i, QStringLiteral("L1"), s.KaiL1(i));
+        check(K::Lap, i, QStringLiteral("L2"), s.KaiL2(i));
+    }
+    check(K::Lap, 0, QStringLiteral("L1"), s.Syoki_L1);
+    check(K::Lap, 0, QStringLiteral("L2"), s.Syoki_L2);
+    check(K::Lap, 0, QStringLiteral("L3"), s.Syoki_L3);
+    check(K::Rate, 0, QStringLiteral("鉄筋割増率"), s.TekkinRitu);
+    for (int k = 1; k <= kLevelCount; ++k)
+        check(K::Level, k, QStringLiteral("CL-GL(%1)").arg(k), s.KisoSyoki(k));
+    return out;
+}
+
 QStringList Settings_DamagedValues(const JobSettings& s)
 {
     QStringList out;
-    const auto check = [&](const QString& where, const QString& value, int digits = kEntryWholeDigits) {
-        if (StoredNumber_Damaged(value, digits))
-            out << where + value;
-    };
-    for (int i = 1; i <= kMaxFloors; ++i) {
-        const QString floor = s.KaiName(i).isEmpty() ? Settings_FloorGridLevel(i) : s.KaiName(i) + QStringLiteral("階");
-        check(floor + QStringLiteral(" 階高 "), s.KaiHeight(i), kStoreyHeightDigits);
-        check(floor + QStringLiteral(" L1 "), s.KaiL1(i));
-        check(floor + QStringLiteral(" L2 "), s.KaiL2(i));
+    for (const SettingsDamagedValue& v : Settings_DamagedItems(s)) {
+        // a floor's values after its name; the levels name their floor index themselves
+        QString where;
+        if (v.floor > 0 && v.kind != SettingsDamagedValue::Kind::Level)
+            where = (s.KaiName(v.floor).isEmpty() ? Settings_FloorGridLevel(v.floor) : s.KaiName(v.floor) + QStringLiteral("階")) +
+                    QLatin1Char(' ');
+        out << where + v.item + QLatin1Char(' ') + v.value;
     }
-    check(QStringLiteral("L1 "), s.Syoki_L1);
-    check(QStringLiteral("L2 "), s.Syoki_L2);
-    check(QStringLiteral("L3 "), s.Syoki_L3);
-    check(QStringLiteral("鉄筋割増率 "), s.TekkinRitu);
-    for (int k = 1; k <= kLevelCount; ++k)
-        check(QStringLiteral("CL-GL(%1) ").arg(k), s.KisoSyoki(k));
     return out;
 }
 

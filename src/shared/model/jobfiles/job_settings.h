@@ -4,6 +4,7 @@
 #include "platform/core/vbarray.h"
 
 #include <QString>
+#include <vector>
 #include <QStringList>
 #include <cstdint>
 #include <span>
@@ -125,6 +126,17 @@ void VuvSyoki_Rewrite(JobSettings& s);
 // hexadecimal form): one text each, the floor, the item and the value as stored
 // ("3階 階高 99999999999999999999"). The calculations count such a value as 0.
 QStringList Settings_DamagedValues(const JobSettings& s);
+// One such value: the floor it belongs to (0 for a value of the whole job), the item's name as the
+// settings window calls it ("階高", "L1", "CL-GL(2)", "鉄筋割増率") and the value as stored.
+struct SettingsDamagedValue {
+    enum class Kind : uint8_t { StoreyHeight, Lap, Level, Rate };
+    Kind kind = Kind::StoreyHeight;
+    int floor = 0;
+    QString item;
+    QString value;
+};
+// The same values one by one, in the order Settings_DamagedValues names them.
+std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s);
 // What the settings window says when it opens a file holding such values; "" for none.
 QString Settings_DamagedMessage(const JobSettings& s);
 

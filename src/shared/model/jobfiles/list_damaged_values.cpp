@@ -30,10 +30,10 @@ bool digitOrPoint(QChar c)
 }
 
 // Each number of a bar text read from where it starts; the digits and point of one number are
-// passed over, so that "22D19" is 22 and 19. A number before "-" is a count of bars ("9-10",
-// "13+2-10"), read as counts are: at most the digits of a count cell; so is one before "D" where
-// the text counts its bars so ("3D10+1D13").
-bool barsDamaged(QStringView s, int digits, bool countedBars)
+// passed over, so that where "D" joins two numbers "22D19" is 22 and 19. A number before "-" is a
+// count of bars ("9-10", "13+2-10"), read as counts are: at most the digits of a count cell; so
+// is one before "D" where the text counts its bars so ("3D10+1D13").
+bool barsDamaged(QStringView s, int digits, bool dJoins, bool countedBars)
 {
     for (qsizetype i = 0; i < s.size();) {
         if (!numberStart(s, i)) {
@@ -45,7 +45,7 @@ bool barsDamaged(QStringView s, int digits, bool countedBars)
             ++end;
         const QChar next = end < s.size() ? vb::NumberChar_Narrow(s[end]) : QChar();
         const bool count = next == QLatin1Char('-') || (countedBars && next == QLatin1Char('D'));
-        if (StoredNumber_Damaged(s.mid(i), count ? kCountDigits : digits))
+        if (StoredNumber_Damaged(s.mid(i), count ? kCountDigits : digits, dJoins ? DMark::Joins : DMark::Exponent))
             return true;
         i = end;
     }
@@ -129,8 +129,9 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     case ListValueForm::Value: return StoredNumber_Damaged(stored, kEntryWholeDigits);
     case ListValueForm::Count: return countDamaged(stored);
     case ListValueForm::Counts: return countsDamaged(stored);
-    case ListValueForm::Bars: return barsDamaged(stored, kEntryWholeDigits, false);
-    case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true);
+    case ListValueForm::Bars: return barsDamaged(stored, kEntryWholeDigits, false, false);
+    case ListValueForm::MixedBars: return barsDamaged(stored, kEntryWholeDigits, true, false);
+    case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true, true);
     }
     return false;
 }
@@ -201,15 +202,15 @@ std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
         {"上左本", F::Counts, &ListValue_Member<R, &R::UpLhon>},
         {"上中本", F::Counts, &ListValue_Member<R, &R::UpMhon>},
         {"上右本", F::Counts, &ListValue_Member<R, &R::UpRhon>},
-        {"上左径", F::Bars, &ListValue_Member<R, &R::UpLkei>},
-        {"上中径", F::Bars, &ListValue_Member<R, &R::UpMkei>},
-        {"上右径", F::Bars, &ListValue_Member<R, &R::UpRkei>},
+        {"上左径", F::MixedBars, &ListValue_Member<R, &R::UpLkei>},
+        {"上中径", F::MixedBars, &ListValue_Member<R, &R::UpMkei>},
+        {"上右径", F::MixedBars, &ListValue_Member<R, &R::UpRkei>},
         {"下左本", F::Counts, &ListValue_Member<R, &R::DnLhon>},
         {"下中本", F::Counts, &ListValue_Member<R, &R::DnMhon>},
         {"下右本", F::Counts, &ListValue_Member<R, &R::DnRhon>},
-        {"下左径", F::Bars, &ListValue_Member<R, &R::DnLkei>},
-        {"下中径", F::Bars, &ListValue_Member<R, &R::DnMkei>},
-        {"下右径", F::Bars, &ListValue_Member<R, &R::DnRkei>},
+        {"下左径", F::MixedBars, &ListValue_Member<R, &R::DnLkei>},
+        {"下中径", F::MixedBars, &ListValue_Member<R, &R::DnMkei>},
+        {"下右径", F::MixedBars, &ListValue_Member<R, &R::DnRkei>},
         {"左strp径", F::Bars, &ListValue_Member<R, &R::LstrpKei>},
         {"中strp径", F::Bars, &ListValue_Member<R, &R::MstrpKei>},
         {"右strp径", F::Bars, &ListValue_Member<R, &R::RstrpKei>},

@@ -36,8 +36,11 @@ enum class ListValueForm : uint8_t {
     Value,   // one number, read from the start of the text (a size, a thickness, a spacing)
     Count,   // one bar count, read from the start of the text ("3*5000" counts 3)
     Counts,  // a bar count or counts joined by "+" ("3+2", "10＋8"), as a mixed count's reader splits them
-    Bars,    // a bar text of numbers between letters and signs ("22D19", "10+13", "9-10+9-13",
-             // "13T10B10"): each number in it as an entry writes one, a count before "-" as a count
+    Bars,    // a bar text of numbers between letters and signs ("10+13", "9-10+9-13", "13T10B10"):
+             // each number in it as an entry writes one, a count before "-" as a count; a "D"
+             // after a number is an exponent, which no entry writes
+    MixedBars,     // the beam list's main-bar diameters, two joined by "D" ("22D19"): Bars, "D"
+                   // joining two numbers
     CountedBars,   // a bar text that counts its bars before "D" ("3D10+1D13"): Bars, the numbers
                    // before "D" read as counts
 };

@@ -121,6 +121,11 @@ QStringList ListMarkReading::fieldNames(std::span<const QString> names) const
     return out;
 }
 
+QString ListRead_RanOnText(const QString& unit)
+{
+    return QStringLiteral("から後は、その%1の行の数が読めないため読んでいません。").arg(unit);
+}
+
 QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const QString& file, const ListReadOwn& own)
 {
     if (r.whole())
@@ -134,10 +139,9 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
                      .arg(at, w.unit, QString::number(r.claimed), QString::number(own.read));
     if (r.ranOnAt > 0)
         parts << (r.ranOnName.isEmpty()
-                      ? QStringLiteral("%1 の %2 番目の%3から後は、その%3の行の数が読めないため読んでいません。")
-                            .arg(at, QString::number(r.ranOnAt), w.unit)
-                      : QStringLiteral("%1 の%2「%3」から後は、その%2の行の数が読めないため読んでいません。")
-                            .arg(at, w.unit, r.ranOnName));
+                      ? QStringLiteral("%1 の %2 番目の%3").arg(at, QString::number(r.ranOnAt), w.unit)
+                      : QStringLiteral("%1 の%2「%3」").arg(at, w.unit, r.ranOnName)) +
+                     ListRead_RanOnText(w.unit);
     constexpr int kMostTold = 10;
     for (qsizetype i = 0; i < std::min<qsizetype>(r.damage.size(), kMostTold); ++i) {
         const ListMarkDamage& d = r.damage[i];

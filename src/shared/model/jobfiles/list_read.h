@@ -276,6 +276,11 @@ struct ListReadOwn {
     int limit = 0;           // the marks told as the limit
 };
 
+// What follows the mark after which a reading lost its step (ranOnAt), in every message that
+// tells it, the list window's and the calculations' stop: "から後は、その符号の行の数が読めないため
+// 読んでいません。" (`unit`: what the list's count counts).
+QString ListRead_RanOnText(const QString& unit);
+
 // "" when whole; otherwise what was read and what was not, one line each, and that the window
 // opens with what was read.
 QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const QString& file, const ListReadOwn& own);

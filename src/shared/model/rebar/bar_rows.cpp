@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/sheet_text.h"
 
 #include <array>
@@ -115,5 +116,13 @@ QString BarCount_Text(double v)
     }
     return countText(v);
 }
+
+} // namespace qrt95
+
+namespace qrt95 {
+
+double BarDia_Value(const QString& dia) { return CalcField_Entered(dia, kEntryWholeDigits, DMark::Joins).orZero(); }
+
+bool BarDia_Counted(const QString& dia) { return BarDia_Value(dia) > 0; }
 
 } // namespace qrt95

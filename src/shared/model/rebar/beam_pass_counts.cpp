@@ -22,9 +22,8 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
     }
     if (out.diaCount == 1) {
         for (const QString& d : dias) {
-            // a diameter in a form no entry writes counts as 0, as an empty one does; one too
-            // large to hold stops the beam
-            if (qrt95::CalcField_Entered(d).orOverflow() > 0) {
+            // a diameter in a form no entry writes counts as 0, as an empty one does
+            if (qrt95::BarDia_Value(d) > 0) {
                 out.dia1 = d;
                 out.dia2.clear();
                 break;

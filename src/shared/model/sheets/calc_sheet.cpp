@@ -267,17 +267,20 @@ Evaluated tagged(QString& formula, const RowPlace& place, const QString& item, i
     return e;
 }
 
-// LeadDecimal of a text, most of which are empty; a cell holding a list field as entered that
-// is a number too large to hold ("1e999") is no number, 0, not the digits before its exponent.
+// LeadDecimal of a text, most of which are empty; a cell holding a list field as entered in a
+// form no entry writes ("1e999", "1e3", "&H10", twenty digits) is no number, 0, not the digits
+// before its exponent; so is one too large to hold. A "D" may join two diameters ("22D19").
 double num(const QString& text)
 {
     if (text.isEmpty())
         return 0;
     const double v = LeadDecimal(text);
-    const bool exponent = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == QLatin1Char('e') || c == QLatin1Char('E') || c == QLatin1Char('d') || c == QLatin1Char('D');
-    });
-    if (v != 0 && exponent && CalcField_Read(text).tooLarge())
+    if (v == 0)
+        return 0;
+    if (StoredNumber_Damaged(text, kEntryWholeDigits, DMark::Joins))
+        return 0;
+    const bool exponent = std::any_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('d') || c == QLatin1Char('D'); });
+    if (exponent && CalcField_Read(text).tooLarge())
         return 0;
     return v;
 }
@@ -390,6 +393,8 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
     r.T_TugiteSu = float(num(c.col(7)));
     r.T_HonSiki = c.col(8);
     r.T_HonSu = toCur(tagged(r.T_HonSiki, tag, QStringLiteral("･鉄筋本数"), rowNo, memo).value);
+    if (r.T_Kei == 0)
+        r.T_HonSu = {};   // a bar without a diameter is no bar
     r.T_Kasyo = int16_t(r.T_HonSu.raw() != 0 ? places : 0);
     if (const vb::Currency* known = sheet.lengths.find(r.T_NagaSiki, r.T_Kei)) {
         r.T_TaniNaga = *known;

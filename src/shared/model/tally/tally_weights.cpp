@@ -9,6 +9,12 @@ namespace qrt95 {
 
 double Tally_JobRate() { return CalcField_Entered(jobSettings().TekkinRitu).orZero(); }
 
+QString Tally_JobRateText()
+{
+    const QString& rate = jobSettings().TekkinRitu;
+    return CalcField_Entered(rate).damaged() ? QStringLiteral("0") : rate;
+}
+
 float Tally_PremiumFactor()
 {
     return float(1.0 + Tally_JobRate() / 100.0);

@@ -1,13 +1,8 @@
 #include "shared/ui/forms/form_shell.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QChildEvent>
-#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QTimer>
 #include <algorithm>
 
 #include "platform/core/palette.h"
@@ -16,6 +11,7 @@
 #include "platform/ui/color.h"
 #include "platform/ui/fonts.h"
 #include "shared/model/plancmd/plan_entry.h"
+#include "shared/ui/forms/entry_panel_keys.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
@@ -75,122 +71,6 @@ vbui::PictureBox* makePicture(QWidget* parent, const char* name, int backColor)
     p->setBackColor(backColor);
     return p;
 }
-
-// Hands the keys home when its panel, or a control in it, is hidden while it holds them, before
-// the toolkit would pass them on to the next control in the window (a command button, which a
-// stray Enter would press). A panel with an entry box keeps the keys in it while shown: its own
-// keys take no focus (a key clicked puts its character in and leaves the keys in the box); a
-// press on a picture of the window (the canvas, a sheet, the panel itself, or a label on one of
-// them, which passes the focus to the picture under it), single or double, gives them straight
-// back; a button of the window pressed meanwhile (a view button, the help button) gives them back
-// once its press is over and its action done, also when a box it opened is closed.
-class EntryPanelKeys : public QObject {
-public:
-    EntryPanelKeys(const FormShell& form, QWidget& panel, QWidget* entry)
-        : QObject(&panel), form_(form), panel_(panel), entry_(entry)
-    {
-        watch(panel);
-        if (entry_)
-            connect(qApp, &QApplication::focusChanged, this, &EntryPanelKeys::focusMoved);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::ChildAdded) {
-            if (QObject* c = static_cast<QChildEvent*>(e)->child(); c && c->isWidgetType())
-                watch(*static_cast<QWidget*>(c));
-            return false;
-        }
-        // a key of the panel is built before it is watched or copied from one after: it is made
-        // to take no focus once it is complete, before it is first shown
-        if (entry_ && (e->type() == QEvent::Polish || e->type() == QEvent::Show))
-            keyTakesNoFocus(o);
-        if (e->type() != QEvent::Hide || !o->isWidgetType())
-            return false;
-        // only a control's own hiding: a window closing hides them too
-        auto* hidden = static_cast<QWidget*>(o);
-        if (!hidden->isHidden())
-            return false;
-        QWidget* focus = panel_.window()->focusWidget();
-        if (!focus || (focus != hidden && !hidden->isAncestorOf(focus)))
-            return false;
-        if (QWidget* home = form_.Keys_Home(); home && home->isVisible())
-            home->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-
-private:
-    void watch(QWidget& w)
-    {
-        w.installEventFilter(this);
-        for (QWidget* c : w.findChildren<QWidget*>()) {
-            c->installEventFilter(this);
-            if (entry_)
-                keyTakesNoFocus(c);
-        }
-    }
-    static void keyTakesNoFocus(QObject* o)
-    {
-        if (auto* key = qobject_cast<QAbstractButton*>(o); key && key->focusPolicy() != Qt::NoFocus)
-            key->setFocusPolicy(Qt::NoFocus);
-    }
-    // A button of the window holds the keys: once its press is over (a press moved off it ends
-    // the button's press, so it waits for the release) and what it started has run, they go back
-    // to the entry box if the panel is still shown and the button still holds them (an action
-    // that gave them to another control, or hid the panel, is left as it did).
-    void buttonHolds(QAbstractButton* button)
-    {
-        QTimer::singleShot(0, this, [this, b = QPointer<QAbstractButton>(button)] { handBackFrom(b); });
-    }
-    void handBackFrom(QAbstractButton* button)
-    {
-        if (!button || QApplication::focusWidget() != button)
-            return;
-        if (button->isDown()) {
-            connect(button, &QAbstractButton::released, this, &EntryPanelKeys::buttonReleased,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-            return;
-        }
-        if (panel_.isVisible() && entry_ && entry_->isVisible() && entry_->isEnabled())
-            entry_->setFocus(Qt::OtherFocusReason);
-    }
-    void buttonReleased()
-    {
-        auto* button = qobject_cast<QAbstractButton*>(sender());
-        if (!button)
-            return;
-        disconnect(button, &QAbstractButton::released, this, &EntryPanelKeys::buttonReleased);
-        handBackFrom(button);
-    }
-    // The toolkit gives the focus to the picture under a press (for the second press of a
-    // double-click too, which reaches no MouseDown handler): from the panel, or from a button
-    // pressed meanwhile, it goes back. So it does when the window, pressed while inactive, comes
-    // to the front with a picture's focus.
-    void focusMoved(QWidget* old, QWidget* now)
-    {
-        if (!entry_ || !now || now == entry_ || QApplication::focusWidget() != now)
-            return;
-        // a button of the window, pressed, reached by a key or given the keys back as a box it
-        // opened closes
-        if (auto* button = qobject_cast<QAbstractButton*>(now);
-            button && button->window() == panel_.window() && panel_.isVisible()) {
-            buttonHolds(button);
-            return;
-        }
-        // the keys were in another entry of the window; a button only holds them since its press
-        if (old && old->window() == panel_.window() && old != entry_ && !panel_.isAncestorOf(old) &&
-            !dynamic_cast<vbui::CommandButton*>(old))
-            return;
-        // a picture takes the focus only by a press; the controls that take it otherwise are left it
-        if (now->focusPolicy() != Qt::ClickFocus || !dynamic_cast<vbui::PictureBox*>(now) ||
-            now->window() != panel_.window())
-            return;
-        if (panel_.isVisible() && entry_->isVisible() && entry_->isEnabled())
-            entry_->setFocus(Qt::OtherFocusReason);
-    }
-    const FormShell& form_;
-    QWidget& panel_;
-    QPointer<QWidget> entry_;
-};
 
 } // namespace
 
@@ -257,7 +137,11 @@ void FormShell::CalcMae_Offer(bool nonZeroOnly)
 
 QWidget* FormShell::Keys_Home() const { return Picture1; }
 
-void FormShell::EntryPanel_Add(vbui::PictureBox& panel, QWidget* entry) { new EntryPanelKeys(*this, panel, entry); }
+void FormShell::EntryPanel_Add(vbui::PictureBox& panel, QWidget* entry)
+{
+    EntryPanel_KeepKeys(panel, entry ? EntryOf([entry = QPointer<QWidget>(entry)] { return entry.data(); }) : EntryOf(),
+                        [this] { return Keys_Home(); });
+}
 
 void FormShell::Picture1_MouseDown(int, int, double, double) {}
 void FormShell::Picture1_MouseMove(int, int, double, double) {}

@@ -176,9 +176,12 @@ TEST(NumberReading, AValueItsOwnEntryCouldNeverHaveWrittenIsDamagedAndCountsAsZe
         {u"&HFFFFFFFF", kEntryWholeDigits, Kind::Damaged, 0},
         {u"&H10", kEntryWholeDigits, Kind::Damaged, 0},
         {u" &O17", kEntryWholeDigits, Kind::Damaged, 0},
-        // the beam list's mixed diameter is joined by "D": read as Val reads it
-        {u"22D19", kEntryWholeDigits, Kind::Number, 22e19},
-        {u"1D999", kEntryWholeDigits, Kind::TooLarge, 0},
+        // a "D" exponent is no entry's either, but where a field joins two numbers by it
+        {u"22D19", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"1D999", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"3D3", kStoreyHeightDigits, Kind::Damaged, 0},
+        {u"1d400", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"1D", kEntryWholeDigits, Kind::Number, 1},
         {u"1e", kEntryWholeDigits, Kind::Number, 1},              // no exponent without its digits
         {u"12ab", kEntryWholeDigits, Kind::Number, 12},
         {u"3*5000", kEntryWholeDigits, Kind::Number, 3},
@@ -193,10 +196,31 @@ TEST(NumberReading, AValueItsOwnEntryCouldNeverHaveWrittenIsDamagedAndCountsAsZe
         EXPECT_EQ(f.kind, c.kind);
         EXPECT_EQ(f.orZero(), c.value);
         EXPECT_EQ(StoredNumber_Damaged(text, c.digits), c.kind == Kind::Damaged);
-        if (c.kind == Kind::TooLarge)
-            EXPECT_THROW(f.orOverflow(), vb::Error);
-        else
-            EXPECT_EQ(f.orOverflow(), c.value);   // a damaged value never stops a run
+        EXPECT_EQ(f.orOverflow(), c.value);   // no value in an entry's form is too large to hold
+    }
+}
+
+// Where a field joins two numbers by "D" (the beam list's mixed main-bar diameters) the number
+// before it is read, and each number is damaged as a number of its own.
+TEST(NumberReading, AFieldThatJoinsTwoNumbersByDReadsTheFirst)
+{
+    using Kind = FieldNumber::Kind;
+    const struct {
+        const char16_t* text;
+        Kind kind;
+        double value;
+    } cases[] = {
+        {u"22D19", Kind::Number, 22},  {u"22", Kind::Number, 22},     {u"1D999", Kind::Number, 1},
+        {u"1D400", Kind::Number, 1},   {u"D13", Kind::None, 0},       {u"1e3D19", Kind::Damaged, 0},
+        {u"12345678D19", Kind::Damaged, 0}, {u"&H16D19", Kind::Damaged, 0}, {u"２２Ｄ１９", Kind::Number, 22},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const FieldNumber f = CalcField_Entered(text, kEntryWholeDigits, DMark::Joins);
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.orZero(), c.value);
+        EXPECT_EQ(StoredNumber_Damaged(text, kEntryWholeDigits, DMark::Joins), c.kind == Kind::Damaged);
     }
 }
 

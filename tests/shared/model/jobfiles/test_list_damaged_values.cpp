@@ -87,6 +87,9 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Value, "99999999999999999999", true},
         {F::Value, "1e999", true},
         {F::Value, "1E+308", true},
+        {F::Value, "3D3", true},            // a "D" exponent, as Val reads one
+        {F::Value, "1D400", true},
+        {F::Count, "1D3", true},
         {F::Value, "&HFFFFFFFF", true},
         {F::Value, " &O17", true},
         {F::Value, "15d", false},           // a multiple of d, as the rise of a base is entered
@@ -107,9 +110,14 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Counts, "2＋&H10", true},
         {F::Counts, "3+99999", true},       // split: the second count more than a count cell holds
         {F::Counts, "3+9999.6", true},
-        {F::Bars, "22D19", false},
+        {F::Bars, "22D19", true},         // a "D" after a number: an exponent
+        {F::Bars, "1D999", true},
+        {F::MixedBars, "22D19", false},    // the beam's mixed diameters are joined by "D"
+        {F::MixedBars, "1D999", false},
+        {F::MixedBars, "22D1e999", true},
+        {F::MixedBars, "1e3D19", true},
         {F::Bars, "10+13", false},
-        {F::Bars, "3D10+1D13", false},
+        {F::Bars, "3D10+1D13", true},
         {F::Bars, "9-10+9-13", false},
         {F::Bars, "13+2-10", false},
         {F::Bars, "13T10B10", false},
@@ -132,7 +140,7 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::CountedBars, "9999D10", false},
         {F::CountedBars, "12345D10", true},
         {F::CountedBars, "3D10+1e3D13", true},
-        {F::Bars, "12345D10", false},       // a beam's mixed diameters: the first no count
+        {F::MixedBars, "12345D10", false},  // a beam's mixed diameters: the first no count
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListValue_Damaged(QString::fromUtf8(c.stored), c.form), c.damaged) << c.stored << " form " << int(c.form);

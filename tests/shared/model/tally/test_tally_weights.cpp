@@ -43,10 +43,11 @@ TEST_F(TallyWeightJob, ARateOrLapNoEntryWritesCountsAsZero)
     const double atZero = Tally_RebarLenToWeight(e).toDouble();
     jobSettings().Syoki_L1 = "0";
     const double noLap = Tally_DiaWeight_Calc(25, cur(1000), cur(10)).toDouble();
-    for (const char* held : {"1e3", "&H10", "12345678"}) {
+    for (const char* held : {"1e3", "&H10", "12345678", "1e999", "4D1"}) {
         SCOPED_TRACE(held);
         jobSettings().TekkinRitu = held;
         EXPECT_EQ(Tally_JobRate(), 0);
+        EXPECT_EQ(Tally_JobRateText(), "0");   // the labels show the rate the figures use
         EXPECT_EQ(Tally_PremiumFactor(), 1.0f);
         EXPECT_EQ(Tally_RebarLenToWeight(e).toDouble(), atZero);
         jobSettings().Syoki_L1 = held;
@@ -54,6 +55,7 @@ TEST_F(TallyWeightJob, ARateOrLapNoEntryWritesCountsAsZero)
     }
     jobSettings().TekkinRitu = "4";
     EXPECT_EQ(Tally_JobRate(), 4);
+    EXPECT_EQ(Tally_JobRateText(), "4");
     EXPECT_EQ(Tally_RebarLenToWeight(e).toDouble(), 8.74);
 }
 

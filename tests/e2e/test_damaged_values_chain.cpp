@@ -1,0 +1,186 @@
+// The whole chain on a job whose settings or lists hold a value in a form no entry writes (an
+// exponent "1e3" or "3D3", twenty digits): each calculation that reads it counts it as 0 and the
+// run names it (floor, list and mark, field) where it ends; the files the chain writes are those of
+// the same job with that value 0, so the value reaches no quantity as another number; and no sheet
+// row carries bars of diameter 0.
+#include "whole_chain_job.h"
+
+#include "calc/family/calc_zeroed.h"
+
+#include <functional>
+
+namespace wholechain {
+
+namespace {
+
+// The message a run ends with that names the values it counted as 0.
+const QString kZeroedHead = QStringLiteral("入力できない値を 0 として計算しました。");
+
+void setStoreyHeight(int floor, const QString& value)
+{
+    qrt95::jobSettings().KaiHeight(floor) = value;
+    qrt95::VuvSyoki_Write(qrt95::jobSettings(), true, true);
+}
+
+template <class Rec, class Read, class Write>
+void setListValue(Read read, Write write, const QString& mark, QString Rec::*nameOf, QString Rec::*field, const QString& value)
+{
+    auto marks = read().marks;
+    bool found = false;
+    for (Rec& m : marks)
+        if (m.*nameOf == mark) {
+            m.*field = value;
+            found = true;
+        }
+    ASSERT_TRUE(found) << mark.toStdString();
+    ASSERT_TRUE(write(marks));
+}
+
+void setBeamValue(int floor, const char* mark, QString qrt95::BeamMarkRecord::*field, const QString& value)
+{
+    setListValue<qrt95::BeamMarkRecord>([floor] { return qrt95::BemList_Read(floor); },
+                                        [floor](std::vector<qrt95::BeamMarkRecord>& m) { return qrt95::BemList_Write(floor, m).ok(); },
+                                        QString::fromLatin1(mark), &qrt95::BeamMarkRecord::MarkName, field, value);
+}
+
+} // namespace
+
+class DamagedValuesChain : public WholeChain {
+protected:
+    // The chain run from the board's start; the written files (the input `changed` left out) and
+    // what the run said.
+    struct Run {
+        std::map<QString, QByteArray> files;
+        std::vector<std::pair<QString, QString>> named;   // the messages naming values counted as 0: title, text
+    };
+    static Run runChain(const QString& changed, const QVector<int16_t>& ran)
+    {
+        vbui::Forms::reset();
+        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+        const size_t before = testsupport::dialogs().records().size();
+        Run r;
+        if (!runFrom(18, 0)) {
+            ADD_FAILURE() << "no start panel";
+            return r;
+        }
+        EXPECT_EQ(qrt95::runState().CalcReport.ran, ran) << qPrintable(boxes());
+        const auto& records = testsupport::dialogs().records();
+        for (size_t i = before; i < records.size(); ++i)
+            if (records[i].text.startsWith(kZeroedHead))
+                r.named.emplace_back(records[i].title, records[i].text);
+        r.files = folderBytes();
+        r.files.erase(changed);
+        return r;
+    }
+};
+
+// One job, each damaged value in turn: the first, a middle and the last floor's storey height, a
+// level, a column, beam, slab, wall and stair list field.
+TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZeroEverywhere)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    using Beam = qrt95::BeamMarkRecord;
+    const struct Case {
+        const char* what;
+        QString changed;   // the input file it stands in
+        std::function<void(const QString& value)> set;
+        QString damaged;
+        QString zero;      // the value it counts as
+        QString named;     // the line of the message that names it
+        QStringList by;    // the calculations that read it, which name it
+        QVector<int16_t> ran = kEveryCalculation;   // the calculations the chain completes, the next one stopping
+    } cases[] = {
+        {"storey height, 20 digits, floor 2", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(2, v); },
+         "99999999999999999999", "0", "2階の初期設定(VuvSyoki.d8e)の階高 99999999999999999999", {"柱計算", "壁計算"}},
+        {"storey height 3D3, floor 2", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(2, v); }, "3D3", "0",
+         "2階の初期設定(VuvSyoki.d8e)の階高 3D3", {"柱計算", "壁計算"}},
+        {"storey height 1D999, floor 1", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(1, v); }, "1D999", "0",
+         "1階の初期設定(VuvSyoki.d8e)の階高 1D999", {"柱計算", "壁計算"}},
+        {"storey height 1e4, the top floor", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(3, v); }, "1e4", "0",
+         "3階の初期設定(VuvSyoki.d8e)の階高 1e4", {"柱計算", "壁計算"}},
+        {"CL-GL of floor 1", "VuvSyoki.d8e",
+         [](const QString& v) {
+             qrt95::jobSettings().KisoSyoki(1) = v;
+             qrt95::VuvSyoki_Write(qrt95::jobSettings(), true, true);
+         },
+         "1e2", "0", "初期設定(VuvSyoki.d8e)のCL-GL(1) 1e2", {"基礎計算", "柱計算", "スラブ計算", "壁計算"}},
+        {"column main-bar diameter, floor 1", "CLMlist01.d8e",
+         [](const QString& v) { writeList(1, {{"C1", "12", v}}); }, "1e999", "0",
+         "1階の柱リスト(CLMlist01.d8e)の符号<C1>の主筋径 1e999", {"基礎計算", "柱計算"}},
+        {"column main-bar count, floor 2", "CLMlist02.d8e",
+         [](const QString& v) { writeList(2, {{"C1", v, "22"}}); }, "3D1", "0",
+         "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋本数 3D1", {"基礎計算", "柱計算"}},
+        {"beam depth 1D400, floor 2", "BEMlist02.d8e", [](const QString& v) { setBeamValue(2, "G1", &Beam::Mheigt, v); },
+         "1D400", "0", "2階の梁リスト(BEMlist02.d8e)の符号<G1>の中梁高 1D400", {"基礎計算", "柱計算"},
+         // a beam of no depth stops the beam calculation, as one of depth 0 does
+         {19, 20}},
+        {"beam top diameter, the top floor", "BEMlist03.d8e",
+         [](const QString& v) { setBeamValue(3, "G1", &Beam::UpMkei, v); }, "1e3", "0",
+         "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上中径 1e3", {"基礎計算", "梁計算"}},
+        {"ground beam blinding, floor 1", "BEMlist01.d8e",
+         [](const QString& v) { setBeamValue(1, "FG1", &Beam::StCon, v); }, "5e1", "0",
+         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の捨ｺﾝ 5e1", {"基礎計算", "梁計算"}},
+        {"slab thickness", "SLBlist.d8e",
+         [](const QString& v) {
+             setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
+                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m).ok(); },
+                                             QStringLiteral("S1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbAtu, v);
+         },
+         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "梁計算", "スラブ計算"}},
+        {"stair step bars", "KDNlist.d8e",
+         [](const QString& v) {
+             setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
+                                             [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m).ok(); },
+                                             QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanHon, v);
+         },
+         "&H3", "0", "階段リスト(KDNlist.d8e)の符号<K1>の段筋本数 &H3", {"階段計算"}},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qrt95::jobSettings() = settings;
+        writeJob();
+        ASSERT_FALSE(HasFatalFailure());
+        c.set(c.zero);
+        ASSERT_FALSE(HasFatalFailure());
+        const bool stops = c.ran != kEveryCalculation;
+        if (stops)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const Run zero = runChain(c.changed, c.ran);
+        EXPECT_TRUE(zero.named.empty()) << zero.named.front().second.toStdString();
+
+        qrt95::jobSettings() = settings;
+        writeJob();
+        c.set(c.damaged);
+        ASSERT_FALSE(HasFatalFailure());
+        for (qsizetype k = 0; k < c.by.size() + (stops ? 1 : 0); ++k)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const Run damaged = runChain(c.changed, c.ran);
+        // named where the run of each calculation that read it ends, under its title
+        QStringList by;
+        for (const auto& [title, text] : damaged.named) {
+            EXPECT_TRUE(text.split(QLatin1Char('\r')).contains(c.named)) << text.toStdString();
+            by << title;
+        }
+        EXPECT_EQ(by, c.by);
+        // every file written as with the value 0
+        EXPECT_EQ(damaged.files.size(), zero.files.size());
+        for (const auto& [name, bytes] : damaged.files) {
+            const auto it = zero.files.find(name);
+            ASSERT_NE(it, zero.files.end()) << name.toStdString();
+            if (bytes != it->second) {
+                ADD_FAILURE() << name.toStdString() << " differs from the file of the value 0";
+                testsupport::writeBytes(QStringLiteral("/tmp/dv_damaged_") + name, bytes);
+                testsupport::writeBytes(QStringLiteral("/tmp/dv_zero_") + name, it->second);
+            }
+        }
+        // no row of a sheet carries bars without a diameter
+        for (const Sheet& s : kSheets)
+            for (const qrt95::SheetRow& r : workingRows(s.kind, s.nn))
+                EXPECT_FALSE(r.T_Kei == 0 && r.T_HonSu.raw() != 0)
+                    << qrt95::BuiKind_Key(s.kind).toStdString() << s.nn << " " << r.T_MeiSyo.toStdString() << " "
+                    << r.T_NagaSiki.toStdString();
+    }
+}
+
+} // namespace wholechain
