@@ -296,8 +296,9 @@ TEST(ColumnBars, EveryCountCellReadsOnTheSheetAsCounted)
                 EXPECT_EQ(n, 0);
         }
         for (const ClmBarRow& r : rows) {
-            if (*c.written && r.title.endsWith(QStringLiteral("柱頭筋")))
+            if (*c.written && r.title.endsWith(QStringLiteral("柱頭筋"))) {
                 EXPECT_EQ(r.count, c.written);
+            }
         }
     }
 }

@@ -109,7 +109,8 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
         return any ? counts.join(QLatin1Char('+')) : QString();
     }
     case ListValueForm::Bars:
-    case ListValueForm::CountedBars: return {};
+    case ListValueForm::CountedBars:
+    case ListValueForm::MixedBars: return {};
     }
     return {};
 }
