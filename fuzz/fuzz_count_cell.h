@@ -35,12 +35,13 @@ inline std::vector<QString> fieldsOf(const uint8_t* data, size_t size, size_t n)
     return out;
 }
 
-// A spacing as the calculation counts it: the field's number (CalcField_Entered), 0 where it holds
-// none or more whole digits than an entry writes.
+// A spacing as the calculation counts it: the field's number (CalcField_Entered) to the 15
+// significant digits a sheet's formula reads, 0 where it holds none or more whole digits than an
+// entry writes.
 inline double spacingCounted(const QString& field)
 {
     const double v = qrt95::CalcField_Entered(field).orZero();
-    return std::fabs(v) < std::pow(10.0, qrt95::kEntryWholeDigits) ? v : 0;
+    return std::fabs(v) < std::pow(10.0, qrt95::kEntryWholeDigits) ? qrt95::CalcField_Entered(qrt95::PlainText(v)).orZero() : 0;
 }
 
 // The count cells of rows 1 .. n of a calculation's row table (its at(row, column)) whose name
