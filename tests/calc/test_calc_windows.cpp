@@ -223,11 +223,35 @@ TEST_F(CalcWindows, AWorkingCopyThatCannotBeReadIsLeftAndTheStoppedChainPutsTheO
         testsupport::dialogs().answer(vbui::vbOK);
         press(p.comKeisan);
         vb::testhooks::setUnreadableFile(saved);
-        EXPECT_EQ(testsupport::dialogs().last().title, "柱名称エラー");
+        // the run does not write over a sheet it could not read (it could not put it back): it
+        // stops there; else at floor 2's column without its mark
+        if (unread == copies.first())
+            EXPECT_TRUE(testsupport::dialogs().last().text.contains("COLM_CTG_LST01.d8e を読めないため、書き換えませんでした。"))
+                << testsupport::dialogs().last().text.toStdString();
+        else
+            EXPECT_EQ(testsupport::dialogs().last().title, "柱名称エラー");
         for (const QString& f : copies)
             EXPECT_EQ(read(f), "\"edited " + f + "\"\r\n") << f.toStdString();
         EXPECT_TRUE(qrt95::runState().CalcReport.keptCopies.isEmpty());
     }
+}
+
+// Names alike but for their case are one name to a deletion: the panel leaves such copies as
+// they are, for it keeps the bytes of one file only, and a stopped chain finds them as they stood.
+TEST_F(CalcWindows, WorkingCopiesOfNamesAlikeButForTheirCaseAreLeftAsTheyAre)
+{
+    write("COLM_CTG_LST01.d8e", {"\"upper\""});
+    write("colm_ctg_lst01.d8e", {"\"lower\""});
+    write("BEAM_CTG_LST01.d8e", {"\"beam\""});
+    QMap<QString, QByteArray> kept;
+    EXPECT_EQ(CalcStart_DeleteWorkingCopies(20, kept), 1);
+    EXPECT_EQ(kept.keys(), QStringList{"BEAM_CTG_LST01.d8e"});
+    qrt95::CalcChainReport r;
+    r.keptCopies = kept;
+    EXPECT_TRUE(CalcStart_PutBackCopies(r).isEmpty());
+    EXPECT_EQ(read("COLM_CTG_LST01.d8e"), "\"upper\"\r\n");
+    EXPECT_EQ(read("colm_ctg_lst01.d8e"), "\"lower\"\r\n");
+    EXPECT_EQ(read("BEAM_CTG_LST01.d8e"), "\"beam\"\r\n");
 }
 
 TEST_F(CalcWindows, AllCalculationsDeleteByTheOldEntryModeThenStartASequentialRun)

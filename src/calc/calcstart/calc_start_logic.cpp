@@ -74,9 +74,10 @@ int CalcStart_DeleteWorkingCopies(int16_t entryWork, QMap<QString, QByteArray>& 
             const QString name = qrt95::SheetFile_Name(kind, f, true);
             const QString path = qrt95::JobFilePath(name);
             try {
-                // only a copy whose bytes are kept goes: a stopped chain puts it back
+                // only a copy whose bytes are kept goes: a stopped chain puts it back (a deletion
+                // takes every name alike but for its case, and the bytes kept are one file's)
                 QByteArray bytes;
-                if (!vb::FileExists(path) || !vb::FileBytes_Read(path, bytes))
+                if (!vb::FileExists(path) || vb::Dir(path).size() != 1 || !vb::FileBytes_Read(path, bytes))
                     continue;
                 vb::Kill(path);
                 kept.insert(name, bytes);

@@ -28,8 +28,9 @@ QStringList CalcStart_KindKeys(int16_t entryWork);
 
 // Deletes key & "_CTG_LST" & NN & ".d8e" for the kinds of the entry mode and NN = 00 .. 26.
 // Missing files are passed over; returns the number of files deleted. Each deleted file's bytes go
-// into `kept`; a copy that cannot be read whole is not kept and so not deleted either (it stays
-// as it is until a calculation writes it again).
+// into `kept`; a copy that cannot be read whole, or whose name the folder holds more than once
+// in other cases, is not kept and so not deleted either (it stays as it is until a calculation
+// writes it again).
 int CalcStart_DeleteWorkingCopies(int16_t entryWork, QMap<QString, QByteArray>& kept);
 // A calculation of the chain completed: the working copies it wrote again are its new ones, no
 // longer kept. Those it did not write stay kept (the slabs write the ground slabs' copies that the

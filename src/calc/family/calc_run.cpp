@@ -27,6 +27,11 @@ namespace calc {
 
 QString CalcFailure_WriteText(const QString& file) { return file + QStringLiteral(" を書き込めませんでした。"); }
 
+QString CalcFailure_UnreadText(const QString& file)
+{
+    return file + QStringLiteral(" を読めないため、書き換えませんでした。");
+}
+
 CalcFailure CalcFailure_Floor(const QString& title, int16_t floor, const QString& elementWord, const QString& error)
 {
     return CalcFailure{title,
@@ -246,9 +251,12 @@ struct HandedFloor {
 class RunFilesBefore {
 public:
     // Keeps what each file of a set held before the run, the first time the run writes it (a
-    // later set of the run writing it again finds it kept).
-    void keep(const std::vector<vb::FileBytes>& bytes, const QStringList& names)
+    // later set of the run writing it again finds it kept). Returns the first file that stands
+    // but could not be read whole, "" none: the run must not write over it, for it could not put
+    // it back.
+    QString keep(const std::vector<vb::FileBytes>& bytes, const QStringList& names)
     {
+        QString unread;
         for (size_t i = 0; i < bytes.size() && qsizetype(i) < names.size(); ++i) {
             const QString& name = names[qsizetype(i)];
             if (before_.count(name))
@@ -258,19 +266,19 @@ public:
             if (info.isDir()) {
                 held.state = Held::Other;   // no file the run can have replaced
             } else if (info.exists()) {
-                QFile f(bytes[i].localPath);
-                if (f.open(QIODevice::ReadOnly)) {
-                    held.state = Held::Bytes;
-                    held.bytes = f.readAll();
-                } else {
-                    held.state = Held::Unread;
+                if (!vb::FileBytes_Read(JobFilePath(name), held.bytes)) {
+                    before_.erase(name);   // the run stops before it writes the set
+                    if (unread.isEmpty())
+                        unread = name;
+                    continue;
                 }
+                held.state = Held::Bytes;
             }
             order_.append(name);
         }
+        return unread;
     }
-    // Every file back as it was before the run (one that was not there removed, one that could
-    // not be read before left as it stands); the names of those that could not be put back. Each
+    // Every file back as it was before the run (one that was not there removed); the names of those that could not be put back. Each
     // file is put back on its own, so one that cannot be written keeps none of the others from
     // going back; one that already holds what it held before (a write of the run that failed left
     // it so) is not written again.
@@ -279,9 +287,7 @@ public:
         QStringList failed;
         for (const QString& name : order_) {
             const Held& held = before_.at(name);
-            if (held.state == Held::Unread) {
-                failed << name;
-            } else if (held.state == Held::Bytes) {
+            if (held.state == Held::Bytes) {
                 QFile now(vb::mapPath(JobFilePath(name)));
                 if (now.open(QIODevice::ReadOnly) && now.readAll() == held.bytes)
                     continue;
@@ -304,7 +310,7 @@ public:
 
 private:
     struct Held {
-        enum State { Absent, Bytes, Unread, Other };
+        enum State { Absent, Bytes, Other };
         State state = Absent;
         QByteArray bytes;
     };
@@ -387,7 +393,8 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         std::vector<vb::FileBytes> bytes;
         if (const std::optional<CalcFailure> refused = CalcOutput_Bytes(out, calculation.title, bytes, h.names))
             return stop(*refused);
-        filesBefore.keep(bytes, h.names);
+        if (const QString unread = filesBefore.keep(bytes, h.names); !unread.isEmpty())
+            return stop(CalcFailure{calculation.title, CalcFailure_UnreadText(unread), unread, QString()});
         handed.push_back(std::move(h));
         committer.commit(std::move(bytes));
         for (const CalcInvalidFormula& e : own)

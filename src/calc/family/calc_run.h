@@ -117,6 +117,8 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
 // The message of a file that could not be written, and of a floor or element that could not be
 // calculated because a row builder raised an error.
 QString CalcFailure_WriteText(const QString& file);
+// The message of a file the run would replace but could not read first, so could not put back.
+QString CalcFailure_UnreadText(const QString& file);
 // A floor that raised an error while calculated: "3階の壁を計算できませんでした。" and the error's
 // text on the next line, under the calculation's title.
 CalcFailure CalcFailure_Floor(const QString& title, int16_t floor, const QString& elementWord, const QString& error);
