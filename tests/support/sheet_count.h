@@ -39,4 +39,23 @@ inline bool readsAsFormula(const QString& cell, const QString& counted)
     return readsAsCount(cell, sheetCount(counted));
 }
 
+// Stored spacings and the numbers the calculations count them as: texts the sheet would read
+// as formulas or not at all, of no number, in a form no entry writes, and plain ones.
+struct SpacingCase {
+    const char* stored;
+    const char* counted;
+};
+inline constexpr SpacingCase kSpacings[] = {
+    {"3*5000", "3"}, {"4+99999", "4"}, {"10-99999+8-13", "10"}, {"\uFF12\uFF10\uFF10", "200"}, {"0200", "200"},
+    {"1e3", "0"},    {"&H10", "0"},    {"", "0"},                {"x", "0"},                     {"12345678", "0"},
+    {"150", "150"},
+};
+
+// Whether a count cell holds none of the raw forms above ("*5000", "99999", a full-width digit).
+inline bool holdsNoRawSpacing(const QString& cell)
+{
+    return !cell.contains(QStringLiteral("5000")) && !cell.contains(QStringLiteral("99999")) &&
+           !cell.contains(QChar(0xFF12)) && !cell.contains(QStringLiteral("&H")) && !cell.contains(QStringLiteral("1e3"));
+}
+
 } // namespace sheetcount
