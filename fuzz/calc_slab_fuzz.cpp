@@ -2,7 +2,9 @@
 // slab's name and its stirrup spacing, the cantilever end bars' diameters and counts from the job
 // settings, a ground beam's receiving bars and reinforcing stirrups): every count cell reads on
 // the sheet (the formula evaluator the sheet writer uses) as the calculation counted it, each
-// spacing as the number the calculation read.
+// spacing as the number the calculation read; and the rows of every reinforcement type of the
+// slab builders (the slab, ground-slab and mat-slab calculations') at a stored spacing (the
+// eleventh line; the twelfth picks the type and its diameters) read as at the spacing counted.
 #include "fuzz_count_cell.h"
 #include "fuzz_job.h"
 
@@ -14,6 +16,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/rebar/slab_bars.h"
 #include "shared/model/slablist/slb_names.h"
 
 namespace {
@@ -39,11 +42,32 @@ void checkFirst(const SlabRows& rows, const char* what, const QString& field, do
         fuzzjob::countFails(what, field, rows.at(1, calc::kSlabBarCount), PlainText(counted));
 }
 
+// The count cells of one reinforcement type's rows at the spacing in every entry.
+QStringList typeCounts(void (*build)(const SlabBarHead&, BarRows&), const QString& type, const QString& dias,
+                       const QString& spacing)
+{
+    SlabBarHead h;
+    h.TanChoSw = QStringLiteral("短");
+    h.ChoHen = QStringLiteral("6.00");
+    h.TanHen = QStringLiteral("3.60");
+    h.BuiMei = QStringLiteral("ｽﾗﾌﾞ・S1");
+    h.SlabAtu = QStringLiteral("0.150");
+    h.HaikinType = type;
+    h.Kei.fill(dias);
+    h.Kan.fill(spacing);
+    BarRows rows{kSlabBarRows};
+    build(h, rows);
+    QStringList out;
+    for (int r = 1; r <= rows.Rows; ++r)
+        out << rows.Count(r);
+    return out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<QString> f = fuzzjob::fieldsOf(data, size, 10);
+    const std::vector<QString> f = fuzzjob::fieldsOf(data, size, 12);
     const FormulaQuietScope quiet;
 
     // a void slab's stirrups: one over the cushions ("+" names) or a run of each tube ("-")
@@ -109,6 +133,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!fuzzjob::readsAsFormula(cell, counted))
                 fuzzjob::countFails("補強Strp筋", m.RkStrpKan, cell, counted);
         }
+    }
+    // every reinforcement type of the slab builders
+    {
+        using Builder = void (*)(const SlabBarHead&, BarRows&);
+        static const std::pair<const char*, Builder> types[] = {
+            {"A形配筋", SlabBar_AB_Text}, {"C形配筋", SlabBar_C_Text},   {"Sb形配筋", SlabBar_Sb_Text},
+            {"NF形配筋", SlabBar_NF_Text}, {"Sa形配筋", SlabBar_Sa_Text}, {"D形配筋", SlabBar_DF_Text},
+            {"vD形配筋", SlabBar_vD_Text}, {"E形配筋", SlabBar_E_Text},   {"vF形配筋", SlabBar_vF_Text},
+            {"vB形配筋", SlabBar_vB_Text}};
+        const uint32_t pick = f[11].isEmpty() ? 0 : f[11].at(0).unicode();
+        const auto& [type, build] = types[pick % std::size(types)];
+        const QString dias = pick / std::size(types) % 2 ? QStringLiteral("10+13") : QStringLiteral("13");
+        const QStringList written = typeCounts(build, QString::fromUtf8(type), dias, f[10]);
+        const QStringList counted = typeCounts(build, QString::fromUtf8(type), dias, PlainText(fuzzjob::spacingCounted(f[10])));
+        if (written.size() != counted.size())
+            fuzzjob::countFails(type, f[10], written.join(QLatin1Char('|')), counted.join(QLatin1Char('|')));
+        for (qsizetype k = 0; k < written.size(); ++k)
+            if (!fuzzjob::readsAsFormula(written[k], counted[k]))
+                fuzzjob::countFails(type, f[10], written[k], counted[k]);
     }
     return 0;
 }
