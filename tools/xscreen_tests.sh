@@ -13,7 +13,7 @@
 # is built, the tests are skipped with a message saying why (bash tools/setup.sh screenshots
 # installs the tools) and the script ends well; in CI (CI set, as .ci/run runs, or
 # XSCREEN_REQUIRED=1, as make ci runs this stage) that is a failure, and so is a run in which no
-# X-screen test passed (each skipped). The tests that only write pictures or prints for the eye
+# X-screen test passed or one skipped. The tests that only write pictures or prints for the eye
 # where FRAMEQS_SHOTS names a folder are picture tests ("Screens..."): this stage sets it, so they
 # run here. Pictures go to BUILD_DIR/xscreen/<size>/, each suite's output to
 # BUILD_DIR/xscreen/logs/.
@@ -154,9 +154,13 @@ for p in "${workers[@]}"; do wait "$p"; done
 workers=()
 ran=$(cat "$out"/logs/*.log | grep -c '^\[       OK \]' || true)
 echo "xscreen: $ran tests passed in $((SECONDS - start)) s; pictures in $out"
-if [ "$ran" -eq 0 ] && [ "$required" = 1 ] && [ ! -s "$work/failed" ]; then
-  echo "xscreen: no X-screen test passed (all skipped), which fails CI" >&2
-  exit 1
+if [ "$required" = 1 ] && [ ! -s "$work/failed" ]; then
+  # a test that skips here did not run where it must: so many skipped fail CI as none passed
+  skipped=$(cat "$out"/logs/*.log | grep '^\[  SKIPPED \] [^ ]*\.' | grep -v ', listed below' | sed 's/ (.*//' | sort -u | wc -l)
+  if [ "$ran" -eq 0 ] || [ "$skipped" -gt 0 ]; then
+    echo "xscreen: $skipped X-screen tests skipped, $ran passed, which fails CI" >&2
+    exit 1
+  fi
 fi
 if [ -s "$work/failed" ]; then
   echo "xscreen: failed:" >&2

@@ -7,6 +7,7 @@
 #include "start/syoki_logic.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -358,6 +359,9 @@ void SyokiSetFrm::wireFloorTable()
     for (int i = 0; i < 20; ++i)
         CalcCom[i]->onClick = [this, i] { CalcCom_Click(i); };
     CalcDspCombo->onKeyPress = [this](int& a) { CalcDspCombo_KeyPress(a); };
+    if (QLineEdit* typed = CalcDspCombo->lineEdit())
+        connect(typed, &QLineEdit::textEdited, this, [this] { CalcDsp_Typed(); });
+    connect(CalcDspCombo, qOverload<int>(&QComboBox::activated), this, [this] { CalcDsp_Typed(); });
     for (int i = 1; i <= 26; ++i) {
         KaiText[i]->onGotFocus = [this, i] { KaiText_GotFocus(i); };
         onLost(KaiText[i], [this, i] { KaiText_LostFocus(i); });

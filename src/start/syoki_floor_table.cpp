@@ -184,6 +184,14 @@ void SyokiSetFrm::CalcText_Typed(const vbui::TextBox* box)
         CalcTextRef() = qrt95::NumberText_Narrow(box->text()).trimmed();
 }
 
+void SyokiSetFrm::CalcDsp_Typed()
+{
+    if (vbui::TextBox* box = CalcEntryBox()) {
+        CalcTextRef() = qrt95::NumberText_Narrow(CalcDspCombo->currentText()).trimmed();
+        box->setText(CalcTextRef());
+    }
+}
+
 // A box that keeps the focus after a refused entry runs its focus handling again.
 void SyokiSetFrm::refocus(vbui::Control* box)
 {
@@ -317,6 +325,7 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
     if (!isNumber) {
         EntryRefused(kClGlNotNumber, kClGlEntryTitle);
         ClGlText[k]->setText(s.KisoSyoki[k]);
+        CalcEntry_GiveUp(ClGlText[k]);
         return;
     }
     ClGlText[k]->setText(typed);
@@ -324,6 +333,7 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
     if (v < 0 || std::fabs(v) > 3000) {
         EntryRefused(kClGlOutOfRange, kClGlEntryTitle);
         ClGlText[k]->clear();
+        CalcEntry_GiveUp(ClGlText[k]);
         return;
     }
     s.KisoSyoki[k] = ClGlText[k]->text();
@@ -546,6 +556,7 @@ bool SyokiSetFrm::KaiText_TakeNumber(int i)
     }
     EntryRefused(kKaiNotNumber, kKaiEntryTitle);
     KaiText_ShowStored(i);
+    CalcEntry_GiveUp(KaiText[i]);
     return false;
 }
 
@@ -553,6 +564,12 @@ void SyokiSetFrm::KaiText_ShowStored(int i)
 {
     const auto& s = S();
     KaiText[i]->setText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : QString());
+}
+
+void SyokiSetFrm::CalcEntry_GiveUp(const vbui::TextBox* box)
+{
+    if (CalcPicture_IsOpenFor(box))
+        CalcTextRef().clear();
 }
 
 void SyokiSetFrm::KaiText_Enter(int i)
@@ -574,6 +591,7 @@ void SyokiSetFrm::KaiText_Enter(int i)
             EntryRefused(kKaiOutOfRange, kKaiEntryTitle);
         // the box shows what stays stored: empty only while the floor has no height yet
         KaiText_ShowStored(i);
+        CalcEntry_GiveUp(box);
         return;
     }
     s.KaiHeight[i] = box->text();

@@ -278,6 +278,12 @@ private:
     // Typed into the box the calculator is open for: what is typed and what its keys put in is
     // one entry, which its Enter takes as the box's does.
     void CalcText_Typed(const vbui::TextBox* box);
+    // Typed into the calculator's display, or picked from its list: that is the entry, and the
+    // box the calculator is open for shows it.
+    void CalcDsp_Typed();
+    // An entry the box's own Enter refused is given up with the box's text: when the calculator
+    // is open for the box its keys start a new entry (the refused one never comes back).
+    void CalcEntry_GiveUp(const vbui::TextBox* box);
     void unloadSelf();
     // Draws the section of the counts and gives the focus to the first floor's box, returned.
     vbui::Control* rebuildAndFocusFloors();

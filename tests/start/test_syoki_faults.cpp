@@ -9,6 +9,7 @@
 
 #include "platform/ui/screen.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "start/syoki_env.h"
 #include "start/syoki_set_frm.h"
 #include "support/qstring_print.h"
 #include "test_syoki_util.h"
@@ -48,6 +49,22 @@ protected:
     {
         testsupport::typeText(focus(), text);
         vbui::DoEvents();
+    }
+    // The window open with the floor counts typed, the keys in the first storey-height box.
+    static SyokiSetFrm* openAtTheFirstStoreyHeight(const QString& tijo)
+    {
+        SyokiSetFrm* f = open();
+        if (!f)
+            return nullptr;
+        typeCounts(f, "0", tijo, "0");
+        type("\r");
+        return focus() == f->KaiText[1] ? f : nullptr;
+    }
+    // The calculator's keys clicked in turn.
+    static void clickKeys(SyokiSetFrm* f, std::initializer_list<int> keys)
+    {
+        for (int k : keys)
+            clickOn(f->CalcCom[k]);
     }
     static void key(int vbKeyCode)
     {
@@ -755,4 +772,56 @@ TEST_F(SyokiByUser, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFileOpens)
               "1階 階高 99999999999999999999\rCL-GL(1) 1e3");
     EXPECT_EQ(qrt95::jobSettings().KaiHeight[1], "99999999999999999999");
     EXPECT_EQ(qrt95::jobSettings().KaiHeight[2], "3000");
+}
+
+// An entry the box's own Enter refuses is gone with it: the box shows what is stored and the
+// calculator's next key starts a new entry, in a storey-height box and in a level-step box.
+TEST_F(SyokiByUser, AnEntryTheBoxRefusedNeverComesBackOnTheNextKey)
+{
+    SyokiSetFrm* f = openAtTheFirstStoreyHeight("01");
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    const auto keys = [f](std::initializer_list<int> ks) { clickKeys(f, ks); };
+    keys({3, 0, 0, 0});
+    type("\r");
+    ASSERT_EQ(s.KaiHeight[1], "3000");
+    const struct {
+        vbui::TextBox* box;
+        std::initializer_list<int> refused;   // keyed, then Enter on the keyboard
+        const char* shown;                    // the box after the refusal
+    } cases[] = {{f->KaiText[1], {5}, "3000"}, {f->ClGlText[1], {4, 0, 0, 0}, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        clickOn(c.box);
+        testsupport::dialogs().answer(vbui::vbOK);
+        keys(c.refused);
+        type("\r");
+        EXPECT_EQ(testsupport::dialogs().pending(), 0) << "refused with a word";
+        ASSERT_EQ(focus(), c.box);
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.shown));
+        keys({1, 2});
+        EXPECT_EQ(c.box->text(), "12") << "the refused entry came back";
+        EXPECT_EQ(f->CalcDspCombo->currentText(), "12");
+        EXPECT_EQ(syoki::CalcTextRef(), "12");
+    }
+}
+
+// Typed into the calculator's display: that is the entry, the box shows it, its Enter takes it
+// whole and the next box keeps its own text.
+TEST_F(SyokiByUser, TypedIntoTheCalculatorsDisplayIsTheEntry)
+{
+    SyokiSetFrm* f = openAtTheFirstStoreyHeight("02");
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    clickKeys(f, {1, 2});
+    clickOn(f->CalcDspCombo);
+    ASSERT_EQ(focus(), f->CalcDspCombo);
+    type("34");
+    EXPECT_EQ(f->CalcDspCombo->currentText(), "1234");
+    EXPECT_EQ(f->KaiText[1]->text(), "1234");
+    type("\r");
+    EXPECT_EQ(s.KaiHeight[1], "1234") << "the typed 3 and 4 lost";
+    ASSERT_EQ(focus(), f->KaiText[2]);
+    EXPECT_TRUE(f->KaiText[2]->text().isEmpty());
+    EXPECT_TRUE(syoki::CalcTextRef().isEmpty());
 }

@@ -3,7 +3,7 @@
 # server, the window manager, xdotool and a test binary: in CI (CI=true, or XSCREEN_REQUIRED=1
 # as make ci gives it) each way of not running fails, naming why; outside CI each is a skip
 # that says why and ends well. A stand-in screen on which the test passes ends well in CI, one
-# on which it only skips fails there.
+# on which it, or one test of several, skips fails there.
 set -uo pipefail
 script=$1
 fake=$(mktemp -d)
@@ -25,8 +25,14 @@ cat >"$fake/build/tests/test_fake" <<'X'
 #!/usr/bin/env bash
 case "$*" in
   *--gtest_list_tests*) printf 'FakeTest.\n  KeysOnTheXScreen\n' ;;
-  *) if [ -n "${FAKE_SKIP:-}" ]; then echo '[  SKIPPED ] FakeTest.KeysOnTheXScreen (0 ms)'
-     else echo '[       OK ] FakeTest.KeysOnTheXScreen (0 ms)'; fi ;;
+  *) case "${FAKE_SKIP:-}" in
+       "") echo '[       OK ] FakeTest.KeysOnTheXScreen (0 ms)' ;;
+       one) echo '[       OK ] FakeTest.PictureOnTheXScreen (0 ms)'
+            echo '[  SKIPPED ] FakeTest.KeysOnTheXScreen (0 ms)'
+            echo '[  SKIPPED ] 1 test, listed below:'
+            echo '[  SKIPPED ] FakeTest.KeysOnTheXScreen' ;;
+       *) echo '[  SKIPPED ] FakeTest.KeysOnTheXScreen (0 ms)' ;;
+     esac ;;
 esac
 X
 chmod +x "$fake"/bin/* "$fake"/nox/* "$fake"/noxvfb/* "$fake/build/tests/test_fake"
@@ -63,7 +69,11 @@ env -u CI XSCREEN_REQUIRED=1 PATH="$fake/noxvfb" "$(command -v bash)" "$script" 
 rc=$?
 expect "make ci's stage without Xvfb" 1 "Xvfb missing"
 run CI "$fake/bin:$PATH" "$fake/build" FAKE_SKIP=1
-expect "CI whose X-screen tests all skip" 1 "no X-screen test passed"
+expect "CI whose X-screen tests all skip" 1 "1 X-screen tests skipped, 0 passed, which fails CI"
+run CI "$fake/bin:$PATH" "$fake/build" FAKE_SKIP=one
+expect "CI where one X-screen test passes and one skips" 1 "1 X-screen tests skipped, 1 passed, which fails CI"
+run local "$fake/bin:$PATH" "$fake/build" FAKE_SKIP=one
+expect "a machine where one X-screen test skips" 0 "1 tests passed"
 run CI "$fake/bin:$PATH" "$fake/build"
 expect "CI whose X-screen test passes" 0 "1 tests passed"
-echo "xscreen stage: 9 cases as expected"
+echo "xscreen stage: 11 cases as expected"

@@ -133,10 +133,8 @@ void BeamJwCommand::enterMode()
     qrt95::SijiEndCom_Place(0, 0);
     if (w.WallClmAri == 1) {
         // SijiEndCom_GotFocus: the wall-column toggle stands just above the end button.
-        w.ComWCLM->setWidth(w.SijiEndCom->Width() / 2);
-        w.ComWCLM->setHeight(w.SijiEndCom->Height() / 3);
+        w.Toggle_Fit(*w.ComWCLM, *w.SijiEndCom);
         w.Toggle_PlaceAbove(*w.ComWCLM, *w.SijiEndCom, false);
-        w.ComWCLM->setFontSize(10);
         qrt95::setShown(*w.ComWCLM, true);
     }
 }

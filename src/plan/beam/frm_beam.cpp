@@ -155,11 +155,15 @@ void FrmBeam::Shell_Layout()
     // Wide enough for a two-character floor name in the caption.
     ComBeamCopy->setWidth(Picture1->ScaleWidth() / 6);
     ComBeamCopy->setHeight(ComBeamCopy->Width() / 4);
-    for (vbui::CommandButton* b : {ComWCLM, ComWsenYK}) {
-        b->setFontSize(0.8 * k);
-        b->setWidth(KariEndCom->Width() / 2);
-        b->setHeight(KariEndCom->Height() / 3 * 1.2);
-    }
+    for (vbui::CommandButton* b : {ComWCLM, ComWsenYK})
+        Toggle_Fit(*b, *KariEndCom);
+}
+
+void FrmBeam::Toggle_Fit(vbui::CommandButton& toggle, const vbui::CommandButton& button)
+{
+    toggle.setFontSize(0.8 * Width() / 1000);
+    toggle.setWidth(button.Width() / 2);
+    toggle.setHeight(button.Height() / 3 * 1.2);
 }
 
 void FrmBeam::KeyLabels_Layout()

@@ -113,6 +113,9 @@ public:
     // shows them (the canvas counts upward); the button moves down as far as a toggle would
     // stand past the canvas's top.
     void Toggle_PlaceAbove(vbui::CommandButton& toggle, vbui::CommandButton& button, bool atRight);
+    // A toggle's size and font for its end button: half its width, a little over a third of its
+    // height (the caption whole), as every toggle of the window has them.
+    void Toggle_Fit(vbui::CommandButton& toggle, const vbui::CommandButton& button);
     void BeamCopyButton_Show();
 
     // The edit menus by the beam count (BeamEditMenus_Update).

@@ -409,7 +409,28 @@ testing::AssertionResult faceInColour(const QImage& picture, const QRect& at, co
                                        << want.name().toStdString();
 }
 
-class BeamTogglesTest : public BeamDrawnWindowTest, public testing::WithParamInterface<QSize> {};
+class BeamTogglesTest : public BeamDrawnWindowTest, public testing::WithParamInterface<QSize> {
+protected:
+    // Floor 2 with a wall, over floor 1 with wall columns.
+    void writeFloorWithWallsOverWallColumns()
+    {
+        writeColumns(1, fourColumns(QStringLiteral("WC")));
+        writeColumns(2, fourColumns());
+        writeWalls(2, {straightWall(5000, 12000, 25000, 12000, 200)});
+    }
+    // One guide line of 作図梁: a grid line, a side, a distance and a depth.
+    void drawOneGuideLine()
+    {
+        w->MnuSakuzuHari->click();
+        click(13000, 10000);
+        move(13000, 9000);
+        click(13000, 9000);
+        type(QStringLiteral("150"));
+        move(13000, 11000);
+        click(13000, 11000);
+        type(QStringLiteral("300"));
+    }
+};
 
 } // namespace
 
@@ -419,21 +440,12 @@ class BeamTogglesTest : public BeamDrawnWindowTest, public testing::WithParamInt
 TEST_P(BeamTogglesTest, TheTogglesStandAboveTheEndButtonInTheirColours)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
-    writeColumns(1, fourColumns(QStringLiteral("WC")));
-    writeColumns(2, fourColumns());
-    writeWalls(2, {straightWall(5000, 12000, 25000, 12000, 200)});
+    writeFloorWithWallsOverWallColumns();
     qrt95::jobContext().ReturnKai = 2;
     open();
     ASSERT_EQ(w->BemKai, 2);
     ASSERT_EQ(w->WallClmAri, 1);
-    w->MnuSakuzuHari->click();
-    click(13000, 10000);
-    move(13000, 9000);
-    click(13000, 9000);
-    type(QStringLiteral("150"));
-    move(13000, 11000);
-    click(13000, 11000);
-    type(QStringLiteral("300"));
+    drawOneGuideLine();
     ASSERT_EQ(kari().sets.size(), 1u);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -472,11 +484,12 @@ TEST_P(BeamTogglesTest, TheTogglesStandAboveTheEndButtonInTheirColours)
 }
 
 // The drafting-program mode on such a floor: the wall-column toggle stands on its close button's
-// top edge at its left, whole on the canvas.
+// top edge at its left, whole on the canvas. Closed, the toggles of 作図梁 after it stand alike on
+// the end button's top edge: of one size and font, each touching the button.
 TEST_P(BeamTogglesTest, TheWallColumnToggleStandsAboveTheDraftingModesCloseButton)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
-    writeColumns(1, fourColumns(QStringLiteral("WC")));
+    writeFloorWithWallsOverWallColumns();
     winfix::writeCompanion({QStringLiteral("2,500,1850,0,5500,1850,0"), QStringLiteral("2,500,2150,0,5500,2150,0")});
     qrt95::jobContext().ReturnKai = 2;
     open();
@@ -491,6 +504,21 @@ TEST_P(BeamTogglesTest, TheWallColumnToggleStandsAboveTheDraftingModesCloseButto
     EXPECT_EQ(toggle.left(), end.left());
     EXPECT_TRUE(inWindow(w->Picture1).contains(toggle)) << "whole on the canvas";
     testsupport::shot(*w, QStringLiteral("beam-jw-toggle-%1x%2").arg(GetParam().width()).arg(GetParam().height()));
+
+    testsupport::click(w->SijiEndCom, QPoint(5, 5));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(w->SijiEndCom->isVisible());
+    drawOneGuideLine();
+    ASSERT_TRUE(w->KariEndCom->isVisible());
+    ASSERT_TRUE(w->ComWCLM->isVisible());
+    ASSERT_TRUE(w->ComWsenYK->isVisible());
+    EXPECT_EQ(w->ComWCLM->size(), w->ComWsenYK->size());
+    EXPECT_EQ(w->ComWCLM->font().pointSizeF(), w->ComWsenYK->font().pointSizeF());
+    for (vbui::CommandButton* t : {w->ComWCLM, w->ComWsenYK}) {
+        SCOPED_TRACE(t->Caption().toStdString());
+        EXPECT_EQ(t->geometry().bottom() + 1, w->KariEndCom->y()) << "just above the button";
+    }
     vbui::Screen::setPixelSizeOverride(QSize());
 }
 
