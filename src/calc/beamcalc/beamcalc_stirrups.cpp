@@ -93,7 +93,8 @@ void downturnExtras(BeamWork& w)
     if (!m.RkStrpKei.contains(QLatin1Char('+'))) {
         row(m.RkStrpKan, m.RkStrpKei);
     } else {
-        const QString twice = BarCount_Text(2 * qrt95::CalcField_Entered(m.RkStrpKan).orOverflow());
+        // twice the spacing as a single row writes it
+        const QString twice = BarCount_Text(2 * qrt95::CalcField_Entered(qrt95::CalcField_SpacingAsEntered(m.RkStrpKan)).orZero());
         row(twice, BarCount_Text(qrt95::CalcField_Entered(m.RkStrpKei).orOverflow()));
         row(twice, secondDia(m.RkStrpKei));
     }

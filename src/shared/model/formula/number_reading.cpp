@@ -218,8 +218,12 @@ QString CalcField_CountAsEntered(const QString& stored)
         return stored;
     }
     // a text the sheet would read otherwise than Val ("3*5000", "4+2", "３"): the count it counts
-    // as; a mixed count is split by its reader before it is written
-    return PlainText(CalcField_Count(stored));
+    // as; a mixed count is split by its reader before it is written. Its fifteen digits may round
+    // it across a half ("9999.499999999998x" as "9999.5", which no count cell holds): then its
+    // whole count.
+    const double n = CalcField_Count(stored);
+    const QString counted = PlainText(n);
+    return std::nearbyint(CalcField_Entered(counted).value) == std::nearbyint(n) ? counted : PlainText(std::nearbyint(n));
 }
 
 QString CalcField_AsEntered(const QString& stored)

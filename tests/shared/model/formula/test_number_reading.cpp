@@ -87,8 +87,9 @@ TEST(NumberReading, ACountWrittenAsEnteredNeverCarriesANumberBeyondTheCountCell)
                  {"12345", "0"},  {"1e999", "0"},  {"99999", "0"},  {"1E+308", "0"},  {"1e3", "0"},
                  {"&H10", "0"},   {"3*5000", "3"}, {" 12", " 12"},  {"12.5", "12.5"}, {"(3)", "0"},
                  {"4+1e999", "4"}, {"0012", "0012"}, {"+@L", "0"}, {" ", " "},
-                 // more significant digits than the sheet reads as a double: the count as counted
-                 {"1.00000000000000000001", "1"}};
+                 // more significant digits than the sheet reads as a double: the count as counted,
+                 // its whole count where fifteen digits would round it across a half
+                 {"1.00000000000000000001", "1"}, {"9999.499999999998x", "9999"}};
     for (const auto& c : cases)
         EXPECT_EQ(CalcField_CountAsEntered(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
     EXPECT_EQ(CalcField_CountAsEntered(QStringLiteral("１２")), "12");
