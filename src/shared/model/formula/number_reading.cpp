@@ -131,10 +131,12 @@ constexpr int kSheetDigits = 15;
 
 // Whether a sheet reads the stored text as the calculation counts it: a plain decimal of no more
 // significant digits than kSheetDigits (leading zeros and the fraction's trailing zeros not
-// counted).
+// counted), with no blank but spaces (the sheet evaluates a sign after a tab or a line break,
+// "\t+9999.49999999999" as 9999.5).
 bool readsAsTyped(QStringView stored)
 {
-    if (!StoredNumber_IsPlain(stored))
+    if (!StoredNumber_IsPlain(stored) ||
+        std::any_of(stored.begin(), stored.end(), [](QChar c) { return c.isSpace() && c != QLatin1Char(' '); }))
         return false;
     const QStringView t = stored.trimmed();
     qsizetype first = 0, last = t.size();

@@ -89,7 +89,9 @@ TEST(NumberReading, ACountWrittenAsEnteredNeverCarriesANumberBeyondTheCountCell)
                  {"4+1e999", "4"}, {"0012", "0012"}, {"+@L", "0"}, {" ", " "},
                  // more significant digits than the sheet reads as a double: the count as counted,
                  // its whole count where fifteen digits would round it across a half
-                 {"1.00000000000000000001", "1"}, {"9999.499999999998x", "9999"}};
+                 {"1.00000000000000000001", "1"}, {"9999.499999999998x", "9999"},
+                 // a blank other than a space before the sign: the sheet evaluates it ("9999.5")
+                 {"\t+9999.49999999999", "9999.49999999999"}, {"\n-12", "-12"}, {"\r-12", "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(CalcField_CountAsEntered(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
     EXPECT_EQ(CalcField_CountAsEntered(QStringLiteral("１２")), "12");
@@ -122,7 +124,7 @@ TEST(NumberReading, ASpacingWrittenAsEnteredIsTheTypedFormOrTheNumberCounted)
                  {u"10-99999+8-13", "10"}, {u"２００", "200"},  {u"200mm", "200"},     {u"", "0"},
                  {u"x", "0"},           {u"@", "0"},           {u"1e3", "0"},         {u"1e999", "0"},
                  {u"&H10", "0"},        {u"99999999", "0"},    {u"1D99", "0"},        {u"4D12", "0"},
-                 {u".200000050000000000093", ".20000005"}};
+                 {u".200000050000000000093", ".20000005"}, {u"\t+200", "200"}};
     for (const auto& c : cases)
         EXPECT_EQ(CalcField_SpacingAsEntered(QString::fromUtf16(c.text)), QString::fromLatin1(c.written))
             << QString::fromUtf16(c.text).toStdString();
