@@ -221,11 +221,17 @@ QString CalcField_CountAsEntered(const QString& stored)
     }
     // a text the sheet would read otherwise than Val ("3*5000", "4+2", "３"): the count it counts
     // as; a mixed count is split by its reader before it is written. Its fifteen digits may round
-    // it across a half ("9999.499999999998x" as "9999.5", which no count cell holds): then its
-    // whole count.
+    // it across a half ("9999.499999999998x" as "9999.5", which no count cell holds): then the
+    // seventeen that give it back.
     const double n = CalcField_Count(stored);
     const QString counted = PlainText(n);
-    return std::nearbyint(CalcField_Entered(counted).value) == std::nearbyint(n) ? counted : PlainText(std::nearbyint(n));
+    if (std::nearbyint(CalcField_Entered(counted).value) == std::nearbyint(n))
+        return counted;
+    const int whole = std::max(1, int(std::floor(std::log10(std::fabs(n)))) + 1);   // |n| is at least a half
+    QString exact = QString::number(n, 'f', std::max(0, 17 - whole));
+    while (exact.contains(QLatin1Char('.')) && (exact.endsWith(QLatin1Char('0')) || exact.endsWith(QLatin1Char('.'))))
+        exact.chop(1);
+    return exact;
 }
 
 QString CalcField_AsEntered(const QString& stored)

@@ -88,8 +88,9 @@ TEST(NumberReading, ACountWrittenAsEnteredNeverCarriesANumberBeyondTheCountCell)
                  {"&H10", "0"},   {"3*5000", "3"}, {" 12", " 12"},  {"12.5", "12.5"}, {"(3)", "0"},
                  {"4+1e999", "4"}, {"0012", "0012"}, {"+@L", "0"}, {" ", " "},
                  // more significant digits than the sheet reads as a double: the count as counted,
-                 // its whole count where fifteen digits would round it across a half
-                 {"1.00000000000000000001", "1"}, {"9999.499999999998x", "9999"},
+                 // in the seventeen digits that give it back where fifteen would round it across a half
+                 {"1.00000000000000000001", "1"}, {"9999.499999999998x", "9999.4999999999982"},
+                 {".500 0000000000004", "0.5000000000000004"},
                  // a blank other than a space before the sign: the sheet evaluates it ("9999.5")
                  {"\t+9999.49999999999", "9999.49999999999"}, {"\n-12", "-12"}, {"\r-12", "0"}};
     for (const auto& c : cases)
