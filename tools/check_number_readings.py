@@ -7,7 +7,9 @@ ValCurAscii, names one of them otherwise (a using-declaration, a pointer taken),
 namespace vb in, or defines a Val of its own; no source calls the runtime's CDbl (a text as a number:
 Stored_Whole); no job-file reader (src/shared/model/jobfiles/, src/shared/model/jwimport/) reads a
 field with QString's own toDouble, toInt and the like (FileField_Whole, FileField_WholeInt); no list
-window (src/lists/) reads a stored field with the settings' LeadDecimal (Stored_Number); no job-file
+window (src/lists/) reads a stored field with the settings' LeadDecimal (Stored_Number) or a mark's
+field with Stored_Number ("Stored_Number(m.VKan)": ListField_Number, as the calculations count it; a
+name's part, "Stored_Number(m.Name().left(2))", passes); no job-file
 reader but the settings' own and no earthwork source but earth_plan_values.cpp (Earth_Lead, the
 earthwork's reading of its own texts) reads a value with LeadDecimal (CalcField_Entered); no source
 of the sheets, the earthwork, the lists, the calculations or the tally reads a text taken apart with
@@ -51,11 +53,15 @@ CONVERSIONS = r'to(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|U
 # stored value read past the readings (a Currency's toDouble is no such call).
 CHAINED = re.compile(r'\.(?:trimmed|simplified|mid|left|right|section|chopped)\([^()]*\)\s*\.\s*(' + CONVERSIONS + r')\s*\(')
 LEAD_DECIMAL = re.compile(r'\b(LeadDecimal)\s*\(')
+# a record's field read whole with the window's runtime reading ("Stored_Number(m.VKan)",
+# "Stored_Number(m_.*f)"); a part taken apart (a name's number) is read past this
+FIELD_STORED = re.compile(r'\b(Stored_Number)\s*\(\s*[\w:]+\s*(?:\.|->)\s*\*?\w+\s*\)')
 # (folders or files, files excepted, pattern, what)
 FOLDER_PATTERNS = [
     (('src/shared/model/jobfiles/', 'src/shared/model/jwimport/'), (),
      re.compile(r'\.\s*(' + CONVERSIONS + r')\s*\('), 'reads a file\'s field with {}'),
     (('src/lists/',), (), LEAD_DECIMAL, 'reads a stored field with {}'),
+    (('src/lists/',), (), FIELD_STORED, 'reads a mark\'s field with {}'),
     # the settings' own reader keeps its leading-number rule; the earthwork reads its own texts
     # through Earth_Lead (earth_plan_values.cpp) and list values and settings as the calculations do
     (('src/shared/model/jobfiles/', 'src/earthwork/'),

@@ -227,6 +227,9 @@ bool frmJnVuvWall::VezSheet_Compute()
                      vbui::vbCritical, QStringLiteral("計算式入力エラー"));
     if (const QStringList over = qrt95::VezSheet_OverDeducted(Floor.sheet); !over.isEmpty())
         vbui::MsgBox(qrt95::VezSheet_OverDeductedMessage(over), vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
+    // the stored values no entry could have written, counted as 0
+    if (const QString zeroed = qrt95::Zeroed_Message(q.zeroed); !zeroed.isEmpty())
+        vbui::MsgBox(zeroed, vbui::vbOKOnly + vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
     return true;
 }
 

@@ -118,6 +118,14 @@ TEST_F(JobFolderTest, VezDoorFindSameOnEveryFloorThenTheOpeningsList)
     EXPECT_EQ(t.SnpC, "1.234");
     EXPECT_EQ(t.SnpD, "2");
     EXPECT_EQ(t.SnpE, ".6");
+    // a list size no entry writes is taken as the openings calculation counts it: 0, not 1.00
+    list.push_back(list[2]);
+    list.back().Number = "005";
+    list.back().wL = "1e3";
+    list.back().hL = "１２００";
+    const VezDoorShape d = VezDoor_FindSame("SD", "5", 3, list);
+    EXPECT_EQ(d.SnpC, "1.2");
+    EXPECT_EQ(d.SnpD, "0");
     EXPECT_FALSE(VezDoor_FindSame("aw", "1", 3, list).found());
     EXPECT_FALSE(VezDoor_FindSame("AW", "1", -1, {}).found());   // no floor searched, no list
     EXPECT_EQ(VezDoor_TooWideMessage("AW", "1"), "AW1は大きすぎます。");

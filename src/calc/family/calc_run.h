@@ -4,6 +4,7 @@
 // progress, the one output step, the progress of a sequential run). A calculation is a
 // `Calculation` value; its window only shows the progress and hands over.
 #include "platform/core/seqfile.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/calc_sheet.h"
@@ -60,13 +61,7 @@ struct CalcJobFileOut {
 
 // A stored value the calculation counted as 0, as no entry could have written it (a list mark's
 // field, a setting: StoredNumber_Damaged): named where the run ends (CalcZeroed_Message).
-struct CalcZeroedValue {
-    int16_t floor = 0;   // the floor whose list or setting holds it; 0 for a list or setting of the job
-    QString where;       // "柱リスト(CLMlist02.d8e)の符号<C1>", "初期設定(VuvSyoki.d8e)"
-    QString field;       // "主筋径", "階高"
-    QString value;       // as stored
-    bool operator==(const CalcZeroedValue&) const = default;
-};
+using CalcZeroedValue = qrt95::ZeroedValue;
 
 // Everything one floor of a calculation gives; written by CalcOutput_Write, all of it or none.
 struct CalcFloorOutput {

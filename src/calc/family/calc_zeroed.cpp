@@ -9,8 +9,6 @@
 #include "shared/model/jobfiles/stair_list_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 
-#include <QStringList>
-
 #include <vector>
 
 using namespace qrt95;
@@ -92,20 +90,8 @@ void CalcZeroed_FootingLists(QVector<CalcZeroedValue>& out)
             CftList_DamagedValues(CftList_Read().marks, footingName<CftListRec>));
 }
 
-QString CalcZeroedValue_Text(const CalcZeroedValue& v)
-{
-    const QString floor = v.floor > 0 ? KaiName_At(v.floor) + QStringLiteral("階の") : QString();
-    return floor + v.where + QStringLiteral("の") + v.field + QLatin1Char(' ') + v.value;
-}
+QString CalcZeroedValue_Text(const CalcZeroedValue& v) { return ZeroedValue_Text(v); }
 
-QString CalcZeroed_Message(const QVector<CalcZeroedValue>& values)
-{
-    if (values.isEmpty())
-        return {};
-    QStringList lines{QStringLiteral("入力できない値を 0 として計算しました。")};
-    for (const CalcZeroedValue& v : values)
-        lines << CalcZeroedValue_Text(v);
-    return lines.join(QLatin1Char('\r'));
-}
+QString CalcZeroed_Message(const QVector<CalcZeroedValue>& values) { return Zeroed_Message(values); }
 
 } // namespace calc

@@ -10,6 +10,7 @@
 #include "calc/kisocalc/strip_footing_calc.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/elements/wall_column_key.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "calc/family/calc_list_damage.h"
 #include "calc/family/calc_zeroed.h"
@@ -195,6 +196,7 @@ QString KisoCalc_Title() { return QStringLiteral("基礎計算"); }
 KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
 {
     WallListRead walls = WallList_Read();
+    WallList_DiametersAsCounted(walls.marks);
     if (failure)
         *failure = CalcFailure_ListOf(KisoCalc_Title(), walls, floor, QStringLiteral("壁リスト"), WallListFileName(),
                                       QStringLiteral("符号"), CalcList_NameAt(walls.marks, &WallListRecord::Key));

@@ -49,7 +49,7 @@ QString gravelRowThickness(double mm)
 
 GroundSlabSubBase GroundSlab_SubBase(const QString& given)
 {
-    const QString code = SlbSubBase_Upgrade(given);
+    const QString code = SlbSubBase_Counted(given);
     GroundSlabSubBase s;
     s.foam = partAfter(code, QLatin1Char('f'));
     s.sheet = partAfter(code, QLatin1Char('p'));

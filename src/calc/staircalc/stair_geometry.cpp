@@ -5,6 +5,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/elements/region_symbols.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
@@ -177,7 +178,9 @@ QString StairMetres(double v)
 StairLayers StairLayers_Of(const QString& baseCode)
 {
     QString code = baseCode;
-    if (!code.contains(QLatin1String("Sc")) && Field_Value(code) > 0)
+    if (!code.contains(QLatin1String("Sc")) && qrt95::StoredNumber_Damaged(code))
+        code = QStringLiteral("Sc0f0p0s0");   // the older layout in a form no entry writes: no layer
+    else if (!code.contains(QLatin1String("Sc")) && Field_Value(code) > 0)
         code = QStringLiteral("Sc") + PlainText(Field_Value(code)) + QStringLiteral("f0p0s0");
     StairLayers l;
     l.blinding = PlainText(Field_Value(QStringView(code).mid(std::min<qsizetype>(2, code.size()))));

@@ -1,5 +1,6 @@
 #include "calc/wallcalc/wall_floor.h"
 #include "calc/family/calc_list_damage.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 
 using namespace qrt95;
 
@@ -68,6 +69,7 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     stop(walls, wallList, QStringLiteral("壁リスト"), WallListFileName(), QStringLiteral("符号"),
          CalcList_NameAt(wallList.marks, &WallListRecord::Key));
     l.walls = wallList.marks;
+    WallList_DiametersAsCounted(l.walls);
 
     const DoorListRead doorList = DoorList_Read();
     stop(!floor.doors.empty(), doorList, QStringLiteral("開口リスト"), DoorListFileName(), QStringLiteral("開口"),

@@ -155,12 +155,25 @@ int EarthKey_Floor(const QString& key) { return int(leadNumber(key)); }
 
 EarthSubBase Earth_SubBase(const QString& code)
 {
-    const QString c = SlbSubBase_Upgrade(code);
-    auto after = [&c](QChar letter) {
-        const qsizetype i = c.indexOf(letter);
-        return PlainText(leadNumber(i < 0 ? c : c.mid(i + 1, 10)));
+    const QString c = SlbSubBase_Counted(code);
+    EarthSubBase b;
+    // each part as the slab calculation reads it: one in a form no entry writes ("1e3") is 0
+    auto part = [&b](QStringView text, const char* name) {
+        const FieldNumber f = CalcField_Entered(text);
+        if (f.damaged())
+            b.damaged << QString::fromUtf8(name);
+        return PlainText(f.orZero());
     };
-    return {PlainText(leadNumber(c.mid(2, 10))), after(QLatin1Char('f')), after(QLatin1Char('s'))};
+    auto after = [&c, &part](QChar letter, const char* name) {
+        const qsizetype i = c.indexOf(letter);
+        return part(i < 0 ? QStringView(c) : QStringView(c).mid(i + 1, 10), name);
+    };
+    b.StCon = part(QStringView(c).mid(2, 10), "捨ｺﾝ厚さ");
+    if (!code.contains(QLatin1String("Sc")) && StoredNumber_Damaged(code))   // the older layout's value
+        b.damaged << QStringLiteral("捨ｺﾝ厚さ");
+    b.Stylo = after(QLatin1Char('f'), "断熱ﾌｫｰﾑ厚さ");
+    b.Suna = after(QLatin1Char('s'), "砂敷き厚さ");
+    return b;
 }
 
 void Earth_KisoBeam_Read(EarthPlan& plan, int k)
@@ -347,6 +360,8 @@ void Earth_BetaArea_Read(EarthPlan& plan, int k)
             b.Suna = bases[at].Suna;
             b.Guri = listValue(plan, where, "砂利厚さ", m.SlbGuri);
             b.StCon = bases[at].StCon;
+            for (const QString& part : bases[at].damaged)
+                say(plan, QStringLiteral("%1の%2 %3 は入力できない値のため 0 とします。").arg(where, part, m.SlbSubBase));
             plan.BetaArea.push_back(std::move(b));
         }
     }

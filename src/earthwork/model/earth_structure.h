@@ -127,9 +127,11 @@ EarthPlan Earth_Plan_Load(int k);
 int EarthKey_Floor(const QString& key);
 
 // A slab list's sub-base code as the mats take it: blinding, foam and sand thicknesses ("150"
-// is blinding 150 alone; "" all 0).
+// is blinding 150 alone; "" all 0), each read as the slab calculation reads it, a part in a form
+// no entry writes ("Sc1e3…") as 0 and named in `damaged` by its cell ("捨ｺﾝ厚さ").
 struct EarthSubBase {
     QString StCon, Stylo, Suna;
+    QStringList damaged;
 };
 EarthSubBase Earth_SubBase(const QString& code);
 

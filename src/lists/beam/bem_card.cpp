@@ -18,11 +18,11 @@ void jointSettle(BeamMarkRecord& m, const QString& tekkinInpSw)
     if (m.RkSkHon != QLatin1String("0") || qrt95::BemName_IsVMark(m.MarkName))
         return;
     const bool fnd = qrt95::BemName_IsFoundation(m.MarkName);
-    if ((fnd && qrt95::Stored_Number(tekkinInpSw) > 0) || (!fnd && BemFig_LevelStepInt(m.MarkName) < 0))
+    if ((fnd && qrt95::ListField_Number(tekkinInpSw) > 0) || (!fnd && BemFig_LevelStepInt(m.MarkName) < 0))
         m.RkStrpKei = m.RkStrpKan = m.RkStrpAnkL = QStringLiteral("0");
 }
 
-QString numberOr(const QString& t) { return BemFig_Number(qrt95::Stored_Number(t)); }
+QString numberOr(const QString& t) { return BemFig_Number(qrt95::ListField_Number(t)); }
 
 // One position of a section type: its place on the card, word, sizes, stirrup type and labels.
 struct Position {
@@ -131,10 +131,10 @@ Renderer::Drawn Renderer::section(const Position& p, double x)
 {
     const bool v = qrt95::BemName_IsVMark(m.MarkName);
     Drawn d;
-    d.w = qrt95::Stored_Number(m.*p.width);
+    d.w = qrt95::ListField_Number(m.*p.width);
     if (d.w == 0)
-        d.w = qrt95::Stored_Number(m.PlanWidth);
-    d.h = qrt95::Stored_Number(m.*p.height);
+        d.w = qrt95::ListField_Number(m.PlanWidth);
+    d.h = qrt95::ListField_Number(m.*p.height);
     d.hText = BemFig_Number(d.h);
     if (d.h == 0) {
         d.h = 1000;
@@ -150,7 +150,7 @@ Renderer::Drawn Renderer::section(const Position& p, double x)
     const double y = env.cardY;
     BemSection_Draw(f, m, env, x, y, d.w, d.h, sheet() ? kBemOlive : ink());
     const QString& type = m.*p.type;
-    const bool stirrup = sheet() ? env.tekkinInpSw == QLatin1String("1") : (qrt95::Stored_Number(type) > 0 || v);
+    const bool stirrup = sheet() ? env.tekkinInpSw == QLatin1String("1") : (qrt95::ListField_Number(type) > 0 || v);
     if (stirrup)
         BemStirrup_Draw(f, m, env, type, x, y, d.w, d.h, sheet() ? kBemSilver : ink());
     if (paper()) {
@@ -158,7 +158,7 @@ Renderer::Drawn Renderer::section(const Position& p, double x)
         if (!w.isEmpty())
             f.text(w, x, y - d.h / 4, 1, ListFigText::Middle, kBemBlack, env.size(3), kBemMincho);
     }
-    if (qrt95::Stored_Number(m.Mheigt) > d.h)
+    if (qrt95::ListField_Number(m.Mheigt) > d.h)
         BemBreakMark_Draw(f, env, x, y, d.w, kBemOlive);
     return d;
 }
@@ -171,10 +171,10 @@ void Renderer::haunch(const QString& value, double x, const QString& label, char
         cell(label, kHaunchWord, x, y, 1, 4);
     else if (value == QLatin1String("0"))
         cell(label, kNoHaunch, x, y, 1, 4);
-    else if (qrt95::Stored_Number(value) > 100) {
+    else if (qrt95::ListField_Number(value) > 100) {
         cell(label, value, x, y, 1, 5);
         const QString e(QChar::fromLatin1(end));
-        const double w = qrt95::Stored_Number(end == 'L' ? m.Lwide : m.Rwide), hh = qrt95::Stored_Number(end == 'L' ? m.Lheigt : m.Rheigt);
+        const double w = qrt95::ListField_Number(end == 'L' ? m.Lwide : m.Rwide), hh = qrt95::ListField_Number(end == 'L' ? m.Lheigt : m.Rheigt);
         BemEndWidth_Draw(f, m, env, QStringLiteral("LblBv") + e + QStringLiteral("wide"), x, env.cardY, w);
         if (m.DanmenType != kBemMotoSaki || !sheet())
             BemEndHeight_Draw(f, m, env, QStringLiteral("LblBv") + e + QStringLiteral("heigt"), x, w, hh);
@@ -299,7 +299,7 @@ void Renderer::run()
         haunch(m.Lhanti, xOf(ps[0]), QStringLiteral("LblBvLhanti"), 'L');
         haunch(m.Rhanti, xOf(ps[2]), QStringLiteral("LblBvRhanti"), 'R');
         // the entered middle height, beside the middle section
-        BemMidHeight_Draw(f, m, env, sheet() ? xOf(ps[2]) : xOf(ps[1]), ly, qrt95::Stored_Number(m.PlanWidth), qrt95::Stored_Number(m.Mheigt), m.Mheigt,
+        BemMidHeight_Draw(f, m, env, sheet() ? xOf(ps[2]) : xOf(ps[1]), ly, qrt95::ListField_Number(m.PlanWidth), qrt95::ListField_Number(m.Mheigt), m.Mheigt,
                           dimColour);
         bars('L', xOf(ps[0]));
         bars('M', xOf(ps[1]));
@@ -309,9 +309,9 @@ void Renderer::run()
         last = section(ps[1], xOf(ps[1]));
         BemMidWidth_Draw(f, m, env, QStringLiteral("LblBvMhanti"), xOf(ps[1]), ly, last.w, last.h, dimColour);
         haunch(m.Lhanti, xOf(ps[0]), QStringLiteral("LblBvLhanti"), 'L');
-        if (sheet() || qrt95::Stored_Number(m.Lhanti) == 0) {
+        if (sheet() || qrt95::ListField_Number(m.Lhanti) == 0) {
             // each end's own height; on the card the tip's stands at its section's middle
-            const double lh = qrt95::Stored_Number(m.Lheigt), rh = qrt95::Stored_Number(m.Rheigt);
+            const double lh = qrt95::ListField_Number(m.Lheigt), rh = qrt95::ListField_Number(m.Rheigt);
             BemMidHeight_Draw(f, m, env, xOf(ps[0]), ly, root.w, root.h, root.hText, dimColour);
             BemMidHeight_Draw(f, m, env, xOf(ps[1]), sheet() ? ly : ly + std::fabs(lh - rh) / 2, last.w, last.h,
                               last.hText, dimColour);
@@ -349,7 +349,7 @@ void BemMark_SheetSettle(BeamMarkRecord& m, const QString& tekkinInpSw)
     if (t == kBemRyotanChuo) {
         if (m.Lhanti.isEmpty())
             m.Lhanti = QStringLiteral("0");
-        if (qrt95::Stored_Number(m.Lhanti) == 0) {
+        if (qrt95::ListField_Number(m.Lhanti) == 0) {
             m.Lhanti = QStringLiteral("0");
             m.Lwide = m.Rwide = m.PlanWidth;
             m.Lheigt = m.Rheigt = m.Mheigt;
@@ -358,12 +358,12 @@ void BemMark_SheetSettle(BeamMarkRecord& m, const QString& tekkinInpSw)
         for (QString* hanti : {&m.Lhanti, &m.Rhanti})
             if (hanti->isEmpty())
                 *hanti = QStringLiteral("0");
-        if (qrt95::Stored_Number(m.Lhanti) == 0)
+        if (qrt95::ListField_Number(m.Lhanti) == 0)
             m.Lwide = m.PlanWidth, m.Lheigt = m.Mheigt;
-        if (qrt95::Stored_Number(m.Rhanti) == 0)
+        if (qrt95::ListField_Number(m.Rhanti) == 0)
             m.Rwide = m.PlanWidth, m.Rheigt = m.Mheigt;
     } else if (t == kBemMotoSaki) {
-        if (qrt95::Stored_Number(m.Lwide) == 0)
+        if (qrt95::ListField_Number(m.Lwide) == 0)
             m.Lwide = m.Rwide = numberOr(m.PlanWidth);
         if (m.Lhanti.isEmpty())
             m.Lhanti = QStringLiteral("0");

@@ -19,7 +19,7 @@ const QString& face(const BemFigEnv& env) { return env.paper() ? kBemMincho : kB
 // A layer's thickness: 50 when its text is empty (or, with zeroToo, reads 0).
 double layer(const QString& t, bool zeroToo)
 {
-    const double v = qrt95::Stored_Number(t);
+    const double v = qrt95::ListField_Number(t);
     return t.isEmpty() || (zeroToo && v == 0) ? 50 : v;
 }
 
@@ -37,13 +37,13 @@ void zone(BemFigure& f, const BemFigEnv& env, std::vector<QPointF> pts)
     f.fig.fills.push_back(fill);
 }
 
-bool positive(const QString& t) { return qrt95::Stored_Number(t) > 0; }
+bool positive(const QString& t) { return qrt95::ListField_Number(t) > 0; }
 
 } // namespace
 
 double BemRefHeight(const BeamMarkRecord& m, double h, bool withH)
 {
-    const double L = qrt95::Stored_Number(m.Lheigt), M = qrt95::Stored_Number(m.Mheigt), R = qrt95::Stored_Number(m.Rheigt);
+    const double L = qrt95::ListField_Number(m.Lheigt), M = qrt95::ListField_Number(m.Mheigt), R = qrt95::ListField_Number(m.Rheigt);
     const QString& t = m.DanmenType;
     if (t == kBemZendan || t.isEmpty())
         return M;
@@ -230,7 +230,7 @@ void BemEndWidth_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& en
     QString t = BemFig_Number(w);
     double DW = w;
     if (w == 0)
-        t = m.PlanWidth, DW = qrt95::Stored_Number(m.PlanWidth);
+        t = m.PlanWidth, DW = qrt95::ListField_Number(m.PlanWidth);
     const double T = f.secTopY;
     double L = 0;
     if (env.sheet()) {
@@ -263,14 +263,14 @@ void BemEndHeight_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& e
         t = QStringLiteral("梁高"), D = 1000;
     else if (h > 2000)
         D = 2000;
-    const double DW = w == 0 ? qrt95::Stored_Number(m.PlanWidth) : w;
+    const double DW = w == 0 ? qrt95::ListField_Number(m.PlanWidth) : w;
     const double T = f.secTopY;
     const bool left = x < env.cardX;
     const double size = env.sheet() ? env.size(4) : env.size(3);
     const double tw = env.textSize(t, size).width();
     const double xt = left ? env.cardX - env.cardW / 2 + 100 + tw / 2 : env.cardX + env.cardW / 2 - 100 - tw / 2;
     if (env.sheet()) {
-        const bool empty = qrt95::Stored_Number(left ? m.Lheigt : m.Rheigt) == 0;
+        const bool empty = qrt95::ListField_Number(left ? m.Lheigt : m.Rheigt) == 0;
         if (empty)
             f.labelCentre(env, label, t, xt, T - D / 2, kBemOlive, left ? kBemBlue : kBemBlack, size, true, true);
         else
@@ -292,7 +292,7 @@ void BemEndHeight_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& e
 
 QString BemStirrup_Word(const QString& type)
 {
-    const double n = qrt95::Stored_Number(type);
+    const double n = qrt95::ListField_Number(type);
     return type.mid(n > 9 ? 2 : 1, 10);
 }
 
@@ -301,7 +301,7 @@ void BemStirrup_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env
 {
     if (h > 2000)
         h = 2000;
-    const double n = qrt95::Stored_Number(type);
+    const double n = qrt95::ListField_Number(type);
     const bool v = qrt95::BemName_IsVMark(m.MarkName), fnd = qrt95::BemName_IsFoundation(m.MarkName);
     const bool paper = env.paper();
     const int c = ink(env, colour);
@@ -477,7 +477,7 @@ void BemFndJointBars_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv
     f.line(R, T + 180, R + 500, T + 180, slab);
     f.line(L, T, L, T + 180, slab);
     f.line(R, T, R, T + 180, slab);
-    if (!(qrt95::Stored_Number(env.tekkinInpSw) > 0))
+    if (!(qrt95::ListField_Number(env.tekkinInpSw) > 0))
         return;
     const bool none = m.RkSkHon == QLatin1String("0");
     const int bar = sheet ? (none ? kBemBlack : kBemGreen) : c;
@@ -509,7 +509,7 @@ void BemFndJointBars_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv
         f.line(R + 75, T, R + 275, T, col);
     };
     const QString anchorText =
-        qrt95::Stored_Number(m.RkStrpAnkL) != 0 ? m.RkStrpAnkL + QLatin1Char('d') : QStringLiteral("L2");
+        qrt95::ListField_Number(m.RkStrpAnkL) != 0 ? m.RkStrpAnkL + QLatin1Char('d') : QStringLiteral("L2");
     const QString caption = QStringLiteral("打継厚(自動計算)");
     if (sheet) {
         const double size = env.fitOf(6);
@@ -565,7 +565,7 @@ void BemFndJointBars_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv
 void BemGLCL_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, double w, double& h, int colour)
 {
     const QString& type = m.DanmenType;
-    const double L = qrt95::Stored_Number(m.Lheigt), M = qrt95::Stored_Number(m.Mheigt), R = qrt95::Stored_Number(m.Rheigt), W = env.cardW, cx = env.cardX;
+    const double L = qrt95::ListField_Number(m.Lheigt), M = qrt95::ListField_Number(m.Mheigt), R = qrt95::ListField_Number(m.Rheigt), W = env.cardW, cx = env.cardX;
     std::vector<double> centres;
     size_t dimAt = 0;   // the leftmost centre carries the dimension
     if (type == kBemZendan || type.isEmpty()) {
@@ -584,7 +584,7 @@ void BemGLCL_Draw(BemFigure& f, const BeamMarkRecord& m, const BemFigEnv& env, d
     } else {
         return;
     }
-    const double K = f.secTopY, d = qrt95::Stored_Number(m.GLCL);
+    const double K = f.secTopY, d = qrt95::ListField_Number(m.GLCL);
     const double T = h + layer(m.StCon, false) + layer(m.Guri, false);
     const double E = float(0.3 * T), D = float(W / 6 - w / 2 - 300 - E / 2);
     const double yb = K - T, yg = K - d;

@@ -200,7 +200,7 @@ QString BemCell_Caption(const ListCellDef& c, const BeamMarkRecord& m)
     const QString v = m.*BemField_Text(c.field);
     QString caption = QString::fromUtf8(r ? r->caption : c.label);
     const QString label = QLatin1String(c.label);
-    if (label == QLatin1String("LblBvMheigt") && qrt95::BemName_IsVMark(m.MarkName) && qrt95::Stored_Number(v) == 0)
+    if (label == QLatin1String("LblBvMheigt") && qrt95::BemName_IsVMark(m.MarkName) && qrt95::ListField_Number(v) == 0)
         caption = QStringLiteral("床厚");
     if (m.DanmenType == qrt95::kBemMotoSaki) {
         if (label == QLatin1String("LblBvLheigt"))
@@ -268,7 +268,7 @@ QString BemCell_Proposal(const ListCellDef& c, const BeamMarkRecord& m, BemPropo
     if (d.isEmpty()) {
         const auto [first, second] = others(*g, positionOf(label));
         for (BemText o : {first, second})
-            if (qrt95::Stored_Number(m.*o) > 0)
+            if (qrt95::ListField_Number(m.*o, mainDia ? qrt95::DMark::Joins : qrt95::DMark::Exponent) > 0)
                 d = m.*o;
         if (mainDia && d.contains(QLatin1Char('D')) && d.size() >= 3)
             d[2] = QLatin1Char('+');
@@ -284,7 +284,7 @@ bool shownAndEmpty(const char* label, const BeamMarkRecord& m, const QString& sw
     if (!BemCell_Shown(*c, m, sw))
         return false;
     const QString& v = m.*BemField_Text(c->field);
-    return byValue ? qrt95::Stored_Number(v) == 0 : v.isEmpty();
+    return byValue ? qrt95::ListField_Number(v) == 0 : v.isEmpty();
 }
 
 // The bar cells that Enter moves on to from the cell just committed, filled or not.

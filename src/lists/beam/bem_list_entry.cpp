@@ -191,11 +191,11 @@ ListCommitResult sizeCommit(BemText item, QString& entry, BeamMarkRecord& m, Bem
         const BemEntry e = qrt95::BemWebCount_Parse(entry, lastCount);
         if (!take(e, m, &R::BodyHon, def))
             return refusedWith(e);
-        if (qrt95::Stored_Number(m.BodyHon) == 0) {   // no web bars and no tie bars; the cell keeps offering its last count
+        if (qrt95::ListField_Count(m.BodyHon) == 0) {   // no web bars and no tie bars; the cell keeps offering its last count
             m.BodyKei = m.HBtomeKei = m.HBtomeKan = zero;
             def[&R::BodyHon] = lastCount;
             def[&R::BodyKei] = zero;
-        } else if (qrt95::Stored_Number(m.BodyKei) == 0) {
+        } else if (qrt95::ListField_Number(m.BodyKei) == 0) {
             m.BodyKei.clear();
         }
         return accepted();
@@ -212,9 +212,9 @@ ListCommitResult sizeCommit(BemText item, QString& entry, BeamMarkRecord& m, Bem
             if (!take(e, m, i.field, def))
                 return refusedWith(e);
             if (i.field == &R::Mheigt) {   // an end without haunch follows the middle
-                if (qrt95::Stored_Number(m.Lhanti) == 0)
+                if (qrt95::ListField_Number(m.Lhanti) == 0)
                     m.Lheigt = m.Mheigt;
-                if (qrt95::Stored_Number(m.Rhanti) == 0)
+                if (qrt95::ListField_Number(m.Rhanti) == 0)
                     m.Rheigt = m.Mheigt;
             }
             return accepted();

@@ -14,12 +14,12 @@ std::vector<BemSheetSection> BemSheet_Sections(const qrt95::BeamMarkRecord& m, d
 {
     using P = qrt95::BemPos;
     const QString& t = m.DanmenType;
-    const double plan = qrt95::Stored_Number(m.PlanWidth), mid = qrt95::Stored_Number(m.Mheigt);
+    const double plan = qrt95::ListField_Number(m.PlanWidth), mid = qrt95::ListField_Number(m.Mheigt);
     auto at = [&](P pos, double dx) {
         const QString& wide = pos == P::L ? m.Lwide : pos == P::R ? m.Rwide : m.Mwide;
         const QString& high = pos == P::L ? m.Lheigt : pos == P::R ? m.Rheigt : m.Mheigt;
-        double w = t == qrt95::kBemZendan ? plan : qrt95::Stored_Number(wide);
-        double h = qrt95::Stored_Number(high);
+        double w = t == qrt95::kBemZendan ? plan : qrt95::ListField_Number(wide);
+        double h = qrt95::ListField_Number(high);
         if (w == 0)
             w = plan;
         if (h == 0 && pos == P::L)

@@ -24,7 +24,7 @@ namespace {
 using qrt95::BeamMarkRecord;
 
 QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
-double value(const QString& t) { return qrt95::Stored_Number(t); }
+double value(const QString& t) { return qrt95::ListField_Number(t); }
 
 const ListCellDef& cellAt(int index) { return BemCells_All()[size_t(index)]; }
 QString labelOf(int index) { return QLatin1String(cellAt(index).label); }

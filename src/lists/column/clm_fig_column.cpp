@@ -4,6 +4,7 @@
 #include "lists/column/clm_wall_card.h"
 #include "lists/common/list_figure.h"
 #include "platform/ui/surface.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_outline_size.h"
 #include "shared/model/geom/geom_polygon.h"
@@ -43,7 +44,7 @@ void countLegs(ClmFig& m, bool plusTwoCounts)
 
 bool bothCountsAbove1(const ClmFig& m)
 {
-    return textValue(m.VhoopHon) > 1 && textValue(m.HhoopHon) > 1;
+    return qrt95::ListField_Count(m.VhoopHon) > 1 && qrt95::ListField_Count(m.HhoopHon) > 1;
 }
 
 void caption(vbui::Surface& s, const ClmFig& m, const ClmPage& page, int32_t colour, double size)

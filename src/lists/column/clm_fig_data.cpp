@@ -8,7 +8,7 @@ namespace clm {
 
 double textValue(const QString& s)
 {
-    return qrt95::Stored_Number(s);
+    return qrt95::ListField_Number(s);
 }
 
 bool isOrdinaryMark(const QString& name)

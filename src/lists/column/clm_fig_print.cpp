@@ -3,6 +3,7 @@
 #include "lists/column/clm_fig_legs.h"
 #include "lists/column/clm_wall_card.h"
 #include "platform/ui/surface.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/grid/dim_build.h"
@@ -93,7 +94,7 @@ void ClmFigure_Print(ClmFig& m, ClmSheetEnv& env, int32_t colour)
         ClmHoopLegs_Print(QStringLiteral("Vdia"), plusTwo(m.VdiaHon), m, 0);
     if (textValue(m.HdiaHon) > 0)
         ClmHoopLegs_Print(QStringLiteral("Hdia"), plusTwo(m.HdiaHon), m, 0);
-    const bool above1 = textValue(m.VhoopHon) > 1 && textValue(m.HhoopHon) > 1;
+    const bool above1 = qrt95::ListField_Count(m.VhoopHon) > 1 && qrt95::ListField_Count(m.HhoopHon) > 1;
     if (isPlainHoop(m.HPtyp)) {
         if (round)
             ClmCircle_Draw(pr, xc, yc, r - 50, kPalBlack, qrt95::Print_PenPixels(1));

@@ -8,7 +8,8 @@ namespace lists {
 
 namespace {
 
-double num(const QString& s) { return qrt95::Stored_Number(s); }
+// a stored value as the column calculation counts it
+double num(const QString& s) { return qrt95::ListField_Number(s); }
 
 bool segmentComplete(const ClmHoopSeg& h)
 {
@@ -17,7 +18,7 @@ bool segmentComplete(const ClmHoopSeg& h)
     for (const QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
         if (t->isEmpty())
             return false;
-    return !(num(h.WcHKhon) > 0 && num(h.WcHKkei) == 0);
+    return !(qrt95::ListField_Count(h.WcHKhon) > 0 && num(h.WcHKkei) == 0);
 }
 
 } // namespace
@@ -42,7 +43,7 @@ bool ClmMark_Complete(const ClmListMark& k)
         if (k.WcSK.empty())
             return false;
         for (const ClmCornerGroup& g : k.WcSK)
-            if (num(g.WcSKhon) == 0 || num(g.WcSKkei) == 0)
+            if (qrt95::ListField_Count(g.WcSKhon) == 0 || num(g.WcSKkei) == 0)
                 return false;
         for (const ClmHoopSeg& h : k.WcHP)
             if (!segmentComplete(h))

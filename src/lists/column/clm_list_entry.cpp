@@ -37,11 +37,11 @@ WcEntryOutcome accepted() { return withKind(WcEntryKind::Accepted); }
 WcEntryOutcome groupCount(QString& calcText, ClmCornerGroup& s, ClmLastValues& l)
 {
     s.WcSKhon = calcText;
-    if (calcText.isEmpty() && qrt95::Stored_Number(l.WcSKhon) != 0)
+    if (calcText.isEmpty() && qrt95::ListField_Count(l.WcSKhon) != 0)
         s.WcSKhon = l.WcSKhon;
     bool ok;
     if (!hasPlus(s.WcSKhon)) {
-        const double v = qrt95::Stored_Number(s.WcSKhon);
+        const double v = qrt95::ListField_Count(s.WcSKhon);
         ok = v > 0 && v <= 15;
     } else {
         double a, b;
@@ -110,10 +110,10 @@ WcEntryOutcome subBarCount(QString& calcText, ClmHoopSeg& s, ClmLastValues& l,
         if (qrt95::Entry_Number(p) > 49 && pitchToCount)
             s.WcHKhon = pitchToCount(p);
     }
-    const double v = qrt95::Stored_Number(s.WcHKhon);
+    const double v = qrt95::ListField_Count(s.WcHKhon);
     if (!(v >= 0 && v <= 500))
         s.WcHKhon.clear();
-    if (qrt95::Stored_Number(s.WcHKhon) > 0) {
+    if (qrt95::ListField_Count(s.WcHKhon) > 0) {
         WcEntryOutcome out = accepted();
         l.WcHKhon = pitch ? calcText : s.WcHKhon;
         out.captions.append({QStringLiteral("LblWcHKhon"), s.WcHKhon + QLatin1Char('-')});
@@ -176,7 +176,7 @@ WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListM
     } else if (itemName == item::WcHPkan) {
         field = &s.WcHPkan;
         s.WcHPkan = calcText.isEmpty() && !l.WcHPkan.isEmpty() ? l.WcHPkan : calcText;
-        if (qrt95::Stored_Number(s.WcHPkan) > 30) {
+        if (qrt95::ListField_Number(s.WcHPkan) > 30) {
             out = accepted();
             l.WcHPkan = s.WcHPkan;
             out.captions.append({QStringLiteral("LblWcHPkan"), QStringLiteral("@") + s.WcHPkan});
@@ -226,12 +226,12 @@ OrderStep ClmEntryOrder_Next(ClmSection& c, ClmLastValues& l)
         c.HPtyp = l.HPtyp.isEmpty() ? QStringLiteral("通常") : l.HPtyp;
         step.redrawFigure = true;
     }
-    if (qrt95::Stored_Number(c.HPkei) == 0) {
+    if (qrt95::ListField_Number(c.HPkei) == 0) {
         l.HPkei.clear();
         step.openItem = item::HPkei;
         return step;
     }
-    if (qrt95::Stored_Number(c.HPkan) == 0) {
+    if (qrt95::ListField_Number(c.HPkan) == 0) {
         l.HPkan.clear();
         step.openItem = item::HPkan;
         return step;
@@ -264,7 +264,7 @@ OrderStep ClmEntryOrder_Next(ClmSection& c, ClmLastValues& l)
 WcRepeat WcEntryOrder_Repeat(const QString& savedItem, const QString& lastWcSKhon, const QString& calcText)
 {
     if (savedItem == item::WcSKhon) {
-        if (qrt95::Stored_Number(lastWcSKhon) != 0 || !calcText.isEmpty())
+        if (qrt95::ListField_Count(lastWcSKhon) != 0 || !calcText.isEmpty())
             return {true, false};
         return {false, true};
     }
@@ -284,7 +284,7 @@ WcOrderStep WcEntryOrder_Next(const QString& saved, int j, const ClmListMark& m)
             return {};
         int i = 1;
         for (int k = 1; k <= skSu; ++k) {
-            if (qrt95::Stored_Number(m.sk(k).WcSKkei) == 0) {
+            if (qrt95::ListField_Number(m.sk(k).WcSKkei) == 0) {
                 i = k;
                 break;
             }

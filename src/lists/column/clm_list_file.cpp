@@ -88,8 +88,8 @@ bool numbersReadBack(const qrt95::ClmListRec& r)
 void refreshPrevious(ClmListModel& m)
 {
     ListPrevFloor_Keep(m.mae, m.marks.marks, [](ClmListMark& k) {
-        k.HPkei = vb::NumText(qrt95::Stored_Number(qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei)));
-        k.HPkan = vb::NumText(qrt95::Stored_Number(qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan)));
+        k.HPkei = vb::NumText(qrt95::ListField_Number(qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei)));
+        k.HPkan = vb::NumText(qrt95::ListField_Number(qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan)));
     });
 }
 

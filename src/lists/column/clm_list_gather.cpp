@@ -28,7 +28,7 @@ constexpr int kReadEdges = 64;
 QString keyNumber(const QString& name, int from)
 {
     const QString part = vb::Mid(name, from, 4);
-    const QString digits = vb::Left(vb::NumText(std::fabs(qrt95::Stored_Number(part))), 4);
+    const QString digits = vb::Left(vb::NumText(std::fabs(qrt95::ListField_Number(part))), 4);
     return vb::Right(QStringLiteral("000") + digits, 3);
 }
 

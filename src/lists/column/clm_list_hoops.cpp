@@ -222,7 +222,7 @@ int WcHoop_DiameterCellToOpen(const ClmListMark& m)
         return 0;
     int k = 1;
     for (int j = 1; j <= m.WcHPsu(); ++j) {
-        if (qrt95::Stored_Number(m.hp(j).WcHPkei) == 0) {
+        if (qrt95::ListField_Number(m.hp(j).WcHPkei) == 0) {
             k = j;
             break;
         }

@@ -87,7 +87,7 @@ void ClmEntry::Sheet_OpenCurrent()
     f.ListPrompt_Show(prompt::WallBarsFirst, kPromptGrey);
     int j = 1;
     for (int g = 1; g <= mk.WcSKsu(); ++g) {
-        if (qrt95::Stored_Number(mk.sk(g).WcSKhon) == 0) {
+        if (qrt95::ListField_Number(mk.sk(g).WcSKhon) == 0) {
             j = g;
             break;
         }

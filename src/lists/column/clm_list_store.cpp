@@ -127,7 +127,7 @@ void fillJointPitches(ClmSection& c, ClmLastValues& l, const QString& hoopRitu)
         if (hoopRitu == QLatin1String("1.0"))
             pitch = c.HPkan;
         else if (hoopRitu == QLatin1String("1.5"))
-            pitch = vb::Format(qrt95::Stored_Number(c.HPkan) * 1.5, QStringLiteral("####"));
+            pitch = vb::Format(qrt95::ListField_Number(c.HPkan) * 1.5, QStringLiteral("####"));
         last = pitch;
     };
     fill(c.TopHPkan, l.TopHPkan);
@@ -160,11 +160,11 @@ StoreOutcome horizontalDiaTaken(ClmSection& c, ClmLastValues& l)
     StoreOutcome out;
     out.result = 0;
     out.kind = StoreKind::HorizontalDiaTaken;
-    if (qrt95::Stored_Number(c.VdiaHon) == 0)
+    if (qrt95::ListField_Number(c.VdiaHon) == 0)
         c.VdiaHon = QStringLiteral("0");
-    if (qrt95::Stored_Number(c.HdiaHon) == 0)
+    if (qrt95::ListField_Number(c.HdiaHon) == 0)
         c.HdiaHon = QStringLiteral("0");
-    const double v = qrt95::Stored_Number(c.VdiaHon), h = qrt95::Stored_Number(c.HdiaHon);
+    const double v = qrt95::ListField_Number(c.VdiaHon), h = qrt95::ListField_Number(c.HdiaHon);
     if (v + h > 0) {
         c.DHPtyp = c.VdiaHon + QStringLiteral("diaVH") + c.HdiaHon;
     } else if (v == 0 && h == 0) {
@@ -297,13 +297,13 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
             }
             return refuse();
         }
-        if (row->extra == Extra::HeadBars && v >= qrt95::Stored_Number(c.SKhon)) {
+        if (row->extra == Extra::HeadBars && v >= qrt95::ListField_Count(c.SKhon)) {
             field.clear();
             calcText.clear();
             out.kind = StoreKind::HeadBarsRefused;
             return out;
         }
-        if (row->extra == Extra::FootBars && v >= qrt95::Stored_Number(c.SKhon) && !(confirmFootBars && confirmFootBars())) {
+        if (row->extra == Extra::FootBars && v >= qrt95::ListField_Count(c.SKhon) && !(confirmFootBars && confirmFootBars())) {
             field.clear();
             calcText.clear();
             out.kind = StoreKind::FootBarsRefused;
@@ -319,7 +319,7 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
         }
         return verticalTaken(*row, calcText, c, l);
     case Rule::Horizontal:
-        if (qrt95::Stored_Number(c.VhoopHon) + v > 0 && v >= 0 && v < 20) {
+        if (qrt95::ListField_Count(c.VhoopHon) + v > 0 && v >= 0 && v < 20) {
             l.HhoopHon = c.HhoopHon;
             out.hiddenLabel = QStringLiteral("LblHhoopHon");
             out.result = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/surface.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_construct.h"
@@ -63,7 +64,7 @@ void WcHoopShape_Begin(ClmFig& m, ClmSheetEnv& env)
     WcSelection& sel = env.sel;
     sel.WcCornersSet = 1;
     for (const WcCorner& c : m.corners)
-        if (textValue(c.WcSKhon) == 0 || textValue(c.WcSKkei) == 0)
+        if (qrt95::ListField_Count(c.WcSKhon) == 0 || textValue(c.WcSKkei) == 0)
             sel.WcCornersSet = 0;
     if (sel.WcCornersSet == 0)
         return;
@@ -280,7 +281,7 @@ void WcHoopLabels_Show(ClmFig& m, ClmSheetEnv& env)
     else if (g.WcHKhon == QLatin1String("0")) {
         hon = QStringLiteral("副筋");
         g.WcHKkei = QStringLiteral("0");
-    } else if (textValue(g.WcHKhon) <= 0) {
+    } else if (qrt95::ListField_Count(g.WcHKhon) <= 0) {
         hon = QStringLiteral("副筋本数\?\?");
     }
     L.setCaption(kLblHon, s, hon);
@@ -292,7 +293,7 @@ void WcHoopLabels_Show(ClmFig& m, ClmSheetEnv& env)
         kei = QStringLiteral("副筋径");
     else if (g.WcHKkei == QLatin1String("0"))
         kei = QStringLiteral("なし");
-    if (textValue(g.WcHKhon) > 0 && textValue(g.WcHKkei) == 0)
+    if (qrt95::ListField_Count(g.WcHKhon) > 0 && textValue(g.WcHKkei) == 0)
         kei = QStringLiteral("副筋径");
     L.setCaption(kLblHkei, s, kei);
     L.move(kLblHkei, s, L.left(kLblHon, s) + L.width(kLblHon, s), L.top(kLblHon, s));
@@ -316,9 +317,9 @@ QString WcSubBarCount_Calc(const QString& pitch, const ClmFig& m, int s, int q)
         if (!insidePart(m, q, c.SheetX, c.SheetY))
             continue;
         const int plus = c.WcSKhon.indexOf(QLatin1Char('+'));
-        double n = textValue(c.WcSKhon);
+        double n = qrt95::ListField_Count(c.WcSKhon);
         if (plus >= 0)
-            n += textValue(c.WcSKhon.mid(plus + 1, 4));
+            n += qrt95::ListField_Count(c.WcSKhon.mid(plus + 1, 4));
         sum += int(std::nearbyint(n));
     }
     const double n = textValue(v) - sum;

@@ -5,6 +5,7 @@
 #include "lists/column/clm_wall_hoops.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/surface.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -138,7 +139,7 @@ void segmentTexts(ClmFig& m, ClmSheetEnv& env, int s)
 bool cornersComplete(const ClmFig& m)
 {
     for (const WcCorner& c : m.corners)
-        if (textValue(c.WcSKhon) == 0 || textValue(c.WcSKkei) == 0)
+        if (qrt95::ListField_Count(c.WcSKhon) == 0 || textValue(c.WcSKkei) == 0)
             return false;
     return true;
 }

@@ -17,7 +17,7 @@ QSizeF DoorFigEnv::textSize(const QString& text, double size) const
 double DoorFig_Val(const QString& t)
 {
     constexpr double kLimit = 1e6;
-    return std::clamp(qrt95::Stored_Number(t), -kLimit, kLimit);
+    return std::clamp(qrt95::ListField_Number(t), -kLimit, kLimit);
 }
 
 const std::array<DoorBarPos, 20>& DoorBar_Positions()

@@ -50,8 +50,9 @@ struct DoorFigEnv {
     QSizeF textSize(const QString& text, double size) const;
 };
 
-// A stored field as the figures draw it: Stored_Number (0 for no number and for one too large to
-// hold), kept within a kilometre either way.
+// A stored field as the figures draw it: ListField_Number (0 for no number, for one too large to
+// hold and for one in a form no entry writes, as the calculation counts it), kept within a
+// kilometre either way.
 double DoorFig_Val(const QString& t);
 
 // A bar position: its key (the cell labels are "Lbl" key "hon" and "kei"), its count and diameter.

@@ -103,7 +103,7 @@ bool DoorOpening_Hit(const DoorMark& m, double cx, double cy, double x, double y
 {
     const QString& t = m.OpeningType;
     auto size = [](const QString& v, double dflt) {
-        const double n = qrt95::Stored_Number(v);
+        const double n = qrt95::ListField_Number(v);
         return n == 0 ? dflt : n;
     };
     const bool t3 = t == QLatin1String("3");

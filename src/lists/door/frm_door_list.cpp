@@ -198,12 +198,12 @@ void FrmDoorList::Picture3_MouseDown(int, int, double x, double y)
     DoorMark& m = mark(OpenMark);
     if (const QString t = DoorTypePick_At(x, y); !t.isEmpty())
         m.OpeningType = t;
-    if (!(qrt95::Stored_Number(m.OpeningType) > 0))
+    if (!(qrt95::ListField_Number(m.OpeningType) > 0))
         return;   // no type yet: the picker stays
     qrt95::setShown(*Picture3, false);
     ItemName.clear();
     Sheet_Redraw();
-    if (qrt95::Stored_Number(m.maxW) == 0)
+    if (qrt95::ListField_Number(m.maxW) == 0)
         Cell_Open(QStringLiteral("LblmaxW"));
 }
 

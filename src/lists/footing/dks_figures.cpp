@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMaxBars = 200;
 
-double height(const QString& t, double emptyDefault) { return t.isEmpty() ? emptyDefault : qrt95::Stored_Number(t); }
+double height(const QString& t, double emptyDefault) { return t.isEmpty() ? emptyDefault : qrt95::ListField_Number(t); }
 
 struct Extent {
     double lo = 1e6, hi = -1e6;
@@ -45,12 +45,12 @@ int roundCount(double v) { return std::isfinite(v) && std::fabs(v) < kMaxBars ? 
 QString skirtCaption(const QString& t, const QString& word, const QString& prompt)
 {
     const qsizetype p = t.indexOf(QLatin1Char('-')), q = t.indexOf(QLatin1Char('+'));
-    const QString n1 = QString::number(std::fabs(qrt95::Stored_Number(t)), 'g', 7);
+    const QString n1 = QString::number(std::fabs(qrt95::ListField_Number(t)), 'g', 7);
     if (p >= 0 && q < 0)
         return word + n1 + QStringLiteral("-D") + t.right(2);
     if (p >= 0 && q >= 0)
         return word + QLatin1Char(' ') + n1 + QStringLiteral("-D") + t.mid(p + 1, 2) + QLatin1Char('+') +
-               QString::number(std::fabs(qrt95::Stored_Number(t.mid(q + 1, 3))), 'g', 7) + QStringLiteral("-D") + t.right(2);
+               QString::number(std::fabs(qrt95::ListField_Number(t.mid(q + 1, 3))), 'g', 7) + QStringLiteral("-D") + t.right(2);
     return prompt;
 }
 
@@ -202,7 +202,7 @@ ListFigure DksHakama_Figure(const DksMark& m, double step, bool full)
         const QString kan = skirtForm(m.v(DKSHakKan));
         f.texts.push_back({skirtCaption(kei, QStringLiteral("ﾊｶﾏ縦"), QStringLiteral("ﾊｶﾏ縦本･径")), xL, yTop - 100, 0,
                            ListFigText::Hang});
-        f.texts.push_back({qrt95::Stored_Number(kan) != 0 ? skirtCaption(kan, QStringLiteral("ﾊｶﾏ横"), QStringLiteral("ﾊｶﾏ横筋"))
+        f.texts.push_back({qrt95::ListField_Number(kan) != 0 ? skirtCaption(kan, QStringLiteral("ﾊｶﾏ横"), QStringLiteral("ﾊｶﾏ横筋"))
                                          : QStringLiteral("ﾊｶﾏ横筋"),
                            xL, yTop - 100, 0, ListFigText::Hang, 1});
         const double sx = column ? (minX + 100 + c.lo) / 2 : (minX + (minX + maxX) / 2) / 2;
@@ -219,27 +219,27 @@ ListFigure DksHakama_Figure(const DksMark& m, double step, bool full)
     line(maxX + 100, yB0 + h.bs / 2, maxX + 500, yB0 + h.bs / 2, ListPen::Dimension);
     line(maxX + 100, yB0, maxX + 500, yB0, ListPen::Dimension);
     const QString& rise = m.v(DKSTatiag);
-    const double rv = qrt95::Stored_Number(rise);
+    const double rv = qrt95::ListField_Number(rise);
     f.texts.push_back({rise.isEmpty() ? QStringLiteral("基礎立上?d") : (rv > 0 && rv <= 99 ? rise + QLatin1Char('d') : rise),
                        maxX + 550, yB0 + h.bs / 4, 0, ListFigText::Middle});
     if (none)
         return f;
     const QString& tan = m.v(DKSTanKei);
     line(maxX - 100, yB1 - 100, maxX + 100, yTop - 100, ListPen::Dimension);
-    f.texts.push_back({qrt95::Stored_Number(tan) != 0 ? QStringLiteral("D") + tan : QStringLiteral("端筋径"), maxX + 100, yTop - 100, 0,
+    f.texts.push_back({qrt95::ListField_Number(tan) != 0 ? QStringLiteral("D") + tan : QStringLiteral("端筋径"), maxX + 100, yTop - 100, 0,
                        ListFigText::Hang});
     line(minX + 100, yB1 - 100, maxX - 100, yB1 - 100, ListPen::DottedBar);
     line(maxX - 125, yB1 - 125, maxX - 75, yB1 - 75, ListPen::FloorLevel);
     line(maxX - 125, yB1 - 75, maxX - 75, yB1 - 125, ListPen::FloorLevel);
     if (const qsizetype p = tan.indexOf(QLatin1Char('+')); p >= 0) {
-        const int nb = std::abs(roundCount(qrt95::Stored_Number(tan.mid(p + 1, 3))));
+        const int nb = std::abs(roundCount(qrt95::ListField_Number(tan.mid(p + 1, 3))));
         const double sB = (h.bs - 100) / (nb + 1);
         for (int i = 1; i <= nb; ++i)
             line(minX + 100, yB0 + i * sB, maxX - 100, yB0 + i * sB, ListPen::DottedBar);
     }
-    int nK = roundCount(qrt95::Stored_Number(kei));
+    int nK = roundCount(qrt95::ListField_Number(kei));
     if (const qsizetype q = kei.indexOf(QLatin1Char('+')); q >= 0)
-        nK = roundCount(qrt95::Stored_Number(kei) + qrt95::Stored_Number(kei.mid(q + 1, 3)));
+        nK = roundCount(qrt95::ListField_Number(kei) + qrt95::ListField_Number(kei.mid(q + 1, 3)));
     const double sK = (maxX - minX - 200) / (nK + 1);
     for (int i = 1; i <= nK; ++i) {
         line(minX + 75 + i * sK, yB1 - 50, minX + 125 + i * sK, yB1, ListPen::FloorLevel);
@@ -320,7 +320,7 @@ ListFigure DksBaseBar_Figure(const DksMark& m, bool full, bool paper)
     };
     const QString &vh = m.v(DKSVhon), &vk = m.v(DKSVkei), &hh = m.v(DKSHhon), &hk = m.v(DKSHkei);
     const QString &bh = m.v(DKSBhon), &bk = m.v(DKSBkei);
-    QString bHon = bh + QLatin1Char('-'), bKei = qrt95::Stored_Number(bk) > 0 ? QStringLiteral("D") + bk : QStringLiteral("斜筋径");
+    QString bHon = bh + QLatin1Char('-'), bKei = qrt95::ListField_Number(bk) > 0 ? QStringLiteral("D") + bk : QStringLiteral("斜筋径");
     if (bh.isEmpty())
         bHon = QStringLiteral("×→斜筋本数 "), bKei = QStringLiteral("斜筋径");
     else if (bh == QLatin1String("0"))

@@ -402,13 +402,13 @@ const ListCellDef* DksEntry_NextCell(const DksMark& m, const QString& sw)
     for (DksItem f : {DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon})
         if (m.v(f).isEmpty())
             return cell(f);
-    if (qrt95::Stored_Number(m.v(DKSBhon)) > 0 && qrt95::Stored_Number(m.v(DKSBkei)) == 0)
+    if (qrt95::ListField_Count(m.v(DKSBhon)) > 0 && qrt95::ListField_Number(m.v(DKSBkei)) == 0)
         return cell(DKSBkei);
     if (m.v(DKSHakKei).isEmpty())
         return cell(DKSHakKei);
-    if (qrt95::Stored_Number(m.v(DKSHakKei)) > 0 && qrt95::Stored_Number(m.v(DKSHakKan)) == 0)
+    if (qrt95::ListField_Number(m.v(DKSHakKei)) > 0 && qrt95::ListField_Number(m.v(DKSHakKan)) == 0)
         return cell(DKSHakKan);
-    if (qrt95::Stored_Number(m.v(DKSHakKei)) > 0 && qrt95::Stored_Number(m.v(DKSTanKei)) == 0)
+    if (qrt95::ListField_Number(m.v(DKSHakKei)) > 0 && qrt95::ListField_Number(m.v(DKSTanKei)) == 0)
         return cell(DKSTanKei);
     if (m.v(DKSTatiag).isEmpty())
         return cell(DKSTatiag);

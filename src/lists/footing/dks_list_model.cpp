@@ -195,9 +195,9 @@ void DksMark_IsComplete(DksMark& m, const QString& sw)
             m.MarkFlag[2] = 0;
         const QString& hk = m.v(DKSHakKei);
         const QString& hn = m.v(DKSHakKan);
-        if (qrt95::Stored_Number(hk) > 0) {
+        if (qrt95::ListField_Number(hk) > 0) {
             auto joined = [](const QString& t) { return t.contains(QLatin1Char('-')) || t.contains(QLatin1Char('+')); };
-            if (qrt95::Stored_Number(hn) == 0 || qrt95::Stored_Number(m.v(DKSTanKei)) == 0 || !joined(hk) || !joined(hn))
+            if (qrt95::ListField_Number(hn) == 0 || qrt95::ListField_Number(m.v(DKSTanKei)) == 0 || !joined(hk) || !joined(hn))
                 m.MarkFlag[2] = 0;
         }
         if (m.MarkFlag[1] == 0 || m.MarkFlag[2] == 0 || m.MarkFlag[3] == 0)
@@ -254,7 +254,7 @@ int DksBar_Count(const QString& text, int emptyDefault)
 {
     if (text.isEmpty())
         return emptyDefault;
-    const double v = qrt95::Stored_Number(text);
+    const double v = qrt95::ListField_Number(text);
     if (!(v > 0) || v >= 32767.5)
         return 0;
     return vb::CInt(v);
@@ -381,9 +381,9 @@ std::vector<LineArc> DksSkirtBar_Lines(const DksMark& m)
     const auto [minX, maxX, minY, maxY] = startBounds(m.Kiso);
     // both groups of a mixed entry count
     auto count = [](const QString& t) {
-        double n = qrt95::Stored_Number(t);
+        double n = qrt95::ListField_Number(t);
         if (const qsizetype q = t.indexOf(QLatin1Char('+')); q >= 0)
-            n += qrt95::Stored_Number(t.mid(q + 1, 3));
+            n += qrt95::ListField_Number(t.mid(q + 1, 3));
         return std::isfinite(n) && n >= 1 && n < 200 ? int(std::nearbyint(n)) : 0;
     };
     const int nV = count(kei), nH = count(kan);

@@ -28,7 +28,9 @@ namespace {
 using qrt95::SlbListRec;
 
 QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
-double value(const QString& t) { return qrt95::Stored_Number(t); }
+// A stored value as the slab calculations count it; a bar text counts its bars before "D" ("3D10").
+double value(const QString& t) { return qrt95::ListField_Number(t); }
+double barValue(const QString& t) { return qrt95::ListField_Number(t, qrt95::DMark::Joins); }
 QString L(const char* s) { return QString::fromLatin1(s); }
 
 using vb::palette::kRed;
@@ -266,7 +268,7 @@ bool FrmSLBList::List_CellShown(int index, int k) const
     if (c.field == kSlbFSubBase || c.field == kSlbFGuri)
         return qrt95::SlbName_OnGround(m.SlbName);
     if (c.field == kSlbFVoidKei || c.field == kSlbFVoidKan)
-        return qrt95::SlbName_IsVoid(m.SlbName) && value(c.field == kSlbFVoidKei ? Entry.voidKei : Entry.voidKan) > 0;
+        return qrt95::SlbName_IsVoid(m.SlbName) && (c.field == kSlbFVoidKei ? barValue(Entry.voidKei) : value(Entry.voidKan)) > 0;
     return true;
 }
 
@@ -285,15 +287,15 @@ bool FrmSLBList::List_CellOpens(int index, int k)
     if (isKan && kan <= 6 && qrt95::SlbName_IsVoid(m.SlbName) && value(m.kan(kan)) > 100)
         return false;
     const int cell = isKan ? kan : isKei ? kei : 0;
-    if (cell == 4 && value(m.kei(1)) == 0)
+    if (cell == 4 && barValue(m.kei(1)) == 0)
         return false;
-    return !(cell == 10 && value(m.kei(7)) == 0);
+    return !(cell == 10 && barValue(m.kei(7)) == 0);
 }
 
 bool FrmSLBList::thicknessAsked(int index, int k)
 {
     const SlbListRec& m = mark(k);
-    if (QLatin1String(cellAt(index).label) != QLatin1String("LblKei01") || value(m.SlbAtu) != 0 || value(m.kei(1)) != 0)
+    if (QLatin1String(cellAt(index).label) != QLatin1String("LblKei01") || value(m.SlbAtu) != 0 || barValue(m.kei(1)) != 0)
         return false;
     vbui::MsgBox(QStringLiteral("スラブ厚さを入力して下さい。"), vbui::vbExclamation | vbui::vbOKOnly,
                  QStringLiteral("スラブリスト入力のご注意"));
@@ -317,7 +319,7 @@ void FrmSLBList::List_CellOpening(int index, int k, ListCellOpening& o)
         const int n = kei ? c.field - kSlbFKei01 + 1 : c.field - kSlbFKan01 + 1;
         QString offer = kei ? m.kei(n) : m.kan(n);
         const QString& before = kei ? Last.kei : Last.kan;
-        if (value(offer) == 0 && value(before) > 0)
+        if ((kei ? barValue(offer) : value(offer)) == 0 && (kei ? barValue(before) : value(before)) > 0)
             offer = before;
         o.proposal = qrt95::SlbVoidBar_ToEntry(vd.kind, offer);
         (kei ? Entry.keiShow : Entry.kanShow) = o.proposal;   // as typed, as an empty Enter takes it

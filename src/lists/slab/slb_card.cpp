@@ -1,6 +1,7 @@
 #include "lists/slab/slb_card.h"
 
 #include "lists/slab/slb_page.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/slablist/slb_bar_entry.h"
 #include "shared/model/slablist/slb_complete.h"
 #include "shared/model/slablist/slb_names.h"
@@ -53,7 +54,7 @@ QString SlbCard_BarText(const SlbFigMark& m, int k, int voidKind)
     const QString& d = m.kei(k);
     const QString& s = m.kan(k);
     const QString none = QStringLiteral("-- --");
-    if (d.isEmpty() || !(qrt95::SlbValue(s) > 0))
+    if (d.isEmpty() || !(qrt95::ListField_Number(s) > 0))
         return none;
     if (voidKind != 0)
         return d == QLatin1String("0") ? none : d + QLatin1Char('@') + s;
@@ -66,7 +67,7 @@ QString SlbSheet_KeiCaption(const QString& t, int k, int voidKind)
 {
     if (t.isEmpty())
         return QStringLiteral("D??");
-    if (!(qrt95::SlbValue(t) > 0))
+    if (!(qrt95::ListField_Number(t, qrt95::DMark::Joins) > 0))
         return QStringLiteral("-- ");
     const bool plus = t.contains(QLatin1Char('+'));
     if (voidKind == 0)

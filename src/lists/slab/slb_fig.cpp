@@ -1,6 +1,7 @@
 #include "lists/slab/slb_fig.h"
 
 #include "platform/core/palette.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/slablist/slb_names.h"
 #include "shared/model/slablist/slb_void_strp.h"
 
@@ -26,11 +27,11 @@ QString layerAfter(const QString& layer, QChar letter)
         return QStringLiteral("nl");
     const int p = layer.indexOf(letter);
     if (p < 0)
-        return qrt95::SlbNumText(qrt95::SlbValue(layer.left(10)));
+        return qrt95::SlbNumText(qrt95::ListField_Number(layer.left(10)));
     const QString two = layer.mid(p + 1, 2);
     if (two.isEmpty() || two == QLatin1String("nl"))
         return QStringLiteral("nl");
-    return qrt95::SlbNumText(qrt95::SlbValue(layer.mid(p + 1, 10)));
+    return qrt95::SlbNumText(qrt95::ListField_Number(layer.mid(p + 1, 10)));
 }
 
 // A line from (x, y) by the step (dx, dy).
@@ -165,7 +166,7 @@ SectionLevels sectionBody(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
         f.line(X + 350, B4, X + 650, B4, p);
         f.line(X + 600, B4 - 25, X + 600, B3 + 25, p);
     }
-    if (qrt95::SlbValue(m.SlbAtu) > s) {
+    if (qrt95::ListField_Number(m.SlbAtu) > s) {
         ListFigBreak br;
         br.x1 = X - 300, br.x2 = X + 300, br.xc = X, br.y = Y, br.gap = 25, br.colour = p;
         br.band = sheet ? kSlbDarkBlue : kSlbBlack;
@@ -180,7 +181,7 @@ SectionLevels sectionBody(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
 double SlbText_ValueAfter(const QString& t, const QString& sign)
 {
     const int p = t.indexOf(sign);
-    return qrt95::SlbValue(p < 0 ? t.left(10) : t.mid(p + sign.size(), 10));
+    return qrt95::ListField_Number(p < 0 ? t.left(10) : t.mid(p + sign.size(), 10));
 }
 
 SlbFigVoid SlbFigVoid_Of(const QString& name)
@@ -205,8 +206,8 @@ SlbLayerTexts SlbLayer_Texts(const QString& layer, const QString& guri)
     t.sand = layerAfter(layer, QLatin1Char('s'));
     const QString two = midOf(layer, 3, 2);
     t.blinding = two.isEmpty() || two == QLatin1String("nl") ? QStringLiteral("nl")
-                                                             : qrt95::SlbNumText(qrt95::SlbValue(midOf(layer, 3, 10)));
-    t.gravel = guri.isEmpty() ? QStringLiteral("nl") : qrt95::SlbNumText(qrt95::SlbValue(guri));
+                                                             : qrt95::SlbNumText(qrt95::ListField_Number(midOf(layer, 3, 10)));
+    t.gravel = guri.isEmpty() ? QStringLiteral("nl") : qrt95::SlbNumText(qrt95::ListField_Number(guri));
     return t;
 }
 
@@ -214,7 +215,7 @@ QString SlbLayer_Caption(const QString& nl, const QString& none, const QString& 
 {
     if (v == QLatin1String("nl"))
         return nl;
-    return qrt95::SlbValue(v) > 0 ? withValue : none;
+    return qrt95::ListField_Number(v) > 0 ? withValue : none;
 }
 
 SlbLayerCaptions SlbLayer_Captions(const SlbLayerTexts& t)
@@ -240,14 +241,14 @@ SlbSectionArgs SlbSection_Args(const SlbFigMark& m, double voidDia)
         a.thick = voidDia > 0 ? voidDia + 50 : 120;
         a.blinding = 50, a.foam = 60, a.sheet = 0, a.sand = 30;
     } else {
-        a.thick = qrt95::SlbValue(m.SlbAtu);
-        a.blinding = qrt95::SlbValue(midOf(m.SlbSubBase, 3, 10));
+        a.thick = qrt95::ListField_Number(m.SlbAtu);
+        a.blinding = qrt95::ListField_Number(midOf(m.SlbSubBase, 3, 10));
         a.foam = std::fabs(SlbText_ValueAfter(m.SlbSubBase, QStringLiteral("f")));
         a.sheet = std::nearbyint(SlbText_ValueAfter(m.SlbSubBase, QStringLiteral("p")));
         a.sand = std::fabs(SlbText_ValueAfter(m.SlbSubBase, QStringLiteral("s")));
     }
-    a.gravel = m.SlbGuri.isEmpty() ? 100 : qrt95::SlbValue(m.SlbGuri);
-    if (qrt95::SlbValue(m.SlbAtu) > 500)
+    a.gravel = m.SlbGuri.isEmpty() ? 100 : qrt95::ListField_Number(m.SlbGuri);
+    if (qrt95::ListField_Number(m.SlbAtu) > 500)
         a.thick = 500;
     return a;
 }
@@ -276,7 +277,7 @@ void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& e
         textTopLeft(f, label, X - L.pDraw / 2 + 200, L.t0 + 120, p, printSize, font);
     }
     const QString thick = m.SlbAtu.isEmpty() ? QStringLiteral("床版")
-                          : qrt95::SlbValue(m.SlbAtu) > 0 ? m.SlbAtu
+                          : qrt95::ListField_Number(m.SlbAtu) > 0 ? m.SlbAtu
                                                         : QString();
     const QSizeF sz = env.textSize(thick, measureSize);
     const double w = sz.width(), h = sz.height();

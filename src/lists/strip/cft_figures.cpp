@@ -13,7 +13,7 @@ namespace lists {
 
 
 namespace {
-double size(const QString& t, double emptyDefault) { return t.isEmpty() ? emptyDefault : qrt95::Stored_Number(t); }
+double size(const QString& t, double emptyDefault) { return t.isEmpty() ? emptyDefault : qrt95::ListField_Number(t); }
 // colours on paper besides black
 constexpr int kPaperCyan = vb::palette::kCyan;
 constexpr int kPaperGrey = vb::palette::kGrey;
@@ -84,8 +84,8 @@ ListFigure CftSection_Figure(const CftMark& m, const QString& floorName, const C
     const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] = g;
     double T = 100, D = 800;
     if (!wall && m.CftName().contains(QLatin1Char('*'))) {
-        T = beam.top.isEmpty() ? 100 : qrt95::Stored_Number(beam.top);
-        D = qrt95::Stored_Number(beam.depth) == 0 ? 800 : qrt95::Stored_Number(beam.depth);
+        T = beam.top.isEmpty() ? 100 : qrt95::ListField_Number(beam.top);
+        D = qrt95::ListField_Number(beam.depth) == 0 ? 800 : qrt95::ListField_Number(beam.depth);
     }
     auto line = [&](double x1, double y1, double x2, double y2, ListPen pen = ListPen::Outline) {
         f.lines.push_back({x1, y1, x2, y2, pen});
@@ -159,7 +159,7 @@ public:
     {
         double T = 0, D = 0;
         if (!g_.wall && m.CftName().contains(QLatin1Char('*')))
-            T = qrt95::Stored_Number(beam.top), D = qrt95::Stored_Number(beam.depth);
+            T = qrt95::ListField_Number(beam.top), D = qrt95::ListField_Number(beam.depth);
         // here a top of 0 is taken as none
         T_ = T == 0 ? 100 : T;
         D_ = D == 0 ? 800 : D;
@@ -213,8 +213,8 @@ private:
         f_.lines.push_back({x1, y1, x2, y2, ListPen::Outline, onPaper});
     }
     // a pair shows on paper only when its guarding value is above 0
-    bool shows(CftItem guard) const { return !paper_ || qrt95::Stored_Number(m_.v(guard)) > 0; }
-    bool above0(CftItem i) const { return qrt95::Stored_Number(m_.v(i)) > 0; }
+    bool shows(CftItem guard) const { return !paper_ || qrt95::ListField_Number(m_.v(guard)) > 0; }
+    bool above0(CftItem i) const { return qrt95::ListField_Number(m_.v(i)) > 0; }
 
     // A pair reads as one text on paper and when its first value is above 0; else on the sheet the
     // second hangs under the first. The rows the pair took.
@@ -283,7 +283,7 @@ private:
             hakama = QStringLiteral("ﾊｶﾏ筋-:なし");
         else if (!hak.isEmpty())
             hakama = QStringLiteral("D") + hak + QLatin1Char('-') +
-                     (qrt95::Stored_Number(m_.v(CFTHakKan)) != 0 ? QStringLiteral("@") + m_.v(CFTHakKan) : QStringLiteral("ﾊｶﾏ間隔"));
+                     (qrt95::ListField_Number(m_.v(CFTHakKan)) != 0 ? QStringLiteral("@") + m_.v(CFTHakKan) : QStringLiteral("ﾊｶﾏ間隔"));
         f_.texts.push_back({hakama, P2, yGL, 2});
         // without hakama its leader prints black
         leader((xL + wL) / 2, yF + N / 2 - 100, P2, yGL, noHakama ? 0 : kPaperGrey);
@@ -317,7 +317,7 @@ private:
         const auto& [K, N, B, S, G, H, h, r, wall, W, xL, xR, wL, wR, yGL, yB, yG, yS, yF, yW, yM, P2, P3, P4, P5, e] =
             g_;
         const QString& top = m_.v(CFTtopHon);
-        const double n = top.isEmpty() ? 2 : qrt95::Stored_Number(top), d = wR - wL - 50, yBot = yS + 50;
+        const double n = top.isEmpty() ? 2 : qrt95::ListField_Number(top), d = wR - wL - 50, yBot = yS + 50;
         if (n == 1) {
             f_.circles.push_back({0, yGL});
             f_.circles.push_back({0, yBot});
@@ -443,7 +443,7 @@ ListFigure CftBasePlan_Figure(const CftMark& m, bool full)
                        ListFigText::Middle});
     // short-side bars at their spacing from the lower end; a spacing of 0 or less draws none
     const QString& kan = m.v(CFTtanKan);
-    const double V = kan.isEmpty() ? 200 : qrt95::Stored_Number(kan);
+    const double V = kan.isEmpty() ? 200 : qrt95::ListField_Number(kan);
     const int n = V > 0 ? int(std::min((yT - yB) / V, 500.0)) : -1;
     for (int i = 0; i <= n; ++i)
         f.lines.push_back({xL + 100, yB + i * V, xR - 100, yB + i * V, ListPen::Bar, blue});
@@ -456,7 +456,7 @@ ListFigure CftBasePlan_Figure(const CftMark& m, bool full)
                        xR + 350, 0, 0, ListFigText::Middle});
     // long-side bars evenly between the end bars
     const QString &hon = m.v(CFTtyoHon), &kei = m.v(CFTtyoKei);
-    const double nv = qrt95::Stored_Number(hon);
+    const double nv = qrt95::ListField_Count(hon);
     const int N = std::isfinite(nv) && nv >= 1 && nv < 500 ? int(std::nearbyint(nv)) : 0;
     const double s = N < 1 ? 0 : (xR - xL - 200) / (N + 1);
     for (int i = 1; i <= N; ++i)

@@ -178,9 +178,9 @@ const ListCellDef* CftEntry_NextCell(const CftMark& m, const QString& sw)
                       CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei})
         if (m.v(f).isEmpty())
             return cell(f);
-    if (qrt95::Stored_Number(m.v(CFTHakKei)) > 0)
+    if (qrt95::ListField_Number(m.v(CFTHakKei)) > 0)
         for (CftItem f : {CFTHakKan, CFTHakEdgHon, CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei})
-            if (qrt95::Stored_Number(m.v(f)) == 0)
+            if (qrt95::ListField_Number(m.v(f)) == 0)
                 return cell(f);
     for (CftItem f : {CFTtopHon, CFTtopKei, CFTbotHon, CFTbotKei, CFTVkei, CFTVkan, CFTHhon, CFTHkei})
         if (m.v(f).isEmpty())

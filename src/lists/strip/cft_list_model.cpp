@@ -140,13 +140,13 @@ bool CftCell_Opens(const CftMark& m, CftItem item)
 bool CftMark_IsComplete(CftMark& m, const QString& sw)
 {
     m.CftFlags = {1, 1, 1, 1};
-    auto zero = [&](CftItem i) { return qrt95::Stored_Number(m.v(i)) == 0; };
+    auto zero = [&](CftItem i) { return qrt95::ListField_Number(m.v(i)) == 0; };
     auto empty = [&](CftItem i) { return m.v(i).isEmpty(); };
     if (sw == QLatin1String("1")) {
         if (zero(CFTbs) || empty(CFTkb) || empty(CFTsc) || empty(CFTgr))
             m.CftFlags[3] = 0;
         if (zero(CFTEdgKei) || zero(CFTtankei) || zero(CFTtanKan) || empty(CFTtyoHon) ||
-            (qrt95::Stored_Number(m.v(CFTtyoHon)) > 0 && zero(CFTtyoKei)))
+            (qrt95::ListField_Count(m.v(CFTtyoHon)) > 0 && zero(CFTtyoKei)))
             m.CftFlags[1] = 0;
         const QString plan = m.CftName().mid(3);
         if (qrt95::StripFooting_IsWallStrip(plan) && m.CftName().mid(2, 1) == QLatin1String("+")) {

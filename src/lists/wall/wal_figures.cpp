@@ -144,7 +144,7 @@ WalCardValues WalCard_Values(const WallListRecord& m, bool sheet, const std::fun
     v.U = shown(m.VKei, "??"), v.V = shown(m.VKan, "???"), v.W = shown(m.HKei, "??"), v.X = shown(m.HKan, "???");
     v.N = m.TanHon.isEmpty() ? QStringLiteral("?") : m.TanHon;
     v.T = m.TanKei.isEmpty() ? QStringLiteral("??") : m.TanKei;
-    v.sH = m.HKan.isEmpty() || (!sheet && !chosen) ? 200 : qrt95::Stored_Number(m.HKan);
+    v.sH = m.HKan.isEmpty() || (!sheet && !chosen) ? 200 : qrt95::ListField_Number(m.HKan);
     // a spacing that rounds to nothing (not from the entry) is drawn as 200
     double whole = std::nearbyint(v.sH);
     if (!std::isfinite(whole) || whole <= 0)

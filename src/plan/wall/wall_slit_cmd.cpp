@@ -60,9 +60,11 @@ void WallSlitCommand::enter()
 {
     const int floor = w.NowKai;
     data_ = qrt95::SlitFloorData_Read(floor, qrt95::jobSettings().KaiSu);
+    zeroedTold_.clear();
     if (!data_.beamListDamage.isEmpty())
         vbui::MsgBox(data_.beamListDamage.join(QLatin1Char('\r')), vbui::vbExclamation, kSlitTitle);
-    marks_ = qrt95::SlitDoorMarks_Read();
+    doorsZeroed_.clear();
+    marks_ = qrt95::SlitDoorMarks_Read(&doorsZeroed_);
     openings_ = qrt95::SlitOpenings_Read(floor);
     {
         qrt95::CanvasPaintHold hold;
@@ -113,6 +115,18 @@ void WallSlitCommand::Slit_PlaceAtClick(float x, float y)
     qrt95::SlitRec& s = r.rec;
     qrt95::Marker_Blink(s.SlitX, s.SlitY);
     Slit_Complete(s, w.Floor.wall(r.wall), openings_, marks_, data_);
+    // the values the slit's quantities read and counted as 0, each named once: a vertical slit's
+    // length those of its storey, beams and slabs, an opening's deduction its sizes
+    QVector<qrt95::ZeroedValue> say;
+    if (s.SlitKind == 1)
+        say += data_.zeroed;
+    if (!s.SlitDoorText.isEmpty())
+        say += doorsZeroed_;
+    say.removeIf([this](const qrt95::ZeroedValue& v) { return zeroedTold_.contains(v); });
+    if (!say.isEmpty()) {
+        zeroedTold_ += say;
+        vbui::MsgBox(qrt95::Zeroed_Message(say), vbui::vbOKOnly + vbui::vbExclamation, kSlitTitle);
+    }
     w.Slits.push_back(s);
     const int n = int(w.Slits.size());
     qrt95::Slit_Mark_Draw(int16_t(n), s.SlitKind, s.SlitX, s.SlitY, s.SlitFace1, s.SlitFace2);

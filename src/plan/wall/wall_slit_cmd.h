@@ -32,6 +32,8 @@ private:
     qrt95::SlitFloorData data_;
     std::vector<qrt95::SlitOpening> openings_;
     std::vector<qrt95::SlitDoorMark> marks_;
+    QVector<qrt95::ZeroedValue> doorsZeroed_;   // the openings list's sizes counted as 0
+    QVector<qrt95::ZeroedValue> zeroedTold_;    // the values counted as 0 named since the floor was entered
 };
 
 // Draws an opening on its wall (the tried positions, the centre piece, faces and jambs, and its

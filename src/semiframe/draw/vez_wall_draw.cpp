@@ -8,6 +8,9 @@
 #include "semiframe/draw/vez_door_draw.h"
 #include "shared/ui/canvas/canvas_text.h"
 
+#include <QRectF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace semiframe {
@@ -422,26 +425,127 @@ void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::Pla
                             &heights, wall, write);
 }
 
+namespace {
+
+// The boxes of the names placed beside their elements (not on their middles).
+std::vector<QRectF> besideBoxes(const std::vector<qrt95::BesideNames::Placed>& on)
+{
+    std::vector<QRectF> out;
+    for (const qrt95::BesideNames::Placed& p : on)
+        if (!p.centred)
+            out.emplace_back(p.box.x - p.box.w / 2, p.box.y - p.box.h / 2, p.box.w, p.box.h);
+    return out;
+}
+
+// Whether one of the boxes of names placed beside their elements stands near the wall v whose
+// height c is centred on it: within the reach of the places beside the wall (the height may have
+// lost its place to that name). An arc wall counts as near.
+bool besideNameNear(const qrt95::VezWallRec& v, const qrt95::BesideNames::Placed& c, const std::vector<QRectF>& beside)
+{
+    if (v.Cen.R > 0)
+        return !beside.empty();
+    const double reach = std::fabs(double(v.Thick)) / 2 + c.box.w + c.box.h;
+    const QRectF near = QRectF(QPointF(v.Cen.x1, v.Cen.y1), QPointF(v.Cen.x2, v.Cen.y2))
+                            .normalized()
+                            .adjusted(-reach, -reach, reach, reach);
+    for (const QRectF& b : beside)
+        if (near.intersects(b))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights,
                            std::span<const std::vector<qrt95::PlanLabel>> openings)
 {
-    heights.clear();
+    const int n = std::min(f.wallCount(), int(openings.size()));
+    // Each height keeps clear of the labels of every opening near it, not only of its own wall's:
+    // a label near a wall's end reaches past it.
+    const auto place = [&](int i) { VezWall_HeightDraw(f, i, lines, heights, {}, false); };
+    // The walls of `front` first, then the others in list order.
+    std::vector<int> front;
+    std::vector<char> inFront(size_t(n) + 1, 0);
     const auto placeAll = [&] {
-        for (int i = 1; i <= f.wallCount() && size_t(i) <= openings.size(); ++i)
-            VezWall_HeightDraw(f, i, lines, heights, openings[size_t(i - 1)], false);
+        for (int i : front)
+            place(i);
+        for (int i = 1; i <= n; ++i)
+            if (!inFront[size_t(i)])
+                place(i);
     };
-    placeAll();
     // The heights on their walls' middles stay; the others are placed again clear of them too,
     // until none more falls back to its middle (a few rounds at most).
-    constexpr int kRounds = 16;
-    for (int round = 0, centred = heights.centredCount(); centred > 0 && round < kRounds; ++round) {
-        heights.keepCentredOnly();
+    const auto settle = [&] {
+        constexpr int kRounds = 16;
+        for (int round = 0, centred = heights.centredCount(); centred > 0 && round < kRounds; ++round) {
+            heights.keepCentredOnly();
+            placeAll();
+            const int now = heights.centredCount();
+            if (now == centred)
+                return;
+            centred = now;
+        }
+    };
+    // The heights on their middles beside which another height stands (in the arrangement before
+    // it settles), not yet among `inFront`: they may have lost their only place to it.
+    const auto crowdedOut = [&] {
+        std::vector<int> out;
+        std::vector<char> seen(size_t(n) + 1, 0);
+        for (int k = 0; k < 3; ++k) {
+            const std::vector<QRectF> beside = besideBoxes(heights.on(k));
+            for (const qrt95::BesideNames::Placed& p : heights.on(k))
+                if (p.centred && p.key >= 1 && p.key <= n && !inFront[size_t(p.key)] && !seen[size_t(p.key)] &&
+                    besideNameNear(f.walls[size_t(p.key - 1)], p, beside)) {
+                    seen[size_t(p.key)] = 1;
+                    out.push_back(p.key);
+                }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    heights.clear();
+    std::vector<qrt95::PlanLabel> labels;
+    for (const std::vector<qrt95::PlanLabel>& on : openings)
+        labels.insert(labels.end(), on.begin(), on.end());
+    heights.setLabels(std::move(labels));
+    placeAll();
+    if (heights.centredCount() == 0)
+        return;
+    std::vector<int> now = crowdedOut();
+    settle();
+    int fewest = heights.centredCount();
+    // A height on its wall's middle beside which another stands may have lost its only place to
+    // it: such heights are placed first and the arrangement is made again, the other heights on
+    // their middles staying there; the arrangement with the fewest heights on their middles is
+    // kept. Each new arrangement puts its own such heights before those of the last.
+    qrt95::BesideNames best = heights;
+    constexpr int kOrders = 4;
+    for (int order = 0; order < kOrders && fewest > 0 && !now.empty(); ++order) {
+        for (int i : now)
+            inFront[size_t(i)] = 1;
+        front.insert(front.begin(), now.begin(), now.end());
+        // The heights on their middles with no height beside them nearby stay there; the others
+        // are placed again, those in front first.
+        std::vector<char> stay(size_t(n) + 1, 1);
+        for (int k = 0; k < 3; ++k) {
+            const std::vector<QRectF> beside = besideBoxes(heights.on(k));
+            for (const qrt95::BesideNames::Placed& p : heights.on(k))
+                if (p.key >= 1 && p.key <= n &&
+                    (!p.centred || inFront[size_t(p.key)] || besideNameNear(f.walls[size_t(p.key - 1)], p, beside)))
+                    stay[size_t(p.key)] = 0;
+        }
+        heights.keepOnly([&](const qrt95::BesideNames::Placed& p) {
+            return p.key >= 1 && p.key <= n && stay[size_t(p.key)];
+        });
         placeAll();
-        const int now = heights.centredCount();
-        if (now == centred)
-            return;
-        centred = now;
+        now = crowdedOut();
+        settle();
+        if (const int c = heights.centredCount(); c < fewest) {
+            fewest = c;
+            best = heights;
+        }
     }
+    heights = std::move(best);
 }
 
 } // namespace semiframe

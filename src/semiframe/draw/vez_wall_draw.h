@@ -47,7 +47,8 @@ void VezWall_Draw(const QString& KindText, const qrt95::LineArc& Cen, const qrt9
 void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor,
                             const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights);
 // The height of wall `wall` (its kind text from the "H" on, at most ten characters: "H2400") in
-// magenta beside the wall within its length, clear of its faces, of the labels of its openings,
+// magenta beside the wall within its length, clear of its faces, of the labels of its openings
+// and of the other labels kept in `heights` (VezWalls_HeightsPlace keeps those of every opening),
 // of the `lines` drawn on the plan and of the other walls' heights placed in `heights` (where
 // there is no such place, centred on the wall); kept there under the wall's number, and written
 // again where it was placed (Name_Text_Beside).
@@ -59,8 +60,11 @@ void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::Pla
                         qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings, bool write = true);
 // The heights of every wall placed in list order and kept in `heights` (emptied first), not
 // written; where some found no place beside their walls and stand on their middles, the others
-// are placed again clear of those, until no more fall back (at most 16 rounds). `openings` holds
-// the labels of each wall's openings.
+// are placed again clear of those, until no more fall back (at most 16 rounds). A height on its
+// middle with another beside it nearby may have lost its place to that one: such heights are
+// placed first and the arrangement made again (at most four times), and the arrangement with
+// the fewest heights on their middles is kept. `openings` holds the labels of each wall's
+// openings; every height keeps clear of all those near it.
 void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights,
                            std::span<const std::vector<qrt95::PlanLabel>> openings);
 // Whether a wall of the floor has a height to write.

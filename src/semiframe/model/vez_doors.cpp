@@ -1,5 +1,6 @@
 #include "semiframe/model/vez_doors.h"
 
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom.h"
 
@@ -141,7 +142,8 @@ VezDoorShape VezDoor_FindSame(const QString& symbol, const QString& number, int 
     for (const DoorMark& m : doorList) {
         if (m.Symbol != symbol || m.Number != k)
             continue;
-        const auto mm = [](const QString& v) { return VezDoor_MetresText(v); };
+        // the openings list's sizes as the openings calculation counts them: one no entry writes is 0
+        const auto mm = [](const QString& v) { return PlainText(ListField_Number(v) / 1000).left(5); };
         const QString type = m.OpeningType.trimmed();
         if (type == QLatin1String("1"))
             return {"1", mm(m.maxW), mm(m.maxH), {}, {}, {}, {}};

@@ -10,6 +10,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/slablist/slb_names.h"
 
 #include <algorithm>
@@ -364,6 +365,15 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
     for (const QString& name : out.types.TypeName)
         out.sheet.types.push_back(VezSheetTypeRec{name, 0, 0});
     VezTally_Sum(out.sheet);
+    // a wall of no typed height stands the storey height, less the depth of the beam or the
+    // thickness of the slab above it
+    if (std::any_of(kinds.cbegin(), kinds.cend(), [](const VezKindParts& k) { return !k.hasHeight(); })) {
+        Zeroed_StoreyHeight(out.zeroed, int16_t(f.floor), f.kaiHeight);
+        Zeroed_ListValues(out.zeroed, int16_t(f.floor + 1), QStringLiteral("梁リスト"), BemListFileName(f.floor + 1),
+                          BemList_DamagedValues(f.upperBeamList), {"中梁高"});
+        Zeroed_ListValues(out.zeroed, 0, QStringLiteral("床版リスト"), SlbListFileName(), SlbList_DamagedValues(f.slabList),
+                          {"ｽﾗﾌﾞ厚さ"});
+    }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "semiframe/model/vez_floor.h"
 #include "semiframe/model/vez_types.h"
 #include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,7 @@ struct VezQuantities {
     VezTypeList types{kMaxVezSheetTypes};
     QStringList badFormulas;     // formulas without a value, each once, in row order
     QString refused;             // why no sheet was made ("" when made)
+    QVector<ZeroedValue> zeroed;  // the storey height, beam depths and slab thicknesses the walls read in a damaged form (as 0)
 };
 
 // VezWall_Quantities: the type list and the rows of all walls and their openings, an opening

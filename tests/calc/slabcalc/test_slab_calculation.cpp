@@ -118,7 +118,10 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     r = run();
     ASSERT_TRUE(r.completed);
     const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB);
-    EXPECT_EQ(rows.size(), 14);
+    // a bar without a diameter is no bar: no row of its own, the support bars and concrete only
+    EXPECT_EQ(rows.size(), 3);
+    for (const qrt95::SheetRow& row : rows)
+        EXPECT_FALSE(row.T_Kei == 0 && (!row.T_NagaSiki.isEmpty() || !row.T_HonSiki.isEmpty())) << row.T_MeiSyo.toStdString();
     ASSERT_FALSE(r.invalidFormulas.isEmpty());
     EXPECT_EQ(r.invalidFormulas[0].tag, SlabBar_NoDiameterTag(1, "S1", "ｽﾗﾌﾞ・S1.短辺ﾍﾞﾝﾄﾞ筋"));
 }

@@ -22,6 +22,10 @@ TEST(StairLayers, ItemThreeReadPartByPartAndTheOlderFormWidened)
         {"0", {"0", "0", "0", "0"}},
         {"Scnlfnlpnlsnl", {"0", "0", "0", "0"}},   // parts not entered yet
         {"Sc60f0p0s0", {"60", "0", "0", "0"}},
+        // a value no entry writes is no layer, not the digits after its first two characters
+        {"1e3", {"0", "0", "0", "0"}},
+        {"&H40", {"0", "0", "0", "0"}},
+        {"Sc1e3f30p1s40", {"0", "30", "1", "40"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StairLayers_Of(QString::fromUtf8(c.code)), c.want) << c.code;

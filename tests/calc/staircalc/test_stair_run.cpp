@@ -296,6 +296,7 @@ TEST_F(StairJob, AFieldTooLargeToHoldWritesWhatZeroWrites)
         {"KdnGRisi", "KD1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnGRisi = t; }},
         {"KdnBaseCode foam", "KD1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnBaseCode = "Sc" + t + "f0p0s0"; }},
         {"KdnBaseCode film", "KD1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnBaseCode = "Sc0f" + t + "p0s0"; }},
+        {"KdnBaseCode older", "KD1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnBaseCode = t; }},
         {"KaiL1", "K1", [](qrt95::KdnListRec&, const QString& t) { qrt95::jobSettings().KaiL1(1) = t; }},
         {"KaiL2", "K1", [](qrt95::KdnListRec&, const QString& t) { qrt95::jobSettings().KaiL2(1) = t; }},
     };

@@ -137,7 +137,7 @@ TEST_F(WallOpeningRun, AFieldTooLargeToHoldCountsAsZero)
     }
     EXPECT_TRUE(seen);
     EXPECT_TRUE(bars);
-    EXPECT_TRUE(across);
+    EXPECT_FALSE(across);   // the top bars have no diameter: no bar, no row
 }
 
 TEST_F(WallOpeningRun, OpeningWithoutListEntryStopsTheFloorNamingIt)

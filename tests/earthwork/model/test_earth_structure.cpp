@@ -396,17 +396,26 @@ TEST(EarthStructureRules, SubBaseCodes)
         const char* stcon;
         const char* stylo;
         const char* suna;
+        QStringList damaged;   // the parts named as counted 0
     } cases[] = {
-        {"150", "150", "0", "0"},
-        {"Sc50f30p1s40", "50", "30", "40"},
-        {"", "0", "0", "0"},
-        {"Sc.5f0p0s0", ".5", "0", "0"},
+        {"150", "150", "0", "0", {}},
+        {"Sc50f30p1s40", "50", "30", "40", {}},
+        {"", "0", "0", "0", {}},
+        {"Sc.5f0p0s0", ".5", "0", "0", {}},
+        // a part in a form no entry writes counts as 0, as the slab calculation counts it
+        {"Sc1e3f30p1s40", "0", "30", "40", {"捨ｺﾝ厚さ"}},
+        {"Sc50f2e1p1s4D1", "50", "0", "0", {"断熱ﾌｫｰﾑ厚さ", "砂敷き厚さ"}},
+        {"Sc50f30p1s12345678", "50", "30", "0", {"砂敷き厚さ"}},
+        {"Sc５０f３０p1s４０", "50", "30", "40", {}},
+        // the older layout in a form no entry writes: no blinding of 1000
+        {"1e3", "0", "0", "0", {"捨ｺﾝ厚さ"}},
     };
     for (const Case& c : cases) {
         const EarthSubBase b = Earth_SubBase(QString::fromUtf8(c.code));
         EXPECT_EQ(b.StCon, c.stcon) << c.code;
         EXPECT_EQ(b.Stylo, c.stylo) << c.code;
         EXPECT_EQ(b.Suna, c.suna) << c.code;
+        EXPECT_EQ(b.damaged, c.damaged) << c.code;
     }
 }
 

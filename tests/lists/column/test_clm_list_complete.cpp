@@ -34,6 +34,10 @@ TEST(ClmComplete, RuleOfEachKind)
         {"hoop type not chosen", fullOrdinary("C1"), [](ClmListMark& k) { k.HPtyp.clear(); }, false},
         {"hoop spacing 0", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkan = "0"; }, false},
         {"hoop diameter no number", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkei = "なし"; }, false},
+        // a value no entry writes is none, as the column calculation counts it
+        {"hoop spacing 1e3", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkan = "1e3"; }, false},
+        {"hoop diameter 1D1", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkei = "1D1"; }, false},
+        {"diamond hoop spacing &H64", fullOrdinary("C1"), [](ClmListMark& k) { k.DHPkan = "&H64"; }, false},
         {"no diamond hoops, their values 0", fullOrdinary("C1"),
          [](ClmListMark& k) { k.DHPtyp = "0"; k.DHPkei = "0"; k.DHPkan = "0"; }, true},
         {"no diamond hoops, their values empty", fullOrdinary("C1"),
@@ -48,6 +52,8 @@ TEST(ClmComplete, RuleOfEachKind)
         {"wall sub-bars 4 with diameter 0", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "4"; k.hp(2).WcHKkei = "0"; }, false},
         {"wall sub-bars 0 with diameter 0", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "0"; k.hp(2).WcHKkei = "0"; }, true},
         {"wall sub-bar count no number", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "なし"; k.hp(2).WcHKkei = "0"; }, true},
+        {"wall sub-bar count 1e3, no bars", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "1e3"; k.hp(2).WcHKkei = "0"; }, true},
+        {"wall sub-bar count beyond a count cell", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "12345"; k.hp(2).WcHKkei = "0"; }, true},
         {"wall with corners and no segments", fullWall(), [](ClmListMark& k) { k.WcHP.clear(); }, true},
         {"other first letter", fullOrdinary("X1"), [](ClmListMark&) {}, false},
     };

@@ -161,24 +161,35 @@ TEST(KdnFigures, CardBarCaptions)
 }
 
 // Entered values far beyond a drawing's size still draw: the page and the sheet of a stair with
-// an enormous slab and gravel come back with their captions.
+// an enormous slab and gravel come back with their captions. Values no entry writes ("1e19",
+// eleven digits) draw as the stair calculation counts them: as none.
 TEST(KdnFigures, HugeValuesStillDraw)
 {
-    vbui::RecordingSurface page(QSize(952, 700));
-    qrt95::KdnListRec r;
-    r.KdnName = "KD1";
-    r.KdnSyaAT = "1e19";
-    r.KdnGRisi = "99999999999";
-    r.KdnBaseCode = "Sc50f25p1s30";
-    KdnPageJob job;
-    for (int i = 1; i <= 12; ++i)
-        job.fit[i] = float(i);
-    const KdnPageGeom g = KdnIndexPage_Draw(page, {r}, {false}, job, false);
-    EXPECT_TRUE(page.texts().contains("1e19"));
-    vbui::RecordingSurface sheet(QSize(600, 450));
-    const KdnSheetView v = KdnSheet_Open(g, KdnIndexPage_View(), 100, 1, 10, 10, {});
-    const KdnFigure f = KdnSheetPage_Draw(sheet, r, 1, g, job, v);
-    EXPECT_EQ(caption(f, "LblGRisi"), "砂利=99999999999");
+    const struct {
+        const char *slab, *gravel, *shown, *gravelCaption;
+    } cases[] = {
+        {"9999999", "9999999", "9999999", "砂利=9999999"},
+        {"1e19", "99999999999", "斜版厚さ", "砂利無し"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slab);
+        vbui::RecordingSurface page(QSize(952, 700));
+        qrt95::KdnListRec r;
+        r.KdnName = "KD1";
+        r.KdnSyaAT = c.slab;
+        r.KdnGRisi = c.gravel;
+        r.KdnBaseCode = "Sc50f25p1s30";
+        KdnPageJob job;
+        for (int i = 1; i <= 12; ++i)
+            job.fit[i] = float(i);
+        const KdnPageGeom g = KdnIndexPage_Draw(page, {r}, {false}, job, false);
+        EXPECT_TRUE(page.texts().contains(QString::fromUtf8(c.shown)));
+        EXPECT_FALSE(page.texts().contains(QStringLiteral("1e19")));
+        vbui::RecordingSurface sheet(QSize(600, 450));
+        const KdnSheetView v = KdnSheet_Open(g, KdnIndexPage_View(), 100, 1, 10, 10, {});
+        const KdnFigure f = KdnSheetPage_Draw(sheet, r, 1, g, job, v);
+        EXPECT_EQ(caption(f, "LblGRisi"), QString::fromUtf8(c.gravelCaption));
+    }
 }
 
 // The sheet shows the page enlarged: the title band's texts (title, page, job name, scale) stand

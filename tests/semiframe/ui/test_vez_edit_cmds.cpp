@@ -837,14 +837,15 @@ void expectHeightsBeside(vbui::RecordingSurface& rec, const std::vector<qrt95::V
     expectHeightsBeside(boxes, recordedLines(rec), walls, when, centred);
 }
 
-// The same for the heights the window placed on its canvas (their boxes less the gap of a quarter
-// of the text's height round them) and the lines it traced there.
+// The same for the heights the window placed on its canvas (or on its magnifier window
+// `surface`; their boxes less the gap of a quarter of the text's height round them) and the lines
+// it traced there.
 void expectHeightsBeside(const semiframe::frmJnVuvWall& w, const std::vector<qrt95::VezWallRec>& walls,
-                         const std::string& when, int* centred = nullptr)
+                         const std::string& when, int* centred = nullptr, int surface = 0)
 {
     std::vector<std::optional<QRectF>> boxes;
     for (size_t i = 0; i < walls.size(); ++i) {
-        const qrt95::BesideNames::Placed* p = w.PlanHeights.find(0, int(i + 1));
+        const qrt95::BesideNames::Placed* p = w.PlanHeights.find(surface, int(i + 1));
         if (!p) {
             boxes.emplace_back();
             continue;
@@ -869,26 +870,41 @@ TEST_P(VezHeightScalesTest, EachHeightBesideItsOwnWallAtEveryScale)
     vbui::Screen::setPixelSizeOverride(GetParam());
     const std::vector<qrt95::VezWallRec> walls = heightsAcrossWalls();
     ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
-    RecordedPicture1 recorded(*w);
-    vbui::RecordingSurface& rec = recorded.rec;
     const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
     int centred = 0;
-    wari(0);
-    expectHeightsBeside(rec, walls, size + " after 清", &centred);
-    if (GetParam().width() >= 1920) {
-        EXPECT_EQ(centred, 0) << size << ": every height has room beside its wall in the first view";
+    {
+        RecordedPicture1 recorded(*w);
+        vbui::RecordingSurface& rec = recorded.rec;
+        wari(0);
+        expectHeightsBeside(rec, walls, size + " after 清", &centred);
+        if (GetParam().width() >= 1920) {
+            EXPECT_EQ(centred, 0) << size << ": every height has room beside its wall in the first view";
+        }
+        rec.clear();
+        wari(4);
+        expectHeightsBeside(rec, walls, size + " after 縮", &centred);
+        rec.clear();
+        wari(4);
+        expectHeightsBeside(rec, walls, size + " after two 縮", &centred);
+        rec.clear();
+        wari(2);
+        click(9700, 15600);
+        click(16300, 12000);
+        expectHeightsBeside(rec, walls, size + " after 拡", &centred);
     }
-    rec.clear();
-    wari(4);
-    expectHeightsBeside(rec, walls, size + " after 縮", &centred);
-    rec.clear();
-    wari(4);
-    expectHeightsBeside(rec, walls, size + " after two 縮", &centred);
-    rec.clear();
-    wari(2);
-    click(9700, 15600);
-    click(16300, 12000);
-    expectHeightsBeside(rec, walls, size + " after 拡", &centred);
+    // A magnifier window of the walls across (W+: its area, its place and size; ended by 清), on
+    // the window's own canvas: the heights on it at its own size, and on the canvas again.
+    testsupport::click(w->ComMakeWindow, QPoint(3, 3));
+    click(11500, 12800);
+    click(14500, 14700);
+    click(9800, 16000);
+    move(11500, 15200);
+    click(11500, 15200);
+    ASSERT_TRUE(qrt95::Canvas_WindowOpen(1)) << size << ": the magnifier window not open";
+    wari(0);
+    ASSERT_NE(w->PlanHeights.find(1, 1), nullptr) << size << ": no heights placed on the magnifier window";
+    expectHeightsBeside(*w, walls, size + " on the magnifier window", &centred, 1);
+    expectHeightsBeside(*w, walls, size + " with the magnifier window open", &centred, 0);
 }
 
 // A floor without heights, where the plan's lines are not traced: the first height given by
@@ -948,13 +964,23 @@ std::vector<HeightsFloor> heightsFloors()
     const std::vector<qrt95::VezWallRec> ends = {
         vezWall("CB120H2400", 10300, 12000, 13300, 12000, 120), vezWall("CB100H2100", 10300, 12800, 15700, 12800, 100),
         vezWall("CB150H3000", 17500, 10500, 17500, 16500, 150), vezWall("CB100H2700", 19000, 16000, 24500, 16000, 100)};
+    // An upright wall of 4 m and level walls 1.2 m apart of 4, 2 and 2.5 m: openings near both
+    // ends of the first two, near the start of the third and near the end of the last.
+    const std::vector<qrt95::VezWallRec> both = {
+        vezWall("CB100H2400", 11000, 10500, 11000, 14500, 100), vezWall("CB120H1800", 12500, 11200, 16500, 11200, 120),
+        vezWall("CB100H2100", 12500, 12400, 14500, 12400, 100), vezWall("CB150H3000", 15000, 13600, 17500, 13600, 150)};
+    const std::vector<qrt95::VezDoorRec> bothDoors = {
+        vezrec::vezDoor(11000, 11000, "1", 0, 600, "1.2"), vezrec::vezDoor(11000, 14000, "2", 0, 600, "1.2"),
+        vezrec::vezDoor(13000, 11200, "3", 0, 600, "1.2"), vezrec::vezDoor(16000, 11200, "4", 0, 600, "1.2"),
+        vezrec::vezDoor(12900, 12400, "5", 0, 600, "1.2"), vezrec::vezDoor(17000, 13600, "6", 0, 600, "1.2")};
     return {{"walls across", across, {vezrec::vezDoor(22000, 13000, "1", 0, 600, "1.2")}, 150, {7}},
             {"openings at the ends",
              ends,
              {vezrec::vezDoor(10800, 12000, "1", 0, 600, "1.2"), vezrec::vezDoor(15200, 12800, "2", 0, 600, "1.2"),
               vezrec::vezDoor(17500, 11000, "3", 0, 600, "1.2"), vezrec::vezDoor(24000, 16000, "4", 0, 600, "1.2")},
              150,
-             {0, 1, 2, 3}}};
+             {0, 1, 2, 3}},
+            {"openings at both ends", both, bothDoors, 200, {0, 1, 2, 3}}};
 }
 
 // The texts of the openings' labels last written on the recording canvas.
@@ -1010,6 +1036,10 @@ TEST_P(VezHeightScalesTest, HeightsWithRoomBesideTheirWallsStandThere)
         ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
         qrt95::planView().ZuScale = f.scale;
         open();
+        for (size_t i : f.roomy) {
+            const qrt95::BesideNames::Placed* p = w->PlanHeights.find(0, int(i + 1));
+            EXPECT_TRUE(p && !p->centred) << size << " opened: the height of wall " << i + 1 << " centred or not written";
+        }
         RecordedPicture1 recorded(*w);
         vbui::RecordingSurface& rec = recorded.rec;
         wari(0);
@@ -1028,9 +1058,36 @@ TEST_P(VezHeightScalesTest, HeightsWithRoomBesideTheirWallsStandThere)
     }
 }
 
+// The floor of walls across after 清 and one 縮: the height of the second wall takes the empty gap
+// between the first two walls right of the wall across them (where the centred height of the
+// slanting wall reaches into it) rather than its wall's faces, at both window sizes.
+TEST_P(VezHeightScalesTest, AHeightTakesTheGapACentredOneReachesInto)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
+    HeightsFloor f = heightsFloors().front();
+    f.roomy = {1};
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+    qrt95::planView().ZuScale = f.scale;
+    open();
+    RecordedPicture1 recorded(*w);
+    vbui::RecordingSurface& rec = recorded.rec;
+    wari(0);
+    rec.clear();
+    wari(4);
+    expectHeightsClear(rec, f, size + " after 縮", true);
+    const std::optional<QRectF> h1800 = lastTextBox(rec, QStringLiteral("H1800"));
+    ASSERT_TRUE(h1800);
+    EXPECT_TRUE(h1800->top() > 13050 && h1800->bottom() < 13959 && h1800->left() > 12050)
+        << size << ": H1800 at " << h1800->center().x() << ", " << h1800->center().y();
+}
+
 // Eight CB100 walls 4 m long and 700 apart at 1:300, openings on the middles of the first and the last, no
 // height yet: the height 123 given to the first by 壁高さ入力 stands beside it clear of its
-// opening's label (at 1920 × 1080, where there is room below it), and 清 leaves it there.
+// opening's label (at 1920 × 1080, where there is room below it), and 清 leaves it there; after
+// each of three 縮 it stands beside the wall or centred on it, and after a 拡 round the walls
+// beside it.
 TEST_P(VezHeightScalesTest, AFirstHeightKeepsClearOfItsOpeningsLabel)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
@@ -1064,6 +1121,17 @@ TEST_P(VezHeightScalesTest, AFirstHeightKeepsClearOfItsOpeningsLabel)
     wari(0);
     expectHeightsClear(rec, one, size + " after 清", wide);
     EXPECT_EQ(lastTextBox(rec, QStringLiteral("H123")), typed) << size << ": 清 leaves it where it was typed";
+    // Beside its wall or centred on it at every scale after.
+    for (int out = 1; out <= 3; ++out) {
+        rec.clear();
+        wari(4);
+        expectHeightsClear(rec, one, size + " after " + std::to_string(out) + " 縮", false);
+    }
+    rec.clear();
+    wari(2);
+    click(10500, 16500);
+    click(15500, 10500);
+    expectHeightsClear(rec, one, size + " after 拡", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, VezHeightScalesTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)),
@@ -1590,7 +1658,7 @@ TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
     vbui::Screen::setPixelSizeOverride(QSize());   // the X screen's own size
     std::vector<HeightsFloor> floors = heightsFloors();
     floors.insert(floors.begin(), HeightsFloor{"across", heightsAcrossWalls(), {}, 150, {}});
-    const char* names[] = {"", "-across4m", "-ends"};
+    const char* names[] = {"", "-across4m", "-ends", "-bothends"};
     for (size_t fi = 0; fi < floors.size(); ++fi) {
         const HeightsFloor& f = floors[fi];
         SCOPED_TRACE(f.what);

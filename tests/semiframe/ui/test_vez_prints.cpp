@@ -69,11 +69,11 @@ protected:
     // Ten CB100 walls 500 apart from y 11000 up, 10300 to 15700, an opening on the middle of the
     // eighth; written as floor 1's files.
     bool writeTenWallsWithAnOpening() { return writeFloor(tenWalls(10300, 15700, 11000), {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}); }
-    static std::vector<qrt95::VezWallRec> tenWalls(float x1, float x2, float y0)
+    static std::vector<qrt95::VezWallRec> tenWalls(float x1, float x2, float y0, const char* kind = "CB100")
     {
         std::vector<qrt95::VezWallRec> walls;
         for (int k = 0; k < 10; ++k)
-            walls.push_back(vezWall("CB100", x1, y0 + 500 * float(k), x2, y0 + 500 * float(k), 100));
+            walls.push_back(vezWall(kind, x1, y0 + 500 * float(k), x2, y0 + 500 * float(k), 100));
         return walls;
     }
     static bool writeFloor(const std::vector<qrt95::VezWallRec>& walls, const std::vector<qrt95::VezDoorRec>& doors)
@@ -165,12 +165,13 @@ TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
 }
 
 // Floors of level CB100 walls with openings on some of them: ten walls 500 apart from x 10300 to
-// 15700 and from x 10000 to 16000 with an opening on the middle of the eighth, and walls of other
-// lengths and spacings with openings near either end. At 1:100, 1:150, 1:200 and 1:300 each
-// number stands by its own wall: within its length, on none of the other walls' bands, nearer
-// its own wall than any other, over none of the labels and none of the other numbers, a moved
-// one crossed by no line printed but its own wall's and its openings'; those on walls with no opening within 1.5 m
-// of them stay centred on their walls.
+// 15700 and from x 10000 to 16000 (these with heights) with an opening on the middle of the
+// eighth, and walls of other lengths and spacings with openings near either end. At both window
+// sizes and at 1:100, 1:150, 1:200 and 1:300 each number stands by its own wall: within its
+// length, on none of the other walls' bands, nearer its own wall than any other, over none of the
+// labels and none of the other numbers, a moved one crossed by no line printed but its own wall's
+// and its openings'; those on walls with no opening within 1.5 m of them stay centred on their
+// walls.
 TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
 {
     const struct {
@@ -179,7 +180,7 @@ TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
         std::vector<qrt95::VezDoorRec> doors;
     } floors[] = {
         {"ten walls", tenWalls(10300, 15700, 11000), {vezrec::vezDoor(13000, 14500, "8", 0, 600, "1.2")}},
-        {"ten walls 6 m long", tenWalls(10000, 16000, 10500), {vezrec::vezDoor(13000, 14000, "8", 0, 600, "1.2")}},
+        {"ten walls 6 m long", tenWalls(10000, 16000, 10500, "CB100H2400"), {vezrec::vezDoor(13000, 14000, "8", 0, 600, "1.2")}},
         {"openings at the ends",
          {vezWall("CB100", 10300, 11000, 15700, 11000, 100), vezWall("CB100", 10300, 11400, 13000, 11400, 100),
           vezWall("CB100", 11000, 11800, 15700, 11800, 100), vezWall("CB100", 10300, 12600, 15700, 12600, 100),
@@ -188,74 +189,78 @@ TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
           vezrec::vezDoor(10800, 14000, "3", 0, 600, "1.2")}},
     };
     vbui::setPrinter(&paper);
-    for (const auto& f : floors) {
-        SCOPED_TRACE(f.what);
-        ASSERT_TRUE(writeFloor(f.walls, f.doors));
-        open();
-        for (const float scale : {100.0f, 150.0f, 200.0f, 300.0f}) {
-            const std::string at = std::string(f.what) + " at 1:" + std::to_string(int(scale));
-            paper.clear();
-            qrt95::planView().ZuScale = scale;
-            ASSERT_TRUE(w->VezPlan_PrintJob()) << at;
-            std::vector<QRectF> labels, numbers;
-            for (const qrt95::VezDoorRec& d : f.doors) {
-                labels.push_back(box(d.jDkg + d.jDnb));
-                ASSERT_FALSE(labels.back().isEmpty()) << at << ": " << (d.jDkg + d.jDnb).toStdString();
-            }
-            for (size_t j = 1; j <= f.walls.size(); ++j) {
-                numbers.push_back(box(QStringLiteral("№%1").arg(j)));
-                ASSERT_FALSE(numbers.back().isEmpty()) << at << " №" << j;
-            }
-            for (size_t j = 0; j < f.walls.size(); ++j) {
-                const QRectF& n = numbers[j];
-                const qrt95::LineArc& c = f.walls[j].Cen;
-                const std::string what = at + ": №" + std::to_string(j + 1) + " at " + std::to_string(int(n.center().x())) +
-                                         ", " + std::to_string(int(n.center().y()));
-                EXPECT_TRUE(n.left() >= c.x1 - 0.5 && n.right() <= c.x2 + 0.5) << what << " past its wall's ends";
-                for (size_t k = 0; k < f.walls.size(); ++k) {
-                    if (k == j)
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const auto& f : floors) {
+            vbui::Screen::setPixelSizeOverride(screen);
+            const std::string size = std::to_string(screen.width()) + " × " + std::to_string(screen.height()) + ": ";
+            SCOPED_TRACE(f.what);
+            ASSERT_TRUE(writeFloor(f.walls, f.doors));
+            open();
+            for (const float scale : {100.0f, 150.0f, 200.0f, 300.0f}) {
+                const std::string at = size + f.what + " at 1:" + std::to_string(int(scale));
+                paper.clear();
+                qrt95::planView().ZuScale = scale;
+                ASSERT_TRUE(w->VezPlan_PrintJob()) << at;
+                std::vector<QRectF> labels, numbers;
+                for (const qrt95::VezDoorRec& d : f.doors) {
+                    labels.push_back(box(d.jDkg + d.jDnb));
+                    ASSERT_FALSE(labels.back().isEmpty()) << at << ": " << (d.jDkg + d.jDnb).toStdString();
+                }
+                for (size_t j = 1; j <= f.walls.size(); ++j) {
+                    numbers.push_back(box(QStringLiteral("№%1").arg(j)));
+                    ASSERT_FALSE(numbers.back().isEmpty()) << at << " №" << j;
+                }
+                for (size_t j = 0; j < f.walls.size(); ++j) {
+                    const QRectF& n = numbers[j];
+                    const qrt95::LineArc& c = f.walls[j].Cen;
+                    const std::string what = at + ": №" + std::to_string(j + 1) + " at " + std::to_string(int(n.center().x())) +
+                                             ", " + std::to_string(int(n.center().y()));
+                    EXPECT_TRUE(n.left() >= c.x1 - 0.5 && n.right() <= c.x2 + 0.5) << what << " past its wall's ends";
+                    for (size_t k = 0; k < f.walls.size(); ++k) {
+                        if (k == j)
+                            continue;
+                        const qrt95::LineArc& o = f.walls[k].Cen;
+                        EXPECT_FALSE(n.intersects(QRectF(o.x1, o.y1 - 50, o.x2 - o.x1, 100))) << what << " on wall " << k + 1;
+                        EXPECT_FALSE(n.intersects(numbers[k])) << what << " over №" << k + 1;
+                        if (n.center().x() >= o.x1 && n.center().x() <= o.x2) {
+                            EXPECT_LT(std::fabs(n.center().y() - c.y1), std::fabs(n.center().y() - o.y1))
+                                << what << " nearer wall " << k + 1 << " than its own";
+                        }
+                    }
+                    bool labelNear = false;
+                    for (size_t i = 0; i < labels.size(); ++i) {
+                        EXPECT_FALSE(n.intersects(labels[i])) << what << " over " << (f.doors[i].jDkg + f.doors[i].jDnb).toStdString();
+                        labelNear = labelNear || QLineF(labels[i].center(), QPointF((c.x1 + c.x2) / 2, c.y1)).length() < 1500;
+                    }
+                    if (!labelNear) {
+                        EXPECT_NEAR(n.center().x(), (c.x1 + c.x2) / 2, 0.5) << what << " moved, no label near";
+                        EXPECT_NEAR(n.center().y(), c.y1, 0.5) << what << " moved, no label near";
+                    }
+                    // A moved number is crossed by no line printed but its own wall's (and its openings'
+                    // hatch, which runs up to 100 past an opening's sides).
+                    if (QLineF(n.center(), QPointF((c.x1 + c.x2) / 2, c.y1)).length() < 0.5)
                         continue;
-                    const qrt95::LineArc& o = f.walls[k].Cen;
-                    EXPECT_FALSE(n.intersects(QRectF(o.x1, o.y1 - 50, o.x2 - o.x1, 100))) << what << " on wall " << k + 1;
-                    EXPECT_FALSE(n.intersects(numbers[k])) << what << " over №" << k + 1;
-                    if (n.center().x() >= o.x1 && n.center().x() <= o.x2) {
-                        EXPECT_LT(std::fabs(n.center().y() - c.y1), std::fabs(n.center().y() - o.y1))
-                            << what << " nearer wall " << k + 1 << " than its own";
+                    const auto ownLine = [&](const QLineF& l) {
+                        for (const QPointF& p : {l.p1(), l.p2()})
+                            if (std::fabs(p.y() - c.y1) > 50.5 || p.x() < c.x1 - 100 || p.x() > c.x2 + 100)
+                                return false;
+                        return true;
+                    };
+                    for (const vbui::Primitive& l : paper.ofKind(vbui::Primitive::Line)) {
+                        const QLineF line(l.v[0], l.v[1], l.v[2], l.v[3]);
+                        if (ownLine(line))
+                            continue;
+                        bool crossed = n.contains(line.p1()) || n.contains(line.p2());
+                        const QPointF corner[4] = {n.topLeft(), n.topRight(), n.bottomRight(), n.bottomLeft()};
+                        for (int i = 0; i < 4 && !crossed; ++i)
+                            crossed = line.intersects(QLineF(corner[i], corner[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection;
+                        EXPECT_FALSE(crossed) << what << " crossed by (" << line.x1() << ", " << line.y1() << ")-(" << line.x2()
+                                              << ", " << line.y2() << ")";
                     }
                 }
-                bool labelNear = false;
-                for (size_t i = 0; i < labels.size(); ++i) {
-                    EXPECT_FALSE(n.intersects(labels[i])) << what << " over " << (f.doors[i].jDkg + f.doors[i].jDnb).toStdString();
-                    labelNear = labelNear || QLineF(labels[i].center(), QPointF((c.x1 + c.x2) / 2, c.y1)).length() < 1500;
-                }
-                if (!labelNear) {
-                    EXPECT_NEAR(n.center().x(), (c.x1 + c.x2) / 2, 0.5) << what << " moved, no label near";
-                    EXPECT_NEAR(n.center().y(), c.y1, 0.5) << what << " moved, no label near";
-                }
-                // A moved number is crossed by no line printed but its own wall's (and its openings'
-                // hatch, which runs up to 100 past an opening's sides).
-                if (QLineF(n.center(), QPointF((c.x1 + c.x2) / 2, c.y1)).length() < 0.5)
-                    continue;
-                const auto ownLine = [&](const QLineF& l) {
-                    for (const QPointF& p : {l.p1(), l.p2()})
-                        if (std::fabs(p.y() - c.y1) > 50.5 || p.x() < c.x1 - 100 || p.x() > c.x2 + 100)
-                            return false;
-                    return true;
-                };
-                for (const vbui::Primitive& l : paper.ofKind(vbui::Primitive::Line)) {
-                    const QLineF line(l.v[0], l.v[1], l.v[2], l.v[3]);
-                    if (ownLine(line))
-                        continue;
-                    bool crossed = n.contains(line.p1()) || n.contains(line.p2());
-                    const QPointF corner[4] = {n.topLeft(), n.topRight(), n.bottomRight(), n.bottomLeft()};
-                    for (int i = 0; i < 4 && !crossed; ++i)
-                        crossed = line.intersects(QLineF(corner[i], corner[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection;
-                    EXPECT_FALSE(crossed) << what << " crossed by (" << line.x1() << ", " << line.y1() << ")-(" << line.x2()
-                                          << ", " << line.y2() << ")";
-                }
             }
+            w->close();
         }
-        w->close();
     }
 }
 

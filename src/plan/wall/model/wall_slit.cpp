@@ -254,7 +254,7 @@ LineArc segment(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b) { return {
 TateguPlan Tategu_OnePlan(float x, float y, const QString& width, const std::vector<WallRec>& walls)
 {
     TateguPlan t;
-    const float h = float(qrt95::Stored_Number(width) / 2);
+    const float h = float(qrt95::ListField_Number(width) / 2);
     for (size_t i = 0; i < walls.size() && t.wall == 0; ++i)
         if (picks(x, y, walls[i].Sin))
             t.wall = int(i) + 1;

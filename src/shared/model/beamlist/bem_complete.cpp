@@ -22,12 +22,12 @@ public:
     void nonZero(std::initializer_list<BemText> fields)
     {
         for (BemText f : fields)
-            ok_ = ok_ && qrt95::Stored_Number(m_.*f) != 0;
+            ok_ = ok_ && BemField_Number(m_, f) != 0;
     }
     void positive(std::initializer_list<BemText> fields)
     {
         for (BemText f : fields)
-            ok_ = ok_ && qrt95::Stored_Number(m_.*f) > 0;
+            ok_ = ok_ && BemField_Number(m_, f) > 0;
     }
     void groupsSet(std::initializer_list<BemPos> positions)
     {
@@ -148,7 +148,7 @@ int16_t BemMark_IsComplete(BeamMarkRecord& m, const QString& tekkinInpSw)
     if (tekkinInpSw == QStringLiteral("1")) {
         sectionTest(m, true, foundation, v);
         if (foundation) {
-            if (qrt95::Stored_Number(m.RkSkHon) > 0) {
+            if (qrt95::ListField_Count(m.RkSkHon) > 0) {
                 v.nonZero({&R::RkSkKei, &R::RkStrpKei, &R::RkStrpKan});
                 if (m.RkStrpAnkL.isEmpty())
                     m.RkStrpAnkL = QStringLiteral("L2");
@@ -156,10 +156,10 @@ int16_t BemMark_IsComplete(BeamMarkRecord& m, const QString& tekkinInpSw)
             v.set({&R::GLCL, &R::StCon, &R::Guri});
         }
         v.set({&R::BodyHon, &R::BodyKei});
-        if (qrt95::Stored_Number(m.BodyHon) > 0 && qrt95::Stored_Number(m.BodyKei) == 0)
+        if (qrt95::ListField_Count(m.BodyHon) > 0 && qrt95::ListField_Number(m.BodyKei) == 0)
             v.fail();
         v.set({&R::HBtomeKei, &R::HBtomeKan});
-        if (qrt95::Stored_Number(m.HBtomeKei) > 0 && qrt95::Stored_Number(m.HBtomeKan) == 0)
+        if (qrt95::ListField_Number(m.HBtomeKei) > 0 && qrt95::ListField_Number(m.HBtomeKan) == 0)
             v.fail();
         return v.flag();
     }

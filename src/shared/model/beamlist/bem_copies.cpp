@@ -33,9 +33,9 @@ void BemMark_DataCopy(const BeamMarkRecord& source, BeamMarkRecord& target)
             target.*f = source.*f;
     for (BemText f : kJointValues)
         target.*f = source.*f;
-    const float sm = float(Stored_Number(source.Mwide)), tm = float(Stored_Number(target.Mwide));
+    const float sm = float(ListField_Number(source.Mwide)), tm = float(ListField_Number(target.Mwide));
     if (sm != tm) {
-        const float left = float(Stored_Number(source.Lwide)) - sm, right = float(Stored_Number(source.Rwide)) - sm;
+        const float left = float(ListField_Number(source.Lwide)) - sm, right = float(ListField_Number(source.Rwide)) - sm;
         target.Lwide = PlainText(tm + left);
         target.Rwide = PlainText(tm + right);
     } else {

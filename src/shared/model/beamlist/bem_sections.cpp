@@ -95,7 +95,7 @@ bool BemBarKei_Check(BeamMarkRecord& m)
     };
     for (BemText d : {kBemTopDia.L, kBemTopDia.M, kBemTopDia.R, kBemBottomDia.L, kBemBottomDia.M, kBemBottomDia.R}) {
         const QString& t = m.*d;
-        const double v = Stored_Number(t);
+        const double v = ListField_Number(t, DMark::Joins);
         if (!mixed) {
             if (v > 0)
                 add(t);
@@ -116,8 +116,8 @@ QString BemBarKei_Message() { return QStringLiteral("梁主筋径のデータ入
 
 BemHaunchFix BemHaunch_Check(const BeamMarkRecord& m)
 {
-    auto same = [](const QString& a, const QString& b) { return Stored_Number(a) == Stored_Number(b); };
-    const bool left = Stored_Number(m.Lhanti) > 0, right = Stored_Number(m.Rhanti) > 0;
+    auto same = [](const QString& a, const QString& b) { return ListField_Number(a) == ListField_Number(b); };
+    const bool left = ListField_Number(m.Lhanti) > 0, right = ListField_Number(m.Rhanti) > 0;
     if (m.DanmenType == kBemRyotanChuo) {
         if (left && same(m.Lwide, m.Mwide) && same(m.Mwide, m.Rwide) && same(m.Lheigt, m.Mheigt)
             && same(m.Mheigt, m.Rheigt))

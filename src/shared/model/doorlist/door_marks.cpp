@@ -287,7 +287,7 @@ int DoorList_FirstIncomplete(const std::vector<DoorMark>& marks, const QString& 
 bool DoorBarKei_Mismatch(const DoorMark& m)
 {
     auto dia = [&](int p) -> const QString& { return m.*bar(p).dia; };
-    auto set = [&](int p) { return qrt95::Stored_Number(dia(p)) > 0; };
+    auto set = [&](int p) { return qrt95::ListField_Number(dia(p)) > 0; };
     // both set and their texts differ
     auto pair = [&](int p, int q) { return set(p) && set(q) && dia(p) != dia(q); };
     // a set diameter that differs from the last set one
@@ -303,9 +303,9 @@ bool DoorBarKei_Mismatch(const DoorMark& m)
     };
     const QString& t = m.OpeningType;
     if (t == QLatin1String("1")) {
-        if (set(1) && set(3) && qrt95::Stored_Number(dia(1)) != qrt95::Stored_Number(dia(3)))
+        if (set(1) && set(3) && qrt95::ListField_Number(dia(1)) != qrt95::ListField_Number(dia(3)))
             return true;
-        if (set(2) && set(4) && qrt95::Stored_Number(dia(2)) != qrt95::Stored_Number(dia(4)))
+        if (set(2) && set(4) && qrt95::ListField_Number(dia(2)) != qrt95::ListField_Number(dia(4)))
             return true;
         if (set(13) && set(14) && set(15) && set(16) &&
             (dia(13) != dia(14) || dia(14) != dia(15) || dia(15) != dia(16)))

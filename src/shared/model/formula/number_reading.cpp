@@ -199,6 +199,12 @@ FieldNumber CalcField_Entered(QStringView stored, int wholeDigits, DMark d)
     return CalcField_Read(stored);
 }
 
+double ListField_Number(QStringView stored, DMark d) { return CalcField_Entered(stored, kEntryWholeDigits, d).orZero(); }
+
+double BarDia_Value(const QString& dia) { return CalcField_Entered(dia, kEntryWholeDigits, DMark::Joins).orZero(); }
+
+bool BarDia_Counted(const QString& dia) { return BarDia_Value(dia) > 0; }
+
 double CalcField_Count(QStringView stored)
 {
     const FieldNumber f = CalcField_Entered(stored);

@@ -7,9 +7,13 @@
 // |-------------------|--------------------------------------------|---------------|--------------------------|
 // | Entry_Number      | typed: an entry box, the calculator, a     | 0             | vb::Error 6 (overflow),  |
 // |                   | cell or field being entered                |               | for the window's trap    |
-// | Stored_Number     | stored (a list mark's field, a name, a     | 0             | 0                        |
-// |                   | setting), read by a window to show, draw   |               |                          |
-// |                   | or check it                                |               |                          |
+// | Stored_Number     | stored (a name's part, a plan element's    | 0             | 0                        |
+// |                   | field), read by a window to show, draw or  |               |                          |
+// |                   | check it                                   |               |                          |
+// | ListField_Number  | a list or settings value read by a window  | 0             | 0 (a damaged one too, as |
+// |                   | to show, draw or check it                  |               | the calculations count   |
+// |                   |                                            |               | it: CalcField_Entered)   |
+// | ListField_Count   | a list's count read by a window            | 0             | 0 (as CalcField_Count)   |
 // | CalcField_Read    | stored, read by a calculation              | said (None)   | said (TooLarge)          |
 // | CalcField_Entered | stored, read by a calculation as its entry | said (None)   | never: a form no entry   |
 // |                   | could have written it                      |               | writes is Damaged, 0     |
@@ -53,7 +57,7 @@ double Entry_Number(QStringView typed);
 inline double Entry_Number(const QString& typed) { return Entry_Number(QStringView(typed)); }
 
 // A stored text read by a window: its number, 0 where it holds none or a number too large to
-// hold. Never an error.
+// hold. Never an error. A list mark's value or a setting is read with ListField_Number instead.
 double Stored_Number(QStringView stored);
 inline double Stored_Number(const QString& stored) { return Stored_Number(QStringView(stored)); }
 
@@ -124,6 +128,26 @@ inline FieldNumber CalcField_Entered(const QString& stored, int wholeDigits = kE
     return CalcField_Entered(QStringView(stored), wholeDigits, d);
 }
 
+// A list mark's value or a setting read by a window to show, draw or check it: the number the
+// calculations count it as (CalcField_Entered(...).orZero()), so that no window draws or takes
+// for entered a value the calculations count otherwise: 0 where it holds no number, one too
+// large to hold or one in a form no entry writes ("1e3", "3D3", "&H10", eight whole digits),
+// which the window names when it opens (list_damaged_values.h); where "D" joins two numbers
+// (DMark::Joins) the number before it. The numbers of a mark's name keep Stored_Number, as the
+// calculations read names with CalcField_Read.
+double ListField_Number(QStringView stored, DMark d = DMark::Exponent);
+inline double ListField_Number(const QString& stored, DMark d = DMark::Exponent)
+{
+    return ListField_Number(QStringView(stored), d);
+}
+
+// A bar diameter's number as the calculations read it (CalcField_Entered, "D" joining two
+// diameters: "22D19" is 22, "1e999" 0).
+double BarDia_Value(const QString& dia);
+// Whether a row's diameter text gives a bar: BarDia_Value above 0. A diameter that is empty, 0 or
+// in a form no entry writes ("1e999", "1e3") is no bar, and no calculation writes its row.
+bool BarDia_Counted(const QString& dia);
+
 // The largest bar count a sheet row's count cell holds (four digits).
 constexpr int kBarCountMax = 9999;
 // A count a calculation reads from a stored field (main, base, head and sub bars, wall-column
@@ -142,6 +166,10 @@ inline double CalcField_Count(const QString& stored) { return CalcField_Count(QS
 // as ("3", "4"); a reader of mixed counts splits them first. So the sheet's count is always the
 // calculation's.
 QString CalcField_CountAsEntered(const QString& stored);
+// A list's count read by a window to show, draw or check it: the count the calculations count
+// (CalcField_Count), 0 bars for a damaged one or one beyond a count cell.
+inline double ListField_Count(QStringView stored) { return CalcField_Count(stored); }
+inline double ListField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
 // A dimension field (a lap length, a rise; a spacing goes through CalcField_SpacingAsEntered)
 // written into a row's formula as entered: the text itself, but "0"
 // where it holds a number too large to hold or a damaged one (CalcField_Entered: "1e999",

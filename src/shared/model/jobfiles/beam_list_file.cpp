@@ -4,6 +4,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_lines.h"
@@ -196,6 +197,14 @@ const BeamMarkRecord* BemMark_Find(const std::vector<BeamMarkRecord>& marks, con
         if (m.MarkName == name)
             return &m;
     return nullptr;
+}
+
+double BemField_Number(const BeamMarkRecord& m, BemText f)
+{
+    for (BemText d : {kBemTopDia.L, kBemTopDia.M, kBemTopDia.R, kBemBottomDia.L, kBemBottomDia.M, kBemBottomDia.R})
+        if (f == d)
+            return ListField_Number(m.*f, DMark::Joins);
+    return ListField_Number(m.*f);
 }
 
 QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEMlist"), floor); }

@@ -81,6 +81,11 @@ inline constexpr std::array<BemPosField, 7> kBemBarGroups{kBemTopCount,  kBemTop
 inline constexpr BemPosField kBemWidths{&BeamMarkRecord::Lwide, &BeamMarkRecord::Mwide, &BeamMarkRecord::Rwide};
 inline constexpr BemPosField kBemHeights{&BeamMarkRecord::Lheigt, &BeamMarkRecord::Mheigt, &BeamMarkRecord::Rheigt};
 
+// A field's number as the calculations count it and the windows read it (ListField_Number): the
+// main-bar diameters join two diameters by "D" ("22D19" is 22); in every other field a "D" is an
+// exponent, which no entry writes ("1D400" is 0).
+double BemField_Number(const BeamMarkRecord& m, BemText f);
+
 // The first mark of the name (exact, case-sensitive); null when the list has none.
 const BeamMarkRecord* BemMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& name);
 

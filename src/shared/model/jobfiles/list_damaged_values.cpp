@@ -88,6 +88,21 @@ bool plainAsTyped(QStringView s)
 // A count or value that holds a number but not as a plain decimal.
 bool notAsTyped(QStringView s) { return CalcField_Read(s).isNumber() && !plainAsTyped(s); }
 
+// A slab's sub-base code read by its parts as the slab calculations read them: the older layout's
+// value alone (no "Sc"), else the ten characters after "Sc", "f", "p" and "s".
+bool subBaseDamaged(const QString& code)
+{
+    if (!code.contains(QLatin1String("Sc")))
+        return StoredNumber_Damaged(code);
+    const QStringView c(code);
+    if (StoredNumber_Damaged(c.mid(2, 10)))
+        return true;
+    for (QChar marker : {QLatin1Char('f'), QLatin1Char('p'), QLatin1Char('s')})
+        if (const qsizetype i = code.indexOf(marker); i >= 0 && StoredNumber_Damaged(c.mid(i + 1, 10)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString ListValue_Counted(const QString& stored, ListValueForm form)
@@ -133,6 +148,7 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     case ListValueForm::Bars: return barsDamaged(stored, kEntryWholeDigits, false, false);
     case ListValueForm::MixedBars: return barsDamaged(stored, kEntryWholeDigits, true, false);
     case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true, true);
+    case ListValueForm::SubBase: return subBaseDamaged(stored);
     }
     return false;
 }
@@ -170,13 +186,22 @@ std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListR
                                               [](const WallListRecord& m) { return m.Key; });
 }
 
+void WallList_DiametersAsCounted(std::vector<WallListRecord>& marks)
+{
+    for (WallListRecord& m : marks)
+        for (QString* dia : {&m.VKei, &m.HKei, &m.TanKei})
+            if (ListValue_Damaged(*dia, ListValueForm::Bars))
+                dia->clear();
+}
+
 std::span<const ListValueField<SlbListRec>> SlbList_ValueFields()
 {
     using R = SlbListRec;
-    // the type is a word, the sub-base code is read by its own parts; the bar cells as the card
+    // the type is a word; the sub-base code is read by its parts; the bar cells as the card
     // numbers them (径01 .. 径12, 間隔01 .. 間隔12)
     static const ListValueField<R> t[] = {
         {"ｽﾗﾌﾞ厚さ", F::Value, &ListValue_Member<R, &R::SlbAtu>}, {"砂利厚さ", F::Value, &ListValue_Member<R, &R::SlbGuri>},
+        {"下地", F::SubBase, &ListValue_Member<R, &R::SlbSubBase>},
         {"径01", F::CountedBars, &slbKei<1>},     {"間隔01", F::Value, &slbKan<1>},   {"径02", F::CountedBars, &slbKei<2>},
         {"間隔02", F::Value, &slbKan<2>},  {"径03", F::CountedBars, &slbKei<3>},      {"間隔03", F::Value, &slbKan<3>},
         {"径04", F::CountedBars, &slbKei<4>},     {"間隔04", F::Value, &slbKan<4>},   {"径05", F::CountedBars, &slbKei<5>},
@@ -347,10 +372,11 @@ std::span<const ListValueField<CftListRec>> CftList_ValueFields()
 std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks)
 {
     using R = KdnListRec;
-    // the base layer code ("Sc50f30p1s40") is read by its own parts; the others are one value each
+    // the base layer code ("Sc50f30p1s40") is read by its parts; the others are one value each
     static const ListValueField<R> t[] = {
         {"斜版厚さ", F::Value, &ListValue_Member<R, &R::KdnSyaAT>},
         {"砂利厚さ", F::Value, &ListValue_Member<R, &R::KdnGRisi>},
+        {"下地", F::SubBase, &ListValue_Member<R, &R::KdnBaseCode>},
         {"段筋本数", F::Count, &ListValue_Member<R, &R::KdnDanHon>},
         {"段筋径", F::Value, &ListValue_Member<R, &R::KdnDanKei>},
         {"稲妻筋径", F::Value, &ListValue_Member<R, &R::KdnInaZumaKei>},

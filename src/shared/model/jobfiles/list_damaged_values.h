@@ -43,6 +43,8 @@ enum class ListValueForm : uint8_t {
                    // joining two numbers
     CountedBars,   // a bar text that counts its bars before "D" ("3D10+1D13"): Bars, the numbers
                    // before "D" read as counts
+    SubBase,       // a slab's or stair's sub-base code ("Sc50f30p1s40", older "50"): each part a
+                   // Value, the older layout's value alone
 };
 
 // Whether a field's stored text holds a number in a form no entry writes, read as `form` says
@@ -103,6 +105,10 @@ std::span<const ListValueField<CftListRec>> CftList_ValueFields();
 
 // The wall list's marks named by their key as the list holds it.
 std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListRecord>& marks);
+// The marks as the calculations take their bar diameters: one in a form no entry writes ("&H10",
+// "1e13"), which the list names, is emptied, no bar; its two-character halves are never read as
+// two diameters ("1013" is D10 and D13).
+void WallList_DiametersAsCounted(std::vector<WallListRecord>& marks);
 std::vector<ListDamagedValue> SlbList_DamagedValues(const std::vector<SlbListRec>& marks);
 std::vector<ListDamagedValue> BemList_DamagedValues(const std::vector<BeamMarkRecord>& marks);
 // A column mark's corner groups and hoop segments are named with their mark.

@@ -121,8 +121,5 @@ QString BarCount_Text(double v)
 
 namespace qrt95 {
 
-double BarDia_Value(const QString& dia) { return CalcField_Entered(dia, kEntryWholeDigits, DMark::Joins).orZero(); }
-
-bool BarDia_Counted(const QString& dia) { return BarDia_Value(dia) > 0; }
 
 } // namespace qrt95

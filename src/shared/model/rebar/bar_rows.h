@@ -3,6 +3,7 @@
 // a row counter and five parallel text columns (name, diameter, bar count, length
 // formula, joint count), rows 1 to the capacity.
 #include "platform/core/vbarray.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QHash>
 #include <QString>
@@ -321,11 +322,5 @@ private:
 // A count or diameter as its number text without the sign position, at most 4 characters where
 // that drops decimals only: a count's whole digits are never cut ("12345" stays whole).
 QString BarCount_Text(double v);
-// Whether a row's diameter text gives a bar: a number above 0 as the calculation reads the field
-// (CalcField_Entered; "22D19" is 22). A diameter that is empty, 0 or in a form no entry writes
-// ("1e999", "1e3") is no bar, and its row is not written.
-bool BarDia_Counted(const QString& dia);
-// A main-bar diameter's number as the calculations read it ("22D19" is 22, "1e999" 0).
-double BarDia_Value(const QString& dia);
 
 } // namespace qrt95

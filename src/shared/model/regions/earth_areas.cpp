@@ -22,11 +22,12 @@ const QString kTwoDec = QStringLiteral("####0.00");
 constexpr int kAreasMax = 128, kAreaEdgesMax = 64, kSlabsMax = 777, kSlabEdgesMax = 32;
 
 // The value of the ten characters after the first occurrence of the letter; without the letter,
-// of the code's first ten characters.
+// of the code's first ten characters. A part is read as the slab calculation reads it: one in a
+// form no entry writes ("1e3") is 0.
 float valueAfter(const QString& code, QChar letter)
 {
     const int at = int(code.indexOf(letter));
-    return float(qrt95::CalcField_Read(at < 0 ? code.left(10) : code.mid(at + 1, 10)).orZero());
+    return float(qrt95::CalcField_Entered(at < 0 ? code.left(10) : code.mid(at + 1, 10)).orZero());
 }
 
 bool collected(const QString& name)
@@ -73,12 +74,12 @@ QString metres(double mm) { return vb::Format(mm / 1000, kTwoDec); }
 
 SlabBuildUp SlabBuildUp_Parse(const QString& raw)
 {
-    const QString code = SlbSubBase_Upgrade(raw);
+    const QString code = SlbSubBase_Counted(raw);
     SlabBuildUp b;
     b.foam = std::fabs(valueAfter(code, QLatin1Char('f')));
     b.sheet = std::fabs(valueAfter(code, QLatin1Char('p')));
     b.sand = std::fabs(valueAfter(code, QLatin1Char('s')));
-    b.lean = std::fabs(float(qrt95::CalcField_Read(code.mid(2)).orZero()));
+    b.lean = std::fabs(float(qrt95::CalcField_Entered(code.mid(2)).orZero()));
     return b;
 }
 

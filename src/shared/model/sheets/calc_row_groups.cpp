@@ -1,6 +1,7 @@
 #include "shared/model/sheets/calc_row_groups.h"
 
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -191,14 +192,65 @@ bool groupSame(const QVector<CalcRow>& rows, QVector<CalcRow>* owned, int16_t el
 
 } // namespace
 
+namespace {
+
+// Bar columns of a row: its name, diameter, length formula, joints and count formula.
+constexpr int kBarColumns[] = {4, 5, 6, 7, 8};
+
+bool barLess(const CalcRow& r)
+{
+    const bool bar = std::any_of(std::begin(kBarColumns), std::end(kBarColumns),
+                                 [&r](int k) { return !r.col(k).isEmpty(); });
+    return bar && !BarDia_Counted(r.col(5));
+}
+
+bool onlyBar(const CalcRow& r)
+{
+    for (int k = 1; k <= kCalcColumns; ++k)
+        if (!r.col(k).isEmpty() && std::find(std::begin(kBarColumns), std::end(kBarColumns), k) == std::end(kBarColumns))
+            return false;
+    return std::all_of(r.kiso.begin(), r.kiso.end(), [](const QString& t) { return t.isEmpty(); });
+}
+
+} // namespace
+
+bool CalcRows_HaveBarWithoutDiameter(const QVector<CalcRow>& rows)
+{
+    return std::any_of(rows.cbegin(), rows.cend(), barLess);
+}
+
+void CalcRows_DropBarsWithoutDiameter(QVector<CalcRow>& rows)
+{
+    if (!CalcRows_HaveBarWithoutDiameter(rows))
+        return;
+    QVector<CalcRow> kept;
+    kept.reserve(rows.size());
+    for (CalcRow& r : rows) {
+        if (!barLess(r)) {
+            kept.append(std::move(r));
+        } else if (!onlyBar(r)) {   // the row's concrete, formwork or sub-base stays
+            for (int k : kBarColumns)
+                r.col(k).clear();
+            kept.append(std::move(r));
+        }
+    }
+    rows = std::move(kept);
+}
+
 bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
 {
+    if (CalcRows_HaveBarWithoutDiameter(rows)) {
+        QVector<CalcRow> own = rows;
+        CalcRows_DropBarsWithoutDiameter(own);
+        return groupSame(own, &own, elementNo, x, y, groups);
+    }
     return groupSame(rows, nullptr, elementNo, x, y, groups);
 }
 
 bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups,
                        int* type)
 {
+    CalcRows_DropBarsWithoutDiameter(rows);
     return groupSame(rows, &rows, elementNo, x, y, groups, type);
 }
 

@@ -82,10 +82,17 @@ struct CalcRowGroups {
     int typeCount() const { return int(types.size()); }
 };
 
+// A bar whose diameter is none, 0 or in a form no entry writes (BarDia_Counted) is no bar: its
+// row is taken out of the element's rows, or, where the row also holds the element's concrete,
+// formwork or sub-base, its bar columns (4 to 8) are emptied. The grouping does so to every
+// element's rows, so that no calculation writes a bar row without a diameter.
+bool CalcRows_HaveBarWithoutDiameter(const QVector<CalcRow>& rows);
+void CalcRows_DropBarsWithoutDiameter(QVector<CalcRow>& rows);
+
 // Adds one element (its rows, number and plan position) to the table: a type with
 // the same rows (columns 1, 2, 3, 4, 5, 7, 8, 10, 14, 15 equal and the same evaluated
 // bar lengths) gains a place, otherwise a new type is made. When a new type is made
-// for an element without a number, x and y are set to 0. Returns false, leaving the
+// for an element without a number, x and y are set to 0. Bars without a diameter go first (CalcRows_DropBarsWithoutDiameter). Returns false, leaving the
 // table unchanged, when the element does not fit the table's limits.
 bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups);
 // The same, a new type taking the rows: `rows` is left empty then, else as it was. `type`,

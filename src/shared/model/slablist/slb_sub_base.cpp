@@ -1,5 +1,6 @@
 #include "shared/model/slablist/slb_sub_base.h"
 
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/slablist/slb_names.h"
 
 namespace qrt95 {
@@ -7,7 +8,9 @@ namespace qrt95 {
 namespace {
 
 // The part after a marker: "nl" when the two characters after it are empty or "nl", else the
-// number that begins there.
+// number that begins there; a part in a form no entry writes ("1e3", as the calculations read the
+// ten characters there) as it stands up to the next marker, so that a code rebuilt around it
+// keeps it as the file holds it rather than as another number.
 QString part(const QString& code, qsizetype at)
 {
     if (at < 0)
@@ -15,6 +18,13 @@ QString part(const QString& code, qsizetype at)
     const QString two = code.mid(at, 2);
     if (two.isEmpty() || two == QLatin1String("nl"))
         return QStringLiteral("nl");
+    if (StoredNumber_Damaged(QStringView(code).mid(at, 10))) {
+        qsizetype end = at;
+        while (end < code.size() && code[end] != QLatin1Char('f') && code[end] != QLatin1Char('p') &&
+               code[end] != QLatin1Char('s'))
+            ++end;
+        return code.mid(at, end - at);
+    }
     return SlbNumText(SlbValue(code.mid(at)));
 }
 
@@ -46,9 +56,16 @@ QString SlbSubBase_Text(const SlbSubBase& p)
 
 QString SlbSubBase_Upgrade(const QString& code)
 {
-    if (code.contains(QLatin1String("Sc")) || !(SlbValue(code) > 0))
+    if (code.contains(QLatin1String("Sc")) || StoredNumber_Damaged(code) || !(SlbValue(code) > 0))
         return code;
     return QStringLiteral("Sc") + SlbNumText(SlbValue(code)) + QStringLiteral("f0p0s0");
+}
+
+QString SlbSubBase_Counted(const QString& code)
+{
+    if (!code.contains(QLatin1String("Sc")) && StoredNumber_Damaged(code))
+        return QStringLiteral("Sc0f0p0s0");
+    return SlbSubBase_Upgrade(code);
 }
 
 } // namespace qrt95

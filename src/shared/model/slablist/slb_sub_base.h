@@ -19,7 +19,12 @@ SlbSubBase SlbSubBase_Parse(const QString& code);
 QString SlbSubBase_Text(const SlbSubBase& parts);
 
 // A code of the older layout (lean concrete alone) widened: "60" -> "Sc60f0p0s0"; a code with
-// "Sc", or whose value is 0 or less, stays.
+// "Sc", whose value is 0 or less or in a form no entry writes ("1e3": StoredNumber_Damaged),
+// stays.
 QString SlbSubBase_Upgrade(const QString& code);
+// The code as the calculations read its parts: SlbSubBase_Upgrade, but a code of the older layout
+// in a form no entry writes ("1e3") is every part 0 ("Sc0f0p0s0"), so that it reaches no
+// thickness as another number.
+QString SlbSubBase_Counted(const QString& code);
 
 } // namespace qrt95

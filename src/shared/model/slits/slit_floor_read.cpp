@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -21,21 +22,25 @@ constexpr int kBeams = 900, kSlabs = 600, kSlabEdges = 64;
 
 std::vector<BeamRec> beams(int floor) { return Beam_Read(floor, kBeams); }
 
-std::vector<SlitFloorData::BeamMark> beamList(int floor, QStringList& damage)
+std::vector<SlitFloorData::BeamMark> beamList(int floor, QStringList& damage, QVector<ZeroedValue>& zeroed)
 {
     const BemListRead read = BemList_Read(floor);
     if (!read.whole())
         damage << read.message(BemListFileName(floor));
+    Zeroed_ListValues(zeroed, int16_t(floor), QStringLiteral("梁リスト"), BemListFileName(floor), BemList_DamagedValues(read.marks),
+              {"地中梁天端位置", "中梁高"});
     std::vector<SlitFloorData::BeamMark> out;
     for (const BeamMarkRecord& m : read.marks)
         out.push_back({m.MarkName, m.GLCL, m.Mheigt});
     return out;
 }
 
-std::vector<SlitFloorData::SlabMark> slabList()
+std::vector<SlitFloorData::SlabMark> slabList(QVector<ZeroedValue>& zeroed)
 {
     std::vector<SlitFloorData::SlabMark> out;
-    for (const SlbListRec& r : SlbList_Read().marks)
+    const SlbListRead read = SlbList_Read();
+    Zeroed_ListValues(zeroed, 0, QStringLiteral("床版リスト"), SlbListFileName(), SlbList_DamagedValues(read.marks), {"ｽﾗﾌﾞ厚さ"});
+    for (const SlbListRec& r : read.marks)
         out.push_back({r.SlbName, r.SlbAtu});
     return out;
 }
@@ -99,10 +104,14 @@ std::vector<SlitOpening> SlitOpenings_Read(int floor)
     return out;
 }
 
-std::vector<SlitDoorMark> SlitDoorMarks_Read()
+std::vector<SlitDoorMark> SlitDoorMarks_Read(QVector<ZeroedValue>* zeroed)
 {
     std::vector<SlitDoorMark> out;
-    for (const DoorMark& r : DoorList_Read().marks) {
+    const auto read = DoorList_Read();
+    if (zeroed)
+        Zeroed_ListValues(*zeroed, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_DamagedValues(read.marks),
+                  {"最大横幅", "最大縦高", "右縦欠込高", "右横欠込幅", "左縦欠込高", "左横欠込幅"});
+    for (const DoorMark& r : read.marks) {
         SlitDoorMark m;
         m.key = r.Symbol + r.Number;
         m.type = r.OpeningType;
@@ -131,16 +140,20 @@ SlitFloorData SlitFloorData_Read(int floor, int kaiSu)
     if (floor < kaiSu + 1)
         d.beamsAbove = beams(floor + 1);
     d.beams = beams(floor);
-    d.beamList = beamList(floor, d.beamListDamage);
+    d.beamList = beamList(floor, d.beamListDamage, d.zeroed);
     if (floor <= kaiSu) {
-        d.beamListAbove = beamList(floor + 1, d.beamListDamage);
-        d.slabList = slabList();
+        d.beamListAbove = beamList(floor + 1, d.beamListDamage, d.zeroed);
+        d.slabList = slabList(d.zeroed);
     }
     d.slabsAbove = slabs(floor + 1);
     d.areas = areas(floor);
     const JobSettings& s = jobSettings();
     d.kaiHeight = settingOf(s.KaiHeight, floor);
+    Zeroed_StoreyHeight(d.zeroed, int16_t(floor), d.kaiHeight);
     d.kisoSyoki = settingOf(s.KisoSyoki, floor);
+    for (const SettingsDamagedValue& v : Settings_DamagedItems(s))
+        if (v.kind == SettingsDamagedValue::Kind::Level && v.floor == floor)
+            d.zeroed.append({0, QStringLiteral("初期設定(VuvSyoki.d8e)"), v.item, v.value});
     return d;
 }
 

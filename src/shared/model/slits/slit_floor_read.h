@@ -15,8 +15,9 @@ SlitFloorData SlitFloorData_Read(int floor, int kaiSu);
 // The openings of the floor in file order, their lines on the walls still empty; sets FloorNo to
 // the floor's code.
 std::vector<SlitOpening> SlitOpenings_Read(int floor);
-// The marks of the job's openings list in file order.
-std::vector<SlitDoorMark> SlitDoorMarks_Read();
+// The marks of the job's openings list in file order; `zeroed`, where given, gets the sizes and
+// notches in a damaged form, which a slit's opening deduction counts as 0.
+std::vector<SlitDoorMark> SlitDoorMarks_Read(QVector<ZeroedValue>* zeroed = nullptr);
 // The position (1-based) of the first mark with the key; 0 when none.
 int SlitDoorMark_Find(const std::vector<SlitDoorMark>& marks, const QString& key);
 

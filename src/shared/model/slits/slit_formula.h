@@ -5,6 +5,7 @@
 // the floor above); the wall's own height instead when its name carries one.
 #include "shared/model/geom/linearc.h"
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,9 @@ struct SlitFloorData {
     std::vector<Outline> slabsAbove;
     std::vector<Area> areas;
     QString kaiHeight;   // storey height of the floor, mm
+    // the values a vertical slit reads in a damaged form, which it counts as 0: the storey height,
+    // the CL-GL step, the beam lists' depths and tops, the slab list's thicknesses
+    QVector<ZeroedValue> zeroed;
     QString kisoSyoki;   // CL-GL step of the floor, mm
 };
 

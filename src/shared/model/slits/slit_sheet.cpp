@@ -13,9 +13,10 @@ namespace qrt95 {
 
 QString SlitDoor_ValueText(const QString& size, const QStringList& notches)
 {
-    double v = qrt95::CalcField_Read(size).orZero();
+    // the openings list's sizes as the openings calculation counts them: one no entry writes is 0
+    double v = qrt95::CalcField_Entered(size).orZero();
     for (const QString& n : notches)
-        v -= qrt95::CalcField_Read(n).orZero();
+        v -= qrt95::CalcField_Entered(n).orZero();
     return Fmt2dec(v / 1000);
 }
 

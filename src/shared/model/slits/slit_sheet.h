@@ -11,7 +11,8 @@
 namespace qrt95 {
 
 // An opening's deduction value text in metres, two decimals as the runtime writes the format
-// ("1.20"): (size − notches) / 1000, the list texts read as numbers (0 when not numeric).
+// ("1.20"): (size − notches) / 1000, the list texts read as the openings calculation reads them
+// (0 when not numeric or in a form no entry writes).
 QString SlitDoor_ValueText(const QString& size, const QStringList& notches);
 // The deduction text of a slit: label & "(" & value text, or empty when the value is 0.
 QString SlitDoor_Text(const QString& label, const QString& valueText);

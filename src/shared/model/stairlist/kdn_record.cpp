@@ -7,9 +7,9 @@
 
 namespace qrt95 {
 
-double KdnVal(const QString& text) { return qrt95::Stored_Number(text); }
+double KdnVal(const QString& text) { return qrt95::ListField_Number(text); }
 
-QString KdnNum(const QString& text, int width) { return vb::LTrim(vb::Str(qrt95::Stored_Number(text))).left(width); }
+QString KdnNum(const QString& text, int width) { return vb::LTrim(vb::Str(qrt95::ListField_Number(text))).left(width); }
 
 bool KdnIsGround(const KdnListRec& r) { return r.KdnName.startsWith(QStringLiteral("KD")); }
 
@@ -38,6 +38,19 @@ qsizetype afterMarker(const QString& code, KdnBasePart p)
 const std::array<KdnBasePart, 4> kParts{KdnBasePart::Blinding, KdnBasePart::Foam, KdnBasePart::Sheet,
                                         KdnBasePart::Sand};
 
+// A part in a form no entry writes ("1e3", as the stair calculation reads the ten characters
+// there) as it stands up to the next marker; "" for any other part.
+QString damagedPart(const QString& code, KdnBasePart p)
+{
+    const qsizetype at = afterMarker(code, p);
+    if (code.isEmpty() || !StoredNumber_Damaged(QStringView(code).mid(at, 10)))
+        return {};
+    qsizetype end = at;
+    while (end < code.size() && code[end] != QLatin1Char('f') && code[end] != QLatin1Char('p') && code[end] != QLatin1Char('s'))
+        ++end;
+    return code.mid(at, end - at);
+}
+
 } // namespace
 
 QString KdnBase_Head(const QString& code, KdnBasePart part) { return code.mid(afterMarker(code, part), 2); }
@@ -53,15 +66,19 @@ QString KdnBase_Text(const QString& code, KdnBasePart part)
 QString KdnBase_With(const QString& code, KdnBasePart part, const QString& text)
 {
     QString out;
-    for (KdnBasePart p : kParts)
-        out += QLatin1String(marker(p)) + (p == part ? text : KdnBase_Text(code, p));
+    // the other parts as they are shown, but one no entry writes as the file holds it
+    for (KdnBasePart p : kParts) {
+        const QString kept = p == part ? QString() : damagedPart(code, p);
+        out += QLatin1String(marker(p)) + (p == part ? text : !kept.isEmpty() ? kept : KdnBase_Text(code, p));
+    }
     return out;
 }
 
 QString KdnBaseCode_Upgrade(const QString& code)
 {
     // an empty code is one not entered yet: it stays so, and its layers are asked for
-    if (code.isEmpty() || code.contains(QStringLiteral("Sc")) || code.contains(QLatin1Char('f')))
+    // so does one in a form no entry writes ("1e3"), kept as the file holds it and counted as no layer
+    if (code.isEmpty() || code.contains(QStringLiteral("Sc")) || code.contains(QLatin1Char('f')) || StoredNumber_Damaged(code))
         return code;
     return QStringLiteral("Sc") + KdnNum(code, 10) + QStringLiteral("f0p0s0");
 }

@@ -7,7 +7,8 @@
 
 namespace qrt95 {
 
-// The number a text begins with (0 none), and that number as plain text cut to `width`
+// The number a stored value holds as the stair calculation counts it (ListField_Number: 0 for
+// none and for one in a form no entry writes), and that number as plain text cut to `width`
 // characters (N of the list's entry rules).
 double KdnVal(const QString& text);
 QString KdnNum(const QString& text, int width = 5);

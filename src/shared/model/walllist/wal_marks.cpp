@@ -134,9 +134,9 @@ bool WallMark_IsComplete(const WallListRecord& m, const QString& tekkinInpSw)
     if (tekkinInpSw != QLatin1String("1"))
         return true;
     for (const QString* v : {&m.Haikin, &m.VKei, &m.VKan, &m.HKei, &m.HKan})
-        if (Stored_Number(*v) == 0)
+        if (ListField_Number(*v) == 0)
             return false;
-    if (WallKey_Parts(m.Key).upstand() && (Stored_Number(m.TanHon) == 0 || Stored_Number(m.TanKei) == 0))
+    if (WallKey_Parts(m.Key).upstand() && (ListField_Count(m.TanHon) == 0 || ListField_Number(m.TanKei) == 0))
         return false;
     return true;
 }

@@ -43,6 +43,8 @@ double nameSize(double s, int k)
     return k == 0 ? s * std::sqrt(double(v.ViewRitu)) : s * std::sqrt(double(v.WinRitu[k]));
 }
 
+double left(const LabelBox& b) { return b.x - b.w / 2; }
+
 double labelSize(double s, int k)
 {
     const PlanViewState& v = planView();
@@ -92,6 +94,44 @@ void BesideNames::clear()
 {
     for (std::vector<Placed>& p : placed_)
         p.clear();
+    setLabels({});
+}
+
+void BesideNames::setLabels(std::vector<PlanLabel> labels)
+{
+    labels_ = std::move(labels);
+    for (std::vector<LabelBox>& b : labelBoxes_)
+        b.clear();
+    widest_ = {};
+    measured_ = {};
+}
+
+void BesideNames::labelsNear(vbui::Surface& s, int k, const LabelBox& near, std::vector<LabelBox>& out)
+{
+    std::vector<LabelBox>& boxes = labelBoxes_[size_t(k)];
+    if (!measured_[size_t(k)]) {
+        measured_[size_t(k)] = true;
+        s.setFontName(kPlanFontName);
+        for (const PlanLabel& l : labels_) {
+            s.setFontSize(std::min(labelSize(l.baseSize, k), kMaxFontSize));
+            const LabelBox b{l.x, l.y, std::fabs(s.TextWidth(l.text)), std::fabs(s.TextHeight(l.text))};
+            if (std::isfinite(b.x + b.y + b.w + b.h)) {
+                boxes.push_back(b);
+                widest_[size_t(k)] = std::max(widest_[size_t(k)], b.w);
+            }
+        }
+        std::sort(boxes.begin(), boxes.end(), [](const LabelBox& a, const LabelBox& b) { return left(a) < left(b); });
+    }
+    if (!std::isfinite(near.x + near.y + near.w + near.h)) {
+        out.insert(out.end(), boxes.begin(), boxes.end());
+        return;
+    }
+    // A box that reaches past the left of `near` starts at most the widest width before it.
+    const double from = left(near) - widest_[size_t(k)], to = left(near) + near.w;
+    auto b = std::lower_bound(boxes.begin(), boxes.end(), from, [](const LabelBox& a, double x) { return left(a) < x; });
+    for (; b != boxes.end() && left(*b) < to; ++b)
+        if (left(*b) + b->w > left(near) && std::fabs(b->y - near.y) < (b->h + near.h) / 2)
+            out.push_back(*b);
 }
 
 const BesideNames::Placed* BesideNames::find(int k, int key) const
@@ -124,8 +164,13 @@ int BesideNames::centredCount() const
 
 void BesideNames::keepCentredOnly()
 {
+    keepOnly([](const Placed& p) { return p.centred; });
+}
+
+void BesideNames::keepOnly(const std::function<bool(const Placed&)>& keepIt)
+{
     for (std::vector<Placed>& on : placed_)
-        std::erase_if(on, [](const Placed& p) { return !p.centred; });
+        std::erase_if(on, [&](const Placed& p) { return !keepIt(p); });
 }
 
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
@@ -153,10 +198,38 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
             s.setFontSize(std::min(labelSize(l.baseSize, k), kMaxFontSize));
             keep.push_back({l.x, l.y, std::fabs(s.TextWidth(l.text)) + 2 * gap, std::fabs(s.TextHeight(l.text)) + 2 * gap});
         }
+        // The other labels of the plan within reach of the places beside the element.
+        if (placed) {
+            const double reach = std::max(0.0, halfWidth) + 2 * gap + w + h;
+            LabelBox near;
+            if (e.R > 0)
+                near = {e.x1, e.y1, 2 * (double(e.R) + reach), 2 * (double(e.R) + reach)};
+            else if (e.R < 0 || (e.x2 == 0 && e.y2 == 0))
+                near = {e.x1, e.y1, 2 * reach, 2 * reach};
+            else
+                near = {(double(e.x1) + e.x2) / 2, (double(e.y1) + e.y2) / 2, std::fabs(double(e.x2) - e.x1) + 2 * reach,
+                        std::fabs(double(e.y2) - e.y1) + 2 * reach};
+            const size_t from = keep.size();
+            placed->labelsNear(s, k, near, keep);
+            for (size_t i = from; i < keep.size(); ++i) {
+                keep[i].w += 2 * gap;
+                keep[i].h += 2 * gap;
+            }
+        }
+        // A name keeps its gap clear of the names placed beside their elements, and half of it of
+        // those centred on theirs: these cover their elements already, and a name beside its
+        // element close to one had better stand there than on its own element too.
         if (placed)
             for (const BesideNames::Placed& p : placed->on(k))
-                if (p.key != key)
-                    keep.push_back(p.box);
+                if (p.key != key) {
+                    LabelBox b = p.box;
+                    if (p.centred) {
+                        const double half = b.h / 6;   // half the gaps round the text
+                        b.w -= half;
+                        b.h -= half;
+                    }
+                    keep.push_back(b);
+                }
         const std::optional<PlanPointD> beside = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines);
         const PlanPointD at = beside ? *beside : PlanPointD{ax, ay};
         if (placed)

@@ -5,9 +5,14 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+namespace vbui {
+class Surface;
+}
 
 namespace qrt95 {
 
@@ -46,9 +51,23 @@ public:
     // Only the names placed on their elements' middles kept, for the others to be placed again
     // clear of them.
     void keepCentredOnly();
+    // Only the names for which keepIt(name) holds kept (on every surface).
+    void keepOnly(const std::function<bool(const Placed&)>& keepIt);
+    // The labels of the plan every name placed here keeps clear of, besides the labels given with
+    // it (the labels of its own element): those near the name looked at only. Emptied by clear().
+    void setLabels(std::vector<PlanLabel> labels);
+    // The boxes (text only) of those labels on surface s (number k) that overlap the box `near`
+    // at their label size there; measured on the surface the first time they are asked for.
+    void labelsNear(vbui::Surface& s, int k, const LabelBox& near, std::vector<LabelBox>& out);
 
 private:
     std::array<std::vector<Placed>, 3> placed_;
+    std::vector<PlanLabel> labels_;
+    // Per surface: the labels' boxes by their left edges, the widest box's width, and whether
+    // they are measured.
+    std::array<std::vector<LabelBox>, 3> labelBoxes_;
+    std::array<double, 3> widest_{};
+    std::array<bool, 3> measured_{};
 };
 
 // Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
@@ -56,7 +75,8 @@ private:
 // none of the `labels` and no line of `lines` runs through it, within the element's length
 // (Label_BesideClear); where there is no such place, on the element's middle as Name_Text_Draw
 // writes it. On the canvas and each open magnifier window at its own size. With `placed`, it also
-// keeps clear of the names placed there under other keys, is kept there under `key`, and a name
+// keeps clear of the names placed there under other keys (with half the gap of those on their
+// elements' middles) and of the labels kept there near it, is kept there under `key`, and a name
 // kept under `key` with the same text is written where it was placed. Without `write`, the name
 // is only placed and kept.
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,

@@ -84,6 +84,12 @@ TEST(BemComplete, FlagByTypeKindAndSwitch)
         {"V mark with bars", "VG1", "全断", "1", [](R& m) { m.UpMhon = "3+2"; }, 1},
         {"V mark with a bar value 0", "VG1", "全断", "1", [](R& m) { m.DnMkei = "0"; }, 0},
         {"V mark with a bar value no number", "VG1", "全断", "1", [](R& m) { m.MstrpKan = "L2"; }, 0},
+        // a value no entry writes is 0, as the calculations count it; "D" joins the mixed main-bar diameters
+        {"V mark with mixed main-bar diameters", "VG1", "全断", "1", [](R& m) { m.UpMkei = "22D19"; }, 1},
+        {"V mark with a main-bar diameter 1e3", "VG1", "全断", "1", [](R& m) { m.DnMkei = "1e3"; }, 0},
+        {"V mark with a stirrup spacing 2D2", "VG1", "全断", "1", [](R& m) { m.MstrpKan = "2D2"; }, 0},
+        {"全断 sizes only, height 1D400", "FG1", "全断", "0", [](R& m) { m.Mheigt = "1D400"; }, 0},
+        {"全断 sizes only, height ７００", "FG1", "全断", "0", [](R& m) { m.Mheigt = "７００"; }, 1},
         {"level step down, no joint bars", "G1H-300", "全断", "1", [](R& m) { m.RkSkHon.clear(); }, 0},
         {"level step down, joint bars set, sizes missing", "G1H-300", "全断", "1",
          [](R& m) {

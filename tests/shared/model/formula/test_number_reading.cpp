@@ -228,6 +228,32 @@ TEST(NumberReading, AFieldThatJoinsTwoNumbersByDReadsTheFirst)
     }
 }
 
+// A window draws and checks a list value as the calculations count it: a value no entry writes is
+// 0 for the window as for the calculation, where the runtime's reading would take it as a number.
+TEST(NumberReading, AWindowReadsAListValueAsTheCalculationsCountIt)
+{
+    const struct {
+        const char16_t* text;
+        double value, count;   // ListField_Number, ListField_Count
+        double joined;         // ListField_Number where "D" joins two numbers
+    } cases[] = {
+        {u"150", 150, 150, 150},      {u"３５００", 3500, 3500, 3500}, {u"", 0, 0, 0},
+        {u"x", 0, 0, 0},              {u"1e3", 0, 0, 0},               {u"3D3", 0, 0, 3},
+        {u"&H10", 0, 0, 0},           {u"12345678", 0, 0, 0},          {u"1234567", 1234567, 0, 1234567},
+        {u"12345", 12345, 0, 12345},  {u"1e999", 0, 0, 0},             {u"22D19", 0, 0, 22},
+        {u"3*5000", 3, 3, 3},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(ListField_Number(text), c.value);
+        EXPECT_EQ(ListField_Number(text), CalcField_Entered(text).orZero());
+        EXPECT_EQ(ListField_Count(text), c.count);
+        EXPECT_EQ(ListField_Count(text), CalcField_Count(text));
+        EXPECT_EQ(ListField_Number(text, DMark::Joins), c.joined);
+    }
+}
+
 TEST(NumberReading, ASpacingWrittenAsEnteredNeverCarriesADamagedValue)
 {
     const struct {

@@ -27,13 +27,18 @@ TEST(ListDamagedValues, StairValuesNoEntryWritesAreNamedByMarkAndField)
     k4.KdnName = QStringLiteral("K4");
     k4.KdnDanHon = QStringLiteral("１２");         // full-width digits count as typed
     k4.KdnInaZumaKan = QStringLiteral("4+99999");
+    KdnListRec k5 = k3;
+    k5.KdnName = QStringLiteral("K5");
+    k5.KdnDanHon = QStringLiteral("3");
+    k5.KdnBaseCode = QStringLiteral("Sc50f3e1p1s40");   // its foam no entry writes
     const std::vector<ListDamagedValue> want{{"K1", "段筋本数", "1e999"},
                                              {"K1", "稲妻筋間隔", "&HFFFFFFFF"},
                                              {"K2", "斜版厚さ", "99999999999999999999"},
                                              {"K2", "段筋本数", "99999"},
                                              {"K3", "段筋本数", "3*5000", "3"},
-                                             {"K4", "稲妻筋間隔", "4+99999", "4"}};
-    EXPECT_EQ(KdnList_DamagedValues({k1, k2, k3, k4}), want);
+                                             {"K4", "稲妻筋間隔", "4+99999", "4"},
+                                             {"K5", "下地", "Sc50f3e1p1s40"}};
+    EXPECT_EQ(KdnList_DamagedValues({k1, k2, k3, k4, k5}), want);
     EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), {want[0], want[3]}),
               "階段リストに入力できない値があります。計算ではこの値を 0 とします。\r<K1> 段筋本数 1e999\r<K2> 段筋本数 99999");
     EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), {want[0], want[4]}),
@@ -141,13 +146,25 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::CountedBars, "12345D10", true},
         {F::CountedBars, "3D10+1e3D13", true},
         {F::MixedBars, "12345D10", false},  // a beam's mixed diameters: the first no count
+        // a slab's sub-base code: each part as the slab calculations read it
+        {F::SubBase, "Sc50f30p1s40", false},
+        {F::SubBase, "Scnlf25pnlsnl", false},
+        {F::SubBase, "60", false},          // the older layout: blinding alone
+        {F::SubBase, "", false},
+        {F::SubBase, "Sc1e3f30p1s40", true},
+        {F::SubBase, "Sc50f2D1p1s40", true},
+        {F::SubBase, "Sc50f30p&H1s40", true},
+        {F::SubBase, "Sc50f30p1s12345678", true},
+        {F::SubBase, "1e3", true},
+        {F::SubBase, "Sc５０f３０p1s４０", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListValue_Damaged(QString::fromUtf8(c.stored), c.form), c.damaged) << c.stored << " form " << int(c.form);
 }
 
 // Every list's table names its marks and fields in table order, one line a value; texts no
-// calculation reads as a number (names, keys, types, base codes) are never named.
+// calculation reads as a number (names, keys, types) are never named; a slab's sub-base code is
+// named by its parts.
 TEST(ListDamagedValues, EveryListNamesItsMarksAndFields)
 {
     WallListRecord wall;
@@ -166,7 +183,7 @@ TEST(ListDamagedValues, EveryListNamesItsMarksAndFields)
     slab.kei(12) = QStringLiteral("&H10");
     slab.kan(1) = QStringLiteral("12345678");
     EXPECT_EQ(SlbList_DamagedValues({slab}),
-              (std::vector<ListDamagedValue>{{"S1", "間隔01", "12345678"}, {"S1", "径12", "&H10"}}));
+              (std::vector<ListDamagedValue>{{"S1", "下地", "Sc1e9"}, {"S1", "間隔01", "12345678"}, {"S1", "径12", "&H10"}}));
 
     BeamMarkRecord beam;
     beam.MarkName = QStringLiteral("G1");

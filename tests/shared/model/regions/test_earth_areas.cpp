@@ -93,9 +93,15 @@ TEST_F(EarthAreas, BuildUpCodes)
         {"", 0, 0, 0, 0},
         {"0", 0, 0, 0, 0},
         {"Sc1e999f25p1s1e999", 0, 25, 1, 0},   // a number too large to hold is none
+        // a part in a form no entry writes counts as 0, as the slab calculation counts it
+        {"Sc1e3f25p1s0", 0, 25, 1, 0},
+        {"Sc50f2e1p1s4D1", 50, 0, 1, 0},
+        {"Sc50f25p1s12345678", 50, 25, 1, 0},
+        {"Sc５０f２５p1s４０", 50, 25, 1, 40},   // full-width digits as the calculation reads them
+        {"1e3", 0, 0, 0, 0},                   // the older layout, in a form no entry writes
     };
     for (const Case& c : cases) {
-        const SlabBuildUp b = SlabBuildUp_Parse(QString::fromLatin1(c.code));
+        const SlabBuildUp b = SlabBuildUp_Parse(QString::fromUtf8(c.code));
         EXPECT_FLOAT_EQ(b.lean, c.lean) << c.code;
         EXPECT_FLOAT_EQ(b.foam, c.foam) << c.code;
         EXPECT_FLOAT_EQ(b.sheet, c.sheet) << c.code;

@@ -340,3 +340,46 @@ TEST_F(GroupTest, TypesAreThoseOfAPlainSearch)
     }
     EXPECT_TRUE(shown.isEmpty());
 }
+
+// A bar whose diameter is none, 0 or in a form no entry writes is no bar: its own row goes, a row
+// that also holds the element's concrete, formwork or sub-base keeps them without its bar; a
+// diameter an entry writes ("22D19" of mixed bars, read as 22; "１３") keeps its row. Both ways of grouping.
+TEST_F(GroupTest, ABarWithoutADiameterMakesNoRow)
+{
+    const struct Case {
+        const char* dia;
+        bool bar;
+    } cases[] = {{"", false},     {"0", false},    {"0.0", false},  {"1e3", false}, {"&H10", false},
+                 {"12345678", false}, {"-13", false}, {"13", true},    {"22D19", true}, {"１３", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dia);
+        for (const bool moved : {false, true}) {
+            // the first row holds the concrete and formwork, the second only its bar
+            QVector<CalcRow> rows = beam();
+            rows[0].col(5) = rows[1].col(5) = QString::fromUtf8(c.dia);
+            rows[1].col(1) = rows[1].col(2) = rows[1].col(3) = QString();
+            rows[0].kiso[3] = QStringLiteral("0.05");
+            CalcRowGroups groups;
+            double x = 1, y = 2;
+            const QVector<CalcRow> given = rows;
+            ASSERT_TRUE(moved ? BarRows_GroupSame(std::move(rows), 1, x, y, groups) : BarRows_GroupSame(rows, 1, x, y, groups));
+            ASSERT_EQ(groups.typeCount(), 1);
+            const QVector<CalcRow>& kept = groups.types[0].rows;
+            if (c.bar) {
+                EXPECT_EQ(kept.size(), 2);
+                EXPECT_EQ(kept[0].cols, given[0].cols);
+                EXPECT_EQ(kept[1].cols, given[1].cols);
+                continue;
+            }
+            ASSERT_EQ(kept.size(), 1);
+            for (int k = 1; k <= kCalcColumns; ++k)
+                EXPECT_EQ(kept[0].col(k), k >= 4 && k <= 8 ? QString() : given[0].col(k)) << k;
+            EXPECT_EQ(kept[0].kiso, given[0].kiso);
+            // the same element again meets its type
+            double x2 = 3, y2 = 4;
+            ASSERT_TRUE(BarRows_GroupSame(given, 2, x2, y2, groups));
+            EXPECT_EQ(groups.typeCount(), 1);
+            EXPECT_EQ(groups.types[0].places.size(), 2);
+        }
+    }
+}

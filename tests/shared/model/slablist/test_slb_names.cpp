@@ -98,6 +98,9 @@ TEST(SlbSubBase, CodeParts)
         {"Scnlf25pnlsnl", {"nl", "25", "nl", "nl"}},
         {"", {}},
         {"Sc", {}},
+        // a part no entry writes stays as it stands, the code rebuilt around it as the file holds it
+        {"Sc1e3f25p1s30", {"1e3", "25", "1", "30"}},
+        {"Sc50f25p&H1s12345678", {"50", "25", "&H1", "12345678"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SlbSubBase_Parse(c.code), c.parts) << c.code;
@@ -112,6 +115,13 @@ TEST(SlbSubBase, CodeParts)
     for (auto [old, now] : {std::pair{"60", "Sc60f0p0s0"}, {"80", "Sc80f0p0s0"}, {"0", "0"}, {"", ""},
                             {"Sc50f0p0s0", "Sc50f0p0s0"}, {"-5", "-5"}})
         EXPECT_EQ(SlbSubBase_Upgrade(old), now) << old;
+    // an older code in a form no entry writes is kept as the file holds it, and its parts count as 0
+    for (const char* damaged : {"1e3", "&H40", "12345678", "5D1"}) {
+        EXPECT_EQ(SlbSubBase_Upgrade(damaged), damaged);
+        EXPECT_EQ(SlbSubBase_Counted(damaged), "Sc0f0p0s0") << damaged;
+    }
+    for (const char* code : {"60", "", "0", "-5", "Sc50f0p0s0", "Sc1e3f0p0s0"})
+        EXPECT_EQ(SlbSubBase_Counted(code), SlbSubBase_Upgrade(code)) << code;
 }
 
 TEST(SlbVoidStrp, ChoicesRebuildTheName)

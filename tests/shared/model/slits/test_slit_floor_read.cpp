@@ -103,5 +103,36 @@ TEST_F(SlitFloorRead, TheBeamAboveGivesTheTopDeduction)
     EXPECT_TRUE(top.beamListAbove.empty());
 }
 
+// The values a vertical slit reads in a form no entry writes count as 0 and are named, with their
+// floor, list, mark and field; those in an entry's form are not.
+TEST_F(SlitFloorRead, ValuesCountedAsZeroAreNamed)
+{
+    jobSettings().KaiHeight(1) = QStringLiteral("3D3");
+    jobSettings().KisoSyoki(1) = QStringLiteral("1e2");
+    const QString beam = QStringLiteral("1,300,\"G1\",0,5000,0,6000,5000,0,5150,0,6000,5150,0,4850,0,6000,4850,\"\",\"\"");
+    writeLines("Beam02.d8e", {beam});
+    writeLines("BEMlist02.d8e", QStringList{"2"} + beamMark("G1", "1D400") + beamMark("G2", "700"));
+    const LineArc wall{0, 5000, 0, 6000, 5000};
+
+    const SlitFloorData d = SlitFloorData_Read(1, 3);
+    EXPECT_EQ(d.zeroed, (QVector<ZeroedValue>{
+                            {2, QStringLiteral("梁リスト(BEMlist02.d8e)の符号<G1>"), QStringLiteral("中梁高"), QStringLiteral("1D400")},
+                            {1, QStringLiteral("初期設定(VuvSyoki.d8e)"), QStringLiteral("階高"), QStringLiteral("3D3")},
+                            {0, QStringLiteral("初期設定(VuvSyoki.d8e)"), QStringLiteral("CL-GL(1)"), QStringLiteral("1e2")},
+                        }));
+    // the storey height and the beam depth count as 0
+    EXPECT_EQ(SlitVkeisan(5850, 5000, wall, 180, QString(), d).SltSki, QStringLiteral("0.00"));
+
+    // an opening's sizes: named where a deduction reads them
+    QStringList v;
+    for (int k = 1; k <= kDoorListFileValues; ++k)
+        v << (k == 1 ? QStringLiteral("\"AW\"") : k == 2 ? QStringLiteral("\"001\"") : k == 8 ? QStringLiteral("\"1e3\"") : QStringLiteral("\"\""));
+    writeLines("Doorlist.d8e", {"1", v.mid(0, 37).join(QLatin1Char(',')), v.mid(37).join(QLatin1Char(','))});
+    QVector<ZeroedValue> doors;
+    SlitDoorMarks_Read(&doors);
+    EXPECT_EQ(doors, (QVector<ZeroedValue>{
+                         {0, QStringLiteral("開口リスト(Doorlist.d8e)の符号<AW001>"), QStringLiteral("最大横幅"), QStringLiteral("1e3")}}));
+}
+
 } // namespace
 } // namespace qrt95

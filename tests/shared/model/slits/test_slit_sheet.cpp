@@ -44,6 +44,11 @@ TEST(SlitSheet, OpeningDeductionTexts)
               QString());
     EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("自動"), {}), QStringLiteral("0.00"));
     EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("1800"), {QStringLiteral("1e999")}), QStringLiteral("1.80"));
+    // a size or notch in a form no entry writes counts as 0, as the openings calculation counts it
+    EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("1e3"), {}), QStringLiteral("0.00"));
+    EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("1800"), {QStringLiteral("1e2"), QStringLiteral("12345678")}),
+              QStringLiteral("1.80"));
+    EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("１８００"), {}), QStringLiteral("1.80"));
 }
 
 TEST(SlitSheet, Deductions)

@@ -96,6 +96,12 @@ TEST(KdnRecord, BaseCodeUpgradeAndParts)
     EXPECT_EQ(KdnBase_Text("Scnlf0pnlsnl", KdnBasePart::Blinding), "nl");
     EXPECT_EQ(KdnBase_Text("", KdnBasePart::Sheet), "nl");
     EXPECT_EQ(KdnBase_With("", KdnBasePart::Foam, "0"), "Scnlf0pnlsnl");
+    // a value no entry writes stays as the file holds it: not widened, not rewritten with another
+    // part, shown as the calculation counts it
+    EXPECT_EQ(KdnBaseCode_Upgrade("1e3"), "1e3");
+    EXPECT_EQ(KdnBase_Text("Sc1e3f25p1s30", KdnBasePart::Blinding), "0");
+    EXPECT_EQ(KdnBase_With("Sc1e3f25p1s30", KdnBasePart::Foam, "40"), "Sc1e3f40p1s30");
+    EXPECT_EQ(KdnBase_With("Sc50f25p&H1s12345678", KdnBasePart::Blinding, "60"), "Sc60f25p&H1s12345678");
 }
 
 TEST(KdnRecord, Completeness)

@@ -116,7 +116,8 @@ TEST(WallMarkComplete, ByLayoutBarsAndEndBars)
     for (QString WallListRecord::*f : {&WallListRecord::Haikin, &WallListRecord::VKei, &WallListRecord::VKan,
                                         &WallListRecord::HKei, &WallListRecord::HKan}) {
         WallListRecord m = ordinary;
-        for (const char* none : {"x", "1e999"}) {   // no number, or one too large to hold
+        // no number, one too large to hold, or one no entry writes, which the wall calculation counts as 0
+        for (const char* none : {"x", "1e999", "1e3", "2D2", "&H10", "12345678"}) {
             m.*f = none;
             EXPECT_FALSE(WallMark_IsComplete(m, "1")) << none;
             EXPECT_TRUE(WallMark_IsComplete(m, "0")) << none;
