@@ -13,8 +13,18 @@ name's part, "Stored_Number(m.Name().left(2))", passes); no job-file
 reader but the settings' own and no earthwork source but earth_plan_values.cpp (Earth_Lead, the
 earthwork's reading of its own texts) reads a value with LeadDecimal (CalcField_Entered); no source
 of the sheets, the earthwork, the lists, the calculations or the tally reads a text taken apart with
-QString's conversions ("x.trimmed().toDouble()", "x.mid(1, 5).toInt()"). Comments and string
-literals are left out.
+QString's conversions ("x.trimmed().toDouble()", "x.mid(1, 5).toInt()"). In the calculations' row
+builders (src/calc/, src/shared/model/rebar/) a stored count or spacing reaches a count cell or a
+count formula only through its reading: no spacing after "@" or "/" comes through
+CalcField_AsEntered (CalcField_SpacingAsEntered), directly or through a local, and none is a stored
+field as it stands: a member whose name ends in Kan or Pitch (unless the file made it with
+CalcField_SpacingAsEntered), a list item taken by such a name (item(CFTVkan), m.v(DKSHakKan)), a
+local copied from one (also as one branch of a choice), or a member the file made from such a
+local; no stored count (a member ending in Hon, a column mark's ...Count, a list item so named) is
+handed to a row writer or written into a count cell as it stands, and no count cut from a stored
+text (leadText, Mid, .mid ...) is handed as a writer's last argument, its count
+(CalcField_CountAsEntered). A spacing in a row's name is no count. Comments and string literals are
+left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
 
@@ -63,6 +73,136 @@ FOLDER_PATTERNS = [
 ]
 
 
+# The row builders, where a stored count or spacing reaches a sheet's count cell.
+ROW_BUILDERS = ('src/calc/', 'src/shared/model/rebar/')
+MEMBER = r'(?:\w+(?:\.|->))+'
+# the names of stored spacings and counts: a member, or a list field taken by its item name
+# (item(CFTVkan), m.v(DKSVhon), list.item(mark, kClmBaseCount), in.mark->item(kSlbKan + k))
+SPACING_NAME = r'\w*(?:Kan|kan|Pitch)'
+COUNT_NAME = r'\w*(?:Hon|hon)'
+ITEM = r'(?:' + MEMBER + r')?(?:item|v)\(\s*(?:\w+\s*,\s*)?k?{}\s*(?:[+-]\s*\w+\s*)?\)'
+STORED_SPACING_TERM = (r'(?:' + MEMBER + SPACING_NAME + r'\b(?!\s*[(\[])|' + ITEM.format(SPACING_NAME) +
+                       r'|\b(?:h|head)\.kan\(\s*[^()]*\)|\bkan\b(?!\s*[(.\[]))')
+STORED_COUNT_TERM = (r'(?:' + MEMBER + r'(?:' + COUNT_NAME + r'|(?:self|upper|lower)\.\w+Count)\b(?!\s*[(.\[])|' +
+                     ITEM.format(r'(?:' + COUNT_NAME + r'|Clm\w*Count)') + r'|\bhon\b(?!\s*[(.\[]))')
+# the dimension reading (a lap length's) of a stored spacing: its text as it stands
+DIMENSION_OF_SPACING = re.compile(r'(?:qrt95::)?((?:Calc)?Field_AsEntered)\s*\(\s*(' + STORED_SPACING_TERM + r')\s*\)')
+# a formula's "@" (a run at a spacing) or "/" (over a spacing), then the term joined to it
+AFTER_SPACING = r"""[@/]["']\)?\s*[+%]\s*"""
+SPACING_AS_ENTERED = re.compile(AFTER_SPACING + r'(?:qrt95::)?((?:Calc)?Field_AsEntered)\s*\(')
+# a local text made of a stored spacing or count as it stands
+# a local text made of a stored spacing or count as it stands, of one branch of a choice that is
+# one, or of the dimension reading (a lap length's), which no count formula takes
+# (a member named for a pitch counts here too: one copied as it stands from the list is no reading)
+STORED_TERMS = r'(?:' + STORED_SPACING_TERM + '|' + MEMBER + r'\w*pitch\b(?!\s*[(\[])|' + STORED_COUNT_TERM + r')'
+STORED_LOCAL = re.compile(r'\b(?:QString|auto)\s*&?\s*(\w+)\s*=\s*(?:' + STORED_TERMS + r'\s*;|[^;]*?\?\s*' +
+                          STORED_TERMS + r'\s*:|[^;?]*\?[^;]*:\s*' + STORED_TERMS + r'\s*;|' +
+                          r'(?:qrt95::)?(?:Calc)?Field_AsEntered\s*\()')
+COUNT_CELL_TARGET = r'(?:\br\.count|Count\(\w+\)|k\w*Count\)|col\(8\))\s*=\s*'
+# the calls that write a row: a stored count handed to one must have gone through its reading
+ROW_WRITER = re.compile(r'(?:^|[.:>])(?:add\w*|\w+_Append|\w*[Rr]ow|bar|\w+Bar_Row|longitudinal)$')
+# the writers whose last argument is the row's count, and a text cut from another as an argument
+COUNT_LAST_WRITER = re.compile(r'(?:^|[.:>])(?:add|addUnnamed|addBar|addRow|row|ClmBarRow_Append)$')
+SLICE_ARGUMENT = re.compile(r'[(,]\s*((?:vb::)?(?:leadText|afterPlus|Mid|Left|Right)\s*\(|' + MEMBER +
+                            r'(?:mid|left|right|chopped|section)\s*\()')
+# the readings whose text a count cell or a count formula may take
+READINGS_OF_ROWS = r'(?:qrt95::)?Calc(?:Field_SpacingAsEntered|Field_CountAsEntered)\s*\('
+
+
+def calledAt(code, pos):
+    """The name of the call whose parentheses hold pos, '' where there is none."""
+    depth = 0
+    i = pos
+    while i > 0:
+        i -= 1
+        c = code[i]
+        if c == ')':
+            depth += 1
+        elif c == '(':
+            if depth == 0:
+                m = re.search(r'([\w:.>-]+)\s*$', code[:i])
+                return m.group(1) if m else ''
+            depth -= 1
+        elif c in ';{}' and depth == 0:
+            return ''
+    return ''
+
+
+def rowFaults(rel, code):
+    """A row builder's stored counts and spacings that reach a count cell past their readings."""
+    faults = []
+    line = lambda pos: code.count('\n', 0, pos) + 1
+    squeeze = lambda t: re.sub(r'\s', '', t)
+    # texts made as it stands from a stored field (a local, then what is assigned from one)
+    stored = {m.group(1) for m in STORED_LOCAL.finditer(code)}
+    # members the file sets through a reading, or from a local it made through one
+    readLocals = set(re.findall(r'\b(\w+)\s*=\s*' + READINGS_OF_ROWS, code)) - stored
+    read, unread = set(), set()
+    for m in re.finditer(r'(' + MEMBER + r'\w+)\s*=\s*([^;]*);', code):
+        rhs = m.group(2)
+        if re.search(READINGS_OF_ROWS, rhs) or (any(re.search(r'\b' + n + r'\b', rhs) for n in readLocals) and
+                                               not any(re.search(r'\b' + n + r'\b', rhs) for n in stored)):
+            read.add(squeeze(m.group(1)))
+        else:
+            unread.add(squeeze(m.group(1)))
+    local = r'\b(' + '|'.join(sorted(stored)) + r')\b(?!\s*[(.\[])' if stored else None
+    spacingTerm = STORED_SPACING_TERM + (r'|' + local if local else '')
+    member = r'(' + MEMBER + r'(?:\w*(?:Kan|kan|Pitch|pitch)))\b(?!\s*[(\[])'
+    for m in SPACING_AS_ENTERED.finditer(code):
+        faults.append((line(m.start()), f'writes a spacing through {m.group(1)} (CalcField_SpacingAsEntered)'))
+    for m in re.finditer(AFTER_SPACING + r'(' + spacingTerm + r')', code):
+        term = squeeze(m.group(1))
+        if term not in read:
+            faults.append((line(m.start(1)), f'writes the stored spacing {term} as it stands (CalcField_SpacingAsEntered)'))
+    named = {m.start(1) for m in SPACING_AS_ENTERED.finditer(code)}
+    for m in DIMENSION_OF_SPACING.finditer(code):
+        if m.start(1) not in named:
+            faults.append((line(m.start()), f'reads the spacing {squeeze(m.group(2))} through {m.group(1)} (CalcField_SpacingAsEntered)'))
+    readsSpacings = re.search(r'\bCalcField_SpacingAsEntered\s*\(', code) is not None
+    for m in re.finditer(AFTER_SPACING + member, code):
+        term = squeeze(m.group(1))
+        if re.fullmatch(STORED_SPACING_TERM, term) or term in read:
+            continue
+        # a name's spacing (a row's title) is no count
+        statement = code[max(code.rfind(';', 0, m.start()), code.rfind('{', 0, m.start()), code.rfind('}', 0, m.start())) + 1:m.start()]
+        if re.match(r'\s*(?:const\s+QString\s+)?[\w.]*(?:title|name|Name)\b', statement):
+            continue
+        if term in unread or not readsSpacings:
+            faults.append((line(m.start(1)), f'writes the spacing {term}, made past its reading, as it stands (CalcField_SpacingAsEntered)'))
+    countTerm = STORED_COUNT_TERM + (r'|' + local if local else '')
+    for m in re.finditer(r'[(,]\s*(' + countTerm + r')\s*(?=[,)])', code):
+        if ROW_WRITER.search(calledAt(code, m.start(1))):
+            faults.append((line(m.start(1)), f'writes the stored count {squeeze(m.group(1))} as it stands (CalcField_CountAsEntered)'))
+    for m in re.finditer(COUNT_CELL_TARGET + r'(' + countTerm + r')\s*;', code):
+        faults.append((line(m.start(1)), f'writes the stored count {squeeze(m.group(1))} as it stands (CalcField_CountAsEntered)'))
+    # a count cut from a stored text ("13+2-10": its tie bars after "+") handed as the count, the
+    # last argument, of a writer that takes the count last
+    for m in SLICE_ARGUMENT.finditer(code):
+        start = m.start(1)
+        end = argumentEnd(code, start)
+        if end is not None and code[end] == ')' and COUNT_LAST_WRITER.search(calledAt(code, start)):
+            faults.append((line(start), f'writes the count {squeeze(code[start:end])}, cut from a stored text, as it stands (CalcField_CountAsEntered)'))
+    return [f'{rel}:{n}: {what}' for n, what in sorted(set(faults))]
+
+
+def argumentEnd(code, start):
+    """Where the call argument from start ends (its "," or ")"), None where the code ends first."""
+    depth = 0
+    for i in range(start, len(code)):
+        c = code[i]
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            if depth == 0:
+                return i
+            depth -= 1
+        elif c == ',' and depth == 0:
+            return i
+        elif c == ';':
+            return None
+    return None
+
+
 def check(root):
     faults = []
     src = os.path.join(root, 'src')
@@ -87,6 +227,9 @@ def check(root):
                             continue
                         taken.append(m.span())
                         faults.append(f'{rel}:{number}: {what.format(m.group(1))} (read it through number_reading.h)')
+            if rel.startswith(ROW_BUILDERS):
+                with open(path, encoding='utf-8', errors='replace') as f:
+                    faults.extend(rowFaults(rel, check_report.cpp_code(f.read())))
     return faults
 
 

@@ -75,7 +75,7 @@ void downturnExtras(BeamWork& w)
         if (plus < 0) {
             row(name, m.RkSkKei, qrt95::CalcField_CountAsEntered(m.RkSkHon));
         } else {
-            row(name, BarCount_Text(qrt95::CalcField_Entered(m.RkSkKei).orOverflow()), BarCount_Text(qrt95::CalcField_Count(m.RkSkHon)));
+            row(name, BarCount_Text(qrt95::CalcField_Entered(m.RkSkKei).orOverflow()), qrt95::CalcField_CountAsEntered(m.RkSkHon));
             row(QString(), secondDia(m.RkSkKei), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));
         }
     }
@@ -87,13 +87,14 @@ void downturnExtras(BeamWork& w)
         if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), dia))
             return;
         const int r = bars.Rows;
-        bars.Count(r) = w.S + QLatin1Char('@') + qrt95::CalcField_AsEntered(spacing);
+        bars.Count(r) = w.S + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(spacing);
         bars.Formula(r) = f;
     };
     if (!m.RkStrpKei.contains(QLatin1Char('+'))) {
         row(m.RkStrpKan, m.RkStrpKei);
     } else {
-        const QString twice = BarCount_Text(2 * qrt95::CalcField_Entered(m.RkStrpKan).orOverflow());
+        // twice the spacing as a single row writes it
+        const QString twice = BarCount_Text(2 * qrt95::CalcField_Entered(qrt95::CalcField_SpacingAsEntered(m.RkStrpKan)).orZero());
         row(twice, BarCount_Text(qrt95::CalcField_Entered(m.RkStrpKei).orOverflow()));
         row(twice, secondDia(m.RkStrpKei));
     }

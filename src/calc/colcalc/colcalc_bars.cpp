@@ -6,6 +6,7 @@
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/formula/sheet_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -138,35 +139,35 @@ void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
 void baseBars(const ClmBarInput& in, ClmBarRowList& rows)
 {
     const int B = ClmWholeCount(in.self.baseCount);
-    const int Hl = ClmWholeCount(in.lower.headCount);
+    const int Hl = std::max(0, ClmWholeCount(in.lower.headCount));   // a count below 0 holds no bar
     const int L = ClmWholeCount(in.lower.mainCount);
     const QString label = QStringLiteral("柱脚筋");
     const QString half = QLatin1Char('(') + in.h + QLatin1Char('-') + in.Dt + QStringLiteral(")/2+15d");
     if (L < 0)
         return;
     if (L == 0 || B <= Hl) {
-        ClmBarRow_Append(rows, label, in.self.baseDia, half, in.self.baseCount);
+        ClmBarRow_Append(rows, label, in.self.baseDia, half, CalcField_CountAsEntered(in.self.baseCount));
         return;
     }
     if (Hl > 0)
-        ClmBarRow_Append(rows, label, in.self.baseDia, half, in.lower.headCount);
+        ClmBarRow_Append(rows, label, in.self.baseDia, half, BarCount_Text(Hl));
     ClmBarRow_Append(rows, label, in.self.baseDia, in.L2 + QStringLiteral("d+") + half, BarCount_Text(B - Hl));
 }
 
 void headBars(const ClmBarInput& in, ClmBarRowList& rows)
 {
     const int P = ClmWholeCount(in.self.headCount);
-    const int Bu = ClmWholeCount(in.upper.baseCount);
+    const int Bu = std::max(0, ClmWholeCount(in.upper.baseCount));
     const int U = ClmWholeCount(in.upper.mainCount);
     const QString label = QStringLiteral("柱頭筋");
     const QString half = QLatin1Char('(') + in.h + QLatin1Char('-') + in.Dt + QStringLiteral(")/2+") + in.Dt + k15d;
     const QString anchored = in.L2 + QStringLiteral("d+") + half;
     if (U == 0) {
-        ClmBarRow_Append(rows, label, in.self.headDia, QStringLiteral("12d+") + half, in.self.headCount);
+        ClmBarRow_Append(rows, label, in.self.headDia, QStringLiteral("12d+") + half, CalcField_CountAsEntered(in.self.headCount));
     } else if (U > 0 && Bu == 0) {
-        ClmBarRow_Append(rows, label, in.self.headDia, anchored, in.self.headCount);
+        ClmBarRow_Append(rows, label, in.self.headDia, anchored, CalcField_CountAsEntered(in.self.headCount));
     } else if (U > 0 && Bu > 0 && P > Bu) {
-        ClmBarRow_Append(rows, label, in.self.headDia, half, in.upper.baseCount);
+        ClmBarRow_Append(rows, label, in.self.headDia, half, BarCount_Text(Bu));
         ClmBarRow_Append(rows, label, in.self.headDia, anchored, BarCount_Text(P - Bu));
     }
 }

@@ -117,15 +117,15 @@ public:
     QString mainCount() const
     {
         const QString run = in_.D > 0 ? in_.barHeightFormula + QLatin1Char('-') + in_.Dt : in_.barHeightFormula;
-        return QLatin1Char('(') + run + QStringLiteral(")@") + CalcField_AsEntered(in_.mainPitch) + QStringLiteral("+1");
+        return QLatin1Char('(') + run + QStringLiteral(")@") + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QStringLiteral("+1");
     }
 
     QString wholeHeightCount() const
     {
         if (!(in_.D > 0))
             return mainCount();
-        const QString tail = QStringLiteral(")@") + CalcField_AsEntered(in_.mainPitch) + QLatin1Char('+') + in_.Dt +
-                             QLatin1Char('@') + CalcField_AsEntered(in_.jointPitch) + QStringLiteral("+1");
+        const QString tail = QStringLiteral(")@") + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QLatin1Char('+') + in_.Dt +
+                             QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.jointPitch) + QStringLiteral("+1");
         QString t = QLatin1Char('(') + in_.barHeightFormula + QLatin1Char('-') + in_.Dt + tail;
         if (t.size() > 30)
             t = Fmt2dec(double(in_.barHeightValue) - LeadNum(in_.Dt)) + tail.mid(1);

@@ -24,8 +24,9 @@ inline double Field_StoreyHeight(const QString& field)
     return qrt95::CalcField_Entered(field, qrt95::kStoreyHeightDigits).orZero();
 }
 
-// A dimension field (a spacing) written into a row's formula as entered: the text itself, but "0"
-// where it holds a number too large to hold (qrt95::CalcField_AsEntered).
+// A dimension field (a lap length, a rise) written into a row's formula as entered: the text
+// itself, but "0" where it holds a number too large to hold (qrt95::CalcField_AsEntered). A
+// spacing goes through qrt95::CalcField_SpacingAsEntered.
 inline QString Field_AsEntered(const QString& field) { return qrt95::CalcField_AsEntered(field); }
 
 // A value kept in single precision, 0 where it lies beyond what a Single holds.

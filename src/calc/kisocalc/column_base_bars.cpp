@@ -170,7 +170,7 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
             std::swap(L, W);
         const QString Lt = Fmt2dec(L), Wt = Fmt2dec(W);
         const ClmListHoopRec seg = k < in.mark.WcHP.size() ? in.mark.WcHP[k] : ClmListHoopRec{};
-        const QString spacing = Field_AsEntered(seg.WcHPkan);
+        const QString spacing = qrt95::CalcField_SpacingAsEntered(seg.WcHPkan);
         QString name, length;
         if (seg.WcHPkj == QStringLiteral("単線ﾌｰﾌﾟ"))
             length = Lt;

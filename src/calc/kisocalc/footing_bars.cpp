@@ -164,7 +164,7 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     const QString lengthV = haunchLength(Lv, q, s, t);
     const QString lengthH = haunchLength(Lh, r, s, t);
     if (Field_Value(along) > 100 && IsRebarDia(across) == 1) {
-        const QString pitch = QLatin1Char('@') + Field_AsEntered(along) + QStringLiteral("+1");
+        const QString pitch = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(along) + QStringLiteral("+1");
         w.add(QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV, vb::Format(r, QStringLiteral("###0.0#")) + pitch);
         w.add(QStringLiteral("横方向ﾊｶﾏ筋"), across, lengthH, vb::Format(q, QStringLiteral("###0.0#")) + pitch);
     } else {
@@ -179,7 +179,7 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
                                        : QStringLiteral("(周長= ") + t.P2 + QLatin1Char(')');
     w.add(QStringLiteral("ﾊｶﾏ端筋"), end, round, QStringLiteral("1"));
     if (end.contains(kPlus) && end.contains(QLatin1Char('-')))
-        w.add(QStringLiteral("ﾊｶﾏ鉢巻筋"), vb::Right(end, 2), round, leadText(afterPlus(end)));
+        w.add(QStringLiteral("ﾊｶﾏ鉢巻筋"), vb::Right(end, 2), round, CalcField_CountAsEntered(leadText(afterPlus(end))));
 }
 
 } // namespace calc

@@ -226,8 +226,8 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
 
     const QString vertical = L2_ + QStringLiteral("d+") + r.H;
     const BarDirection dirs[] = {
-        {WallLayout_Label(QStringLiteral("縦筋"), layout), m.VKei, r.L, Field_AsEntered(m.VKan), vertical, layout},
-        {WallLayout_Label(QStringLiteral("横筋"), layout), m.HKei, r.H, Field_AsEntered(m.HKan), head + r.L + tail, layout},
+        {WallLayout_Label(QStringLiteral("縦筋"), layout), m.VKei, r.L, qrt95::CalcField_SpacingAsEntered(m.VKan), vertical, layout},
+        {WallLayout_Label(QStringLiteral("横筋"), layout), m.HKei, r.H, qrt95::CalcField_SpacingAsEntered(m.HKan), head + r.L + tail, layout},
     };
     bool firstRow = true;
     auto addRow = [&](const BarDirection& d) {

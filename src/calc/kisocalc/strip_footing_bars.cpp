@@ -116,8 +116,10 @@ void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
     const CfKisoRec& s = strip(i);
     const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
     StripFootingEnds& e = r.ends;
-    const QString pitch = Field_AsEntered(mark.item(CFTtanKan));
-    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * Field_Value(pitch)), 10) : pitch;
+    const QString pitch = qrt95::CalcField_SpacingAsEntered(mark.item(CFTtanKan));
+    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+'))
+                  ? vb::Left(vb::NumText(2 * Field_Value(pitch)), 10)
+                  : pitch;
     const PlanEnds c = centres(s);
     e.startCentre = c.start;
     e.endCentre = c.end;
@@ -259,7 +261,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
         const QString length = m.h > 0 ? m.H + "+" + m.s1t + "+" + m.tt + "+" + m.s2t + "+" + m.H + "+15d*2"
                                        : m.H + "+" + m.B + "+" + m.H + "+15d*2";
         addRow(KisoRow_Label(QStringLiteral("ﾊｶﾏ短辺筋")), item(CFTHakKei), length,
-               P + "@" + Field_AsEntered(item(CFTHakKan)) + "+1");
+               P + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTHakKan)) + "+1");
         longitudinal(QStringLiteral("ﾊｶﾏ長辺端部筋"), CFTHakEdgKei, P, count(CFTHakEdgHon), false);
         longitudinal(QStringLiteral("ﾊｶﾏ長辺流し筋"), CFTHaktyoKei, P, count(CFTHaktyoHon), false);
     }
@@ -273,9 +275,9 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     const double faces = CalcField_Count(item(CFTtopHon));
     QString vCount;
     if (faces == 1)
-        vCount = m.Lb + "@" + Field_AsEntered(item(CFTVkan)) + "+1";
+        vCount = m.Lb + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1";
     else if (faces > 1)
-        vCount = "(" + m.Lb + "@" + Field_AsEntered(item(CFTVkan)) + "+1)*2";
+        vCount = "(" + m.Lb + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1)*2";
     addRow(KisoRow_Label(QStringLiteral("立上壁･縦筋")), item(CFTVkei), vLength, vCount);
 }
 

@@ -121,7 +121,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         const QString LF = L2 + QStringLiteral("d+") + L + QLatin1Char('+') + L2 + QLatin1Char('d');
         if (mark.RkSkHon.contains(QLatin1Char('+'))) {
             const int plus = int(mark.RkSkHon.indexOf(QLatin1Char('+')));
-            barRow(rows, name, plainNumber(mark.RkSkKei), plainNumber(mark.RkSkHon), LF, true);
+            barRow(rows, name, plainNumber(mark.RkSkKei), CalcField_CountAsEntered(mark.RkSkHon), LF, true);
             barRow(rows, QString(), mark.RkSkKei.mid(3, 2), CalcField_CountAsEntered(mark.RkSkHon.mid(plus + 1, 4)), LF, true);
         } else {
             barRow(rows, name, mark.RkSkKei, CalcField_CountAsEntered(mark.RkSkHon), LF, true);
@@ -141,13 +141,13 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         SF = QLatin1Char('(') + A + QStringLiteral("d+") + A + QStringLiteral("d)*2");
     if (mark.RkStrpKei.contains(QLatin1Char('+'))) {
         // two diameters in turn, each at twice the spacing
-        const QString P2 = PlainText(Field_Value(mark.RkStrpKan) * 2).left(4);
-        const QString name = QStringLiteral("補強Strp筋@") + P2;
-        const QString count = L + QLatin1Char('@') + P2 + QStringLiteral("+1");
+        const QString twice = PlainText(Field_Value(qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan)) * 2);
+        const QString name = QStringLiteral("補強Strp筋@") + twice.left(4);
+        const QString count = L + QLatin1Char('@') + twice + QStringLiteral("+1");
         barRow(rows, name, plainNumber(mark.RkStrpKei), count, SF, false);
         barRow(rows, name, mark.RkStrpKei.mid(3, 2), count, SF, false);
     } else {
-        const QString spacing = Field_AsEntered(mark.RkStrpKan);
+        const QString spacing = qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan);
         barRow(rows, QStringLiteral("補強Strp筋@") + spacing, mark.RkStrpKei, L + QLatin1Char('@') + spacing + QStringLiteral("+1"),
                SF, false);
     }

@@ -85,12 +85,13 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
         return;
     const qsizetype plus = kei.indexOf(QLatin1Char('+'));
     if (plus < 0) {
-        ownBarRow(rows, name, kei, hon, length, cache);
+        ownBarRow(rows, name, kei, CalcField_CountAsEntered(hon), length, cache);
         return;
     }
-    ownBarRow(rows, name, BarCount_Text(Field_Value(kei)), BarCount_Text(CalcField_Count(hon)), length, cache);
+    ownBarRow(rows, name, BarCount_Text(Field_Value(kei)), CalcField_CountAsEntered(hon), length, cache);
     const qsizetype honPlus = hon.indexOf(QLatin1Char('+'));
-    ownBarRow(rows, name, kei.mid(plus + 1, 2), honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2), length, cache);
+    ownBarRow(rows, name, kei.mid(plus + 1, 2), CalcField_CountAsEntered(honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2)), length,
+              cache);
 }
 
 // The number in the ten characters after the key; none without the key.
@@ -154,7 +155,7 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     const auto run = [&](int n) {
         const std::optional<double> L = after(name, QStringLiteral("L%1L").arg(n));
         const std::optional<double> p = after(name, QStringLiteral("p%1p").arg(n));
-        QString count = vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + Field_AsEntered(code.StrpKan);
+        QString count = vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(code.StrpKan);
         return p ? count + QLatin1Char('*') + PlainText(*p) : count;
     };
     if (name.contains(QLatin1Char('-'))) {
@@ -166,8 +167,10 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     if (name.contains(QLatin1Char('+'))) {
         const double c = after(name, QStringLiteral("ヵ所")).value_or(0);
         const double q = after(name, QStringLiteral("@")).value_or(0);
-        VoidStrp_Row(PlainText(c) + QStringLiteral("*(") + vb::Format(q, QStringLiteral("####")) + QLatin1Char('/') + code.StrpKan +
-            QLatin1Char(')'));
+        // a run of no length is "0" over the spacing: the sheet reads an empty one otherwise
+        const QString run = vb::Format(q, QStringLiteral("####"));
+        VoidStrp_Row(PlainText(c) + QStringLiteral("*(") + (run.isEmpty() ? QStringLiteral("0") : run) + QLatin1Char('/') +
+                     qrt95::CalcField_SpacingAsEntered(code.StrpKan) + QLatin1Char(')'));
     }
 }
 

@@ -70,7 +70,7 @@ void addBarPair(StairRowList& list, const QString& title, const QString& dia, co
                 const QString& W, Length length)
 {
     // a spacing too large to hold is written as the 0 it counts as
-    const QString spacing = Field_AsEntered(entered);
+    const QString spacing = qrt95::CalcField_SpacingAsEntered(entered);
     if (!dia.contains(QLatin1Char('+'))) {
         addBar(list, title, dia, length(dia), W + QLatin1Char('@') + spacing + QStringLiteral("+1"));
         return;

@@ -39,18 +39,18 @@ struct StraightRow {
 double OpeningDiagonal_Count(const DoorMark& m, int typeNo)
 {
     double n = 0;
-    const auto add = [&](const QString& count, bool used) {
+    const auto include = [&](const QString& count, bool used) {
         if (used && counted(count))
             n += CalcField_Count(count);
     };
-    add(m.BYLUhon, true);
-    add(m.BYRUhon, true);
-    add(m.BYLDhon, typeNo < 3);
-    add(m.BYRDhon, typeNo == 1);
-    add(m.BYR1hon, typeNo > 1);
-    add(m.BYL1hon, typeNo == 3);
-    add(m.BYRD3hon, typeNo > 1);
-    add(m.BYLD3hon, typeNo > 1);
+    include(m.BYLUhon, true);
+    include(m.BYRUhon, true);
+    include(m.BYLDhon, typeNo < 3);
+    include(m.BYRDhon, typeNo == 1);
+    include(m.BYR1hon, typeNo > 1);
+    include(m.BYL1hon, typeNo == 3);
+    include(m.BYRD3hon, typeNo > 1);
+    include(m.BYLD3hon, typeNo > 1);
     return n;
 }
 
@@ -180,9 +180,9 @@ void OpeningDeduct_Rows(OpeningWork& o)
             s.col(8) = r.col(8);
         }
     };
-    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, Field_AsEntered(w.VKan), QLatin1Char('-') + height,
+    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, qrt95::CalcField_SpacingAsEntered(w.VKan), QLatin1Char('-') + height,
          width, true);
-    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, Field_AsEntered(w.HKan), QLatin1Char('-') + width,
+    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, qrt95::CalcField_SpacingAsEntered(w.HKan), QLatin1Char('-') + width,
          height, false);
 }
 

@@ -106,8 +106,8 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     const WallRec& wall = floor_.walls[size_t(w.index - 1)];
     // the mark as the rows take it: a spacing too large to hold is written as 0
     WallListRecord m = lists_.walls[size_t(w.listIndex - 1)];
-    m.VKan = Field_AsEntered(m.VKan);
-    m.HKan = Field_AsEntered(m.HKan);
+    m.VKan = qrt95::CalcField_SpacingAsEntered(m.VKan);
+    m.HKan = qrt95::CalcField_SpacingAsEntered(m.HKan);
     const QString& layout = m.Haikin;
     const QString& L = w.lenText;
     QString& H = w.h.heightText;

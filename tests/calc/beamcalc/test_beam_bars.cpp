@@ -3,6 +3,7 @@
 #include "beamcalc_fixture.h"
 #include "calc/beamcalc/beam_main_bars_memo.h"
 #include "shared/model/rebar/beam_supports.h"
+#include "support/sheet_count_expect.h"
 
 using namespace beamtest;
 using namespace calc;
@@ -287,6 +288,28 @@ TEST(BeamStirrups, DownturnedBeamGetsItsReinforcingBarsAndStirrups)
         m.RkStrpKan = QStringLiteral("200");
         EXPECT_EQ(rowsOf(throughColumns({spanBeam("G1H-150")}, {m})), c.rows);
     }
+}
+
+// The downturn's stirrups read on the sheet as at the spacing the calculation counts, for one
+// diameter and a pair at twice it.
+TEST(BeamStirrups, DownturnStirrupCountsReadOnTheSheetAsTheSpacingCounted)
+{
+    const auto counts = [](const char* dia, const QString& spacing) {
+        settings("1");
+        qrt95::BeamMarkRecord m = mark(QStringLiteral("G1H-150"));
+        m.RkStrpKei = QString::fromUtf8(dia);
+        m.RkStrpKan = spacing;
+        QStringList out;
+        for (const QString& row : rowsOf(throughColumns({spanBeam("G1H-150")}, {m})))
+            out << row.section(QLatin1Char('|'), 2, 2);
+        return out;
+    };
+    for (const char* dia : {"10", "10+13"})
+        for (const sheetcount::SpacingCase& c : sheetcount::kSpacings) {
+            SCOPED_TRACE(std::string(dia) + " " + c.stored);
+            const QStringList written = counts(dia, QString::fromUtf8(c.stored)), want = counts(dia, c.counted);
+            sheetcount::expectReadsAsCounted(written, want);
+        }
 }
 
 TEST(BeamStirrups, WebBarsBeyondACountCellAreNone)

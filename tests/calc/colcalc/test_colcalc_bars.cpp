@@ -2,6 +2,8 @@
 // the top hook, base and head bars and their joint counts.
 #include "calc/colcalc/colcalc_bars.h"
 #include "colcalc_test_rows.h"
+#include "shared/model/formula/number_reading.h"
+#include "support/sheet_count.h"
 
 #include <gtest/gtest.h>
 
@@ -250,4 +252,53 @@ TEST(ColumnBars, BeamAboveItsOwnDepthLeavesTheFullClearHeight)
     // 15d of D19 = 0.285.
     expectRows(rows, {{pad(24, QStringLiteral("柱脚筋")), "19", "(3.50-0)/2+15d", "", "4", 2.035, 4}});
     EXPECT_FLOAT_EQ(in.D, 0);
+}
+
+// Every count cell of the main, base, head and sub bars reads on the sheet as the calculation
+// counted the mark's fields: a count the sheet would read as a formula ("4*5000": 20000 bars) is
+// written as counted, one no count cell holds as 0; a storey split by the marks above and below
+// takes their whole counts, and a count below 0 in them holds no bar.
+TEST(ColumnBars, EveryCountCellReadsOnTheSheetAsCounted)
+{
+    struct Case {
+        const char* count;     // the field under test, in turn the base, head, main and sub count
+        const char* other;     // the base count below and the head count above
+        const char* written;   // the count cell of the head bars' only row, "" for none
+    } cases[] = {
+        {"4", "", "4"},          {"4*5000", "", "4"},     {"4+99999", "", "4"},   {"12345", "", ""},
+        {"1e3", "", ""},         {"４", "", "4"},         {"2.5", "", "2.5"},     {"4 ", "", "4 "},
+        {"4*5000", "1.4+2", ""}, {"4", "-0012", ""},      {"6", "2*3", ""},
+    };
+    const auto sheetSum = [](const ClmBarRowList& rows, const QString& label) {
+        double n = 0;
+        for (const ClmBarRow& r : rows)
+            if (r.title.endsWith(label))
+                n += sheetcount::sheetCount(r.count);
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        ClmBarInput in = column("12", "12", "12");
+        for (ClmMarkBars* m : {&in.self, &in.upper, &in.lower})
+            m->baseDia = m->headDia = m->subDia = QStringLiteral("22");
+        in.self.baseCount = in.self.headCount = in.self.subCount = QString::fromUtf8(c.count);
+        in.lower.headCount = in.upper.baseCount = QString::fromUtf8(c.other);
+        ClmBarRowList rows;
+        ClmBar_Rows(in, rows);
+        const double counted = qrt95::CalcField_Count(in.self.baseCount);
+        for (const char* label : {"柱脚筋", "柱頭筋", "副筋"}) {
+            SCOPED_TRACE(label);
+            const double n = sheetSum(rows, QString::fromUtf8(label));
+            if (counted > 0)
+                EXPECT_TRUE(sheetcount::sameCount(n, counted) || sheetcount::sameCount(n, ClmWholeCount(in.self.baseCount)))
+                    << n;
+            else
+                EXPECT_EQ(n, 0);
+        }
+        for (const ClmBarRow& r : rows) {
+            if (*c.written && r.title.endsWith(QStringLiteral("柱頭筋"))) {
+                EXPECT_EQ(r.count, c.written);
+            }
+        }
+    }
 }

@@ -1,6 +1,9 @@
 // Hoop rows of ordinary columns by hoop type, and the diamond hoop rows that follow them.
 #include "calc/colcalc/colcalc_hoops.h"
 #include "colcalc_test_rows.h"
+#include "support/sheet_count_expect.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -192,4 +195,37 @@ TEST(ColumnHoops, OrdinaryColumnHoopsAfterItsBars)
                       {pad(16, QStringLiteral("仕口通常ﾌｰﾌﾟ筋")), "13", " 2.40", "", kJointCount, 2.40, 6},
                       {pad(20, QStringLiteral("通常ﾌｰﾌﾟ筋")), "10", " 2.40", "", kMainCount, 2.40, 31},
                       {pad(20, QStringLiteral("×ﾀﾞｲﾔﾌｰﾌﾟ")), "10", "0.85*2", "", "(3.50+0.15)@200+1", 1.70, 20}});
+}
+
+// Every hoop count and leg length reads on the sheet as the rows of the spacings and leg counts
+// the calculation counts, in every hoop type and in the diamond hoops: a spacing or count the
+// sheet would read as a formula or not at all is written as counted.
+TEST(ColumnHoops, EveryCountCellReadsOnTheSheetAsCounted)
+{
+    const auto cells = [](ClmHoopInput in) {
+        ClmBarRowList rows;
+        ClmHoop_Rows(in, rows);
+        QStringList out;
+        for (const ClmBarRow& r : rows)
+            out << r.count << r.length;
+        return out;
+    };
+    const struct {
+        const char* stored;
+        const char* counted;
+    } legs[] = {{"4*5000", "4"}, {"3+99999", "3"}, {"４", "4"}, {"1e3", "0"}, {"4", "4"}};
+    for (const char* type : {"通常", "縦横指定", "ｽﾊﾟｲﾗﾙ", "中子入ｽﾊﾟｲﾗﾙ", "ウルボン縦横指定"})
+        for (const sheetcount::SpacingCase& c : sheetcount::kSpacings)
+            for (const auto& n : legs) {
+                SCOPED_TRACE(std::string(type) + " " + c.stored + " " + n.stored);
+                ClmHoopInput in = column(QString::fromUtf8(type));
+                in.diamond = {QStringLiteral("*"), QStringLiteral("10"), QString(), QString()};
+                ClmHoopInput counted = in;
+                in.mainPitch = in.jointPitch = in.diamond.pitch = QString::fromUtf8(c.stored);
+                counted.mainPitch = counted.jointPitch = counted.diamond.pitch = c.counted;
+                in.vCount = in.hCount = QString::fromUtf8(n.stored);
+                counted.vCount = counted.hCount = n.counted;
+                const QStringList written = cells(in), want = cells(counted);
+                sheetcount::expectReadsAsCounted(written, want);
+            }
 }

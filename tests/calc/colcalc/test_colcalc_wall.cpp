@@ -6,6 +6,7 @@
 #include "colcalc_test_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/geom/geom_tolerance.h"
+#include "support/sheet_count_expect.h"
 
 #include <gtest/gtest.h>
 
@@ -304,6 +305,27 @@ TEST_F(StraightWallColumn, TwoDiametersAlternateAtTwiceTheSpacing)
     const QString count = QStringLiteral("(3.50-0.70)@ 300-1");   // 9.33 → 10, less 1
     expectRows(rows, {{pad(6, QStringLiteral("普通ﾌｰﾌﾟ(1.00×0.25)@150")), "13", "(1.00+0.25)*2", " 0", count, 2.50, 9},
                       {"", "10", "(1.00+0.25)*2", " 0", count, 2.50, 9}});
+}
+
+// A segment's hoop count reads on the sheet as at the spacing the calculation counts, for one
+// diameter and a pair at twice it.
+TEST_F(StraightWallColumn, HoopCountReadsOnTheSheetAsTheSpacingCounted)
+{
+    const auto counts = [this](const char* dia, const QString& pitch) {
+        WallHoopInput in = hoops("普通ﾌｰﾌﾟ", dia);
+        in.segment.pitch = pitch;
+        ClmBarRowList rows;
+        WallPart_Hoop_Rows(in, rows, qrt95::noCalcMarks());
+        QStringList out;
+        for (const ClmBarRow& r : rows)
+            out << r.count;
+        return out;
+    };
+    for (const char* dia : {"13", "13+10"})
+        for (const sheetcount::SpacingCase& c : sheetcount::kSpacings) {
+            SCOPED_TRACE(std::string(dia) + " " + c.stored);
+            sheetcount::expectReadsAsCounted(counts(dia, QString::fromUtf8(c.stored)), counts(dia, c.counted));
+        }
 }
 
 TEST_F(StraightWallColumn, HoopLineNeverDrawnAgainstACurvedNeighbour)

@@ -5,6 +5,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include "shared/model/formula/sheet_text.h"
+#include "support/sheet_count_expect.h"
 
 #include <functional>
 
@@ -412,7 +413,8 @@ TEST(ColumnBaseHoops, OuterHoopCountedOverTheBaseHeightOnABeam)
 
 // A wall column W1 of one 300 x 1200 part (first edge the short one) on a strip footing.
 ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const char* shape = "普通ﾌｰﾌﾟ",
-                            bool onBeam = false, const char* subCount = "4", const char* anchorage = "40")
+                            bool onBeam = false, const char* subCount = "4", const char* anchorage = "40",
+                            const char* spacing = "150")
 {
     KisoFloor f;
     f.floor = 1;
@@ -429,7 +431,7 @@ ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const 
     qrt95::ClmListHoopRec seg;
     seg.WcHPkj = QString::fromUtf8(shape);
     seg.WcHPkei = QStringLiteral("10");
-    seg.WcHPkan = QStringLiteral("150");
+    seg.WcHPkan = QString::fromUtf8(spacing);
     seg.WcHKhon = QString::fromUtf8(subCount);
     seg.WcHKkei = QStringLiteral("13");
     m.WcHP = {seg};
@@ -502,6 +504,34 @@ TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
         EXPECT_EQ(wallColumn({C{0, 0, "4", "22"}}, "７形ﾌｰﾌﾟ", false, "4", held).groups.types[0].rows.last().col(kKisoLength),
                   "(1.20+0.30+0d)*2")
             << held;
+}
+
+// Every hoop count and leg length of a column base reads on the sheet as the rows of the spacing
+// the calculation counts, in every hoop type and in a wall column's hoop segment.
+TEST(ColumnBaseHoops, EveryCountCellReadsOnTheSheetAsTheSpacingCounted)
+{
+    const auto cells = [](const QVector<std::array<QString, 3>>& rows) {
+        QStringList out;
+        for (const auto& r : rows)
+            out << r[1] << r[2];
+        return out;
+    };
+    const auto segment = [](const ColumnBaseResult& r) {
+        QStringList out;
+        for (const qrt95::CalcRow& x : r.groups.types[0].rows)
+            out << x.col(kKisoCount);
+        return out;
+    };
+    using C = qrt95::ClmListCornerRec;
+    for (const sheetcount::SpacingCase& c : sheetcount::kSpacings) {
+        SCOPED_TRACE(c.stored);
+        for (const char* type : {"通常", "ｽﾊﾟｲﾗﾙ", "縦横指定", "ウルボン縦横指定", "中子入ｽﾊﾟｲﾗﾙ"}) {
+            SCOPED_TRACE(type);
+            sheetcount::expectReadsAsCounted(cells(hoops(type, "3", "4", c.stored)), cells(hoops(type, "3", "4", c.counted)));
+        }
+        sheetcount::expectReadsAsCounted(segment(wallColumn({C{0, 0, "4", "22"}}, "普通ﾌｰﾌﾟ", false, "4", "40", c.stored)),
+                                         segment(wallColumn({C{0, 0, "4", "22"}}, "普通ﾌｰﾌﾟ", false, "4", "40", c.counted)));
+    }
 }
 
 TEST(ColumnBaseSheet, IdenticalColumnBasesShareOneType)

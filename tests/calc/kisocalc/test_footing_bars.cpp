@@ -1,6 +1,7 @@
 #include "calc/kisocalc/footing_bars.h"
 
 #include "kisocalc_test_data.h"
+#include "support/sheet_count.h"
 
 #include <cmath>
 
@@ -195,4 +196,42 @@ TEST(FootingBars, DiagonalHooksAboveThirteenAndOutlinesOfOtherThanFourEdges)
                 {pad(19, "横方向ﾊｶﾏ筋"), "13", "", " 0", "2.0@200+1", 0, 11},
                 {pad(23, "ﾊｶﾏ端筋"), "13+2-10", "(周長= 10.00)", " 1", "1", 10, 1},
                 {pad(21, "ﾊｶﾏ鉢巻筋"), "10", "(周長= 10.00)", " 1", "2", 10, 2}});
+}
+
+// Each count cell and spacing reads on the sheet as the calculation counted the mark's field: a
+// text the sheet would read as a formula is written as counted, a tie-bar count no count cell
+// holds as 0 (its four digits, as every other count of the footing).
+TEST(FootingBars, EveryCountCellReadsOnTheSheetAsCounted)
+{
+    struct Case {
+        Bars bars;
+        const char* row;       // the row's label
+        const char* written;   // its count cell
+        double counted;
+    } cases[] = {
+        {{"4*5000", "13", "12", "16"}, "ﾍﾞｰｽ縦筋", "4", 4},
+        {{"4+99999", "13", "12", "16"}, "ﾍﾞｰｽ縦筋", "4", 4},
+        {{"10", "13", "12", "16", "3*5000", "16"}, "ﾍﾞｰｽ斜筋", "3", 3},
+        {{"10", "13", "12", "16", "0", "16", "13", "200*5000"}, "縦方向ﾊｶﾏ筋", "3.0@200+1", 16},
+        {{"10", "13", "12", "16", "0", "16", "13", "２００"}, "横方向ﾊｶﾏ筋", "2.0@200+1", 11},
+        {{"10", "13", "12", "16", "0", "16", "13", "200", "13+12345-10"}, "ﾊｶﾏ鉢巻筋", "0", 0},
+        {{"10", "13", "12", "16", "0", "16", "13", "200", "13+4*5-10"}, "ﾊｶﾏ鉢巻筋", "4", 4},
+        {{"10", "13", "12", "16", "0", "16", "13", "200", "13+2-10"}, "ﾊｶﾏ鉢巻筋", "2", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const qrt95::KisoRec f = footing("F1", kFooting);
+        const qrt95::DksListRec m = barMark(c.bars);
+        const FootingSection s{f, m, kElementName, 0.36f};
+        KisoRows rows;
+        FootingBar_Rows(s, FootingConcForm_Rows(s, rows), rows);
+        bool found = false;
+        for (int r = 1; r <= rows.barCount; ++r)
+            if (!found && rows.at(r, kKisoBarName).endsWith(QString::fromUtf8(c.row))) {
+                found = true;
+                EXPECT_EQ(rows.at(r, kKisoCount), c.written);
+                EXPECT_TRUE(sheetcount::readsAsCount(rows.at(r, kKisoCount), c.counted)) << rows.at(r, kKisoCount).toStdString();
+            }
+        EXPECT_TRUE(found);
+    }
 }

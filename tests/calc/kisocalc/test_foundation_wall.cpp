@@ -2,6 +2,7 @@
 
 #include "kisocalc_test_data.h"
 #include "shared/model/rebar/wall_list_keys.h"
+#include "support/sheet_count_expect.h"
 
 using namespace calc;
 using namespace kisotest;
@@ -226,6 +227,28 @@ TEST(FoundationWall, BarRowsByLayoutDiameterAndEnds)
             EXPECT_EQ(r.rows.at(i, kKisoJoints).trimmed(), e.joints) << c.what << " row " << i;
         }
     }
+}
+
+// Every count cell of a foundation wall reads on the sheet as the rows of the spacings the
+// calculation counts, in one and two layers, for one diameter and alternating ones.
+TEST(FoundationWall, EveryCountCellReadsOnTheSheetAsTheSpacingCounted)
+{
+    const qrt95::WallRec w = floorSet().walls[0];
+    const auto counts = [](const qrt95::WallListRecord& m) {
+        const FoundationWallRows r = calcWall(floorSet(), {m}, settings("1"));
+        QStringList out;
+        for (int i = 1; i <= r.rows.barCount; ++i)
+            out << r.rows.at(i, kKisoCount);
+        return out;
+    };
+    for (const sheetcount::SpacingCase& c : sheetcount::kSpacings)
+        for (const char* layout : {"1", "2"})
+            for (const char* dia : {"13", "1013"}) {
+                SCOPED_TRACE(std::string(c.stored) + " layout " + layout + " " + dia);
+                const QStringList written = counts(wallMark(w, layout, dia, c.stored, dia, c.stored));
+                const QStringList want = counts(wallMark(w, layout, dia, c.counted, dia, c.counted));
+                sheetcount::expectReadsAsCounted(written, want);
+            }
 }
 
 TEST(FoundationWall, WallWithoutListMarkGetsNamedRowsOnly)

@@ -1,5 +1,6 @@
 // The ends of strip footings and their reinforcement rows.
 #include "strip_footing_fixture.h"
+#include "support/sheet_count.h"
 
 using namespace calc;
 using namespace striptest;
@@ -390,5 +391,50 @@ TEST(StripFootingBars, ValuesNoEntryCouldHaveWrittenCountAs0)
                              t.contains("E+"))
                     << col << " " << t.toStdString();
             }
+    }
+}
+
+// Each spacing and count of a wall strip reads on the sheet as the calculation counted it: a
+// spacing the sheet would read as a formula ("3*5000": 6.00@3*5000+1, ten million bars) is written
+// as the number the calculation reads, one of no number as the spacing of 0; a plain one as typed.
+TEST(StripFootingBars, EveryCountCellAndSpacingReadsOnTheSheetAsCounted)
+{
+    const struct {
+        CftItem item;
+        const char* value;
+        const char* row;
+        const char* count;
+        const char* counted;   // the formula at the calculation's own numbers
+    } cases[] = {
+        {CFTtanKan, "3*5000", "ﾍﾞｰｽ短主筋", "6.00@3+1", "6.00@3+1"},
+        {CFTtanKan, "4+99999", "ﾍﾞｰｽ短主筋", "6.00@4+1", "6.00@4+1"},
+        {CFTtanKan, "10-99999+8-13", "ﾍﾞｰｽ短主筋", "6.00@10+1", "6.00@10+1"},
+        {CFTtanKan, "２００", "ﾍﾞｰｽ短主筋", "6.00@200+1", "6.00@200+1"},
+        {CFTtanKan, "200", "ﾍﾞｰｽ短主筋", "6.00@200+1", "6.00@200+1"},
+        {CFTtanKan, "0200", "ﾍﾞｰｽ短主筋", "6.00@0200+1", "6.00@200+1"},
+        {CFTtanKan, "", "ﾍﾞｰｽ短主筋", "6.00@0+1", "6.00@0+1"},
+        {CFTVkan, "3*5000", "立上壁･縦筋", "6.00@3+1", "6.00@3+1"},
+        {CFTVkan, "4+99999", "立上壁･縦筋", "6.00@4+1", "6.00@4+1"},
+        {CFTVkan, "1e3", "立上壁･縦筋", "6.00@0+1", "6.00@0+1"},
+        {CFTHakKan, "3*5000", "ﾊｶﾏ短辺筋", "6.00@3+1", "6.00@3+1"},
+        {CFTHakKan, "10-99999+8-13", "ﾊｶﾏ短辺筋", "6.00@10+1", "6.00@10+1"},
+        {CFTHhon, "2*5000", "立上壁長腹筋", "2", "2"},
+        {CFTtopHon, "1+9999", "立上壁長上端筋", "1", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.value);
+        FloorData d;
+        d.strips = {StripX("f1", 1000, 7000, 1000)};
+        d.list = {withItems(WallMark("01+f1"), {{CFTHakKei, "13"}, {CFTHakKan, "250"}})};
+        d.list[0].item(c.item) = QString::fromUtf8(c.value);
+        const StripFootingResult r = d.run().front();
+        bool found = false;
+        for (int k = 1; k <= r.rows.barCount; ++k)
+            if (!found && r.rows.at(k, kKisoBarName).endsWith(QString::fromUtf8(c.row))) {
+                found = true;
+                EXPECT_EQ(r.rows.at(k, kKisoCount), c.count);
+                EXPECT_TRUE(sheetcount::readsAsFormula(r.rows.at(k, kKisoCount), c.counted)) << r.rows.at(k, kKisoCount).toStdString();
+            }
+        EXPECT_TRUE(found);
     }
 }

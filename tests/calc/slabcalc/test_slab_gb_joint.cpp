@@ -5,6 +5,7 @@
 
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "support/sheet_count_expect.h"
 
 #include <gtest/gtest.h>
 
@@ -524,6 +525,32 @@ TEST(SlabJointBars, ReceivingBarsAndStirrupsFromTheBeamMark)
             EXPECT_EQ(rows.at(row, kSlabBarJoints).isEmpty(), c.bars[k].name.contains("Strp")) << row;
         }
     }
+}
+
+// The joint's stirrups read on the sheet as at the spacing the calculation counts, for one
+// diameter and a pair at twice it.
+TEST(SlabJointBars, StirrupCountsReadOnTheSheetAsTheSpacingCounted)
+{
+    const SlabBeamStrip strip{"FG1", line(0, 200, 6000, 200), line(0, -200, 6000, -200)};
+    const auto counts = [&](const char* dia, const QString& pitch) {
+        BeamMarkRecord m = groundBeamMark();
+        m.RkSkHon.clear();
+        m.RkStrpKei = QString::fromUtf8(dia);
+        m.RkStrpKan = pitch;
+        m.RkStrpAnkL = QStringLiteral("L2");
+        SlabRows rows;
+        SlabJoint_BarRows(strip, m, 0.85f, 0.15f, "40", rows);
+        QStringList out;
+        for (int k = 1; k <= rows.count(SlabRows::Bars); ++k)
+            out << rows.at(k, kSlabBarCount);
+        return out;
+    };
+    for (const char* dia : {"10", "10+13"})
+        for (const sheetcount::SpacingCase& c : sheetcount::kSpacings) {
+            SCOPED_TRACE(std::string(dia) + " " + c.stored);
+            const QStringList written = counts(dia, QString::fromUtf8(c.stored)), want = counts(dia, c.counted);
+            sheetcount::expectReadsAsCounted(written, want);
+        }
 }
 
 TEST_F(SlabEdgeRowsTest, PerimeterFormworkOnlyAlongFreeEdges)

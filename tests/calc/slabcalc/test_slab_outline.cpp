@@ -9,6 +9,7 @@
 #include "calc/slabcalc/slab_void.h"
 
 #include "slabcalc/slab_fixture.h"
+#include "support/sheet_count.h"
 
 #include <algorithm>
 #include <array>
@@ -640,6 +641,62 @@ TEST(SlabVoidStirrups, ARowATubeRunOrOneOverTheCushions)
             EXPECT_EQ(rows.at(int(k + 1), kSlabBarLength), c.length) << c.name;
             EXPECT_FALSE(rows.at(int(k + 1), kSlabBarDia).isEmpty());
         }
+    }
+}
+
+// The void stirrups' spacing and the cantilever end bars' counts read on the sheet as the
+// calculation counted them, in both forms of the void slab's name: a spacing no entry writes is
+// the spacing of 0 (a formula the sheet cannot evaluate, as a spacing of 0), a count the sheet
+// would read as a formula is written as counted.
+TEST(SlabVoidStirrups, SpacingsAndCountsReadOnTheSheetAsCounted)
+{
+    const struct {
+        const char* name;
+        const char* mark;
+        const char* count;
+        const char* counted;   // the formula at the calculation's own numbers
+    } cases[] = {
+        {"VS1+0.0294@600ヵ所12", "T3K10A200", "12*(600/200)", "12*(600/200)"},
+        {"VS1+0.0294@600ヵ所12", "T3K10A1e3", "12*(600/0)", "12*(600/0)"},
+        {"VS1+0.0294@600ヵ所12", "T3K10A&H10", "12*(600/0)", "12*(600/0)"},
+        {"VS1+0.0294@ヵ所12", "T3K10A+1", "12*(0/+1)", "0"},
+        {"VS1-150@500L1L4.5", "T2K13A1e3", "4.5@0", "4.5@0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + c.mark);
+        SlabRows rows;
+        SlabRebar_VoidStirrups(c.name, mark(QString(c.name) + c.mark, "250"), "0.250", rows);
+        ASSERT_EQ(rows.count(SlabRows::Bars), 1);
+        EXPECT_EQ(rows.at(1, kSlabBarCount), c.count);
+        EXPECT_TRUE(sheetcount::readsAsFormula(rows.at(1, kSlabBarCount), c.counted));
+    }
+
+    CalcOutline o;
+    o.span1Text = "4.50";
+    o.span2Text = "6.00";
+    const struct {
+        const char* kei;
+        const char* hon;
+        std::vector<QString> counts;
+    } ends[] = {
+        {"13", "4*5000", {"4", "2"}},
+        {"13", "4+99999", {"4", "2"}},
+        {"13+16", "2*5000+3", {"2", "3", "2"}},
+        {"13+16", "2+3*5000", {"2", "3", "2"}},
+        {"13", "12345", {"2"}},
+    };
+    for (const auto& c : ends) {
+        SCOPED_TRACE(std::string(c.kei) + " " + c.hon);
+        qrt95::JobSettings s;
+        s.cSlabBotKei = c.kei;
+        s.cSlabBotHon = c.hon;
+        s.cSlabTopKei = "10";
+        s.cSlabTopHon = "2";
+        SlabRows rows;
+        SlabRebar_CantileverBars("CS1", o, "40", s, rows);
+        ASSERT_EQ(rows.count(SlabRows::Bars), int(c.counts.size()));
+        for (int k = 1; k <= rows.count(SlabRows::Bars); ++k)
+            EXPECT_EQ(rows.at(k, kSlabBarCount), c.counts[size_t(k - 1)]) << k;
     }
 }
 

@@ -220,7 +220,8 @@ TEST(StairBars, LapsOfTheFloorWithTheTopStoreyAndZeroFallingBack)
 
 // The step-bar count per step, as the list holds it, is written so that the sheet reads the
 // number of bars the calculation counts: a count no count cell holds, or one in a form no entry
-// writes, is 0 bars; spacings in such a form are written as the 0 they count as.
+// writes, is 0 bars; spacings in such a form are written as the 0 they count as, and one the
+// sheet would read otherwise than the calculation as the number it counts as.
 TEST(StairBars, TheStepBarCountReadsOnTheSheetAsItIsCounted)
 {
     const struct {
@@ -235,6 +236,11 @@ TEST(StairBars, TheStepBarCountReadsOnTheSheetAsItIsCounted)
         {"1e3", "2e2", "0*12", "1.20@0+1", 0},
         {"3*5000", "200", "3*12", "1.20@200+1", 36},
         {"&H10", "200", "0*12", "1.20@200+1", 0},
+        // a spacing the sheet would read as a formula is written as the number it counts as
+        {"3", "3*5000", "3*12", "1.20@3+1", 36},
+        {"3", "4+99999", "3*12", "1.20@4+1", 36},
+        {"3", "２００", "3*12", "1.20@200+1", 36},
+        {"3", "", "3*12", "1.20@0+1", 36},
     };
     const qrt95::FormulaQuietScope quiet;
     for (const auto& c : cases) {

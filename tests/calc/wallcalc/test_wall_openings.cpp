@@ -7,6 +7,7 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
+#include "support/sheet_count_expect.h"
 
 #include <algorithm>
 
@@ -288,6 +289,35 @@ TEST(WallOpeningRows, WallBarsCutOverWidthAndEquivalentHeight)
             EXPECT_EQ(value(got.back().count), c.hCount);
         }
     }
+}
+
+// The bars an opening cuts from its wall read on the sheet as at the wall's spacings as the
+// calculation counts them, in one and two layers, for one diameter and alternating ones.
+TEST(WallOpeningBars, DeductedCountsReadOnTheSheetAsTheSpacingCounted)
+{
+    const auto counts = [](const char* layers, const char* dia, const QString& spacing) {
+        DoorMark m = entry("AW", "001", "", "1", "1800", "2100").mark;
+        qrt95::WallListRecord w = listMark(wall(QString(), 180, 0, 0, 6000, 0), 1, q(layers), q(dia), q(dia));
+        w.VKan = w.HKan = spacing;
+        OpeningWork o;
+        o.symbol = q("AW");
+        o.number = q("1");
+        o.entry = &m;
+        o.wallEntry = &w;
+        o.size = OpeningSizes_Of(m);
+        OpeningDeduct_Rows(o);
+        QStringList out;
+        for (const BarCells& b : barCells(o))
+            out << b.count;
+        return out;
+    };
+    for (const char* layers : {"1", "2"})
+        for (const char* dia : {"13", "1013"})
+            for (const sheetcount::SpacingCase& c : sheetcount::kSpacings) {
+                SCOPED_TRACE(std::string(layers) + " " + dia + " " + c.stored);
+                const QStringList written = counts(layers, dia, QString::fromUtf8(c.stored)), want = counts(layers, dia, c.counted);
+                sheetcount::expectReadsAsCounted(written, want);
+            }
 }
 
 TEST(WallOpeningFloor, DoorWindowAndSpandrelWallBecomeTypesOfTheSheet)

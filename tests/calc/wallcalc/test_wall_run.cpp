@@ -274,6 +274,30 @@ TEST_F(WallRun, SpacingTooLargeToHoldIsListedAsASpacingOf0)
         }
 }
 
+// A spacing the sheet would read as a formula ("3*5000": a run at 3 mm, then 5000 times as many
+// bars) is written as the number the calculation counts, for one diameter and at twice it for two.
+TEST_F(WallRun, SpacingReadAsAFormulaIsWrittenAsCounted)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    using Text = QString qrt95::WallListRecord::*;
+    for (const auto& [spacing, dia] : {std::pair<Text, Text>{&qrt95::WallListRecord::VKan, &qrt95::WallListRecord::VKei},
+                                       {&qrt95::WallListRecord::HKan, &qrt95::WallListRecord::HKei}})
+        for (const auto& [diameters, written] : {std::pair<QString, const char*>{QStringLiteral("13"), "@300+"},
+                                                 {QStringLiteral("1013"), "@600+"}}) {
+            SCOPED_TRACE(diameters.toStdString());
+            ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}));
+            qrt95::WallListRecord m = listMark(spanWall());
+            m.*dia = diameters;
+            m.*spacing = QStringLiteral("300*5000");
+            ASSERT_TRUE(qrt95::WallList_Write({m}).ok());
+            const CalcRunResult run = WallCalc_Run();
+            ASSERT_TRUE(run.completed);
+            const QString sheet = read("WALL_CT01.d8e");
+            EXPECT_FALSE(sheet.contains("*5000"));
+            EXPECT_TRUE(sheet.contains(written)) << sheet.toStdString();
+        }
+}
+
 TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
 {
     // each list promises three marks and holds half of one: the message names the floor, the

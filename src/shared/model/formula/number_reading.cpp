@@ -78,11 +78,6 @@ qsizetype numberEnd(QStringView s)
     return r.i;
 }
 
-bool holdsDigit(QStringView s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar c) { return asciiDigit(vb::NumberChar_Narrow(c)); });
-}
-
 } // namespace
 
 bool StoredNumber_Damaged(QStringView s, int wholeDigits, DMark d)
@@ -128,6 +123,35 @@ bool StoredNumber_IsPlain(QStringView s)
     }
     return digit;
 }
+
+namespace {
+
+// The significant digits a sheet's formula reads as Val reads them (a double's).
+constexpr int kSheetDigits = 15;
+
+// Whether a sheet reads the stored text as the calculation counts it: a plain decimal of no more
+// significant digits than kSheetDigits (leading zeros and the fraction's trailing zeros not
+// counted), with no blank but spaces (the sheet evaluates a sign after a tab or a line break,
+// "\t+9999.49999999999" as 9999.5).
+bool readsAsTyped(QStringView stored)
+{
+    if (!StoredNumber_IsPlain(stored) ||
+        std::any_of(stored.begin(), stored.end(), [](QChar c) { return c.isSpace() && c != QLatin1Char(' '); }))
+        return false;
+    const QStringView t = stored.trimmed();
+    qsizetype first = 0, last = t.size();
+    while (first < last && !(asciiDigit(t[first]) && t[first] != QLatin1Char('0')))
+        ++first;
+    if (t.contains(QLatin1Char('.')))
+        while (last > first && (t[last - 1] == QLatin1Char('0') || t[last - 1] == QLatin1Char('.')))
+            --last;
+    int digits = 0;
+    for (qsizetype i = first; i < last; ++i)
+        digits += asciiDigit(t[i]) ? 1 : 0;
+    return digits <= kSheetDigits;
+}
+
+} // namespace
 
 double Entry_Number(QStringView typed) { return vb::Val(typed); }
 
@@ -194,22 +218,46 @@ QString CalcField_CountAsEntered(const QString& stored)
     const FieldNumber f = CalcField_Entered(stored);
     if (f.tooLarge() || f.damaged())
         return QStringLiteral("0");
-    if (f.none())   // no count: as it stands where the sheet finds no number in it either ("", "x")
-        return holdsDigit(stored) ? QStringLiteral("0") : stored;
-    if (StoredNumber_IsPlain(stored)) {
+    if (f.none())   // no count: an empty field as it stands, any other text the 0 it counts as
+        return stored.trimmed().isEmpty() ? stored : QStringLiteral("0");
+    if (readsAsTyped(stored)) {
         if (CalcField_Count(stored) == 0 && f.value != 0)
             return QStringLiteral("0");
         return stored;
     }
     // a text the sheet would read otherwise than Val ("3*5000", "4+2", "３"): the count it counts
-    // as; a mixed count is split by its reader before it is written
-    return PlainText(CalcField_Count(stored));
+    // as; a mixed count is split by its reader before it is written. Its fifteen digits may round
+    // it across a half ("9999.499999999998x" as "9999.5", which no count cell holds): then the
+    // seventeen that give it back.
+    const double n = CalcField_Count(stored);
+    const QString counted = PlainText(n);
+    if (std::nearbyint(CalcField_Entered(counted).value) == std::nearbyint(n))
+        return counted;
+    const int whole = std::max(1, int(std::floor(std::log10(std::fabs(n)))) + 1);   // |n| is at least a half
+    QString exact = QString::number(n, 'f', std::max(0, 17 - whole));
+    while (exact.contains(QLatin1Char('.')) && (exact.endsWith(QLatin1Char('0')) || exact.endsWith(QLatin1Char('.'))))
+        exact.chop(1);
+    return exact;
 }
 
 QString CalcField_AsEntered(const QString& stored)
 {
     const FieldNumber f = CalcField_Entered(stored);
     return f.tooLarge() || f.damaged() ? QStringLiteral("0") : stored;
+}
+
+QString CalcField_SpacingAsEntered(const QString& stored)
+{
+    const FieldNumber f = CalcField_Entered(stored);
+    // no number ("", "x") is the spacing of 0 it counts as: the sheet would read a run "@" an
+    // empty spacing as the run over the term after it
+    if (!f.isNumber())
+        return QStringLiteral("0");
+    if (readsAsTyped(stored))
+        return stored;
+    // the number as counted, "0" where its digits make no spacing an entry writes ("1D99")
+    const QString counted = PlainText(f.value);
+    return StoredNumber_IsPlain(counted) && !StoredNumber_Damaged(counted) ? counted : QStringLiteral("0");
 }
 
 double FileField_Number(QStringView field) { return vb::FieldVal(field); }

@@ -22,10 +22,12 @@
 // | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
 // |                   | corners, hoop legs)                        |               | count beyond 4 digits or |
 // |                   |                                            |               | a damaged one)           |
-// | CalcField_        | stored dimension (a spacing) a calculation | as entered    | "0" (a damaged one too)  |
-// |   AsEntered       | writes into a row's formula as entered     |               |                          |
-// | CalcField_Count-  | stored count a calculation writes into a   | as entered    | "0" (a damaged one too); |
-// |   AsEntered       | count cell                                 |               | "3*5000" as "3"          |
+// | CalcField_        | stored dimension (a lap length, a rise) a  | as entered    | "0" (a damaged one too)  |
+// |   AsEntered       | calculation writes into a length formula   |               |                          |
+// | CalcField_Count-  | stored count a calculation writes into a   | "" as it is,  | "0" (a damaged one too); |
+// |   AsEntered       | count cell                                 | else "0"      | "3*5000" as "3"          |
+// | CalcField_Spacing-| stored spacing a calculation writes into a | "0"           | "0" (a damaged one too); |
+// |   AsEntered       | count formula                              |               | "3*5000" as "3"          |
 // | FileField_Number  | a field of a job file, read into a number  | 0             | vb::Error 6, which the   |
 // |                   | member by a file reader                    |               | reader counts as damage  |
 //
@@ -156,8 +158,10 @@ constexpr int kBarCountMax = 9999;
 double CalcField_Count(QStringView stored);
 inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
 // A count field written to a sheet row as entered: the text itself where it is a plain decimal
-// (StoredNumber_IsPlain), which the sheet reads as CalcField_Count counts it; "0" where it holds a
-// number CalcField_Count counts as 0 bars (damaged, or beyond the count cell); any other text
+// (StoredNumber_IsPlain) of at most 15 significant digits, which the sheet reads as
+// CalcField_Count counts it; an empty field as it stands; "0" where it holds a number
+// CalcField_Count counts as 0 bars (damaged, or beyond the count cell) or a text of no number
+// ("x", "+@L", which the sheet might read as a formula); any other text
 // ("3*5000", "4+2", which the sheet would read as formulas) as the digits of the count it counts
 // as ("3", "4"); a reader of mixed counts splits them first. So the sheet's count is always the
 // calculation's.
@@ -166,12 +170,22 @@ QString CalcField_CountAsEntered(const QString& stored);
 // (CalcField_Count), 0 bars for a damaged one or one beyond a count cell.
 inline double ListField_Count(QStringView stored) { return CalcField_Count(stored); }
 inline double ListField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
-// A dimension field (a spacing) written into a row's formula as entered: the text itself, but "0"
+// A dimension field (a lap length, a rise; a spacing goes through CalcField_SpacingAsEntered)
+// written into a row's formula as entered: the text itself, but "0"
 // where it holds a number too large to hold or a damaged one (CalcField_Entered: "1e999",
 // "&HFFFFFFFF", more whole digits than an entry takes), so that the formula meets the field's 0
 // (a count at a spacing of 0 is a formula that cannot be evaluated) and no such number reaches a
 // quantity.
 QString CalcField_AsEntered(const QString& stored);
+// A spacing written into a count formula (a run "@" the spacing): the text itself where it is a
+// plain decimal of at most 15 significant digits, which the sheet reads as the calculation counts
+// it; "0"
+// where CalcField_AsEntered writes "0" and where it holds no number ("", "x": a run "@" an empty
+// spacing would read as the run over the term after it); any other text
+// ("3*5000", "4+99999", "２００", which the sheet would read as formulas or not at all) as the
+// number the calculation counts it as ("3", "4", "200"), "0" where that number's digits make no
+// spacing an entry writes. So the sheet's count is always the calculation's.
+QString CalcField_SpacingAsEntered(const QString& stored);
 
 // A field of a job file as a file reader reads it into a number member: full-width characters
 // are no part of a number; vb::Error 6 (overflow) for a number too large to hold.

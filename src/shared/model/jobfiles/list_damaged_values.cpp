@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace qrt95 {
 
@@ -74,6 +75,19 @@ bool countsDamaged(QStringView s)
     return false;
 }
 
+// Whether a text is a plain decimal once its full-width characters read as narrow ones: a form
+// the calculations take as typed.
+bool plainAsTyped(QStringView s)
+{
+    QString narrow(s.size(), QChar());
+    for (qsizetype i = 0; i < s.size(); ++i)
+        narrow[i] = vb::NumberChar_Narrow(s[i]);
+    return StoredNumber_IsPlain(narrow);
+}
+
+// A count or value that holds a number but not as a plain decimal.
+bool notAsTyped(QStringView s) { return CalcField_Read(s).isNumber() && !plainAsTyped(s); }
+
 // A slab's sub-base code read by its parts as the slab calculations read them: the older layout's
 // value alone (no "Sc"), else the ten characters after "Sc", "f", "p" and "s".
 bool subBaseDamaged(const QString& code)
@@ -90,6 +104,40 @@ bool subBaseDamaged(const QString& code)
 }
 
 } // namespace
+
+QString ListValue_Counted(const QString& stored, ListValueForm form)
+{
+    switch (form) {
+    case ListValueForm::Value: return notAsTyped(stored) ? CalcField_SpacingAsEntered(stored) : QString();
+    case ListValueForm::Count: return notAsTyped(stored) ? CalcField_CountAsEntered(stored) : QString();
+    case ListValueForm::Counts: {
+        QStringList counts;
+        bool any = false;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= stored.size(); ++i)
+            if (i == stored.size() || stored[i] == QLatin1Char('+') || stored[i] == QChar(0xFF0B)) {
+                const QString part = stored.mid(from, i - from);
+                any = any || notAsTyped(part);
+                counts << CalcField_CountAsEntered(part);
+                from = i + 1;
+            }
+        return any ? counts.join(QLatin1Char('+')) : QString();
+    }
+    case ListValueForm::Bars:
+    case ListValueForm::CountedBars:
+    case ListValueForm::MixedBars: return {};
+    }
+    return {};
+}
+
+void ListValue_Name(std::vector<ListDamagedValue>& out, const QString& mark, const char* field, const QString& value,
+                    ListValueForm form)
+{
+    if (ListValue_Damaged(value, form))
+        out.push_back({mark, QString::fromUtf8(field), value});
+    else if (QString counted = ListValue_Counted(value, form); !counted.isEmpty())
+        out.push_back({mark, QString::fromUtf8(field), value, std::move(counted)});
+}
 
 bool ListValue_Damaged(const QString& stored, ListValueForm form)
 {
@@ -348,19 +396,26 @@ std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>
     for (const DoorMark& m : marks)
         for (const DoorItem& it : kDoorItems)
             // the openings list's items are a table of their own (kDoorItems), one value each
-            if (ListValue_Damaged(m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value))
-                out.push_back({m.Symbol + m.Number, QString::fromUtf8(it.name), m.*it.field});
+            ListValue_Name(out, m.Symbol + m.Number, it.name, m.*it.field,
+                           it.kind == DoorItemKind::Count ? F::Count : F::Value);
     return out;
 }
 
 QString ListDamagedValues_Note(const QString& list, const std::vector<ListDamagedValue>& values)
 {
-    if (values.empty())
-        return {};
-    QStringList lines{list + QStringLiteral("に入力できない値があります。計算ではこの値を 0 とします。")};
-    for (const ListDamagedValue& v : values)
-        lines << QLatin1Char('<') + v.mark + QStringLiteral("> ") + v.field + QLatin1Char(' ') + v.value;
-    return lines.join(QLatin1Char('\r'));
+    QStringList damaged, counted;
+    for (const ListDamagedValue& v : values) {
+        const QString line = QLatin1Char('<') + v.mark + QStringLiteral("> ") + v.field + QLatin1Char(' ') + v.value;
+        if (v.counted.isEmpty())
+            damaged << line;
+        else
+            counted << line + QStringLiteral(" (") + v.counted + QLatin1Char(')');
+    }
+    if (!damaged.isEmpty())
+        damaged.prepend(list + QStringLiteral("に入力できない値があります。計算ではこの値を 0 とします。"));
+    if (!counted.isEmpty())
+        counted.prepend(list + QStringLiteral("に書かれたとおりには数えない値があります。計算では ( ) 内の数とします。"));
+    return (damaged + counted).join(QLatin1Char('\r'));
 }
 
 QString ListNotes_Join(std::initializer_list<QString> notes)

@@ -2,7 +2,9 @@
 // The values of a list's marks stored in a form no entry writes (StoredNumber_Damaged: an
 // exponent, a hexadecimal form, more whole digits than the entry takes, a count of more digits than
 // a count cell holds): what the list window names when it opens its file. The calculations count
-// such a value as 0 (no bar); the file keeps it as it stands.
+// such a value as 0 (no bar); the file keeps it as it stands. The window names too the counts and
+// values the calculations do not count as typed ("4*5000", which a sheet would read as 20000, is
+// counted and written as 4).
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
@@ -23,6 +25,9 @@ struct ListDamagedValue {
     QString mark;    // the mark's name as the list shows it ("K1", "AW001")
     QString field;   // the field's name ("段筋本数")
     QString value;   // the value as stored
+    // what the calculations count and write the value as where that is not the value as typed
+    // ("4"); empty for a value in a form no entry writes, which they count as 0
+    QString counted{};
     bool operator==(const ListDamagedValue&) const = default;
 };
 
@@ -45,6 +50,14 @@ enum class ListValueForm : uint8_t {
 // Whether a field's stored text holds a number in a form no entry writes, read as `form` says
 // (StoredNumber_Damaged; a count takes at most the four digits of a sheet's count cell).
 bool ListValue_Damaged(const QString& stored, ListValueForm form);
+// What the calculations count and write a count or value as where it is not a plain number as
+// typed (CalcField_CountAsEntered, CalcField_SpacingAsEntered: "4*5000" as "4", "3*5000+2" as
+// "3+2"); "" where they take it as typed, where it holds no number and for a bar text.
+QString ListValue_Counted(const QString& stored, ListValueForm form);
+
+// A field's stored value added to `out` where it is damaged or not counted as typed.
+void ListValue_Name(std::vector<ListDamagedValue>& out, const QString& mark, const char* field, const QString& value,
+                    ListValueForm form);
 
 // One field of a list's record that the calculations read as a value: its name as the list
 // window calls it, its form and where the record holds it.
@@ -63,8 +76,7 @@ void ListMark_DamagedValues(std::vector<ListDamagedValue>& out, const QString& m
                             std::span<const ListValueField<Rec>> fields)
 {
     for (const ListValueField<Rec>& f : fields)
-        if (const QString& v = f.value(rec); ListValue_Damaged(v, f.form))
-            out.push_back({mark, QString::fromUtf8(f.name), v});
+        ListValue_Name(out, mark, f.name, f.value(rec), f.form);
 }
 
 // Every mark's fields in a damaged form, mark by mark in list order; `nameOf` gives the mark's
@@ -129,7 +141,8 @@ std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks);
 
 // The note a list window shows when it opens: `list` names the list ("階段リスト"), one line a value
-// ("<K1> 段筋本数 1e999"); "" for none.
+// ("<K1> 段筋本数 1e999"), then those not counted as typed with what they count as
+// ("<K3> 段筋本数 3*5000 (3)"); "" for none.
 QString ListDamagedValues_Note(const QString& list, const std::vector<ListDamagedValue>& values);
 
 // A list window's opening notes, the empty ones left out, a blank line between two.

@@ -92,6 +92,9 @@ namespace {
 QString countText(double v)
 {
     QString t = vb::NumText(v);
+    // a count below what four characters show is none: the sheet reads "2E-05" otherwise
+    if (std::fabs(v) < 1 && t.contains(QLatin1Char('E')))
+        return QStringLiteral("0");
     const qsizetype point = t.indexOf(QLatin1Char('.'));
     if (t.size() <= 4 || point < 0 || t.contains(QLatin1Char('E')))
         return t;

@@ -185,7 +185,7 @@ public:
         Eb = h.hasiSiki(isShort ? 4 : 3);
         letters = TypeLetters(h.HaikinType);
         for (int n = 1; n <= 6; ++n)
-            spacings[size_t(n - 1)] = CalcField_AsEntered(h.kan(base + n));
+            spacings[size_t(n - 1)] = qrt95::CalcField_SpacingAsEntered(h.kan(base + n));
     }
     explicit SlabBarCall(const SlabBarHead& h, BarRows& rows) : SlabBarCall(h, rows, float(fieldNumber(h.TanHen))) {}
 

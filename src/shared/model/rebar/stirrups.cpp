@@ -79,13 +79,14 @@ void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const 
     const bool both = form == StirrupCount::BothEnds;
     const int plus = int(dia.indexOf(QLatin1Char('+')));
     if (plus < 0) {
-        const QString count = zoneLength + QLatin1Char('@') + qrt95::CalcField_AsEntered(pitch) + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
+        const QString count = zoneLength + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(pitch) + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
         appendOne(padded, dia, count, tie, n, legs, B, D, rows);
         return;
     }
     const QString da = dia.left(plus);
     const QString db = dia.mid(plus + 1, 10);
-    const QString p2 = vb::NumText(qrt95::CalcField_Entered(pitch).orOverflow() * 2);
+    // twice the spacing as the single rows write it
+    const QString p2 = vb::NumText(qrt95::CalcField_Entered(qrt95::CalcField_SpacingAsEntered(pitch)).orZero() * 2);
     const QString spacing = zoneLength + QLatin1Char('@') + p2;
     appendOne(padded, da, spacing + (both ? QStringLiteral("*2") : QStringLiteral("+1")), tie, n, legs, B, D, rows);
     appendOne(padded, db, spacing + (both ? QStringLiteral("*2") : QString()), tie, n, legs, B, D, rows);

@@ -44,8 +44,9 @@ void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const QSt
     if (!BarRow_Append(rows, name, StrByteWidth(name), spacerDia))
         return;
     const int r = rows.Rows;
-    const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Entered(webCount).orOverflow() / 2));
-    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + qrt95::CalcField_AsEntered(pitch) + QStringLiteral("+1)*") + tiers +
+    // the tiers of the web bars as their row counts them: none where that count is no count
+    const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Count(webCount) / 2));
+    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(pitch) + QStringLiteral("+1)*") + tiers +
                     QStringLiteral("段");
     rows.Formula(r) = Fmt2dec(qrt95::CalcField_Entered(spacerLength).orOverflow());
 }

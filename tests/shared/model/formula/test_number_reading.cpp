@@ -83,10 +83,16 @@ TEST(NumberReading, ACountWrittenAsEnteredNeverCarriesANumberBeyondTheCountCell)
     const struct {
         const char* text;
         const char* written;
-    } cases[] = {{"12", "12"},    {"4+2", "4"},      {"", ""},       {"x", "x"},       {"0", "0"},
+    } cases[] = {{"12", "12"},    {"4+2", "4"},      {"", ""},       {"x", "0"},       {"0", "0"},
                  {"12345", "0"},  {"1e999", "0"},  {"99999", "0"},  {"1E+308", "0"},  {"1e3", "0"},
                  {"&H10", "0"},   {"3*5000", "3"}, {" 12", " 12"},  {"12.5", "12.5"}, {"(3)", "0"},
-                 {"4+1e999", "4"}, {"0012", "0012"}};
+                 {"4+1e999", "4"}, {"0012", "0012"}, {"+@L", "0"}, {" ", " "},
+                 // more significant digits than the sheet reads as a double: the count as counted,
+                 // in the seventeen digits that give it back where fifteen would round it across a half
+                 {"1.00000000000000000001", "1"}, {"9999.499999999998x", "9999.4999999999982"},
+                 {".500 0000000000004", "0.5000000000000004"},
+                 // a blank other than a space before the sign: the sheet evaluates it ("9999.5")
+                 {"\t+9999.49999999999", "9999.49999999999"}, {"\n-12", "-12"}, {"\r-12", "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(CalcField_CountAsEntered(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
     EXPECT_EQ(CalcField_CountAsEntered(QStringLiteral("１２")), "12");
@@ -105,6 +111,42 @@ TEST(NumberReading, ACountWrittenAsEnteredReadsOnTheSheetAsItIsCounted)
         EXPECT_EQ(LeadNum(Formula_Eval(written)), CalcField_Count(text)) << text.toStdString() << " -> "
                                                                          << written.toStdString();
     }
+}
+
+// A spacing is written into a count formula as typed where the sheet reads it as the calculation
+// does, else as the number the calculation counts; no number is the spacing of 0.
+TEST(NumberReading, ASpacingWrittenAsEnteredIsTheTypedFormOrTheNumberCounted)
+{
+    const struct {
+        const char16_t* text;
+        const char* written;
+    } cases[] = {{u"200", "200"},       {u" 200", " 200"},     {u"200.", "200."},     {u"0200", "0200"},
+                 {u"+200", "+200"},     {u"150.5", "150.5"},   {u"3*5000", "3"},      {u"4+99999", "4"},
+                 {u"10-99999+8-13", "10"}, {u"２００", "200"},  {u"200mm", "200"},     {u"", "0"},
+                 {u"x", "0"},           {u"@", "0"},           {u"1e3", "0"},         {u"1e999", "0"},
+                 {u"&H10", "0"},        {u"99999999", "0"},    {u"1D99", "0"},        {u"4D12", "0"},
+                 {u".200000050000000000093", ".20000005"}, {u"\t+200", "200"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CalcField_SpacingAsEntered(QString::fromUtf16(c.text)), QString::fromLatin1(c.written))
+            << QString::fromUtf16(c.text).toStdString();
+}
+
+// A run at a spacing on the sheet counts as many bars as at the spacing the calculation read.
+TEST(NumberReading, ASpacingWrittenAsEnteredCountsOnTheSheetAsTheCalculationCounts)
+{
+    const FormulaQuietScope quiet;
+    for (const char16_t* t : {u"200", u" 200", u"0200", u"+200", u"150.5", u"3*5000", u"4+99999", u"10-99999+8-13",
+                              u"２００", u"200mm", u"(200)", u".200000050000000000093", u"3/2", u"2 0", u"0.5"}) {
+        const QString text = QString::fromUtf16(t);
+        const QString written = QStringLiteral("6.00@") + CalcField_SpacingAsEntered(text) + QStringLiteral("+1");
+        const QString counted = QStringLiteral("6.00@") + PlainText(CalcField_Entered(text).orZero()) + QStringLiteral("+1");
+        EXPECT_EQ(LeadNum(Formula_Eval(written)), LeadNum(Formula_Eval(counted)))
+            << text.toStdString() << " -> " << written.toStdString();
+    }
+    // no number, a damaged one and one too large to hold: the spacing of 0, a formula the sheet
+    // cannot evaluate, as a spacing of 0 is
+    for (const char16_t* t : {u"", u"x", u"1e3", u"1e999", u"&H10"})
+        EXPECT_EQ(CalcField_SpacingAsEntered(QString::fromUtf16(t)), "0");
 }
 
 // A stored value is damaged where no entry could have written it: a radix form, an "E" exponent,

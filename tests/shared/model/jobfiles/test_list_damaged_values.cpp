@@ -21,20 +21,30 @@ TEST(ListDamagedValues, StairValuesNoEntryWritesAreNamedByMarkAndField)
     k2.KdnSyaAT = QStringLiteral("99999999999999999999");
     KdnListRec k3 = k1;
     k3.KdnName = QStringLiteral("K3");
-    k3.KdnDanHon = QStringLiteral("3*5000");     // the calculator's keys write it: counted as 3
+    k3.KdnDanHon = QStringLiteral("3*5000");     // the calculator's keys write it: counted as 3, not as typed
     k3.KdnInaZumaKan = QStringLiteral("200");
     KdnListRec k4 = k3;
     k4.KdnName = QStringLiteral("K4");
-    k4.KdnBaseCode = QStringLiteral("Sc50f3e1p1s40");   // its foam no entry writes
+    k4.KdnDanHon = QStringLiteral("１２");         // full-width digits count as typed
+    k4.KdnInaZumaKan = QStringLiteral("4+99999");
+    KdnListRec k5 = k3;
+    k5.KdnName = QStringLiteral("K5");
+    k5.KdnDanHon = QStringLiteral("3");
+    k5.KdnBaseCode = QStringLiteral("Sc50f3e1p1s40");   // its foam no entry writes
     const std::vector<ListDamagedValue> want{{"K1", "段筋本数", "1e999"},
                                              {"K1", "稲妻筋間隔", "&HFFFFFFFF"},
                                              {"K2", "斜版厚さ", "99999999999999999999"},
                                              {"K2", "段筋本数", "99999"},
-                                             {"K4", "下地", "Sc50f3e1p1s40"}};
-    EXPECT_EQ(KdnList_DamagedValues({k1, k2, k3, k4}), want);
+                                             {"K3", "段筋本数", "3*5000", "3"},
+                                             {"K4", "稲妻筋間隔", "4+99999", "4"},
+                                             {"K5", "下地", "Sc50f3e1p1s40"}};
+    EXPECT_EQ(KdnList_DamagedValues({k1, k2, k3, k4, k5}), want);
     EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), {want[0], want[3]}),
               "階段リストに入力できない値があります。計算ではこの値を 0 とします。\r<K1> 段筋本数 1e999\r<K2> 段筋本数 99999");
-    EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), KdnList_DamagedValues({k3})), QString());
+    EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), {want[0], want[4]}),
+              "階段リストに入力できない値があります。計算ではこの値を 0 とします。\r<K1> 段筋本数 1e999\r"
+              "階段リストに書かれたとおりには数えない値があります。計算では ( ) 内の数とします。\r<K3> 段筋本数 3*5000 (3)");
+    EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), {}), QString());
 }
 
 TEST(ListDamagedValues, OpeningValuesNoEntryWritesAreNamedByMarkAndField)
@@ -46,16 +56,19 @@ TEST(ListDamagedValues, OpeningValuesNoEntryWritesAreNamedByMarkAndField)
     m.maxH = QStringLiteral("2.1e3");
     m.LVhon = QStringLiteral("1e3");
     m.HUhon = QStringLiteral("&H10");
-    m.RVhon = QStringLiteral("3*5000");
+    m.RVhon = QStringLiteral("3*5000");   // counted as 3: named with its count
     m.HDhon = QStringLiteral("10000");
     m.HDkei = QStringLiteral("13");
     const std::vector<ListDamagedValue> got = DoorList_DamagedValues({m});
-    ASSERT_EQ(got.size(), 4u);
+    ASSERT_EQ(got.size(), 5u);
     EXPECT_EQ(got[0].mark, "AW001");
     EXPECT_EQ(got[0].value, "2.1e3");
     EXPECT_EQ(got[1].value, "1e3");
     EXPECT_EQ(got[2].value, "&H10");
-    EXPECT_EQ(got[3].value, "10000");
+    EXPECT_EQ(got[3].value, "3*5000");
+    EXPECT_EQ(got[3].counted, "3");
+    EXPECT_EQ(got[4].value, "10000");
+    EXPECT_EQ(got[4].counted, "");
     for (const ListDamagedValue& v : got)
         EXPECT_FALSE(v.field.isEmpty());
 }
@@ -190,12 +203,20 @@ TEST(ListDamagedValues, EveryListNamesItsMarksAndFields)
     column.HoopDia = QStringLiteral("13T10B1e9");
     column.DHPtyp = QStringLiteral("2diaVH3");
     column.WcSK.push_back({0, 0, QStringLiteral("&H4"), QStringLiteral("22")});
+    // base and head bars the calculation counts as 4 and 3, not as the sheet would read them
+    column.KYhon = QStringLiteral("4*5000");
+    column.CThon = QStringLiteral("3+99999");
     ClmListHoopRec hoop;
     hoop.WcHPkan = QStringLiteral("1e999");
     column.WcHP.push_back(hoop);
+    ClmListCornerRec corner{0, 0, QStringLiteral("2*9+3"), QStringLiteral("22")};
+    column.WcSK.push_back(corner);
     EXPECT_EQ(ClmList_DamagedValues(std::vector<ClmListRec>{column}),
-              (std::vector<ListDamagedValue>{{"C1+1", "帯筋径", "13T10B1e9"},
+              (std::vector<ListDamagedValue>{{"C1+1", "柱脚筋本数", "4*5000", "4"},
+                                             {"C1+1", "柱頭筋本数", "3+99999", "3"},
+                                             {"C1+1", "帯筋径", "13T10B1e9"},
                                              {"C1+1", "壁柱主筋本数", "&H4"},
+                                             {"C1+1", "壁柱主筋本数", "2*9+3", "2+3"},
                                              {"C1+1", "壁柱帯筋間隔", "1e999"}}));
 
     DksListRec footing;
@@ -210,8 +231,10 @@ TEST(ListDamagedValues, EveryListNamesItsMarksAndFields)
     strip.item(1) = QStringLiteral("01+f1");
     strip.item(CFTHaktyoKei) = QStringLiteral("10+1e999");
     strip.item(CFTVkan) = QStringLiteral("200");
+    strip.item(CFTtanKan) = QStringLiteral("3*5000");
     EXPECT_EQ(CftList_DamagedValues(std::vector<CftListRec>{strip}, [](const CftListRec& m) { return m.item(1); }),
-              (std::vector<ListDamagedValue>{{"01+f1", "ﾊｶﾏ残り筋径", "10+1e999"}}));
+              (std::vector<ListDamagedValue>{{"01+f1", "基礎短辺主筋間隔", "3*5000", "3"},
+                                             {"01+f1", "ﾊｶﾏ残り筋径", "10+1e999"}}));
 }
 
 TEST(ListDamagedValues, OpeningNotesJoinWithABlankLineBetween)

@@ -226,7 +226,7 @@ TEST_F(BarRowsMemoTest, CountTextsAreTheNumberTextsWithTheirDecimalsCutToFourCha
         double v;
         const char* text;
     } whole[] = {{12345, "12345"}, {-12345, "-12345"}, {10004, "10004"}, {1e6, "1000000"},
-                 {12345.5, "12345"}, {2147483647, "2147483647"}, {1e20, "1E+20"}, {1e-9, "1E-09"}};
+                 {12345.5, "12345"}, {2147483647, "2147483647"}, {1e20, "1E+20"}, {1e-9, "0"}, {-2e-5, "0"}};
     for (int pass = 0; pass < 2; ++pass) {   // the second time from what was kept
         for (double v : values)
             EXPECT_EQ(BarCount_Text(v), vb::NumText(v).left(4)) << v << " pass " << pass;

@@ -3,6 +3,10 @@
 #include "shared/model/rebar/beam_pass_counts.h"
 
 #include "rebar/rebar_test_support.h"
+#include "shared/model/formula/number_reading.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/rebar/beam_main_bars.h"
+#include "support/sheet_count_expect.h"
 
 #include "platform/core/vb_runtime.h"
 
@@ -133,4 +137,39 @@ TEST_F(BeamPassCountsTest, EndSupportKinds)
     BeamEnd_Support_Get(10300, 0, 9500, 0, 2, columns, beams, s, e);
     EXPECT_EQ(s, "");
     EXPECT_EQ(e, "");
+}
+
+// The passing counts of a mark, as the main bars of the beam before it write them into their
+// rows, read on the sheet as the calculation counts them: a count the sheet would read as a
+// formula ("4*5000": 20000 bars) or not at all is held as counted, for one diameter and for the
+// second of a mixed pair.
+TEST_F(BeamPassCountsTest, PassingCountsReadOnTheSheetAsCounted)
+{
+    const auto passRows = [](const QString& passing) {
+        BarRows rows(kBeamBarRows);
+        BarRow_Append(rows, "上主筋", StrByteWidth("上主筋"), "25");
+        BeamEndTerms e{"0.60/2", "0.50/2", passing, "9", "40d", "40d"};
+        BeamBar_Pass_Rows(6, "25", "", "A", e, 6.0f, "6.00", "上主筋", StrByteWidth("上主筋"), rows);
+        QStringList out;
+        for (int r = 1; r <= rows.Rows; ++r)
+            out << rows.Count(r);
+        return out;
+    };
+    const struct {
+        const char* stored;
+        double counted;
+    } cases[] = {{"4*5000", 4}, {"4+99999", 4}, {"３", 3}, {"1e3", 0}, {"&H3", 0}, {"12345", 0}, {"x", 0}, {"4", 4}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MixedSplit one, two;
+        MainBars_MixedSplit(same("25"), same(c.stored), one);
+        MainBars_MixedSplit(same("22D19"), same((std::string("2+") + c.stored).c_str()), two);
+        // the second count of a pair is its four characters after "+" ("12345" as 1234)
+        const double second = CalcField_Count(QString::fromUtf8(c.stored).left(4));
+        for (const auto& [held, counted] : {std::pair{one.first[0], c.counted}, std::pair{two.second[0], second}}) {
+            EXPECT_TRUE(sheetcount::readsAsCount(held, counted)) << held.toStdString();
+            EXPECT_EQ(CalcField_Count(held), counted);
+            sheetcount::expectReadsAsCounted(passRows(held), passRows(PlainText(counted)));
+        }
+    }
 }

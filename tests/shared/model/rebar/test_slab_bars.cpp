@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <initializer_list>
+#include "support/sheet_count_expect.h"
 #include "support/want_texts.h"
 
 using namespace qrt95;
@@ -478,7 +479,7 @@ TEST_F(SlabBarTest, ETypeSingleLayer)
     SlabBar_E_Text(h, rows);
     EXPECT_EQ(rows.Rows, 1);
     EXPECT_EQ(rows.Dia(1), "");
-    EXPECT_EQ(rows.Count(1), "6.00@+1");
+    EXPECT_EQ(rows.Count(1), "6.00@0+1");   // no spacing is a spacing of 0, not a run over "+1"
     set(h, 1, "10+13", "200");
     rows.clear();
     SlabBar_Panel(SlabBarCaller::GroundSlab, h, S("E形配筋"), rows);
@@ -844,4 +845,38 @@ TEST_F(SlabBarTest, AFullRowTableRaisesAndKeepsItsRows)
     SlabBarHead h = head("短", "A形配筋");
     EXPECT_THROW(SlabBar_AB_Text(h, small), vb::Error);
     EXPECT_EQ(small.Rows, 3);
+}
+
+// Every count cell of every reinforcement type reads on the sheet as the rows of the spacing the
+// calculation counts: a spacing the sheet would read as a formula ("3*5000": 5000 times the bars)
+// or not at all ("２００") is written as the number counted, one of no number or in a form no
+// entry writes as the spacing of 0; a plain one as typed.
+TEST_F(SlabBarTest, EveryCountCellReadsOnTheSheetAsTheSpacingCounted)
+{
+    using Builder = void (*)(const SlabBarHead&, BarRows&);
+    const std::pair<const char*, Builder> types[] = {
+        {"A形配筋", SlabBar_AB_Text}, {"C形配筋", SlabBar_C_Text},   {"Sb形配筋", SlabBar_Sb_Text},
+        {"NF形配筋", SlabBar_NF_Text}, {"Sa形配筋", SlabBar_Sa_Text}, {"D形配筋", SlabBar_DF_Text},
+        {"vD形配筋", SlabBar_vD_Text}, {"E形配筋", SlabBar_E_Text},   {"vF形配筋", SlabBar_vF_Text},
+        {"vB形配筋", SlabBar_vB_Text}};
+    const auto counts = [](const SlabBarHead& h, Builder build) {
+        BarRows rows{kSlabBarRows};
+        build(h, rows);
+        QStringList out;
+        for (int r = 1; r <= rows.Rows; ++r)
+            out << rows.Count(r);
+        return out;
+    };
+    for (const auto& [type, build] : types)
+        for (const char* dias : {"13", "10+13"})
+            for (const sheetcount::SpacingCase& c : sheetcount::kSpacings) {
+                SCOPED_TRACE(std::string(type) + " " + dias + " " + c.stored);
+                SlabBarHead h = head("短", type);
+                h.Kei.fill(S(dias));
+                SlabBarHead counted = h;
+                h.Kan.fill(S(c.stored));
+                counted.Kan.fill(S(c.counted));
+                const QStringList written = counts(h, build), want = counts(counted, build);
+                sheetcount::expectReadsAsCounted(written, want);
+            }
 }

@@ -3,6 +3,9 @@
 #include "shared/model/rebar/stirrups.h"
 
 #include "rebar/rebar_test_support.h"
+#include "support/sheet_count_expect.h"
+
+#include <QStringList>
 
 using namespace qrt95;
 
@@ -182,4 +185,32 @@ TEST_F(StirrupsTest, HaunchZonesTakeTheMeanSections)
         Stirrup_Haunch_Text(c.B1, c.D1, c.L1, c.B, c.D, c.Lc, c.B2, c.D2, c.L2, c.S, c.M, c.E, rows);
         expectRows(rows, c.rows, c.label);
     }
+}
+
+// Every stirrup count reads on the sheet as the rows of the spacing the calculation counts, for
+// one diameter and a pair at twice it, in every zone plan of a plain and of a haunched beam.
+TEST_F(StirrupsTest, EveryCountCellReadsOnTheSheetAsTheSpacingCounted)
+{
+    const auto counts = [](const char* dia, const QString& end, const QString& centre, bool haunched) {
+        const StirrupEntry E{"2", dia, end}, M{"2", dia, centre};
+        BarRows rows;
+        if (haunched)
+            Stirrup_Haunch_Text("0.30", "0.80", "1.00", "0.30", "0.65", "4.00", "0.30", "0.80", "1.00", E, M, E, rows);
+        else
+            Stirrup_Text("0.30", "0.65", "6.00", E, M, E, rows);
+        QStringList out;
+        for (int r = 1; r <= rows.Rows; ++r)
+            out << rows.Count(r);
+        return out;
+    };
+    for (const bool haunched : {false, true})
+        for (const char* dia : {"10", "10+13"})
+            for (const bool zones : {false, true})
+                for (const sheetcount::SpacingCase& c : sheetcount::kSpacings) {
+                    SCOPED_TRACE(std::string(dia) + " " + c.stored + (zones ? " at the ends" : "") + (haunched ? " haunched" : ""));
+                    const QString centre = zones ? QStringLiteral("125") : QString::fromUtf8(c.stored);
+                    const QStringList written = counts(dia, QString::fromUtf8(c.stored), centre, haunched);
+                    const QStringList want = counts(dia, c.counted, zones ? QStringLiteral("125") : c.counted, haunched);
+                    sheetcount::expectReadsAsCounted(written, want);
+                }
 }

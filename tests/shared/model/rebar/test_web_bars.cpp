@@ -2,6 +2,7 @@
 #include "shared/model/rebar/web_bars.h"
 
 #include "rebar/rebar_test_support.h"
+#include "support/sheet_count_expect.h"
 
 using namespace qrt95;
 
@@ -74,4 +75,17 @@ TEST_F(WebBarsTest, FullRowsTakeNoWebOrSpacerRow)
     Spacer_Bar_Text("0.25", "5.40", "4", "10", "1000", rows);
     EXPECT_EQ(rows.Rows, 1);
     EXPECT_EQ(rows.Name(1), QString(26, ' ') + "腹筋");
+}
+
+// The spacer bars' count reads on the sheet as at the spacing the calculation counts.
+TEST_F(WebBarsTest, SpacerCountReadsOnTheSheetAsTheSpacingCounted)
+{
+    for (const sheetcount::SpacingCase& c : sheetcount::kSpacings) {
+        SCOPED_TRACE(c.stored);
+        BarRows written, want;
+        Spacer_Bar_Text("0.25", "5.40", "4", "10", QString::fromUtf8(c.stored), written);
+        Spacer_Bar_Text("0.25", "5.40", "4", "10", c.counted, want);
+        ASSERT_EQ(written.Rows, 1);
+        sheetcount::expectReadsAsCounted({written.Count(1)}, {want.Count(1)});
+    }
 }
