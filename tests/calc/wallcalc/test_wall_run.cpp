@@ -289,7 +289,7 @@ TEST_F(WallRun, SpacingReadAsAFormulaIsWrittenAsCounted)
             qrt95::WallListRecord m = listMark(spanWall());
             m.*dia = diameters;
             m.*spacing = QStringLiteral("300*5000");
-            ASSERT_TRUE(qrt95::WallList_Write({m}).ok());
+            ASSERT_TRUE(qrt95::WallList_Write({m}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
             const CalcRunResult run = WallCalc_Run();
             ASSERT_TRUE(run.completed);
             const QString sheet = read("WALL_CT01.d8e");
