@@ -379,12 +379,12 @@ std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec
         {"下地", F::SubBase, &ListValue_Member<R, &R::KdnBaseCode>},
         {"段筋本数", F::Count, &ListValue_Member<R, &R::KdnDanHon>},
         {"段筋径", F::Value, &ListValue_Member<R, &R::KdnDanKei>},
-        {"稲妻筋径", F::Value, &ListValue_Member<R, &R::KdnInaZumaKei>},
+        {"稲妻筋径", F::Bars, &ListValue_Member<R, &R::KdnInaZumaKei>},
         {"稲妻筋間隔", F::Value, &ListValue_Member<R, &R::KdnInaZumaKan>},
         {"段下筋径", F::Value, &ListValue_Member<R, &R::KdnDanDneKei>},
-        {"斜長上筋径", F::Value, &ListValue_Member<R, &R::KdnSyaTyoUpKei>},
+        {"斜長上筋径", F::Bars, &ListValue_Member<R, &R::KdnSyaTyoUpKei>},
         {"斜長上筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoUpKan>},
-        {"斜長下筋径", F::Value, &ListValue_Member<R, &R::KdnSyaTyoDnKei>},
+        {"斜長下筋径", F::Bars, &ListValue_Member<R, &R::KdnSyaTyoDnKei>},
         {"斜長下筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoDnKan>},
     };
     return List_DamagedValues<R>(marks, tableOf(t), [](const R& m) { return m.KdnName; });

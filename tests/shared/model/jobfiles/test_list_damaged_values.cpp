@@ -31,6 +31,8 @@ TEST(ListDamagedValues, StairValuesNoEntryWritesAreNamedByMarkAndField)
     k5.KdnName = QStringLiteral("K5");
     k5.KdnDanHon = QStringLiteral("3");
     k5.KdnBaseCode = QStringLiteral("Sc50f3e1p1s40");   // its foam no entry writes
+    // mixed bars are two diameters joined by "+", as the entry writes them: nothing to name
+    k5.KdnInaZumaKei = k5.KdnSyaTyoUpKei = k5.KdnSyaTyoDnKei = QStringLiteral("10+13");
     const std::vector<ListDamagedValue> want{{"K1", "段筋本数", "1e999"},
                                              {"K1", "稲妻筋間隔", "&HFFFFFFFF"},
                                              {"K2", "斜版厚さ", "99999999999999999999"},
