@@ -169,6 +169,9 @@ public:
         for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
             otherBreaks_ = true;
     }
+    // The record read is not what its writer writes for these lines (a write would write them
+    // otherwise): they go back as the file holds them while the record is unchanged.
+    void keepAsHeld() { otherBreaks_ = true; }
     // The line read last given back: the mark ends before it (it is damaged by a line missing).
     void putBack()
     {
