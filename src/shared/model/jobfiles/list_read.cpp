@@ -97,8 +97,10 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         // a line break where a comma stood
         qsizetype rest = 0;
         const bool cutText = m.skippedAt >= 0 && m.skippedAt == m.values - 1;
-        // (a comma its last text holds, that text cut or left open, is no comma between values)
-        const bool endInText = cutText || m.open;
+        // (a comma its last text holds, that text cut or left open with a quote of its own, is no
+        // comma between values; a text left open that holds none may be broken after its comma)
+        const QString* lastText = m.values >= 1 && m.values <= want ? targets[size_t(m.values - 1)] : nullptr;
+        const bool endInText = cutText || (m.open && lastText && lastText->contains(QLatin1Char('"')));
         while (next_ + rest < lines_.size() && continuesLine(next_ + rest, cutText && rest == 0, endInText && rest == 0))
             ++rest;
         next_ += rest;
