@@ -555,6 +555,12 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
         f.start = pos_;
         f.size = t - pos_;
         f.flags = Token::AsciiKnown | (seen < 0x80 ? Token::Ascii : 0);
+        // a quote within a field not quoted: a writer quotes every text that holds one
+        for (qsizetype k = pos_; k < t; ++k)
+            if (unit(s[k]) == '"') {
+                f.flags |= Token::Skipped;
+                break;
+            }
         pos_ = e;
     }
     consumeTerminator();

@@ -264,7 +264,8 @@ public:
     bool lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count);
     // The same, and whether the line ends within a quoted text: its last field opens a quote that
     // nothing after it closes (openEnd); skippedAt, where given, the first field after whose
-    // closing quote something other than blanks was passed over before its comma (-1: none).
+    // closing quote something other than blanks was passed over before its comma, or a field not
+    // quoted that holds a quote (-1: none).
     bool lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count, bool& openEnd,
                    qsizetype* skippedAt = nullptr);
     // The lines from `first` to `last` (given by lineInputRaw of one file, `last` not before
@@ -286,7 +287,8 @@ private:
         // Quoted, and AsciiKnown with Ascii when the scan told whether every unit is
         // ASCII; one byte, written once, so that it is read back at once.
         // OpenEnd: a quoted text whose quote no later quote closes, taken to the line's end.
-        // Skipped: what follows its closing quote before the comma was passed over.
+        // Skipped: what follows its closing quote before the comma was passed over, or a quote
+        // within a field not quoted.
         enum : uint8_t { Quoted = 1, AsciiKnown = 2, Ascii = 4, OpenEnd = 8, Skipped = 16 };
         uint8_t flags = 0;
     };

@@ -57,6 +57,9 @@ struct TakenTexts {
           line4(textsTaken(kLine4, only)),
           spare1(only.empty() || std::find(only.begin(), only.end(), &R::SpareText1) != only.end())
     {
+        // an end's stirrup is the middle one's in a 全断 mark (BemMark_WriteCopy): taken with it
+        if (line2[3] || line2[5] || line2[6] || line2[8])
+            line1[2] = line2[4] = line2[7] = true;   // DanmenType, MstrpKei, MstrpKan
     }
 };
 
@@ -168,6 +171,13 @@ void readBeamMark(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& take
     lastRead = in.asWholeLines(t) || lastRead;
     line1Rules(m);
     line2Rules(m);
+    // a mark the write's copy changes is read as written, its lines kept as the file holds them
+    // (a reading of some texts only copies none it did not take)
+    const BeamMarkRecord read = m;
+    if (taken.line2[4] && taken.line2[7])   // MstrpKei, MstrpKan
+        BemMark_WriteCopy(m);
+    if (!(m == read))
+        in.keepAsHeld();
     if (!four || !lastRead)
         return;
     try {

@@ -173,6 +173,11 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
     for (qsizetype j = i + 1; j < size() && j - i < kMostLines; ++j) {
         if (blank(j))
             break;   // a blank line ends it: no text runs on over one
+        // a line that alone holds all the values of this one, beginning with a quote as its writer
+        // writes it, is a line of its own: the text before it was left open
+        const Count own = splitInto(j, counted);
+        if (!own.failed && !own.open && own.values == want && line(j).trimmed().startsWith(QLatin1Char('"')))
+            break;
         const vb::InputFile::RawField span = vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(j)]);
         qsizetype n = 0;
         bool open = false;

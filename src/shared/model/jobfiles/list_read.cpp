@@ -97,7 +97,11 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         // a line break where a comma stood
         qsizetype rest = 0;
         const bool cutText = m.skippedAt >= 0 && m.skippedAt == m.values - 1;
-        while (next_ + rest < lines_.size() && continuesLine(next_ + rest, cutText && rest == 0))
+        // (a comma its last text holds, that text cut or left open with a quote of its own, is no
+        // comma between values; a text left open that holds none may be broken after its comma)
+        const QString* lastText = m.values >= 1 && m.values <= want ? targets[size_t(m.values - 1)] : nullptr;
+        const bool endInText = cutText || (m.open && lastText && lastText->contains(QLatin1Char('"')));
+        while (next_ + rest < lines_.size() && continuesLine(next_ + rest, cutText && rest == 0, endInText && rest == 0))
             ++rest;
         next_ += rest;
         m.lines += rest;
@@ -140,7 +144,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     return true;
 }
 
-bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText)
+bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaInText)
 {
     if (lines_.blank(j))
         return false;
@@ -153,7 +157,7 @@ bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText)
         return afterCutText || std::find(counts_.begin(), counts_.end(), int(n)) == counts_.end();
     };
     return line.startsWith(QLatin1Char(',')) || (quotedFirst_ && !line.startsWith(QLatin1Char('"')))
-           || (j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(','))) || withinText();
+           || (!commaInText && j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(','))) || withinText();
 }
 
 qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)

@@ -169,6 +169,9 @@ public:
         for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
             otherBreaks_ = true;
     }
+    // The record read is not what its writer writes for these lines (a write would write them
+    // otherwise): they go back as the file holds them while the record is unchanged.
+    void keepAsHeld() { otherBreaks_ = true; }
     // The line read last given back: the mark ends before it (it is damaged by a line missing).
     void putBack()
     {
@@ -230,7 +233,9 @@ private:
     std::span<const int> counts_;
     // Line j begins at a comma, or the line before it ends with one (no writer writes a line so),
     // or, after a line whose last text holds a quote (afterCutText), it begins within that text.
-    bool continuesLine(qsizetype j, bool afterCutText);
+    // commaInText: the line before ends within a text (cut or left open), so a comma it ends
+    // with is that text's.
+    bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false);
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     qsizetype lineValues_ = 0;
     // Whole lines from `from` on, joined where a line break stands for a comma or beside one,
