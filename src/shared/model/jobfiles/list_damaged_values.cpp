@@ -125,7 +125,8 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
     }
     case ListValueForm::Bars:
     case ListValueForm::CountedBars:
-    case ListValueForm::MixedBars: return {};
+    case ListValueForm::MixedBars:
+    case ListValueForm::SubBase: return {};
     }
     return {};
 }
