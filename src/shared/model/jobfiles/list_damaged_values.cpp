@@ -131,9 +131,27 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
     return {};
 }
 
+namespace {
+
+// What nearly every value of a list is: empty, or a few plain digits, which every form takes as
+// typed and none names; told at once, without reading the value as a number.
+bool shortPlainDigits(const QString& value)
+{
+    if (value.size() > kCountDigits)
+        return false;
+    for (QChar c : value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void ListValue_Name(std::vector<ListDamagedValue>& out, const QString& mark, const char* field, const QString& value,
                     ListValueForm form)
 {
+    if (shortPlainDigits(value))
+        return;
     if (ListValue_Damaged(value, form))
         out.push_back({mark, QString::fromUtf8(field), value});
     else if (QString counted = ListValue_Counted(value, form); !counted.isEmpty())
@@ -394,11 +412,12 @@ std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks)
 {
     std::vector<ListDamagedValue> out;
-    for (const DoorMark& m : marks)
+    for (const DoorMark& m : marks) {
+        const QString name = m.Symbol + m.Number;
         for (const DoorItem& it : kDoorItems)
             // the openings list's items are a table of their own (kDoorItems), one value each
-            ListValue_Name(out, m.Symbol + m.Number, it.name, m.*it.field,
-                           it.kind == DoorItemKind::Count ? F::Count : F::Value);
+            ListValue_Name(out, name, it.name, m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value);
+    }
     return out;
 }
 
