@@ -48,7 +48,7 @@ struct SpacingCase {
 inline constexpr SpacingCase kSpacings[] = {
     {"3*5000", "3"}, {"4+99999", "4"}, {"10-99999+8-13", "10"}, {"\uFF12\uFF10\uFF10", "200"}, {"0200", "200"},
     {"1e3", "0"},    {"&H10", "0"},    {"", "0"},                {"x", "0"},                     {"12345678", "0"},
-    {"150", "150"},
+    {"1D999", "0"},  {"12345678901234567890", "0"}, {"150", "150"},
 };
 
 // Whether a count cell holds none of the raw forms above ("*5000", "99999", a full-width digit).
