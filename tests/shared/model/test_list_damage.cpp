@@ -363,30 +363,23 @@ protected:
                     }
                 }
 
-        // a line's first value a text holding a quote of its own, broken by a line break or a lone
-        // CR before that quote: the line's rest reads alone as a whole line too, and the count tells
-        // it for the text's rest (that mark damaged, not a mark more)
+        // a line's first value a text holding a quote, broken by a line break or a lone CR before
+        // that quote: the line's rest reads alone as a whole line too, and the count tells it for
+        // the text's rest (that mark damaged, not a mark more)
         if constexpr (!std::is_same_v<L, ColumnList>)
             for (int m : {1, 2, 3})
                 for (const SubText& at : places)
                     for (Harm h : {Harm::BreakInText, Harm::LoneCr}) {
                         if (at.value != 0)
                             continue;
-                        SCOPED_TRACE(::testing::Message() << "harm " << int(h) << " before a quote of its own in mark "
-                                                          << m << " line " << at.line);
+                        SCOPED_TRACE(::testing::Message() << "harm " << int(h) << " before a quote in mark " << m
+                                                          << " line " << at.line);
                         QList<QByteArray> l = lines;
                         const qsizetype line = 1 + (m - 1) * L::lines + at.line;
                         l[line] = withValue(l[line], 0, [](const QByteArray&) { return QByteArray("\"8\"\""); });
-                        writeBytes(L::file(), bytesOf(l));
-                        const auto held = L::read();
-                        if constexpr (std::is_same_v<L, WallList>) {   // a wall key holds no quote
-                            EXPECT_FALSE(held.whole());
-                            continue;
-                        }
-                        ASSERT_TRUE(held.whole()) << told(held, L::file()).toStdString();
                         l[line] = testsupport::harmed(l[line].split(','), h, 0);
                         ASSERT_FALSE(l[line].isEmpty());
-                        expectOwnDamage<L>(bytesOf(l), held.marks, m);
+                        expectOwnDamage<L>(bytesOf(l), undamaged.marks, m);
                     }
 
         // the file's bytes end anywhere within its last mark, that mark whole or its first one

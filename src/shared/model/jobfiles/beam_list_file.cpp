@@ -322,7 +322,7 @@ void BemMark_WriteCopy(BeamMarkRecord& m)
     }
 }
 
-bool BemText_ReadsBack(const QString& text) { return vb::Field_ReadsBack(text); }
+bool BemText_ReadsBack(const QString& text) { return ListText_Writable(text); }
 
 namespace {
 

@@ -17,6 +17,11 @@ ListLineValues ListLine_Split(const QString& line)
     return v;
 }
 
+bool ListText_Writable(const QString& text)
+{
+    return !text.contains(QLatin1Char('"')) && vb::Field_ReadsBack(text);
+}
+
 bool ListLine_Count(const QString& line, int& count)
 {
     const ListLineValues v = ListLine_Split(line);

@@ -21,6 +21,12 @@ struct ListLineValues {
 // A blank line has no values.
 ListLineValues ListLine_Split(const QString& line);
 
+// A text as a list file holds it: one that reads back as written (vb::Field_ReadsBack) and holds
+// no quote. No list's entry writes a quote, and no reading can tell a quote within a text from one
+// a damage moved ("150" -> "1"50"), so every list's reading takes a text holding one for damage
+// and every list's writer writes none.
+bool ListText_Writable(const QString& text);
+
 // A count line: one whole number of 0 to 32767; false for anything else.
 bool ListLine_Count(const QString& line, int& count);
 
