@@ -54,7 +54,8 @@ QStringList webRows(const QString& webCount, const QString& pitch)
 {
     BarRows rows;
     BeamBar_Web_Text(QStringLiteral("5.40"), CalcField_CountAsEntered(webCount), QStringLiteral("13"), rows);
-    Spacer_Bar_Text(QStringLiteral("0.25"), QStringLiteral("5.40"), webCount, QStringLiteral("10"), pitch, rows);
+    Spacer_Bar_Text(QStringLiteral("0.25"), QStringLiteral("5.40"), CalcField_CountAsEntered(webCount), QStringLiteral("10"),
+                    CalcField_SpacingAsEntered(pitch), rows);
     return counts(rows);
 }
 
@@ -63,11 +64,13 @@ QStringList passRows(int16_t n, const QString& start, const QString& end)
 {
     BarRows rows;
     BarRow_Append(rows, QStringLiteral("上主筋"), StrByteWidth(QStringLiteral("上主筋")), QStringLiteral("25"));
-    BeamEndTerms e{QStringLiteral("0.60/2"), QStringLiteral("0.50/2"), start, end, QStringLiteral("40d"), QStringLiteral("40d")};
+    // the passing counts as the rows take them: a beam's counts through their reading
+    BeamEndTerms e{QStringLiteral("0.60/2"), QStringLiteral("0.50/2"), CalcField_CountAsEntered(start),
+                   CalcField_CountAsEntered(end), QStringLiteral("40d"), QStringLiteral("40d")};
     BeamBar_Pass_Rows(n, QStringLiteral("25"), QString(), QStringLiteral("A"), e, 6.0f, QStringLiteral("6.00"),
                       QStringLiteral("上主筋"), StrByteWidth(QStringLiteral("上主筋")), rows);
     QStringList out = counts(rows);
-    out << e.rA << e.rB;   // what is left to pass on, which the next rows write
+    out << e.rA.text() << e.rB.text();   // what is left to pass on, which the next rows write
     return out;
 }
 

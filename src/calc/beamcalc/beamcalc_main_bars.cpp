@@ -435,7 +435,7 @@ void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t coun
     const int builder = int(std::find(std::begin(kExtraBuilders), std::end(kExtraBuilders), build) -
                             std::begin(kExtraBuilders));
     const bool end = atEnd(builder);
-    QString& passing = end ? ends.rB : ends.rA;
+    qrt95::SheetCount& passing = end ? ends.rB : ends.rA;
     QString& term = end ? ends.tB : ends.tA;
     QString startTerm, endTerm;
     LenPair_Fmt(w.b.BmBarEnd1, w.b.BmBarEnd2, startTerm, endTerm);
@@ -482,10 +482,10 @@ void topEndTerm(BeamWork& w, const QString& L2, BeamEndTerms& ends)
         ends.tB = endPlate(w);
 }
 
-void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const PassCounts& pass, bool second)
+void layerPass(BeamWork& w, const QString& dia, const BarPosCounts& counts, const PassCounts& pass, bool second)
 {
     // a count as counts are read: 0 bars where it is damaged or beyond a count cell
-    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)])); };
+    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)].text())); };
     BarRuns top, bot;
     BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
     BeamEndTerms topEnds, botEnds;

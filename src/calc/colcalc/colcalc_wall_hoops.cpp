@@ -183,12 +183,12 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
 
     QString dia1, dia2;
     WallDia_Split(seg.dia, dia1, dia2);
-    const QString pitch = CalcField_SpacingAsEntered(seg.pitch);
-    const QString spacing = dia2.isEmpty() ? pitch : vb::Str(2 * CalcField_Entered(pitch).orZero());
+    const SheetCount pitch = CalcField_SpacingAsEntered(seg.pitch);
+    const SheetCount spacing = dia2.isEmpty() ? pitch : SheetCount::Counted(2 * CalcField_Entered(pitch.text()).orZero(), &vb::Str);
 
     ClmBarRow r;
     r.dia = dia1;
-    r.count = QLatin1Char('(') + in.concreteFormula + QStringLiteral(")@") + spacing + QStringLiteral("-1");
+    r.count = (QLatin1Char('(') + in.concreteFormula + QStringLiteral(")@") + spacing + QStringLiteral("-1")).text();
 
     const QString& shape = seg.shape;
     const QString& L2 = in.L2;

@@ -233,7 +233,7 @@ void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int fl
     r.joint = QStringLiteral("1");
     r.length = floor == 1 || floor == floorCount ? L2 + QStringLiteral("d+") + barFormula : barFormula;
     if (second.isEmpty()) {
-        r.count = CalcField_CountAsEntered(subCount);
+        r.count = CalcField_CountAsEntered(subCount).text();
         rows.append(r);
         return;
     }

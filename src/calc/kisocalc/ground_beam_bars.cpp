@@ -68,6 +68,7 @@ QString runOnTerm(const QString& code) { return code.left(code.indexOf(QStringLi
 
 // A bar count of the list; no number, or one beyond a count cell, is no bars.
 int whole(const QString& count) { return std::max(0, int(CalcField_Count(count))); }
+int whole(const qrt95::SheetCount& count) { return whole(count.text()); }
 
 } // namespace
 
@@ -278,12 +279,12 @@ void GroundBeamBars::layers(Beam& b, bool haunch)
     PassCounts pass;
     PassBeam_BarCounts(b.startCode, b.endCode, b.S.x, b.S.y, b.E.x, b.E.y, markBars_, beamPlan_.Centre,
                        beamPlan_.Count, pass);
-    b.runS = {pass.topFirst[0], pass.botFirst[0]};
-    b.runE = {pass.topFirst[1], pass.botFirst[1]};
+    b.runS = {pass.topFirst[0].text(), pass.botFirst[0].text()};
+    b.runE = {pass.topFirst[1].text(), pass.botFirst[1].text()};
     haunch ? GroundBeam_HaunchBarRows(b, split.dia1, split.first) : GroundBeam_BarRows(b, split.dia1, split.first);
     if (Field_Value(split.dia2) > 0) {
-        b.runS = {pass.topSecond[0], pass.botSecond[0]};
-        b.runE = {pass.topSecond[1], pass.botSecond[1]};
+        b.runS = {pass.topSecond[0].text(), pass.botSecond[0].text()};
+        b.runE = {pass.topSecond[1].text(), pass.botSecond[1].text()};
         haunch ? GroundBeam_HaunchBarRows(b, split.dia2, split.second) : GroundBeam_BarRows(b, split.dia2, split.second);
     }
 }
@@ -297,7 +298,7 @@ int layerOf(const QString& bar) { return bar.contains(QStringLiteral("上")) ? k
 
 } // namespace
 
-void GroundBeamBars::GroundBeam_BarRows(Beam& b, const QString& dia, const BarPosTexts& c)
+void GroundBeamBars::GroundBeam_BarRows(Beam& b, const QString& dia, const BarPosCounts& c)
 {
     const GroundBeamBarSplit top = Range_Check(whole(c[TopStart]), whole(c[TopMid]), whole(c[TopEnd]));
     const GroundBeamBarSplit bot = Range_Check(whole(c[BotStart]), whole(c[BotMid]), whole(c[BotEnd]));
@@ -567,7 +568,7 @@ void GroundBeamBars::GroundBeam_BentBarRow(Beam& b, const QString& bar, int coun
     b.runE[size_t(layer)] = QStringLiteral("0");
 }
 
-void GroundBeamBars::GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const BarPosTexts& c)
+void GroundBeamBars::GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const BarPosCounts& c)
 {
     const GroundBeamSection& s = b.s;
     const GroundBeamBarSplit top = Range_Check(whole(c[TopStart]), whole(c[TopMid]), whole(c[TopEnd]));
@@ -679,7 +680,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
     }
     if (r.Rows > kKisoRows)
         throw KisoRowsFull();
-    const QString webCount = CalcField_CountAsEntered(m.BodyHon);
+    const SheetCount webCount = CalcField_CountAsEntered(m.BodyHon);
     if (CalcField_Count(m.BodyHon) > 0) {
         BeamBar_Web_Text(s.Lt, webCount, m.BodyKei, r);
         if (!s.haunched) {
@@ -703,7 +704,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
         }
     }
     if (Field_Value(m.HBtomeKei) > 0)
-        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt)), s.Lt, webCount, m.HBtomeKei, m.HBtomeKan, r);
+        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt)), s.Lt, webCount, m.HBtomeKei, CalcField_SpacingAsEntered(m.HBtomeKan), r);
 }
 
 } // namespace calc
