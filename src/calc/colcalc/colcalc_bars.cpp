@@ -20,7 +20,7 @@ void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& 
     r.title = Str_PadLeftBytes(label);
     r.dia = dia;
     r.length = length;
-    r.count = count.text();
+    r.count = count;
     rows.append(r);
 }
 
@@ -67,7 +67,7 @@ public:
         first_ = false;
         r.dia = m_.dia(in_.self);
         r.length = length;
-        r.count = count.text();
+        r.count = count;
         r.joint = runJoints(in_.name, r.dia, length);
         rows_.append(r);
     }

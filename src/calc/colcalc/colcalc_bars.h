@@ -16,7 +16,7 @@ struct ClmBarRow {
     QString dia;
     QString length;
     QString joint;
-    QString count;
+    qrt95::SheetCount count;
 };
 using ClmBarRowList = QVector<ClmBarRow>;
 

@@ -33,8 +33,8 @@ void ClmDiaHoop_Rows(const ClmDiaHoopInput& in, const ClmSection& section, ClmBa
 {
     ClmBarRow r;
     r.dia = in.dia;
-    r.count = (QLatin1Char('(') + in.barHeightFormula + QStringLiteral(")@") + qrt95::CalcField_SpacingAsEntered(in.pitch) +
-               QStringLiteral("+1")).text();
+    r.count = QLatin1Char('(') + in.barHeightFormula + QStringLiteral(")@") + qrt95::CalcField_SpacingAsEntered(in.pitch) +
+              QStringLiteral("+1");
     const int p = int(in.kind.indexOf(QStringLiteral("diaVH")));
     if (p >= 0) {
         const QString vText = in.kind.left(p);

@@ -37,7 +37,7 @@ void addRow(const WallMainBarInput& in, const WallCornerGroup& g, const QString&
     const QString formula = barFormula(in, g);
     r.length = in.topStorey ? in.L2 + QStringLiteral("d+") + formula : formula;
     r.joint = QStringLiteral("1");
-    r.count = count.text();
+    r.count = count;
     rows.append(r);
 }
 

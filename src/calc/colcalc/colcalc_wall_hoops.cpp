@@ -188,7 +188,7 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
 
     ClmBarRow r;
     r.dia = dia1;
-    r.count = (QLatin1Char('(') + in.concreteFormula + QStringLiteral(")@") + spacing + QStringLiteral("-1")).text();
+    r.count = QLatin1Char('(') + in.concreteFormula + QStringLiteral(")@") + spacing + QStringLiteral("-1");
 
     const QString& shape = seg.shape;
     const QString& L2 = in.L2;

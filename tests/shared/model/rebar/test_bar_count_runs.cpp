@@ -64,7 +64,7 @@ TEST(BarCountRuns, SumsByNameInOrderOfFirstAppearance)
     int16_t count = 9;
     QStringList list = {"old"};
     std::vector<SheetCount> sums{SheetCount::Counted(7)};
-    const auto texts = [&] {
+    const auto sumTexts = [&] {
         QStringList t;
         for (const SheetCount& s : sums)
             t << s.text();
@@ -73,11 +73,11 @@ TEST(BarCountRuns, SumsByNameInOrderOfFirstAppearance)
     Values_SumByName(2, 5, names, values, count, list, sums);
     EXPECT_EQ(count, 4);
     EXPECT_EQ(list, (QStringList{"A", "B", "", "C"}));
-    EXPECT_EQ(texts(), (QStringList{"10", "2", "1.5", "0"}));
+    EXPECT_EQ(sumTexts(), (QStringList{"10", "2", "1.5", "0"}));
 
     Values_SumByName(1, 5, names, values, count, list, sums);   // a row of empty names
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(texts(), (QStringList{"0"}));
+    EXPECT_EQ(sumTexts(), (QStringList{"0"}));
 }
 
 TEST(WallListKeys, KeysByTheFormOfTheName)
