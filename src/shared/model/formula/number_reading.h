@@ -25,9 +25,9 @@
 // | CalcField_        | stored dimension (a lap length, a rise) a  | as entered    | "0" (a damaged one too)  |
 // |   AsEntered       | calculation writes into a length formula   |               |                          |
 // | CalcField_Count-  | stored count a calculation writes into a   | "" as it is,  | "0" (a damaged one too); |
-// |   AsEntered       | count cell                                 | else "0"      | "3*5000" as "3"          |
+// |   AsEntered       | count cell (a SheetCount)                  | else "0"      | "3*5000" as "3"          |
 // | CalcField_Spacing-| stored spacing a calculation writes into a | "0"           | "0" (a damaged one too); |
-// |   AsEntered       | count formula                              |               | "3*5000" as "3"          |
+// |   AsEntered       | count formula (a SheetCount)               |               | "3*5000" as "3"          |
 // | FileField_Number  | a field of a job file, read into a number  | 0             | vb::Error 6, which the   |
 // |                   | member by a file reader                    |               | reader counts as damage  |
 //
@@ -164,6 +164,7 @@ constexpr int kBarCountMax = 9999;
 // counts as 0 bars.
 double CalcField_Count(QStringView stored);
 inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
+
 class SheetCount;
 SheetCount CalcField_CountAsEntered(const QString& stored);
 SheetCount CalcField_SpacingAsEntered(const QString& stored);
@@ -179,7 +180,9 @@ concept SheetCount_Part = !std::same_as<std::remove_cvref_t<T>, SheetCount> &&
 // one the calculation counted itself (Counted), and a formula only by joining one of those to
 // the calculation's own parts (lengths, operators); the default is the empty cell. The row
 // writers take it, so that a stored text cannot reach a count cell or a count formula as it
-// stands, and read its text only where they write the cell.
+// stands, and read its text only where they write the cell. What the type cannot hold off (a
+// formula begun from the empty count, a stored count counted past CalcField_Count, a cell written
+// from a text) tools/check_number_readings.py refuses.
 class SheetCount {
 public:
     // The way a row writes a number it counted (PlainText, BarCount_Text, vb::NumText ...).
@@ -222,6 +225,7 @@ private:
 
     QString text_;
 };
+
 // A count field written to a sheet row as entered: the text itself where it is a plain decimal
 // (StoredNumber_IsPlain) of at most 15 significant digits, which the sheet reads as
 // CalcField_Count counts it; an empty field as it stands; "0" where it holds a number
@@ -230,6 +234,7 @@ private:
 // ("3*5000", "4+2", which the sheet would read as formulas) as the digits of the count it counts
 // as ("3", "4"); a reader of mixed counts splits them first. So the sheet's count is always the
 // calculation's.
+SheetCount CalcField_CountAsEntered(const QString& stored);
 
 // A list's count read by a window to show, draw or check it: the count the calculations count
 // (CalcField_Count), 0 bars for a damaged one or one beyond a count cell.

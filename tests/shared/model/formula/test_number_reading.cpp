@@ -149,6 +149,19 @@ TEST(NumberReading, ASpacingWrittenAsEnteredCountsOnTheSheetAsTheCalculationCoun
         EXPECT_EQ(CalcField_SpacingAsEntered(QString::fromUtf16(t)).text(), "0");
 }
 
+// A count formula a row writes is its parts' texts in order: a reading's, a number counted as the
+// row writes its numbers, the calculation's own lengths and operators; the empty count is an
+// empty cell.
+TEST(NumberReading, ACountFormulaIsItsPartsInOrder)
+{
+    const SheetCount spacing = CalcField_SpacingAsEntered(QStringLiteral("3*5000"));
+    const SheetCount run = QStringLiteral("6.00") + QLatin1Char('@') + spacing + "+1";
+    EXPECT_EQ((QLatin1Char('(') + run + QStringLiteral(")*") + SheetCount::Counted(2)).text(), "(6.00@3+1)*2");
+    EXPECT_EQ(SheetCount::Counted(0).text(), "0");
+    EXPECT_EQ(SheetCount::Counted(4, [](double n) { return QString::number(n, 'f', 1); }).text(), "4.0");
+    EXPECT_TRUE(SheetCount().isEmpty());
+}
+
 // A stored value is damaged where no entry could have written it: a radix form, an "E" exponent,
 // more whole digits than its entry takes. Values in an entry's form stay, whatever their size
 // within those digits.
