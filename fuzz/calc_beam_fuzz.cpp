@@ -60,13 +60,11 @@ QStringList webRows(const QString& webCount, const QString& pitch)
 }
 
 // A beam of n main bars whose ends pass the counts the beams beyond hold.
-QStringList passRows(int16_t n, const QString& start, const QString& end)
+QStringList passRows(int16_t n, const SheetCount& start, const SheetCount& end)
 {
     BarRows rows;
     BarRow_Append(rows, QStringLiteral("上主筋"), StrByteWidth(QStringLiteral("上主筋")), QStringLiteral("25"));
-    // the passing counts as the rows take them: a beam's counts through their reading
-    BeamEndTerms e{QStringLiteral("0.60/2"), QStringLiteral("0.50/2"), CalcField_CountAsEntered(start),
-                   CalcField_CountAsEntered(end), QStringLiteral("40d"), QStringLiteral("40d")};
+    BeamEndTerms e{QStringLiteral("0.60/2"), QStringLiteral("0.50/2"), start, end, QStringLiteral("40d"), QStringLiteral("40d")};
     BeamBar_Pass_Rows(n, QStringLiteral("25"), QString(), QStringLiteral("A"), e, 6.0f, QStringLiteral("6.00"),
                       QStringLiteral("上主筋"), StrByteWidth(QStringLiteral("上主筋")), rows);
     QStringList out = counts(rows);
@@ -94,12 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MainBars_MixedSplit(f[6].isEmpty() ? BarPosTexts{QStringLiteral("25"), {}, {}, {}, {}, {}}
                                        : BarPosTexts{QStringLiteral("25D19"), {}, {}, {}, {}, {}},
                         f[6].isEmpty() ? one : BarPosTexts{QStringLiteral("2+") + f[4], f[5], f[4], f[5], f[4], f[5]}, split);
-    const BarPosTexts& held = split.diaCount > 1 ? split.second : split.first;
-    for (const QString& h : held)
-        if (!fuzzjob::readsAsCount(h, CalcField_Count(h)) || CalcField_Count(h) != CalcField_Count(CalcField_CountAsEntered(h)))
+    const BarPosCounts& held = split.diaCount > 1 ? split.second : split.first;
+    for (const SheetCount& c : held) {
+        const QString& h = c.text();
+        if (!fuzzjob::readsAsCount(h, CalcField_Count(h)) || CalcField_Count(h) != CalcField_Count(CalcField_CountAsEntered(h).text()))
             fuzzjob::countFails("通し筋", f[4] + QLatin1Char(' ') + f[5], h, PlainText(CalcField_Count(h)));
+    }
+    const auto counted = [](const SheetCount& c) { return SheetCount::Counted(CalcField_Count(c.text())); };
     for (const int16_t n : {int16_t(1), int16_t(4), int16_t(9)})
         expectSame("通し筋", f[4] + QLatin1Char(' ') + f[5], passRows(n, held[0], held[1]),
-                   passRows(n, PlainText(CalcField_Count(held[0])), PlainText(CalcField_Count(held[1]))));
+                   passRows(n, counted(held[0]), counted(held[1])));
     return 0;
 }
