@@ -128,7 +128,8 @@ VoidEntry VoidEntry_Read(const QString& entry)
     // The two characters before "+" (fewer where "+" stands nearer the start).
     const int from = std::max(1, plus - 2);
     e.groups.push_back({first, Mid(entry, from, plus - from)});
-    e.groups.push_back({SheetCount::Counted(fieldNumber(Mid(entry, plus + 1, 2)), &NumberText10), vb::Right(entry, 2)});
+    // the second group's count as counts are read (its two characters hold no count beyond a cell)
+    e.groups.push_back({SheetCount::Counted(CalcField_Count(Mid(entry, plus + 1, 2)), &NumberText10), vb::Right(entry, 2)});
     return e;
 }
 
