@@ -25,7 +25,7 @@ QStringList counts(const BarRows& rows)
 {
     QStringList out;
     for (int r = 1; r <= rows.Rows; ++r)
-        out << rows.Count(r);
+        out << rows.Count(r).text();
     return out;
 }
 

@@ -32,7 +32,7 @@ struct HaunchPass {
             return;
         if (first)
             bars.Name(bars.Rows) = name;
-        bars.Count(bars.Rows) = BarCount_Text(count);
+        bars.Count(bars.Rows) = SheetCount::Counted(count, &BarCount_Text);
         bars.Formula(bars.Rows) = formula;
     }
     void followRow(const QString& barName, int16_t count, Follow m)

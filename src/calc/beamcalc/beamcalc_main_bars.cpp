@@ -249,7 +249,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             return;
         if (first)
             bars.Name(bars.Rows) = name;   // the beam's first row is not padded
-        bars.Count(bars.Rows) = BarCount_Text(count);
+        bars.Count(bars.Rows) = SheetCount::Counted(count, &BarCount_Text);
     }
     const bool top = barName.contains(QChar(u'上'));
     const bool small = IsSmallBeamName(b.BmName) != 0;
@@ -412,7 +412,7 @@ void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const
         if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(qrt95::BarDia_Value(dia))))
             return;
         const int r = bars.Rows;
-        bars.Count(r) = BarCount_Text(count);
+        bars.Count(r) = SheetCount::Counted(count, &BarCount_Text);
         float half = w.span / 2;
         Round_ToUnit(0.01f, half);
         bars.Formula(r) = QStringLiteral("20d+") + Fmt2dec(half) + QStringLiteral("+20d");

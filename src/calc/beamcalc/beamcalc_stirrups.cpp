@@ -68,7 +68,7 @@ void downturnExtras(BeamWork& w)
                 return;
             const int r = bars.Rows;
             bars.Name(r) = rowName;
-            bars.Count(r) = count.text();
+            bars.Count(r) = count;
             bars.Formula(r) = f;
             Joint_Count_Text(dia, f, bars.Joint(r));
         };
@@ -88,7 +88,7 @@ void downturnExtras(BeamWork& w)
         if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), dia))
             return;
         const int r = bars.Rows;
-        bars.Count(r) = (w.S + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(spacing)).text();
+        bars.Count(r) = w.S + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(spacing);
         bars.Formula(r) = f;
     };
     if (!m.RkStrpKei.contains(QLatin1Char('+'))) {

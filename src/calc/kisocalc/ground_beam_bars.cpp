@@ -32,6 +32,8 @@ QString two(float v)
 }
 
 QString plainNumber(double v) { return BarCount_Text(v); }
+// A count the calculation counted, as its rows write it.
+SheetCount barCount(double v) { return SheetCount::Counted(v, &BarCount_Text); }
 
 bool cantilever(const QString& name) { return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C')); }
 
@@ -223,7 +225,7 @@ void GroundBeamBars::copy(const BarRows& bars, KisoRows& rows) const
         rows.at(k, kKisoDiameter) = bars.Dia(r);
         rows.at(k, kKisoLength) = bars.Formula(r);
         rows.at(k, kKisoJoints) = bars.Joint(r);
-        rows.at(k, kKisoCount) = bars.Count(r);
+        rows.at(k, kKisoCount) = bars.Count(r).text();
     }
 }
 
@@ -356,7 +358,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
     SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
-    r.Count(k) = plainNumber(count);
+    r.Count(k) = barCount(count);
     const QString L2d = b.L2 + QLatin1Char('d');
     const QString L3d = L3_ + QLatin1Char('d');
     const bool top = layer == kTop;
@@ -483,7 +485,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
                 r.Name(r.Rows) = Str_PadLeftBytes(bar);
             }
             first = false;
-            r.Count(r.Rows) = plainNumber(g.bars);
+            r.Count(r.Rows) = barCount(g.bars);
             r.Formula(r.Rows) = g.formula;
             r.Joint(r.Rows) = GroundBeam_JointsBySpan(b.g.length, dia, g.formula);
         }
@@ -518,7 +520,7 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
     auto write = [&](int n, const QString& f) {
         appendRow(r, d);
         r.Name(r.Rows) = Str_PadLeftBytes(bar);
-        r.Count(r.Rows) = plainNumber(n);
+        r.Count(r.Rows) = barCount(n);
         r.Formula(r.Rows) = f;
         r.Joint(r.Rows) = GroundBeam_JointsByLength(dia, f);
     };
@@ -548,7 +550,7 @@ void GroundBeamBars::GroundBeam_MiddleBarRow(Beam& b, const QString& bar, int co
     BarRows& r = b.bars;
     appendRow(r, dia);
     r.Name(r.Rows) = Str_PadLeftBytes(bar);
-    r.Count(r.Rows) = plainNumber(count);
+    r.Count(r.Rows) = barCount(count);
     r.Formula(r.Rows) = QStringLiteral("20d+") + two(b.g.length / 2) + QStringLiteral("+20d");
     r.Joint(r.Rows) = GroundBeam_JointsByLength(dia, r.Formula(r.Rows));
 }
@@ -561,7 +563,7 @@ void GroundBeamBars::GroundBeam_BentBarRow(Beam& b, const QString& bar, int coun
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
     SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
-    r.Count(k) = plainNumber(count);
+    r.Count(k) = barCount(count);
     r.Formula(k) = b.L2 + QStringLiteral("d+") + b.s.Lt + QLatin1Char('+') + b.L1 +
                    (bend == 2 ? QStringLiteral("d*4+") : QStringLiteral("d*2+")) + b.L2 + QLatin1Char('d');
     b.runS[size_t(layer)] = QStringLiteral("0");
@@ -650,7 +652,7 @@ void GroundBeamBars::GroundBeam_HaunchEndBarRow(Beam& b, const QString& bar, int
     BarRows& r = b.bars;
     appendRow(r, dia);
     r.Name(r.Rows) = Str_PadLeftBytes(bar + QStringLiteral("(ﾊﾝﾁ)"));
-    r.Count(r.Rows) = plainNumber(count);
+    r.Count(r.Rows) = barCount(count);
     r.Formula(r.Rows) = formula;
 }
 

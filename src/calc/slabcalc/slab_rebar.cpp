@@ -244,7 +244,7 @@ void SlabRebar_Dispatch(SlabBarCaller caller, const SlabBarHead& h, const QStrin
         rows.at(k, kSlabBarDia) = bars.Dia(b);
         rows.at(k, kSlabBarLength) = bars.Formula(b);
         rows.at(k, kSlabBarJoints) = bars.Joint(b);
-        rows.at(k, kSlabBarCount) = bars.Count(b);
+        rows.at(k, kSlabBarCount) = bars.Count(b).text();
     }
     if (noDiameter)
         *noDiameter += e->noDiameter;

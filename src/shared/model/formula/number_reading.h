@@ -194,8 +194,9 @@ public:
     static SheetCount Counted(double n, Written written) { return SheetCount(written(n)); }
     static SheetCount Counted(double n) { return SheetCount(PlainText(n)); }
 
-    // The text the count cell holds.
+    // The text the count cell holds; taken out of a count written over.
     const QString& text() const { return text_; }
+    QString takeText() && { return std::move(text_); }
     bool isEmpty() const { return text_.isEmpty(); }
     friend bool operator==(const SheetCount&, const SheetCount&) = default;
     friend size_t qHash(const SheetCount& c, size_t seed = 0) noexcept { return qHash(c.text_, seed); }

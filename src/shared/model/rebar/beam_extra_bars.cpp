@@ -42,7 +42,7 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     if (!BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Entered(dia).orOverflow())))
         return;
     int row = rows.Rows;
-    rows.Count(row) = BarCount_Text(n);
+    rows.Count(row) = SheetCount::Counted(n, &BarCount_Text);
 
     float t = span / 4;
     if (k.longBar)
@@ -77,11 +77,11 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
         write(term);
         r = SheetCount::Counted(0);
     } else {
-        rows.Count(row) = r.text();
+        rows.Count(row) = r;
         write(c);
         if (BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Entered(dia).orOverflow()))) {
             row = rows.Rows;
-            rows.Count(row) = BarCount_Text(n - have);
+            rows.Count(row) = SheetCount::Counted(n - have, &BarCount_Text);
             if (qrt95::CalcField_Entered(L2).orOverflow() < 40)
                 term = QStringLiteral("40d");
             if (beamName.contains(QLatin1Char('g')) || beamName.contains(QLatin1Char('b')))

@@ -60,7 +60,7 @@ private:
     void write(const SheetCount& count, const QString& x, const QString& y)
     {
         const int r = rows_.Rows;
-        rows_.Count(r) = count.text();
+        rows_.Count(r) = count;
         Str_JoinPlus3(x, middle_, y, rows_.Formula(r));
         rows_.Joint(r) = joints(rows_.Formula(r));
     }

@@ -291,7 +291,7 @@ enum class StripRow { MiddleBottom, EdgeTop, EdgeBottom };
 // A middle-strip bottom row or an edge row of the strip types: count, length, joint.
 void StripRow_Write(SlabBarCall& c, int r, StripRow kind, const SheetCount& spacing)
 {
-    c.rows.Count(r) = (kind == StripRow::MiddleBottom ? c.middleCount(spacing) : c.edgeCount(spacing)).text();
+    c.rows.Count(r) = kind == StripRow::MiddleBottom ? c.middleCount(spacing) : c.edgeCount(spacing);
     if (kind == StripRow::EdgeTop)
         c.rows.Formula(r) = c.straight();
     else
@@ -327,7 +327,7 @@ void Receiving_Row(SlabBarCall& c)
     c.rightName(r, label);
     if (c.isShort)
         c.sizeHeader(r, label);
-    c.rows.Count(r) = QStringLiteral("2");
+    c.rows.Count(r) = SheetCount::Counted(2);
     c.rows.Formula(r) = c.straight();
     c.joint(r);
 }
@@ -418,7 +418,7 @@ void SlabBar_CSb_Rows(const SlabBarHead& h, BarRows& rows)
         if (++longTop == 1)
             c.typeHeader(r, topLabel);
     }
-    rows.Count(r) = c.middleCount(d).text();
+    rows.Count(r) = c.middleCount(d);
     rows.Formula(r) = c.topBar();
 
     r = c.add(centreDia);
@@ -427,7 +427,7 @@ void SlabBar_CSb_Rows(const SlabBarHead& h, BarRows& rows)
         c.sizeHeader(r, centreLabel);
     else if (++longTop == 1)
         c.typeHeader(r, centreLabel);
-    rows.Count(r) = c.middleCount(d).text();
+    rows.Count(r) = c.middleCount(d);
     rows.Formula(r) = c.straight();
     c.joint(r);
 
@@ -572,7 +572,7 @@ void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)
     else
         c.rightName(r, bentLabel);
     headed(r, bentLabel);
-    rows.Count(r) = c.middleCount(d).text();
+    rows.Count(r) = c.middleCount(d);
     rows.Formula(r) = JoinEnds(c.Ea, c.S + kPlus + h.SlabAtu, c.Eb);
     c.joint(r);
 
@@ -581,7 +581,7 @@ void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)
     r = added(second);
     c.rightName(r, secondLabel);
     headed(r, secondLabel);
-    rows.Count(r) = c.middleCount(d).text();
+    rows.Count(r) = c.middleCount(d);
     if (typeA) {
         rows.Formula(r) = c.topBar();
     } else {
@@ -629,7 +629,7 @@ void SlabBar_NF_Text(const SlabBarHead& h, BarRows& rows)
             if (++longCentre == 1)
                 c.typeHeader(r, label);
         }
-        rows.Count(r) = c.middleCount(e.spacing).text();
+        rows.Count(r) = c.middleCount(e.spacing);
         rows.Formula(r) = c.straight();
         c.joint(r);
     }
@@ -662,7 +662,7 @@ void SlabBar_Sa_Text(const SlabBarHead& h, BarRows& rows)
         } else {
             c.typeHeader(r, label);
         }
-        rows.Count(r) = c.middleCount(d).text();
+        rows.Count(r) = c.middleCount(d);
         rows.Formula(r) = c.topBar();
     }
     StripEntry_Rows(c, StripRow::MiddleBottom, Label(c, "中央下筋"), c.kei(4), c.kan(4));
@@ -694,7 +694,7 @@ void SlabBar_DF_Text(const SlabBarHead& h, BarRows& rows)
                 if (topLayer && ++longTop == 1)
                     c.typeHeader(r, label, 26);
             }
-            rows.Count(r) = e.count.text();
+            rows.Count(r) = e.count;
             if (topLayer)
                 rows.Formula(r) = WholeAreaTop_Length(c);
             else
@@ -717,7 +717,7 @@ void SlabBar_E_Text(const SlabBarHead& h, BarRows& rows)
         else
             c.rightName(r, label);
         c.sizeHeader(r, label);
-        rows.Count(r) = e.count.text();
+        rows.Count(r) = e.count;
         rows.Formula(r) = WholeAreaTop_Length(c);
         c.joint(r);
     }
@@ -757,7 +757,7 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
             else
                 c.hook(r);
             c.joint(r);
-            rows.Count(r) = VoidSteps(g.count, N).text();
+            rows.Count(r) = VoidSteps(g.count, N);
         }
     }
 }
@@ -794,8 +794,8 @@ void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
             }
             rows.Formula(r) = g.top ? c.straight() : QStringLiteral("15d+") + c.S + QStringLiteral("+15d");
             c.joint(r);
-            rows.Count(r) = (g.middle ? VoidSteps(v.count, c.middleCount(spacing))
-                                      : v.count + QStringLiteral("*") + c.edgeCount(spacing)).text();
+            rows.Count(r) = g.middle ? VoidSteps(v.count, c.middleCount(spacing))
+                                     : v.count + QStringLiteral("*") + c.edgeCount(spacing);
         }
     }
 }
@@ -834,7 +834,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
                 else
                     c.hook(r);
                 c.joint(r);
-                rows.Count(r) = VoidSteps(g.count, N).text();
+                rows.Count(r) = VoidSteps(g.count, N);
             }
         }
         return;
@@ -862,13 +862,13 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
             int r = voidRow(label, dia, true);
             rows.Formula(r) = L2d + kPlus + c.hasi + QStringLiteral("+15d");
             c.joint(r);
-            rows.Count(r) = (V > 0 ? t + QStringLiteral("*2*(") + lessEdge(0) + QStringLiteral("+1)")
-                                   : VoidSteps(t, lessEdge(wholeMm(2 * fieldNumber(c.kan(1)))))).text();
+            rows.Count(r) = V > 0 ? t + QStringLiteral("*2*(") + lessEdge(0) + QStringLiteral("+1)")
+                                  : VoidSteps(t, lessEdge(wholeMm(2 * fieldNumber(c.kan(1)))));
             label = QStringLiteral("主方向中央上筋");
             r = voidRow(label, dia, false);
             rows.Formula(r) = fullLength;
             c.joint(r);
-            rows.Count(r) = VoidSteps(e2.groups.front().count, lessEdge(spacingOf(1))).text();
+            rows.Count(r) = VoidSteps(e2.groups.front().count, lessEdge(spacingOf(1)));
         }
     } else {
         const QString N = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen), spacingOf(1));
@@ -876,7 +876,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
             const int r = voidRow(QStringLiteral("主方向全域上筋"), g.dia, true);
             rows.Formula(r) = fullLength;
             c.joint(r);
-            rows.Count(r) = VoidSteps(g.count, N).text();
+            rows.Count(r) = VoidSteps(g.count, N);
         }
     }
 
@@ -892,14 +892,14 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
                     false);
     rows.Formula(r) = fullLength;
     c.joint(r);
-    rows.Count(r) = QStringLiteral("2");
+    rows.Count(r) = SheetCount::Counted(2);
 
     const QString N4 = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen), spacingOf(4));
     for (const VoidGroup& g : VoidEntry_Rows(c.kei(4), c.kan(4))) {
         r = voidRow(QStringLiteral("主方向全域下筋"), g.dia, false);
         c.hook(r);
         c.joint(r);
-        rows.Count(r) = VoidSteps(g.count, N4).text();
+        rows.Count(r) = VoidSteps(g.count, N4);
     }
 }
 

@@ -59,7 +59,7 @@ void appendOne(const QString& padded, const QString& dia, const SheetCount& coun
     const int r = ++rows.Rows;
     rows.Dia(r) = dia;
     rows.Name(r) = padded;
-    rows.Count(r) = count.text();
+    rows.Count(r) = count;
     QString part;
     lengthAndJointPart(tie, legs, legsText, B, D, rows.Formula(r), part);
     if (part.isEmpty())

@@ -19,7 +19,7 @@ void BeamBar_Web_Text(const QString& span, const SheetCount& webCount, const QSt
     if (!BarRow_Append(rows, name, StrByteWidth(name), webDia))
         return;
     const int r = rows.Rows;
-    rows.Count(r) = webCount.text();
+    rows.Count(r) = webCount;
     rows.Formula(r).clear();
     rows.Joint(r).clear();
 
@@ -46,7 +46,7 @@ void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const She
     const int r = rows.Rows;
     // the tiers of the web bars as their row counts them: none where that count is no count
     const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Count(webCount.text()) / 2));
-    rows.Count(r) = (QLatin1Char('(') + span + QLatin1Char('@') + pitch + QStringLiteral("+1)*") + tiers + QStringLiteral("段")).text();
+    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + pitch + QStringLiteral("+1)*") + tiers + QStringLiteral("段");
     rows.Formula(r) = Fmt2dec(qrt95::CalcField_Entered(spacerLength).orOverflow());
 }
 

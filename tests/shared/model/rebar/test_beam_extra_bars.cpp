@@ -58,7 +58,7 @@ TEST_F(BeamExtraBarsTest, FormulasByBuilderCodeAndBeam)
         c.build(c.beam, 2, "25", c.sc, c.ec, e, c.span, "始端上ﾄｯﾌﾟ筋", width, rows);
         ASSERT_EQ(rows.Rows, 1) << c.formula;
         EXPECT_EQ(rows.Formula(1), c.formula) << c.beam << " " << c.sc << "/" << c.ec;
-        EXPECT_EQ(rows.Count(1), "2");
+        EXPECT_EQ(rows.Count(1).text(), "2");
         EXPECT_EQ(rows.Dia(1), "25");
         EXPECT_EQ(width, 12);
         EXPECT_EQ(rows.Name(1), QString(18, ' ') + "始端上ﾄｯﾌﾟ筋");
@@ -98,7 +98,7 @@ TEST_F(BeamExtraBarsTest, ExtraBarsRunOnWhileThePassingCountLasts)
         BeamBar_TopEnd_Text(c.beam, c.n, "25", code, "", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
         ASSERT_EQ(rows.Rows, int(c.rows.size())) << c.beam << " " << c.rA;
         for (int r = 1; r <= rows.Rows; ++r) {
-            EXPECT_EQ(rows.Count(r), c.rows[size_t(r - 1)].first) << c.beam << " " << c.rA;
+            EXPECT_EQ(rows.Count(r).text(), c.rows[size_t(r - 1)].first) << c.beam << " " << c.rA;
             EXPECT_EQ(rows.Formula(r), c.rows[size_t(r - 1)].second) << c.beam << " " << c.rA;
             EXPECT_EQ(rows.Name(r), QString(18, ' ') + "始端上ﾄｯﾌﾟ筋");
         }
@@ -123,9 +123,9 @@ TEST_F(BeamExtraBarsTest, MainBarsHandTheirPassingCountToTheExtraBars)
     BeamBar_TopCont_Text("G1", 2, "25", code, "A", e, 6, "終端上ﾄｯﾌﾟ筋", width, rows);
     ASSERT_EQ(rows.Rows, 4);
     EXPECT_EQ(rows.Formula(1), "0.60/2+6.00+40d");
-    EXPECT_EQ(rows.Count(2), "1");
+    EXPECT_EQ(rows.Count(2).text(), "1");
     EXPECT_EQ(rows.Formula(2), "0.60/2+1.50+15d");
-    EXPECT_EQ(rows.Count(3), "1");
+    EXPECT_EQ(rows.Count(3).text(), "1");
     EXPECT_EQ(rows.Formula(3), "40d+1.50+15d");
     EXPECT_EQ(rows.Formula(4), "15d+1.50+40d");
     EXPECT_EQ(e.rA.text(), "0");

@@ -137,7 +137,7 @@ TEST_F(BeamMainBarsTest, PassRowsShareTheBarsBetweenContinuationAndEndTerms)
         const QString label = QString("n=%1 rA=%2 rB=%3").arg(c.n).arg(c.rA).arg(c.rB);
         ASSERT_EQ(rows.Rows, int(c.rows.size())) << label.toStdString();
         for (int r = 1; r <= rows.Rows; ++r) {
-            EXPECT_EQ(rows.Count(r), c.rows[size_t(r - 1)].count) << label.toStdString() << " row " << r;
+            EXPECT_EQ(rows.Count(r).text(), c.rows[size_t(r - 1)].count) << label.toStdString() << " row " << r;
             EXPECT_EQ(rows.Formula(r), c.rows[size_t(r - 1)].formula) << label.toStdString() << " row " << r;
             EXPECT_EQ(rows.Name(r), QString(24, ' ') + "上主筋");
             EXPECT_EQ(rows.Dia(r), "25");

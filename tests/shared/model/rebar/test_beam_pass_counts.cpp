@@ -161,7 +161,7 @@ TEST_F(BeamPassCountsTest, PassingCountsReadOnTheSheetAsCounted)
         BeamBar_Pass_Rows(6, "25", "", "A", e, 6.0f, "6.00", "上主筋", StrByteWidth("上主筋"), rows);
         QStringList out;
         for (int r = 1; r <= rows.Rows; ++r)
-            out << rows.Count(r);
+            out << rows.Count(r).text();
         return out;
     };
     const struct {

@@ -38,7 +38,7 @@ TEST_F(WebBarsTest, WebBarFormulaFollowsTheAnchorageSetting)
         EXPECT_EQ(rows.Joint(1), c.joints) << c.hook;
         EXPECT_EQ(rows.Name(1), QString(26, ' ') + "腹筋");
         EXPECT_EQ(rows.Dia(1), c.dia);
-        EXPECT_EQ(rows.Count(1), "4");
+        EXPECT_EQ(rows.Count(1).text(), "4");
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(WebBarsTest, SpacerBarsCountTiersOfWebBars)
         rows.Joint(1) = "kept";
         Spacer_Bar_Text(c.length, "5.40", CalcField_CountAsEntered(c.webCount), "10", SheetCount::Counted(1000), rows);
         ASSERT_EQ(rows.Rows, 1);
-        EXPECT_EQ(rows.Count(1), c.count) << c.webCount;
+        EXPECT_EQ(rows.Count(1).text(), c.count) << c.webCount;
         EXPECT_EQ(rows.Formula(1), c.formula) << c.length;
         EXPECT_EQ(rows.Joint(1), "kept");
         EXPECT_EQ(rows.Name(1), QString(22, ' ') + "巾止め筋");
@@ -87,6 +87,6 @@ TEST_F(WebBarsTest, SpacerCountReadsOnTheSheetAsTheSpacingCounted)
                         written);
         Spacer_Bar_Text("0.25", "5.40", SheetCount::Counted(4), "10", CalcField_SpacingAsEntered(c.counted), want);
         ASSERT_EQ(written.Rows, 1);
-        sheetcount::expectReadsAsCounted({written.Count(1)}, {want.Count(1)});
+        sheetcount::expectReadsAsCounted({written.Count(1).text()}, {want.Count(1).text()});
     }
 }
