@@ -249,7 +249,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             return;
         if (first)
             bars.Name(bars.Rows) = name;   // the beam's first row is not padded
-        bars.Count(bars.Rows) = BarCount_Text(count);
+        bars.Count(bars.Rows) = SheetCount::Counted(count, &BarCount_Text);
     }
     const bool top = barName.contains(QChar(u'上'));
     const bool small = IsSmallBeamName(b.BmName) != 0;
@@ -412,7 +412,7 @@ void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const
         if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(qrt95::BarDia_Value(dia))))
             return;
         const int r = bars.Rows;
-        bars.Count(r) = BarCount_Text(count);
+        bars.Count(r) = SheetCount::Counted(count, &BarCount_Text);
         float half = w.span / 2;
         Round_ToUnit(0.01f, half);
         bars.Formula(r) = QStringLiteral("20d+") + Fmt2dec(half) + QStringLiteral("+20d");
@@ -435,7 +435,7 @@ void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t coun
     const int builder = int(std::find(std::begin(kExtraBuilders), std::end(kExtraBuilders), build) -
                             std::begin(kExtraBuilders));
     const bool end = atEnd(builder);
-    QString& passing = end ? ends.rB : ends.rA;
+    qrt95::SheetCount& passing = end ? ends.rB : ends.rA;
     QString& term = end ? ends.tB : ends.tA;
     QString startTerm, endTerm;
     LenPair_Fmt(w.b.BmBarEnd1, w.b.BmBarEnd2, startTerm, endTerm);
@@ -482,10 +482,10 @@ void topEndTerm(BeamWork& w, const QString& L2, BeamEndTerms& ends)
         ends.tB = endPlate(w);
 }
 
-void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const PassCounts& pass, bool second)
+void layerPass(BeamWork& w, const QString& dia, const BarPosCounts& counts, const PassCounts& pass, bool second)
 {
     // a count as counts are read: 0 bars where it is damaged or beyond a count cell
-    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)])); };
+    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)].text())); };
     BarRuns top, bot;
     BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
     BeamEndTerms topEnds, botEnds;

@@ -108,8 +108,8 @@ bool subBaseDamaged(const QString& code)
 QString ListValue_Counted(const QString& stored, ListValueForm form)
 {
     switch (form) {
-    case ListValueForm::Value: return notAsTyped(stored) ? CalcField_SpacingAsEntered(stored) : QString();
-    case ListValueForm::Count: return notAsTyped(stored) ? CalcField_CountAsEntered(stored) : QString();
+    case ListValueForm::Value: return notAsTyped(stored) ? CalcField_SpacingAsEntered(stored).text() : QString();
+    case ListValueForm::Count: return notAsTyped(stored) ? CalcField_CountAsEntered(stored).text() : QString();
     case ListValueForm::Counts: {
         QStringList counts;
         bool any = false;
@@ -118,7 +118,7 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
             if (i == stored.size() || stored[i] == QLatin1Char('+') || stored[i] == QChar(0xFF0B)) {
                 const QString part = stored.mid(from, i - from);
                 any = any || notAsTyped(part);
-                counts << CalcField_CountAsEntered(part);
+                counts << CalcField_CountAsEntered(part).text();
                 from = i + 1;
             }
         return any ? counts.join(QLatin1Char('+')) : QString();
