@@ -28,7 +28,7 @@ struct HaunchPass {
     {
         BarRows& bars = w.rows.bars;
         const QString name = first ? BeamBar_RowName(w, barName) : barName;
-        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::BarDia_Value(dia))))
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::MainBarDia_Value(dia))))
             return;
         if (first)
             bars.Name(bars.Rows) = name;
@@ -132,7 +132,7 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
     const MixedSplit& split = BeamMainBars_SplitOf(w);
     for (int pass = 0; pass < 2; ++pass) {
         const QString dia = pass == 0 ? split.dia1 : split.dia2;
-        if (!(qrt95::BarDia_Value(dia) > 0) || (pass == 1 && split.diaCount < 2))
+        if (!(qrt95::MainBarDia_Value(dia) > 0) || (pass == 1 && split.diaCount < 2))
             continue;
         const BarPosCounts& counts = pass == 0 ? split.first : split.second;
         // a count as counts are read: 0 bars where it is damaged or beyond a count cell

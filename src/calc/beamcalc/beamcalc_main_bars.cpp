@@ -245,7 +245,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     if (write) {
         const bool first = bars.Rows == 0;
         const QString name = BeamBar_RowName(w, barName);
-        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::BarDia_Value(dia))))
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::MainBarDia_Value(dia))))
             return;
         if (first)
             bars.Name(bars.Rows) = name;   // the beam's first row is not padded
@@ -291,7 +291,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
                 tA = orElse(cont1, (!small && qrt95::CalcField_Entered(L2).orOverflow() < 40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1);
             else {
                 tA = orElse(cont1, anch);
-                if (qrt95::BarDia_Value(dia) > 16 && !startPlate(w).isEmpty())
+                if (qrt95::MainBarDia_Value(dia) > 16 && !startPlate(w).isEmpty())
                     tA = startPlate(w);
             }
             if (rc.end != 0)
@@ -409,7 +409,7 @@ void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const
 {
     BarRows& bars = w.rows.bars;
     w.floor.centreRows.build({barName, dia, count, std::bit_cast<uint32_t>(w.span)}, bars, [&] {
-        if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(qrt95::BarDia_Value(dia))))
+        if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(qrt95::MainBarDia_Value(dia))))
             return;
         const int r = bars.Rows;
         bars.Count(r) = SheetCount::Counted(count, &BarCount_Text);
@@ -676,7 +676,7 @@ int BeamRunKept::floorTextsNumber(const BeamBarsFloorTexts& texts)
 void BeamMainBars_Rows(BeamWork& w)
 {
     const MixedSplit& split = BeamMainBars_SplitOf(w);
-    if (!(qrt95::BarDia_Value(split.dia1) > 0))
+    if (!(qrt95::MainBarDia_Value(split.dia1) > 0))
         return;
     const PassCounts& pass = passCounts(w);
     FloorBeam& b = w.b;
@@ -714,7 +714,7 @@ void BeamMainBars_Rows(BeamWork& w)
         } asking{e};
         e.asked = &asked;
         layerPass(w, split.dia1, split.first, pass, false);
-        if (split.diaCount > 1 && qrt95::BarDia_Value(split.dia2) > 0)
+        if (split.diaCount > 1 && qrt95::MainBarDia_Value(split.dia2) > 0)
             layerPass(w, split.dia2, split.second, pass, true);
         return BeamMainBarsLeft{b.BmBarEnd1 != e.own1, b.BmBarEnd2 != e.own2, w.mechStart, w.mechEnd, w.lastEnds,
                                 w.firstSpanText};

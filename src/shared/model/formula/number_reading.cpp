@@ -201,7 +201,7 @@ FieldNumber CalcField_Entered(QStringView stored, int wholeDigits, DMark d)
 
 double ListField_Number(QStringView stored, DMark d) { return CalcField_Entered(stored, kEntryWholeDigits, d).orZero(); }
 
-double BarDia_Value(const QString& dia) { return CalcField_Entered(dia, kEntryWholeDigits, DMark::Joins).orZero(); }
+double BarDia_Value(const QString& dia, DMark d) { return CalcField_Entered(dia, kEntryWholeDigits, d).orZero(); }
 
 bool BarDia_Counted(const QString& dia) { return BarDia_Value(dia) > 0; }
 

@@ -148,11 +148,14 @@ inline double ListField_Number(const QString& stored, DMark d = DMark::Exponent)
     return ListField_Number(QStringView(stored), d);
 }
 
-// A bar diameter's number as the calculations read it (CalcField_Entered, "D" joining two
-// diameters: "22D19" is 22, "1e999" 0).
-double BarDia_Value(const QString& dia);
+// A bar diameter's number as the calculations read it (CalcField_Entered): a "D" after a number
+// is an exponent, which no entry writes ("3D3", "1D999", "1e999" are 0), but where the field's
+// entry joins two diameters by it (DMark::Joins: the beam list's main bars, "22D19" is 22).
+double BarDia_Value(const QString& dia, DMark d = DMark::Exponent);
 // Whether a row's diameter text gives a bar: BarDia_Value above 0. A diameter that is empty, 0 or
-// in a form no entry writes ("1e999", "1e3") is no bar, and no calculation writes its row.
+// in a form no entry writes ("1e999", "1e3", "3D3") is no bar, and no calculation writes its row.
+// A row holds a field's diameter as entered, or the number its calculation read of a joined one
+// ("22" of "22D19"), so a "D" in it is an exponent.
 bool BarDia_Counted(const QString& dia);
 
 // The largest bar count a sheet row's count cell holds (four digits).

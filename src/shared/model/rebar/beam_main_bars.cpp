@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/bar_rows.h"
+#include "shared/model/rebar/beam_pass_counts.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/formula/number_reading.h"
 
@@ -51,7 +52,7 @@ public:
     }
     void newRow(const SheetCount& count, const QString& x, const QString& y)
     {
-        if (!BarRow_Append(rows_, name_, width_, vb::NumText(qrt95::BarDia_Value(dia_))))
+        if (!BarRow_Append(rows_, name_, width_, vb::NumText(MainBarDia_Value(dia_))))
             return;
         write(count, x, y);
     }

@@ -8,6 +8,8 @@
 
 namespace qrt95 {
 
+double MainBarDia_Value(const QString& dia) { return BarDia_Value(dia, DMark::Joins); }
+
 void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, MixedSplit& out)
 {
     out.diaCount = 1;
@@ -23,7 +25,7 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
     if (out.diaCount == 1) {
         for (const QString& d : dias) {
             // a diameter in a form no entry writes counts as 0, as an empty one does
-            if (qrt95::BarDia_Value(d) > 0) {
+            if (MainBarDia_Value(d) > 0) {
                 out.dia1 = d;
                 out.dia2.clear();
                 break;

@@ -29,6 +29,10 @@ struct MixedSplit {
     bool operator==(const MixedSplit&) const = default;
 };
 
+// A beam mark's main-bar diameter as the calculations read it (BarDia_Value): "D" joins the two
+// diameters of a mixed arrangement ("22D19" is 22); a diameter in a form no entry writes is 0.
+double MainBarDia_Value(const QString& dia);
+
 // A mixed arrangement (diameter 22D19, count 4+2) at the first position whose count holds
 // "+" gives two diameters; otherwise one, the first positive diameter in position order.
 // The calculations' BeamBar_Layer_Text.

@@ -241,6 +241,29 @@ TEST(NumberReading, AFieldThatJoinsTwoNumbersByDReadsTheFirst)
     }
 }
 
+// A bar diameter gives a bar where it is a number above 0 as an entry writes it: a "D" after a
+// number is an exponent, but in a field that joins two diameters by it (the beam list's main
+// bars), where the diameter before it is read. A row's diameter is read as a plain field's.
+TEST(NumberReading, ABarDiameterReadsADAsAnExponentButWhereItsFieldJoinsTwo)
+{
+    const struct {
+        const char16_t* text;
+        double value;    // BarDia_Value
+        double joined;   // BarDia_Value where "D" joins two diameters
+    } cases[] = {
+        {u"13", 13, 13},       {u"D13", 0, 0},     {u"3D3", 0, 3},     {u"1D999", 0, 1},
+        {u"22D19", 0, 22},     {u"10+13", 10, 10}, {u"13D", 13, 13},   {u"1e999", 0, 0},
+        {u"1e3D19", 0, 0},     {u"", 0, 0},        {u"0", 0, 0},       {u"１３", 13, 13},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(BarDia_Value(text), c.value);
+        EXPECT_EQ(BarDia_Counted(text), c.value > 0);
+        EXPECT_EQ(BarDia_Value(text, DMark::Joins), c.joined);
+    }
+}
+
 // A window draws and checks a list value as the calculations count it: a value no entry writes is
 // 0 for the window as for the calculation, where the runtime's reading would take it as a number.
 TEST(NumberReading, AWindowReadsAListValueAsTheCalculationsCountIt)
