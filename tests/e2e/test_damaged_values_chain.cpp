@@ -418,4 +418,27 @@ TEST_F(DamagedValuesChain, ACountCountedAsANumberIsNeverToldAsCountedAsZero)
     }
 }
 
+// A storey height in a form its entry never writes (no number, a thousands comma) is named where
+// the run ends, as every value counted otherwise than typed.
+TEST_F(DamagedValuesChain, AStoreyHeightNoEntryWritesIsNamed)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const char* height : {"x", "3,500"}) {
+        SCOPED_TRACE(height);
+        qrt95::jobSettings() = settings;
+        writeJob();
+        setStoreyHeight(2, QString::fromLatin1(height));
+        for (int k = 0; k < 2; ++k)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const Run r = runChain(QStringLiteral("VuvSyoki.d8e"), kEveryCalculation);
+        bool named = false;
+        for (const auto& [title, text] : r.named)
+            named = named || text.contains(QStringLiteral("階高 ") + QString::fromLatin1(height));
+        EXPECT_TRUE(named);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        testsupport::dialogs().reset();
+    }
+}
+
 } // namespace wholechain
