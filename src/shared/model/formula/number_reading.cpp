@@ -124,6 +124,28 @@ bool StoredNumber_IsPlain(QStringView s)
     return digit;
 }
 
+bool StoredPlain_Damaged(QStringView stored, int wholeDigits)
+{
+    // the blanks Val skips around the number; any other (a CR, a full-width blank) is no part of
+    // the entry's form
+    qsizetype first = 0, last = stored.size();
+    while (first < last && blankInNumber(stored[first]))
+        ++first;
+    while (last > first && blankInNumber(stored[last - 1]))
+        --last;
+    const QStringView t = stored.mid(first, last - first);
+    if (t.isEmpty())
+        return false;
+    return t.trimmed().size() != t.size() || !StoredNumber_IsPlain(t) || StoredNumber_Damaged(t, wholeDigits);
+}
+
+FieldNumber CalcField_PlainEntered(QStringView stored, int wholeDigits)
+{
+    if (StoredPlain_Damaged(stored, wholeDigits))
+        return FieldNumber{FieldNumber::Kind::Damaged, 0};
+    return CalcField_Read(stored);
+}
+
 namespace {
 
 // The significant digits a sheet's formula reads as Val reads them (a double's).

@@ -22,7 +22,7 @@ struct ZeroedValue {
 };
 
 // Floor `floor`'s storey height (its settings text `stored`) where it is in a damaged form
-// (StoredNumber_Damaged, five whole digits), as the settings name it.
+// (StoreyHeight_Damaged), as the settings name it.
 void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString& stored);
 // A list's damaged values (list_damaged_values.h) of the fields named (their names in the list's
 // table, "中梁高"), placed as the calculations place them: `list` ("梁リスト") with its file and
