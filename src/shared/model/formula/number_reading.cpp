@@ -133,9 +133,12 @@ bool StoredPlain_Damaged(QStringView stored, int wholeDigits)
         ++first;
     while (last > first && blankInNumber(stored[last - 1]))
         --last;
-    const QStringView t = stored.mid(first, last - first);
-    if (t.isEmpty())
+    if (first == last)
         return false;
+    // full-width digits, sign and point read as narrow ones, as the entry takes them when typed
+    QString t(last - first, Qt::Uninitialized);
+    for (qsizetype i = first; i < last; ++i)
+        t[i - first] = vb::NumberChar_Narrow(stored[i]);
     return t.trimmed().size() != t.size() || !StoredNumber_IsPlain(t) || StoredNumber_Damaged(t, wholeDigits);
 }
 

@@ -119,8 +119,9 @@ bool StoredNumber_IsPlain(QStringView stored);
 
 // Whether a stored value of a field whose entry writes a plain decimal alone (the storey height,
 // the CL-GL steps, the premium rate) is in a form that entry never writes: a text that is not
-// empty (blanks aside) and no plain decimal (StoredNumber_IsPlain: "x", "3,500", "3500mm",
-// "３５００"), or a plain one StoredNumber_Damaged names (more whole digits than wholeDigits). An
+// empty (blanks aside) and no plain decimal once its full-width digits, sign and point read as
+// narrow ones, as the entry takes them (StoredNumber_IsPlain: "x", "3,500", "3500mm"; "３５００"
+// is plain), or a plain one StoredNumber_Damaged names (more whole digits than wholeDigits). An
 // empty field is one not entered. Fields whose entries let a text follow the number ("35d",
 // "29φ以上") are read by StoredNumber_Damaged alone.
 bool StoredPlain_Damaged(QStringView stored, int wholeDigits = kEntryWholeDigits);

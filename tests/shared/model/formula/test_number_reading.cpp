@@ -204,9 +204,9 @@ TEST(NumberReading, AValueItsOwnEntryCouldNeverHaveWrittenIsDamagedAndCountsAsZe
     }
 }
 
-// A field whose entry writes a plain number alone (the storey height, a level) holds nothing else:
-// any other text is damaged and counts as 0, also one that starts with a number; an empty one is
-// not entered.
+// A field whose entry writes a plain number alone (the storey height, a level) holds nothing else
+// (full-width digits read as the entry takes them): any other text is damaged and counts as 0,
+// also one that starts with a number; an empty one is not entered.
 TEST(NumberReading, AFieldWhoseEntryWritesAPlainNumberAloneIsDamagedInAnyOtherForm)
 {
     const struct {
@@ -217,7 +217,7 @@ TEST(NumberReading, AFieldWhoseEntryWritesAPlainNumberAloneIsDamagedInAnyOtherFo
         {u"3500", Kind::Number, 3500},       {u" 3500\t", Kind::Number, 3500}, {u"3500.5", Kind::Number, 3500.5},
         {u"50", Kind::Number, 50},           {u"", Kind::None, 0},             {u"  ", Kind::None, 0},
         {u"x", Kind::Damaged, 0},            {u"3,500", Kind::Damaged, 0},     {u"3500mm", Kind::Damaged, 0},
-        {u"35 00", Kind::Damaged, 0},        {u"\r3500", Kind::Damaged, 0},    {u"３５００", Kind::Damaged, 0},
+        {u"35 00", Kind::Damaged, 0},        {u"\r3500", Kind::Damaged, 0},    {u"３５００", Kind::Number, 3500},
         {u"100000", Kind::Damaged, 0},       {u"3D3", Kind::Damaged, 0},       {u"1e3", Kind::Damaged, 0},
     };
     for (const auto& c : cases) {
