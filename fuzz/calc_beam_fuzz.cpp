@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     expectSame("ｽﾀﾗｯﾌﾟ", f[1], stirrups(dia, f[1]), stirrups(dia, spacing(f[1])));
     expectSame("腹筋･巾止め筋", f[2] + QLatin1Char(' ') + f[3], webRows(f[2], f[3]),
-               webRows(PlainText(CalcField_Count(f[2])), spacing(f[3])));
+               webRows(fuzzjob::countText(CalcField_Count(f[2])), spacing(f[3])));
 
     // the counts of the beams beyond, as the mark index holds them for one diameter and for a pair
     const BarPosTexts one{f[4], f[5], f[4], f[5], f[4], f[5]};
@@ -97,6 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzzjob::countFails("通し筋", f[4] + QLatin1Char(' ') + f[5], h, PlainText(CalcField_Count(h)));
     for (const int16_t n : {int16_t(1), int16_t(4), int16_t(9)})
         expectSame("通し筋", f[4] + QLatin1Char(' ') + f[5], passRows(n, held[0], held[1]),
-                   passRows(n, PlainText(CalcField_Count(held[0])), PlainText(CalcField_Count(held[1]))));
+                   passRows(n, fuzzjob::countText(CalcField_Count(held[0])), fuzzjob::countText(CalcField_Count(held[1]))));
     return 0;
 }

@@ -44,6 +44,19 @@ inline double spacingCounted(const QString& field)
     return std::fabs(v) < std::pow(10.0, qrt95::kEntryWholeDigits) ? qrt95::CalcField_Entered(qrt95::PlainText(v)).orZero() : 0;
 }
 
+// A count the calculation counted as a plain text that counts the same: its fifteen digits, or
+// the seventeen that give it back where fifteen round it across a half (".5000000000000001").
+inline QString countText(double n)
+{
+    const QString plain = qrt95::PlainText(n);
+    if (std::nearbyint(qrt95::CalcField_Count(plain)) == std::nearbyint(n))
+        return plain;
+    QString exact = QString::number(n, 'f', 17);
+    while (exact.endsWith(QLatin1Char('0')))
+        exact.chop(1);
+    return exact;
+}
+
 // The count cells of rows 1 .. n of a calculation's row table (its at(row, column)) whose name
 // ends with the label, in order.
 template <class Rows, class Column>

@@ -9,7 +9,7 @@
 
 namespace lists {
 
-bool ListText_ReadsBack(const QString& text) { return vb::Field_ReadsBack(text); }
+bool ListText_ReadsBack(const QString& text) { return qrt95::ListText_Writable(text); }
 
 bool ListNumber_ReadsBack(float value)
 {

@@ -85,6 +85,8 @@ TEST_F(JobFolderTest, BemListReadTakesEachMarkWithTheReadingRules)
         {"35d and L2 stay", fourLines("G1", "全断", "10", "35d"),
          [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "35d"); }},
         {"L2 stays", fourLines("G1", "全断", "10", "L2"), [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "L2"); }},
+        {"a length no entry writes stays", fourLines("G1", "全断", "10", "1e3"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "1e3"); }},
         {"line 4 beginning with a number", fourLines("G1", "全断", "4", "40", "0"),
          [](const BeamMarkRecord& m) {
              EXPECT_EQ(m.SpareText1, "0");

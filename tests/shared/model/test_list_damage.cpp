@@ -363,6 +363,25 @@ protected:
                     }
                 }
 
+        // a line's first value a text holding a quote, broken by a line break or a lone CR before
+        // that quote: the line's rest reads alone as a whole line too, and the count tells it for
+        // the text's rest (that mark damaged, not a mark more)
+        if constexpr (!std::is_same_v<L, ColumnList>)
+            for (int m : {1, 2, 3})
+                for (const SubText& at : places)
+                    for (Harm h : {Harm::BreakInText, Harm::LoneCr}) {
+                        if (at.value != 0)
+                            continue;
+                        SCOPED_TRACE(::testing::Message() << "harm " << int(h) << " before a quote in mark " << m
+                                                          << " line " << at.line);
+                        QList<QByteArray> l = lines;
+                        const qsizetype line = 1 + (m - 1) * L::lines + at.line;
+                        l[line] = withValue(l[line], 0, [](const QByteArray&) { return QByteArray("\"8\"\""); });
+                        l[line] = testsupport::harmed(l[line].split(','), h, 0);
+                        ASSERT_FALSE(l[line].isEmpty());
+                        expectOwnDamage<L>(bytesOf(l), undamaged.marks, m);
+                    }
+
         // the file's bytes end anywhere within its last mark, that mark whole or its first one
         // damaged: the marks before it read as they stand; a save leaves a cut file as it was
         const qsizetype lastFrom = bytesOf(lines.mid(0, 1 + 2 * L::lines)).size();
@@ -545,4 +564,47 @@ TEST_F(ListDamageTest, ColumnListNumbersInEveryWrittenForm)
     }
     EXPECT_EQ(ColumnList::write(r.marks, r.kept), Saved::Written);
     EXPECT_EQ(onDisk(ColumnList::file()), bytes);
+}
+
+namespace {
+
+// A quote added within a value of mark 2 ("150" -> "1"50", a text no entry writes): the mark is
+// named damaged, or reads as in the undamaged file.
+class QuoteAddedTest : public ListDamageTest {
+protected:
+    template <class L> void quoteAdded()
+    {
+        const QList<QByteArray> lines = linesOf(writeValid<L>(1, 3));
+        const auto undamaged = L::read();
+        QList<QByteArray> l = lines;
+        l[1 + L::lines] = testsupport::harmed(lines[1 + L::lines].split(','), Harm::QuoteAdded, L::text);
+        writeBytes(L::file(), bytesOf(l));
+        const auto r = L::read();
+        ASSERT_EQ(r.marks.size(), 3u);
+        EXPECT_TRUE(r.damaged == QList<int>{2} || r.marks[1] == undamaged.marks[1])
+            << l[1 + L::lines].toStdString() << " reads otherwise, named nowhere: " << told(r, L::file()).toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(QuoteAddedTest, WallList) { quoteAdded<WallList>(); }
+TEST_F(QuoteAddedTest, StairList) { quoteAdded<StairList>(); }
+TEST_F(QuoteAddedTest, OpeningsList) { quoteAdded<DoorList>(); }
+TEST_F(QuoteAddedTest, SlabList) { quoteAdded<SlabList>(); }
+TEST_F(QuoteAddedTest, BeamList) { quoteAdded<BeamList>(); }
+TEST_F(QuoteAddedTest, ColumnList) { quoteAdded<ColumnList>(); }
+
+// A lone CR within a number of a corner line: that mark alone is damaged, no other line is read
+// as a mark of its own, and the count of marks stays.
+TEST_F(ListDamageTest, ColumnListLoneCrInACornerNumberDamagesItsMarkOnly)
+{
+    writeValid<ColumnList>(1, 3);
+    QList<QByteArray> l = linesOf(onDisk(ColumnList::file()));
+    l[2] = testsupport::harmed(l[2].split(','), Harm::LoneCr, 0);   // 15 CR 0.5,-200,"12","D22"
+    writeBytes(ColumnList::file(), bytesOf(l));
+    const auto r = ColumnList::read();
+    EXPECT_FALSE(r.extra) << r.message(ColumnList::file()).toStdString();
+    ASSERT_EQ(r.marks.size(), 3u);
+    EXPECT_EQ(r.marks[1].ClmName, markName(2));
 }

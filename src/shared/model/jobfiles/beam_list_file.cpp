@@ -107,6 +107,10 @@ bool rounded(double v, int64_t& out)
 // 100 would be taken for millimetres again at the next reading, so the text stays.
 void anchorageFromMillimetres(BeamMarkRecord& m)
 {
+    // (a length in a form no entry writes, "1e3", is kept as stored)
+    const FieldNumber entered = CalcField_Entered(m.RkStrpAnkL);
+    if (entered.damaged() || entered.tooLarge())
+        return;
     const double len = LeadNum(m.RkStrpAnkL), dia = LeadNum(m.RkStrpKei);
     int64_t l = 0, d = 0;
     if (!(len > 100 && dia > 0) || !rounded(len, l) || !rounded(dia, d) || d == 0)
@@ -318,7 +322,7 @@ bool BemMark_WriteCopy(BeamMarkRecord& m)
     return changes;
 }
 
-bool BemText_ReadsBack(const QString& text) { return vb::Field_ReadsBack(text); }
+bool BemText_ReadsBack(const QString& text) { return ListText_Writable(text); }
 
 namespace {
 

@@ -174,14 +174,14 @@ bool clmMarkReadsBack(const ClmListRec& r)
 {
     if (r.WcSK.size() > size_t(kClmListMaxSubs) || r.WcHP.size() > size_t(kClmListMaxSubs))
         return false;
-    bool ok = vb::Field_ReadsBack(r.ClmName);
+    bool ok = ListText_Writable(r.ClmName);
     for (const QString* t : itemTexts(r))
-        ok = ok && vb::Field_ReadsBack(*t);
+        ok = ok && ListText_Writable(*t);
     for (const ClmListCornerRec& c : r.WcSK)
-        ok = ok && vb::Field_ReadsBack(c.WcSKhon) && vb::Field_ReadsBack(c.WcSKkei);
+        ok = ok && ListText_Writable(c.WcSKhon) && ListText_Writable(c.WcSKkei);
     for (const ClmListHoopRec& h : r.WcHP)
         for (const QString* t : hoopTexts(h))
-            ok = ok && vb::Field_ReadsBack(*t);
+            ok = ok && ListText_Writable(*t);
     return ok;
 }
 

@@ -105,7 +105,7 @@ template <class Each> void eachText(const DoorMark& m, Each each)
 bool markReadsBack(const DoorMark& m)
 {
     bool ok = true;
-    eachText(m, [&](const QString& t) { ok = ok && vb::Field_ReadsBack(t); });
+    eachText(m, [&](const QString& t) { ok = ok && ListText_Writable(t); });
     return ok;
 }
 

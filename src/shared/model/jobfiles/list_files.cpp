@@ -117,7 +117,7 @@ ListFileWriteResult writeList(const QString& fileName, const std::vector<Rec>& m
     }
     for (const Rec& m : marks)
         for (const QString& t : m.Items)
-            if (!vb::Field_ReadsBack(t) || t.contains(QLatin1Char('"'))) {   // the reading takes no quote
+            if (!ListText_Writable(t)) {
                 r.status = ListFileWriteStatus::Unreadable;
                 r.markName = m.item(1);
                 return r;

@@ -17,6 +17,11 @@ ListLineValues ListLine_Split(const QString& line)
     return v;
 }
 
+bool ListText_Writable(const QString& text)
+{
+    return !text.contains(QLatin1Char('"')) && vb::Field_ReadsBack(text);
+}
+
 bool ListLine_Count(const QString& line, int& count)
 {
     const ListLineValues v = ListLine_Split(line);
@@ -176,12 +181,20 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
         // a line that alone holds all the values of this one, beginning with a quote as its writer
         // writes it, is a line of its own: the text before it was left open
         const Count own = splitInto(j, counted);
-        if (!own.failed && !own.open && own.values == want && line(j).trimmed().startsWith(QLatin1Char('"')))
-            break;
+        const bool ownLine =
+            !own.failed && !own.open && own.values == want && line(j).trimmed().startsWith(QLatin1Char('"'));
         const vb::InputFile::RawField span = vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(j)]);
         qsizetype n = 0;
         bool open = false;
         const bool read = file_->lineTexts(span, counted, n, open);
+        if (ownLine) {
+            // both readings hold: the text's rest, closing it with exactly the line's values, or a
+            // line of its own
+            const bool joins = read && !open && n == want;
+            ownAfterOpen_ += joins ? 1 : 0;
+            if (!joins || !joinOpenTexts_)
+                break;
+        }
         if (!read || n > want)
             break;   // the next line is a line of its own
         // the text closed within the line's values, or still open where the file ends

@@ -21,6 +21,12 @@ struct ListLineValues {
 // A blank line has no values.
 ListLineValues ListLine_Split(const QString& line);
 
+// A text as a list file holds it: one that reads back as written (vb::Field_ReadsBack) and holds
+// no quote. No list's entry writes a quote, and no reading can tell a quote within a text from one
+// a damage moved ("150" -> "1"50"), so every list's reading takes a text holding one for damage
+// and every list's writer writes none.
+bool ListText_Writable(const QString& text);
+
 // A count line: one whole number of 0 to 32767; false for anything else.
 bool ListLine_Count(const QString& line, int& count);
 
@@ -76,6 +82,16 @@ public:
         qsizetype skippedAt = -1;
     };
     MarkLine markLine(qsizetype i, std::span<QString* const> targets);
+    // A line left within a text, followed by one that alone holds all the values of its line, may
+    // also be that text broken by a line break (the next line its rest): markLine takes the next
+    // line as one of its own, unless told to join them where they make exactly the line's values.
+    // How often such lines were met since the last call to joinOpenTexts.
+    void joinOpenTexts(bool join)
+    {
+        joinOpenTexts_ = join;
+        ownAfterOpen_ = 0;
+    }
+    int ownLinesAfterOpenText() const { return ownAfterOpen_; }
     // Lines first to last as the file holds them, line ends between them included, and CR LF.
     QByteArray bytesOf(qsizetype first, qsizetype last) const;
     // The same as a text, without the last line end.
@@ -90,6 +106,8 @@ private:
     std::vector<vb::InputFile::RawField> lines_;
     ListLineValues values_;
     std::unique_ptr<SplitMemo> memo_;   // lines split into targets, by their bytes
+    bool joinOpenTexts_ = false;
+    int ownAfterOpen_ = 0;
 };
 
 enum class ListFileWriteStatus {

@@ -254,7 +254,7 @@ private:
 // The marks of a list file read mark by mark: the count line (one whole number of 0 to 32767,
 // ListLine_Count; an empty file holds no marks), then every mark to the end of the file, each
 // through readMark (a ListMarkReading, the record) from its own lines; the count line only checks
-// the marks found. A damaged mark is kept as the file holds it, marks past `limit` are named and
+// the marks found, and tells a line break within a text from a line of its own where both read. A damaged mark is kept as the file holds it, marks past `limit` are named and
 // not kept. nameOf gives a mark's name ("" where it could not be read). A readMark that gives
 // false has lost the step of the file's lines (a mark of lines of its own count whose counts
 // could not be read): that mark and those after it are not read (ranOnAt).
@@ -269,14 +269,9 @@ template <class ReadMark, class Rec> bool ListMark_Read(ReadMark& readMark, List
 }
 
 template <class Rec, class ReadMark, class NameOf>
-void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& marks, ListKept<Rec>& kept, int limit,
-                    std::span<const QString> fieldNames, ReadMark readMark, NameOf nameOf)
+void ListMarks_ReadOnce(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& marks, ListKept<Rec>& kept,
+                        int limit, std::span<const QString> fieldNames, ReadMark& readMark, NameOf& nameOf)
 {
-    r.found = lines.found();
-    if (!r.found || lines.size() == 0) {
-        kept.rewrite = r.mayRewrite();
-        return;
-    }
     r.countDamaged = !ListLine_Count(lines.line(0), r.claimed);
     if (r.countDamaged)
         r.claimed = 0;
@@ -320,6 +315,38 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     r.extra = !r.countDamaged && r.ranOnAt == 0 && i > r.claimed;
     r.fewer = !r.countDamaged && !r.cut && r.ranOnAt == 0 && i < r.claimed;
     kept.rewrite = r.mayRewrite();
+}
+
+template <class Rec, class ReadMark, class NameOf>
+void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& marks, ListKept<Rec>& kept, int limit,
+                    std::span<const QString> fieldNames, ReadMark readMark, NameOf nameOf)
+{
+    r.found = lines.found();
+    if (!r.found || lines.size() == 0) {
+        kept.rewrite = r.mayRewrite();
+        return;
+    }
+    const ListReadReport before = r;
+    const ListKept<Rec> keptBefore = kept;
+    const size_t marksBefore = marks.size();
+    lines.joinOpenTexts(false);
+    ListMarks_ReadOnce(lines, r, marks, kept, limit, fieldNames, readMark, nameOf);
+    // a line left within a text whose next line could be its rest as well as a line of its own:
+    // where the marks read do not make the count, and joining them does, the line break stood
+    // within the text (one damage, not a mark more)
+    if (r.countDamaged || r.inFile == r.claimed || lines.ownLinesAfterOpenText() == 0)
+        return;
+    ListReadReport joined = before;
+    ListKept<Rec> keptJoined = keptBefore;
+    std::vector<Rec> marksJoined(marks.begin(), marks.begin() + qsizetype(marksBefore));
+    lines.joinOpenTexts(true);
+    ListMarks_ReadOnce(lines, joined, marksJoined, keptJoined, limit, fieldNames, readMark, nameOf);
+    lines.joinOpenTexts(false);
+    if (joined.inFile != joined.claimed)
+        return;
+    r = std::move(joined);
+    kept = std::move(keptJoined);
+    marks = std::move(marksJoined);
 }
 
 // The words of one list in its message.

@@ -111,7 +111,7 @@ namespace {
 bool readsBack(const SlbListRec& m)
 {
     for (int n = 1; n <= kSlbListItems; ++n)
-        if (!vb::Field_ReadsBack(m.item(n)))
+        if (!ListText_Writable(m.item(n)))
             return false;
     return true;
 }

@@ -100,7 +100,7 @@ KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const Lis
     }
     for (const KdnListRec& m : marks)
         for (KdnText f : kKdnFileOrder)
-            if (!vb::Field_ReadsBack(m.*f)) {
+            if (!ListText_Writable(m.*f)) {
                 r.status = KdnListWriteStatus::Unreadable;
                 r.markName = m.KdnName;
                 return r;

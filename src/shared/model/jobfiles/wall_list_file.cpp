@@ -94,7 +94,7 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
     for (const WallListRecord& m : marks) {
         bool back = WallListMark_Upgrade(m.Key) == m.Key;
         for (WallText f : kWallListFields)
-            back = back && vb::Field_ReadsBack(m.*f);
+            back = back && ListText_Writable(m.*f);
         if (!back) {
             r.status = WallListWriteStatus::Unreadable;
             r.key = m.Key;

@@ -1,5 +1,6 @@
 #include "shared/model/slablist/slb_reinf_type.h"
 
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rebar_dia.h"
 #include "shared/model/slablist/slb_names.h"
 
@@ -12,9 +13,10 @@ namespace {
 
 enum Cell { t1, t2, t3, b1, b2, b3 };
 
+// A count before a joined diameter ("3" of "3D10") as the calculation counts it.
 int16_t roundedCount(const QString& front)
 {
-    const double v = std::nearbyint(SlbValue(front));
+    const double v = std::nearbyint(ListField_Count(front));
     return int16_t(std::clamp(v, -32768.0, 32767.0));
 }
 
@@ -103,7 +105,8 @@ SlbCellKeys SlbCell_Keys(const QString& kei, const QString& kan)
         k.dia1 = QStringLiteral("0");
     k.cnt1 = roundedCount(front1);
     k.cnt2 = roundedCount(front2);
-    k.spacing = SlbValue(kei) == 0 ? 0.0f : float(SlbValue(kan));
+    // the spacing as the calculation counts it (a damaged one, "1e3", is 0)
+    k.spacing = SlbValue(kei) == 0 ? 0.0f : float(ListField_Number(kan));
     return k;
 }
 

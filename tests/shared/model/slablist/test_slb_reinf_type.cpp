@@ -139,3 +139,17 @@ TEST(SlbReinfType, RelatedDiameters)
     for (const auto& c : cases)
         EXPECT_EQ(SlbDia_Related(c.a, c.b), c.related) << c.a << " " << c.b;
 }
+
+// A spacing or a count in a form no entry writes is read as the calculation counts it: 0.
+TEST(SlbReinfType, DamagedSpacingsAndCountsCountAsTheCalculationCountsThem)
+{
+    EXPECT_EQ(SlbCell_Keys("13", "1e3").spacing, 0.0f);
+    EXPECT_EQ(SlbCell_Keys("13", "200").spacing, 200.0f);
+    EXPECT_EQ(SlbCell_Keys("1e3D10", "500").cnt1, 0);
+    EXPECT_EQ(SlbCell_Keys("3D10", "500").cnt1, 3);
+    // a side whose spacings read as the entered 1000 would be a uniform type; as counted it is none
+    SlbListRec m = mark(kD, kD);
+    for (int n = 1; n <= 12; ++n)
+        m.kan(n) = "1e3";
+    EXPECT_EQ(SlbReinfType_Classify(m).type, "");
+}
