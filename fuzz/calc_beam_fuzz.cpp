@@ -25,7 +25,7 @@ QStringList counts(const BarRows& rows)
 {
     QStringList out;
     for (int r = 1; r <= rows.Rows; ++r)
-        out << rows.Count(r);
+        out << rows.Count(r).text();
     return out;
 }
 
@@ -54,12 +54,13 @@ QStringList webRows(const QString& webCount, const QString& pitch)
 {
     BarRows rows;
     BeamBar_Web_Text(QStringLiteral("5.40"), CalcField_CountAsEntered(webCount), QStringLiteral("13"), rows);
-    Spacer_Bar_Text(QStringLiteral("0.25"), QStringLiteral("5.40"), webCount, QStringLiteral("10"), pitch, rows);
+    Spacer_Bar_Text(QStringLiteral("0.25"), QStringLiteral("5.40"), CalcField_CountAsEntered(webCount), QStringLiteral("10"),
+                    CalcField_SpacingAsEntered(pitch), rows);
     return counts(rows);
 }
 
 // A beam of n main bars whose ends pass the counts the beams beyond hold.
-QStringList passRows(int16_t n, const QString& start, const QString& end)
+QStringList passRows(int16_t n, const SheetCount& start, const SheetCount& end)
 {
     BarRows rows;
     BarRow_Append(rows, QStringLiteral("上主筋"), StrByteWidth(QStringLiteral("上主筋")), QStringLiteral("25"));
@@ -67,7 +68,7 @@ QStringList passRows(int16_t n, const QString& start, const QString& end)
     BeamBar_Pass_Rows(n, QStringLiteral("25"), QString(), QStringLiteral("A"), e, 6.0f, QStringLiteral("6.00"),
                       QStringLiteral("上主筋"), StrByteWidth(QStringLiteral("上主筋")), rows);
     QStringList out = counts(rows);
-    out << e.rA << e.rB;   // what is left to pass on, which the next rows write
+    out << e.rA.text() << e.rB.text();   // what is left to pass on, which the next rows write
     return out;
 }
 
@@ -91,12 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MainBars_MixedSplit(f[6].isEmpty() ? BarPosTexts{QStringLiteral("25"), {}, {}, {}, {}, {}}
                                        : BarPosTexts{QStringLiteral("25D19"), {}, {}, {}, {}, {}},
                         f[6].isEmpty() ? one : BarPosTexts{QStringLiteral("2+") + f[4], f[5], f[4], f[5], f[4], f[5]}, split);
-    const BarPosTexts& held = split.diaCount > 1 ? split.second : split.first;
-    for (const QString& h : held)
-        if (!fuzzjob::readsAsCount(h, CalcField_Count(h)) || CalcField_Count(h) != CalcField_Count(CalcField_CountAsEntered(h)))
+    const BarPosCounts& held = split.diaCount > 1 ? split.second : split.first;
+    for (const SheetCount& c : held) {
+        const QString& h = c.text();
+        if (!fuzzjob::readsAsCount(h, CalcField_Count(h)) || CalcField_Count(h) != CalcField_Count(CalcField_CountAsEntered(h).text()))
             fuzzjob::countFails("通し筋", f[4] + QLatin1Char(' ') + f[5], h, PlainText(CalcField_Count(h)));
+    }
+    const auto counted = [](const SheetCount& c) { return SheetCount::Counted(CalcField_Count(c.text()), fuzzjob::countText); };
     for (const int16_t n : {int16_t(1), int16_t(4), int16_t(9)})
         expectSame("通し筋", f[4] + QLatin1Char(' ') + f[5], passRows(n, held[0], held[1]),
-                   passRows(n, fuzzjob::countText(CalcField_Count(held[0])), fuzzjob::countText(CalcField_Count(held[1]))));
+                   passRows(n, counted(held[0]), counted(held[1])));
     return 0;
 }

@@ -24,7 +24,7 @@ double sheetSum(const ClmBarRowList& rows, const QString& label)
     double n = 0;
     for (const calc::ClmBarRow& r : rows)
         if (r.title.endsWith(label))
-            n += fuzzjob::sheetCount(r.count);
+            n += fuzzjob::sheetCount(r.count.text());
     return n;
 }
 
@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ClmBarRowList rows;
     calc::ClmBar_Rows(in, rows);
     for (const calc::ClmBarRow& r : rows) {
-        const double n = fuzzjob::sheetCount(r.count);
+        const double n = fuzzjob::sheetCount(r.count.text());
         if (!(std::fabs(std::nearbyint(n)) <= qrt95::kBarCountMax))   // a whole count a count cell holds
-            fuzzjob::countFails(r.title.toUtf8().constData(), QString(), r.count, QStringLiteral("a count cell's four digits"));
+            fuzzjob::countFails(r.title.toUtf8().constData(), QString(), r.count.text(), QStringLiteral("a count cell's four digits"));
     }
     checkMember(rows, QStringLiteral("主筋"), f[0]);
     checkMember(rows, QStringLiteral("柱脚筋"), f[1]);
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     calc::ClmHoop_Rows(h, hoops);
     const QString counted = QStringLiteral("(3.50)@") + qrt95::PlainText(fuzzjob::spacingCounted(h.mainPitch)) + QStringLiteral("+1");
     for (const calc::ClmBarRow& r : hoops)
-        if (r.title.endsWith(QStringLiteral("通常ﾌｰﾌﾟ筋")) && !fuzzjob::readsAsFormula(r.count, counted))
-            fuzzjob::countFails("通常ﾌｰﾌﾟ筋", h.mainPitch, r.count, counted);
+        if (r.title.endsWith(QStringLiteral("通常ﾌｰﾌﾟ筋")) && !fuzzjob::readsAsFormula(r.count.text(), counted))
+            fuzzjob::countFails("通常ﾌｰﾌﾟ筋", h.mainPitch, r.count.text(), counted);
     return 0;
 }

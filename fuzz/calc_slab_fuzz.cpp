@@ -59,7 +59,7 @@ QStringList typeCounts(void (*build)(const SlabBarHead&, BarRows&), const QStrin
     build(h, rows);
     QStringList out;
     for (int r = 1; r <= rows.Rows; ++r)
-        out << rows.Count(r);
+        out << rows.Count(r).text();
     return out;
 }
 

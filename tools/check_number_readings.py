@@ -23,8 +23,16 @@ local copied from one (also as one branch of a choice), or a member the file mad
 local; no stored count (a member ending in Hon, a column mark's ...Count, a list item so named) is
 handed to a row writer or written into a count cell as it stands, and no count cut from a stored
 text (leadText, Mid, .mid ...) is handed as a writer's last argument, its count
-(CalcField_CountAsEntered). A spacing in a row's name is no count. Comments and string literals are
-left out.
+(CalcField_CountAsEntered). A spacing in a row's name is no count. The row writers take their
+counts as a SheetCount, which the compiler lets the readings, a number the calculation counted
+(SheetCount::Counted) and a formula joined to one of those make; what it cannot see is refused
+here: a stored count or spacing joined into a formula as it stands (the compiler lets a text join
+a SheetCount: steps + "*" + k.KdnDanHon), a count formula begun from the empty count
+(SheetCount() + m.VKan), a stored count or one cut from a stored text handed to
+SheetCount::Counted past CalcField_Count (Counted(Field_Value(m.TanHon)),
+Counted(Field_Value(afterPlus(end))), which keep a count beyond a count cell), and a count cell
+written from a QString the writer was given or made ("const QString& count" ... "= count;").
+Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
 
@@ -107,6 +115,14 @@ SLICE_ARGUMENT = re.compile(r'[(,]\s*((?:vb::)?(?:leadText|afterPlus|Mid|Left|Ri
                             r'(?:mid|left|right|chopped|section)\s*\()')
 # the readings whose text a count cell or a count formula may take
 READINGS_OF_ROWS = r'(?:qrt95::)?Calc(?:Field_SpacingAsEntered|Field_CountAsEntered)\s*\('
+# the empty count joined to a formula part: a count formula made past every reading
+EMPTY_COUNT_JOINED = re.compile(r'\b((?:qrt95::)?SheetCount\s*(?:\(\s*\)|\{\s*\}))\s*\+')
+# a number handed to the counted count
+COUNTED = re.compile(r'\bSheetCount\s*::\s*Counted\s*\(')
+# a text cut from a stored one (a count after "+", the first two characters)
+CUT_TEXT = r'(?:vb::)?\b(?:leadText|afterPlus|Mid|Left|Right)\s*\(|' + MEMBER + r'(?:mid|left|right|chopped|section)\s*\('
+# the readings a stored count is counted through (the column's whole count is CalcField_Count's)
+COUNT_READINGS = re.compile(r'(?:^|[:.>])(?:CalcField_Count|ClmWholeCount)$')
 
 
 def calledAt(code, pos):
@@ -175,6 +191,43 @@ def rowFaults(rel, code):
             faults.append((line(m.start(1)), f'writes the stored count {squeeze(m.group(1))} as it stands (CalcField_CountAsEntered)'))
     for m in re.finditer(COUNT_CELL_TARGET + r'(' + countTerm + r')\s*;', code):
         faults.append((line(m.start(1)), f'writes the stored count {squeeze(m.group(1))} as it stands (CalcField_CountAsEntered)'))
+    # a stored count or spacing joined into a formula as it stands (a count "*" k.KdnDanHon, a run
+    # "@" m.VKan): a text joins a SheetCount as the calculation's own part; a row's name passes
+    reported = {m.start(1) for m in re.finditer(AFTER_SPACING + r'(' + spacingTerm + r')', code)}
+    for kind, term, reading in (('spacing', STORED_SPACING_TERM, 'CalcField_SpacingAsEntered'),
+                                ('count', STORED_COUNT_TERM, 'CalcField_CountAsEntered')):
+        for m in re.finditer(r'(?<![+%])[+%]\s*(?P<after>' + term + r')|(?P<before>' + term + r')\s*[+%](?![+%=])', code):
+            which = 'after' if m.group('after') is not None else 'before'
+            start, joined = m.start(which), squeeze(m.group(which))
+            if start in reported or joined in read:
+                continue
+            statement = code[max(code.rfind(';', 0, start), code.rfind('{', 0, start), code.rfind('}', 0, start)) + 1:start]
+            if re.match(r'\s*(?:const\s+QString\s+)?[\w.]*(?:title|name|Name)\b', statement):
+                continue
+            faults.append((line(start), f'joins the stored {kind} {joined} into a formula as it stands ({reading})'))
+    # a count formula begun from the empty count
+    for m in EMPTY_COUNT_JOINED.finditer(code):
+        faults.append((line(m.start(1)), f'joins a count formula to the empty count {squeeze(m.group(1))} (a reading or SheetCount::Counted)'))
+    # a stored count counted past its reading: its number as another reading takes it (a count
+    # beyond a count cell kept); a spacing's number is the calculation's own count of it
+    for m in COUNTED.finditer(code):
+        end = argumentEnd(code, m.end())
+        if end is None:
+            continue
+        for t in re.finditer(STORED_COUNT_TERM + '|' + CUT_TEXT, code[m.end():end]):
+            at = m.end() + t.start()
+            if not any(COUNT_READINGS.search(name) for name in enclosingCalls(code, at, m.end())):
+                what = (f'the stored count {squeeze(t.group(0))}' if re.fullmatch(STORED_COUNT_TERM, t.group(0))
+                        else f'a count cut from a stored text ({squeeze(t.group(0)).rstrip("(")}(...))')
+                faults.append((line(at), f'counts {what} past its reading (CalcField_Count)'))
+    # a count cell written from a text the writer was given or made: its count goes in as a
+    # SheetCount (the declaration of the name nearest before it)
+    for m in re.finditer(COUNT_CELL_TARGET + r'(\w+)\s*;', code):
+        name = m.group(1)
+        declared = list(re.finditer(r'\b((?:qrt95::)?SheetCount|QString)\s*&?\s*\b' + re.escape(name) +
+                                    r'\b\s*(?=[,)=;{\[])', code[:m.start(1)]))
+        if declared and declared[-1].group(1) == 'QString':
+            faults.append((line(m.start(1)), f'writes the text {name} into a count cell (a SheetCount\'s text)'))
     # a count cut from a stored text ("13+2-10": its tie bars after "+") handed as the count, the
     # last argument, of a writer that takes the count last
     for m in SLICE_ARGUMENT.finditer(code):
@@ -183,6 +236,23 @@ def rowFaults(rel, code):
         if end is not None and code[end] == ')' and COUNT_LAST_WRITER.search(calledAt(code, start)):
             faults.append((line(start), f'writes the count {squeeze(code[start:end])}, cut from a stored text, as it stands (CalcField_CountAsEntered)'))
     return [f'{rel}:{n}: {what}' for n, what in sorted(set(faults))]
+
+
+def enclosingCalls(code, pos, stop):
+    """The names of the calls whose parentheses hold pos, innermost first, opened after stop."""
+    names = []
+    depth = 0
+    for i in range(pos - 1, stop - 1, -1):
+        c = code[i]
+        if c == ')':
+            depth += 1
+        elif c == '(':
+            if depth == 0:
+                m = re.search(r'([\w:.>-]+)\s*$', code[:i])
+                names.append(m.group(1) if m else '')
+            else:
+                depth -= 1
+    return names
 
 
 def argumentEnd(code, start):

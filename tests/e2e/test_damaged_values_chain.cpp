@@ -118,6 +118,9 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         {"beam top diameter, the top floor", "BEMlist03.d8e",
          [](const QString& v) { setBeamValue(3, "G1", &Beam::UpMkei, v); }, "1e3", "0",
          "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上中径 1e3", {"基礎計算", "梁計算"}},
+        {"ground beam top, floor 1", "BEMlist01.d8e",
+         [](const QString& v) { setBeamValue(1, "FG1", &Beam::GLCL, v); }, "1e3", "0",
+         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の地中梁天端位置 1e3", {"基礎計算", "柱計算", "梁計算", "スラブ計算", "壁計算"}},
         {"ground beam blinding, floor 1", "BEMlist01.d8e",
          [](const QString& v) { setBeamValue(1, "FG1", &Beam::StCon, v); }, "5e1", "0",
          "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の捨ｺﾝ 5e1", {"基礎計算", "梁計算"}},
@@ -127,7 +130,7 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
                                              [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
                                              QStringLiteral("S1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbAtu, v);
          },
-         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "梁計算", "スラブ計算"}},
+         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "梁計算", "スラブ計算", "壁計算"}},
         {"ground slab sub-base, the older layout", "SLBlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
@@ -406,8 +409,6 @@ TEST_F(DamagedValuesChain, ACountCountedAsANumberIsNeverToldAsCountedAsZero)
         return runChain(QStringLiteral("CLMlist01.d8e"), kEveryCalculation);
     };
     const Run counted = run(QStringLiteral("12"));
-    for (int k = 0; k < 2; ++k)
-        testsupport::dialogs().answer(vbui::vbOK);
     const Run typed = run(QStringLiteral("12*5"));
     for (const auto& [title, text] : typed.named)
         ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
@@ -415,6 +416,29 @@ TEST_F(DamagedValuesChain, ACountCountedAsANumberIsNeverToldAsCountedAsZero)
         const auto it = counted.files.find(name);
         ASSERT_NE(it, counted.files.end()) << name.toStdString();
         EXPECT_TRUE(bytes == it->second) << name.toStdString() << " differs from the file of the count 12";
+    }
+}
+
+// A storey height in a form its entry never writes (no number, a thousands comma) is named where
+// the run ends, as every value counted otherwise than typed.
+TEST_F(DamagedValuesChain, AStoreyHeightNoEntryWritesIsNamed)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const char* height : {"x", "3,500"}) {
+        SCOPED_TRACE(height);
+        qrt95::jobSettings() = settings;
+        writeJob();
+        setStoreyHeight(2, QString::fromLatin1(height));
+        for (int k = 0; k < 2; ++k)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const Run r = runChain(QStringLiteral("VuvSyoki.d8e"), kEveryCalculation);
+        bool named = false;
+        for (const auto& [title, text] : r.named)
+            named = named || text.contains(QStringLiteral("階高 ") + QString::fromLatin1(height));
+        EXPECT_TRUE(named);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        testsupport::dialogs().reset();
     }
 }
 

@@ -157,8 +157,8 @@ inline bool BeamMainBarsProbe::sameAs(const BeamMainBarsKey& k) const
     const auto sameForm = [](const BeamEndCodeForm& a, const BeamEndCodeForm& b) {
         return a.kind == b.kind && a.half == b.half && BeamText_Same(a.head, b.head);
     };
-    const auto sameTexts = [](const std::array<QString, 2>& a, const std::array<QString, 2>& b) {
-        return BeamText_Same(a[0], b[0]) && BeamText_Same(a[1], b[1]);
+    const auto sameTexts = [](const std::array<qrt95::SheetCount, 2>& a, const std::array<qrt95::SheetCount, 2>& b) {
+        return BeamText_Same(a[0].text(), b[0].text()) && BeamText_Same(a[1].text(), b[1].text());
     };
     return entry == k.entry && floorTexts == k.floorTexts && ancStart == k.ancStart && ancEnd == k.ancEnd &&
            firstRows == k.firstRows && span == k.span && mechStart == k.mechStart && mechEnd == k.mechEnd &&

@@ -121,8 +121,9 @@ void BeamRowBuffer::clear()
     formwork.clear();
     // rows are written at the counter only: those beyond the next are empty already
     const int used = std::min(bars.capacity(), bars.Rows + 1);
-    for (auto* c : {&bars.Name, &bars.Dia, &bars.Count, &bars.Formula, &bars.Joint})
+    for (auto* c : {&bars.Name, &bars.Dia, &bars.Formula, &bars.Joint})
         std::for_each(c->begin(), c->begin() + std::max(used, 0), [](QString& t) { t.clear(); });
+    std::fill(bars.Count.begin(), bars.Count.begin() + std::max(used, 0), qrt95::SheetCount());
     bars.Rows = 0;
 }
 
@@ -136,10 +137,16 @@ template <class Buffer>
 void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
 {
     const auto put = [](QString& to, auto& from) {
-        if constexpr (std::is_const_v<Buffer>)
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(from)>, qrt95::SheetCount>) {
+            if constexpr (std::is_const_v<Buffer>)
+                to = from.text();
+            else
+                to = std::move(from).takeText();
+        } else if constexpr (std::is_const_v<Buffer>) {
             to = from;
-        else
+        } else {
             to = std::move(from);
+        }
     };
     // room made once, for this many rows, without moving the rows about to be written over
     const int rows = b.rowCount();

@@ -37,16 +37,19 @@ struct BeamFloorWork {
         int16_t count;
         int8_t codeKind;
         uint32_t span;   // its bits
-        QString dia, name, startTerm, endTerm, passing, term, L2;
+        QString dia, name, startTerm, endTerm;
+        qrt95::SheetCount passing;
+        QString term, L2;
         bool operator==(const ExtraKey&) const = default;
         friend size_t qHash(const ExtraKey& k, size_t seed = 0)
         {
             return qHashMulti(seed, k.builder, k.mark, k.count, k.codeKind, k.span, k.dia, k.name, k.startTerm,
-                              k.endTerm, k.passing, k.term, k.L2);
+                              k.endTerm, k.passing.text(), k.term, k.L2);
         }
     };
     struct ExtraLeft {
-        QString passing, term;
+        qrt95::SheetCount passing;
+        QString term;
     };
     mutable qrt95::BarRowsMemo<ExtraKey, ExtraLeft> extraRows;
     mutable BeamRunKept floorKept;     // the main-bar and stirrup rows of plain beams kept for the floor

@@ -28,11 +28,11 @@ struct HaunchPass {
     {
         BarRows& bars = w.rows.bars;
         const QString name = first ? BeamBar_RowName(w, barName) : barName;
-        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::BarDia_Value(dia))))
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::MainBarDia_Value(dia))))
             return;
         if (first)
             bars.Name(bars.Rows) = name;
-        bars.Count(bars.Rows) = BarCount_Text(count);
+        bars.Count(bars.Rows) = SheetCount::Counted(count, &BarCount_Text);
         bars.Formula(bars.Rows) = formula;
     }
     void followRow(const QString& barName, int16_t count, Follow m)
@@ -41,7 +41,7 @@ struct HaunchPass {
         appendRow(barName, count,
                   L2 + QStringLiteral("d+") + w.b.BmSlopeText + QLatin1Char('+') + L1 + times + L2 + QLatin1Char('d'),
                   w.rows.bars.Rows == 0);
-        w.lastEnds.rA = w.lastEnds.rB = QStringLiteral("0");
+        w.lastEnds.rA = w.lastEnds.rB = qrt95::SheetCount::Counted(0);
     }
     void mainRow(const QString& barName, int16_t count)
     {
@@ -132,11 +132,11 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
     const MixedSplit& split = BeamMainBars_SplitOf(w);
     for (int pass = 0; pass < 2; ++pass) {
         const QString dia = pass == 0 ? split.dia1 : split.dia2;
-        if (!(qrt95::BarDia_Value(dia) > 0) || (pass == 1 && split.diaCount < 2))
+        if (!(qrt95::MainBarDia_Value(dia) > 0) || (pass == 1 && split.diaCount < 2))
             continue;
-        const BarPosTexts& counts = pass == 0 ? split.first : split.second;
+        const BarPosCounts& counts = pass == 0 ? split.first : split.second;
         // a count as counts are read: 0 bars where it is damaged or beyond a count cell
-        const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)])); };
+        const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)].text())); };
         BarRuns top, bot;
         BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
         HaunchPass p{w, h, dia, QString(), QString()};
@@ -171,7 +171,7 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
                       p.L2 + QStringLiteral("d+") + QT + QLatin1Char('+') + L1x2 + QStringLiteral("15d"));
         p.bottomExtra(BeamBar_TopCont_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly,
                       QStringLiteral("15d+") + QT + QLatin1Char('+') + L1x2 + p.L2 + QLatin1Char('d'));
-        w.lastEnds.rA = w.lastEnds.rB = QStringLiteral("0");
+        w.lastEnds.rA = w.lastEnds.rB = qrt95::SheetCount::Counted(0);
     }
 }
 

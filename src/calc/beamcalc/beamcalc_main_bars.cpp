@@ -245,11 +245,11 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     if (write) {
         const bool first = bars.Rows == 0;
         const QString name = BeamBar_RowName(w, barName);
-        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::BarDia_Value(dia))))
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(qrt95::MainBarDia_Value(dia))))
             return;
         if (first)
             bars.Name(bars.Rows) = name;   // the beam's first row is not padded
-        bars.Count(bars.Rows) = BarCount_Text(count);
+        bars.Count(bars.Rows) = SheetCount::Counted(count, &BarCount_Text);
     }
     const bool top = barName.contains(QChar(u'上'));
     const bool small = IsSmallBeamName(b.BmName) != 0;
@@ -291,7 +291,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
                 tA = orElse(cont1, (!small && qrt95::CalcField_Entered(L2).orOverflow() < 40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1);
             else {
                 tA = orElse(cont1, anch);
-                if (qrt95::BarDia_Value(dia) > 16 && !startPlate(w).isEmpty())
+                if (qrt95::MainBarDia_Value(dia) > 16 && !startPlate(w).isEmpty())
                     tA = startPlate(w);
             }
             if (rc.end != 0)
@@ -409,10 +409,10 @@ void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const
 {
     BarRows& bars = w.rows.bars;
     w.floor.centreRows.build({barName, dia, count, std::bit_cast<uint32_t>(w.span)}, bars, [&] {
-        if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(qrt95::BarDia_Value(dia))))
+        if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(qrt95::MainBarDia_Value(dia))))
             return;
         const int r = bars.Rows;
-        bars.Count(r) = BarCount_Text(count);
+        bars.Count(r) = SheetCount::Counted(count, &BarCount_Text);
         float half = w.span / 2;
         Round_ToUnit(0.01f, half);
         bars.Formula(r) = QStringLiteral("20d+") + Fmt2dec(half) + QStringLiteral("+20d");
@@ -435,7 +435,7 @@ void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t coun
     const int builder = int(std::find(std::begin(kExtraBuilders), std::end(kExtraBuilders), build) -
                             std::begin(kExtraBuilders));
     const bool end = atEnd(builder);
-    QString& passing = end ? ends.rB : ends.rA;
+    qrt95::SheetCount& passing = end ? ends.rB : ends.rA;
     QString& term = end ? ends.tB : ends.tA;
     QString startTerm, endTerm;
     LenPair_Fmt(w.b.BmBarEnd1, w.b.BmBarEnd2, startTerm, endTerm);
@@ -482,10 +482,10 @@ void topEndTerm(BeamWork& w, const QString& L2, BeamEndTerms& ends)
         ends.tB = endPlate(w);
 }
 
-void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const PassCounts& pass, bool second)
+void layerPass(BeamWork& w, const QString& dia, const BarPosCounts& counts, const PassCounts& pass, bool second)
 {
     // a count as counts are read: 0 bars where it is damaged or beyond a count cell
-    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)])); };
+    const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)].text())); };
     BarRuns top, bot;
     BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
     BeamEndTerms topEnds, botEnds;
@@ -676,7 +676,7 @@ int BeamRunKept::floorTextsNumber(const BeamBarsFloorTexts& texts)
 void BeamMainBars_Rows(BeamWork& w)
 {
     const MixedSplit& split = BeamMainBars_SplitOf(w);
-    if (!(qrt95::BarDia_Value(split.dia1) > 0))
+    if (!(qrt95::MainBarDia_Value(split.dia1) > 0))
         return;
     const PassCounts& pass = passCounts(w);
     FloorBeam& b = w.b;
@@ -714,7 +714,7 @@ void BeamMainBars_Rows(BeamWork& w)
         } asking{e};
         e.asked = &asked;
         layerPass(w, split.dia1, split.first, pass, false);
-        if (split.diaCount > 1 && qrt95::BarDia_Value(split.dia2) > 0)
+        if (split.diaCount > 1 && qrt95::MainBarDia_Value(split.dia2) > 0)
             layerPass(w, split.dia2, split.second, pass, true);
         return BeamMainBarsLeft{b.BmBarEnd1 != e.own1, b.BmBarEnd2 != e.own2, w.mechStart, w.mechEnd, w.lastEnds,
                                 w.firstSpanText};

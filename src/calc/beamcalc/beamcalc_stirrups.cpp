@@ -44,7 +44,8 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
 void spacerBars(BeamWork& w)
 {
     if (qrt95::CalcField_Entered(w.m.HBtomeKei).orOverflow() > 0)
-        Spacer_Bar_Text(w.W, w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), w.m.HBtomeKei, w.m.HBtomeKan, w.rows.bars);
+        Spacer_Bar_Text(w.W, w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), w.m.HBtomeKei,
+                        qrt95::CalcField_SpacingAsEntered(w.m.HBtomeKan), w.rows.bars);
 }
 
 // The second diameter of a "22+25" field: its characters 4 and 5.
@@ -62,7 +63,7 @@ void downturnExtras(BeamWork& w)
     if (qrt95::CalcField_Count(m.RkSkHon) > 0 && qrt95::CalcField_Entered(m.RkSkKei).orOverflow() > 0) {
         const QString f = L2d + QLatin1Char('+') + w.S + QLatin1Char('+') + L2d;
         const QString name = w.b.BmName + QStringLiteral("上フカシ補強主筋");
-        const auto row = [&](const QString& rowName, const QString& dia, const QString& count) {
+        const auto row = [&](const QString& rowName, const QString& dia, const qrt95::SheetCount& count) {
             if (!BarRow_Append(bars, rowName, 30, dia))
                 return;
             const int r = bars.Rows;
@@ -94,7 +95,7 @@ void downturnExtras(BeamWork& w)
         row(m.RkStrpKan, m.RkStrpKei);
     } else {
         // twice the spacing as a single row writes it
-        const QString twice = BarCount_Text(2 * qrt95::CalcField_Entered(qrt95::CalcField_SpacingAsEntered(m.RkStrpKan)).orZero());
+        const QString twice = BarCount_Text(2 * qrt95::CalcField_Entered(qrt95::CalcField_SpacingAsEntered(m.RkStrpKan).text()).orZero());
         row(twice, BarCount_Text(qrt95::CalcField_Entered(m.RkStrpKei).orOverflow()));
         row(twice, secondDia(m.RkStrpKei));
     }

@@ -14,7 +14,7 @@ namespace calc {
 using namespace qrt95;
 
 void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& dia, const QString& length,
-                      const QString& count)
+                      const SheetCount& count)
 {
     ClmBarRow r;
     r.title = Str_PadLeftBytes(label);
@@ -27,6 +27,9 @@ void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& 
 namespace {
 
 const QString k12d = QStringLiteral("+12d");
+
+// A count the calculation counted, as the rows write their counts.
+SheetCount counted(double n) { return SheetCount::Counted(n, &BarCount_Text); }
 const QString k15d = QStringLiteral("+15d");
 
 struct Member {
@@ -56,7 +59,7 @@ class RunWriter {
 public:
     RunWriter(const ClmBarInput& in, const Member& m, ClmBarRowList& rows) : in_(in), m_(m), rows_(rows) {}
 
-    void add(const QString& length, const QString& count)
+    void add(const QString& length, const SheetCount& count)
     {
         ClmBarRow r;
         r.title = first_ ? in_.title + QStringLiteral("(h=") + in_.h + QLatin1Char(')') + m_.label
@@ -97,42 +100,42 @@ void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
         return;
     const QString& h = in.h;
     // the count as the sheet reads it as counted here ("3*5" as 3)
-    const QString asEntered = CalcField_CountAsEntered(m.count(in.self));
+    const SheetCount asEntered = CalcField_CountAsEntered(m.count(in.self));
     const QString hook = topHook(in, m.dia(in.self));
     const QString anchor = in.L2 + QStringLiteral("d+");
     const QString starts = h + QLatin1Char('+') + in.L2 + QLatin1Char('d');   // bar starts here, goes up
     RunWriter w(in, m, rows);
     if (U == 0) {
-        w.add(h + hook, L > 0 && C > L ? BarCount_Text(L) : asEntered);
+        w.add(h + hook, L > 0 && C > L ? counted(L) : asEntered);
         if (L > 0 && C > L)
-            w.add(anchor + h + hook, BarCount_Text(C - L));
+            w.add(anchor + h + hook, counted(C - L));
         return;
     }
     if (L == 0) {
-        w.add(h, C > U ? BarCount_Text(U) : asEntered);
+        w.add(h, C > U ? counted(U) : asEntered);
         if (C > U)
-            w.add(h + k15d, BarCount_Text(C - U));
+            w.add(h + k15d, counted(C - U));
         return;
     }
     if (C <= U && C <= L) {
         w.add(h, asEntered);
     } else if (C <= U) {   // L < C <= U
-        w.add(h, BarCount_Text(L));
-        w.add(starts, BarCount_Text(C - L));
+        w.add(h, counted(L));
+        w.add(starts, counted(C - L));
     } else if (C <= L) {   // U < C <= L
-        w.add(h, BarCount_Text(U));
-        w.add(h + k15d, BarCount_Text(C - U));
+        w.add(h, counted(U));
+        w.add(h + k15d, counted(C - U));
     } else if (U == L) {
-        w.add(h, BarCount_Text(U));
-        w.add(anchor + h + k15d, BarCount_Text(C - U));
+        w.add(h, counted(U));
+        w.add(anchor + h + k15d, counted(C - U));
     } else if (U > L) {
-        w.add(h, BarCount_Text(L));
-        w.add(starts, BarCount_Text(U - L));
-        w.add(anchor + h + k15d, BarCount_Text(C - U));
+        w.add(h, counted(L));
+        w.add(starts, counted(U - L));
+        w.add(anchor + h + k15d, counted(C - U));
     } else {
-        w.add(h, BarCount_Text(U));
-        w.add(h + k15d, BarCount_Text(L - U));
-        w.add(anchor + h + k15d, BarCount_Text(C - L));
+        w.add(h, counted(U));
+        w.add(h + k15d, counted(L - U));
+        w.add(anchor + h + k15d, counted(C - L));
     }
 }
 
@@ -150,8 +153,8 @@ void baseBars(const ClmBarInput& in, ClmBarRowList& rows)
         return;
     }
     if (Hl > 0)
-        ClmBarRow_Append(rows, label, in.self.baseDia, half, BarCount_Text(Hl));
-    ClmBarRow_Append(rows, label, in.self.baseDia, in.L2 + QStringLiteral("d+") + half, BarCount_Text(B - Hl));
+        ClmBarRow_Append(rows, label, in.self.baseDia, half, counted(Hl));
+    ClmBarRow_Append(rows, label, in.self.baseDia, in.L2 + QStringLiteral("d+") + half, counted(B - Hl));
 }
 
 void headBars(const ClmBarInput& in, ClmBarRowList& rows)
@@ -167,8 +170,8 @@ void headBars(const ClmBarInput& in, ClmBarRowList& rows)
     } else if (U > 0 && Bu == 0) {
         ClmBarRow_Append(rows, label, in.self.headDia, anchored, CalcField_CountAsEntered(in.self.headCount));
     } else if (U > 0 && Bu > 0 && P > Bu) {
-        ClmBarRow_Append(rows, label, in.self.headDia, half, BarCount_Text(Bu));
-        ClmBarRow_Append(rows, label, in.self.headDia, anchored, BarCount_Text(P - Bu));
+        ClmBarRow_Append(rows, label, in.self.headDia, half, counted(Bu));
+        ClmBarRow_Append(rows, label, in.self.headDia, anchored, counted(P - Bu));
     }
 }
 

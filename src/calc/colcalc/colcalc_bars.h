@@ -2,6 +2,8 @@
 // Longitudinal bar rows of an ordinary column: main bars, column-base bars, column-head
 // bars and sub bars, storey by storey from the bar counts of the column's own list mark
 // and of the marks at the same place on the floors above and below.
+#include "shared/model/formula/number_reading.h"
+
 #include <QString>
 #include <QVector>
 
@@ -14,13 +16,13 @@ struct ClmBarRow {
     QString dia;
     QString length;
     QString joint;
-    QString count;
+    qrt95::SheetCount count;
 };
 using ClmBarRowList = QVector<ClmBarRow>;
 
 // Appends a row without joint count, its label padded to the title width.
 void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& dia, const QString& length,
-                      const QString& count);
+                      const qrt95::SheetCount& count);
 
 // The bar fields of one column-list mark, as entered; an absent mark has all empty.
 struct ClmMarkBars {

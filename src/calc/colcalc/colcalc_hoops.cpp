@@ -31,7 +31,7 @@ class HoopWriter {
 public:
     HoopWriter(const ClmHoopInput& in, const ClmSection& s, ClmBarRowList& rows) : in_(in), s_(s), rows_(rows) {}
 
-    void add(const QString& name, const QString& dia, const QString& length, const QString& count)
+    void add(const QString& name, const QString& dia, const QString& length, const SheetCount& count)
     {
         ClmBarRow_Append(rows_, name, dia, length, count);
     }
@@ -50,7 +50,7 @@ public:
         const double H = CalcField_Count(in_.hCount);
         const bool tied = in_.hoopType == kTiedSpiral;
         // the leg counts as the sheet reads them as counted here
-        const QString vCount = CalcField_CountAsEntered(in_.vCount), hCount = CalcField_CountAsEntered(in_.hCount);
+        const QString vCount = CalcField_CountAsEntered(in_.vCount).text(), hCount = CalcField_CountAsEntered(in_.hCount).text();
         const QString innerV = tied ? vCount : innerText(V - 2);
         const QString innerH = tied ? hCount : innerText(H - 2);
         const QString& d = s_.depthText;
@@ -109,26 +109,27 @@ public:
 
     bool hasInnerTies() const { return CalcField_Count(in_.vCount) > 2 || CalcField_Count(in_.hCount) > 2; }
 
-    QString jointCount() const
+    SheetCount jointCount() const
     {
-        return in_.Dt + QLatin1Char('@') + PlainText(CalcField_Entered(in_.jointPitch).orZero()) + QStringLiteral("+1");
+        return in_.Dt + QLatin1Char('@') + SheetCount::Counted(CalcField_Entered(in_.jointPitch).orZero()) + QStringLiteral("+1");
     }
 
-    QString mainCount() const
+    SheetCount mainCount() const
     {
         const QString run = in_.D > 0 ? in_.barHeightFormula + QLatin1Char('-') + in_.Dt : in_.barHeightFormula;
         return QLatin1Char('(') + run + QStringLiteral(")@") + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QStringLiteral("+1");
     }
 
-    QString wholeHeightCount() const
+    SheetCount wholeHeightCount() const
     {
         if (!(in_.D > 0))
             return mainCount();
-        const QString tail = QStringLiteral(")@") + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QLatin1Char('+') + in_.Dt +
-                             QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.jointPitch) + QStringLiteral("+1");
-        QString t = QLatin1Char('(') + in_.barHeightFormula + QLatin1Char('-') + in_.Dt + tail;
-        if (t.size() > 30)
-            t = Fmt2dec(double(in_.barHeightValue) - LeadNum(in_.Dt)) + tail.mid(1);
+        // the two runs after the first's height: the main pitch's, then the joint's
+        const SheetCount runs = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QLatin1Char('+') + in_.Dt +
+                                QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.jointPitch) + QStringLiteral("+1");
+        const SheetCount t = QLatin1Char('(') + in_.barHeightFormula + QLatin1Char('-') + in_.Dt + QLatin1Char(')') + runs;
+        if (t.text().size() > 30)
+            return Fmt2dec(double(in_.barHeightValue) - LeadNum(in_.Dt)) + runs;
         return t;
     }
 

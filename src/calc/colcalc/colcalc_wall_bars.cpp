@@ -29,7 +29,7 @@ QString barFormula(const WallMainBarInput& in, const WallCornerGroup& g)
 }
 
 void addRow(const WallMainBarInput& in, const WallCornerGroup& g, const QString& label, const QString& dia,
-            const QString& count, ClmBarRowList& rows)
+            const SheetCount& count, ClmBarRowList& rows)
 {
     ClmBarRow r;
     r.title = QStringLiteral("壁柱・(") + WallColumn_DisplayName(in.name) + QLatin1Char(')') + label;
@@ -96,10 +96,10 @@ void WallColumnMainBar_Rows(const WallMainBarInput& in, const QVector<WallCorner
         if (first.count.contains(QLatin1Char('+'))) {
             QString s1, s2;
             splitDia(first.dia, s1, s2);
-            addRow(in, first, all, s1, PlainText(n1), rows);
-            addRow(in, first, all, s2, PlainText(n2), rows);
+            addRow(in, first, all, s1, SheetCount::Counted(n1), rows);
+            addRow(in, first, all, s2, SheetCount::Counted(n2), rows);
         } else {
-            addRow(in, first, all, first.dia, PlainText(n1), rows);
+            addRow(in, first, all, first.dia, SheetCount::Counted(n1), rows);
         }
         return;
     }
@@ -109,8 +109,8 @@ void WallColumnMainBar_Rows(const WallMainBarInput& in, const QVector<WallCorner
         if (g.count.contains(QLatin1Char('+'))) {
             QString s1, s2;
             splitDia(g.dia, s1, s2);
-            addRow(in, g, label, s1, PlainText(double(firstCount(g.count))), rows);
-            addRow(in, g, label, s2, PlainText(double(secondCount(g.count))), rows);
+            addRow(in, g, label, s1, SheetCount::Counted(double(firstCount(g.count))), rows);
+            addRow(in, g, label, s2, SheetCount::Counted(double(secondCount(g.count))), rows);
         } else {
             addRow(in, g, label, g.dia, CalcField_CountAsEntered(g.count), rows);
         }

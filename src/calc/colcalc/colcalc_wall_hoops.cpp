@@ -183,8 +183,8 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
 
     QString dia1, dia2;
     WallDia_Split(seg.dia, dia1, dia2);
-    const QString pitch = CalcField_SpacingAsEntered(seg.pitch);
-    const QString spacing = dia2.isEmpty() ? pitch : vb::Str(2 * CalcField_Entered(pitch).orZero());
+    const SheetCount pitch = CalcField_SpacingAsEntered(seg.pitch);
+    const SheetCount spacing = dia2.isEmpty() ? pitch : SheetCount::Counted(2 * CalcField_Entered(pitch.text()).orZero(), &vb::Str);
 
     ClmBarRow r;
     r.dia = dia1;

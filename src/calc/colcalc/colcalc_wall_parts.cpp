@@ -21,6 +21,9 @@ using namespace qrt95;
 namespace {
 
 using vb::palette::kYellow;
+
+// A whole count as Str$ writes it, with its sign place.
+QString wholeText(double v) { return vb::Str(int(v)); }
 constexpr int kWallTextWidth = 20;
 
 // A corner point and its direction from the part's inner point (degrees).
@@ -238,12 +241,12 @@ void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int fl
         return;
     }
     const int half = ClmWholeCount(subCount) / 2;
-    r.count = vb::Str(half);
+    r.count = SheetCount::Counted(half, &wholeText);
     rows.append(r);
     ClmBarRow s = r;
     s.title.clear();
     s.dia = second;
-    s.count = vb::Str(CalcField_Count(subCount) - half);
+    s.count = SheetCount::Counted(CalcField_Count(subCount) - half, &vb::Str);
     rows.append(s);
 }
 

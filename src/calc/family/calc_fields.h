@@ -26,7 +26,8 @@ inline double Field_StoreyHeight(const QString& field)
 
 // A dimension field (a lap length, a rise) written into a row's formula as entered: the text
 // itself, but "0" where it holds a number too large to hold (qrt95::CalcField_AsEntered). A
-// spacing goes through qrt95::CalcField_SpacingAsEntered.
+// spacing goes through qrt95::CalcField_SpacingAsEntered, which gives the SheetCount a count
+// formula takes.
 inline QString Field_AsEntered(const QString& field) { return qrt95::CalcField_AsEntered(field); }
 
 // A value kept in single precision, 0 where it lies beyond what a Single holds.

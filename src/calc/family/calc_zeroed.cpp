@@ -17,13 +17,9 @@ namespace calc {
 
 namespace {
 
-void addList(QVector<CalcZeroedValue>& out, int16_t floor, const QString& list, const QString& file,
-             const std::vector<ListDamagedValue>& values)
-{
-    for (const ListDamagedValue& v : values)
-        out.append({floor, list + QLatin1Char('(') + file + QStringLiteral(")の符号<") + v.mark + QLatin1Char('>'), v.field,
-                    v.value});
-}
+// The beam list's fields only the slab joints count (by their names in the list's table).
+constexpr const char* kBeamPlanWidth = "平面の梁幅";
+constexpr const char* kBeamJointAnchorage = "補強ｽﾀﾗｯﾌﾟ定着";
 
 // A footing list's marks by their name, as its calculation names them.
 template <class Rec> QString footingName(const Rec& m) { return m.item(1); }
@@ -45,49 +41,47 @@ void CalcZeroed_Settings(QVector<CalcZeroedValue>& out, int16_t floor, unsigned 
 
 void CalcZeroed_ColumnList(QVector<CalcZeroedValue>& out, int16_t floor)
 {
-    addList(out, floor, QStringLiteral("柱リスト"), ClmListFileName(floor),
-            ClmList_DamagedValues(ClmList_ReadChecked(floor).marks));
+    Zeroed_ListValues(out, floor, QStringLiteral("柱リスト"), ClmListFileName(floor),
+                      ClmList_DamagedValues(ClmList_ReadChecked(floor).marks));
 }
 
 void CalcZeroed_BeamList(QVector<CalcZeroedValue>& out, int16_t floor, std::initializer_list<const char*> fields)
 {
     std::vector<ListDamagedValue> values = BemList_DamagedValues(BemList_Read(floor).marks);
-    if (fields.size() > 0)
-        std::erase_if(values, [&](const ListDamagedValue& v) {
-            for (const char* f : fields)
-                if (v.field == QString::fromUtf8(f))
-                    return false;
-            return true;
+    if (fields.size() == 0)
+        std::erase_if(values, [](const ListDamagedValue& v) {
+            return v.field == QString::fromUtf8(kBeamPlanWidth) || v.field == QString::fromUtf8(kBeamJointAnchorage);
         });
-    addList(out, floor, QStringLiteral("梁リスト"), BemListFileName(floor), values);
+    Zeroed_ListValues(out, floor, QStringLiteral("梁リスト"), BemListFileName(floor), values, fields);
 }
 
 void CalcZeroed_WallList(QVector<CalcZeroedValue>& out)
 {
-    addList(out, 0, QStringLiteral("壁リスト"), WallListFileName(), WallList_DamagedValues(WallList_Read().marks));
+    Zeroed_ListValues(out, 0, QStringLiteral("壁リスト"), WallListFileName(), WallList_DamagedValues(WallList_Read().marks));
 }
 
 void CalcZeroed_DoorList(QVector<CalcZeroedValue>& out)
 {
-    addList(out, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_DamagedValues(DoorList_Read().marks));
+    Zeroed_ListValues(out, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_DamagedValues(DoorList_Read().marks));
 }
 
-void CalcZeroed_SlabList(QVector<CalcZeroedValue>& out)
+void CalcZeroed_SlabList(QVector<CalcZeroedValue>& out, std::initializer_list<const char*> fields)
 {
-    addList(out, 0, QStringLiteral("床版リスト"), SlbListFileName(), SlbList_DamagedValues(SlbList_Read().marks));
+    Zeroed_ListValues(out, 0, QStringLiteral("床版リスト"), SlbListFileName(), SlbList_DamagedValues(SlbList_Read().marks),
+                      fields);
 }
 
 void CalcZeroed_StairList(QVector<CalcZeroedValue>& out)
 {
-    addList(out, 0, QStringLiteral("階段リスト"), KdnListFileName(), KdnList_DamagedValues(KdnList_Read().marks));
+    Zeroed_ListValues(out, 0, QStringLiteral("階段リスト"), KdnListFileName(), KdnList_DamagedValues(KdnList_Read().marks));
 }
 
 void CalcZeroed_FootingLists(QVector<CalcZeroedValue>& out)
 {
-    addList(out, 0, QStringLiteral("独立基礎リスト"), DksListFileName(),
-            DksList_DamagedValues(DksList_Read().marks, footingName<DksListRec>));
-    addList(out, 0, QStringLiteral("布基礎リスト"), CftListFileName(),
-            CftList_DamagedValues(CftList_Read().marks, footingName<CftListRec>));
+    Zeroed_ListValues(out, 0, QStringLiteral("独立基礎リスト"), DksListFileName(),
+                      DksList_DamagedValues(DksList_Read().marks, footingName<DksListRec>));
+    Zeroed_ListValues(out, 0, QStringLiteral("布基礎リスト"), CftListFileName(),
+                      CftList_DamagedValues(CftList_Read().marks, footingName<CftListRec>));
 }
 
 QString CalcZeroedValue_Text(const CalcZeroedValue& v) { return ZeroedValue_Text(v); }

@@ -25,14 +25,18 @@ enum CalcSettingsRead : unsigned {
 // The damaged settings of those kinds that floor `floor` reads.
 void CalcZeroed_Settings(QVector<CalcZeroedValue>& out, int16_t floor, unsigned reads);
 
-// The damaged values of a floor's column list, and of its beam list (only the fields named by
-// their list names, "中梁高"; every field where none is named).
+// The values counted as 0 of a list a calculation reads (Zeroed_ListValues: a value counted as
+// another number is not one); of the fields `fields` names by their list names ("中梁高") where
+// a calculation reads only those, every field where none is named.
+// A floor's column list and beam list; the beam list's every field is every one but the plan
+// width ("平面の梁幅") and the joint stirrups' anchorage ("補強ｽﾀﾗｯﾌﾟ定着"), which only the slab
+// joints count (and name).
 void CalcZeroed_ColumnList(QVector<CalcZeroedValue>& out, int16_t floor);
 void CalcZeroed_BeamList(QVector<CalcZeroedValue>& out, int16_t floor, std::initializer_list<const char*> fields = {});
-// The damaged values of the lists of the whole job.
+// The lists of the whole job.
 void CalcZeroed_WallList(QVector<CalcZeroedValue>& out);
 void CalcZeroed_DoorList(QVector<CalcZeroedValue>& out);
-void CalcZeroed_SlabList(QVector<CalcZeroedValue>& out);
+void CalcZeroed_SlabList(QVector<CalcZeroedValue>& out, std::initializer_list<const char*> fields = {});
 void CalcZeroed_StairList(QVector<CalcZeroedValue>& out);
 void CalcZeroed_FootingLists(QVector<CalcZeroedValue>& out);
 

@@ -33,6 +33,8 @@ const QString kSevenHoop = QStringLiteral("７形ﾌｰﾌﾟ");
 
 QString plain(double v) { return PlainText(v).left(10); }
 QString plain4(double v) { return PlainText(v).left(4); }
+// A count the calculation counted, as plain() writes it.
+SheetCount counted(double v) { return SheetCount::Counted(v, &plain); }
 
 // A count or diameter "4+2" of mixed bars; the list writes the full-width sign as well.
 int plusAt(const QString& t)
@@ -41,13 +43,13 @@ int plusAt(const QString& t)
     return p > 0 ? p : InStr(t, QStringLiteral("＋"));
 }
 
-int addBar(KisoRows& rows, const QString& name, const QString& dia, const QString& length, const QString& count)
+int addBar(KisoRows& rows, const QString& name, const QString& dia, const QString& length, const SheetCount& count)
 {
     const int r = rows.nextBar();
     rows.at(r, kKisoBarName) = name;
     rows.at(r, kKisoDiameter) = dia;
     rows.at(r, kKisoLength) = length;
-    rows.at(r, kKisoCount) = count;
+    rows.at(r, kKisoCount) = count.text();
     return r;
 }
 
@@ -73,7 +75,7 @@ QString headed(const ColumnBaseBarInput& in, bool needRoom)
     return head + QString(free, QLatin1Char(' ')) + kMain;
 }
 
-void WallMainBar_Row(const ColumnBaseBarInput& in, const QString& dia, const QString& count, KisoRows& rows)
+void WallMainBar_Row(const ColumnBaseBarInput& in, const QString& dia, const SheetCount& count, KisoRows& rows)
 {
     addBar(rows, headed(in, false), dia, QStringLiteral("0.15+") + in.heights.H1, count);
     BarJoints_ByCount(rows);
@@ -82,7 +84,8 @@ void WallMainBar_Row(const ColumnBaseBarInput& in, const QString& dia, const QSt
 // The distinct names of a list in order of first appearance, with the sum of their values.
 struct NameSums {
     int16_t count = 0;
-    QStringList names, sums;
+    QStringList names;
+    std::vector<SheetCount> sums;
 };
 template <typename T, typename Name, typename Value>
 NameSums sumByName(const std::vector<T>& items, Name name, Value value)
@@ -114,22 +117,22 @@ void wallMainBars(const ColumnBaseBarInput& in, KisoRows& rows)
             a = std::nearbyint(a + CalcField_Count(g.WcSKhon));
             b = std::nearbyint(b + CalcField_Count(q > 0 ? Mid(g.WcSKhon, q + 1, 2) : Mid(g.WcSKhon, 1, 2)));
         }
-        WallMainBar_Row(in, first, plain(a), rows);
-        WallMainBar_Row(in, second, plain(b), rows);
+        WallMainBar_Row(in, first, counted(a), rows);
+        WallMainBar_Row(in, second, counted(b), rows);
     } else if (d.count == 1) {
         double a = 0;
         for (const ClmListCornerRec& g : groups)
             a = std::nearbyint(a + CalcField_Count(g.WcSKhon));
-        WallMainBar_Row(in, dia1, plain(a), rows);
+        WallMainBar_Row(in, dia1, counted(a), rows);
     } else {
         for (const ClmListCornerRec& g : groups) {
             const int q = plusAt(g.WcSKhon);
             if (q > 0) {
                 const int p = plusAt(g.WcSKkei);
                 WallMainBar_Row(in, p > 0 ? Mid(g.WcSKkei, 1, p - 1) : g.WcSKkei,
-                                plain(std::nearbyint(CalcField_Count(g.WcSKhon))), rows);
+                                counted(std::nearbyint(CalcField_Count(g.WcSKhon))), rows);
                 WallMainBar_Row(in, p > 0 ? Mid(g.WcSKkei, p + 1, 2) : QString(),
-                                plain(std::nearbyint(CalcField_Count(Mid(g.WcSKhon, q + 1, 2)))), rows);
+                                counted(std::nearbyint(CalcField_Count(Mid(g.WcSKhon, q + 1, 2)))), rows);
             } else {
                 WallMainBar_Row(in, g.WcSKkei, CalcField_CountAsEntered(g.WcSKhon), rows);
             }
@@ -143,7 +146,7 @@ void wallSubBars(const ColumnBaseBarInput& in, KisoRows& rows)
                                  [](const ClmListHoopRec& h) { return h.WcHKhon; });
     for (int i = 0; i < d.count; ++i)
         addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), d.names.value(i),
-               QStringLiteral("0.15+") + in.heights.H1, d.sums.value(i));
+               QStringLiteral("0.15+") + in.heights.H1, d.sums[size_t(i)]);
 }
 
 // One row a part of the wall column, with the hoop segment of the same number; the shape of
@@ -170,7 +173,7 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
             std::swap(L, W);
         const QString Lt = Fmt2dec(L), Wt = Fmt2dec(W);
         const ClmListHoopRec seg = k < in.mark.WcHP.size() ? in.mark.WcHP[k] : ClmListHoopRec{};
-        const QString spacing = qrt95::CalcField_SpacingAsEntered(seg.WcHPkan);
+        const SheetCount spacing = qrt95::CalcField_SpacingAsEntered(seg.WcHPkan);
         QString name, length;
         if (seg.WcHPkj == QStringLiteral("単線ﾌｰﾌﾟ"))
             length = Lt;
@@ -181,7 +184,7 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
                      QStringLiteral("d)*2");
         if (!length.isEmpty())
             name = Str_PadLeftBytes(seg.WcHPkj + QLatin1Char('(') + Lt + QStringLiteral("×") + Wt + QStringLiteral(")@") +
-                                    spacing);
+                                    spacing.text());
         addBar(rows, name, seg.WcHPkei, length, in.heights.H1 + QLatin1Char('@') + spacing + QStringLiteral("*1.5+1"));
         last = seg.WcHPkj;
         any = true;
@@ -190,7 +193,7 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
 }
 
 struct HoopTexts {
-    QString s;             // foot joint spacing, plain
+    SheetCount s;          // foot joint spacing, plain
     bool ordinary = false; // the spacing marked "普"
     bool labelled = false; // the perimeter is a value, not a formula
     QString pval;
@@ -200,7 +203,7 @@ struct HoopTexts {
 HoopTexts hoopTexts(const ColumnBaseBarInput& in)
 {
     HoopTexts t;
-    t.s = plain(Field_Value(in.hoops.BotHPkan));
+    t.s = counted(Field_Value(in.hoops.BotHPkan));
     t.ordinary = in.hoops.BotHPkan.contains(QStringLiteral("普"));
     t.labelled = in.perimeter.contains(QStringLiteral("周長="));
     if (t.labelled)
@@ -220,7 +223,7 @@ HoopTexts hoopTexts(const ColumnBaseBarInput& in)
     return t;
 }
 
-QString hoopCount(const ColumnBaseBarInput& in, const HoopTexts& t)
+SheetCount hoopCount(const ColumnBaseBarInput& in, const HoopTexts& t)
 {
     return in.heights.H1 + QLatin1Char('@') + t.s + QStringLiteral("+1");
 }
@@ -236,7 +239,7 @@ void OuterHoop_Row(const ColumnBaseBarInput& in, KisoRows& rows)
         name = QStringLiteral("スパイﾗﾙ→通常ﾌｰﾌﾟ筋");
     else if (type == QStringLiteral("中子入ｽﾊﾟｲﾗﾙ"))
         name = QStringLiteral("スパイﾗﾙ仕口部外周→普筋");
-    QString count = hoopCount(in, t);
+    SheetCount count = hoopCount(in, t);
     if (in.heights.h2 > 0 && in.heights.supportBeam != 0)
         count = in.heights.H2 + QLatin1Char('@') + t.s + QStringLiteral("+1");
     addBar(rows, Str_PadLeftBytes(name), in.hoops.BotHPkei, t.labelled ? t.pval : in.perimeter, count);
@@ -252,14 +255,14 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
     QString a, b;
     if (spiral) {
         name = Str_PadLeftBytes(QStringLiteral("スパイﾗﾙの中子ﾌｰﾌﾟ→普筋"));
-        a = CalcField_CountAsEntered(in.mark.VhoopHon);
-        b = CalcField_CountAsEntered(in.mark.HhoopHon);
+        a = CalcField_CountAsEntered(in.mark.VhoopHon).text();
+        b = CalcField_CountAsEntered(in.mark.HhoopHon).text();
     } else if (urbon) {
         name = t.ordinary ? Str_PadLeftBytes(QStringLiteral("ウルホン→ﾌｰﾌﾟ普通筋"))
                           : QString(kSheetNameWidth - StrByteWidth(QStringLiteral("ﾌｰﾌﾟウルボン筋")), QLatin1Char(' ')) +
                                 QStringLiteral("ウルボン筋");
     }
-    const QString count = hoopCount(in, t);
+    const SheetCount count = hoopCount(in, t);
     const double nv = CalcField_Count(in.mark.VhoopHon), nh = CalcField_Count(in.mark.HhoopHon);
     const QString loop = QLatin1Char('(') + t.r + QLatin1Char('+') + t.q + QStringLiteral(")*2");
     QString length;
@@ -272,10 +275,10 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
         length = t.r;
     else if (nv == 0 && nh > 1)
         length = t.labelled ? t.pval + (nh - 2 > 0 ? QLatin1Char('+') + t.r + QLatin1Char('*') + plain4(nh - 2) : QString())
-                            : t.r + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.HhoopHon);
+                            : t.r + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.HhoopHon).text();
     else if (nv > 1 && nh == 0)
         length = t.labelled ? t.pval + (nv - 2 > 0 ? QLatin1Char('+') + t.q + QLatin1Char('*') + plain4(nv - 2) : QString())
-                            : t.q + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.VhoopHon);
+                            : t.q + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.VhoopHon).text();
     else if (nv == 2 && nh == 2)
         length = loop;
     else if (nv > 1 && nh > 1)

@@ -35,25 +35,25 @@ class BarRowWriter {
 public:
     BarRowWriter(KisoRows& rows, const QString& elementName) : rows_(rows), elementName_(elementName) {}
 
-    void add(const QString& label, const QString& dia, const QString& length, const QString& count)
+    void add(const QString& label, const QString& dia, const QString& length, const SheetCount& count)
     {
         const int r = rows_.nextBar();
         write(r, r == 1 ? KisoRow_FirstName(elementName_, label) : KisoRow_Label(label), dia, length, count);
     }
     // The second bar of a mixed pair: no name.
-    void addUnnamed(const QString& dia, const QString& length, const QString& count)
+    void addUnnamed(const QString& dia, const QString& length, const SheetCount& count)
     {
         write(rows_.nextBar(), QString(), dia, length, count);
     }
 
 private:
-    void write(int r, const QString& name, const QString& dia, const QString& length, const QString& count)
+    void write(int r, const QString& name, const QString& dia, const QString& length, const SheetCount& count)
     {
         rows_.at(r, kKisoBarName) = name;
         rows_.at(r, kKisoDiameter) = dia;
         rows_.at(r, kKisoLength) = length;
         Joint_Count_Text(dia, length, rows_.at(r, kKisoJoints));
-        rows_.at(r, kKisoCount) = count;
+        rows_.at(r, kKisoCount) = count.text();
     }
 
     KisoRows& rows_;
@@ -164,7 +164,7 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     const QString lengthV = haunchLength(Lv, q, s, t);
     const QString lengthH = haunchLength(Lh, r, s, t);
     if (Field_Value(along) > 100 && IsRebarDia(across) == 1) {
-        const QString pitch = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(along) + QStringLiteral("+1");
+        const SheetCount pitch = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(along) + QStringLiteral("+1");
         w.add(QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV, vb::Format(r, QStringLiteral("###0.0#")) + pitch);
         w.add(QStringLiteral("横方向ﾊｶﾏ筋"), across, lengthH, vb::Format(q, QStringLiteral("###0.0#")) + pitch);
     } else {
@@ -177,7 +177,7 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
         return;
     const QString round = edges.n == 4 ? QLatin1Char('(') + Lv + kPlus + Lh + QStringLiteral(")*2")
                                        : QStringLiteral("(周長= ") + t.P2 + QLatin1Char(')');
-    w.add(QStringLiteral("ﾊｶﾏ端筋"), end, round, QStringLiteral("1"));
+    w.add(QStringLiteral("ﾊｶﾏ端筋"), end, round, SheetCount::Counted(1));
     if (end.contains(kPlus) && end.contains(QLatin1Char('-')))
         w.add(QStringLiteral("ﾊｶﾏ鉢巻筋"), vb::Right(end, 2), round, CalcField_CountAsEntered(leadText(afterPlus(end))));
 }

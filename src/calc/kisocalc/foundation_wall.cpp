@@ -52,14 +52,14 @@ QString barEnd(PlanPoint p, int i, const std::vector<WallRec>& walls)
     return QString();
 }
 
-QString twice(const QString& pitch) { return PlainText(2 * Field_Value(pitch)); }
+qrt95::SheetCount twice(const qrt95::SheetCount& pitch) { return qrt95::SheetCount::Counted(2 * Field_Value(pitch.text())); }
 
 // The bar rows of one direction: one row a diameter, the larger one first.
 struct BarDirection {
     QString kind;       // kind label
     QString dia;        // diameter entry: "13" or "1013"
     QString run;        // the run the pitch divides (L or H)
-    QString pitch;
+    qrt95::SheetCount pitch;
     QString length;     // bar length formula
     QString layout;
 };
@@ -243,22 +243,22 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
         firstRow = false;
         return k;
     };
-    auto bar = [&](int16_t k, const QString& dia, const QString& length, const QString& count) {
+    auto bar = [&](int16_t k, const QString& dia, const QString& length, const qrt95::SheetCount& count) {
         r.rows.at(k, kKisoDiameter) = dia;
         r.rows.at(k, kKisoLength) = length;
         Joint_Count_Text(dia, length, r.rows.at(k, kKisoJoints));
-        r.rows.at(k, kKisoCount) = count;
+        r.rows.at(k, kKisoCount) = count.text();
     };
     for (const BarDirection& d : dirs) {
-        const QString single = d.run + QLatin1Char('@') + d.pitch + QStringLiteral("+1");
+        const qrt95::SheetCount single = d.run + QLatin1Char('@') + d.pitch + QStringLiteral("+1");
         if (d.dia.size() == 2) {
             bar(addRow(d), d.dia, d.length, WallLayout_Count(single, d.layout));
         } else if (d.dia.size() == 4) {
             QString larger = d.dia.left(2), smaller = d.dia.right(2);
             if (Field_Value(smaller) > Field_Value(larger))
                 std::swap(larger, smaller);
-            const QString doubled = d.run + QLatin1Char('@') + twice(d.pitch) + QStringLiteral("+1");
-            const QString n = WallBarCount_Value(single);
+            const qrt95::SheetCount doubled = d.run + QLatin1Char('@') + twice(d.pitch) + QStringLiteral("+1");
+            const QString n = WallBarCount_Value(single.text());
             bar(addRow(d), larger, d.length, WallLayout_Count(doubled, d.layout));
             bar(addRow(d), smaller, d.length, WallLayout_Count(n + QStringLiteral("-(") + doubled + QLatin1Char(')'), d.layout));
         } else {

@@ -32,6 +32,8 @@ QString two(float v)
 }
 
 QString plainNumber(double v) { return BarCount_Text(v); }
+// A count the calculation counted, as its rows write it.
+SheetCount barCount(double v) { return SheetCount::Counted(v, &BarCount_Text); }
 
 bool cantilever(const QString& name) { return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C')); }
 
@@ -68,6 +70,7 @@ QString runOnTerm(const QString& code) { return code.left(code.indexOf(QStringLi
 
 // A bar count of the list; no number, or one beyond a count cell, is no bars.
 int whole(const QString& count) { return std::max(0, int(CalcField_Count(count))); }
+int whole(const qrt95::SheetCount& count) { return whole(count.text()); }
 
 } // namespace
 
@@ -222,7 +225,7 @@ void GroundBeamBars::copy(const BarRows& bars, KisoRows& rows) const
         rows.at(k, kKisoDiameter) = bars.Dia(r);
         rows.at(k, kKisoLength) = bars.Formula(r);
         rows.at(k, kKisoJoints) = bars.Joint(r);
-        rows.at(k, kKisoCount) = bars.Count(r);
+        rows.at(k, kKisoCount) = bars.Count(r).text();
     }
 }
 
@@ -278,12 +281,12 @@ void GroundBeamBars::layers(Beam& b, bool haunch)
     PassCounts pass;
     PassBeam_BarCounts(b.startCode, b.endCode, b.S.x, b.S.y, b.E.x, b.E.y, markBars_, beamPlan_.Centre,
                        beamPlan_.Count, pass);
-    b.runS = {pass.topFirst[0], pass.botFirst[0]};
-    b.runE = {pass.topFirst[1], pass.botFirst[1]};
+    b.runS = {pass.topFirst[0].text(), pass.botFirst[0].text()};
+    b.runE = {pass.topFirst[1].text(), pass.botFirst[1].text()};
     haunch ? GroundBeam_HaunchBarRows(b, split.dia1, split.first) : GroundBeam_BarRows(b, split.dia1, split.first);
     if (Field_Value(split.dia2) > 0) {
-        b.runS = {pass.topSecond[0], pass.botSecond[0]};
-        b.runE = {pass.topSecond[1], pass.botSecond[1]};
+        b.runS = {pass.topSecond[0].text(), pass.botSecond[0].text()};
+        b.runE = {pass.topSecond[1].text(), pass.botSecond[1].text()};
         haunch ? GroundBeam_HaunchBarRows(b, split.dia2, split.second) : GroundBeam_BarRows(b, split.dia2, split.second);
     }
 }
@@ -297,7 +300,7 @@ int layerOf(const QString& bar) { return bar.contains(QStringLiteral("上")) ? k
 
 } // namespace
 
-void GroundBeamBars::GroundBeam_BarRows(Beam& b, const QString& dia, const BarPosTexts& c)
+void GroundBeamBars::GroundBeam_BarRows(Beam& b, const QString& dia, const BarPosCounts& c)
 {
     const GroundBeamBarSplit top = Range_Check(whole(c[TopStart]), whole(c[TopMid]), whole(c[TopEnd]));
     const GroundBeamBarSplit bot = Range_Check(whole(c[BotStart]), whole(c[BotMid]), whole(c[BotEnd]));
@@ -355,7 +358,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
     SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
-    r.Count(k) = plainNumber(count);
+    r.Count(k) = barCount(count);
     const QString L2d = b.L2 + QLatin1Char('d');
     const QString L3d = L3_ + QLatin1Char('d');
     const bool top = layer == kTop;
@@ -482,7 +485,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
                 r.Name(r.Rows) = Str_PadLeftBytes(bar);
             }
             first = false;
-            r.Count(r.Rows) = plainNumber(g.bars);
+            r.Count(r.Rows) = barCount(g.bars);
             r.Formula(r.Rows) = g.formula;
             r.Joint(r.Rows) = GroundBeam_JointsBySpan(b.g.length, dia, g.formula);
         }
@@ -517,7 +520,7 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
     auto write = [&](int n, const QString& f) {
         appendRow(r, d);
         r.Name(r.Rows) = Str_PadLeftBytes(bar);
-        r.Count(r.Rows) = plainNumber(n);
+        r.Count(r.Rows) = barCount(n);
         r.Formula(r.Rows) = f;
         r.Joint(r.Rows) = GroundBeam_JointsByLength(dia, f);
     };
@@ -547,7 +550,7 @@ void GroundBeamBars::GroundBeam_MiddleBarRow(Beam& b, const QString& bar, int co
     BarRows& r = b.bars;
     appendRow(r, dia);
     r.Name(r.Rows) = Str_PadLeftBytes(bar);
-    r.Count(r.Rows) = plainNumber(count);
+    r.Count(r.Rows) = barCount(count);
     r.Formula(r.Rows) = QStringLiteral("20d+") + two(b.g.length / 2) + QStringLiteral("+20d");
     r.Joint(r.Rows) = GroundBeam_JointsByLength(dia, r.Formula(r.Rows));
 }
@@ -560,14 +563,14 @@ void GroundBeamBars::GroundBeam_BentBarRow(Beam& b, const QString& bar, int coun
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
     SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
-    r.Count(k) = plainNumber(count);
+    r.Count(k) = barCount(count);
     r.Formula(k) = b.L2 + QStringLiteral("d+") + b.s.Lt + QLatin1Char('+') + b.L1 +
                    (bend == 2 ? QStringLiteral("d*4+") : QStringLiteral("d*2+")) + b.L2 + QLatin1Char('d');
     b.runS[size_t(layer)] = QStringLiteral("0");
     b.runE[size_t(layer)] = QStringLiteral("0");
 }
 
-void GroundBeamBars::GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const BarPosTexts& c)
+void GroundBeamBars::GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const BarPosCounts& c)
 {
     const GroundBeamSection& s = b.s;
     const GroundBeamBarSplit top = Range_Check(whole(c[TopStart]), whole(c[TopMid]), whole(c[TopEnd]));
@@ -649,7 +652,7 @@ void GroundBeamBars::GroundBeam_HaunchEndBarRow(Beam& b, const QString& bar, int
     BarRows& r = b.bars;
     appendRow(r, dia);
     r.Name(r.Rows) = Str_PadLeftBytes(bar + QStringLiteral("(ﾊﾝﾁ)"));
-    r.Count(r.Rows) = plainNumber(count);
+    r.Count(r.Rows) = barCount(count);
     r.Formula(r.Rows) = formula;
 }
 
@@ -679,7 +682,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
     }
     if (r.Rows > kKisoRows)
         throw KisoRowsFull();
-    const QString webCount = CalcField_CountAsEntered(m.BodyHon);
+    const SheetCount webCount = CalcField_CountAsEntered(m.BodyHon);
     if (CalcField_Count(m.BodyHon) > 0) {
         BeamBar_Web_Text(s.Lt, webCount, m.BodyKei, r);
         if (!s.haunched) {
@@ -703,7 +706,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
         }
     }
     if (Field_Value(m.HBtomeKei) > 0)
-        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt)), s.Lt, webCount, m.HBtomeKei, m.HBtomeKan, r);
+        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt)), s.Lt, webCount, m.HBtomeKei, CalcField_SpacingAsEntered(m.HBtomeKan), r);
 }
 
 } // namespace calc

@@ -53,8 +53,8 @@ private:
     struct Beam;   // the beam in hand
     void layers(Beam& b, bool haunch);
     // The longitudinal rows of one diameter of a beam without haunches, and of a haunched one.
-    void GroundBeam_BarRows(Beam& b, const QString& dia, const qrt95::BarPosTexts& counts);
-    void GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const qrt95::BarPosTexts& counts);
+    void GroundBeam_BarRows(Beam& b, const QString& dia, const qrt95::BarPosCounts& counts);
+    void GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const qrt95::BarPosCounts& counts);
     // One row of main bars; of bent bars at a steep haunch; an end-bar row; a middle-bar row; a bottom
     // end-bar row bent with the haunch.
     void GroundBeam_MainBarRow(Beam& b, const QString& bar, int count, const QString& dia, int layer);

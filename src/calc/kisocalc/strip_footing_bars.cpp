@@ -41,6 +41,10 @@ PlanPoint midpoint(const PlanPoint& a, const PlanPoint& b) { return {(a.x + b.x)
 // A crossing as the plan's single-precision point.
 PlanPoint singles(const PlanPointD& p) { return {float(p.x), float(p.y)}; }
 
+// A number of the short-side bars' counts as they are written: its first ten or four characters.
+QString tenCharacters(double v) { return vb::Left(vb::NumText(v), 10); }
+QString fourCharacters(double v) { return vb::Left(vb::NumText(v), 4); }
+
 } // namespace
 
 struct StripFootingFloor::EndState {
@@ -57,15 +61,16 @@ PlanEnds StripFootingFloor::centres(const CfKisoRec& s) const
     return {midpoint(a.start, b.start), midpoint(a.end, b.end)};
 }
 
-QString StripFootingFloor::jointBarText(const QString& joint, const QString& pitch, int16_t other) const
+SheetCount StripFootingFloor::jointBarText(const QString& joint, const SheetCount& pitch, int16_t other) const
 {
-    const QString bars = Expr_Calc(joint + "@" + pitch);
+    const SheetCount run = joint + "@" + pitch;
+    const QString bars = Expr_Calc(run.text());
     const int16_t row = markRow(strip(other).CftName);
     const QString rest = row > 0 ? in_.list[size_t(row - 1)].item(CFTtyoHon) : QString();
     const double m = CalcField_Count(rest);
     if (Field_Value(bars) - m - 2 <= 0)
         return {};
-    return joint + "@" + pitch + (m != 0 ? "-2-" + CalcField_CountAsEntered(rest) : QStringLiteral("-2"));
+    return m != 0 ? run + "-2-" + CalcField_CountAsEntered(rest) : run + "-2";
 }
 
 void StripFootingFloor::endJoint(int16_t i, bool atStart, StripFootingResult& r)
@@ -76,7 +81,7 @@ void StripFootingFloor::endJoint(int16_t i, bool atStart, StripFootingResult& r)
     const PlanPoint c = atStart ? e.startCentre : e.endCentre;
     float& joint = atStart ? e.startJoint : e.endJoint;
     QString& jointText = atStart ? e.startJointText : e.endJointText;
-    QString& bars = atStart ? e.startBars : e.endBars;
+    SheetCount& bars = atStart ? e.startBars : e.endBars;
 
     marks_.shape(axis.R > 0 ? kMarkArc : kMarkLine, axis, kStripAxisColour);
     const LineArc circle{c.x, c.y, kStripEndMarkRadius, 0, 360};
@@ -116,16 +121,15 @@ void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
     const CfKisoRec& s = strip(i);
     const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
     StripFootingEnds& e = r.ends;
-    const QString pitch = qrt95::CalcField_SpacingAsEntered(mark.item(CFTtanKan));
+    const SheetCount pitch = qrt95::CalcField_SpacingAsEntered(mark.item(CFTtanKan));
     e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+'))
-                  ? vb::Left(vb::NumText(2 * Field_Value(pitch)), 10)
+                  ? SheetCount::Counted(2 * Field_Value(pitch.text()), &tenCharacters)
                   : pitch;
     const PlanEnds c = centres(s);
     e.startCentre = c.start;
     e.endCentre = c.end;
     e.startJoint = e.endJoint = 0;
-    e.startBars.clear();
-    e.endBars.clear();
+    e.startBars = e.endBars = SheetCount();
     if (s.CftStartCode >= 2)
         endJoint(i, true, r);
     if (s.CftEndCode >= 2)
@@ -207,7 +211,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     auto val = [&](CftItem n) { return Field_Value(mark.item(n)); };
     auto count = [&](CftItem n) { return CalcField_CountAsEntered(mark.item(n)); };
 
-    auto addRow = [&](const QString& name, const QString& dia, const QString& length, const QString& count) {
+    auto addRow = [&](const QString& name, const QString& dia, const QString& length, const SheetCount& count) {
         const int16_t k = rows.nextBar();
         rows.at(k, kKisoBarName) = name;
         rows.at(k, kKisoDiameter) = dia;
@@ -215,9 +219,9 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
         QString joints;
         Joint_Count_Text(dia, length, joints);
         rows.at(k, kKisoJoints) = joints;
-        rows.at(k, kKisoCount) = count;
+        rows.at(k, kKisoCount) = count.text();
     };
-    auto longitudinal = [&](const QString& name, CftItem dia, const QString& span, const QString& count, bool wall) {
+    auto longitudinal = [&](const QString& name, CftItem dia, const QString& span, const SheetCount& count, bool wall) {
         if (wall)
             ruleB(st, r);
         else
@@ -228,17 +232,17 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     // Short-side main bars across the base, counted over the run length.
     const QString shortName = KisoRow_FirstName(m.rowName, QStringLiteral("ﾍﾞｰｽ短主筋"));
     auto shortCount = [&](bool first) {
-        QString f = P % QLatin1Char('@') % e.pitch % QLatin1String(first ? "+1" : "");
+        SheetCount f = P + QLatin1Char('@') + e.pitch + QLatin1String(first ? "+1" : "");
         if (!e.startBars.isEmpty())
-            f = e.startBars % QLatin1Char('+') % f;
+            f = e.startBars + QLatin1Char('+') + f;
         if (!e.endBars.isEmpty())
-            f += QLatin1Char('+') % e.endBars;
+            f += QLatin1Char('+') + e.endBars;
         return f;
     };
     auto shortRow = [&](const QString& dia, bool first) {
-        QString count = shortCount(first);
-        if (!e.startBars.isEmpty() && !e.endBars.isEmpty() && count.size() > 30) {
-            auto value = [](const QString& t) { return vb::Left(vb::NumText(Field_Value(Expr_Calc(t))), 4); };
+        SheetCount count = shortCount(first);
+        if (!e.startBars.isEmpty() && !e.endBars.isEmpty() && count.text().size() > 30) {
+            auto value = [](const SheetCount& t) { return SheetCount::Counted(Field_Value(Expr_Calc(t.text())), &fourCharacters); };
             e.startBars = value(e.startBars);
             e.endBars = value(e.endBars);
             count = shortCount(first);
@@ -253,7 +257,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
         shortRow(mainDia, true);
     }
 
-    longitudinal(QStringLiteral("ﾍﾞｰｽ長辺端筋"), CFTEdgKei, P, QStringLiteral("2"), false);
+    longitudinal(QStringLiteral("ﾍﾞｰｽ長辺端筋"), CFTEdgKei, P, SheetCount::Counted(2), false);
     if (val(CFTtyoKei) > 0 && CalcField_Count(item(CFTtyoHon)) > 0)
         longitudinal(QStringLiteral("ﾍﾞｰｽ長辺筋"), CFTtyoKei, P, count(CFTtyoHon), false);
 
@@ -273,7 +277,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     longitudinal(QStringLiteral("立上壁長腹筋"), CFTHkei, m.Lb, count(CFTHhon), true);
     const QString vLength = m.h > 0 ? m.Hw + "+" + m.ht + "+" + m.H + "+15d" : m.Hw + "+" + m.H + "+15d";
     const double faces = CalcField_Count(item(CFTtopHon));
-    QString vCount;
+    SheetCount vCount;
     if (faces == 1)
         vCount = m.Lb + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1";
     else if (faces > 1)

@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/sheets/calc_row_groups.h"
@@ -77,11 +78,11 @@ struct StripFootingMeasures {
 
 // What the analysis of the two ends gives the reinforcement rows.
 struct StripFootingEnds {
-    QString pitch;                      // pitch of the short-side main bars, mm
+    qrt95::SheetCount pitch;            // pitch of the short-side main bars, mm
     qrt95::PlanPoint startCentre, endCentre;
     float startJoint = 0, endJoint = 0; // length of the axis inside the strip met there
     QString startJointText, endJointText;
-    QString startBars, endBars;         // short-side bars over a joint, "" none (a1, a2)
+    qrt95::SheetCount startBars, endBars;   // short-side bars over a joint, "" none (a1, a2)
     float run = 0;                      // length the short-side bars are counted over
     QString runText;
 };
@@ -139,7 +140,7 @@ private:
     int16_t markRow(const QString& planName) const;
     qrt95::PlanEnds centres(const qrt95::CfKisoRec& s) const;
     void endJoint(int16_t i, bool atStart, StripFootingResult& r);
-    QString jointBarText(const QString& joint, const QString& pitch, int16_t other) const;
+    qrt95::SheetCount jointBarText(const QString& joint, const qrt95::SheetCount& pitch, int16_t other) const;
     bool anchoredAt(const qrt95::PlanPoint& p) const;
     void endCheck(EndState& e, StripFootingResult& r) const;
     void ruleA(EndState& e, const QString& dia, StripFootingResult& r) const;

@@ -232,6 +232,9 @@ Calculation SlabCalculation(CalcMarks* painter)
         CalcZeroed_Settings(v, f, kReadsLevels | kReadsLaps);
         if (f == first)
             CalcZeroed_SlabList(v);
+        // the joints on ground beams take the beams' top, width and joint bars (Slab_EdgeRows)
+        CalcZeroed_BeamList(v, f, {"地中梁天端位置", "平面の梁幅", "補強受筋径", "補強受筋本数", "補強ｽﾀﾗｯﾌﾟ径",
+                                   "補強ｽﾀﾗｯﾌﾟ間隔", "補強ｽﾀﾗｯﾌﾟ定着"});
         return v;
     };
     c.floor = [painter](int16_t f, const CalcProgress& progress) {

@@ -27,13 +27,13 @@ constexpr int32_t kWallPieceColour = vb::palette::kYellow;
 // A whole number as Str$ writes it without its sign place, cut to four characters.
 QString plainNumber(const QString& text) { return PlainText(LeadDecimal(text)).left(4); }
 
-void barRow(SlabRows& rows, const QString& name, const QString& dia, const QString& count, const QString& length,
+void barRow(SlabRows& rows, const QString& name, const QString& dia, const qrt95::SheetCount& count, const QString& length,
             bool joints)
 {
     const int k = rows.next(SlabRows::Bars);
     rows.at(k, kSlabBarName) = name;
     rows.at(k, kSlabBarDia) = dia;
-    rows.at(k, kSlabBarCount) = count;
+    rows.at(k, kSlabBarCount) = count.text();
     rows.at(k, kSlabBarLength) = length;
     if (joints)
         Joint_Count_Text(dia, length, rows.at(k, kSlabBarJoints));
@@ -141,14 +141,15 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         SF = QLatin1Char('(') + A + QStringLiteral("d+") + A + QStringLiteral("d)*2");
     if (mark.RkStrpKei.contains(QLatin1Char('+'))) {
         // two diameters in turn, each at twice the spacing
-        const QString twice = PlainText(Field_Value(qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan)) * 2);
-        const QString name = QStringLiteral("補強Strp筋@") + twice.left(4);
-        const QString count = L + QLatin1Char('@') + twice + QStringLiteral("+1");
+        const qrt95::SheetCount twice =
+            qrt95::SheetCount::Counted(Field_Value(qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan).text()) * 2);
+        const QString name = QStringLiteral("補強Strp筋@") + twice.text().left(4);
+        const qrt95::SheetCount count = L + QLatin1Char('@') + twice + QStringLiteral("+1");
         barRow(rows, name, plainNumber(mark.RkStrpKei), count, SF, false);
         barRow(rows, name, mark.RkStrpKei.mid(3, 2), count, SF, false);
     } else {
-        const QString spacing = qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan);
-        barRow(rows, QStringLiteral("補強Strp筋@") + spacing, mark.RkStrpKei, L + QLatin1Char('@') + spacing + QStringLiteral("+1"),
+        const qrt95::SheetCount spacing = qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan);
+        barRow(rows, QStringLiteral("補強Strp筋@") + spacing.text(), mark.RkStrpKei, L + QLatin1Char('@') + spacing + QStringLiteral("+1"),
                SF, false);
     }
 }

@@ -41,7 +41,7 @@ void turnBySide(CalcOutline& o)
 }
 
 // A bar row the slab calculation names itself: 28 blanks before the name.
-void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QString& count, const QString& length,
+void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const qrt95::SheetCount& count, const QString& length,
                SlabBarCache* cache)
 {
     const int k = rows.next(SlabRows::Bars);
@@ -49,7 +49,7 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QS
     barName.reserve(28 + name.size());
     barName.fill(QLatin1Char(' '), 28).append(name);
     rows.at(k, kSlabBarDia) = dia;
-    rows.at(k, kSlabBarCount) = count;
+    rows.at(k, kSlabBarCount) = count.text();
     rows.at(k, kSlabBarLength) = length;
     QString& joints = rows.at(k, kSlabBarJoints);
     QString key;
@@ -145,21 +145,22 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     if (shape < 1 || shape > 3)
         return;
     const QString h = Fmt3dec(float(LeadDecimal(thickText)));
-    const auto VoidStrp_Row = [&](const QString& count) {
+    const auto VoidStrp_Row = [&](const qrt95::SheetCount& count) {
         const int k = rows.next(SlabRows::Bars);
         rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + QStringLiteral("ボイドStrp(") + shapes[shape - 1] + QLatin1Char(')');
         rows.at(k, kSlabBarDia) = code.StrpKei;
         rows.at(k, kSlabBarLength) = lengths[shape - 1].arg(h);
-        rows.at(k, kSlabBarCount) = count;
+        rows.at(k, kSlabBarCount) = count.text();
     };
     const auto run = [&](int n) {
         const std::optional<double> L = after(name, QStringLiteral("L%1L").arg(n));
         const std::optional<double> p = after(name, QStringLiteral("p%1p").arg(n));
-        QString count = vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(code.StrpKan);
-        return p ? count + QLatin1Char('*') + PlainText(*p) : count;
+        const qrt95::SheetCount count =
+            vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(code.StrpKan);
+        return p ? count + QLatin1Char('*') + qrt95::SheetCount::Counted(*p) : count;
     };
     if (name.contains(QLatin1Char('-'))) {
-        VoidStrp_Row(name.contains(QLatin1String("L1L")) ? run(1) : QString());
+        VoidStrp_Row(name.contains(QLatin1String("L1L")) ? run(1) : qrt95::SheetCount());
         for (int n = 2; n <= 3; ++n)
             if (name.contains(QStringLiteral("L%1L").arg(n)) && name.contains(QStringLiteral("p%1p").arg(n)))
                 VoidStrp_Row(run(n));
@@ -169,8 +170,8 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
         const double q = after(name, QStringLiteral("@")).value_or(0);
         // a run of no length is "0" over the spacing: the sheet reads an empty one otherwise
         const QString run = vb::Format(q, QStringLiteral("####"));
-        VoidStrp_Row(PlainText(c) + QStringLiteral("*(") + (run.isEmpty() ? QStringLiteral("0") : run) + QLatin1Char('/') +
-                     qrt95::CalcField_SpacingAsEntered(code.StrpKan) + QLatin1Char(')'));
+        VoidStrp_Row(qrt95::SheetCount::Counted(c) + QStringLiteral("*(") + (run.isEmpty() ? QStringLiteral("0") : run) +
+                     QLatin1Char('/') + qrt95::CalcField_SpacingAsEntered(code.StrpKan) + QLatin1Char(')'));
     }
 }
 
@@ -182,8 +183,9 @@ void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, con
             return;
     const bool f = title.contains(QLatin1Char('F')) || title.contains(QLatin1Char('f'));
     const QString dia = f ? QStringLiteral("16") : QStringLiteral("13");
-    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span1Text), cache);
-    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span2Text), cache);
+    const qrt95::SheetCount two = qrt95::SheetCount::Counted(2);
+    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, outline.span1Text), cache);
+    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, outline.span2Text), cache);
 }
 
 void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const QString& floorL2,
@@ -242,7 +244,7 @@ void SlabRebar_Dispatch(SlabBarCaller caller, const SlabBarHead& h, const QStrin
         rows.at(k, kSlabBarDia) = bars.Dia(b);
         rows.at(k, kSlabBarLength) = bars.Formula(b);
         rows.at(k, kSlabBarJoints) = bars.Joint(b);
-        rows.at(k, kSlabBarCount) = bars.Count(b);
+        rows.at(k, kSlabBarCount) = bars.Count(b).text();
     }
     if (noDiameter)
         *noDiameter += e->noDiameter;

@@ -26,6 +26,7 @@ StairRowList& listOf(const QString& name, StairRows& rows)
 // A number as a formula writes it: its plain digits, at most ten characters.
 QString digits(double v) { return PlainText(v).left(10); }
 QString stepDigits(int16_t n) { return QString::number(n).left(4); }
+QString stepCount(double n) { return stepDigits(int16_t(n)); }
 
 // A sub-base thickness in metres as the layer columns hold it (" .05").
 QString layerText(const QString& mm) { return BlankSignedText(Field_Value(mm) / 1000); }
@@ -48,7 +49,8 @@ void addConcForm(StairRowList& list, const QString& title, const QString& conc, 
     r.col(3) = form;
 }
 
-void addBar(StairRowList& list, const QString& title, const QString& dia, const QString& length, const QString& count)
+void addBar(StairRowList& list, const QString& title, const QString& dia, const QString& length,
+            const qrt95::SheetCount& count)
 {
     ++list.barRows;
     CalcRow& r = list.row(list.barRows);
@@ -61,7 +63,7 @@ void addBar(StairRowList& list, const QString& title, const QString& dia, const 
         Joint_Count_Text(dia, length, joints);
     }
     r.col(7) = joints;
-    r.col(8) = count;
+    r.col(8) = count.text();
 }
 
 // A bar row of one list diameter, or two rows at double spacing for a mixed one ("10+13").
@@ -70,13 +72,13 @@ void addBarPair(StairRowList& list, const QString& title, const QString& dia, co
                 const QString& W, Length length)
 {
     // a spacing too large to hold is written as the 0 it counts as
-    const QString spacing = qrt95::CalcField_SpacingAsEntered(entered);
+    const qrt95::SheetCount spacing = qrt95::CalcField_SpacingAsEntered(entered);
     if (!dia.contains(QLatin1Char('+'))) {
         addBar(list, title, dia, length(dia), W + QLatin1Char('@') + spacing + QStringLiteral("+1"));
         return;
     }
-    const QString doubled = digits(2 * Field_Value(spacing));
-    const QString count = W + QLatin1Char('@') + doubled + QStringLiteral("+1");
+    const qrt95::SheetCount doubled = qrt95::SheetCount::Counted(2 * Field_Value(spacing.text()), &digits);
+    const qrt95::SheetCount count = W + QLatin1Char('@') + doubled + QStringLiteral("+1");
     const QString first = digits(Field_Value(dia));
     const QString second = dia.mid(dia.indexOf(QLatin1Char('+')) + 1).left(10);
     addBar(list, title, first, length(first), count);
@@ -148,6 +150,7 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     const KdnListRec& k = *in.list;
     const StairDims& d = in.measure.dims;
     const QString n = stepDigits(in.measure.n);
+    const qrt95::SheetCount steps = qrt95::SheetCount::Counted(in.measure.n, &stepCount);
     const QString L1d = laps.L1 + QLatin1Char('d'), L2d = laps.L2 + QLatin1Char('d');
     const QString bothEnds = L2d + QLatin1Char('+') + d.W + QLatin1Char('+') + L2d;
     StairRowList& list = listOf(in.name, rows);
@@ -156,9 +159,9 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     const QString stepBar = walls == 0 ? d.W : walls == 1 ? L1d + QLatin1Char('+') + d.W : bothEnds;
     // the count per step as the sheet reads it as this calculation counts it
     addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), k.KdnDanKei, stepBar,
-           CalcField_CountAsEntered(k.KdnDanHon) + QLatin1Char('*') + n);
+           CalcField_CountAsEntered(k.KdnDanHon) + QLatin1Char('*') + steps);
     const QString underBar = walls == 0 ? d.W : walls == 1 ? L2d + QLatin1Char('+') + d.W : bothEnds;
-    addBar(list, QStringLiteral("短辺段下筋"), k.KdnDanDneKei, underBar, n);
+    addBar(list, QStringLiteral("短辺段下筋"), k.KdnDanDneKei, underBar, steps);
     const QString zigzag =
         L2d + QStringLiteral("+(") + d.R + QLatin1Char('+') + d.T + QStringLiteral(")*") + n + QLatin1Char('+') + L2d;
     addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,

@@ -26,12 +26,15 @@ bool counted(const QString& t) { return CalcField_Count(t) > 0; }
 
 // The digits of a sum of counts: decimals cut to four characters, the whole digits never.
 QString sumText(double v) { return BarCount_Text(v); }
+// Twice a spacing as the rows at a double diameter write it.
+QString doubledText(double v) { return vb::Left(vb::Trim(vb::Str(v)), 10); }
 
 // A straight row as the list gives it.
 struct StraightRow {
     const char* name;
     bool made;
-    QString dia, length, count;
+    QString dia, length;
+    SheetCount count;
 };
 
 } // namespace
@@ -73,9 +76,9 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
             const double v = CalcField_Count(m.LVhon) + CalcField_Count(m.RVhon),
                          h = CalcField_Count(m.HUhon) + CalcField_Count(m.HDhon);
             rows.push_back({"開口ﾀﾃ補強筋", counted(m.LVhon) || counted(m.RVhon),
-                            counted(m.RVhon) ? m.RVkei : m.LVkei, z.Ht, sumText(v)});
+                            counted(m.RVhon) ? m.RVkei : m.LVkei, z.Ht, SheetCount::Counted(v, &sumText)});
             rows.push_back({"開口ﾖｺ補強筋", counted(m.HUhon) || counted(m.HDhon),
-                            counted(m.HDhon) ? m.HDkei : m.HUkei, z.Wt, sumText(h)});
+                            counted(m.HDhon) ? m.HDkei : m.HUkei, z.Wt, SheetCount::Counted(h, &sumText)});
         } else if (typeNo == 2) {
             rows.push_back(row("開口全ﾀﾃ補強筋", &DoorMark::LVhon, &DoorMark::LVkei, z.Ht));
             rows.push_back(row("開口窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, Fmt2dec(z.H - z.hR)));
@@ -157,7 +160,7 @@ void OpeningDeduct_Rows(OpeningWork& o)
         return;
     const QString layers = twice ? QStringLiteral("*2") : QString();
     // rows of one direction: a two-digit diameter one row, a four-digit one a row for each at twice the spacing
-    const auto rows = [&](const QString& name, const QString& dia, const QString& spacing, const QString& length,
+    const auto rows = [&](const QString& name, const QString& dia, const SheetCount& spacing, const QString& length,
                           const QString& across, bool withName) {
         ++o.barRows;
         const QString label = Str_PadLeftBytes((withName && o.barRows == 1 ? o.name() : QString()) + name);
@@ -166,12 +169,12 @@ void OpeningDeduct_Rows(OpeningWork& o)
         if (dia.size() == 2) {
             r.col(5) = dia;
             r.col(6) = length;
-            r.col(8) = across + QLatin1Char('@') + spacing + layers;
+            r.col(8) = (across + QLatin1Char('@') + spacing + layers).text();
         } else if (dia.size() == 4) {
-            const QString doubled = vb::Left(vb::Trim(vb::Str(Field_Value(spacing) * 2)), 10);
+            const SheetCount doubled = SheetCount::Counted(Field_Value(spacing.text()) * 2, &doubledText);
             r.col(5) = dia.left(2);
             r.col(6) = length;
-            r.col(8) = across + QLatin1Char('@') + doubled + layers;
+            r.col(8) = (across + QLatin1Char('@') + doubled + layers).text();
             ++o.barRows;
             CalcRow& s = o.row(o.barRows);
             s.col(4) = label;

@@ -20,7 +20,7 @@ namespace calc {
 
 namespace {
 
-QString twice(const QString& spacing) { return PlainText(2 * Field_Value(spacing)); }
+qrt95::SheetCount twice(const qrt95::SheetCount& spacing) { return qrt95::SheetCount::Counted(2 * Field_Value(spacing.text())); }
 
 // An end code as the horizontal bars take it: the recorded one (a long code, as a column's
 // "C1Eg*12", anchors), else the computed one.
@@ -104,10 +104,10 @@ void WallFloorCalc::VerticalBarLength(WallPass& w, QString& length, QString& joi
 void WallFloorCalc::WallBarRows_Make(WallPass& w)
 {
     const WallRec& wall = floor_.walls[size_t(w.index - 1)];
-    // the mark as the rows take it: a spacing too large to hold is written as 0
-    WallListRecord m = lists_.walls[size_t(w.listIndex - 1)];
-    m.VKan = qrt95::CalcField_SpacingAsEntered(m.VKan);
-    m.HKan = qrt95::CalcField_SpacingAsEntered(m.HKan);
+    const WallListRecord& m = lists_.walls[size_t(w.listIndex - 1)];
+    // the spacings as the rows take them: one too large to hold is written as 0
+    const qrt95::SheetCount vKan = qrt95::CalcField_SpacingAsEntered(m.VKan);
+    const qrt95::SheetCount hKan = qrt95::CalcField_SpacingAsEntered(m.HKan);
     const QString& layout = m.Haikin;
     const QString& L = w.lenText;
     QString& H = w.h.heightText;
@@ -126,11 +126,11 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
         }
         return k;
     };
-    auto bar = [&](int16_t k, const QString& dia, const QString& length, const QString& joints, const QString& count) {
+    auto bar = [&](int16_t k, const QString& dia, const QString& length, const QString& joints, const qrt95::SheetCount& count) {
         w.rows.at(k, kWallDiameter) = dia;
         w.rows.at(k, kWallLength) = length;
         w.rows.at(k, kWallJoints) = joints;
-        w.rows.at(k, kWallCount) = count;
+        w.rows.at(k, kWallCount) = count.text();
     };
     auto BarJoints_Set = [](const QString& dia, const QString& length) {
         QString joints;
@@ -147,8 +147,8 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     // vertical bars
     {
         const QString label = WallLayout_Label(QStringLiteral("縦筋"), layout);
-        const QString run = L + QLatin1Char('@') + m.VKan + QStringLiteral("+1");
-        const QString layer = WallBarCount_Value(run);
+        const qrt95::SheetCount run = L + QLatin1Char('@') + vKan + QStringLiteral("+1");
+        const QString layer = WallBarCount_Value(run.text());
         const int16_t k = nextRow(label);
         QString length, joints;
         if (m.VKei.size() == 2) {
@@ -156,7 +156,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
             bar(k, m.VKei, length, joints, WallLayout_Count(run, layout));
         } else if (m.VKei.size() == 4) {
             const auto [big, small] = larger(m.VKei);
-            const QString wide = L + QLatin1Char('@') + twice(m.VKan) + QStringLiteral("+1");
+            const qrt95::SheetCount wide = L + QLatin1Char('@') + twice(vKan) + QStringLiteral("+1");
             VerticalBarLength(w, length, joints);
             bar(k, big, length, joints, WallLayout_Count(wide, layout));
             const int16_t k2 = nextRow(label);
@@ -187,16 +187,16 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
         const QString label = WallLayout_Label(QStringLiteral("横筋"), layout);
         const bool compound = H.mid(1).contains(QLatin1Char('+')) || H.mid(1).contains(QLatin1Char('-'));
         const QString layer =
-            WallBarCount_Value((compound ? QLatin1Char('(') + H + QLatin1Char(')') : H) + QLatin1Char('@') + m.HKan +
-                       QStringLiteral("+1"));
+            WallBarCount_Value(((compound ? QLatin1Char('(') + H + QLatin1Char(')') : H) + QLatin1Char('@') + hKan +
+                                QStringLiteral("+1")).text());
         const int16_t k = nextRow(label);
         const QString tail = upstand ? QString() : QStringLiteral("+1");
         if (m.HKei.size() == 2) {
             bar(k, m.HKei, horizontal, BarJoints_Set(m.HKei, horizontal),
-                WallLayout_Count(H + QLatin1Char('@') + m.HKan + tail, layout));
+                WallLayout_Count(H + QLatin1Char('@') + hKan + tail, layout));
         } else if (m.HKei.size() == 4) {
             const auto [big, small] = larger(m.HKei);
-            const QString wide = H + QLatin1Char('@') + twice(m.HKan) + tail;
+            const qrt95::SheetCount wide = H + QLatin1Char('@') + twice(hKan) + tail;
             bar(k, big, horizontal, BarJoints_Set(big, horizontal), WallLayout_Count(wide, layout));
             const int16_t k2 = nextRow(label);
             bar(k2, small, horizontal, BarJoints_Set(small, horizontal),

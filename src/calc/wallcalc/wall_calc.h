@@ -10,6 +10,7 @@
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/plan_point.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/job_settings.h"
 
 #include <QString>
@@ -80,7 +81,7 @@ struct OpeningBarRow {
 // later rows carry the bar name right-aligned; an empty bar has "なし" as length and count.
 OpeningBarRow OpeningBarRow_Make(const QString& anchorL1, const QString& name1, const QString& name2,
                                  const QString& barName, const QString& barText, const QString& lengthText,
-                                 const QString& countText, int16_t& rowCounter);
+                                 const qrt95::SheetCount& count, int16_t& rowCounter);
 
 // Exclusive-or marks of the calculation: an element's outline (both side lines and the end
 // connectors), and the edges of an outline.

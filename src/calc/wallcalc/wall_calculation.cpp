@@ -125,6 +125,13 @@ Calculation WallCalculation(CalcMarks* marks)
             CalcZeroed_WallList(v);
             CalcZeroed_DoorList(v);
         }
+        // the wall heights take the ground beams' top, and below the top floor the beams' depths
+        // above and the slabs' thickness (WallLists_Read)
+        CalcZeroed_BeamList(v, f, {"地中梁天端位置"});
+        if (f <= jobSettings().KaiSu) {
+            CalcZeroed_BeamList(v, int16_t(f + 1), {"中梁高"});
+            CalcZeroed_SlabList(v, {"ｽﾗﾌﾞ厚さ"});
+        }
         return v;
     };
     c.floor = [marks](int16_t f, const CalcProgress& progress) {

@@ -96,7 +96,7 @@ QString WallName_ErrorText(const QString& key1)
 
 OpeningBarRow OpeningBarRow_Make(const QString& anchorL1, const QString& name1, const QString& name2,
                                  const QString& barName, const QString& barText, const QString& lengthText,
-                                 const QString& countText, int16_t& rowCounter)
+                                 const qrt95::SheetCount& count, int16_t& rowCounter)
 {
     OpeningBarRow r;
     ++rowCounter;
@@ -108,7 +108,7 @@ OpeningBarRow OpeningBarRow_Make(const QString& anchorL1, const QString& name1, 
         return r;
     }
     r.length = anchorL1 + QStringLiteral("d+") + lengthText + QLatin1Char('+') + anchorL1 + QLatin1Char('d');
-    r.count = countText;
+    r.count = count.text();
     return r;
 }
 

@@ -864,9 +864,10 @@ TEST(BeamStirrups, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndSettings)
 TEST(BeamMainBars, AKeyViewedInPlaceIsTheKeyInEachOfItsParts)
 {
     qrt95::PassCounts pass;
-    pass.topFirst = {QStringLiteral("4"), QString()};
-    pass.topSecond = {QString(), QStringLiteral("2")};
-    pass.botFirst = {QStringLiteral("3"), QStringLiteral("3")};
+    using qrt95::SheetCount;
+    pass.topFirst = {SheetCount::Counted(4), SheetCount()};
+    pass.topSecond = {SheetCount(), SheetCount::Counted(2)};
+    pass.botFirst = {SheetCount::Counted(3), SheetCount::Counted(3)};
     const BeamMainBarsKey base{3,     1,    QStringLiteral("G1"), {0, false, QStringLiteral("C1")},
                                {1, true, QStringLiteral("A")},    false, true, false,
                                0x40c00000u, 0,    0x3e800000u,    pass,
@@ -888,10 +889,10 @@ TEST(BeamMainBars, AKeyViewedInPlaceIsTheKeyInEachOfItsParts)
         {"span", [](BeamMainBarsKey& k) { k.span = 0x40c00001u; }},
         {"start plate", [](BeamMainBarsKey& k) { k.mechStart = 0x80000000u; }},
         {"end plate", [](BeamMainBarsKey& k) { k.mechEnd = 0; }},
-        {"top first counts", [](BeamMainBarsKey& k) { k.pass.topFirst[1] = QStringLiteral("4"); }},
-        {"top second counts", [](BeamMainBarsKey& k) { k.pass.topSecond[1] = QStringLiteral("3"); }},
-        {"bottom first counts", [](BeamMainBarsKey& k) { k.pass.botFirst[0] = QStringLiteral("4"); }},
-        {"bottom second counts", [](BeamMainBarsKey& k) { k.pass.botSecond[0] = QStringLiteral("1"); }},
+        {"top first counts", [](BeamMainBarsKey& k) { k.pass.topFirst[1] = qrt95::SheetCount::Counted(4); }},
+        {"top second counts", [](BeamMainBarsKey& k) { k.pass.topSecond[1] = qrt95::SheetCount::Counted(3); }},
+        {"bottom first counts", [](BeamMainBarsKey& k) { k.pass.botFirst[0] = qrt95::SheetCount::Counted(4); }},
+        {"bottom second counts", [](BeamMainBarsKey& k) { k.pass.botSecond[0] = qrt95::SheetCount::Counted(1); }},
         {"first span text", [](BeamMainBarsKey& k) { k.firstSpanText.clear(); }},
         {"length formula", [](BeamMainBarsKey& k) { k.L = QStringLiteral("5.20+0.10"); }},
         {"span text", [](BeamMainBarsKey& k) { k.S = QStringLiteral("5.21"); }},
@@ -910,7 +911,7 @@ TEST(BeamMainBars, AKeyViewedInPlaceIsTheKeyInEachOfItsParts)
     }
     // texts compare as QString compares them: a null text is an empty one
     BeamMainBarsKey empty = base;
-    empty.pass.botSecond[0] = QStringLiteral("");
+    empty.pass.botSecond[0] = qrt95::CalcField_CountAsEntered(QStringLiteral(""));   // an empty field as it stands
     EXPECT_TRUE(probe.sameAs(empty));
     EXPECT_EQ(probe.hash(), BeamMainBarsProbe::of(empty).hash());
 }

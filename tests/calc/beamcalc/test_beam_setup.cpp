@@ -236,7 +236,7 @@ TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)
         rows.formwork.last() = QStringLiteral("(0.40+0.60*2)*5.40");
         for (int r = 1; r <= 3; ++r) {
             ASSERT_TRUE(qrt95::BarRow_Append(rows.bars, QStringLiteral("上端筋%1").arg(r), 8, QStringLiteral("22")));
-            rows.bars.Count(r) = QString::number(r);
+            rows.bars.Count(r) = qrt95::SheetCount::Counted(r);
             rows.bars.Formula(r) = QStringLiteral("5.40+40d");
         }
         rows.bars.Joint(2) = QStringLiteral(" 1");

@@ -17,7 +17,7 @@ inline double lengthValue(const calc::ClmBarRow& r)
 {
     return qrt95::LeadNum(qrt95::Formula_Eval(qrt95::Formula_dToDia(r.dia, r.length)));
 }
-inline double countValue(const calc::ClmBarRow& r) { return qrt95::LeadNum(qrt95::Formula_Eval(r.count)); }
+inline double countValue(const calc::ClmBarRow& r) { return qrt95::LeadNum(qrt95::Formula_Eval(r.count.text())); }
 
 struct ExpectedRow {
     QString title, dia, length, joint, count;
@@ -36,7 +36,7 @@ inline void expectRows(const calc::ClmBarRowList& rows, const std::vector<Expect
         EXPECT_EQ(r.dia, e.dia);
         EXPECT_EQ(r.length, e.length);
         EXPECT_EQ(r.joint, e.joint);
-        EXPECT_EQ(r.count, e.count);
+        EXPECT_EQ(r.count.text(), e.count);
         EXPECT_NEAR(lengthValue(r), e.lengthValue, 1e-6);
         EXPECT_NEAR(countValue(r), e.countValue, 1e-6);
     }

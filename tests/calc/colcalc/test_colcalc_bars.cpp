@@ -86,13 +86,13 @@ TEST(ColumnBars, CountTakenAsEnteredOnlyWhereNoBarStartsOrStops)
     ClmBarRowList rows;
     ClmBar_Rows(in, rows);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.at(0).count, QStringLiteral("12.0"));
+    EXPECT_EQ(rows.at(0).count.text(), QStringLiteral("12.0"));
     // a text the sheet would not read as the 12 counted here is written as that count
     in = column(QStringLiteral("12"), QStringLiteral("12本"), QStringLiteral("12"));
     rows.clear();
     ClmBar_Rows(in, rows);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.at(0).count, QStringLiteral("12"));
+    EXPECT_EQ(rows.at(0).count.text(), QStringLiteral("12"));
     EXPECT_EQ(ClmWholeCount(QStringLiteral("2.5")), 2);   // half to even
     EXPECT_EQ(ClmWholeCount(QStringLiteral("3.5")), 4);
     // no count a sheet row holds: 0 bars
@@ -273,7 +273,7 @@ TEST(ColumnBars, EveryCountCellReadsOnTheSheetAsCounted)
         double n = 0;
         for (const ClmBarRow& r : rows)
             if (r.title.endsWith(label))
-                n += sheetcount::sheetCount(r.count);
+                n += sheetcount::sheetCount(r.count.text());
         return n;
     };
     for (const Case& c : cases) {
@@ -297,7 +297,7 @@ TEST(ColumnBars, EveryCountCellReadsOnTheSheetAsCounted)
         }
         for (const ClmBarRow& r : rows) {
             if (*c.written && r.title.endsWith(QStringLiteral("柱頭筋"))) {
-                EXPECT_EQ(r.count, c.written);
+                EXPECT_EQ(r.count.text(), c.written);
             }
         }
     }

@@ -207,7 +207,7 @@ TEST(ColumnHoops, EveryCountCellReadsOnTheSheetAsCounted)
         ClmHoop_Rows(in, rows);
         QStringList out;
         for (const ClmBarRow& r : rows)
-            out << r.count << r.length;
+            out << r.count.text() << r.length;
         return out;
     };
     const struct {

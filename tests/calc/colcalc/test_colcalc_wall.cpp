@@ -124,8 +124,8 @@ TEST_F(WallColumn, MixedSecondSizesCountOnlyTheGroupsThatHaveOne)
     ClmBarRowList rows;
     WallColumnMainBar_Rows(in, groups, rows);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.at(0).count, QStringLiteral("7"));
-    EXPECT_EQ(rows.at(1).count, QStringLiteral("2"));
+    EXPECT_EQ(rows.at(0).count.text(), QStringLiteral("7"));
+    EXPECT_EQ(rows.at(1).count.text(), QStringLiteral("2"));
 }
 
 // An L-shaped wall column W1 of two parts, its outline split where the parts meet:
@@ -318,7 +318,7 @@ TEST_F(StraightWallColumn, HoopCountReadsOnTheSheetAsTheSpacingCounted)
         WallPart_Hoop_Rows(in, rows, qrt95::noCalcMarks());
         QStringList out;
         for (const ClmBarRow& r : rows)
-            out << r.count;
+            out << r.count.text();
         return out;
     };
     for (const char* dia : {"13", "13+10"})

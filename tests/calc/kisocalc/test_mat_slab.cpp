@@ -196,7 +196,7 @@ TEST(MatSlabRows, BarsOfBothDirectionsLongerSpanFirst)
             EXPECT_EQ(got.col(kKisoDiameter), expected.Dia(i)) << c.type << i;
             EXPECT_EQ(got.col(kKisoLength), expected.Formula(i)) << c.type << i;
             EXPECT_EQ(got.col(kKisoJoints), expected.Joint(i)) << c.type << i;
-            EXPECT_EQ(got.col(kKisoCount), expected.Count(i)) << c.type << i;
+            EXPECT_EQ(got.col(kKisoCount), expected.Count(i).text()) << c.type << i;
         }
         if (c.shortRows > 0) {
             EXPECT_EQ(t.rows.at(1).col(kKisoLength), "40d+8.00+40d") << c.type;

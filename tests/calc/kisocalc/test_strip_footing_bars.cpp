@@ -148,7 +148,7 @@ TEST(StripFootingBars, MixedShortBarsAtTwiceThePitch)
     d.strips = {StripX("FG1", 1000, 7000, 1000)};
     d.list = {withItems(BeamMark("01*FG1"), {{CFTtankei, "10+13"}})};
     const StripFootingResult r = d.run().front();
-    EXPECT_EQ(r.ends.pitch, "400");
+    EXPECT_EQ(r.ends.pitch.text(), "400");
     const std::vector<BarRow> bars = Bars(r);
     ASSERT_GE(bars.size(), 2u);
     EXPECT_EQ(bars[0].name, "布基礎(FG1)         ﾍﾞｰｽ短主筋");
@@ -247,9 +247,9 @@ TEST(StripFootingEnds, CornerJointCountsBarsOverTheJointFromBothSides)
         const std::vector<StripFootingResult> r = d.run();
         SCOPED_TRACE(c.rest);
         EXPECT_EQ(r[0].ends.endJointText, "1.00");
-        EXPECT_EQ(r[0].ends.endBars, c.jointBars);
+        EXPECT_EQ(r[0].ends.endBars.text(), c.jointBars);
         EXPECT_EQ(r[1].ends.startJointText, "1.00");
-        EXPECT_EQ(r[1].ends.startBars, c.jointBars);
+        EXPECT_EQ(r[1].ends.startBars.text(), c.jointBars);
         EXPECT_EQ(r[0].ends.runText, "5.50");
         const QString a = c.jointBars;
         EXPECT_EQ(r[0].rows.at(1, kKisoCount), a.isEmpty() ? "5.50@200+1" : "5.50@200+1+" + a);
@@ -266,9 +266,9 @@ TEST(StripFootingEnds, StartToStartJointCountedByTheFirstStripOnly)
     d.list = {withItems(BeamMark("01*FG1"), {{CFTtyoHon, "2"}})};
     const std::vector<StripFootingResult> r = d.run();
     EXPECT_EQ(r[0].ends.startJointText, "1.00");
-    EXPECT_EQ(r[0].ends.startBars, "1.00@200-2-2");
+    EXPECT_EQ(r[0].ends.startBars.text(), "1.00@200-2-2");
     EXPECT_EQ(r[1].ends.startJointText, "1.00");
-    EXPECT_EQ(r[1].ends.startBars, "");
+    EXPECT_EQ(r[1].ends.startBars.text(), "");
 }
 
 TEST(StripFootingEnds, CutEndsKeepTheirJointAndRunOverTheMean)
@@ -296,7 +296,7 @@ TEST(StripFootingEnds, LongCountFormulaTakesTheJointValues)
     StripFootingResult r = d.run()[0];
     EXPECT_EQ(r.ends.runText, "6.00");
     EXPECT_EQ(r.rows.at(1, kKisoCount), "1+6.00@200+1+1");   // 36 characters with the joint texts
-    EXPECT_EQ(r.ends.startBars, "1");
+    EXPECT_EQ(r.ends.startBars.text(), "1");
     EXPECT_NEAR(Value(r.rows.at(1, kKisoCount)), 33, 1e-9);
 
     // Mixed bars: the second row is built from the values too.
@@ -311,10 +311,10 @@ TEST(StripFootingEnds, LongCountFormulaTakesTheJointValues)
     d.list[0] = withItems(BeamMark("01*FG1"), {{CFTtyoHon, "2"}});
     d.strips = {alongX(0, 2), middle, last};
     const std::vector<StripFootingResult> inOrder = d.run();
-    EXPECT_EQ(inOrder[1].ends.startBars, "1.00@200-2-2");
-    EXPECT_EQ(inOrder[1].ends.endBars, "");
+    EXPECT_EQ(inOrder[1].ends.startBars.text(), "1.00@200-2-2");
+    EXPECT_EQ(inOrder[1].ends.endBars.text(), "");
     EXPECT_EQ(inOrder[1].ends.endJointText, "1.00");
-    EXPECT_EQ(inOrder[2].ends.startBars, "1.00@200-2-2");
+    EXPECT_EQ(inOrder[2].ends.startBars.text(), "1.00@200-2-2");
 }
 
 namespace {

@@ -401,7 +401,7 @@ TEST(GroundSlabRebar, EachDirectionFromTheBuilderOfItsType)
         for (int b = 1; b <= expected.Rows; ++b) {
             EXPECT_EQ(rows.at(b, kSlabBarName), expected.Name(b)) << c.type << b;
             EXPECT_EQ(rows.at(b, kSlabBarLength), expected.Formula(b)) << c.type << b;
-            EXPECT_EQ(rows.at(b, kSlabBarCount), expected.Count(b)) << c.type << b;
+            EXPECT_EQ(rows.at(b, kSlabBarCount), expected.Count(b).text()) << c.type << b;
         }
         if (QString(c.type) == "A形配筋" && QString(c.name) == "DS1") {
             EXPECT_GT(expected.Rows, 0);

@@ -4,7 +4,9 @@
 #include "calc/slabcalc/slab_joint_output.h"
 #include "calc/slabcalc/slab_rows.h"
 
+#include "calc/family/calc_zeroed.h"
 #include "colcalc/colcalc_fixture.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/beam_top_strip_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 using namespace calc;
@@ -645,4 +648,72 @@ TEST_F(SlabJob, BeamWallPairFileReadsBackWhatWasWritten)
     ASSERT_EQ(cut.pairs.size(), 1);
     EXPECT_EQ(qrt95::BemWallPairFile_Read(4, &whole).pairs.size(), 0);
     EXPECT_TRUE(whole);
+}
+
+// The joints of a slab on a ground beam count the beam list's top, plan width and joint bars: a
+// value of them in a form no entry writes counts as 0 (every sheet as with 0) and is named where
+// the run ends, with the floor, the beam list and the mark; a valid job names none.
+TEST_F(SlabJob, ABeamListValueTheJointsCountAsZeroIsNamedWhereTheRunEnds)
+{
+    using Beam = qrt95::BeamMarkRecord;
+    writeList();
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    qrt95::jobSettings().KisoSyoki(1) = QStringLiteral("150");
+    qrt95::jobSettings().Syoki_L2 = QStringLiteral("40");
+    // S1 beside the ground beam FG1 along x = -200, its face x = 0 the slab's last edge
+    writeBeams(1, {{"FG1", -200, 0, -200, 4500, 400}});
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    const auto writeMark = [](QString Beam::*field, const QString& value) {
+        Beam m;
+        m.MarkName = QStringLiteral("FG1");
+        m.PlanWidth = QStringLiteral("400");
+        m.GLCL = QStringLiteral("-700");
+        m.RkSkKei = QStringLiteral("13");
+        m.RkSkHon = QStringLiteral("4");
+        m.RkStrpKei = QStringLiteral("10");
+        m.RkStrpKan = QStringLiteral("200");
+        m.RkStrpAnkL = QStringLiteral("35d");
+        if (field)
+            m.*field = value;
+        std::vector<Beam> marks{m};
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<Beam>::afresh()).ok());
+    };
+    const auto sheets = [this] {
+        std::map<QString, QString> out;
+        for (const QString& f : writtenSheets())
+            out[f] = read(f);
+        return out;
+    };
+    writeMark(nullptr, {});
+    const CalcRunResult valid = run();
+    ASSERT_TRUE(valid.completed) << valid.failure.text.toStdString();
+    EXPECT_TRUE(valid.zeroed.isEmpty());
+    const QVector<qrt95::SheetRow> rows = sheetAt("SLAB_CT00.d8e", qrt95::SLAB);
+    ASSERT_TRUE(std::any_of(rows.begin(), rows.end(), [](const qrt95::SheetRow& r) {
+        return r.T_MeiSyo.contains(QStringLiteral("FG1打継補強主筋"));
+    })) << "the joint bars are written";
+
+    const struct {
+        QString Beam::*field;
+        const char* name;
+    } cases[] = {
+        {&Beam::GLCL, "地中梁天端位置"},   {&Beam::PlanWidth, "平面の梁幅"},       {&Beam::RkSkKei, "補強受筋径"},
+        {&Beam::RkSkHon, "補強受筋本数"},  {&Beam::RkStrpKei, "補強ｽﾀﾗｯﾌﾟ径"},  {&Beam::RkStrpKan, "補強ｽﾀﾗｯﾌﾟ間隔"},
+        {&Beam::RkStrpAnkL, "補強ｽﾀﾗｯﾌﾟ定着"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeMark(c.field, QStringLiteral("0"));
+        const CalcRunResult zero = run();
+        ASSERT_TRUE(zero.completed) << zero.failure.text.toStdString();
+        EXPECT_TRUE(zero.zeroed.isEmpty());
+        const std::map<QString, QString> withZero = sheets();
+
+        writeMark(c.field, QStringLiteral("1e3"));
+        const CalcRunResult damaged = run();
+        ASSERT_TRUE(damaged.completed) << damaged.failure.text.toStdString();
+        EXPECT_EQ(damaged.zeroed, (QVector<CalcZeroedValue>{{1, QStringLiteral("梁リスト(BEMlist01.d8e)の符号<FG1>"),
+                                                             QString::fromUtf8(c.name), QStringLiteral("1e3")}}));
+        EXPECT_EQ(sheets(), withZero);
+    }
 }

@@ -110,7 +110,7 @@ TEST(WallLists, OrdinaryColumnsAreThoseWithoutWOrPInTheirName)
 TEST(OpeningBarRows, FirstRowCarriesTheNamesAndAnEmptyBarHasNone)
 {
     int16_t counter = 0;
-    const OpeningBarRow first = OpeningBarRow_Make("40", "AW1", "(1.20×2.00)", "縦補強筋", "13", "2.00", "2", counter);
+    const OpeningBarRow first = OpeningBarRow_Make("40", "AW1", "(1.20×2.00)", "縦補強筋", "13", "2.00", qrt95::SheetCount::Counted(2), counter);
     EXPECT_EQ(counter, 1);
     EXPECT_EQ(first.label, QStringLiteral("AW1(1.20×2.00)") + QString(7, ' ') + QStringLiteral("縦補強筋"));
     EXPECT_EQ(qrt95::StrByteWidth(first.label), 30);
@@ -118,7 +118,7 @@ TEST(OpeningBarRows, FirstRowCarriesTheNamesAndAnEmptyBarHasNone)
     EXPECT_EQ(first.length, QStringLiteral("40d+2.00+40d"));
     EXPECT_EQ(first.count, QStringLiteral("2"));
 
-    const OpeningBarRow empty = OpeningBarRow_Make("40", "AW1", "", "横補強筋", "", "1.20", "2", counter);
+    const OpeningBarRow empty = OpeningBarRow_Make("40", "AW1", "", "横補強筋", "", "1.20", qrt95::SheetCount::Counted(2), counter);
     EXPECT_EQ(counter, 2);
     EXPECT_EQ(empty.label, QString(22, ' ') + QStringLiteral("横補強筋"));
     EXPECT_EQ(empty.length, QStringLiteral("なし"));

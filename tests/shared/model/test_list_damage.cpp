@@ -597,7 +597,7 @@ TEST_F(QuoteAddedTest, ColumnList) { quoteAdded<ColumnList>(); }
 
 // A lone CR within a number of a corner line: that mark alone is damaged, no other line is read
 // as a mark of its own, and the count of marks stays.
-TEST_F(ListDamageTest, ColumnListLoneCrInACornerNumberDamagesItsMarkOnly)
+TEST_F(ListDamageTest, ColumnListLoneCrDamagesItsMarkOnlyAndGoesBackAsHeld)
 {
     writeValid<ColumnList>(1, 3);
     QList<QByteArray> l = linesOf(onDisk(ColumnList::file()));
@@ -605,6 +605,16 @@ TEST_F(ListDamageTest, ColumnListLoneCrInACornerNumberDamagesItsMarkOnly)
     writeBytes(ColumnList::file(), bytesOf(l));
     const auto r = ColumnList::read();
     EXPECT_FALSE(r.extra) << r.message(ColumnList::file()).toStdString();
-    ASSERT_EQ(r.marks.size(), 3u);
-    EXPECT_EQ(r.marks[1].ClmName, markName(2));
+    EXPECT_EQ(r.marks.size(), 3u);
+    EXPECT_EQ(r.marks.size() > 1 ? r.marks[1].ClmName : QString(), markName(2));
+
+    // a lone CR after the file's last value, before its line end: a save leaves the file as it was
+    writeValid<ColumnList>(1, 3);
+    l = linesOf(onDisk(ColumnList::file()));
+    l.last() += '\r';
+    const QByteArray bytes = bytesOf(l);
+    writeBytes(ColumnList::file(), bytes);
+    const auto back = ColumnList::read();
+    EXPECT_EQ(ColumnList::write(back.marks, back.kept), Saved::Written);
+    EXPECT_EQ(onDisk(ColumnList::file()), bytes);
 }

@@ -201,7 +201,7 @@ FieldNumber CalcField_Entered(QStringView stored, int wholeDigits, DMark d)
 
 double ListField_Number(QStringView stored, DMark d) { return CalcField_Entered(stored, kEntryWholeDigits, d).orZero(); }
 
-double BarDia_Value(const QString& dia) { return CalcField_Entered(dia, kEntryWholeDigits, DMark::Joins).orZero(); }
+double BarDia_Value(const QString& dia, DMark d) { return CalcField_Entered(dia, kEntryWholeDigits, d).orZero(); }
 
 bool BarDia_Counted(const QString& dia) { return BarDia_Value(dia) > 0; }
 
@@ -213,17 +213,17 @@ double CalcField_Count(QStringView stored)
     return f.value;
 }
 
-QString CalcField_CountAsEntered(const QString& stored)
+SheetCount CalcField_CountAsEntered(const QString& stored)
 {
     const FieldNumber f = CalcField_Entered(stored);
     if (f.tooLarge() || f.damaged())
-        return QStringLiteral("0");
+        return SheetCount(QStringLiteral("0"));
     if (f.none())   // no count: an empty field as it stands, any other text the 0 it counts as
-        return stored.trimmed().isEmpty() ? stored : QStringLiteral("0");
+        return stored.trimmed().isEmpty() ? SheetCount(stored) : SheetCount(QStringLiteral("0"));
     if (readsAsTyped(stored)) {
         if (CalcField_Count(stored) == 0 && f.value != 0)
-            return QStringLiteral("0");
-        return stored;
+            return SheetCount(QStringLiteral("0"));
+        return SheetCount(stored);
     }
     // a text the sheet would read otherwise than Val ("3*5000", "4+2", "３"): the count it counts
     // as; a mixed count is split by its reader before it is written. Its fifteen digits may round
@@ -232,12 +232,12 @@ QString CalcField_CountAsEntered(const QString& stored)
     const double n = CalcField_Count(stored);
     const QString counted = PlainText(n);
     if (std::nearbyint(CalcField_Entered(counted).value) == std::nearbyint(n))
-        return counted;
+        return SheetCount(counted);
     const int whole = std::max(1, int(std::floor(std::log10(std::fabs(n)))) + 1);   // |n| is at least a half
     QString exact = QString::number(n, 'f', std::max(0, 17 - whole));
     while (exact.contains(QLatin1Char('.')) && (exact.endsWith(QLatin1Char('0')) || exact.endsWith(QLatin1Char('.'))))
         exact.chop(1);
-    return exact;
+    return SheetCount(exact);
 }
 
 QString CalcField_AsEntered(const QString& stored)
@@ -246,18 +246,18 @@ QString CalcField_AsEntered(const QString& stored)
     return f.tooLarge() || f.damaged() ? QStringLiteral("0") : stored;
 }
 
-QString CalcField_SpacingAsEntered(const QString& stored)
+SheetCount CalcField_SpacingAsEntered(const QString& stored)
 {
     const FieldNumber f = CalcField_Entered(stored);
     // no number ("", "x") is the spacing of 0 it counts as: the sheet would read a run "@" an
     // empty spacing as the run over the term after it
     if (!f.isNumber())
-        return QStringLiteral("0");
+        return SheetCount(QStringLiteral("0"));
     if (readsAsTyped(stored))
-        return stored;
+        return SheetCount(stored);
     // the number as counted, "0" where its digits make no spacing an entry writes ("1D99")
     const QString counted = PlainText(f.value);
-    return StoredNumber_IsPlain(counted) && !StoredNumber_Damaged(counted) ? counted : QStringLiteral("0");
+    return SheetCount(StoredNumber_IsPlain(counted) && !StoredNumber_Damaged(counted) ? counted : QStringLiteral("0"));
 }
 
 double FileField_Number(QStringView field) { return vb::FieldVal(field); }

@@ -25,9 +25,9 @@
 // | CalcField_        | stored dimension (a lap length, a rise) a  | as entered    | "0" (a damaged one too)  |
 // |   AsEntered       | calculation writes into a length formula   |               |                          |
 // | CalcField_Count-  | stored count a calculation writes into a   | "" as it is,  | "0" (a damaged one too); |
-// |   AsEntered       | count cell                                 | else "0"      | "3*5000" as "3"          |
+// |   AsEntered       | count cell (a SheetCount)                  | else "0"      | "3*5000" as "3"          |
 // | CalcField_Spacing-| stored spacing a calculation writes into a | "0"           | "0" (a damaged one too); |
-// |   AsEntered       | count formula                              |               | "3*5000" as "3"          |
+// |   AsEntered       | count formula (a SheetCount)               |               | "3*5000" as "3"          |
 // | FileField_Number  | a field of a job file, read into a number  | 0             | vb::Error 6, which the   |
 // |                   | member by a file reader                    |               | reader counts as damage  |
 //
@@ -41,13 +41,20 @@
 // qrt95::LeadNum (number_text.h) is a rule of its own: the leading number of the texts formulas
 // and sheets exchange their numbers in, ±inf past the double range for its caller to check.
 #include "platform/core/currency.h"
+#include "shared/model/formula/number_text.h"
 
+#include <QChar>
+#include <QHashFunctions>
+#include <QLatin1Char>
 #include <QString>
 #include <QStringView>
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace qrt95 {
 
@@ -141,11 +148,14 @@ inline double ListField_Number(const QString& stored, DMark d = DMark::Exponent)
     return ListField_Number(QStringView(stored), d);
 }
 
-// A bar diameter's number as the calculations read it (CalcField_Entered, "D" joining two
-// diameters: "22D19" is 22, "1e999" 0).
-double BarDia_Value(const QString& dia);
+// A bar diameter's number as the calculations read it (CalcField_Entered): a "D" after a number
+// is an exponent, which no entry writes ("3D3", "1D999", "1e999" are 0), but where the field's
+// entry joins two diameters by it (DMark::Joins: the beam list's main bars, "22D19" is 22).
+double BarDia_Value(const QString& dia, DMark d = DMark::Exponent);
 // Whether a row's diameter text gives a bar: BarDia_Value above 0. A diameter that is empty, 0 or
-// in a form no entry writes ("1e999", "1e3") is no bar, and no calculation writes its row.
+// in a form no entry writes ("1e999", "1e3", "3D3") is no bar, and no calculation writes its row.
+// A row holds a field's diameter as entered, or the number its calculation read of a joined one
+// ("22" of "22D19"), so a "D" in it is an exponent.
 bool BarDia_Counted(const QString& dia);
 
 // The largest bar count a sheet row's count cell holds (four digits).
@@ -157,6 +167,69 @@ constexpr int kBarCountMax = 9999;
 // counts as 0 bars.
 double CalcField_Count(QStringView stored);
 inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
+
+class SheetCount;
+SheetCount CalcField_CountAsEntered(const QString& stored);
+SheetCount CalcField_SpacingAsEntered(const QString& stored);
+
+// A part of a count formula that is the calculation's own: a length, an operator, a literal.
+template <typename T>
+concept SheetCount_Part = !std::same_as<std::remove_cvref_t<T>, SheetCount> &&
+                          (std::same_as<std::remove_cvref_t<T>, QLatin1Char> || std::is_constructible_v<QString, const T&>);
+
+// What a sheet row's count cell takes: a count, a spacing, or a count formula made of them (a run
+// "@" a spacing "+1", a count "*" a number of layers). A stored count or spacing becomes one only
+// through its reading (CalcField_CountAsEntered, CalcField_SpacingAsEntered), a number only as
+// one the calculation counted itself (Counted), and a formula only by joining one of those to
+// the calculation's own parts (lengths, operators); the default is the empty cell. The row
+// writers take it, so that a stored text cannot reach a count cell or a count formula as it
+// stands, and read its text only where they write the cell. What the type cannot hold off (a
+// formula begun from the empty count, a stored count counted past CalcField_Count, a cell written
+// from a text) tools/check_number_readings.py refuses.
+class SheetCount {
+public:
+    // The way a row writes a number it counted (PlainText, BarCount_Text, vb::NumText ...).
+    using Written = QString (*)(double);
+
+    SheetCount() = default;
+    // A count, a spacing or a count formula's number the calculation counted itself, written as
+    // `written` writes it.
+    static SheetCount Counted(double n, Written written) { return SheetCount(written(n)); }
+    static SheetCount Counted(double n) { return SheetCount(PlainText(n)); }
+
+    // The text the count cell holds; taken out of a count written over.
+    const QString& text() const { return text_; }
+    QString takeText() && { return std::move(text_); }
+    bool isEmpty() const { return text_.isEmpty(); }
+    friend bool operator==(const SheetCount&, const SheetCount&) = default;
+    friend size_t qHash(const SheetCount& c, size_t seed = 0) noexcept { return qHash(c.text_, seed); }
+
+    // The count formula of this one and the calculation's own part after or before it.
+    friend SheetCount operator+(const SheetCount& a, const SheetCount& b) { return SheetCount(a.text_ + b.text_); }
+    template <SheetCount_Part Part>
+    friend SheetCount operator+(const SheetCount& a, const Part& b) { return SheetCount(a.text_ + partText(b)); }
+    template <SheetCount_Part Part>
+    friend SheetCount operator+(const Part& a, const SheetCount& b) { return SheetCount(partText(a) + b.text_); }
+    SheetCount& operator+=(const SheetCount& b) { text_ += b.text_; return *this; }
+    template <SheetCount_Part Part>
+    SheetCount& operator+=(const Part& b) { text_ += partText(b); return *this; }
+
+private:
+    explicit SheetCount(QString text) : text_(std::move(text)) {}
+    template <typename Part>
+    static QString partText(const Part& p)
+    {
+        if constexpr (std::same_as<std::remove_cvref_t<Part>, QLatin1Char>)
+            return QString(QChar(p));
+        else
+            return QString(p);
+    }
+    friend SheetCount CalcField_CountAsEntered(const QString& stored);
+    friend SheetCount CalcField_SpacingAsEntered(const QString& stored);
+
+    QString text_;
+};
+
 // A count field written to a sheet row as entered: the text itself where it is a plain decimal
 // (StoredNumber_IsPlain) of at most 15 significant digits, which the sheet reads as
 // CalcField_Count counts it; an empty field as it stands; "0" where it holds a number
@@ -165,7 +238,8 @@ inline double CalcField_Count(const QString& stored) { return CalcField_Count(QS
 // ("3*5000", "4+2", which the sheet would read as formulas) as the digits of the count it counts
 // as ("3", "4"); a reader of mixed counts splits them first. So the sheet's count is always the
 // calculation's.
-QString CalcField_CountAsEntered(const QString& stored);
+SheetCount CalcField_CountAsEntered(const QString& stored);
+
 // A list's count read by a window to show, draw or check it: the count the calculations count
 // (CalcField_Count), 0 bars for a damaged one or one beyond a count cell.
 inline double ListField_Count(QStringView stored) { return CalcField_Count(stored); }
@@ -185,7 +259,7 @@ QString CalcField_AsEntered(const QString& stored);
 // ("3*5000", "4+99999", "２００", which the sheet would read as formulas or not at all) as the
 // number the calculation counts it as ("3", "4", "200"), "0" where that number's digits make no
 // spacing an entry writes. So the sheet's count is always the calculation's.
-QString CalcField_SpacingAsEntered(const QString& stored);
+SheetCount CalcField_SpacingAsEntered(const QString& stored);
 
 // A field of a job file as a file reader reads it into a number member: full-width characters
 // are no part of a number; vb::Error 6 (overflow) for a number too large to hold.

@@ -108,8 +108,8 @@ bool subBaseDamaged(const QString& code)
 QString ListValue_Counted(const QString& stored, ListValueForm form)
 {
     switch (form) {
-    case ListValueForm::Value: return notAsTyped(stored) ? CalcField_SpacingAsEntered(stored) : QString();
-    case ListValueForm::Count: return notAsTyped(stored) ? CalcField_CountAsEntered(stored) : QString();
+    case ListValueForm::Value: return notAsTyped(stored) ? CalcField_SpacingAsEntered(stored).text() : QString();
+    case ListValueForm::Count: return notAsTyped(stored) ? CalcField_CountAsEntered(stored).text() : QString();
     case ListValueForm::Counts: {
         QStringList counts;
         bool any = false;
@@ -118,7 +118,7 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
             if (i == stored.size() || stored[i] == QLatin1Char('+') || stored[i] == QChar(0xFF0B)) {
                 const QString part = stored.mid(from, i - from);
                 any = any || notAsTyped(part);
-                counts << CalcField_CountAsEntered(part);
+                counts << CalcField_CountAsEntered(part).text();
                 from = i + 1;
             }
         return any ? counts.join(QLatin1Char('+')) : QString();
@@ -241,9 +241,11 @@ std::vector<ListDamagedValue> SlbList_DamagedValues(const std::vector<SlbListRec
 std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
 {
     using R = BeamMarkRecord;
-    // the plan width comes from the plan; the section type and the stirrup kinds are words, the
-    // joint stirrups' anchorage a text ("35d", "L2")
+    // the section type and the stirrup kinds are words; the plan width, which the window takes from
+    // the plan, is one value all the same (the slab joints count it); the joint stirrups' anchorage
+    // ("35d", "L2") is read as a bar text is, each number of it
     static const ListValueField<R> t[] = {
+        {"平面の梁幅", F::Value, &ListValue_Member<R, &R::PlanWidth>},
         {"上左本", F::Counts, &ListValue_Member<R, &R::UpLhon>},
         {"上中本", F::Counts, &ListValue_Member<R, &R::UpMhon>},
         {"上右本", F::Counts, &ListValue_Member<R, &R::UpRhon>},
@@ -281,6 +283,7 @@ std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
         {"補強受筋本数", F::Counts, &ListValue_Member<R, &R::RkSkHon>},
         {"補強ｽﾀﾗｯﾌﾟ径", F::Bars, &ListValue_Member<R, &R::RkStrpKei>},
         {"補強ｽﾀﾗｯﾌﾟ間隔", F::Value, &ListValue_Member<R, &R::RkStrpKan>},
+        {"補強ｽﾀﾗｯﾌﾟ定着", F::Bars, &ListValue_Member<R, &R::RkStrpAnkL>},
     };
     return tableOf(t);
 }

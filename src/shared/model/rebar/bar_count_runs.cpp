@@ -50,8 +50,15 @@ void BarCounts_RunSplit(int16_t topStart, int16_t topCentre, int16_t topEnd, int
     splitLayer(botStart, botCentre, botEnd, bottom);
 }
 
+namespace {
+
+// A sum as the rows write it: ten characters at most.
+QString sumText(double v) { return vb::NumText(v).left(10); }
+
+} // namespace
+
 void Values_SumByName(int row, int itemCount, const vb::Array2<QString>& names, const vb::Array2<QString>& values,
-                      int16_t& nameCount, QStringList& nameList, QStringList& sumList)
+                      int16_t& nameCount, QStringList& nameList, std::vector<SheetCount>& sumList)
 {
     nameCount = 0;
     nameList.clear();
@@ -61,11 +68,11 @@ void Values_SumByName(int row, int itemCount, const vb::Array2<QString>& names, 
         const double v = CalcField_Count(values(i, row));
         const qsizetype j = nameList.indexOf(name);
         if (j >= 0) {
-            sumList[j] = vb::NumText(v + CalcField_Entered(sumList[j]).orZero()).left(10);
+            sumList[size_t(j)] = SheetCount::Counted(v + CalcField_Entered(sumList[size_t(j)].text()).orZero(), &sumText);
         } else {
             ++nameCount;
             nameList << name;
-            sumList << vb::NumText(v).left(10);
+            sumList.push_back(SheetCount::Counted(v, &sumText));
         }
     }
 }

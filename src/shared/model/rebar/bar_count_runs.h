@@ -2,10 +2,12 @@
 // Bar counts at the start, centre and end of a beam split into runs, and sums of
 // values by name.
 #include "platform/core/vbarray.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace qrt95 {
 
@@ -25,8 +27,8 @@ void BarCounts_RunSplit(int16_t topStart, int16_t topCentre, int16_t topEnd, int
 
 // The distinct names of row `row` of the name table (items 1 .. itemCount) in order of
 // first appearance, each with the sum of the counts beside it (CalcField_Count: a field that is no
-// count adds 0 bars) as a short number text.
+// count adds 0 bars) as a short number text, as a count cell takes it.
 void Values_SumByName(int row, int itemCount, const vb::Array2<QString>& names, const vb::Array2<QString>& values,
-                      int16_t& nameCount, QStringList& nameList, QStringList& sumList);
+                      int16_t& nameCount, QStringList& nameList, std::vector<SheetCount>& sumList);
 
 } // namespace qrt95

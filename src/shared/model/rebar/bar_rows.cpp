@@ -14,15 +14,17 @@ namespace qrt95 {
 
 BarRows::BarRows(int capacity)
 {
-    for (auto* c : {&Name, &Dia, &Count, &Formula, &Joint})
+    for (auto* c : {&Name, &Dia, &Formula, &Joint})
         c->ReDim(capacity);
+    Count.ReDim(capacity);
 }
 
 void BarRows::clear()
 {
     Rows = 0;
-    for (auto* c : {&Name, &Dia, &Count, &Formula, &Joint})
+    for (auto* c : {&Name, &Dia, &Formula, &Joint})
         c->fill(QString());
+    Count.fill(SheetCount());
 }
 
 QString BarRow_PaddedName(const QString& name, int16_t nameWidth)
@@ -53,12 +55,12 @@ bool KeptBarRows::appendTo(BarRows& rows) const
         return true;
     // each column from its first new row on, after a range test of its first and last
     const int first = rows.Rows + 1, last = rows.Rows + int(rows_.size());
-    const auto from = [&](vb::Array1<QString>& column) {
+    const auto from = [&](auto& column) {
         (void)column(last);
         return &column(first);
     };
-    QString *name = from(rows.Name), *dia = from(rows.Dia), *count = from(rows.Count), *formula = from(rows.Formula),
-            *joint = from(rows.Joint);
+    QString *name = from(rows.Name), *dia = from(rows.Dia), *formula = from(rows.Formula), *joint = from(rows.Joint);
+    SheetCount* count = from(rows.Count);
     for (size_t i = 0; i < rows_.size(); ++i) {
         const Row& k = rows_[i];
         name[i] = k.name;

@@ -21,7 +21,8 @@ constexpr int kGroundBeamBarRows = 32;   // rows of one ground beam
 
 struct BarRows {
     int16_t Rows = 0;   // last row written
-    vb::Array1<QString> Name, Dia, Count, Formula, Joint;
+    vb::Array1<QString> Name, Dia, Formula, Joint;
+    vb::Array1<SheetCount> Count;   // the count cells
 
     explicit BarRows(int capacity = kBeamBarRows);
     int capacity() const { return Name.UBound(); }
@@ -61,7 +62,9 @@ public:
 
 private:
     struct Row {
-        QString name, dia, count, formula, joint;
+        QString name, dia;
+        SheetCount count;
+        QString formula, joint;
     };
     std::vector<Row> rows_;
     quint64 serial_ = 0;

@@ -33,7 +33,7 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
 {
     const QString& code = k.atEnd ? endCode : startCode;
     QString& c = k.atEnd ? e.cB : e.cA;
-    QString& r = k.atEnd ? e.rB : e.rA;
+    SheetCount& r = k.atEnd ? e.rB : e.rA;
     QString& term = k.atEnd ? e.tB : e.tA;
     const QString hook = k.longBar ? QStringLiteral("20d") : QStringLiteral("15d");
     const QString& L2 = jobSettings().Syoki_L2;
@@ -42,7 +42,7 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     if (!BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Entered(dia).orOverflow())))
         return;
     int row = rows.Rows;
-    rows.Count(row) = BarCount_Text(n);
+    rows.Count(row) = SheetCount::Counted(n, &BarCount_Text);
 
     float t = span / 4;
     if (k.longBar)
@@ -69,26 +69,26 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     LenPair_Fmt(startCode, endCode, e.cA, e.cB);
     if (!(qrt95::CalcField_Entered(c).orOverflow() > 0))
         return;
-    const double have = qrt95::CalcField_Entered(r).orOverflow();
+    const double have = qrt95::CalcField_Entered(r.text()).orOverflow();
     if (have >= n) {
         write(c);
-        r = BarCount_Text(have - n);
+        r = SheetCount::Counted(have - n, &BarCount_Text);
     } else if (have == 0) {
         write(term);
-        r = QStringLiteral("0");
+        r = SheetCount::Counted(0);
     } else {
         rows.Count(row) = r;
         write(c);
         if (BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Entered(dia).orOverflow()))) {
             row = rows.Rows;
-            rows.Count(row) = BarCount_Text(n - have);
+            rows.Count(row) = SheetCount::Counted(n - have, &BarCount_Text);
             if (qrt95::CalcField_Entered(L2).orOverflow() < 40)
                 term = QStringLiteral("40d");
             if (beamName.contains(QLatin1Char('g')) || beamName.contains(QLatin1Char('b')))
                 term = L2 + QLatin1Char('d');
             write(term);
         }
-        r = QStringLiteral("0");
+        r = SheetCount::Counted(0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/bar_rows.h"
+#include "shared/model/rebar/beam_pass_counts.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/formula/number_reading.h"
 
@@ -43,21 +44,21 @@ public:
     {
     }
 
-    void row(const QString& count, const QString& x, const QString& y)
+    void row(const SheetCount& count, const QString& x, const QString& y)
     {
         if (rows_.Rows < 1 || rows_.Rows > rows_.capacity())
             return;
         write(count, x, y);
     }
-    void newRow(const QString& count, const QString& x, const QString& y)
+    void newRow(const SheetCount& count, const QString& x, const QString& y)
     {
-        if (!BarRow_Append(rows_, name_, width_, vb::NumText(qrt95::BarDia_Value(dia_))))
+        if (!BarRow_Append(rows_, name_, width_, vb::NumText(MainBarDia_Value(dia_))))
             return;
         write(count, x, y);
     }
 
 private:
-    void write(const QString& count, const QString& x, const QString& y)
+    void write(const SheetCount& count, const QString& x, const QString& y)
     {
         const int r = rows_.Rows;
         rows_.Count(r) = count;
@@ -85,7 +86,7 @@ private:
     int16_t width_;
 };
 
-QString num(double v) { return BarCount_Text(v); }
+SheetCount num(double v) { return SheetCount::Counted(v, &BarCount_Text); }
 
 } // namespace
 
@@ -146,12 +147,12 @@ void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, 
 {
     PassWriter w(rows, dia, middle, span, rowName, nameWidth);
     // a negative passing count lets no bar run on
-    const double a = std::max(0.0, qrt95::CalcField_Entered(e.rA).orOverflow());
-    const double b = std::max(0.0, qrt95::CalcField_Entered(e.rB).orOverflow());
+    const double a = std::max(0.0, qrt95::CalcField_Entered(e.rA.text()).orOverflow());
+    const double b = std::max(0.0, qrt95::CalcField_Entered(e.rB.text()).orOverflow());
     const double cA = qrt95::CalcField_Entered(e.cA).orOverflow();
     const double cB = qrt95::CalcField_Entered(e.cB).orOverflow();
-    const QString nt = num(n);
-    const QString zero = QStringLiteral("0");
+    const SheetCount nt = num(n);
+    const SheetCount zero = SheetCount::Counted(0);
 
     if (cA > 0 && cB > 0) {
         if (n <= a && n <= b) {

@@ -1,6 +1,7 @@
 #pragma once
 // Main-bar rows of a beam: the length formula with its end terms, and the split of a
 // row into the bars that run on through a support and those that end there.
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/rebar/bar_rows.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
 // terms (LenPair_Fmt of the support codes), passing counts and end terms.
 struct BeamEndTerms {
     QString cA, cB;   // continuation terms
-    QString rA, rB;   // passing counts, reduced by the bars that run on
+    SheetCount rA, rB;   // passing counts, reduced by the bars that run on
     QString tA, tB;   // end terms
 };
 

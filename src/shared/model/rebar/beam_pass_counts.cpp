@@ -8,6 +8,8 @@
 
 namespace qrt95 {
 
+double MainBarDia_Value(const QString& dia) { return BarDia_Value(dia, DMark::Joins); }
+
 void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, MixedSplit& out)
 {
     out.diaCount = 1;
@@ -23,7 +25,7 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
     if (out.diaCount == 1) {
         for (const QString& d : dias) {
             // a diameter in a form no entry writes counts as 0, as an empty one does
-            if (qrt95::BarDia_Value(d) > 0) {
+            if (MainBarDia_Value(d) > 0) {
                 out.dia1 = d;
                 out.dia2.clear();
                 break;
@@ -33,15 +35,15 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
         // it is held here ("4*5000" would read as 20000 bars)
         for (size_t p = 0; p < 6; ++p)
             out.first[p] = qrt95::CalcField_CountAsEntered(counts[p]);
-        out.second = BarPosTexts{};
+        out.second = BarPosCounts{};
         return;
     }
     for (size_t p = 0; p < 6; ++p) {
         const QString& c = counts[p];
         // the count before "+" as a count is read: 0 bars where it is damaged or beyond a count cell
-        out.first[p] = BarCount_Text(qrt95::CalcField_Count(c));
+        out.first[p] = SheetCount::Counted(qrt95::CalcField_Count(c), &BarCount_Text);
         const int plus = int(c.indexOf(QLatin1Char('+')));
-        out.second[p] = plus < 0 ? QString() : qrt95::CalcField_CountAsEntered(c.mid(plus + 1, 4));
+        out.second[p] = plus < 0 ? SheetCount() : qrt95::CalcField_CountAsEntered(c.mid(plus + 1, 4));
     }
 }
 

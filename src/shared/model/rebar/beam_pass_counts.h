@@ -2,6 +2,7 @@
 // What lies at the ends of a beam: the main-bar counts of the beam beyond a pass code
 // (the bars that can run on), and what each end rests on.
 #include "platform/core/vbarray.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/rebar/beam_plan.h"
 
 #include <QHash>
@@ -16,15 +17,21 @@ namespace qrt95 {
 // The six main-bar positions of a beam mark: top start, middle, end; bottom start, middle, end.
 enum BarPos { TopStart, TopMid, TopEnd, BotStart, BotMid, BotEnd };
 using BarPosTexts = std::array<QString, 6>;
+// The counts of the six positions as a row's count cell takes them.
+using BarPosCounts = std::array<SheetCount, 6>;
 
 // A mark's main bars split by diameter. dia1 and dia2 are in/out: with no positive
 // diameter at any position they keep what they held.
 struct MixedSplit {
     int16_t diaCount = 1;
     QString dia1, dia2;
-    BarPosTexts first, second;   // counts per position of each diameter
+    BarPosCounts first, second;   // counts per position of each diameter
     bool operator==(const MixedSplit&) const = default;
 };
+
+// A beam mark's main-bar diameter as the calculations read it (BarDia_Value): "D" joins the two
+// diameters of a mixed arrangement ("22D19" is 22); a diameter in a form no entry writes is 0.
+double MainBarDia_Value(const QString& dia);
 
 // A mixed arrangement (diameter 22D19, count 4+2) at the first position whose count holds
 // "+" gives two diameters; otherwise one, the first positive diameter in position order.
@@ -53,7 +60,7 @@ private:
 // Passing counts at the start [0] and the end [1] of a beam, top and bottom bars of the
 // first and second diameter.
 struct PassCounts {
-    std::array<QString, 2> topFirst, topSecond, botFirst, botSecond;
+    std::array<SheetCount, 2> topFirst, topSecond, botFirst, botSecond;
     bool operator==(const PassCounts&) const = default;
 };
 

@@ -25,6 +25,7 @@ using vb::Mid;
 // A slab-list field (a diameter, a spacing) or a text of the builder's head as the builders read
 // it: 0 where it holds no number, or one too large to hold.
 double fieldNumber(const QString& t) { return CalcField_Entered(t).orZero(); }
+double fieldNumber(const SheetCount& t) { return fieldNumber(t.text()); }
 // A spacing in whole millimetres (half to even); 0 where the number is beyond a Long.
 int32_t wholeMm(double v) { return std::fabs(v) < 2147483647.0 ? vb::CLng(v) : 0; }
 
@@ -36,13 +37,15 @@ bool HasPlus(const QString& entry) { return InStr(entry, kPlus) > 0; }
 
 // A number as its text without the sign position, at most `len` characters.
 QString NumberText(double v, int len = 4) { return Mid(vb::Str(v), 2, len); }
+QString NumberText4(double v) { return NumberText(v); }
+QString NumberText10(double v) { return NumberText(v, 10); }
 
 // First and second diameter of a "10+13" entry.
 QString FirstDia(const QString& entry) { return NumberText(fieldNumber(entry)); }
 QString SecondDia(const QString& entry) { return Mid(entry, 4, 2); }
 
 // Twice the spacing, at most four characters ("200" gives "400").
-QString Doubled(const QString& spacing) { return NumberText(2 * fieldNumber(spacing)); }
+SheetCount Doubled(const SheetCount& spacing) { return SheetCount::Counted(2 * fieldNumber(spacing), &NumberText4); }
 
 // a+m+b with an empty outer term left out together with its "+".
 QString JoinEnds(const QString& a, const QString& m, const QString& b)
@@ -99,7 +102,7 @@ QString IntDivText(int32_t a, int32_t b)
 
 // One group of a void-slab entry ("3D10" or "3D10+1D13"): count text and diameter.
 struct VoidGroup {
-    QString count;
+    SheetCount count;
     QString dia;
 };
 
@@ -115,7 +118,7 @@ VoidEntry VoidEntry_Read(const QString& entry)
     if (d == 0)
         return e;
     // the first group's count as the sheet reads it as counted ("2*5" as 2, "1e3" as 0)
-    const QString first = CalcField_CountAsEntered(Mid(entry, 1, d - 1));
+    const SheetCount first = CalcField_CountAsEntered(Mid(entry, 1, d - 1));
     e.countValue = fieldNumber(first);
     const int plus = InStr(entry, kPlus);
     if (plus == 0) {
@@ -125,20 +128,21 @@ VoidEntry VoidEntry_Read(const QString& entry)
     // The two characters before "+" (fewer where "+" stands nearer the start).
     const int from = std::max(1, plus - 2);
     e.groups.push_back({first, Mid(entry, from, plus - from)});
-    e.groups.push_back({NumberText(fieldNumber(Mid(entry, plus + 1, 2)), 10), vb::Right(entry, 2)});
+    // the second group's count as counts are read (its two characters hold no count beyond a cell)
+    e.groups.push_back({SheetCount::Counted(CalcField_Count(Mid(entry, plus + 1, 2)), &NumberText10), vb::Right(entry, 2)});
     return e;
 }
 
 // The groups of a void-slab entry that give rows: a "+" entry always, a plain one only
 // with a spacing and bars in its gate entry (itself, or the middle strip of its layer).
-QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing, const QString& gate)
+QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const SheetCount& spacing, const QString& gate)
 {
     const VoidEntry e = VoidEntry_Read(entry);
     if (!HasPlus(entry) && !(VoidEntry_Read(gate).countValue > 0 && fieldNumber(spacing) > 0))
         return {};
     return e.groups;
 }
-QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing)
+QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const SheetCount& spacing)
 {
     return VoidEntry_Rows(entry, spacing, entry);
 }
@@ -147,7 +151,11 @@ QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing)
 int32_t SpanMm(const QString& span) { return vb::CLng(float(fieldNumber(span)) * 1000.0f); }
 
 // A void-slab count: the bars of the group at each of the N + 1 positions.
-QString VoidSteps(const QString& count, const QString& N)
+SheetCount VoidSteps(const SheetCount& count, const QString& N)
+{
+    return count + QStringLiteral("*(") + N + QStringLiteral("+1)");
+}
+SheetCount VoidSteps(const SheetCount& count, const SheetCount& N)
 {
     return count + QStringLiteral("*(") + N + QStringLiteral("+1)");
 }
@@ -229,8 +237,8 @@ public:
     void hook(int r) { Hook_Text_Add(h.BuiMei, Ea, Eb, S, rows.Dia(r), rows.Formula(r)); }
     void joint(int r) { SlabJoint_Count_Text(span, rows.Dia(r), rows.Formula(r), Ea, Eb, rows.Joint(r)); }
 
-    QString middleCount(const QString& spacing) const { return W + QStringLiteral("@") + spacing; }
-    QString edgeCount(const QString& spacing) const
+    SheetCount middleCount(const SheetCount& spacing) const { return W + QStringLiteral("@") + spacing; }
+    SheetCount edgeCount(const SheetCount& spacing) const
     {
         return QStringLiteral("(") + hasi + QStringLiteral("@") + spacing + QStringLiteral(")*2");
     }
@@ -252,10 +260,10 @@ public:
     // The direction's own entries, 1 to 6 (Kei01..Kei06 for "短", Kei07..Kei12 for "長"); a
     // spacing as the rows take it, "0" where it holds a number too large to hold.
     const QString& kei(int n) const { return h.kei(base + n); }
-    const QString& kan(int n) const { return spacings[size_t(n - 1)]; }
+    const SheetCount& kan(int n) const { return spacings[size_t(n - 1)]; }
     float hasiHaba = 0, tanChuHaba = 0, choChuHaba = 0, span = 0;
     QString hasi, S, W, Ea, Eb, letters;
-    std::array<QString, 6> spacings;
+    std::array<SheetCount, 6> spacings;
 };
 
 // The direction's own labels: "短辺" or "長辺" before the row kind.
@@ -268,20 +276,20 @@ QString Label(const SlabBarCall& c, const char* kind)
 // doubled spacing.
 struct BarEntryRow {
     QString dia;
-    QString spacing;
+    SheetCount spacing;
 };
-QVector<BarEntryRow> EntryRows(const QString& entry, const QString& spacing)
+QVector<BarEntryRow> EntryRows(const QString& entry, const SheetCount& spacing)
 {
     if (!HasPlus(entry))
         return {{entry, spacing}};
-    const QString d = Doubled(spacing);
+    const SheetCount d = Doubled(spacing);
     return {{FirstDia(entry), d}, {SecondDia(entry), d}};
 }
 
 enum class StripRow { MiddleBottom, EdgeTop, EdgeBottom };
 
 // A middle-strip bottom row or an edge row of the strip types: count, length, joint.
-void StripRow_Write(SlabBarCall& c, int r, StripRow kind, const QString& spacing)
+void StripRow_Write(SlabBarCall& c, int r, StripRow kind, const SheetCount& spacing)
 {
     c.rows.Count(r) = kind == StripRow::MiddleBottom ? c.middleCount(spacing) : c.edgeCount(spacing);
     if (kind == StripRow::EdgeTop)
@@ -293,7 +301,7 @@ void StripRow_Write(SlabBarCall& c, int r, StripRow kind, const QString& spacing
 
 // Rows of one entry of a strip row kind, right-aligned, the short side under its size header.
 void StripEntry_Rows(SlabBarCall& c, StripRow kind, const QString& label, const QString& entry,
-                     const QString& spacing)
+                     const SheetCount& spacing)
 {
     for (const BarEntryRow& e : EntryRows(entry, spacing)) {
         const int r = c.add(e.dia);
@@ -319,7 +327,7 @@ void Receiving_Row(SlabBarCall& c)
     c.rightName(r, label);
     if (c.isShort)
         c.sizeHeader(r, label);
-    c.rows.Count(r) = QStringLiteral("2");
+    c.rows.Count(r) = SheetCount::Counted(2);
     c.rows.Formula(r) = c.straight();
     c.joint(r);
 }
@@ -357,20 +365,20 @@ QString AB_BottomDia(const QString& bottom, const QString& bent)
 // the doubled spacing; the second counts the total less the first.
 struct WholeAreaRow {
     QString dia;
-    QString count;
+    SheetCount count;
 };
-QVector<WholeAreaRow> WholeArea_Rows(const QString& entry, const QString& spacing, const QString& countSpan)
+QVector<WholeAreaRow> WholeArea_Rows(const QString& entry, const SheetCount& spacing, const QString& countSpan)
 {
-    const QString plain = countSpan + QStringLiteral("@") + spacing + QStringLiteral("+1");
+    const SheetCount plain = countSpan + QStringLiteral("@") + spacing + QStringLiteral("+1");
     if (!HasPlus(entry))
         return {{entry, plain}};
     QString first = FirstDia(entry), second = SecondDia(entry);
     if (fieldNumber(second) > fieldNumber(first))
         Swap_Text(first, second);
-    QString n = Formula_Eval(plain);
+    QString n = Formula_Eval(plain.text());
     if (fieldNumber(n) > 0)
         n = vb::Str(fieldNumber(n));
-    const QString half = countSpan + QStringLiteral("@") + Doubled(spacing) + QStringLiteral("+1");
+    const SheetCount half = countSpan + QStringLiteral("@") + Doubled(spacing) + QStringLiteral("+1");
     return {{first, half}, {second, n + QStringLiteral("-(") + half + QStringLiteral(")")}};
 }
 
@@ -393,7 +401,7 @@ void SlabBar_CSb_Rows(const SlabBarHead& h, BarRows& rows)
     if (!c.active())
         return;
     const QString& top = c.kei(1);
-    const QString d = Doubled(c.kan(1));
+    const SheetCount d = Doubled(c.kan(1));
     QString topDia = top, centreDia = top;
     if (HasPlus(top)) {
         const QString a1 = FirstDia(top), a2 = SecondDia(top);
@@ -519,7 +527,7 @@ void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)
     const QString& top = c.kei(1);          // Kei01 / Kei07
     const QString& midBottom = c.kei(5);    // Kei05 / Kei11
     const QString& supBottom = c.kei(4);    // Kei04 / Kei10
-    const QString d = Doubled(c.kan(1));
+    const SheetCount d = Doubled(c.kan(1));
     const bool topPlus = HasPlus(top), midPlus = HasPlus(midBottom);
 
     QString bent, second, bottom;
@@ -635,7 +643,7 @@ void SlabBar_Sa_Text(const SlabBarHead& h, BarRows& rows)
     if (!c.active())
         return;
     const QString& top = c.kei(1);
-    const QString d = Doubled(c.kan(1));
+    const SheetCount d = Doubled(c.kan(1));
     QStringList topDias;
     if (!HasPlus(top))
         topDias = {top};
@@ -766,7 +774,7 @@ void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
     const Group groups[] = {{1, true, true}, {3, true, false}, {4, false, true}, {6, false, false}};
     int longCentre = 0;
     for (const Group& g : groups) {
-        const QString& spacing = c.kan(g.k);
+        const SheetCount& spacing = c.kan(g.k);
         const QString label = Label(c, g.top ? (g.middle ? "中央上筋" : "両端上筋") : (g.middle ? "中央下筋" : "両端下筋"));
         const bool longCentreTop = c.isLong && g.top && g.middle;
         // An edge strip opens by the count of its layer's middle-strip entry.
@@ -849,7 +857,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
                 return n < 0 ? QStringLiteral("-1") : text(n);
             };
             const QString dia = e1.groups.front().dia;
-            const QString t = text(c1 - c2);
+            const SheetCount t = SheetCount::Counted(c1 - c2, &NumberText10);
             QString label = QStringLiteral("主方向ﾄｯﾌﾟ筋");
             int r = voidRow(label, dia, true);
             rows.Formula(r) = L2d + kPlus + c.hasi + QStringLiteral("+15d");
@@ -884,7 +892,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
                     false);
     rows.Formula(r) = fullLength;
     c.joint(r);
-    rows.Count(r) = QStringLiteral("2");
+    rows.Count(r) = SheetCount::Counted(2);
 
     const QString N4 = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen), spacingOf(4));
     for (const VoidGroup& g : VoidEntry_Rows(c.kei(4), c.kan(4))) {

@@ -51,7 +51,7 @@ void lengthAndJointPart(bool tie, double legs, const QString& legsText, const QS
     }
 }
 
-void appendOne(const QString& padded, const QString& dia, const QString& count, bool tie, double legs,
+void appendOne(const QString& padded, const QString& dia, const SheetCount& count, bool tie, double legs,
                const QString& legsText, const QString& B, const QString& D, BarRows& rows)
 {
     if (rows.Rows >= rows.capacity())
@@ -70,7 +70,7 @@ void appendOne(const QString& padded, const QString& dia, const QString& count, 
 
 } // namespace
 
-void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const QString& dia, const QString& pitch,
+void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const QString& dia, const SheetCount& pitch,
                        const QString& legs, const QString& B, const QString& D, StirrupCount form, BarRows& rows)
 {
     const QString padded = BarRow_PaddedName(rowName, StrByteWidth(rowName));
@@ -79,15 +79,15 @@ void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const 
     const bool both = form == StirrupCount::BothEnds;
     const int plus = int(dia.indexOf(QLatin1Char('+')));
     if (plus < 0) {
-        const QString count = zoneLength + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(pitch) + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
+        const SheetCount count = zoneLength + QLatin1Char('@') + pitch + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
         appendOne(padded, dia, count, tie, n, legs, B, D, rows);
         return;
     }
     const QString da = dia.left(plus);
     const QString db = dia.mid(plus + 1, 10);
     // twice the spacing as the single rows write it
-    const QString p2 = vb::NumText(qrt95::CalcField_Entered(qrt95::CalcField_SpacingAsEntered(pitch)).orZero() * 2);
-    const QString spacing = zoneLength + QLatin1Char('@') + p2;
+    const SheetCount p2 = SheetCount::Counted(qrt95::CalcField_Entered(pitch.text()).orZero() * 2, &vb::NumText);
+    const SheetCount spacing = zoneLength + QLatin1Char('@') + p2;
     appendOne(padded, da, spacing + (both ? QStringLiteral("*2") : QStringLiteral("+1")), tie, n, legs, B, D, rows);
     appendOne(padded, db, spacing + (both ? QStringLiteral("*2") : QString()), tie, n, legs, B, D, rows);
 }
@@ -101,8 +101,9 @@ void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry
         word = QStringLiteral("普通ｽﾀﾗｯﾌﾟ");
     const QString Lz = twoDec(zoneLength);
     const QString legs = vb::NumText(count);
+    const SheetCount pitch = qrt95::CalcField_SpacingAsEntered(spec.pitch);
     auto row = [&](const QString& prefix, const QString& n) {
-        StirrupRow_Append(prefix + QLatin1Char('(') + label + QLatin1Char(')'), Lz, spec.dia, spec.pitch, n, B, D,
+        StirrupRow_Append(prefix + QLatin1Char('(') + label + QLatin1Char(')'), Lz, spec.dia, pitch, n, B, D,
                           form, rows);
     };
     const QString spiral = QStringLiteral("スパイラルｽﾀﾗｯﾌﾟ");

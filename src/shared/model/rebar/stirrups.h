@@ -2,6 +2,7 @@
 // Stirrup and tie rows of a beam, zone by zone: the zone plan of a beam without haunches
 // follows the equality of its start, centre and end entries; a haunched beam has
 // its start haunch, centre part and end haunch as zones.
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/rebar/bar_rows.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry
                       const QString& D, StirrupCount form, BarRows& rows);
 
 // The row, or the two rows of a "+" diameter pair, of one bar kind in one zone.
-void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const QString& dia, const QString& pitch,
+void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const QString& dia, const SheetCount& pitch,
                        const QString& legs, const QString& B, const QString& D, StirrupCount form, BarRows& rows);
 
 } // namespace qrt95

@@ -64,13 +64,13 @@ QString WallLayout_Label(const QString& stem, const QString& layout)
     return QString();
 }
 
-QString WallLayout_Count(const QString& term, const QString& layout)
+SheetCount WallLayout_Count(const SheetCount& term, const QString& layout)
 {
     if (layout == QLatin1String("1"))
         return term;
     if (layout == QLatin1String("2"))
         return QLatin1Char('(') + term + QStringLiteral(")*2");
-    return QString();
+    return SheetCount();
 }
 
 QString WallBarCount_Value(const QString& formula)

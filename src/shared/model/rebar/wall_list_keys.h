@@ -1,6 +1,7 @@
 #pragma once
 // Wall-list keys: the text by which walls of one wall type find their list entry.
 #include "platform/core/vbarray.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,7 +20,7 @@ void WallNames_ToKeys(int16_t floor, int16_t count, const vb::Array1<int16_t>& t
 QString WallLayout_Label(const QString& stem, const QString& layout);
 // A count by the layout: the term alone for a single layer, "(" term ")*2" for a double one, ""
 // for a layout the list does not know.
-QString WallLayout_Count(const QString& term, const QString& layout);
+SheetCount WallLayout_Count(const SheetCount& term, const QString& layout);
 // A bar count's value text: the formula's value, one leading blank when above 0; the formula's
 // result as it is otherwise.
 QString WallBarCount_Value(const QString& formula);

@@ -13,7 +13,7 @@
 
 namespace qrt95 {
 
-void BeamBar_Web_Text(const QString& span, const QString& webCount, const QString& webDia, BarRows& rows)
+void BeamBar_Web_Text(const QString& span, const SheetCount& webCount, const QString& webDia, BarRows& rows)
 {
     const QString name = QStringLiteral("腹筋");
     if (!BarRow_Append(rows, name, StrByteWidth(name), webDia))
@@ -37,17 +37,16 @@ void BeamBar_Web_Text(const QString& span, const QString& webCount, const QStrin
     rows.Joint(r) = vb::Str(n);
 }
 
-void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const QString& webCount,
-                     const QString& spacerDia, const QString& pitch, BarRows& rows)
+void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const SheetCount& webCount,
+                     const QString& spacerDia, const SheetCount& pitch, BarRows& rows)
 {
     const QString name = QStringLiteral("巾止め筋");
     if (!BarRow_Append(rows, name, StrByteWidth(name), spacerDia))
         return;
     const int r = rows.Rows;
     // the tiers of the web bars as their row counts them: none where that count is no count
-    const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Count(webCount) / 2));
-    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(pitch) + QStringLiteral("+1)*") + tiers +
-                    QStringLiteral("段");
+    const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Count(webCount.text()) / 2));
+    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + pitch + QStringLiteral("+1)*") + tiers + QStringLiteral("段");
     rows.Formula(r) = Fmt2dec(qrt95::CalcField_Entered(spacerLength).orOverflow());
 }
 

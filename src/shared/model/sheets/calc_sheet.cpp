@@ -268,8 +268,9 @@ Evaluated tagged(QString& formula, const RowPlace& place, const QString& item, i
 }
 
 // LeadDecimal of a text, most of which are empty; a cell holding a list field as entered in a
-// form no entry writes ("1e999", "1e3", "&H10", twenty digits) is no number, 0, not the digits
-// before its exponent; so is one too large to hold. A "D" may join two diameters ("22D19").
+// form no entry writes ("1e999", "1e3", "3D3", "&H10", twenty digits) is no number, 0, not the
+// digits before its exponent. A row's diameter is a field's as entered or the number its
+// calculation read of a joined one ("22" of "22D19"): a "D" in a cell is an exponent.
 double num(const QString& text)
 {
     if (text.isEmpty())
@@ -277,10 +278,7 @@ double num(const QString& text)
     const double v = LeadDecimal(text);
     if (v == 0)
         return 0;
-    if (StoredNumber_Damaged(text, kEntryWholeDigits, DMark::Joins))
-        return 0;
-    const bool exponent = std::any_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('d') || c == QLatin1Char('D'); });
-    if (exponent && CalcField_Read(text).tooLarge())
+    if (StoredNumber_Damaged(text))
         return 0;
     return v;
 }

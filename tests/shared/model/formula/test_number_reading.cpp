@@ -94,8 +94,8 @@ TEST(NumberReading, ACountWrittenAsEnteredNeverCarriesANumberBeyondTheCountCell)
                  // a blank other than a space before the sign: the sheet evaluates it ("9999.5")
                  {"\t+9999.49999999999", "9999.49999999999"}, {"\n-12", "-12"}, {"\r-12", "0"}};
     for (const auto& c : cases)
-        EXPECT_EQ(CalcField_CountAsEntered(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
-    EXPECT_EQ(CalcField_CountAsEntered(QStringLiteral("１２")), "12");
+        EXPECT_EQ(CalcField_CountAsEntered(QString::fromLatin1(c.text)).text(), QString::fromLatin1(c.written)) << c.text;
+    EXPECT_EQ(CalcField_CountAsEntered(QStringLiteral("１２")).text(), "12");
 }
 
 // The count cell of a sheet row is evaluated as a formula: whatever a count field holds, the cell
@@ -107,7 +107,7 @@ TEST(NumberReading, ACountWrittenAsEnteredReadsOnTheSheetAsItIsCounted)
                               u"&H10", u"&O17", u"3*5000", u"3/2", u"(4)", u"１２", u"2 0", u"12ab", u"1e",
                               u"9999", u"10000", u"0.5"}) {
         const QString text = QString::fromUtf16(t);
-        const QString written = CalcField_CountAsEntered(text);
+        const QString written = CalcField_CountAsEntered(text).text();
         EXPECT_EQ(LeadNum(Formula_Eval(written)), CalcField_Count(text)) << text.toStdString() << " -> "
                                                                          << written.toStdString();
     }
@@ -127,7 +127,7 @@ TEST(NumberReading, ASpacingWrittenAsEnteredIsTheTypedFormOrTheNumberCounted)
                  {u"&H10", "0"},        {u"99999999", "0"},    {u"1D99", "0"},        {u"4D12", "0"},
                  {u".200000050000000000093", ".20000005"}, {u"\t+200", "200"}};
     for (const auto& c : cases)
-        EXPECT_EQ(CalcField_SpacingAsEntered(QString::fromUtf16(c.text)), QString::fromLatin1(c.written))
+        EXPECT_EQ(CalcField_SpacingAsEntered(QString::fromUtf16(c.text)).text(), QString::fromLatin1(c.written))
             << QString::fromUtf16(c.text).toStdString();
 }
 
@@ -138,7 +138,7 @@ TEST(NumberReading, ASpacingWrittenAsEnteredCountsOnTheSheetAsTheCalculationCoun
     for (const char16_t* t : {u"200", u" 200", u"0200", u"+200", u"150.5", u"3*5000", u"4+99999", u"10-99999+8-13",
                               u"２００", u"200mm", u"(200)", u".200000050000000000093", u"3/2", u"2 0", u"0.5"}) {
         const QString text = QString::fromUtf16(t);
-        const QString written = QStringLiteral("6.00@") + CalcField_SpacingAsEntered(text) + QStringLiteral("+1");
+        const QString written = (QStringLiteral("6.00@") + CalcField_SpacingAsEntered(text) + QStringLiteral("+1")).text();
         const QString counted = QStringLiteral("6.00@") + PlainText(CalcField_Entered(text).orZero()) + QStringLiteral("+1");
         EXPECT_EQ(LeadNum(Formula_Eval(written)), LeadNum(Formula_Eval(counted)))
             << text.toStdString() << " -> " << written.toStdString();
@@ -146,7 +146,20 @@ TEST(NumberReading, ASpacingWrittenAsEnteredCountsOnTheSheetAsTheCalculationCoun
     // no number, a damaged one and one too large to hold: the spacing of 0, a formula the sheet
     // cannot evaluate, as a spacing of 0 is
     for (const char16_t* t : {u"", u"x", u"1e3", u"1e999", u"&H10"})
-        EXPECT_EQ(CalcField_SpacingAsEntered(QString::fromUtf16(t)), "0");
+        EXPECT_EQ(CalcField_SpacingAsEntered(QString::fromUtf16(t)).text(), "0");
+}
+
+// A count formula a row writes is its parts' texts in order: a reading's, a number counted as the
+// row writes its numbers, the calculation's own lengths and operators; the empty count is an
+// empty cell.
+TEST(NumberReading, ACountFormulaIsItsPartsInOrder)
+{
+    const SheetCount spacing = CalcField_SpacingAsEntered(QStringLiteral("3*5000"));
+    const SheetCount run = QStringLiteral("6.00") + QLatin1Char('@') + spacing + "+1";
+    EXPECT_EQ((QLatin1Char('(') + run + QStringLiteral(")*") + SheetCount::Counted(2)).text(), "(6.00@3+1)*2");
+    EXPECT_EQ(SheetCount::Counted(0).text(), "0");
+    EXPECT_EQ(SheetCount::Counted(4, [](double n) { return QString::number(n, 'f', 1); }).text(), "4.0");
+    EXPECT_TRUE(SheetCount().isEmpty());
 }
 
 // A stored value is damaged where no entry could have written it: a radix form, an "E" exponent,
@@ -225,6 +238,29 @@ TEST(NumberReading, AFieldThatJoinsTwoNumbersByDReadsTheFirst)
         EXPECT_EQ(f.kind, c.kind);
         EXPECT_EQ(f.orZero(), c.value);
         EXPECT_EQ(StoredNumber_Damaged(text, kEntryWholeDigits, DMark::Joins), c.kind == Kind::Damaged);
+    }
+}
+
+// A bar diameter gives a bar where it is a number above 0 as an entry writes it: a "D" after a
+// number is an exponent, but in a field that joins two diameters by it (the beam list's main
+// bars), where the diameter before it is read. A row's diameter is read as a plain field's.
+TEST(NumberReading, ABarDiameterReadsADAsAnExponentButWhereItsFieldJoinsTwo)
+{
+    const struct {
+        const char16_t* text;
+        double value;    // BarDia_Value
+        double joined;   // BarDia_Value where "D" joins two diameters
+    } cases[] = {
+        {u"13", 13, 13},       {u"D13", 0, 0},     {u"3D3", 0, 3},     {u"1D999", 0, 1},
+        {u"22D19", 0, 22},     {u"10+13", 10, 10}, {u"13D", 13, 13},   {u"1e999", 0, 0},
+        {u"1e3D19", 0, 0},     {u"", 0, 0},        {u"0", 0, 0},       {u"１３", 13, 13},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(BarDia_Value(text), c.value);
+        EXPECT_EQ(BarDia_Counted(text), c.value > 0);
+        EXPECT_EQ(BarDia_Value(text, DMark::Joins), c.joined);
     }
 }
 

@@ -196,7 +196,8 @@ TEST(ListDamagedValues, EveryListNamesItsMarksAndFields)
     beam.UpLkei = QStringLiteral("22D19");
     beam.RstrpKan = QStringLiteral("1e999");
     beam.GLCL = QStringLiteral("-99999999999999999999");
-    EXPECT_EQ(BemList_DamagedValues({beam}), (std::vector<ListDamagedValue>{{"G1", "右strp間隔", "1e999"},
+    EXPECT_EQ(BemList_DamagedValues({beam}), (std::vector<ListDamagedValue>{{"G1", "平面の梁幅", "1e3"},
+                                                                            {"G1", "右strp間隔", "1e999"},
                                                                             {"G1", "地中梁天端位置", "-99999999999999999999"}}));
 
     ClmListRec column;

@@ -62,15 +62,22 @@ TEST(BarCountRuns, SumsByNameInOrderOfFirstAppearance)
         values(i, 2) = v[i - 1];
     }
     int16_t count = 9;
-    QStringList list = {"old"}, sums = {"old"};
+    QStringList list = {"old"};
+    std::vector<SheetCount> sums{SheetCount::Counted(7)};
+    const auto sumTexts = [&] {
+        QStringList t;
+        for (const SheetCount& s : sums)
+            t << s.text();
+        return t;
+    };
     Values_SumByName(2, 5, names, values, count, list, sums);
     EXPECT_EQ(count, 4);
     EXPECT_EQ(list, (QStringList{"A", "B", "", "C"}));
-    EXPECT_EQ(sums, (QStringList{"10", "2", "1.5", "0"}));
+    EXPECT_EQ(sumTexts(), (QStringList{"10", "2", "1.5", "0"}));
 
     Values_SumByName(1, 5, names, values, count, list, sums);   // a row of empty names
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(sums, (QStringList{"0"}));
+    EXPECT_EQ(sumTexts(), (QStringList{"0"}));
 }
 
 TEST(WallListKeys, KeysByTheFormOfTheName)
@@ -132,7 +139,8 @@ TEST(WallListKeys, LayoutLabelsCountsAndCountValues)
     for (const auto& c : cases) {
         EXPECT_EQ(WallLayout_Label(QStringLiteral("縦筋"), QString::fromLatin1(c.layout)), QString::fromUtf8(c.label))
             << c.layout;
-        EXPECT_EQ(WallLayout_Count(QStringLiteral("8.40@200+1"), QString::fromLatin1(c.layout)), QString::fromUtf8(c.count))
+        const SheetCount run = QStringLiteral("8.40@") + CalcField_SpacingAsEntered(QStringLiteral("200")) + QStringLiteral("+1");
+        EXPECT_EQ(WallLayout_Count(run, QString::fromLatin1(c.layout)).text(), QString::fromUtf8(c.count))
             << c.layout;
     }
     EXPECT_EQ(WallBarCount_Value(QStringLiteral("8.40@200+1")), " 43");

@@ -35,7 +35,7 @@ void expectSameRows(const BarRows& a, const BarRows& b, const std::string& label
     for (int r = 1; r <= a.capacity(); ++r) {
         EXPECT_EQ(a.Name(r), b.Name(r)) << label << " row " << r;
         EXPECT_EQ(a.Dia(r), b.Dia(r)) << label << " row " << r;
-        EXPECT_EQ(a.Count(r), b.Count(r)) << label << " row " << r;
+        EXPECT_EQ(a.Count(r).text(), b.Count(r).text()) << label << " row " << r;
         EXPECT_EQ(a.Formula(r), b.Formula(r)) << label << " row " << r;
         EXPECT_EQ(a.Joint(r), b.Joint(r)) << label << " row " << r;
     }

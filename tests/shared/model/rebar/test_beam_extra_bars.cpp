@@ -10,6 +10,9 @@ using namespace qrt95;
 
 namespace {
 
+// A passing count as the rows take it.
+SheetCount heldPassing(const char* text) { return CalcField_CountAsEntered(QString::fromUtf8(text)); }
+
 using Builder = void (*)(const QString&, int16_t, const QString&, const QString&, const QString&, BeamEndTerms&, float,
                          const QString&, int16_t&, BarRows&);
 
@@ -50,12 +53,12 @@ TEST_F(BeamExtraBarsTest, FormulasByBuilderCodeAndBeam)
     for (const auto& c : cases) {
         jobSettings().Syoki_L2 = c.L2;
         BarRows rows;
-        BeamEndTerms e{"", "", "", "", "45d", "45d"};
+        BeamEndTerms e{"", "", heldPassing(""), heldPassing(""), "45d", "45d"};
         int16_t width = 0;
         c.build(c.beam, 2, "25", c.sc, c.ec, e, c.span, "始端上ﾄｯﾌﾟ筋", width, rows);
         ASSERT_EQ(rows.Rows, 1) << c.formula;
         EXPECT_EQ(rows.Formula(1), c.formula) << c.beam << " " << c.sc << "/" << c.ec;
-        EXPECT_EQ(rows.Count(1), "2");
+        EXPECT_EQ(rows.Count(1).text(), "2");
         EXPECT_EQ(rows.Dia(1), "25");
         EXPECT_EQ(width, 12);
         EXPECT_EQ(rows.Name(1), QString(18, ' ') + "始端上ﾄｯﾌﾟ筋");
@@ -90,17 +93,17 @@ TEST_F(BeamExtraBarsTest, ExtraBarsRunOnWhileThePassingCountLasts)
     for (const auto& c : cases) {
         jobSettings().Syoki_L2 = c.L2;
         BarRows rows;
-        BeamEndTerms e{"", "", c.rA, "", "45d", "45d"};
+        BeamEndTerms e{"", "", heldPassing(c.rA), heldPassing(""), "45d", "45d"};
         int16_t width = 0;
         BeamBar_TopEnd_Text(c.beam, c.n, "25", code, "", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
         ASSERT_EQ(rows.Rows, int(c.rows.size())) << c.beam << " " << c.rA;
         for (int r = 1; r <= rows.Rows; ++r) {
-            EXPECT_EQ(rows.Count(r), c.rows[size_t(r - 1)].first) << c.beam << " " << c.rA;
+            EXPECT_EQ(rows.Count(r).text(), c.rows[size_t(r - 1)].first) << c.beam << " " << c.rA;
             EXPECT_EQ(rows.Formula(r), c.rows[size_t(r - 1)].second) << c.beam << " " << c.rA;
             EXPECT_EQ(rows.Name(r), QString(18, ' ') + "始端上ﾄｯﾌﾟ筋");
         }
         EXPECT_EQ(e.cA, "0.60/2");
-        EXPECT_EQ(e.rA, c.rAout);
+        EXPECT_EQ(e.rA.text(), c.rAout);
         EXPECT_EQ(e.tA, c.tAout);
     }
 }
@@ -111,28 +114,28 @@ TEST_F(BeamExtraBarsTest, MainBarsHandTheirPassingCountToTheExtraBars)
     const QString code = "0.60/2№12(G3";
     BarRows rows;
     BarRow_Append(rows, "上主筋", StrByteWidth("上主筋"), "25");
-    BeamEndTerms e{"", "", "3", "", "40d", "40d"};
+    BeamEndTerms e{"", "", heldPassing("3"), heldPassing(""), "40d", "40d"};
     LenPair_Fmt(code, "A", e.cA, e.cB);
     BeamBar_Pass_Rows(2, "25", code, "A", e, 6, "6.00", "上主筋", StrByteWidth("上主筋"), rows);
-    ASSERT_EQ(e.rA, "1");
+    ASSERT_EQ(e.rA.text(), "1");
     int16_t width = 0;
     BeamBar_TopEnd_Text("G1", 2, "25", code, "A", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
     BeamBar_TopCont_Text("G1", 2, "25", code, "A", e, 6, "終端上ﾄｯﾌﾟ筋", width, rows);
     ASSERT_EQ(rows.Rows, 4);
     EXPECT_EQ(rows.Formula(1), "0.60/2+6.00+40d");
-    EXPECT_EQ(rows.Count(2), "1");
+    EXPECT_EQ(rows.Count(2).text(), "1");
     EXPECT_EQ(rows.Formula(2), "0.60/2+1.50+15d");
-    EXPECT_EQ(rows.Count(3), "1");
+    EXPECT_EQ(rows.Count(3).text(), "1");
     EXPECT_EQ(rows.Formula(3), "40d+1.50+15d");
     EXPECT_EQ(rows.Formula(4), "15d+1.50+40d");
-    EXPECT_EQ(e.rA, "0");
+    EXPECT_EQ(e.rA.text(), "0");
 }
 
 TEST_F(BeamExtraBarsTest, FullRowsTakeNothing)
 {
     BarRows rows(1);
     BarRow_Append(rows, "x", 1, "25");
-    BeamEndTerms e{"", "", "1", "", "45d", "45d"};
+    BeamEndTerms e{"", "", heldPassing("1"), heldPassing(""), "45d", "45d"};
     int16_t width = 0;
     BeamBar_TopEnd_Text("G1", 3, "25", "0.60/2№12(G3", "", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
     EXPECT_EQ(rows.Rows, 1);

@@ -10,6 +10,9 @@ using namespace qrt95;
 
 namespace {
 
+// A passing count as the rows take it.
+SheetCount passing(const char* text) { return CalcField_CountAsEntered(QString::fromUtf8(text)); }
+
 class BeamMainBarsTest : public qrt95::testing::RebarTest {
 protected:
     void SetUp() override
@@ -129,18 +132,18 @@ TEST_F(BeamMainBarsTest, PassRowsShareTheBarsBetweenContinuationAndEndTerms)
     };
     for (const auto& c : cases) {
         BarRows rows = startedRow("上主筋", "25");
-        BeamEndTerms e{c.cA, c.cB, c.rA, c.rB, "40d", "45d"};
+        BeamEndTerms e{c.cA, c.cB, passing(c.rA), passing(c.rB), "40d", "45d"};
         BeamBar_Pass_Rows(c.n, "25", "", c.endCode, e, 6.0f, "6.00", "上主筋", StrByteWidth("上主筋"), rows);
         const QString label = QString("n=%1 rA=%2 rB=%3").arg(c.n).arg(c.rA).arg(c.rB);
         ASSERT_EQ(rows.Rows, int(c.rows.size())) << label.toStdString();
         for (int r = 1; r <= rows.Rows; ++r) {
-            EXPECT_EQ(rows.Count(r), c.rows[size_t(r - 1)].count) << label.toStdString() << " row " << r;
+            EXPECT_EQ(rows.Count(r).text(), c.rows[size_t(r - 1)].count) << label.toStdString() << " row " << r;
             EXPECT_EQ(rows.Formula(r), c.rows[size_t(r - 1)].formula) << label.toStdString() << " row " << r;
             EXPECT_EQ(rows.Name(r), QString(24, ' ') + "上主筋");
             EXPECT_EQ(rows.Dia(r), "25");
         }
-        EXPECT_EQ(e.rA, c.rAout) << label.toStdString();
-        EXPECT_EQ(e.rB, c.rBout) << label.toStdString();
+        EXPECT_EQ(e.rA.text(), c.rAout) << label.toStdString();
+        EXPECT_EQ(e.rB.text(), c.rBout) << label.toStdString();
     }
 }
 
@@ -154,7 +157,7 @@ TEST_F(BeamMainBarsTest, PassRowJointsFollowTheSpan)
                  {15.01f, " 2"}};
     for (const auto& c : cases) {
         BarRows rows = startedRow("上主筋", "25");
-        BeamEndTerms e{"0.60/2", "", "1", "", "40d", "40d"};
+        BeamEndTerms e{"0.60/2", "", passing("1"), passing(""), "40d", "40d"};
         const QString mid = QString::number(double(c.span), 'f', 2);
         BeamBar_Pass_Rows(1, "25", "", "A", e, c.span, mid, "上主筋", StrByteWidth("上主筋"), rows);
         EXPECT_EQ(rows.Joint(1), c.joints) << c.span;
@@ -165,18 +168,18 @@ TEST_F(BeamMainBarsTest, FullRowsTakeNoSplitRows)
 {
     BarRows rows = startedRow("上主筋", "25", 2);
     BarRow_Append(rows, "x", 1, "25");
-    BeamEndTerms e{"0.60/2", "0.50/2", "2", "3", "40d", "40d"};
+    BeamEndTerms e{"0.60/2", "0.50/2", passing("2"), passing("3"), "40d", "40d"};
     BeamBar_Pass_Rows(4, "25", "", "A", e, 6.0f, "6.00", "上主筋", StrByteWidth("上主筋"), rows);
     EXPECT_EQ(rows.Rows, 2);
     EXPECT_EQ(rows.Formula(2), "0.60/2+6.00+0.50/2");   // the current row is still rewritten
-    EXPECT_EQ(e.rA, "0");
+    EXPECT_EQ(e.rA.text(), "0");
 }
 
 TEST_F(BeamMainBarsTest, WideNamesAreNotPadded)
 {
     const QString wide = QString(16, QChar(0x6881));   // 32 byte columns
     BarRows rows = startedRow(wide, "25");
-    BeamEndTerms e{"0.60/2", "", "1", "", "40d", "40d"};
+    BeamEndTerms e{"0.60/2", "", passing("1"), passing(""), "40d", "40d"};
     BeamBar_Pass_Rows(3, "25", "", "A", e, 6.0f, "6.00", wide, StrByteWidth(wide), rows);
     ASSERT_EQ(rows.Rows, 2);
     EXPECT_EQ(rows.Name(2), wide);

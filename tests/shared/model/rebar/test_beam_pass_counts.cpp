@@ -17,6 +17,14 @@ namespace {
 class BeamPassCountsTest : public qrt95::testing::RebarTest {};
 
 BarPosTexts same(const char* v) { return {v, v, v, v, v, v}; }
+// The texts of the six counts as their rows write them.
+BarPosTexts texts(const BarPosCounts& c)
+{
+    BarPosTexts t;
+    for (size_t p = 0; p < t.size(); ++p)
+        t[p] = c[p].text();
+    return t;
+}
 
 } // namespace
 
@@ -27,16 +35,16 @@ TEST_F(BeamPassCountsTest, MixedSplitTellsOneOrTwoDiameters)
     EXPECT_EQ(one.diaCount, 1);
     EXPECT_EQ(one.dia1, "25");
     EXPECT_EQ(one.dia2, "");
-    EXPECT_EQ(one.first, (BarPosTexts{"4", "4", "4", "3", "3", "3"}));
-    EXPECT_EQ(one.second, BarPosTexts{});
+    EXPECT_EQ(texts(one.first), (BarPosTexts{"4", "4", "4", "3", "3", "3"}));
+    EXPECT_EQ(texts(one.second), BarPosTexts{});
 
     MixedSplit two;
     MainBars_MixedSplit({"22D19", "22", "22", "22", "22", "22"}, {"4+2", "4", "4", "4", "", "4"}, two);
     EXPECT_EQ(two.diaCount, 2);
     EXPECT_EQ(two.dia1, "22");
     EXPECT_EQ(two.dia2, "19");
-    EXPECT_EQ(two.first, (BarPosTexts{"4", "4", "4", "4", "0", "4"}));
-    EXPECT_EQ(two.second, (BarPosTexts{"2", "", "", "", "", ""}));
+    EXPECT_EQ(texts(two.first), (BarPosTexts{"4", "4", "4", "4", "0", "4"}));
+    EXPECT_EQ(texts(two.second), (BarPosTexts{"2", "", "", "", "", ""}));
 
     // the first positive diameter in position order; none leaves the diameters as they were
     MixedSplit later;
@@ -89,10 +97,11 @@ TEST_F(BeamPassCountsTest, CountsComeFromTheEndOfTheBeamBeyondThatTouchesThisOne
     };
     for (const auto& c : cases) {
         PassCounts p;
-        p.topFirst = {"old", "old"};
+        p.topFirst = {SheetCount::Counted(12345), SheetCount::Counted(12345)};
         PassBeam_BarCounts(c.sc, c.ec, 0, 0, 6000, 0, marks, centres, 4, p);
-        const std::array<QString, 8> got = {p.topFirst[0], p.topFirst[1], p.topSecond[0], p.topSecond[1],
-                                            p.botFirst[0], p.botFirst[1], p.botSecond[0], p.botSecond[1]};
+        const std::array<QString, 8> got = {p.topFirst[0].text(),  p.topFirst[1].text(),  p.topSecond[0].text(),
+                                            p.topSecond[1].text(), p.botFirst[0].text(),  p.botFirst[1].text(),
+                                            p.botSecond[0].text(), p.botSecond[1].text()};
         for (size_t k = 0; k < 8; ++k)
             EXPECT_EQ(got[k], c.out[k]) << c.sc << " | " << c.ec << " output " << k;
     }
@@ -145,14 +154,14 @@ TEST_F(BeamPassCountsTest, EndSupportKinds)
 // second of a mixed pair.
 TEST_F(BeamPassCountsTest, PassingCountsReadOnTheSheetAsCounted)
 {
-    const auto passRows = [](const QString& passing) {
+    const auto passRows = [](const SheetCount& passing) {
         BarRows rows(kBeamBarRows);
         BarRow_Append(rows, "上主筋", StrByteWidth("上主筋"), "25");
-        BeamEndTerms e{"0.60/2", "0.50/2", passing, "9", "40d", "40d"};
+        BeamEndTerms e{"0.60/2", "0.50/2", passing, SheetCount::Counted(9), "40d", "40d"};
         BeamBar_Pass_Rows(6, "25", "", "A", e, 6.0f, "6.00", "上主筋", StrByteWidth("上主筋"), rows);
         QStringList out;
         for (int r = 1; r <= rows.Rows; ++r)
-            out << rows.Count(r);
+            out << rows.Count(r).text();
         return out;
     };
     const struct {
@@ -167,9 +176,9 @@ TEST_F(BeamPassCountsTest, PassingCountsReadOnTheSheetAsCounted)
         // the second count of a pair is its four characters after "+" ("12345" as 1234)
         const double second = CalcField_Count(QString::fromUtf8(c.stored).left(4));
         for (const auto& [held, counted] : {std::pair{one.first[0], c.counted}, std::pair{two.second[0], second}}) {
-            EXPECT_TRUE(sheetcount::readsAsCount(held, counted)) << held.toStdString();
-            EXPECT_EQ(CalcField_Count(held), counted);
-            sheetcount::expectReadsAsCounted(passRows(held), passRows(PlainText(counted)));
+            EXPECT_TRUE(sheetcount::readsAsCount(held.text(), counted)) << held.text().toStdString();
+            EXPECT_EQ(CalcField_Count(held.text()), counted);
+            sheetcount::expectReadsAsCounted(passRows(held), passRows(SheetCount::Counted(counted)));
         }
     }
 }

@@ -59,7 +59,7 @@ protected:
     {
         QVector<Row> out;
         for (int r = 1; r <= rows.Rows; ++r)
-            out.push_back({rows.Name(r), rows.Dia(r), rows.Count(r), rows.Formula(r), rows.Joint(r)});
+            out.push_back({rows.Name(r), rows.Dia(r), rows.Count(r).text(), rows.Formula(r), rows.Joint(r)});
         return out;
     }
     QStringList column(QString Row::*field) const
@@ -162,10 +162,10 @@ TEST_F(SlabBarTest, BTypeLongDirectionCarriesTheTypeOnItsBentRow)
     ASSERT_EQ(rows.Rows, 12);
     EXPECT_EQ(rows.Name(7), blanks(18) + S("(B形)長辺ﾍﾞﾝﾄﾞ筋"));
     EXPECT_EQ(rows.Name(8), blanks(18) + S("長辺中央上筋"));
-    EXPECT_EQ(rows.Count(7), "1.80@400");
+    EXPECT_EQ(rows.Count(7).text(), "1.80@400");
     EXPECT_EQ(rows.Formula(7), "35d+6.00+0.150");
     EXPECT_EQ(rows.Formula(8), "35d+6.00");
-    EXPECT_EQ(rows.Count(10), "(0.90@200)*2");
+    EXPECT_EQ(rows.Count(10).text(), "(0.90@200)*2");
 }
 
 TEST_F(SlabBarTest, ABDiametersOfSplitEntries)
@@ -199,7 +199,7 @@ TEST_F(SlabBarTest, ABDiametersOfSplitEntries)
         EXPECT_EQ(rows.Dia(1), S(c.bent)) << c.side << c.top << " " << c.mid << " " << c.support;
         EXPECT_EQ(rows.Dia(2), S(c.second)) << c.side << c.top << " " << c.mid << " " << c.support;
         EXPECT_EQ(rows.Dia(3), S(c.bottom)) << c.side << c.top << " " << c.mid << " " << c.support;
-        EXPECT_EQ(rows.Count(1).section('@', 1), "400");
+        EXPECT_EQ(rows.Count(1).text().section('@', 1), "400");
     }
 }
 
@@ -274,7 +274,7 @@ TEST_F(SlabBarTest, CTypeWidthsNamesAndThroughDiameter)
     rows.clear();
     SlabBar_C_Text(h, rows);
     EXPECT_EQ(rows.Formula(1), "(1.09+15d)*2");
-    EXPECT_EQ(rows.Count(1), "3.82@400");   // 6.00 - 2 x 1.09
+    EXPECT_EQ(rows.Count(1).text(), "3.82@400");   // 6.00 - 2 x 1.09
 }
 
 TEST_F(SlabBarTest, SbTypeDiffersFromCOnlyInItsMarks)
@@ -294,7 +294,7 @@ TEST_F(SlabBarTest, SbTypeDiffersFromCOnlyInItsMarks)
             else
                 EXPECT_EQ(rows.Name(r), sbRows.Name(r)) << r;
             EXPECT_EQ(rows.Dia(r), sbRows.Dia(r));
-            EXPECT_EQ(rows.Count(r), sbRows.Count(r));
+            EXPECT_EQ(rows.Count(r).text(), sbRows.Count(r).text());
             EXPECT_EQ(rows.Formula(r), sbRows.Formula(r));
             EXPECT_EQ(rows.Joint(r), sbRows.Joint(r));
         }
@@ -317,7 +317,7 @@ TEST_F(SlabBarTest, NFTypeRowsAndPartnerOrder)
     SlabBar_NF_Text(h, rows);
     EXPECT_EQ(names(), (QStringList{S("ｽﾗﾌﾞ・S1.短辺中央上筋"), S("6.00×3.60･NF形") + blanks(3) + S("短辺中央下筋"),
                                     S("短辺両端上筋"), S("短辺両端下筋")}));
-    EXPECT_EQ(rows.Count(1), "4.20@200");
+    EXPECT_EQ(rows.Count(1).text(), "4.20@200");
 
     for (int k : {1, 3, 4, 6, 7, 9, 10, 12})
         set(h, k, "10+13");
@@ -344,13 +344,13 @@ TEST_F(SlabBarTest, NFTypeRowsAndPartnerOrder)
         SlabBar_NF_Text(h, rows);
         EXPECT_EQ(rows.Dia(1), S(c.first)) << c.partner;
         EXPECT_EQ(rows.Dia(2), S(c.second)) << c.partner;
-        EXPECT_EQ(rows.Count(2), "4.20@400");
+        EXPECT_EQ(rows.Count(2).text(), "4.20@400");
     }
     h = head("短", "nF形配筋");
     set(h, 4, "10+13", "5000");
     rows.clear();
     SlabBar_NF_Text(h, rows);
-    EXPECT_EQ(rows.Count(2), "4.20@1000");   // the doubled spacing keeps four characters
+    EXPECT_EQ(rows.Count(2).text(), "4.20@1000");   // the doubled spacing keeps four characters
 }
 
 TEST_F(SlabBarTest, SaTypeTopBarsOfEachSide)
@@ -358,10 +358,10 @@ TEST_F(SlabBarTest, SaTypeTopBarsOfEachSide)
     SlabBarHead h = head("短", "Sa形配筋");
     SlabBar_Sa_Text(h, rows);
     EXPECT_EQ(rows.Rows, 5);
-    EXPECT_EQ(rows.Count(1), "4.20@400");   // top bars always at the doubled spacing
+    EXPECT_EQ(rows.Count(1).text(), "4.20@400");   // top bars always at the doubled spacing
     EXPECT_EQ(rows.Joint(1), "");
-    EXPECT_EQ(rows.Count(2), "4.20@200");
-    EXPECT_EQ(rows.Count(5), "2");
+    EXPECT_EQ(rows.Count(2).text(), "4.20@200");
+    EXPECT_EQ(rows.Count(5).text(), "2");
     EXPECT_EQ(rows.Formula(5), "3.60");
 
     for (int k = 1; k <= 12; ++k)
@@ -479,7 +479,7 @@ TEST_F(SlabBarTest, ETypeSingleLayer)
     SlabBar_E_Text(h, rows);
     EXPECT_EQ(rows.Rows, 1);
     EXPECT_EQ(rows.Dia(1), "");
-    EXPECT_EQ(rows.Count(1), "6.00@0+1");   // no spacing is a spacing of 0, not a run over "+1"
+    EXPECT_EQ(rows.Count(1).text(), "6.00@0+1");   // no spacing is a spacing of 0, not a run over "+1"
     set(h, 1, "10+13", "200");
     rows.clear();
     SlabBar_Panel(SlabBarCaller::GroundSlab, h, S("E形配筋"), rows);
@@ -506,7 +506,7 @@ TEST_F(SlabBarTest, VoidDTypeCountsFromVoidsOrSpacing)
         h.BuiMei = S(c.buiMei);
         rows.clear();
         SlabBar_vD_Text(h, rows);
-        EXPECT_EQ(rows.Count(1), S(c.count)) << c.buiMei;
+        EXPECT_EQ(rows.Count(1).text(), S(c.count)) << c.buiMei;
     }
     EXPECT_TRUE(rows.Name(1).isEmpty());   // a label without "-" or "+" leaves row 1 unnamed
 
@@ -558,7 +558,7 @@ TEST_F(SlabBarTest, VoidGroupCountsAreWrittenAsTheSheetReadsThemAsCounted)
         rows.clear();
         SlabBar_vF_Text(h, rows);
         ASSERT_GE(rows.Rows, 2) << c.entry;
-        EXPECT_EQ(rows.Count(2), QString::fromUtf8(c.count)) << c.entry;
+        EXPECT_EQ(rows.Count(2).text(), QString::fromUtf8(c.count)) << c.entry;
     }
 }
 
@@ -600,7 +600,7 @@ TEST_F(SlabBarTest, VoidFTypeStripsAndGates)
     ASSERT_EQ(rows.Rows, 2);
     EXPECT_EQ(rows.Name(1), blanks(15) + S("(vF形)長辺中央上筋"));
     EXPECT_EQ(rows.Name(2), blanks(18) + S("長辺中央上筋"));   // a long centre-top row never takes the size header
-    EXPECT_EQ(rows.Count(1), "1*(2.00@300+1)");
+    EXPECT_EQ(rows.Count(1).text(), "1*(2.00@300+1)");
 }
 
 TEST_F(SlabBarTest, VoidBTypeMainAndDistributionRows)
@@ -626,9 +626,9 @@ TEST_F(SlabBarTest, VoidBTypeMainAndDistributionRows)
     h.BuiMei = S("ｽﾗﾌﾞ・VS3");   // no voids: positions from the long span
     rows.clear();
     SlabBar_vB_Text(h, rows);
-    EXPECT_EQ(rows.Count(1), "2*(9+1)");    // 6000 \ 400 - 6
-    EXPECT_EQ(rows.Count(2), "1*(24+1)");   // 6000 \ 200 - 6
-    EXPECT_EQ(rows.Count(4), "2*(30+1)");
+    EXPECT_EQ(rows.Count(1).text(), "2*(9+1)");    // 6000 \ 400 - 6
+    EXPECT_EQ(rows.Count(2).text(), "1*(24+1)");   // 6000 \ 200 - 6
+    EXPECT_EQ(rows.Count(4).text(), "2*(30+1)");
 
     set(h, 2, "3D13");   // equal counts: no top rows
     rows.clear();
@@ -707,11 +707,11 @@ TEST_F(SlabBarTest, VoidBTypeMiddlePositionsNeverBelowNone)
         set(h, 3, "0", "450");
         rows.clear();
         SlabBar_vB_Text(h, rows);
-        EXPECT_EQ(rows.Count(1), S(c.top)) << c.buiMei << " " << c.chohen;
-        EXPECT_EQ(rows.Count(2), S(c.centre)) << c.buiMei << " " << c.chohen;
+        EXPECT_EQ(rows.Count(1).text(), S(c.top)) << c.buiMei << " " << c.chohen;
+        EXPECT_EQ(rows.Count(2).text(), S(c.centre)) << c.buiMei << " " << c.chohen;
         for (int r : {1, 2}) {
             bool number = false;
-            EXPECT_GE(Formula_Eval(rows.Count(r)).trimmed().toDouble(&number), 0) << r;
+            EXPECT_GE(Formula_Eval(rows.Count(r).text()).trimmed().toDouble(&number), 0) << r;
             EXPECT_TRUE(number) << r;
         }
     }
@@ -734,7 +734,7 @@ TEST_F(SlabBarTest, VoidBTypeSupportCountIsTheDifferenceAsWritten)
         set(h, 3, "0", "450");
         rows.clear();
         SlabBar_vB_Text(h, rows);
-        EXPECT_EQ(rows.Count(1), S(c.count)) << c.k1 << " " << c.k2;
+        EXPECT_EQ(rows.Count(1).text(), S(c.count)) << c.k1 << " " << c.k2;
     }
 }
 
@@ -766,15 +766,15 @@ TEST_F(SlabBarTest, ACountDividingByAZeroSpacingIsRefusedByTheEvaluator)
     SlabBarHead h = head("短", "vB形配筋");
     set(h, 1, "3D10+1D13", "0");
     SlabBar_vB_Text(h, rows);
-    EXPECT_EQ(rows.Count(1), "3*(0/0+1)");
-    EXPECT_EQ(Formula_Eval(rows.Count(1)), want::kFormulaError);
+    EXPECT_EQ(rows.Count(1).text(), "3*(0/0+1)");
+    EXPECT_EQ(Formula_Eval(rows.Count(1).text()), want::kFormulaError);
     h = head("短", "vB形配筋");
     set(h, 1, "3D13");
     set(h, 2, "1D13");
     set(h, 3, "13", "");   // no edge spacing: the edge bars cannot be counted
     rows.clear();
     SlabBar_vB_Text(h, rows);
-    EXPECT_EQ(rows.Count(1), "2*(0/0+1)");
+    EXPECT_EQ(rows.Count(1).text(), "2*(0/0+1)");
 }
 
 TEST_F(SlabBarTest, SizeHeaderTooWideForItsBlanksStandsRightBeforeTheLabel)
@@ -864,7 +864,7 @@ TEST_F(SlabBarTest, EveryCountCellReadsOnTheSheetAsTheSpacingCounted)
         build(h, rows);
         QStringList out;
         for (int r = 1; r <= rows.Rows; ++r)
-            out << rows.Count(r);
+            out << rows.Count(r).text();
         return out;
     };
     for (const auto& [type, build] : types)

@@ -28,7 +28,7 @@ void expectRows(const BarRows& rows, const std::vector<Expect>& want, const std:
         const Expect& w = want[size_t(r - 1)];
         EXPECT_EQ(rows.Dia(r), w.dia) << label << " row " << r;
         EXPECT_EQ(qrt95::testing::bareName(rows.Name(r)), w.name) << label << " row " << r;
-        EXPECT_EQ(rows.Count(r), w.count) << label << " row " << r;
+        EXPECT_EQ(rows.Count(r).text(), w.count) << label << " row " << r;
         EXPECT_EQ(rows.Formula(r), w.length) << label << " row " << r;
         EXPECT_EQ(rows.Joint(r), w.joints) << label << " row " << r;
     }
@@ -200,7 +200,7 @@ TEST_F(StirrupsTest, EveryCountCellReadsOnTheSheetAsTheSpacingCounted)
             Stirrup_Text("0.30", "0.65", "6.00", E, M, E, rows);
         QStringList out;
         for (int r = 1; r <= rows.Rows; ++r)
-            out << rows.Count(r);
+            out << rows.Count(r).text();
         return out;
     };
     for (const bool haunched : {false, true})

@@ -32,13 +32,13 @@ TEST_F(WebBarsTest, WebBarFormulaFollowsTheAnchorageSetting)
     for (const auto& c : cases) {
         jobSettings().BeamHukuSpec = c.hook;
         BarRows rows;
-        BeamBar_Web_Text("5.40", "4", c.dia, rows);
+        BeamBar_Web_Text("5.40", SheetCount::Counted(4), c.dia, rows);
         ASSERT_EQ(rows.Rows, 1);
         EXPECT_EQ(rows.Formula(1), c.formula) << c.hook;
         EXPECT_EQ(rows.Joint(1), c.joints) << c.hook;
         EXPECT_EQ(rows.Name(1), QString(26, ' ') + "腹筋");
         EXPECT_EQ(rows.Dia(1), c.dia);
-        EXPECT_EQ(rows.Count(1), "4");
+        EXPECT_EQ(rows.Count(1).text(), "4");
     }
 }
 
@@ -58,9 +58,9 @@ TEST_F(WebBarsTest, SpacerBarsCountTiersOfWebBars)
     for (const auto& c : cases) {
         BarRows rows;
         rows.Joint(1) = "kept";
-        Spacer_Bar_Text(c.length, "5.40", c.webCount, "10", "1000", rows);
+        Spacer_Bar_Text(c.length, "5.40", CalcField_CountAsEntered(c.webCount), "10", SheetCount::Counted(1000), rows);
         ASSERT_EQ(rows.Rows, 1);
-        EXPECT_EQ(rows.Count(1), c.count) << c.webCount;
+        EXPECT_EQ(rows.Count(1).text(), c.count) << c.webCount;
         EXPECT_EQ(rows.Formula(1), c.formula) << c.length;
         EXPECT_EQ(rows.Joint(1), "kept");
         EXPECT_EQ(rows.Name(1), QString(22, ' ') + "巾止め筋");
@@ -71,8 +71,8 @@ TEST_F(WebBarsTest, SpacerBarsCountTiersOfWebBars)
 TEST_F(WebBarsTest, FullRowsTakeNoWebOrSpacerRow)
 {
     BarRows rows(1);
-    BeamBar_Web_Text("5.40", "4", "13", rows);
-    Spacer_Bar_Text("0.25", "5.40", "4", "10", "1000", rows);
+    BeamBar_Web_Text("5.40", SheetCount::Counted(4), "13", rows);
+    Spacer_Bar_Text("0.25", "5.40", SheetCount::Counted(4), "10", SheetCount::Counted(1000), rows);
     EXPECT_EQ(rows.Rows, 1);
     EXPECT_EQ(rows.Name(1), QString(26, ' ') + "腹筋");
 }
@@ -83,9 +83,10 @@ TEST_F(WebBarsTest, SpacerCountReadsOnTheSheetAsTheSpacingCounted)
     for (const sheetcount::SpacingCase& c : sheetcount::kSpacings) {
         SCOPED_TRACE(c.stored);
         BarRows written, want;
-        Spacer_Bar_Text("0.25", "5.40", "4", "10", QString::fromUtf8(c.stored), written);
-        Spacer_Bar_Text("0.25", "5.40", "4", "10", c.counted, want);
+        Spacer_Bar_Text("0.25", "5.40", SheetCount::Counted(4), "10", CalcField_SpacingAsEntered(QString::fromUtf8(c.stored)),
+                        written);
+        Spacer_Bar_Text("0.25", "5.40", SheetCount::Counted(4), "10", CalcField_SpacingAsEntered(c.counted), want);
         ASSERT_EQ(written.Rows, 1);
-        sheetcount::expectReadsAsCounted({written.Count(1)}, {want.Count(1)});
+        sheetcount::expectReadsAsCounted({written.Count(1).text()}, {want.Count(1).text()});
     }
 }

@@ -343,14 +343,17 @@ TEST_F(GroupTest, TypesAreThoseOfAPlainSearch)
 
 // A bar whose diameter is none, 0 or in a form no entry writes is no bar: its own row goes, a row
 // that also holds the element's concrete, formwork or sub-base keeps them without its bar; a
-// diameter an entry writes ("22D19" of mixed bars, read as 22; "１３") keeps its row. Both ways of grouping.
+// diameter an entry writes ("13", "１３", "10+13") keeps its row. A row holds the number its
+// calculation read of a joined diameter ("22" of the beam's "22D19"), so a "D" in it is an
+// exponent no entry writes. Both ways of grouping.
 TEST_F(GroupTest, ABarWithoutADiameterMakesNoRow)
 {
     const struct Case {
         const char* dia;
         bool bar;
-    } cases[] = {{"", false},     {"0", false},    {"0.0", false},  {"1e3", false}, {"&H10", false},
-                 {"12345678", false}, {"-13", false}, {"13", true},    {"22D19", true}, {"１３", true}};
+    } cases[] = {{"", false},      {"0", false},     {"0.0", false},   {"1e3", false},   {"&H10", false},
+                 {"12345678", false}, {"-13", false}, {"3D3", false},  {"1D999", false}, {"22D19", false},
+                 {"13", true},     {"１３", true},   {"10+13", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dia);
         for (const bool moved : {false, true}) {

@@ -315,3 +315,13 @@ TEST(SlbBarEntry, VoidSpacingsTakeThePitch)
     EXPECT_TRUE(SlbVoidSpacings_Fill(plain).isEmpty());
     EXPECT_EQ(plain.kan(2), "");
 }
+
+// A stored cell value in a form no entry writes, which the slab calculation counts as 0, is shown
+// as no bar.
+TEST(SlbBarEntry, CaptionsOfAValueCountedAsZero)
+{
+    for (const char* stored : {"1e3", "&H10", "12345678"}) {
+        EXPECT_EQ(SlbKeiCaption(stored, false), "-- ") << stored;
+        EXPECT_EQ(SlbKanCaption(stored), " --") << stored;
+    }
+}
