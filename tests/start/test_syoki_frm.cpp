@@ -609,6 +609,8 @@ TEST_F(SyokiFrm, DamagedFileOpensWithDefaultsAndIsNotRewritten)
 {
     const QString damaged = "\"9\",\"x\",\"1\",\"\",\"\",\"\",\"\",\"\"\r\n\"7\",\"\",\"2\",\"99\",\"1\"\r\n\"B1\",\"abc-+\"\r\n";
     job.put("VuvSyoki.d8e", damaged);
+    // the storey height "abc", which its entry never writes, is named as the window opens
+    testsupport::dialogs().answer(vbui::vbOK);
     SyokiSetFrm* f = open();
     ASSERT_NE(f, nullptr);
     const auto& s = qrt95::jobSettings();
@@ -623,7 +625,8 @@ TEST_F(SyokiFrm, DamagedFileOpensWithDefaultsAndIsNotRewritten)
     EXPECT_EQ(s.TekkinRitu, "4");
     EXPECT_FALSE(f->SyokiEndCom->isEnabled());
     EXPECT_EQ(job.text("VuvSyoki.d8e"), damaged);
-    EXPECT_TRUE(boxes().empty());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(boxes()[0].text.endsWith(QStringLiteral("\rB1階 階高 abc"))) << boxes()[0].text.toStdString();
 }
 
 TEST_F(SyokiFrm, ClosingFromTheTitleBarIsRefused)

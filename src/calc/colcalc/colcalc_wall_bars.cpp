@@ -23,7 +23,7 @@ QString levelText(float v)
 
 QString barFormula(const WallMainBarInput& in, const WallCornerGroup& g)
 {
-    float H = float(CalcField_Entered(in.storeyHeight, kStoreyHeightDigits).orZero() / 1000);
+    float H = float(StoreyHeight_Entered(in.storeyHeight).orZero() / 1000);
     Round_ToUnit(0.01f, H);
     return Fmt2dec(H) + levelText(g.a) + levelText(g.b);
 }

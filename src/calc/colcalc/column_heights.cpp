@@ -132,7 +132,7 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
             const double g = mark > 0 ? qrt95::CalcField_Entered(in.beamListThis.GroundTop(mark)).orOverflow() : 0;
             const JobSettings& s = c.settings;
             const int f = c.floor();
-            const double clgl = f >= s.KisoSyoki.LBound() && f <= s.KisoSyoki.UBound() ? qrt95::CalcField_Entered(s.KisoSyoki(f)).orOverflow() : 0;
+            const double clgl = f >= s.KisoSyoki.LBound() && f <= s.KisoSyoki.UBound() ? qrt95::LevelStep_Entered(s.KisoSyoki(f)).orZero() : 0;
             a = float(-(g / 1000 - clgl / 1000));
             return true;
         }
@@ -451,7 +451,7 @@ void ColumnHeight_Texts(ColumnCalc& c)
         const JobSettings& s = c.settings;
         const int f = c.floor();
         const QString storey = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
-        kept.storeyHeight = round2(float(qrt95::CalcField_Entered(storey, qrt95::kStoreyHeightDigits).orOverflow() / 1000));
+        kept.storeyHeight = round2(float(qrt95::StoreyHeight_Entered(storey).orZero() / 1000));
         kept.storeyText = Fmt2dec(kept.storeyHeight);
         kept.storeyKnown = true;
     }

@@ -17,12 +17,12 @@ namespace calc {
 inline double Field_Value(QStringView field) { return qrt95::CalcField_Entered(field).orZero(); }
 inline double Field_Value(const QString& field) { return Field_Value(QStringView(field)); }
 
-// A floor's storey height in mm (KaiHeight of the job settings) as its entry takes it (five whole
-// digits); 0 where it is damaged.
-inline double Field_StoreyHeight(const QString& field)
-{
-    return qrt95::CalcField_Entered(field, qrt95::kStoreyHeightDigits).orZero();
-}
+// A floor's storey height in mm (KaiHeight of the job settings) as its entry takes it (plain
+// digits, five whole ones); 0 where it is damaged.
+inline double Field_StoreyHeight(const QString& field) { return qrt95::StoreyHeight_Entered(field).orZero(); }
+// A floor's CL-GL step in mm (KisoSyoki of the job settings) as its entry takes it (a plain
+// number); 0 where it is damaged.
+inline double Field_LevelStep(const QString& field) { return qrt95::LevelStep_Entered(field).orZero(); }
 
 // A dimension field (a lap length, a rise) written into a row's formula as entered: the text
 // itself, but "0" where it holds a number too large to hold (qrt95::CalcField_AsEntered). A

@@ -173,7 +173,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
                                      const ColumnBaseLists& lists, const JobSettings& settings, CalcMarks& marks)
 {
     const ColumnRec& c = floor.columns.column(k);
-    const float KS = Field_Single(Field_Value(settings.KisoSyoki(floor.floor)));
+    const float KS = Field_Single(Field_LevelStep(settings.KisoSyoki(floor.floor)));
     const float Hn = ColumnBase_NameHeight(c.Name);
     ColumnBaseHeights h;
     marks.shape(kMarkArc, LineArc{c.X, c.Y, 1000, 0, 360}, kMarkYellow);

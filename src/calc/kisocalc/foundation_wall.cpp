@@ -140,7 +140,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
         if (Point_InOutline(M, s))
             return FoundationWallBase::None;
 
-    const double level = Field_Value(level_);
+    const double level = Field_LevelStep(level_);
     auto height = [&](double mm) {
         double h = mm / 1000;
         Round_ToUnit(0.01f, h);

@@ -59,7 +59,7 @@ float SlabJoint_BaseLevel(SlabEdgeCalc calc, const SlabRec& slab, const std::vec
         }
     }
     const QString gcl = floor >= 1 && floor <= kLevelCount ? settings.KisoSyoki(floor) : QString();
-    return Field_Single(Field_Value(gcl)) + offset;
+    return Field_Single(Field_LevelStep(gcl)) + offset;
 }
 
 std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, float H,

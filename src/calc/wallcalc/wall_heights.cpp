@@ -99,7 +99,7 @@ double WallFloorCalc::footOfBeamAndAreas(const WallPass& w)
                 const QString clgl = f >= settings_.KisoSyoki.LBound() && f <= settings_.KisoSyoki.UBound()
                                          ? settings_.KisoSyoki(f)
                                          : QString();
-                return (Field_Value(clgl) - Field_Value(lists_.beams[size_t(m - 1)].GLCL)) / 1000;
+                return (Field_LevelStep(clgl) - Field_Value(lists_.beams[size_t(m - 1)].GLCL)) / 1000;
             }
         }
     }

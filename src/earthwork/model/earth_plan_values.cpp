@@ -68,8 +68,8 @@ std::vector<QString> Earth_KaiFukasa_Make(int k)
     const JobSettings& js = jobSettings();
     std::vector<double> heights;
     for (int j = 1; j < k; ++j)
-        heights.push_back(js.KaiHeight.inRange(j) ? CalcField_Entered(js.KaiHeight(j), kStoreyHeightDigits).orZero() : 0.0);
-    const double step = js.KisoSyoki.inRange(k) ? CalcField_Entered(js.KisoSyoki(k)).orZero() : 0.0;
+        heights.push_back(js.KaiHeight.inRange(j) ? StoreyHeight_Entered(js.KaiHeight(j)).orZero() : 0.0);
+    const double step = js.KisoSyoki.inRange(k) ? LevelStep_Entered(js.KisoSyoki(k)).orZero() : 0.0;
     return Earth_KaiFukasa_Make(k, heights, step);
 }
 

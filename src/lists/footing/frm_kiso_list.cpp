@@ -132,7 +132,7 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
     const QRectF plan(box.left(), yLower, w, h), baseBars(box.left() + w, yLower, w, h);
     const bool full = sheet || colour == 0;
     const int floor = int(qrt95::Stored_Number(m.MarkName().left(2)));
-    const double step = floor >= 1 && floor <= kDksLastFloor ? qrt95::ListField_Number(qrt95::jobSettings().KisoSyoki(floor)) : 0;
+    const double step = floor >= 1 && floor <= kDksLastFloor ? qrt95::LevelStep_Entered(qrt95::jobSettings().KisoSyoki(floor)).orZero() : 0;
     // each figure in the colour of its own group's completeness
     auto in = [&](int group) { return ListFigure_Colour(colour, sheet, m.flag(group) != 0); };
     // DksSection_Draw, DksPlan_Draw, DksHakama_Draw, DksBaseBar_Draw; on paper (colour 0)

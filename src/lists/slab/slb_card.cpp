@@ -54,7 +54,9 @@ QString SlbCard_BarText(const SlbFigMark& m, int k, int voidKind)
     const QString& d = m.kei(k);
     const QString& s = m.kan(k);
     const QString none = QStringLiteral("-- --");
-    if (d.isEmpty() || !(qrt95::ListField_Number(s) > 0))
+    // a diameter in a form no entry writes ("1e3") is no bar for the calculation
+    if (d.isEmpty() || qrt95::CalcField_Entered(d, qrt95::kEntryWholeDigits, qrt95::DMark::Joins).damaged() ||
+        !(qrt95::ListField_Number(s) > 0))
         return none;
     if (voidKind != 0)
         return d == QLatin1String("0") ? none : d + QLatin1Char('@') + s;

@@ -272,7 +272,9 @@ void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& e
     const QString& font = env.font();
     if (v.dia > 0) {
         QString label = qrt95::SlbStrpType_Caption(v.strpType);
-        if (qrt95::SlbValue(v.strpKei) > 0 && qrt95::SlbValue(v.strpKan) > 0)
+        // the stirrups as the calculation writes their row: a diameter or spacing it counts as 0
+        // ("1e3") gives none
+        if (qrt95::BarDia_Counted(v.strpKei) && qrt95::ListField_Number(v.strpKan) > 0)
             label += QLatin1Char('D') + v.strpKei + QLatin1Char('@') + v.strpKan;
         textTopLeft(f, label, X - L.pDraw / 2 + 200, L.t0 + 120, p, printSize, font);
     }
@@ -313,7 +315,7 @@ bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
         const QString parts[3][2] = {{QStringLiteral("LabelVoidType"), qrt95::SlbStrpType_Caption(v.strpType)},
                                      {QStringLiteral("LabelVoidKei"), QLatin1Char('D') + v.strpKei},
                                      {QStringLiteral("LabelVoidKan"), QLatin1Char('@') + v.strpKan}};
-        const bool shown[3] = {true, qrt95::SlbValue(v.strpKei) > 0, qrt95::SlbValue(v.strpKan) > 0};
+        const bool shown[3] = {true, qrt95::BarDia_Counted(v.strpKei), qrt95::ListField_Number(v.strpKan) > 0};
         for (int i = 0; i < 3; ++i) {
             ListLabelPlace& l = f.labelLeft(measure, parts[i][0], parts[i][1], x, y, kSlbYellow, kSlbDarkBlue, small,
                                             false, false);

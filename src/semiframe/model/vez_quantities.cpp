@@ -76,7 +76,7 @@ namespace {
 // The storey height of the floor in metres, two decimals.
 QString storeyText(const VezPlanFloor& f)
 {
-    double hs = CalcField_Entered(f.kaiHeight, kStoreyHeightDigits).orZero() / 1000;
+    double hs = StoreyHeight_Entered(f.kaiHeight).orZero() / 1000;
     Round_ToUnit(0.01f, hs);
     QString storey;
     Fmt_2dec(hs, storey);

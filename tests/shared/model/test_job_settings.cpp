@@ -303,6 +303,11 @@ TEST_F(JobSettingsTest, ValuesNoEntryCouldHaveWrittenAreNamedWithTheirFloorAndIt
         // a "D" exponent is no entry's either
         {"3D3", "4D1", "1D999", {"3階 階高 3D3", "3階 L1 4D1", "CL-GL(2) 1D999"}},
         {"1D999", "40", "", {"3階 階高 1D999"}},
+        // the storey height's and the level's entries write a plain number alone; the lap's box
+        // keeps a text after its number; an empty value is not entered
+        {"x", "40d", "1,500", {"3階 階高 x", "CL-GL(2) 1,500"}},
+        {"3,500", "", "150mm", {"3階 階高 3,500", "CL-GL(2) 150mm"}},
+        {"", "40", "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
@@ -316,5 +321,6 @@ TEST_F(JobSettingsTest, ValuesNoEntryCouldHaveWrittenAreNamedWithTheirFloorAndIt
     }
     JobSettings unnamed;
     unnamed.KaiHeight(4) = QStringLiteral("1e5");
-    EXPECT_EQ(Settings_DamagedValues(unnamed), QStringList{"04層 階高 1e5"});
+    unnamed.TekkinRitu = QStringLiteral("4%");
+    EXPECT_EQ(Settings_DamagedValues(unnamed), (QStringList{"04層 階高 1e5", "鉄筋割増率 4%"}));
 }

@@ -124,6 +124,31 @@ bool StoredNumber_IsPlain(QStringView s)
     return digit;
 }
 
+bool StoredPlain_Damaged(QStringView stored, int wholeDigits)
+{
+    // the blanks Val skips around the number; any other (a CR, a full-width blank) is no part of
+    // the entry's form
+    qsizetype first = 0, last = stored.size();
+    while (first < last && blankInNumber(stored[first]))
+        ++first;
+    while (last > first && blankInNumber(stored[last - 1]))
+        --last;
+    if (first == last)
+        return false;
+    // full-width digits, sign and point read as narrow ones, as the entry takes them when typed
+    QString t(last - first, Qt::Uninitialized);
+    for (qsizetype i = first; i < last; ++i)
+        t[i - first] = vb::NumberChar_Narrow(stored[i]);
+    return t.trimmed().size() != t.size() || !StoredNumber_IsPlain(t) || StoredNumber_Damaged(t, wholeDigits);
+}
+
+FieldNumber CalcField_PlainEntered(QStringView stored, int wholeDigits)
+{
+    if (StoredPlain_Damaged(stored, wholeDigits))
+        return FieldNumber{FieldNumber::Kind::Damaged, 0};
+    return CalcField_Read(stored);
+}
+
 namespace {
 
 // The significant digits a sheet's formula reads as Val reads them (a double's).

@@ -124,6 +124,15 @@ inline bool StoredNumber_Damaged(const QString& stored, int wholeDigits = kEntry
 // sign, ASCII digits with at most one point, nothing else (a formula sheet reads it as Val does).
 bool StoredNumber_IsPlain(QStringView stored);
 
+// Whether a stored value of a field whose entry writes a plain decimal alone (the storey height,
+// the CL-GL steps, the premium rate) is in a form that entry never writes: a text that is not
+// empty (blanks aside) and no plain decimal once its full-width digits, sign and point read as
+// narrow ones, as the entry takes them (StoredNumber_IsPlain: "x", "3,500", "3500mm"; "３５００"
+// is plain), or a plain one StoredNumber_Damaged names (more whole digits than wholeDigits). An
+// empty field is one not entered. Fields whose entries let a text follow the number ("35d",
+// "29φ以上") are read by StoredNumber_Damaged alone.
+bool StoredPlain_Damaged(QStringView stored, int wholeDigits = kEntryWholeDigits);
+
 // A stored field read by a calculation as its entry could have produced it: CalcField_Read, but a
 // field in a damaged form (StoredNumber_Damaged) is Kind::Damaged with the value 0, so that it
 // counts as 0 and never reaches a quantity as another number. Where "D" joins two numbers the
@@ -134,6 +143,19 @@ inline FieldNumber CalcField_Entered(const QString& stored, int wholeDigits = kE
 {
     return CalcField_Entered(QStringView(stored), wholeDigits, d);
 }
+
+// The same of a field whose entry writes a plain decimal alone: Kind::Damaged, 0, where
+// StoredPlain_Damaged names it; an empty field is None.
+FieldNumber CalcField_PlainEntered(QStringView stored, int wholeDigits = kEntryWholeDigits);
+inline FieldNumber CalcField_PlainEntered(const QString& stored, int wholeDigits = kEntryWholeDigits)
+{
+    return CalcField_PlainEntered(QStringView(stored), wholeDigits);
+}
+// A floor's storey height (its entry: plain digits, kStoreyHeightDigits whole ones) and a CL-GL
+// step (a plain decimal) as every calculation and window reads them.
+inline bool StoreyHeight_Damaged(QStringView stored) { return StoredPlain_Damaged(stored, kStoreyHeightDigits); }
+inline FieldNumber StoreyHeight_Entered(QStringView stored) { return CalcField_PlainEntered(stored, kStoreyHeightDigits); }
+inline FieldNumber LevelStep_Entered(QStringView stored) { return CalcField_PlainEntered(stored); }
 
 // A list mark's value or a setting read by a window to show, draw or check it: the number the
 // calculations count it as (CalcField_Entered(...).orZero()), so that no window draws or takes

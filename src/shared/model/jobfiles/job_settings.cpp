@@ -163,21 +163,24 @@ std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s)
 {
     using K = SettingsDamagedValue::Kind;
     std::vector<SettingsDamagedValue> out;
-    const auto check = [&](K kind, int floor, const QString& item, const QString& value, int digits = kEntryWholeDigits) {
-        if (StoredNumber_Damaged(value, digits))
+    const auto check = [&](K kind, int floor, const QString& item, const QString& value, bool damaged) {
+        if (damaged)
             out.push_back({kind, floor, item, value});
     };
+    // The storey heights, the levels and the rate: their entries write a plain number alone. The
+    // laps' boxes keep what is typed, a text after the number too ("40d"): only a number in a
+    // form no entry writes is damaged there.
     for (int i = 1; i <= kMaxFloors; ++i) {
-        check(K::StoreyHeight, i, QStringLiteral("階高"), s.KaiHeight(i), kStoreyHeightDigits);
-        check(K::Lap, i, QStringLiteral("L1"), s.KaiL1(i));
-        check(K::Lap, i, QStringLiteral("L2"), s.KaiL2(i));
+        check(K::StoreyHeight, i, QStringLiteral("階高"), s.KaiHeight(i), StoreyHeight_Damaged(s.KaiHeight(i)));
+        check(K::Lap, i, QStringLiteral("L1"), s.KaiL1(i), StoredNumber_Damaged(s.KaiL1(i)));
+        check(K::Lap, i, QStringLiteral("L2"), s.KaiL2(i), StoredNumber_Damaged(s.KaiL2(i)));
     }
-    check(K::Lap, 0, QStringLiteral("L1"), s.Syoki_L1);
-    check(K::Lap, 0, QStringLiteral("L2"), s.Syoki_L2);
-    check(K::Lap, 0, QStringLiteral("L3"), s.Syoki_L3);
-    check(K::Rate, 0, QStringLiteral("鉄筋割増率"), s.TekkinRitu);
+    check(K::Lap, 0, QStringLiteral("L1"), s.Syoki_L1, StoredNumber_Damaged(s.Syoki_L1));
+    check(K::Lap, 0, QStringLiteral("L2"), s.Syoki_L2, StoredNumber_Damaged(s.Syoki_L2));
+    check(K::Lap, 0, QStringLiteral("L3"), s.Syoki_L3, StoredNumber_Damaged(s.Syoki_L3));
+    check(K::Rate, 0, QStringLiteral("鉄筋割増率"), s.TekkinRitu, StoredPlain_Damaged(s.TekkinRitu));
     for (int k = 1; k <= kLevelCount; ++k)
-        check(K::Level, k, QStringLiteral("CL-GL(%1)").arg(k), s.KisoSyoki(k));
+        check(K::Level, k, QStringLiteral("CL-GL(%1)").arg(k), s.KisoSyoki(k), StoredPlain_Damaged(s.KisoSyoki(k)));
     return out;
 }
 

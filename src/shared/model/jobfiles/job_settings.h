@@ -122,9 +122,11 @@ void VuvSyoki_Rewrite(JobSettings& s);
 // ---- values ----
 
 // The quantities of the settings holding a value in a form their entries could never have written
-// (StoredNumber_Damaged: a storey height of more than five whole digits, an exponent, a
-// hexadecimal form): one text each, the floor, the item and the value as stored
-// ("3階 階高 99999999999999999999"). The calculations count such a value as 0.
+// (a storey height, a level or the rate that is no plain number, StoredPlain_Damaged: "x",
+// "3,500", a storey height of more than five whole digits; a lap in a form StoredNumber_Damaged
+// names: an exponent, a hexadecimal form): one text each, the floor, the item and the value as
+// stored ("3階 階高 99999999999999999999"). The calculations count such a value as 0; an empty one
+// is not entered.
 QStringList Settings_DamagedValues(const JobSettings& s);
 // One such value: the floor it belongs to (0 for a value of the whole job), the item's name as the
 // settings window calls it ("階高", "L1", "CL-GL(2)", "鉄筋割増率") and the value as stored.

@@ -10,7 +10,7 @@ namespace qrt95 {
 
 void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString& stored)
 {
-    if (StoredNumber_Damaged(stored, kStoreyHeightDigits))
+    if (StoreyHeight_Damaged(stored))
         out.append({floor, QStringLiteral("初期設定(VuvSyoki.d8e)"), QStringLiteral("階高"), stored});
 }
 

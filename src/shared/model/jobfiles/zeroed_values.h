@@ -22,7 +22,7 @@ struct ZeroedValue {
 };
 
 // Floor `floor`'s storey height (its settings text `stored`) where it is in a damaged form
-// (StoredNumber_Damaged, five whole digits), as the settings name it.
+// (StoreyHeight_Damaged), as the settings name it.
 void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString& stored);
 // A list's values counted as 0 (list_damaged_values.h: those in a form no entry writes; a value
 // counted as another number, "12*5" as 12, is not one) of the fields named (their names in the

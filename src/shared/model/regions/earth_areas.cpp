@@ -115,7 +115,7 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
                 break;
             }
         }
-        const float base = float(qrt95::CalcField_Entered(clGl).orZero() + level);
+        const float base = float(qrt95::LevelStep_Entered(clGl).orZero() + level);
         for (const SlbListRec& m : marks) {
             if (SlbName_PlanName(m.SlbName) != e.name)
                 continue;

@@ -1,5 +1,6 @@
 #include "shared/model/slablist/slb_bar_entry.h"
 
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rebar_dia.h"
 #include "shared/model/slablist/slb_complete.h"
@@ -163,7 +164,9 @@ QString SlbKeiCaption(const QString& text, bool voidSlab)
 {
     if (text.isEmpty())
         return QStringLiteral("D??");
-    if (!(SlbValue(text) > 0))
+    // as the calculation counts the bars: a value in a form no entry writes ("1e3") is none; "D"
+    // joins a void slab's count to its diameter ("3D10")
+    if (!(ListField_Number(text, DMark::Joins) > 0))
         return QStringLiteral("-- ");
     const bool plus = text.contains(QLatin1Char('+'));
     if (voidSlab)
@@ -175,7 +178,7 @@ QString SlbKanCaption(const QString& text)
 {
     if (text.isEmpty())
         return QStringLiteral("@???");
-    return SlbValue(text) > 0 ? QStringLiteral("@") + text : QStringLiteral(" --");
+    return ListField_Number(text) > 0 ? QStringLiteral("@") + text : QStringLiteral(" --");
 }
 
 QString SlbVoidBar_ToEntry(int voidKind, const QString& text)
@@ -197,7 +200,7 @@ QList<int> SlbVoidSpacings_Fill(SlbListRec& m)
     if (v.kind == SlbVoid::None)
         return changed;
     for (int n = 1; n <= kSlbBarCells; ++n)
-        if (SlbValue(m.kan(n)) == 0) {
+        if (ListField_Number(m.kan(n)) == 0) {
             m.kan(n) = PlainText(std::fabs(v.pitch));   // the pitch to its single precision
             changed << n;
         }

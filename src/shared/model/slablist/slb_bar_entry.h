@@ -49,13 +49,15 @@ SlbBarText SlbKei_ParseContinuous(const QString& entry, int cell, const SlbEntry
 QString SlbKan_Parse(const QString& entry);
 
 // Label captions: "D13", "10+13", "3D10+1D13", "-- " for none, "D??" empty; "@200", " --",
-// "@???".
+// "@???". A value the calculation counts as 0 (ListField_Number: one in a form no entry writes,
+// "1e3", "&H10", eight whole digits) is none.
 QString SlbKeiCaption(const QString& text, bool voidSlab);
 QString SlbKanCaption(const QString& text);
 // A stored void bar text in its typed form: 3D10 -> 3-10, 3D10+1D13 -> 3-10+1-13.
 QString SlbVoidBar_ToEntry(int voidKind, const QString& text);
 
-// A void slab's spacing cells whose value is 0 (empty or "0") take its void pitch, as the
+// A void slab's spacing cells whose value counts as 0 (empty, "0", ListField_Number) take its
+// void pitch, as the
 // sheet of a void slab shows them when bars are entered; the cells changed. None for a slab
 // without voids.
 QList<int> SlbVoidSpacings_Fill(SlbListRec& m);

@@ -129,7 +129,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
         const BeamRec& beam = d.beams[size_t(below - 1)];
         if (beam.BemName.contains(QLatin1Char('F'), Qt::CaseInsensitive) && parallel(beam.Sin, wallCentre))
             if (const auto* m = markOf(d.beamList, beam.BemName)) {
-                b = (qrt95::CalcField_Entered(d.kisoSyoki).orZero() - qrt95::CalcField_Entered(m->topLevel).orZero()) / 1000;
+                b = (qrt95::LevelStep_Entered(d.kisoSyoki).orZero() - qrt95::CalcField_Entered(m->topLevel).orZero()) / 1000;
                 foundation = true;
             }
     }
@@ -183,7 +183,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
     }
 
     // Storey term and the formula.
-    const QString ST = QStringLiteral("+") + Fmt2dec(round2(qrt95::CalcField_Entered(d.kaiHeight, qrt95::kStoreyHeightDigits).orZero() / 1000));
+    const QString ST = QStringLiteral("+") + Fmt2dec(round2(qrt95::StoreyHeight_Entered(d.kaiHeight).orZero() / 1000));
     QString formula = qrt95::CalcField_Read(BT).orOverflow() != 0 ? BT + ST + TT : (ST.mid(1) + TT).left(30);
     out.SltSki = StrByteWidth(formula) < 30 ? formula : Formula_Eval(formula);
     return out;

@@ -7,12 +7,12 @@
 
 namespace qrt95 {
 
-double Tally_JobRate() { return CalcField_Entered(jobSettings().TekkinRitu).orZero(); }
+double Tally_JobRate() { return CalcField_PlainEntered(jobSettings().TekkinRitu).orZero(); }
 
 QString Tally_JobRateText()
 {
     const QString& rate = jobSettings().TekkinRitu;
-    return CalcField_Entered(rate).damaged() ? QStringLiteral("0") : rate;
+    return CalcField_PlainEntered(rate).damaged() ? QStringLiteral("0") : rate;
 }
 
 float Tally_PremiumFactor()

@@ -6,10 +6,11 @@
 namespace qrt95 {
 
 // The job's premium rate in % (TekkinRitu) as a calculation reads it: 0 where the setting holds
-// no number or one no entry writes (qrt95::CalcField_Entered).
+// no number or one its entry never writes, which writes a plain number alone ("1e3", "4%":
+// qrt95::CalcField_PlainEntered).
 double Tally_JobRate();
 // The rate as the tally's labels show it: the setting as it stands, "0" where no entry could have
-// written it ("1e999"), the 0 the figures use.
+// written it ("1e999", "4%"), the 0 the figures use.
 QString Tally_JobRateText();
 // 1 + Tally_JobRate() / 100, single precision.
 float Tally_PremiumFactor();

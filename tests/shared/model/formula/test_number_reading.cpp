@@ -217,6 +217,36 @@ TEST(NumberReading, AValueItsOwnEntryCouldNeverHaveWrittenIsDamagedAndCountsAsZe
     }
 }
 
+// A field whose entry writes a plain number alone (the storey height, a level) holds nothing else
+// (full-width digits read as the entry takes them): any other text is damaged and counts as 0,
+// also one that starts with a number; an empty one is not entered.
+TEST(NumberReading, AFieldWhoseEntryWritesAPlainNumberAloneIsDamagedInAnyOtherForm)
+{
+    const struct {
+        const char16_t* text;
+        Kind kind;
+        double value;
+    } cases[] = {
+        {u"3500", Kind::Number, 3500},       {u" 3500\t", Kind::Number, 3500}, {u"3500.5", Kind::Number, 3500.5},
+        {u"50", Kind::Number, 50},           {u"", Kind::None, 0},             {u"  ", Kind::None, 0},
+        {u"x", Kind::Damaged, 0},            {u"3,500", Kind::Damaged, 0},     {u"3500mm", Kind::Damaged, 0},
+        {u"35 00", Kind::Damaged, 0},        {u"\r3500", Kind::Damaged, 0},    {u"３５００", Kind::Number, 3500},
+        {u"100000", Kind::Damaged, 0},       {u"3D3", Kind::Damaged, 0},       {u"1e3", Kind::Damaged, 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const FieldNumber f = StoreyHeight_Entered(text);
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.orZero(), c.value);
+        EXPECT_EQ(StoreyHeight_Damaged(text), c.kind == Kind::Damaged);
+    }
+    // a level takes a sign and seven whole digits
+    EXPECT_EQ(LevelStep_Entered(u"-1500").orZero(), -1500);
+    EXPECT_EQ(LevelStep_Entered(u"150000").orZero(), 150000);
+    EXPECT_TRUE(LevelStep_Entered(u"1,500").damaged());
+}
+
 // Where a field joins two numbers by "D" (the beam list's mixed main-bar diameters) the number
 // before it is read, and each number is damaged as a number of its own.
 TEST(NumberReading, AFieldThatJoinsTwoNumbersByDReadsTheFirst)

@@ -53,6 +53,10 @@ TEST_F(TallyWeightJob, ARateOrLapNoEntryWritesCountsAsZero)
         jobSettings().Syoki_L1 = held;
         EXPECT_EQ(Tally_DiaWeight_Calc(25, cur(1000), cur(10)).toDouble(), noLap);
     }
+    // the rate's entry writes a plain number alone: one that only starts with a number is damaged
+    jobSettings().TekkinRitu = "4%";
+    EXPECT_EQ(Tally_JobRate(), 0);
+    EXPECT_EQ(Tally_JobRateText(), "0");
     jobSettings().TekkinRitu = "4";
     EXPECT_EQ(Tally_JobRate(), 4);
     EXPECT_EQ(Tally_JobRateText(), "4");
