@@ -177,10 +177,7 @@ void readBeamMark(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& take
     line2Rules(m);
     // a mark the write's copy changes is read as written, its lines kept as the file holds them
     // (a reading of some texts only copies none it did not take)
-    const BeamMarkRecord read = m;
-    if (taken.line2[4] && taken.line2[7])   // MstrpKei, MstrpKan
-        BemMark_WriteCopy(m);
-    if (!(m == read))
+    if (taken.line2[4] && taken.line2[7] && BemMark_WriteCopy(m))   // MstrpKei, MstrpKan
         in.keepAsHeld();
     if (!four || !lastRead)
         return;
@@ -314,12 +311,15 @@ int BemListMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& pl
     return 0;
 }
 
-void BemMark_WriteCopy(BeamMarkRecord& m)
+bool BemMark_WriteCopy(BeamMarkRecord& m)
 {
-    if (m.DanmenType == QStringLiteral("全断")) {
-        m.LstrpKei = m.RstrpKei = m.MstrpKei;
-        m.LstrpKan = m.RstrpKan = m.MstrpKan;
-    }
+    if (m.DanmenType != QStringLiteral("全断"))
+        return false;
+    const bool changes = m.LstrpKei != m.MstrpKei || m.RstrpKei != m.MstrpKei || m.LstrpKan != m.MstrpKan
+                         || m.RstrpKan != m.MstrpKan;
+    m.LstrpKei = m.RstrpKei = m.MstrpKei;
+    m.LstrpKan = m.RstrpKan = m.MstrpKan;
+    return changes;
 }
 
 bool BemText_ReadsBack(const QString& text) { return ListText_Writable(text); }

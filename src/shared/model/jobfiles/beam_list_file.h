@@ -123,8 +123,8 @@ BemListRead BemList_Read(double floor);
 BemListRead BemList_ReadTexts(double floor, std::span<const BemText> only);
 
 // The copy made as a mark is written: a "全断" mark's left and right stirrup diameter and
-// spacing become its middle ones.
-void BemMark_WriteCopy(BeamMarkRecord& m);
+// spacing become its middle ones. Whether that changed the mark.
+bool BemMark_WriteCopy(BeamMarkRecord& m);
 
 using BemListWriteStatus = ListFileWriteStatus;
 using BemListWriteResult = ListFileWriteResult;

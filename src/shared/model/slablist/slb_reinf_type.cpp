@@ -23,12 +23,36 @@ int16_t roundedCount(const QString& front)
 // The part of a type text before "形": "A", "vF".
 QString letters(const QString& type) { return type.left(type.indexOf(QStringLiteral("形"))); }
 
-SlbSideCells side(const SlbListRec& m, int first)
+// The twelve bar cells of a mark, cell n at n - 1.
+using SlbMarkCells = std::array<SlbCellKeys, kSlbBarCells>;
+
+SlbMarkCells markCells(const SlbListRec& m)
+{
+    SlbMarkCells c;
+    for (int n = 1; n <= kSlbBarCells; ++n)
+        c[size_t(n - 1)] = SlbCell_Keys(m.kei(n), m.kan(n));
+    return c;
+}
+
+// The six cells of the side whose first cell is `first`.
+SlbSideCells side(const SlbMarkCells& c, int first)
 {
     SlbSideCells s;
     for (int k = 0; k < 6; ++k)
-        s[size_t(k)] = SlbCell_Keys(m.kei(first + k), m.kan(first + k));
+        s[size_t(k)] = c[size_t(first - 1 + k)];
     return s;
+}
+
+bool allPositive(const SlbMarkCells& c)
+{
+    for (int n = 1; n <= kSlbBarCells; ++n) {
+        if (n == 2 || n == 8)
+            continue;
+        const SlbCellKeys& k = c[size_t(n - 1)];
+        if (!(SlbValue(k.diaKey()) > 0 && k.spacing > 0))
+            return false;
+    }
+    return true;
 }
 
 QString ordinaryType(const SlbSideCells& c)
@@ -118,17 +142,7 @@ QString SlbDirType_Classify(const SlbSideCells& side)
     return ordinaryType(side);
 }
 
-bool SlbBars_AllPositive(const SlbListRec& m)
-{
-    for (int n = 1; n <= kSlbBarCells; ++n) {
-        if (n == 2 || n == 8)
-            continue;
-        const SlbCellKeys k = SlbCell_Keys(m.kei(n), m.kan(n));
-        if (!(SlbValue(k.diaKey()) > 0 && k.spacing > 0))
-            return false;
-    }
-    return true;
-}
+bool SlbBars_AllPositive(const SlbListRec& m) { return allPositive(markCells(m)); }
 
 bool SlbDia_Related(const QString& a, const QString& b)
 {
@@ -145,9 +159,8 @@ QString SlbTypeResult::shown() const
 SlbTypeResult SlbReinfType_Classify(const SlbListRec& m)
 {
     SlbTypeResult r;
-    std::array<SlbCellKeys, kSlbBarCells> c;
-    for (int n = 1; n <= kSlbBarCells; ++n)
-        c[size_t(n - 1)] = SlbCell_Keys(m.kei(n), m.kan(n));
+    // each cell read once, for every rule below
+    const SlbMarkCells c = markCells(m);
     auto D = [&](int n) { return c[size_t(n - 1)].diaKey(); };
     auto S = [&](int n) { return c[size_t(n - 1)].spacing; };
     auto filled = [&](int n) { return SlbValue(D(n)) > 0 && S(n) > 0; };
@@ -170,10 +183,10 @@ SlbTypeResult SlbReinfType_Classify(const SlbListRec& m)
         r.type = kSlbTypeE;
         return r;
     }
-    if (!SlbBars_AllPositive(m))
+    if (!allPositive(c))
         return r;
-    const QString shortSide = SlbDirType_Classify(side(m, 1));
-    QString longSide = SlbDirType_Classify(side(m, 7));
+    const QString shortSide = SlbDirType_Classify(side(c, 1));
+    QString longSide = SlbDirType_Classify(side(c, 7));
     static const QStringList bentTypes{kSlbTypeA, kSlbTypeB, kSlbTypeC, kSlbTypeSa, kSlbTypeSb};
     if (shortSide.contains(QLatin1Char('v')) && m.SlbName.contains(QLatin1Char('-')) && bentTypes.contains(longSide)) {
         r.pipeVoidError = true;
