@@ -181,6 +181,11 @@ bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& v
     QString joined;     // the lines after it, joined
     bool inText = false;   // the line before ended within a text that holds a quote
     for (qsizetype j = from; j < lines_.size() && j - from < kMostLines; ++j) {
+        // a blank line is passed over between values, but no text runs on over one (else the
+        // line after it, which a save writes whole where the end of the file cut it, would
+        // read as the cut text's rest once saved)
+        if (lines_.blank(j) && inText)
+            return false;
         if (lines_.blank(j))
             continue;
         QString line = lines_.line(j);

@@ -164,10 +164,14 @@ public:
     qsizetype nextValuesAsLineOf(qsizetype want);
     // The blank lines after the mark, which no writer writes, are its own: its lines go back with
     // them as the file holds them (a line of it that runs on on the next line stays parted so).
+    // So are the blank lines the file ends with after the last mark (a lone CR after its last
+    // value is such a line end and a blank line).
     void takeBlankLinesAfter()
     {
         for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
             otherBreaks_ = true;
+        toEnd_ = next_ >= lines_.size() && lines_.blankLinesAtEnd();
+        otherBreaks_ = otherBreaks_ || toEnd_;
     }
     // The record read is not what its writer writes for these lines (a write would write them
     // otherwise): they go back as the file holds them while the record is unchanged.
@@ -221,7 +225,7 @@ public:
     qsizetype lineValues() const { return lineValues_; }
     qsizetype next() const { return next_; }
     // The mark's lines as the file holds them.
-    QByteArray bytes() const { return lines_.bytesOf(first_, next_ - 1); }
+    QByteArray bytes() const { return toEnd_ ? lines_.bytesToEnd(first_) : lines_.bytesOf(first_, next_ - 1); }
     // The values not read, by the names of the mark's values in order; none: a line as a whole.
     QStringList fieldNames(std::span<const QString> names) const;
 
@@ -237,6 +241,7 @@ private:
     // with is that text's.
     bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false);
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
+    bool toEnd_ = false;   // the mark's lines run to the end of the file, blank lines after them taken
     qsizetype lineValues_ = 0;
     // Whole lines from `from` on, joined where a line break stands for a comma or beside one,
     // whose values make exactly `want` (each a text its writer writes back): their values, and
