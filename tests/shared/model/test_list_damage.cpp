@@ -343,6 +343,8 @@ protected:
         // file as it was or writes every line back as the file holds it
         std::vector<SubText> places{{0, L::text}, {0, 0}};
         places.insert(places.end(), L::subTexts.begin(), L::subTexts.end());
+        // the last value of a mark's last line (of the last mark, the file's last value)
+        places.push_back({L::lines - 1, int(lines[L::lines].count(','))});
         for (Harm h : kHarms)
             for (int m : {1, 2, 3})
                 for (const SubText& at : places) {
