@@ -158,9 +158,10 @@ struct BeamList {
 struct ColumnList {
     using Rec = ClmListRec;
     static constexpr int lines = 3, limit = kClmListMaxMarks, text = 4;
-    // a corner line, a hoop line; and the mark line's counts of them, which are no texts
+    // a corner line, a hoop line; the mark line's counts of them, which are no texts; and a corner
+    // line's first value, a number whose line's rest holds as many values as a corner line
     static constexpr std::array subTexts{SubText{1, 2}, SubText{1, 3}, SubText{2, 0}, SubText{2, 4}, SubText{0, 20},
-                                         SubText{0, 21}};
+                                         SubText{0, 21}, SubText{1, 0}};
     static QString file() { return ClmListFileName(1); }
     static Rec make(int i)
     {

@@ -203,6 +203,17 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
     return m;
 }
 
+bool ListFileLines::loneCrAfter(qsizetype i) const
+{
+    if (i + 1 >= size())
+        return false;
+    std::string_view line, next, both;
+    if (!lines_[size_t(i)].fileBytes(line) || !lines_[size_t(i + 1)].fileBytes(next)
+        || !vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(i + 1)]).fileBytes(both))
+        return false;
+    return both.size() == line.size() + 1 + next.size() && both[line.size()] == '\r';
+}
+
 QByteArray ListFileLines::bytesOf(qsizetype first, qsizetype last) const
 {
     return bytesOfSpan(vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]), true);

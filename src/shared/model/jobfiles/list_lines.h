@@ -50,6 +50,9 @@ public:
     QString line(qsizetype i) const { return lines_[size_t(i)].toString(); }
     // Line i's bytes as the file holds them, without its line end.
     QByteArray bytes(qsizetype i) const;
+    // Line i ends with a CR alone, which no writer writes nor an editor makes, and line i + 1
+    // follows it.
+    bool loneCrAfter(qsizetype i) const;
     // Line i holds only blanks.
     bool blank(qsizetype i) const { return vb::InputFile::isBlankLine(lines_[size_t(i)]); }
     // ListLine_Split of line i; the values stay until the next split.
