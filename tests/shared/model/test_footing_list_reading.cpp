@@ -400,6 +400,29 @@ TEST_F(FootingListReading, KeptLinesGoBackToTheirOwnMarks)
     EXPECT_EQ(readAll(jobDir() + '/' + DksListFileName()), "1\r\n" + broken + "\r\n");
 }
 
+// Two marks that only a change after the reading makes alike (the form a window holds them in),
+// the second damaged: each goes back to its own lines, in the file's order.
+TEST_F(FootingListReading, MarksAChangeMakesAlikeGoBackEachToItsOwnLines)
+{
+    const DksListRec m1 = mark<DksListRec>(1);
+    QByteArray broken = line(m1);
+    broken.insert(textAt(broken, 4).first + 3, "\r\n");
+    DksListRec whole = m1;
+    whole.item(4).clear();
+    whole.item(5) = whole.item(5).toUpper();
+    const QByteArray bytes = "2\r\n" + line(whole) + "\r\n" + broken + "\r\n";
+    writeBytes(DksListFileName(), bytes);
+    DksListRead r = DksList_Read();
+    ASSERT_EQ(r.damaged, QList<int>{2});
+    std::vector<DksListRec> changed = r.marks;
+    for (DksListRec& m : changed)
+        m.item(5) = m.item(5).toUpper();
+    ASSERT_EQ(changed[0], changed[1]);
+    ListKept_AsChanged(r.kept, r.marks, changed);
+    ASSERT_TRUE(DksListFile_Write(changed, r.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + DksListFileName()), bytes);
+}
+
 // Lines edited by hand that Input # reads as the writer's: blanks around the texts, plain values.
 TEST_F(FootingListReading, MarksEditedByHandReadWhole)
 {

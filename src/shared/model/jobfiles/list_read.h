@@ -98,6 +98,27 @@ template <class Rec> struct ListKept {
     }
 };
 
+// The kept marks as they stand once the reading's marks were changed (an older form upgraded, the
+// form a window holds them in): `read` the marks as read, `changed` the same marks changed. Each
+// kept mark takes its mark's changed record, and counts again the marks before it that read alike
+// now (two marks a change made alike go back each to its own lines).
+template <class Rec> void ListKept_AsChanged(ListKept<Rec>& kept, const std::vector<Rec>& read, const std::vector<Rec>& changed)
+{
+    size_t at = 0;
+    for (ListKeptMark<Rec>& k : kept.marks) {
+        // its mark: the one as read that it is, with as many alike before it
+        for (; at < read.size() && at < changed.size(); ++at)
+            if (read[at] == k.asRead
+                && std::count(read.begin(), read.begin() + qsizetype(at), read[at]) == k.alike)
+                break;
+        if (at >= read.size() || at >= changed.size())
+            return;
+        k.asRead = changed[at];
+        k.alike = int(std::count(changed.begin(), changed.begin() + qsizetype(at), changed[at]));
+        ++at;
+    }
+}
+
 // The kept marks as a write takes them, record by record in the order written: the lines of a
 // record that is one of them unchanged, each given once and to its own mark, the marks that
 // read alike matched in file order; null for any other record.
