@@ -24,11 +24,10 @@ std::pair<std::vector<qrt95::ClmListRec>, qrt95::ListKept<qrt95::ClmListRec>> re
         r.HoopDia = items.dia;
         r.HoopPitch = items.pitch;
     };
-    std::vector<qrt95::ClmListRec> marks = std::move(read.marks);
+    std::vector<qrt95::ClmListRec> marks = read.marks;
     for (qrt95::ClmListRec& r : marks)
         asHeld(r);
-    for (qrt95::ListKeptMark<qrt95::ClmListRec>& k : read.kept.marks)
-        asHeld(k.asRead);
+    qrt95::ListKept_AsChanged(read.kept, read.marks, marks);
     return {std::move(marks), std::move(read.kept)};
 }
 

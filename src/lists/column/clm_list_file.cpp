@@ -141,15 +141,16 @@ ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice, qr
         *notice = qrt95::ListNotes_Join(
             {read.message(ClmListFileName(floor)),
              qrt95::ListDamagedValues_Note(QStringLiteral("柱リスト"), qrt95::ClmList_DamagedValues(read.marks))});
-    if (kept) {
-        // a kept mark as the window writes it while it is unchanged
-        *kept = read.kept;
-        for (qrt95::ListKeptMark<qrt95::ClmListRec>& k : kept->marks)
-            k.asRead = toRecord(fromRecord(k.asRead, hoopRitu), hoopRitu);
-    }
     ClmMarkList out;
-    for (const qrt95::ClmListRec& r : read.marks)
+    std::vector<qrt95::ClmListRec> held;   // the marks as the window writes them while unchanged
+    for (const qrt95::ClmListRec& r : read.marks) {
         out.marks.push_back(fromRecord(r, hoopRitu));
+        held.push_back(toRecord(out.marks.back(), hoopRitu));
+    }
+    if (kept) {
+        *kept = read.kept;
+        qrt95::ListKept_AsChanged(*kept, read.marks, held);
+    }
     return out;
 }
 

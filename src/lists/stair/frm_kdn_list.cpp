@@ -84,10 +84,11 @@ void FrmKDNList::Form_Activate()
 CardListForm::Gathered FrmKDNList::List_Gather()
 {
     qrt95::KdnListRead read = qrt95::KdnList_Read();
-    for (KdnListRec& r : read.marks)
+    std::vector<KdnListRec> upgraded = read.marks;
+    for (KdnListRec& r : upgraded)
         r.KdnBaseCode = qrt95::KdnBaseCode_Upgrade(r.KdnBaseCode);
-    for (qrt95::ListKeptMark<KdnListRec>& k : read.kept.marks)
-        k.asRead.KdnBaseCode = qrt95::KdnBaseCode_Upgrade(k.asRead.KdnBaseCode);
+    qrt95::ListKept_AsChanged(read.kept, read.marks, upgraded);
+    read.marks = std::move(upgraded);
     Kept = std::move(read.kept);
     qrt95::KdnCollected c = qrt95::KdnNames_Collect(qrt95::KdnAreas_Read(qrt95::jobSettings().KaiSu), read.marks);
     Marks = std::move(c.marks);

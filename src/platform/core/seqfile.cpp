@@ -901,6 +901,14 @@ InputFile::RawField InputFile::lineInputRaw()
     return raw;
 }
 
+InputFile::RawField InputFile::restRaw() const
+{
+    Token rest;
+    rest.start = cur_.pos;
+    rest.size = size() - cur_.pos;
+    return rawOf(rest);
+}
+
 QString InputFile::lineInput()
 {
     return lineInputRaw().toString();

@@ -253,6 +253,9 @@ public:
     // Line Input # as the line stands in the file (valid while the file lives, for a file
     // read from disk); past the end → vb::Error 62.
     RawField lineInputRaw();
+    // What stands from where reading stands to the end of the file (after the last line, the
+    // blanks and line ends eof() passes over), as lineInputRaw gives a line.
+    RawField restRaw() const;
     // The fields of one line as Input # reads them up to the line's end, as texts appended
     // to `out`: a line given by lineInputRaw of this file, or a line in memory. A blank line
     // (only blanks as QString::trimmed drops them) has none. False when a field could not

@@ -126,6 +126,7 @@ TEST_F(JobFolderTest, BemListReadsTheOlderThreeLineLayout)
         {"next name beginning with a digit", threeLines("G1", "内端中央外端") + threeLines("2G1", "両端中央"), 2},
         {"next name empty", threeLines("G1", "内端中央外端") + threeLines("", "両端中央"), 2},
         {"next name a number", threeLines("G1", "内端中央外端") + threeLines("0", "両端中央"), 2},
+        {"a blank line at the file's end", threeLines("G1", "内端中央外端") + QStringList{""}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -133,6 +134,7 @@ TEST_F(JobFolderTest, BemListReadsTheOlderThreeLineLayout)
         const BemListRead r = BemList_Read(1);
         EXPECT_TRUE(r.olderLayout);
         EXPECT_TRUE(r.whole()) << r.message("BEMlist01.d8e").toStdString();
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);   // written in the newer layout
         ASSERT_EQ(int(r.marks.size()), c.count);
         EXPECT_EQ(r.marks[0].MarkName, "G1");
         EXPECT_EQ(r.marks[0].DanmenType, "始端中央終端");   // renamed in this layout too
@@ -145,6 +147,11 @@ TEST_F(JobFolderTest, BemListReadsTheOlderThreeLineLayout)
             EXPECT_EQ(r.marks[1].RstrpKei, "b4");
             EXPECT_EQ(r.marks[1].RstrpKan, "b7");
         }
+        std::vector<BeamMarkRecord> marks = r.marks;
+        ASSERT_TRUE(BemList_Write(1, marks, r.kept).ok());
+        const BemListRead back = BemList_Read(1);
+        EXPECT_FALSE(back.olderLayout);
+        EXPECT_EQ(back.marks, r.marks);
     }
 }
 

@@ -124,6 +124,7 @@ const std::vector<Damage>& damages()
          }},
         {"a lone CR between two values", [](QByteArray l, int f) { return l.insert(textAt(l, f).first, '\r'); },
          false, true},
+        {"a lone CR after the line's last text", [](QByteArray l, int) { return l + '\r'; }, true},
     };
     return d;
 }
@@ -399,6 +400,29 @@ TEST_F(FootingListReading, KeptLinesGoBackToTheirOwnMarks)
     EXPECT_EQ(readAll(jobDir() + '/' + DksListFileName()), "1\r\n" + broken + "\r\n");
 }
 
+// Two marks that only a change after the reading makes alike (the form a window holds them in),
+// the second damaged: each goes back to its own lines, in the file's order.
+TEST_F(FootingListReading, MarksAChangeMakesAlikeGoBackEachToItsOwnLines)
+{
+    const DksListRec m1 = mark<DksListRec>(1);
+    QByteArray broken = line(m1);
+    broken.insert(textAt(broken, 4).first + 3, "\r\n");
+    DksListRec whole = m1;
+    whole.item(4).clear();
+    whole.item(5) = whole.item(5).toUpper();
+    const QByteArray bytes = "2\r\n" + line(whole) + "\r\n" + broken + "\r\n";
+    writeBytes(DksListFileName(), bytes);
+    DksListRead r = DksList_Read();
+    ASSERT_EQ(r.damaged, QList<int>{2});
+    std::vector<DksListRec> changed = r.marks;
+    for (DksListRec& m : changed)
+        m.item(5) = m.item(5).toUpper();
+    ASSERT_EQ(changed[0], changed[1]);
+    ListKept_AsChanged(r.kept, r.marks, changed);
+    ASSERT_TRUE(DksListFile_Write(changed, r.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + DksListFileName()), bytes);
+}
+
 // Lines edited by hand that Input # reads as the writer's: blanks around the texts, plain values.
 TEST_F(FootingListReading, MarksEditedByHandReadWhole)
 {
@@ -412,4 +436,28 @@ TEST_F(FootingListReading, MarksEditedByHandReadWhole)
     const DksListRead r = DksList_Read();
     EXPECT_EQ(r.marks, (std::vector<DksListRec>{m1, m1}));
     EXPECT_TRUE(r.whole()) << r.message().toStdString();
+}
+
+// A mark whose only text holds a quote of its own at its line's end (the rest of the text lost),
+// a blank line, then a mark named ",": its line, which begins as the rest of a cut text would, is
+// its own mark, whole or cut by the end of the file, and a file cut within it, once written over
+// as agreed, reads back as first read.
+TEST_F(FootingListReading, NoTextRunsOnOverABlankLine)
+{
+    DksListRec comma = mark<DksListRec>(2);
+    comma.item(1) = QStringLiteral(",");
+    const QByteArray whole = "2\r\n\"01+F1\"x\r\n\r\n" + line(comma) + "\r\n";
+    for (const QByteArray& bytes : {whole, whole.left(whole.indexOf("m2v3"))}) {
+        const bool cut = bytes != whole;
+        SCOPED_TRACE(cut ? "cut within mark 2" : "whole");
+        writeBytes(DksListFileName(), bytes);
+        const DksListRead r = DksList_Read();
+        ASSERT_EQ(r.marks.size(), 2u) << r.message().toStdString();
+        const QList<int> damaged = cut ? QList<int>{1, 2} : QList<int>{1};   // 2: the text the end cut within
+        EXPECT_EQ(r.damaged, damaged);
+        EXPECT_EQ(r.marks[1].item(1), ",");
+        EXPECT_EQ(r.cut, cut);
+        ASSERT_TRUE(DksListFile_Write(r.marks, r.kept.agreed()).ok());
+        EXPECT_EQ(DksList_Read().marks, r.marks);
+    }
 }

@@ -158,9 +158,10 @@ struct BeamList {
 struct ColumnList {
     using Rec = ClmListRec;
     static constexpr int lines = 3, limit = kClmListMaxMarks, text = 4;
-    // a corner line, a hoop line; and the mark line's counts of them, which are no texts
+    // a corner line, a hoop line; the mark line's counts of them, which are no texts; and a corner
+    // line's first value, a number whose line's rest holds as many values as a corner line
     static constexpr std::array subTexts{SubText{1, 2}, SubText{1, 3}, SubText{2, 0}, SubText{2, 4}, SubText{0, 20},
-                                         SubText{0, 21}};
+                                         SubText{0, 21}, SubText{1, 0}};
     static QString file() { return ClmListFileName(1); }
     static Rec make(int i)
     {
@@ -343,6 +344,8 @@ protected:
         // file as it was or writes every line back as the file holds it
         std::vector<SubText> places{{0, L::text}, {0, 0}};
         places.insert(places.end(), L::subTexts.begin(), L::subTexts.end());
+        // the last value of a mark's last line (of the last mark, the file's last value)
+        places.push_back({L::lines - 1, int(lines[L::lines].count(','))});
         for (Harm h : kHarms)
             for (int m : {1, 2, 3})
                 for (const SubText& at : places) {

@@ -290,8 +290,14 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
         [&](ListMarkReading& in, BeamMarkRecord& m) { readBeamMark(in, m, taken, four); },
         [](const BeamMarkRecord& m) { return m.MarkName; });
     // a file in the older layout is written in the newer one, where a damaged mark's lines as the
-    // file holds them would not read as they did
-    r.olderKept = r.olderLayout && !r.kept.marks.empty();
+    // file holds them would not read as they did (a damaged mark is kept unless the end of the
+    // file cut it); a mark read whole from lines its writer does not write is written anew
+    if (r.olderLayout) {
+        r.olderKept = std::any_of(r.damaged.begin(), r.damaged.end(),
+                                  [&](int d) { return !(r.cut && d == r.inFile); });
+        if (!r.olderKept)
+            r.kept.marks.clear();
+    }
     r.kept.rewrite = r.mayRewrite();
     return r;
 }

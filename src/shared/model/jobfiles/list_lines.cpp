@@ -61,8 +61,16 @@ ListFileLines::ListFileLines(const QString& winPath)
             lines_.push_back(file_->lineInputRaw());
     } catch (const vb::Error&) {
     }
-    while (!lines_.empty() && vb::InputFile::isBlankLine(lines_.back()))
+    bool popped = false;
+    while (!lines_.empty() && vb::InputFile::isBlankLine(lines_.back())) {
         lines_.pop_back();
+        popped = true;
+    }
+    if (file_ && !lines_.empty()) {
+        const vb::InputFile::RawField rest = file_->restRaw();
+        if (popped || !rest.toString().isEmpty())
+            blankEnd_ = rest;
+    }
 }
 
 // List files repeat whole lines from mark to mark: a line split into targets before, byte for
@@ -208,13 +216,40 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
     return m;
 }
 
+bool ListFileLines::loneCrAfter(qsizetype i) const
+{
+    if (i + 1 >= size())
+        return false;
+    std::string_view line, next, both;
+    if (!lines_[size_t(i)].fileBytes(line) || !lines_[size_t(i + 1)].fileBytes(next)
+        || !vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(i + 1)]).fileBytes(both))
+        return false;
+    return both.size() == line.size() + 1 + next.size() && both[line.size()] == '\r';
+}
+
 QByteArray ListFileLines::bytesOf(qsizetype first, qsizetype last) const
 {
-    const vb::InputFile::RawField span = vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]);
+    return bytesOfSpan(vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]), true);
+}
+
+QByteArray ListFileLines::bytesToEnd(qsizetype first) const
+{
+    if (!blankEnd_)
+        return bytesOf(first, size() - 1);
+    // the blank lines hold their line ends, but for a last one without any
+    QByteArray out = bytesOfSpan(vb::InputFile::lineSpan(lines_[size_t(first)], *blankEnd_), false);
+    if (!out.endsWith('\r') && !out.endsWith('\n'))
+        out += "\r\n";
+    return out;
+}
+
+QByteArray ListFileLines::bytesOfSpan(const vb::InputFile::RawField& span, bool lineEnd)
+{
     std::string_view bytes;
     QByteArray out = span.fileBytes(bytes) ? QByteArray(bytes.data(), qsizetype(bytes.size()))
                                            : vb::toCp932(span.toString());
-    out += "\r\n";
+    if (lineEnd)
+        out += "\r\n";
     return out;
 }
 

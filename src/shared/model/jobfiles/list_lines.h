@@ -9,6 +9,7 @@
 #include "platform/core/seqfile.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     QString line(qsizetype i) const { return lines_[size_t(i)].toString(); }
     // Line i's bytes as the file holds them, without its line end.
     QByteArray bytes(qsizetype i) const;
+    // Line i ends with a CR alone, which no writer writes nor an editor makes, and line i + 1
+    // follows it.
+    bool loneCrAfter(qsizetype i) const;
     // Line i holds only blanks.
     bool blank(qsizetype i) const { return vb::InputFile::isBlankLine(lines_[size_t(i)]); }
     // ListLine_Split of line i; the values stay until the next split.
@@ -94,6 +98,10 @@ public:
     int ownLinesAfterOpenText() const { return ownAfterOpen_; }
     // Lines first to last as the file holds them, line ends between them included, and CR LF.
     QByteArray bytesOf(qsizetype first, qsizetype last) const;
+    // The file goes on after its last line's line end: blank lines, which size() leaves out.
+    bool blankLinesAtEnd() const { return blankEnd_.has_value(); }
+    // Lines `first` to the end of the file as bytesOf gives them, the blank lines at its end included.
+    QByteArray bytesToEnd(qsizetype first) const;
     // The same as a text, without the last line end.
     QString textOf(qsizetype first, qsizetype last) const
     {
@@ -101,9 +109,13 @@ public:
     }
 
 private:
+    // The span's bytes as the file holds them (CR LF after them where lineEnd).
+    static QByteArray bytesOfSpan(const vb::InputFile::RawField& span, bool lineEnd);
     struct SplitMemo;
     std::unique_ptr<vb::InputFile> file_;
     std::vector<vb::InputFile::RawField> lines_;
+    // after the last line, where the file goes on after its line end: the rest of the file
+    std::optional<vb::InputFile::RawField> blankEnd_;
     ListLineValues values_;
     std::unique_ptr<SplitMemo> memo_;   // lines split into targets, by their bytes
     bool joinOpenTexts_ = false;

@@ -181,6 +181,11 @@ bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& v
     QString joined;     // the lines after it, joined
     bool inText = false;   // the line before ended within a text that holds a quote
     for (qsizetype j = from; j < lines_.size() && j - from < kMostLines; ++j) {
+        // a blank line is passed over between values, but no text runs on over one (else the
+        // line after it, which a save writes whole where the end of the file cut it, would
+        // read as the cut text's rest once saved)
+        if (lines_.blank(j) && inText)
+            return false;
         if (lines_.blank(j))
             continue;
         QString line = lines_.line(j);
@@ -204,12 +209,14 @@ bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& v
         if (c.skippedAt >= 0 && !cutHere)
             return false;
         // a line break where a comma stood (withinValue: within the value the second line goes
-        // on with, where that line holds the values of none of the list's lines)
+        // on with, where that line holds the values of none of the list's lines, or a lone CR
+        // parts the two)
         if (!joined.isEmpty() && !inText && !joined.trimmed().endsWith(QLatin1Char(','))
             && !line.trimmed().startsWith(QLatin1Char(','))) {
             if (!withinValue || parts != 1)
                 joined += QLatin1Char(',');
-            else if (std::find(counts_.begin(), counts_.end(), int(c.values)) != counts_.end())
+            else if (std::find(counts_.begin(), counts_.end(), int(c.values)) != counts_.end()
+                     && !(j == from + 1 && lines_.loneCrAfter(from)))
                 return false;
         }
         joined += line;

@@ -98,6 +98,27 @@ template <class Rec> struct ListKept {
     }
 };
 
+// The kept marks as they stand once the reading's marks were changed (an older form upgraded, the
+// form a window holds them in): `read` the marks as read, `changed` the same marks changed. Each
+// kept mark takes its mark's changed record, and counts again the marks before it that read alike
+// now (two marks a change made alike go back each to its own lines).
+template <class Rec> void ListKept_AsChanged(ListKept<Rec>& kept, const std::vector<Rec>& read, const std::vector<Rec>& changed)
+{
+    size_t at = 0;
+    for (ListKeptMark<Rec>& k : kept.marks) {
+        // its mark: the one as read that it is, with as many alike before it
+        for (; at < read.size() && at < changed.size(); ++at)
+            if (read[at] == k.asRead
+                && std::count(read.begin(), read.begin() + qsizetype(at), read[at]) == k.alike)
+                break;
+        if (at >= read.size() || at >= changed.size())
+            return;
+        k.asRead = changed[at];
+        k.alike = int(std::count(changed.begin(), changed.begin() + qsizetype(at), changed[at]));
+        ++at;
+    }
+}
+
 // The kept marks as a write takes them, record by record in the order written: the lines of a
 // record that is one of them unchanged, each given once and to its own mark, the marks that
 // read alike matched in file order; null for any other record.
@@ -164,10 +185,14 @@ public:
     qsizetype nextValuesAsLineOf(qsizetype want);
     // The blank lines after the mark, which no writer writes, are its own: its lines go back with
     // them as the file holds them (a line of it that runs on on the next line stays parted so).
+    // So are the blank lines the file ends with after the last mark (a lone CR after its last
+    // value is such a line end and a blank line).
     void takeBlankLinesAfter()
     {
         for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
             otherBreaks_ = true;
+        toEnd_ = next_ >= lines_.size() && lines_.blankLinesAtEnd();
+        otherBreaks_ = otherBreaks_ || toEnd_;
     }
     // The record read is not what its writer writes for these lines (a write would write them
     // otherwise): they go back as the file holds them while the record is unchanged.
@@ -221,7 +246,7 @@ public:
     qsizetype lineValues() const { return lineValues_; }
     qsizetype next() const { return next_; }
     // The mark's lines as the file holds them.
-    QByteArray bytes() const { return lines_.bytesOf(first_, next_ - 1); }
+    QByteArray bytes() const { return toEnd_ ? lines_.bytesToEnd(first_) : lines_.bytesOf(first_, next_ - 1); }
     // The values not read, by the names of the mark's values in order; none: a line as a whole.
     QStringList fieldNames(std::span<const QString> names) const;
 
@@ -237,6 +262,7 @@ private:
     // with is that text's.
     bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false);
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
+    bool toEnd_ = false;   // the mark's lines run to the end of the file, blank lines after them taken
     qsizetype lineValues_ = 0;
     // Whole lines from `from` on, joined where a line break stands for a comma or beside one,
     // whose values make exactly `want` (each a text its writer writes back): their values, and
