@@ -73,6 +73,113 @@ protected:
         r.files.erase(changed);
         return r;
     }
+    // Each case's bar with each of these diameters writes no row, in each calculation: every file
+    // is that of the job whose bar has no diameter, the bar's row written with a diameter is gone,
+    // the calculations that read the value name it (but "0"), and no row of any sheet keeps a
+    // bar's length or count without a diameter.
+    void expectNoBarRow(std::initializer_list<const char*> diameters, bool withBeam)
+    {
+        using Beam = qrt95::BeamMarkRecord;
+        const auto cftValue = [](int item) {
+            return [item](const QString& v) {
+                auto marks = qrt95::CftList_Read().marks;
+                ASSERT_FALSE(marks.empty());
+                marks.front().item(item) = v;
+                ASSERT_TRUE(qrt95::CftListFile_Write(marks, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
+            };
+        };
+        const auto dksBars = [](const QString& v) {
+            auto marks = qrt95::DksList_Read().marks;
+            ASSERT_FALSE(marks.empty());
+            marks.front().v(qrt95::DKSVhon) = QStringLiteral("4");
+            marks.front().v(qrt95::DKSVkei) = v;
+            ASSERT_TRUE(qrt95::DksListFile_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+        };
+        struct Case {
+            const char* what;
+            QString changed;
+            std::function<void(const QString& value)> set;
+            Sheet sheet;   // where its bar row stands
+            int named;     // the calculations that read it and name a damaged one
+        };
+        std::vector<Case> cases = {
+            {"column main bars", "CLMlist01.d8e", [](const QString& v) { writeList(1, {{"C1", "12", v}}); }, {qrt95::COLM, 1}, 2},
+            {"wall vertical bars", "Walllist.d8e",
+             [](const QString& v) {
+                 setListValue<qrt95::WallListRecord>([] { return qrt95::WallList_Read(); },
+                                                     [](const std::vector<qrt95::WallListRecord>& m) { return qrt95::WallList_Write(m, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok(); },
+                                                     qrt95::WallList_Read().marks.front().Key, &qrt95::WallListRecord::Key,
+                                                     &qrt95::WallListRecord::VKei, v);
+             },
+             {qrt95::WALL, 1}, 2},
+            {"stair step bars", "KDNlist.d8e",
+             [](const QString& v) {
+                 setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
+                                                 [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
+                                                 QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanKei, v);
+             },
+             {qrt95::STEP, 2}, 1},
+            {"isolated footing vertical bars", "DKSlist.d8e", dksBars, {qrt95::KISO, 0}, 1},
+            {"strip footing short-side bars", "CFTlist.d8e", cftValue(qrt95::CFTtankei), {qrt95::KISO, 0}, 1},
+        };
+        if (withBeam)   // (a beam's main bars take "D" as the join of two diameters)
+            cases.insert(cases.begin() + 2, {"beam top bars", "BEMlist02.d8e",
+                                             [](const QString& v) {
+                                                 for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei})
+                                                     setBeamValue(2, "G1", f, v);
+                                             },
+                                             {qrt95::BEAM, 1}, 2});
+        // the rows of the bar where it has a diameter of its own, D25, which no other bar of the job has
+        const auto barRows = [](const Sheet& s) {
+            int n = 0;
+            for (const qrt95::SheetRow& r : workingRows(s.kind, s.nn))
+                n += r.T_Kei == 25 ? 1 : 0;
+            return n;
+        };
+        const qrt95::JobSettings settings = qrt95::jobSettings();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const auto run = [&](const QString& dia, int* rows) {
+                qrt95::jobSettings() = settings;
+                writeJob();
+                c.set(dia);
+                const Run r = runChain(c.changed, {19, 20, 21, 22, 23, 24});
+                *rows = barRows(c.sheet);
+                return r;
+            };
+            int withBar = 0, none = 0;
+            run(QStringLiteral("25"), &withBar);
+            const Run noDiameter = run(QString(), &none);
+            EXPECT_GT(withBar, 0);
+            EXPECT_EQ(none, 0);
+            for (const char* dia : diameters) {
+                SCOPED_TRACE(dia);
+                int rows = 0;
+                const bool named = QString::fromLatin1(dia) != QStringLiteral("0");
+                if (named)
+                    for (int k = 0; k < c.named; ++k)
+                        testsupport::dialogs().answer(vbui::vbOK);
+                const Run damaged = run(QString::fromLatin1(dia), &rows);
+                EXPECT_EQ(testsupport::dialogs().pending(), 0);
+                EXPECT_EQ(int(damaged.named.size()), named ? c.named : 0);
+                EXPECT_EQ(rows, none);
+                EXPECT_EQ(damaged.files.size(), noDiameter.files.size());
+                for (const auto& [name, bytes] : damaged.files) {
+                    const auto it = noDiameter.files.find(name);
+                    ASSERT_NE(it, noDiameter.files.end()) << name.toStdString();
+                    if (bytes != it->second) {
+                        ADD_FAILURE() << name.toStdString() << " differs from the file of no diameter";
+                        testsupport::writeBytes(QStringLiteral("/tmp/nd_damaged_") + name, bytes);
+                        testsupport::writeBytes(QStringLiteral("/tmp/nd_none_") + name, it->second);
+                    }
+                }
+                for (const Sheet& s : kSheets)
+                    for (const qrt95::SheetRow& r : workingRows(s.kind, s.nn))
+                        EXPECT_FALSE(r.T_Kei == 0 && (!r.T_NagaSiki.isEmpty() || !r.T_HonSiki.isEmpty()))
+                            << qrt95::BuiKind_Key(s.kind).toStdString() << s.nn << " " << r.T_MeiSyo.toStdString();
+            }
+        }
+    }
 };
 
 // One job, each damaged value in turn: the first, a middle and the last floor's storey height, a
@@ -200,200 +307,12 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
 // keeps a bar's length or count without a diameter.
 TEST_F(DamagedValuesChain, ABarWithoutADiameterWritesNoRowInAnyCalculation)
 {
-    using Beam = qrt95::BeamMarkRecord;
-    const auto cftValue = [](int item) {
-        return [item](const QString& v) {
-            auto marks = qrt95::CftList_Read().marks;
-            ASSERT_FALSE(marks.empty());
-            marks.front().item(item) = v;
-            ASSERT_TRUE(qrt95::CftListFile_Write(marks, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
-        };
-    };
-    const auto dksBars = [](const QString& v) {
-        auto marks = qrt95::DksList_Read().marks;
-        ASSERT_FALSE(marks.empty());
-        marks.front().v(qrt95::DKSVhon) = QStringLiteral("4");
-        marks.front().v(qrt95::DKSVkei) = v;
-        ASSERT_TRUE(qrt95::DksListFile_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
-    };
-    const struct Case {
-        const char* what;
-        QString changed;
-        std::function<void(const QString& value)> set;
-        Sheet sheet;   // where its bar row stands
-        int named;     // the calculations that read it and name a damaged one
-    } cases[] = {
-        {"column main bars", "CLMlist01.d8e", [](const QString& v) { writeList(1, {{"C1", "12", v}}); }, {qrt95::COLM, 1}, 2},
-        {"wall vertical bars", "Walllist.d8e",
-         [](const QString& v) {
-             setListValue<qrt95::WallListRecord>([] { return qrt95::WallList_Read(); },
-                                                 [](const std::vector<qrt95::WallListRecord>& m) { return qrt95::WallList_Write(m, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok(); },
-                                                 qrt95::WallList_Read().marks.front().Key, &qrt95::WallListRecord::Key,
-                                                 &qrt95::WallListRecord::VKei, v);
-         },
-         {qrt95::WALL, 1}, 2},
-        {"beam top bars", "BEMlist02.d8e",
-         [](const QString& v) {
-             for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei})
-                 setBeamValue(2, "G1", f, v);
-         },
-         {qrt95::BEAM, 1}, 2},
-        {"stair step bars", "KDNlist.d8e",
-         [](const QString& v) {
-             setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
-                                             [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
-                                             QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanKei, v);
-         },
-         {qrt95::STEP, 2}, 1},
-        {"isolated footing vertical bars", "DKSlist.d8e", dksBars, {qrt95::KISO, 0}, 1},
-        {"strip footing short-side bars", "CFTlist.d8e", cftValue(qrt95::CFTtankei), {qrt95::KISO, 0}, 1},
-    };
-    // the rows of the bar where it has a diameter of its own, D25, which no other bar of the job has
-    const auto barRows = [](const Sheet& s) {
-        int n = 0;
-        for (const qrt95::SheetRow& r : workingRows(s.kind, s.nn))
-            n += r.T_Kei == 25 ? 1 : 0;
-        return n;
-    };
-    const qrt95::JobSettings settings = qrt95::jobSettings();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto run = [&](const QString& dia, int* rows) {
-            qrt95::jobSettings() = settings;
-            writeJob();
-            c.set(dia);
-            const Run r = runChain(c.changed, {19, 20, 21, 22, 23, 24});
-            *rows = barRows(c.sheet);
-            return r;
-        };
-        int withBar = 0, none = 0;
-        run(QStringLiteral("25"), &withBar);
-        const Run noDiameter = run(QString(), &none);
-        EXPECT_GT(withBar, 0);
-        EXPECT_EQ(none, 0);
-        for (const char* dia : {"0", "1e3", "&H10", "12345678"}) {
-            SCOPED_TRACE(dia);
-            int rows = 0;
-            const bool named = QString::fromLatin1(dia) != QStringLiteral("0");
-            if (named)
-                for (int k = 0; k < c.named; ++k)
-                    testsupport::dialogs().answer(vbui::vbOK);
-            const Run damaged = run(QString::fromLatin1(dia), &rows);
-            EXPECT_EQ(testsupport::dialogs().pending(), 0);
-            EXPECT_EQ(int(damaged.named.size()), named ? c.named : 0);
-            EXPECT_EQ(rows, none);
-            EXPECT_EQ(damaged.files.size(), noDiameter.files.size());
-            for (const auto& [name, bytes] : damaged.files) {
-                const auto it = noDiameter.files.find(name);
-                ASSERT_NE(it, noDiameter.files.end()) << name.toStdString();
-                if (bytes != it->second) {
-                    ADD_FAILURE() << name.toStdString() << " differs from the file of no diameter";
-                    testsupport::writeBytes(QStringLiteral("/tmp/nd_damaged_") + name, bytes);
-                    testsupport::writeBytes(QStringLiteral("/tmp/nd_none_") + name, it->second);
-                }
-            }
-            for (const Sheet& s : kSheets)
-                for (const qrt95::SheetRow& r : workingRows(s.kind, s.nn))
-                    EXPECT_FALSE(r.T_Kei == 0 && (!r.T_NagaSiki.isEmpty() || !r.T_HonSiki.isEmpty()))
-                        << qrt95::BuiKind_Key(s.kind).toStdString() << s.nn << " " << r.T_MeiSyo.toStdString();
-        }
-    }
+    expectNoBarRow({"0", "1e3", "&H10", "12345678"}, true);
 }
 
 TEST_F(DamagedValuesChain, ABarDiameterWithADThatNoEntryWritesWritesNoRow)
 {
-    using Beam = qrt95::BeamMarkRecord;
-    const auto cftValue = [](int item) {
-        return [item](const QString& v) {
-            auto marks = qrt95::CftList_Read().marks;
-            ASSERT_FALSE(marks.empty());
-            marks.front().item(item) = v;
-            ASSERT_TRUE(qrt95::CftListFile_Write(marks, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
-        };
-    };
-    const auto dksBars = [](const QString& v) {
-        auto marks = qrt95::DksList_Read().marks;
-        ASSERT_FALSE(marks.empty());
-        marks.front().v(qrt95::DKSVhon) = QStringLiteral("4");
-        marks.front().v(qrt95::DKSVkei) = v;
-        ASSERT_TRUE(qrt95::DksListFile_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
-    };
-    const struct Case {
-        const char* what;
-        QString changed;
-        std::function<void(const QString& value)> set;
-        Sheet sheet;   // where its bar row stands
-        int named;     // the calculations that read it and name a damaged one
-    } cases[] = {
-        {"column main bars", "CLMlist01.d8e", [](const QString& v) { writeList(1, {{"C1", "12", v}}); }, {qrt95::COLM, 1}, 2},
-        {"wall vertical bars", "Walllist.d8e",
-         [](const QString& v) {
-             setListValue<qrt95::WallListRecord>([] { return qrt95::WallList_Read(); },
-                                                 [](const std::vector<qrt95::WallListRecord>& m) { return qrt95::WallList_Write(m, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok(); },
-                                                 qrt95::WallList_Read().marks.front().Key, &qrt95::WallListRecord::Key,
-                                                 &qrt95::WallListRecord::VKei, v);
-         },
-         {qrt95::WALL, 1}, 2},
-        {"stair step bars", "KDNlist.d8e",
-         [](const QString& v) {
-             setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
-                                             [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
-                                             QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanKei, v);
-         },
-         {qrt95::STEP, 2}, 1},
-        {"isolated footing vertical bars", "DKSlist.d8e", dksBars, {qrt95::KISO, 0}, 1},
-        {"strip footing short-side bars", "CFTlist.d8e", cftValue(qrt95::CFTtankei), {qrt95::KISO, 0}, 1},
-    };
-    // the rows of the bar where it has a diameter of its own, D25, which no other bar of the job has
-    const auto barRows = [](const Sheet& s) {
-        int n = 0;
-        for (const qrt95::SheetRow& r : workingRows(s.kind, s.nn))
-            n += r.T_Kei == 25 ? 1 : 0;
-        return n;
-    };
-    const qrt95::JobSettings settings = qrt95::jobSettings();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto run = [&](const QString& dia, int* rows) {
-            qrt95::jobSettings() = settings;
-            writeJob();
-            c.set(dia);
-            const Run r = runChain(c.changed, {19, 20, 21, 22, 23, 24});
-            *rows = barRows(c.sheet);
-            return r;
-        };
-        int withBar = 0, none = 0;
-        run(QStringLiteral("25"), &withBar);
-        const Run noDiameter = run(QString(), &none);
-        EXPECT_GT(withBar, 0);
-        EXPECT_EQ(none, 0);
-        for (const char* dia : {"3D3", "1D999"}) {
-            SCOPED_TRACE(dia);
-            int rows = 0;
-            const bool named = QString::fromLatin1(dia) != QStringLiteral("0");
-            if (named)
-                for (int k = 0; k < c.named; ++k)
-                    testsupport::dialogs().answer(vbui::vbOK);
-            const Run damaged = run(QString::fromLatin1(dia), &rows);
-            EXPECT_EQ(testsupport::dialogs().pending(), 0);
-            EXPECT_EQ(int(damaged.named.size()), named ? c.named : 0);
-            EXPECT_EQ(rows, none);
-            EXPECT_EQ(damaged.files.size(), noDiameter.files.size());
-            for (const auto& [name, bytes] : damaged.files) {
-                const auto it = noDiameter.files.find(name);
-                ASSERT_NE(it, noDiameter.files.end()) << name.toStdString();
-                if (bytes != it->second) {
-                    ADD_FAILURE() << name.toStdString() << " differs from the file of no diameter";
-                    testsupport::writeBytes(QStringLiteral("/tmp/nd_damaged_") + name, bytes);
-                    testsupport::writeBytes(QStringLiteral("/tmp/nd_none_") + name, it->second);
-                }
-            }
-            for (const Sheet& s : kSheets)
-                for (const qrt95::SheetRow& r : workingRows(s.kind, s.nn))
-                    EXPECT_FALSE(r.T_Kei == 0 && (!r.T_NagaSiki.isEmpty() || !r.T_HonSiki.isEmpty()))
-                        << qrt95::BuiKind_Key(s.kind).toStdString() << s.nn << " " << r.T_MeiSyo.toStdString();
-        }
-    }
+    expectNoBarRow({"3D3", "1D999"}, false);
 }
 
 // A stored count the calculations count as a number other than 0 ("12*5" as 12): its files are
