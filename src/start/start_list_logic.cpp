@@ -92,6 +92,8 @@ OpenResult openJobRow(int row, int topRow)
         qrt95::Tytle_Read(c.DriveInUse + c.KojiFolder + qrt95::TytleFileName(), c.KojiMei, c.SekiDay, step, scale);
         c.SinkouStep = step;
         qrt95::planView().ZuScale = scale;
+        // what a rewrite cut off (the program killed during a save) left in the job folder
+        vb::RemoveTempLeftovers(c.DriveInUse + c.KojiFolder.chopped(1));
         qrt95::StrStop_Read();
     } catch (const vb::Error&) {
         c.KojiMei.clear();

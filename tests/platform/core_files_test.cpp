@@ -34,6 +34,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1234,6 +1235,41 @@ TEST_F(VbPath, TemporaryFilesOfInterruptedWritesAreRecognisedSkippedAndRemoved)
     RmDir("C:\\Data\\d8e_001_a");
     EXPECT_FALSE(DirExists("C:\\Data\\d8e_001_a"));
     EXPECT_EQ(outsideRoot(), QStringList{"drives"});
+}
+
+// A write cut off (the program killed during a save) holds no lock on its temporary file any
+// more: the next clean-up takes it once it is a minute old, and leaves one a write still holds.
+TEST_F(VbPath, TemporaryFilesNoWriteHoldsGoAfterAMinute)
+{
+    put("C/Data/d8e_001_a/tytle.d8e", "t");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    struct Leftover { QString name; qint64 ageSecs; bool held; bool goes; } leftovers[] = {
+        {"~frameqs-tmp-cut001.tmp", 120, false, true},
+        {"~frameqs-tmp-held01.tmp", 120, true, false},
+        {"~frameqs-tmp-young1.tmp", 5, false, false},
+        {"~frameqs-tmp-oldhld.tmp", 3600, true, true},   // an hour: no write takes that long
+    };
+    std::vector<int> held;
+    for (const Leftover& l : leftovers) {
+        const QString path = local("C/Data/d8e_001_a/" + l.name);
+        put("C/Data/d8e_001_a/" + l.name, "partial");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(now.addSecs(-l.ageSecs), QFileDevice::FileModificationTime));
+        f.close();
+        if (l.held) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            held.push_back(fd);
+        }
+    }
+    EXPECT_EQ(RemoveTempLeftovers("C:\\Data"), 2);
+    for (const Leftover& l : leftovers)
+        EXPECT_EQ(QFile::exists(local("C/Data/d8e_001_a/" + l.name)), !l.goes) << l.name.toStdString();
+    EXPECT_TRUE(QFile::exists(local("C/Data/d8e_001_a/tytle.d8e")));
+    for (const int fd : held)
+        ::close(fd);
 }
 
 // One listing stands for Dir(folder & "\*", vbDirectory) and a DirExists of each name, also for

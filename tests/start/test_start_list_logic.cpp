@@ -7,6 +7,8 @@
 
 #include "platform/core/folder_listing.h"
 
+#include <QDateTime>
+
 using namespace starttest;
 
 namespace {
@@ -78,6 +80,26 @@ TEST(StartListLogic, OpeningARowReadsTheTitleOrStartsANewJob)
     EXPECT_TRUE(vb::FileExists(job + QStringLiteral("\\StrStop.d8e")));
 
     EXPECT_EQ(start::openJobRow(0, 0), start::OpenResult::Failed);
+}
+
+// A save cut off by a kill leaves a temporary file in the job folder; opening the job takes it
+// away, the job's own files stay.
+TEST(StartListLogic, OpeningAJobClearsWhatACutOffSaveLeft)
+{
+    ListRoot root;
+    const QString job = makeJob(3, QStringLiteral("三"));
+    root.scan();
+    const QString leftover = vb::mapPath(job + QStringLiteral("\\~frameqs-tmp-Kill01.tmp"));
+    {
+        QFile f(leftover);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"W1\",\"2");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(start::openJobRow(3, 1), start::OpenResult::Board);
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(vb::FileExists(job + QStringLiteral("\\tytle.d8e")));
 }
 
 TEST(StartListLogic, CopySkipsTakenNumbersAndStopsPastTheLastOne)

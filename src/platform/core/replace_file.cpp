@@ -23,6 +23,7 @@
 #include <utility>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,10 @@ const QString kOldCopyPrefix = QStringLiteral(".frameqs-copy-");
 
 // A temporary file of a write still under way is younger than this.
 constexpr qint64 kLeftoverAgeSecs = 10 * 60;
+// A write under way holds a lock on its temporary file; one nobody holds was left by a write that
+// was cut off (the program killed, the machine stopped) once it is older than this (the lock is
+// taken just after the file is made, and let go just before its rename).
+constexpr qint64 kUnlockedLeftoverAgeSecs = 60;
 
 // The process's umask, read once (reading it means setting it, which is not safe to do while
 // another thread creates files).
@@ -105,6 +110,9 @@ public:
         }
         if (fd_ < 0)
             throw Error(ErrPermission);
+        // tells a later clean-up that this file's write is still under way (a file system without
+        // locks leaves it to the age alone)
+        ::flock(fd_, LOCK_EX | LOCK_NB);
     }
     ~TempFile()
     {
@@ -319,15 +327,35 @@ QStringList leftoverNames(const QString& folder)
     return out;
 }
 
-// Removes those of the named files of a local folder last written before `before`.
-int removeOld(const QString& folder, const QStringList& names, const QDateTime& before)
+// Removes the file at a local path if no write holds its lock; false when one does, the file
+// system takes no locks or it cannot be removed.
+bool removeUnlocked(const QString& path)
+{
+    const QByteArray local = QFile::encodeName(path);
+    const int fd = ::open(local.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool removed = free && ::unlink(local.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+// Removes those of the named files of a local folder that were left by a write cut off: those
+// last written before `before`, and those last written before `unlockedBefore` that no write
+// holds.
+int removeOld(const QString& folder, const QStringList& names, const QDateTime& before,
+              const QDateTime& unlockedBefore)
 {
     int removed = 0;
     for (const QString& n : names) {
         const QFileInfo fi(folder + QLatin1Char('/') + n);
-        if (fi.isSymLink() || fi.isDir() || !fi.exists() || fi.lastModified().toUTC() > before)
+        if (fi.isSymLink() || fi.isDir() || !fi.exists())
             continue;
-        if (QFile::remove(fi.filePath()))
+        const QDateTime written = fi.lastModified().toUTC();
+        if (written > unlockedBefore)
+            continue;
+        if (written <= before ? QFile::remove(fi.filePath()) : removeUnlocked(fi.filePath()))
             ++removed;
     }
     if (removed > 0)
@@ -341,13 +369,14 @@ int RemoveTempLeftovers(const FolderListing& listing)
 {
     if (listing.local.isEmpty())
         return 0;
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSecs);
-    int removed = removeOld(listing.local, listing.leftovers, before);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime before = now.addSecs(-kLeftoverAgeSecs), unlockedBefore = now.addSecs(-kUnlockedLeftoverAgeSecs);
+    int removed = removeOld(listing.local, listing.leftovers, before, unlockedBefore);
     for (const FolderEntry& e : listing.entries) {
         if (!e.isDir || e.isLink)
             continue;
         const QString sub = listing.local + QLatin1Char('/') + e.name;
-        removed += removeOld(sub, leftoverNames(sub), before);
+        removed += removeOld(sub, leftoverNames(sub), before, unlockedBefore);
     }
     return removed;
 }

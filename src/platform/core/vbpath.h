@@ -53,8 +53,9 @@ void CopyFolderFiles(const QString& src, const QString& dst, bool overwrite = fa
 // A temporary file name of the file layer ("~frameqs-tmp-….tmp"): what a rewrite or
 // copy cut off on a file system without unnamed temporary files leaves behind.
 bool IsTempLeftover(const QString& fileName);
-// Removes such files from a folder and its sub-folders when older than a few minutes
-// (a younger one may belong to a write still under way); returns how many went.
+// Removes such files from a folder and its sub-folders when no write under way holds them (the
+// lock a write takes on its temporary file) and they are older than a minute, or when older than
+// ten minutes whatever holds them; returns how many went.
 // A missing folder or a bad path removes nothing.
 int RemoveTempLeftovers(const QString& winFolder);
 
