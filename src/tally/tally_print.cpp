@@ -333,6 +333,9 @@ namespace tally {
 namespace {
 constexpr double kEdgeEps = 1e-6;
 constexpr double kFigurePad = 0.2;   // a widened figure stands this far right of its column's rule
+// A figure whose field starts left of its column's rule, or just right of it, still keeps this
+// clear of the rule, so that it never runs into the figure of the column before.
+constexpr double kFigureClear = 0.1;
 } // namespace
 
 PrintColumns::PrintColumns(std::vector<double> edges) : e_(std::move(edges)), extra_(e_.size(), 0.0) {}
@@ -350,7 +353,7 @@ void PrintColumns::fit(double start, double end, double textW)
     if (e_.size() < 2)
         return;
     const int k = colOf((start + end) / 2);
-    const double allowed = std::min(start, e_[size_t(k)] + kFigurePad);
+    const double allowed = std::max(std::min(start, e_[size_t(k)] + kFigurePad), e_[size_t(k)] + kFigureClear);
     extra_[size_t(k)] = std::max(extra_[size_t(k)], allowed - (end - textW));
 }
 

@@ -143,9 +143,10 @@ struct PrintFigure {
     bool bold = false;
 };
 
-// A printed table's columns in units c, widened so that no figure is cut: a figure that would
-// start left of both its field and its column's left rule widens its column by what it lacks,
-// and every x right of that column moves along.
+// A printed table's columns in units c, widened so that no figure is cut or runs into its
+// neighbour: a figure that would start left of both its field and its column's left rule, or
+// within a tenth of a unit of that rule, widens its column by what it lacks, and every x right
+// of that column moves along.
 class PrintColumns {
 public:
     PrintColumns() = default;

@@ -179,6 +179,47 @@ TEST_F(TallyPrintWindow, EveryTallyPrintsItsFigures)
     EXPECT_TRUE(pdfText(pdfs().last()).contains("鉄筋 層別径別 集計表"));
 }
 
+// Eight-digit weights and areas, six-digit joint and anchorage counts on every tab: each printed
+// figure stands whole inside its cell, clear of its rules, so no two figures run together.
+TEST_F(TallyPrintWindow, EveryFigureOfEveryTabStandsWholeInsideItsCell)
+{
+    static const int16_t dias[] = {10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    for (const int kind : {KISO, COLM, BEAM, SLAB}) {
+        QVector<SheetRow> rows;
+        SheetRow c;
+        c.C_MeiSyo = "C1";
+        c.C_ConcVol = vb::CCur(12345678.91);
+        c.C_HeimenKata = vb::CCur(23456789.12);
+        c.C_KyokumenKata = vb::CCur(3456789.12);
+        c.C_DeckKata = vb::CCur(4567891.23);
+        c.StGr_MensekiKei = vb::CCur(5678912.34);
+        c.KisoSuteM2 = c.DomaSuteM2 = 5678912.f;
+        c.KisoJariM3 = c.DomaJariM3 = 567891.f;
+        rows.push_back(c);
+        for (const int16_t d : dias) {
+            SheetRow b = bar("主筋", d, 5000000.5);
+            b.T_NagaSiki = "1.00k200000";   // six-digit anchorage count
+            b.T_TugiteKasyo = vb::CCur(200000);
+            rows.push_back(b);
+        }
+        SheetRow spr = bar("HOOP SPR", 13, 5000000.5);
+        spr.T_TugiteKasyo = vb::CCur(200000);
+        rows.push_back(spr);
+        SheetRow urb = bar("URB", 13, 5000000.5);
+        urb.T_TugiteKasyo = vb::CCur(200000);
+        rows.push_back(urb);
+        writeSheet(kind, 1, rows);
+        writeSheet(kind, 2, rows);
+    }
+    ASSERT_NE(openTally(), nullptr);
+    for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
+        printTab(tab);
+        const QVector<vbui::Primitive> prims = page.primitives();
+        const QStringList faults = tallyprint::figuresOutsideTheirCells(page, prims, 0.08);
+        EXPECT_TRUE(faults.isEmpty()) << "tab " << tab << ":\n" << faults.join("\n").toStdString();
+    }
+}
+
 // A remark typed into a tab's box prints under that tab's tally, the structure comparison's too.
 TEST_F(TallyPrintWindow, ATypedRemarkPrintsUnderItsTally)
 {
