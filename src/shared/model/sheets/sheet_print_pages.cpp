@@ -76,20 +76,15 @@ QString Str_RightIn(const QString& text, int k)
     return (QString(k, QLatin1Char(' ')) + text).right(k);
 }
 
-QString Fmt_RightIn(vb::Currency value, const QString& pattern, int k)
+QString Figure_RightIn(const QString& formatted, int k)
 {
-    return Str_RightIn(vb::Format(value, pattern), k);
+    QString s = formatted;
+    while (s.size() > k && s.size() > 1
+           && (s[0] == QLatin1Char(' ') || (s[0] == QLatin1Char('0') && s[1].isDigit())))
+        s.remove(0, 1);
+    return s.size() >= k ? s : Str_RightIn(s, k);
 }
 
-QString Fmt_RightIn(double value, const QString& pattern, int k)
-{
-    return Str_RightIn(vb::Format(value, pattern), k);
-}
-
-QString Fmt_RightIn(float value, const QString& pattern, int k)
-{
-    return Str_RightIn(vb::Format(value, pattern), k);
-}
 
 // ---- concrete and formwork sheet ----
 

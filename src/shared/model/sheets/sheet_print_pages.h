@@ -45,10 +45,10 @@ QString SheetBanner_Text(const QDateTime& at);
 // k blanks and then the text, of which the last k characters: a longer text loses
 // its leading characters.
 QString Str_RightIn(const QString& text, int k);
-// A number in a format pattern ("#####0.00", "###", "0#.000" ...), right-aligned in k characters.
-QString Fmt_RightIn(vb::Currency value, const QString& pattern, int k);
-QString Fmt_RightIn(double value, const QString& pattern, int k);
-QString Fmt_RightIn(float value, const QString& pattern, int k);
+// A formatted figure right-aligned in k characters: leading zeros of the pattern ("0#.000") that
+// the field has no room for are left out; a significant digit never is, so a longer figure
+// comes back whole, longer than k (its printer narrows it).
+QString Figure_RightIn(const QString& formatted, int k);
 
 // ---- concrete and formwork sheet ----
 

@@ -1,5 +1,6 @@
 #include "shared/ui/sheetprint/rebar_totals_print.h"
 
+#include "platform/core/vb_runtime.h"
 #include "shared/model/sheets/sheet_print_pages.h"
 #include "shared/ui/sheetprint/sheet_page_frame.h"
 
@@ -122,9 +123,9 @@ void printBars(SheetPage& pg, const RebarDiaTotals& t, double y, double dx)
 {
     for (int i = 0; i < kRebarSpiralCount; ++i) {
         if (t.SPR[size_t(i)].raw() != 0)
-            pg.text(xi(i) + dx, y, Fmt_RightIn(t.SPR[size_t(i)], kLen9, 9));
+            pg.figure(xi(i) + dx, y, vb::Format(t.SPR[size_t(i)], kLen9), 9);
         if (t.URB[size_t(i)].raw() != 0)
-            pg.text(kXU + xi(i) + dx, y, Fmt_RightIn(t.URB[size_t(i)], kLen9, 9));
+            pg.figure(kXU + xi(i) + dx, y, vb::Format(t.URB[size_t(i)], kLen9), 9);
     }
 }
 
@@ -132,7 +133,7 @@ void printMech(SheetPage& pg, const RebarDiaTotals& t, double y)
 {
     for (int j = 0; j < kRebarMechCount; ++j)
         if (t.MECH[size_t(j)].raw() != 0)
-            pg.text(kXK + 12 + j * kC, y, Fmt_RightIn(t.MECH[size_t(j)], kMech5, 5));
+            pg.figure(kXK + 12 + j * kC, y, vb::Format(t.MECH[size_t(j)], kMech5), 5);
 }
 
 } // namespace
@@ -155,11 +156,11 @@ void RebarJointRow_Print(SheetPage& pg, const RebarDiaTotals& t, double y, const
         const RebarJointCell c = RebarJointRow_Cell(t, i, kindName, L1);
         if (c.length) {
             pg.font(pg.FS - 1);
-            pg.text(xi(i) + 1, y, Fmt_RightIn(c.lengthValue, kLen9, 9));
+            pg.figure(xi(i) + 1, y, vb::Format(c.lengthValue, kLen9), 9);
         }
         if (c.joints) {
             pg.font(pg.FS - 2);
-            pg.text(xi(i) + 10, y, Fmt_RightIn(c.jointValue, kJnt6, 6));
+            pg.figure(xi(i) + 10, y, vb::Format(c.jointValue, kJnt6), 6);
         }
     }
 }
@@ -171,11 +172,11 @@ void RebarTotals_PrintPage(SheetPage& pg, const RebarDiaTotals& t, const QString
     for (int i = 0; i < kRebarDiaCount; ++i) {
         if (t.LEN[size_t(i)].raw() != 0) {
             pg.font(pg.FS - 1);
-            pg.text(xi(i) + 1, raw, Fmt_RightIn(t.LEN[size_t(i)], kLen9, 9));
+            pg.figure(xi(i) + 1, raw, vb::Format(t.LEN[size_t(i)], kLen9), 9);
         }
         if (t.JNT[size_t(i)].raw() != 0) {
             pg.font(pg.FS - 2);
-            pg.text(xi(i) + 10, raw, Fmt_RightIn(t.JNT[size_t(i)], kJnt6, 6));
+            pg.figure(xi(i) + 10, raw, vb::Format(t.JNT[size_t(i)], kJnt6), 6);
         }
     }
     pg.font(pg.FS - 1);

@@ -1,5 +1,6 @@
 #include "shared/ui/sheetprint/sheet_concform_print.h"
 
+#include "platform/core/vb_runtime.h"
 #include "platform/ui/surface.h"
 #include "shared/model/sheets/sheet_print_pages.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
@@ -72,23 +73,23 @@ void printRow(SheetPage& pg, const SheetRow& r, double y)
     if (!r.C_ConcSiki.isEmpty())
         pg.text(38, y, r.C_ConcSiki);
     if (r.C_ConcTi.raw() != 0)
-        pg.text(69.5, y, Fmt_RightIn(r.C_ConcTi, kMoney9, 9));
+        pg.figure(69.5, y, vb::Format(r.C_ConcTi, kMoney9), 9);
     if (r.C_ConcKasyo != 0)
-        pg.text(79.5, y, Fmt_RightIn(double(r.C_ConcKasyo), kCount3, 3));
+        pg.figure(79.5, y, vb::Format(double(r.C_ConcKasyo), kCount3), 3);
     if (r.C_ConcVol.raw() != 0)
-        pg.text(84, y, Fmt_RightIn(r.C_ConcVol, kMoney10, 10));
+        pg.figure(84, y, vb::Format(r.C_ConcVol, kMoney10), 10);
     if (!r.C_KataSiki.isEmpty())
         pg.text(96, y, r.C_KataSiki);
     if (r.C_KataTi.raw() != 0)
-        pg.text(126.3, y, Fmt_RightIn(r.C_KataTi, kMoney9, 9));
+        pg.figure(126.3, y, vb::Format(r.C_KataTi, kMoney9), 9);
     if (r.C_KataKasyo != 0)
-        pg.text(136.3, y, Fmt_RightIn(double(r.C_KataKasyo), kCount3, 3));
+        pg.figure(136.3, y, vb::Format(double(r.C_KataKasyo), kCount3), 3);
     if (r.C_HeimenKata.raw() != 0)
-        pg.text(141, y, Fmt_RightIn(r.C_HeimenKata, kMoney10, 10));
+        pg.figure(141, y, vb::Format(r.C_HeimenKata, kMoney10), 10);
     if (r.C_KyokumenKata.raw() != 0)
-        pg.text(153, y, Fmt_RightIn(r.C_KyokumenKata, kMoney10, 10));
+        pg.figure(153, y, vb::Format(r.C_KyokumenKata, kMoney10), 10);
     if (r.C_DeckKata.raw() != 0)
-        pg.text(165, y, Fmt_RightIn(r.C_DeckKata, kMoney10, 10));
+        pg.figure(165, y, vb::Format(r.C_DeckKata, kMoney10), 10);
 }
 
 void printTotals(SheetPage& pg, const ConcFormTotals& t, double y)
@@ -96,7 +97,7 @@ void printTotals(SheetPage& pg, const ConcFormTotals& t, double y)
     const std::pair<double, vb::Currency> cells[] = {{84, t.conc}, {141, t.plane}, {153, t.curved}, {165, t.deck}};
     for (const auto& [x, v] : cells)
         if (v.raw() != 0)
-            pg.text(x, y, Fmt_RightIn(v, kMoney10, 10));
+            pg.figure(x, y, vb::Format(v, kMoney10), 10);
 }
 
 void drawPage(SheetPage& pg, int16_t kind, int16_t floor, int16_t page, int16_t lastRow,

@@ -1,5 +1,6 @@
 #include "shared/ui/sheetprint/sheet_gravel_print.h"
 
+#include "platform/core/vb_runtime.h"
 #include "platform/ui/surface.h"
 #include "shared/model/sheets/sheet_print_pages.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
@@ -87,19 +88,19 @@ void printRow(SheetPage& pg, const SheetRow& row, SubBaseSet set, double y)
     if (!row.StGr_Siki.isEmpty())
         pg.text(37, y, row.StGr_Siki);
     if (row.StGr_Menseki != 0)
-        pg.text(68, y, Fmt_RightIn(row.StGr_Menseki, kArea, 8));
+        pg.figure(68, y, vb::Format(row.StGr_Menseki, kArea), 8);
     if (row.StGr_Kasyo != 0)
-        pg.text(77, y, Fmt_RightIn(double(row.StGr_Kasyo), QStringLiteral("###"), 3));
+        pg.figure(77, y, vb::Format(double(row.StGr_Kasyo), QStringLiteral("###")), 3);
     for (const ValueCol& c : kValueCols) {
         const float v = row.subBase(SubBaseSet_Field(set, c.offset));
         if (v == 0)
             continue;
         if (c.thickness) {
             pg.font(pg.FS - 2);
-            pg.text(c.x, y + pg.u / 5, Fmt_RightIn(v, kThick, 5));
+            pg.figure(c.x, y + pg.u / 5, vb::Format(v, kThick), 5);
             pg.font(pg.FS);
         } else {
-            pg.text(c.x, y, Fmt_RightIn(v, kArea, 8));
+            pg.figure(c.x, y, vb::Format(v, kArea), 8);
         }
     }
 }
@@ -108,7 +109,7 @@ void printTotals(SheetPage& pg, const std::array<float, 9>& sums, double y)
 {
     for (size_t c = 0; c < kSubBaseSummed.size(); ++c)
         if (sums[c] != 0)
-            pg.text(valueX(kSubBaseSummed[c]), y, Fmt_RightIn(sums[c], kArea, 8));
+            pg.figure(valueX(kSubBaseSummed[c]), y, vb::Format(sums[c], kArea), 8);
 }
 
 void drawSet(SheetPage& pg, SubBaseSet set, int16_t kind, int16_t floor, int16_t page, int16_t lastRow,

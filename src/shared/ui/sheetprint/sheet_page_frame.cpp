@@ -120,6 +120,30 @@ void SheetPage::text(double xw, double y, const QString& t)
     Printer_PrintAt(p, xw * w, y, t);
 }
 
+void SheetPage::figure(double xw, double y, const QString& formatted, int k, double fromXw)
+{
+    const QString s = Figure_RightIn(formatted, k);
+    const double c8 = p.TextWidth(QStringLiteral("8"));
+    const double right = xw * w + k * c8;
+    const double from = (std::isnan(fromXw) ? xw : fromXw) * w;
+    if (s.size() <= k && right - p.TextWidth(s.trimmed()) >= from - w / 1000) {
+        text(xw, y, s);
+        return;
+    }
+    const QString shown = s.trimmed();
+    // a tenth of a digit clear of the cell's rule
+    const double room = right - from - c8 / 10;
+    const double size = p.FontSize();
+    const double height = p.TextHeight(shown);
+    double fit = size;
+    while (p.TextWidth(shown) > room && fit > size * 0.6) {
+        fit = std::max(size * 0.6, fit - 0.25);
+        p.setFontSize(fit);
+    }
+    Printer_PrintAt(p, right - p.TextWidth(shown), y + height - p.TextHeight(shown), shown);
+    p.setFontSize(size);
+}
+
 void SheetPage::hline(double xw1, double xw2, double y)
 {
     p.Line(xw1 * w, y, xw2 * w, y, kBlack);

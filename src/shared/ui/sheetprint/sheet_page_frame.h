@@ -3,6 +3,7 @@
 // row height, font fitting, column unit, banner line, title box and job line, line
 // widths, and texts placed in column units w and row heights u.
 #include <QString>
+#include <cmath>
 
 namespace vbui { class Surface; }
 
@@ -57,6 +58,12 @@ public:
     void pen(int pixels);
     // Text at (xw·w, y).
     void text(double xw, double y, const QString& t);
+    // A formatted figure right-aligned in a field of k characters (at the size in force) from
+    // (xw·w, y); leading zeros of the pattern that the field has no room for are left out. One
+    // longer than its field after that, or reaching left of the cell's rule at fromXw where
+    // the field starts left of it, stands whole, in a size narrowed until it fits (to no less than
+    // 60 % of the size in force, so that its digits stay apart), on the same foot; never cut.
+    void figure(double xw, double y, const QString& s, int k, double fromXw = std::nan(""));
     // Lines in column units along x and absolute y.
     void hline(double xw1, double xw2, double y);
     void vline(double xw, double y, double length);

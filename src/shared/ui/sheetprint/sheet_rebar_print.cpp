@@ -1,5 +1,6 @@
 #include "shared/ui/sheetprint/sheet_rebar_print.h"
 
+#include "platform/core/vb_runtime.h"
 #include "platform/ui/surface.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/sheets/sheet_print_pages.h"
@@ -37,32 +38,32 @@ void printRow(SheetPage& pg, const SheetRow& r, vb::Currency mech, double y, QSt
     if (!r.T_NagaSiki.isEmpty())
         pg.text(40.5, y, r.T_NagaSiki);
     if (r.T_TaniNaga.raw() != 0)
-        pg.text(71.5, y, Fmt_RightIn(r.T_TaniNaga, QStringLiteral("#####0.00"), 9));
+        pg.figure(71.5, y, vb::Format(r.T_TaniNaga, QStringLiteral("#####0.00")), 9);
     if (r.T_TugiteSu != 0)
-        pg.text(81.5, y, Fmt_RightIn(r.T_TugiteSu, QStringLiteral("##0.0"), 5));
+        pg.figure(81.5, y, vb::Format(r.T_TugiteSu, QStringLiteral("##0.0")), 5);
     if (!r.T_HonSiki.isEmpty())
         pg.text(87.5, y, r.T_HonSiki);
     if (r.T_HonSu.raw() != 0)
-        pg.text(118.5, y, Fmt_RightIn(r.T_HonSu, QStringLiteral("#####"), 5));
+        pg.figure(118.5, y, vb::Format(r.T_HonSu, QStringLiteral("#####")), 5);
     if (r.T_Kasyo != 0)
-        pg.text(124.5, y, Fmt_RightIn(double(r.T_Kasyo), QStringLiteral("###"), 3));
+        pg.figure(124.5, y, vb::Format(double(r.T_Kasyo), QStringLiteral("###")), 3);
     if (r.T_ZenNaga.raw() != 0) {
         switch (RebarRow_Class(r.T_MeiSyo)) {
         case RebarRowClass::Normal:
-            pg.text(129.5, y, Fmt_RightIn(r.T_ZenNaga, QStringLiteral("#####0.00"), 9));
+            pg.figure(129.5, y, vb::Format(r.T_ZenNaga, QStringLiteral("#####0.00")), 9);
             break;
         case RebarRowClass::Spiral:
-            pg.text(154, y, Fmt_RightIn(r.T_ZenNaga, QStringLiteral("######0.00"), 10));
+            pg.figure(154, y, vb::Format(r.T_ZenNaga, QStringLiteral("######0.00")), 10, 155);
             break;
         case RebarRowClass::Urubon:
-            pg.text(164, y, Fmt_RightIn(r.T_ZenNaga, QStringLiteral("######0.00"), 10));
+            pg.figure(164, y, vb::Format(r.T_ZenNaga, QStringLiteral("######0.00")), 10, 164.5);
             break;
         }
     }
     if (r.T_TugiteKasyo.raw() != 0)
-        pg.text(139.5, y, Fmt_RightIn(r.T_TugiteKasyo, QStringLiteral("####0.0"), 7));
+        pg.figure(139.5, y, vb::Format(r.T_TugiteKasyo, QStringLiteral("####0.0")), 7);
     if (mech.raw() != 0)
-        pg.text(149, y, Fmt_RightIn(mech, QStringLiteral("#####"), 5));
+        pg.figure(149, y, vb::Format(mech, QStringLiteral("#####")), 5);
     if (r.T_ZenNaga.raw() != 0 || r.T_TugiteKasyo.raw() != 0) {
         RebarDia_Mark(r.T_Kei, mark);
         pg.text(175, y, mark);

@@ -1,5 +1,6 @@
 // Pages, titles, labels, number cells, totals and packing of the printed sheets.
 #include "shared/model/sheets/sheet_print_pages.h"
+#include "platform/core/vb_runtime.h"
 
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -91,6 +92,8 @@ TEST(SheetPrintPages, BannerWithFixedDateAndTimeForms)
 
 TEST(SheetPrintPages, RightAlignedNumberCells)
 {
+    // A figure longer than its cell comes back whole (its printer narrows it): a cell cut to its
+    // last characters would read as another number.
     const struct {
         double value;
         const char* pattern;
@@ -101,19 +104,22 @@ TEST(SheetPrintPages, RightAlignedNumberCells)
         {-3.5, "#####0.00", 9, "    -3.50"},
         {0.4, "######0.00", 10, "      0.40"},
         {1234567.5, "######0.00", 10, "1234567.50"},
-        {12345678.25, "######0.00", 10, "2345678.25"},   // an eleventh character drops the leading digit
-        {1234567, "#####0.00", 9, "234567.00"},
+        {12345678.25, "######0.00", 10, "12345678.25"},
+        {1234567, "#####0.00", 9, "1234567.00"},
         {7, "###", 3, "  7"},
-        {1000, "###", 3, "000"},
-        {123456.78, "####0.00", 8, "23456.78"},
+        {1000, "###", 3, "1000"},
+        {123456.78, "####0.00", 8, "123456.78"},
         {2.5, "##0.0", 5, "  2.5"},
-        {120000, "#####", 5, "20000"},
+        {120000, "#####", 5, "120000"},
+        {10.05, "0#.000", 5, "10.050"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Fmt_RightIn(c.value, c.pattern, c.k), QString::fromUtf8(c.cell)) << c.value << " " << c.pattern;
-    EXPECT_EQ(Fmt_RightIn(cur(100.2), "#####0.00", 9), "   100.20");
-    EXPECT_EQ(Fmt_RightIn(0.05f, "0#.000", 5), "0.050");
-    EXPECT_EQ(Fmt_RightIn(0.1f, "0#.000", 5), "0.100");
+        EXPECT_EQ(Figure_RightIn(vb::Format(c.value, QString::fromUtf8(c.pattern)), c.k), QString::fromUtf8(c.cell))
+            << c.value << " " << c.pattern;
+    EXPECT_EQ(Figure_RightIn(vb::Format(cur(100.2), "#####0.00"), 9), "   100.20");
+    // the pattern's leading zero gives way to the field
+    EXPECT_EQ(Figure_RightIn(vb::Format(0.05f, "0#.000"), 5), "0.050");
+    EXPECT_EQ(Figure_RightIn(vb::Format(0.1f, "0#.000"), 5), "0.100");
     EXPECT_EQ(Str_RightIn("17", 4), "  17");
     EXPECT_EQ(Str_RightIn("12345", 4), "2345");
 }

@@ -157,9 +157,15 @@ TEST_F(GravelPrint, CellsHeadsAndMarksInTheirColumns)
     record();
     Sheet_Gravel_Print(DOMA, 1, 2, 60, rows);
     EXPECT_EQ(documents(), 1);   // page 2 holds slab values only
-    EXPECT_EQ(textAt(m.x(82), m.row(20))->text, "23456.50");   // the leading digit is lost
+    // a figure longer than its field stands whole, narrowed, ending where the field ends
+    const QVector<vbui::Primitive> wide = textsEqual(QStringLiteral("123456.50"));
+    ASSERT_FALSE(wide.isEmpty());   // the row, and the page total it makes alone
+    EXPECT_LT(wide[0].fontSize, m.FS);
+    rec->setFontName(wide[0].fontName);
+    rec->setFontSize(wide[0].fontSize);
+    EXPECT_NEAR(wide[0].v[0] + rec->TextWidth(wide[0].text), m.x(82) + 8 * m.w, 1);
     EXPECT_EQ(textAt(m.x(67), m.row(42))->text, QStringLiteral("土間捨砂利  計"));
-    EXPECT_EQ(textAt(m.x(82), m.row(42))->text, "23471.50");   // 15 + 123456.50 in 8 characters
+    EXPECT_EQ(textsEqual(QStringLiteral("123471.50")).size(), 1u);   // 15 + 123456.50, whole
 }
 
 // Which pages produce a sheet at all.
