@@ -76,6 +76,7 @@ void registerWindows()
 
 int main(int argc, char** argv)
 {
+    vbui::RetryWindowSystemStart(argc, argv);
     vbui::StartUpWarmUp warmUp;
     vbui::Application app(argc, argv);
     warmUp.finish();

@@ -2,6 +2,8 @@
 // "CADZFile.txt" in the folder it was started in, and ends; no window, no message.
 #include "cadpick/app/cadpick_run.h"
 
+#include "platform/ui/application.h"
+
 #include <QApplication>
 #include <QDir>
 
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    vbui::RetryWindowSystemStart(argc, argv);
     QApplication app(argc, argv);
+    vbui::WindowSystemStarted();
     return cadpick::CadPick_Main(QDir::currentPath());
 }

@@ -14,6 +14,16 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Call first in main(), before the application is made. Where the window system refuses the
+// program's first connection (an X server whose queue of new connections is full while other
+// clients poll it refuses some at random), the platform library can only end the program; so
+// the program starts itself again, up to `tries` times a fifth of a second apart, and then, the
+// screen still out of reach, says so on its error output and ends with 1 rather than abort.
+// Nothing is read or written before the application is made, so a start again loses nothing.
+void RetryWindowSystemStart(int argc, char** argv, int tries = 10);
+// Once the application exists (Application does it itself): the start was made.
+void WindowSystemStarted();
+
 // Start-up once the application exists: the style (style.h); Qt's own dialogs and buttons speak Japanese
 // (Qt's Japanese translations when installed; message and input boxes label their
 // buttons themselves either way). Returns whether the translations were found.
