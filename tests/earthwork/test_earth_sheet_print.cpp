@@ -6,6 +6,7 @@
 #include "platform/ui/recording_surface.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
+#include "support/print_cells.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -146,6 +147,37 @@ TEST_F(SheetPrintPdf, AWideValueEndsWhereItsFieldEnds)
     ASSERT_TRUE(narrow && wide);
     EXPECT_LT(wide->fontSize, narrow->fontSize);
     EXPECT_LT(wide->v[0], narrow->v[0]);   // the wider text starts further left
+}
+
+// Figures of eight digits and counts of five in every column of both sheets, and their totals:
+// each stands whole inside its cell, clear of its rules.
+TEST_F(SheetPrintPdf, EveryFigureStandsWholeInItsCell)
+{
+    vbui::RecordingSurface rec(QSize(4961, 7016), 600.0);
+    vbui::setPrinter(&rec);
+    EarthSheet s;
+    for (int i = 1; i <= 3; ++i) {
+        EarthSheetRow& r = s.row(i);
+        r.D_Meis = QStringLiteral("総堀 (基準GL-1500)");
+        r.N_Siki = QStringLiteral("1000.00*2000.00*1.50");
+        r.Tb_key = r.So_ANS = r.Tb_ANS = r.H_key = r.H_ANS = 12345678.f;
+        r.So_ANS_Text = r.Tb_ANS_Text = r.H_key_Text = r.H_ANS_Text = QStringLiteral("12345678.00");
+        r.Kasyo = r.H_Kso = 32000;
+        r.H_Meis = QStringLiteral("埋設躯体 差引");
+        r.H_Siki = QStringLiteral("2.00*3.00*1.00");
+    }
+    s.GNB = 3;
+    ASSERT_EQ(DokojiKsansyo_Print(s), 1);
+    QStringList faults = testsupport::figuresOutsideTheirCells(rec, rec.primitives(), 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    rec.clear();
+    FillSheet f;
+    for (int i = 1; i <= 3; ++i)
+        f.row(i) = {QStringLiteral("[№1]DS1現GL+1200"), QStringLiteral("1200.00*850.00"), 12345678.f, 1.2f, 12345678.f};
+    f.MoridoGyoNb = 3;
+    ASSERT_EQ(MoridoKsansyo_Print(f), 1);
+    faults = testsupport::figuresOutsideTheirCells(rec, rec.primitives(), 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
 } // namespace

@@ -29,13 +29,26 @@ double textH(vbui::Surface& pr, const QString& t) { return std::fabs(pr.TextHeig
 
 void at(vbui::Surface& pr, double x, double y, const QString& t) { qrt95::Printer_PrintAt(pr, x, y, t); }
 void centred(vbui::Surface& pr, double x, double y, const QString& t) { at(pr, x - textW(pr, t) / 2, y, t); }
-// A value ending where the n-th character of a field starting at x ends; a longer one reaches
-// further to the left, whole.
+// A value ending where the n-th character of a field starting at x ends; a longer one stands
+// whole in a size narrowed until it fits the field (to no less than 60 % of the size in force,
+// so that its digits stay apart), on the same foot.
 void rightIn(vbui::Surface& pr, double x, double y, const QString& t, int n)
 {
     if (t.isEmpty())
         return;
-    at(pr, x + n * textW(pr, QStringLiteral("8")) - textW(pr, t), y, t);
+    const double right = x + n * textW(pr, QStringLiteral("8"));
+    if (t.size() <= n) {
+        at(pr, right - textW(pr, t), y, t);
+        return;
+    }
+    const double size = pr.FontSize(), height = textH(pr, t);
+    double fit = size;
+    while (textW(pr, t) > right - x && fit > size * 0.6) {
+        fit = std::max(size * 0.6, fit - 0.25);
+        pr.setFontSize(fit);
+    }
+    at(pr, right - textW(pr, t), y + height - textH(pr, t), t);
+    pr.setFontSize(size);
 }
 
 void line(vbui::Surface& pr, int width, double x1, double y1, double x2, double y2)

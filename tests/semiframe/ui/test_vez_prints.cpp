@@ -6,6 +6,7 @@
 
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
+#include "support/print_cells.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/run_state.h"
@@ -464,6 +465,8 @@ TEST_F(VezPaperTest, SheetOfNineTypesAndFortyFiveRowsIsOneDocumentOfFourPages)
     ASSERT_NE(small, nullptr);
     paper.setFontSize(total->fontSize);
     const double endTotal = total->v[0] + std::fabs(paper.TextWidth(total->text));
+    EXPECT_LT(total->fontSize, small->fontSize);   // seven characters narrowed into six
+    paper.setFontSize(small->fontSize);
     EXPECT_NEAR(endTotal, small->v[0] + std::fabs(paper.TextWidth(small->text)) - 16 * std::fabs(paper.TextWidth(QStringLiteral("8"))),
                 1) << "type 1's total ends one slot left of type 2's";
 }
@@ -485,6 +488,32 @@ TEST_F(VezPaperTest, EmptySheetPrintsItsHeadAndWithoutTheBanner)
     ASSERT_NE(job, nullptr);
     paper.setFontSize(job->fontSize);
     EXPECT_NEAR(job->v[0], 5 * std::fabs(paper.TextWidth(QStringLiteral("8"))), 0.5);
+}
+
+qrt95::VezTally tallyOf(int levels, int types);
+
+// Areas of eight digits in the sheet and the tally, their totals too: each figure stands whole
+// inside its cell, clear of its rules.
+TEST_F(VezPaperTest, EveryFigureOfTheSheetAndTheTallyStandsWholeInItsCell)
+{
+    qrt95::VezSheetRec s = sheetOf(3, 5);
+    for (qrt95::VezSheetRowRec& r : s.rows)
+        r.VezSheetArea = QStringLiteral("12345678.00");
+    for (auto& t : s.types)
+        t.VezTypeAreaSum = 61728390.f;
+    ASSERT_TRUE(semiframe::VezSheet_PrintAll(paper, st, s, names));
+    QStringList faults = testsupport::figuresOutsideTheirCells(paper, paper.primitives(), 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    paper.clear();
+    qrt95::VezTally t = tallyOf(2, 3);
+    for (auto& level : t.area)
+        for (float& a : level)
+            a = 12345678.f;
+    for (float& a : t.areaTotal)
+        a = 24691356.f;
+    ASSERT_TRUE(semiframe::VezTally_PrintAll(paper, st, t, names));
+    faults = testsupport::figuresOutsideTheirCells(paper, paper.primitives(), 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
 qrt95::VezTally tallyOf(int levels, int types)
