@@ -16,6 +16,7 @@
 #include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
+#include "../list_unsavable_case.h"
 
 #include <algorithm>
 
@@ -377,6 +378,47 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
     EXPECT_TRUE(testsupport::dialogs().last().text.contains("BEMlist02.d8e"));
     ASSERT_EQ(w->Marks.size(), 1u);
     EXPECT_EQ(w->Marks[0].DanmenType, "全断");
+}
+
+// A beam plan from elsewhere names a beam G"7, which no list file can hold: the floor's save
+// refuses it and leaves a way on (the list file as it was, or the other marks saved without it).
+TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
+{
+    ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G2", 300, 0), beam("GQ7", 300, 3000)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(3, {beam("G3", 300, 0)}));
+    const QString plan = jobFile("Beam02.d8e");
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("GQ7", "G\"7"));
+    qrt95::BeamMarkRecord g2;
+    g2.MarkName = "G2";
+    g2.PlanWidth = "300";
+    g2.Mheigt = "600";
+    std::vector<qrt95::BeamMarkRecord> stored{g2};
+    ASSERT_TRUE(qrt95::BemList_Write(2, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    listtest::UnsavableMark_WayOut({
+        QStringLiteral("G\"7"), QStringLiteral("2階の梁伏図"),
+        [&] {
+            open();
+            w->mnuToJyokai->click();   // floor 1 written whole, floor 2 shown
+            ASSERT_EQ(w->floorShown(), 2);
+            ASSERT_EQ(w->Marks.size(), 2u);
+            EXPECT_EQ(w->Marks[1].MarkName, "G\"7");
+            ASSERT_EQ(w->Marks[0].MarkName, "G2");
+            w->Marks[0].Mheigt = "700";   // the floor's other edit
+        },
+        [&](int answer) {
+            testsupport::dialogs().answer(answer);
+            w->mnuToJyokai->click();
+        },
+        [&] { return w->floorShown() == 3; },
+        [&] { winfix::tearDownWindows(); },
+        [&] { return testsupport::readBytes(jobFile("BEMlist02.d8e")); },
+        [&] {
+            const std::vector<qrt95::BeamMarkRecord> saved = qrt95::BemList_Read(2).marks;
+            ASSERT_EQ(saved.size(), 1u);
+            EXPECT_EQ(saved[0].MarkName, "G2");
+            EXPECT_EQ(saved[0].Mheigt, "700");
+        },
+    });
 }
 
 // A job's own ground beam mark written without a plan width or section type keeps its values
