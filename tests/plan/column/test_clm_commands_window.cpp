@@ -1,6 +1,7 @@
 // Placing, naming, dimensioning and deleting columns in the column window, driven by mouse clicks
 // on the canvas, the calculator keys, the keyboard panel and typed keys.
 #include "clm_window_fixture.h"
+#include "../plan_name_quote_case.h"
 
 #include "plan/column/clm_commands.h"
 #include "plan/column/clm_dims_draw.h"
@@ -306,6 +307,24 @@ TEST_F(ClmCommandWindow, NamesThroughTheEntryAndTheirRefusals)
     dialogs().answer(vbui::vbOK);
     typeName(QStringLiteral("C3"));
     EXPECT_EQ(dialogs().last().text, QStringLiteral("柱名称には wC か C が先頭に付く必要があります。"));
+}
+
+TEST_F(ClmCommandWindow, ANameTakesNoQuote)
+{
+    writeFloor(1, [] {
+        plan::ClmFloorData d;
+        d.parts.push_back(rect(9700, 9700, 10300, 10300));
+        return d;
+    }());
+    open();
+    w->activateWindow();
+    w->MnuCLMname->click();
+    click(10000, 10000);
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは柱名称に使えない"),
+                                    [&] { return w->Floor.clmSu() ? w->Floor.column(1).Name : QString(); });
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("柱名称に¨や´は使えません")));
+    typeName(QStringLiteral("C1"));
+    EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C1")) << "the name mended is taken";
 }
 
 TEST_F(ClmCommandWindow, AnOfferedNameIsReplacedByTypingAndEditedByBackspace)
