@@ -12,6 +12,7 @@
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/box_seen_whole.h"
 #include "support/entry_keys_walk.h"
 #include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
@@ -419,6 +420,28 @@ TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
             EXPECT_EQ(saved[0].Mheigt, "700");
         },
     });
+}
+
+// The question of that save as the user sees it, at the screen's own size: the box stands whole on
+// the screen with every line of its text; キャンセル pressed with the pointer stays on the floor.
+TEST_F(BemListWindowTest, TheQuestionOfAMarkItCannotSaveReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("GQ7", 300, 3000)}));
+    const QString plan = jobFile("Beam01.d8e");
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("GQ7", "G\"7"));
+    open();
+    ASSERT_EQ(w->floorShown(), 1);
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole box(shot.isEmpty() ? QString() : shot + QStringLiteral("/list-unsavable-question"));
+    vbui::DialogService* before = vbui::setDialogService(&box);
+    w->mnuToJyokai->click();
+    vbui::setDialogService(before);
+    EXPECT_EQ(box.shown, 1);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("「G\"7」の名称は1階の梁伏図で直して下さい。"))) << box.text.toStdString();
+    EXPECT_EQ(w->floorShown(), 1) << "キャンセル stays on the floor";
 }
 
 // A job's own ground beam mark written without a plan width or section type keeps its values
