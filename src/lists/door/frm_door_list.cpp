@@ -123,13 +123,16 @@ namespace {
 QString doorName(const qrt95::DoorMark& m) { return m.Symbol + m.Number; }
 } // namespace
 
+// The floors whose openings carry the mark's symbol.
 QString FrmDoorList::List_MendPlace(const QString& mark)
 {
+    const auto m = std::find_if(Marks.begin(), Marks.end(), [&](const qrt95::DoorMark& k) { return doorName(k) == mark; });
     QList<int> floors;
-    for (const qrt95::DoorFloorPlan& p : qrt95::DoorPlans_Read(qrt95::jobSettings().KaiSu))
-        for (const qrt95::DoorRec& d : p.doors)
-            if (mark.startsWith(d.Kigo) && !d.Kigo.isEmpty() && !floors.contains(p.floor))
-                floors << p.floor;
+    if (m != Marks.end())
+        for (const qrt95::DoorFloorPlan& p : qrt95::DoorPlans_Read(qrt95::jobSettings().KaiSu))
+            for (const qrt95::DoorRec& d : p.doors)
+                if (d.Kigo == m->Symbol && !floors.contains(p.floor))
+                    floors << p.floor;
     return ListMend_Place(floors, QStringLiteral("建具伏図"));
 }
 
