@@ -382,7 +382,8 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
 }
 
 // A beam plan from elsewhere names a beam G"7, which no list file can hold: the floor's save
-// refuses it and leaves a way on (the list file as it was, or the other marks saved without it).
+// refuses it and leaves a way on (the list file as it was, or the other marks saved without it),
+// leaving the floor upward and suspending alike.
 TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
 {
     ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G2", 300, 0), beam("GQ7", 300, 3000)}));
@@ -395,31 +396,48 @@ TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
     g2.Mheigt = "600";
     std::vector<qrt95::BeamMarkRecord> stored{g2};
     ASSERT_TRUE(qrt95::BemList_Write(2, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
-    listtest::UnsavableMark_WayOut({
-        QStringLiteral("G\"7"), QStringLiteral("2階の梁伏図"),
-        [&] {
-            open();
-            w->mnuToJyokai->click();   // floor 1 written whole, floor 2 shown
-            ASSERT_EQ(w->floorShown(), 2);
-            ASSERT_EQ(w->Marks.size(), 2u);
-            EXPECT_EQ(w->Marks[1].MarkName, "G\"7");
-            ASSERT_EQ(w->Marks[0].MarkName, "G2");
-            w->Marks[0].Mheigt = "700";   // the floor's other edit
-        },
-        [&](int answer) {
-            testsupport::dialogs().answer(answer);
-            w->mnuToJyokai->click();
-        },
-        [&] { return w->floorShown() == 3; },
-        [&] { winfix::tearDownWindows(); },
-        [&] { return testsupport::readBytes(jobFile("BEMlist02.d8e")); },
-        [&] {
-            const std::vector<qrt95::BeamMarkRecord> saved = qrt95::BemList_Read(2).marks;
-            ASSERT_EQ(saved.size(), 1u);
-            EXPECT_EQ(saved[0].MarkName, "G2");
-            EXPECT_EQ(saved[0].Mheigt, "700");
-        },
-    });
+    struct Way {
+        const char* menu;
+        const char* depth;   // G2's edit
+    };
+    for (const Way way : {Way{"上階へ", "700"}, Way{"中断", "800"}}) {
+        SCOPED_TRACE(way.menu);
+        const bool suspend = QString::fromUtf8(way.menu) == QStringLiteral("中断");
+        listtest::UnsavableMark_WayOut({
+            QStringLiteral("G\"7"), QStringLiteral("2階の梁伏図"),
+            [&] {
+                programEnds = 0;
+                qrt95::setProgramEnd([this] { ++programEnds; });
+                open();
+                if (w->floorShown() == 1)   // not resumed on floor 2 after a suspend
+                    w->mnuToJyokai->click();   // floor 1 written whole, floor 2 shown
+                ASSERT_EQ(w->floorShown(), 2);
+                ASSERT_EQ(w->Marks.size(), 2u);
+                EXPECT_EQ(w->Marks[1].MarkName, "G\"7");
+                ASSERT_EQ(w->Marks[0].MarkName, "G2");
+                w->Marks[0].Mheigt = QString::fromLatin1(way.depth);   // the floor's other edit
+            },
+            [&](int answer) {
+                if (suspend) {
+                    testsupport::dialogs().answer(vbui::vbOK).answer(answer);   // 中断します first
+                    w->mnuFileStop->click();
+                } else {
+                    testsupport::dialogs().answer(answer);
+                    w->mnuToJyokai->click();
+                }
+            },
+            [&] { return suspend ? programEnds > 0 : w->floorShown() == 3; },
+            [&] { winfix::tearDownWindows(); },
+            [&] { return testsupport::readBytes(jobFile("BEMlist02.d8e")); },
+            [&] {
+                const std::vector<qrt95::BeamMarkRecord> saved = qrt95::BemList_Read(2).marks;
+                ASSERT_EQ(saved.size(), 1u);
+                EXPECT_EQ(saved[0].MarkName, "G2");
+                EXPECT_EQ(saved[0].Mheigt, QString::fromLatin1(way.depth));
+            },
+        });
+        winfix::tearDownWindows();
+    }
 }
 
 // The question of that save as the user sees it, at the screen's own size: the box stands whole on
