@@ -420,6 +420,22 @@ protected:
     }
 };
 
+TEST_F(KisoJwWindowTest, AFootingOfImportedLinesTakesNoQuoteInItsName)
+{
+    winfix::writeCompanion(kSquare);
+    open();
+    w->mnuOpenJW->click();
+    w->mnuGetNewJW->click();
+    ASSERT_NE(jw(), nullptr);
+    click(16030, 9980);
+    click(16300, 10400);
+    ASSERT_EQ(w->Floor.DksCount(), 1);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは基礎名称に使えない"), [&] { return w->Floor.Dks[0].DksName; });
+    keyEnter(QStringLiteral("F2"));
+    EXPECT_EQ(w->Floor.Dks[0].DksName, QStringLiteral("F2"));
+}
+
 TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByPicks)
 {
     open();
