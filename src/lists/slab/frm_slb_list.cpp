@@ -170,14 +170,15 @@ QString FrmSLBList::List_Write()
 // A name of the mat foundations is mended on the foundation plan, a slab's on the slab plan.
 QString FrmSLBList::List_MendPlace(const QString& mark)
 {
+    const QString name = qrt95::SlbName_PlanName(mark);   // a void slab's without its stirrup suffix
     QList<int> mats, slabs;
     for (int floor = 1; floor <= 5; ++floor)
         for (const qrt95::BetaKisoRec& b : qrt95::BetaKisoFile_Read(floor))
-            if (b.BetaName == mark && !mats.contains(floor))
+            if (b.BetaName == name && !mats.contains(floor))
                 mats << floor;
     for (int floor = 1; floor <= qrt95::jobSettings().KaiSu + 1; ++floor)
         for (const qrt95::SlabRec& s : qrt95::SlabFile_Read(floor))
-            if (qrt95::SlbName_ListKey(s.SlabName) == mark && !slabs.contains(floor))
+            if (qrt95::SlbName_ListKey(s.SlabName) == name && !slabs.contains(floor))
                 slabs << floor;
     if (!mats.isEmpty() && slabs.isEmpty())
         return ListMend_Place(mats, QStringLiteral("基礎伏図"));
