@@ -1,4 +1,5 @@
 #include "lists/beam/frm_bem_list.h"
+#include "lists/common/list_file_fields.h"
 
 #include "lists/beam/bem_fig_pieces.h"
 #include "lists/beam/bem_list_sections.h"
@@ -138,6 +139,11 @@ int FrmBEMlist::List_FirstIncomplete()
     return 0;
 }
 
+QString FrmBEMlist::List_MendPlace(const QString&)
+{
+    return ListMend_Place({ListFloor()}, QStringLiteral("梁伏図"));
+}
+
 QString FrmBEMlist::List_MarkPlace(int k) const
 {
     return qrt95::KaiName_At(const_cast<FrmBEMlist*>(this)->ListFloor()) + QStringLiteral("階 ") +
@@ -146,7 +152,14 @@ QString FrmBEMlist::List_MarkPlace(int k) const
 
 QString FrmBEMlist::List_Write()
 {
-    const qrt95::BemListWriteResult r = qrt95::BemFloor_Save(ListFloor(), Marks, Prev, Kept);
+    // the marks as they stand, or without those the user let go unsaved
+    std::vector<BeamMarkRecord> saving;
+    if (!ListUnsaved().isEmpty())
+        saving = ListMarks_Saving(Marks, ListUnsaved(), Kept, [](const BeamMarkRecord& m) { return m.MarkName; });
+    const qrt95::BemListWriteResult r =
+        qrt95::BemFloor_Save(ListFloor(), ListUnsaved().isEmpty() ? Marks : saving, Prev, Kept);
+    if (r.status == qrt95::ListFileWriteStatus::Unreadable)
+        ListWrite_Unsavable(r.markName);
     return r.ok() ? QString() : qrt95::BemListWrite_Message(r, qrt95::BemListFileName(ListFloor()));
 }
 

@@ -53,6 +53,7 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
+    QString List_MendPlace(const QString& mark) override;
     bool List_CellOpens(int index, int mark) override;
     bool List_SheetCloses(int mark) override;
     QString List_Proposal(int field) const override;

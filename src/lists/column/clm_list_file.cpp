@@ -95,7 +95,7 @@ void refreshPrevious(ClmListModel& m)
 
 } // namespace
 
-ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
+ClmListWriteResult ClmList_Write(ClmListModel& m, int floor, const QStringList& unsaved)
 {
     qrt95::jobContext().FloorNo = qrt95::FloorSuffix(floor);
     ClmListWriteResult r;
@@ -105,9 +105,11 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
     }
     const QString& hoopRitu = qrt95::jobSettings().ClmHoopRitu;
     std::vector<qrt95::ClmListRec> recs;
-    for (const ClmListMark& k : m.marks.marks) {
+    for (const ClmListMark& k : m.marks.marks)
         recs.push_back(toRecord(k, hoopRitu));
-        if (!numbersReadBack(recs.back())) {
+    recs = ListMarks_Saving(recs, unsaved, m.savedKept, [](const qrt95::ClmListRec& r) { return r.ClmName; });
+    for (const qrt95::ClmListRec& k : recs) {
+        if (!numbersReadBack(k)) {
             r.status = ClmListWriteStatus::Unreadable;
             r.markName = k.ClmName;
             return r;

@@ -21,8 +21,9 @@ using ClmListWriteResult = ListWriteResult;
 // written when a value or count would not read back through ClmList_Read, nor over a file
 // that holds marks that were not read (the model's savedKept). Only a file
 // written refreshes the previous-floor copy: its hoop diameter and spacing are the
-// leading numbers of the joined texts ("0" when not entered).
-ClmListWriteResult ClmList_Write(ClmListModel& m, int floor);
+// leading numbers of the joined texts ("0" when not entered). The marks named in `unsaved` (the
+// user let them go unsaved) are left out, or put back as the file held them (ListMarks_Saving).
+ClmListWriteResult ClmList_Write(ClmListModel& m, int floor, const QStringList& unsaved = {});
 
 // The floor's file as ClmList_Read gives it, with the joined texts split (hoopRitu is the
 // job's joint-hoop factor for older files). A missing file gives no marks; a damaged one

@@ -129,6 +129,7 @@ protected:
     void ListPage_Show() override { ClmPage_ShowAll(); }
     void ListPage_Print(vbui::Surface& printer) override;
     bool ListFile_Write() override;
+    QString List_MendPlace(const QString& mark) override;
     bool List_FileKept() const override { return M.savedKept.unreadRest(); }
     int& ListFloor() override { return M.st.CurKai; }
     int& ListFromFloor() override { return M.st.FromKai; }

@@ -141,9 +141,19 @@ QString FrmCLMlist::ListFloors_Incomplete()
     return qrt95::KaiName_At(p.floor) + QStringLiteral("階 ") + name.section(QLatin1Char('+'), 0, 0);
 }
 
+QString FrmCLMlist::List_MendPlace(const QString&)
+{
+    return ListMend_Place({M.st.CurKai}, QStringLiteral("柱伏図"));
+}
+
 bool FrmCLMlist::ListFile_Write()
 {
-    return ListWrite_Reported(ClmListWrite_Message(ClmList_Write(M, M.st.CurKai), M.st.CurKai));
+    return ListWrite_Run([this] {
+        const ClmListWriteResult r = ClmList_Write(M, M.st.CurKai, ListUnsaved());
+        if (r.status == ClmListWriteStatus::Unreadable)
+            ListWrite_Unsavable(r.markName);
+        return ClmListWrite_Message(r, M.st.CurKai);
+    });
 }
 
 void FrmCLMlist::ComHelpBotn_Click()

@@ -227,9 +227,9 @@ bool CardListForm::ListFile_Write()
             return false;
         if (answer != vbui::vbYes)
             return true;   // the file left as it was
-        return ListWrite_Reported(List_WriteAgreed());
+        return ListWrite_Run([this] { return List_WriteAgreed(); });
     }
-    return ListWrite_Reported(List_Write());
+    return ListWrite_Run([this] { return List_Write(); });
 }
 
 void CardListForm::Picture1_MouseDown(int, int, double x, double y)

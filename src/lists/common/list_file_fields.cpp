@@ -55,4 +55,13 @@ QString ListWriteLoses_Question(const QString& list, const QString& file, const 
         .arg(list, file, qrt95::ListMarkNames_Text(lost));
 }
 
+QString ListUnsavable_Question(const QString& message, const QString& mark, const QString& place)
+{
+    return message + QStringLiteral("\r「%1」の名称は%2で直して下さい。\r"
+                                    "はい: ほかの符号を保存します（「%1」はファイルのまま）。\r"
+                                    "いいえ: ファイルはそのまま残します（今回の入力は保存しません）。\r"
+                                    "キャンセル: リストに戻ります。")
+                         .arg(mark, place.isEmpty() ? QStringLiteral("伏図") : place);
+}
+
 } // namespace lists

@@ -89,6 +89,37 @@ QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::Li
     return lost;
 }
 
+// The marks a write saves once the user let those named in `unsaved` go unsaved (a mark with a
+// text no list file holds): each such mark left out, or, where the file held a damaged mark of its
+// name (`kept`), that one put back as the file held it. `name` gives a record's name.
+template <class Mark, class Rec, class Name>
+std::vector<Mark> ListMarks_Saving(const std::vector<Mark>& marks, const QStringList& unsaved,
+                                   const qrt95::ListKept<Rec>& kept, Name name)
+{
+    if (unsaved.isEmpty())
+        return marks;
+    std::vector<Mark> out;
+    std::vector<bool> given(kept.marks.size(), false);
+    for (const Mark& m : marks) {
+        if (!unsaved.contains(name(m))) {
+            out.push_back(m);
+            continue;
+        }
+        for (size_t i = 0; i < kept.marks.size(); ++i)
+            if (!given[i] && name(kept.marks[i].asRead) == name(m)) {
+                given[i] = true;
+                out.push_back(m);
+                static_cast<Rec&>(out.back()) = kept.marks[i].asRead;
+                break;
+            }
+    }
+    return out;
+}
+
+// The question after a write refused for such a mark: the writer's `message`, where the name is
+// mended (`place`, "2階の梁伏図") and the three ways on.
+QString ListUnsavable_Question(const QString& message, const QString& mark, const QString& place);
+
 // The word on plan files a gathering did not read whole (their messages): the marks of what was
 // not read are missing from the list.
 QString ListPlanDamage_Text(const QStringList& damage);

@@ -3,6 +3,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/printer.h"
+#include "lists/common/list_file_fields.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/resume_marker.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
@@ -132,6 +134,35 @@ bool SectionListForm::ListWrite_Reported(const QString& message)
         return true;
     vbui::MsgBox(message, vbui::vbExclamation, member_.caption);
     return List_FileKept();
+}
+
+QString ListMend_Place(const QList<int>& floors, const QString& plan)
+{
+    QStringList names;
+    for (int f : floors)
+        names << qrt95::KaiName_At(f) + QStringLiteral("階");
+    return names.isEmpty() ? plan : names.join(QStringLiteral("・")) + QStringLiteral("の") + plan;
+}
+
+bool SectionListForm::ListWrite_Run(const std::function<QString()>& write)
+{
+    unsaved_.clear();
+    for (;;) {
+        unsavable_.clear();
+        const QString message = write();
+        const QString mark = unsavable_;
+        if (message.isEmpty() || mark.isEmpty() || unsaved_.contains(mark)) {
+            unsaved_.clear();
+            return ListWrite_Reported(message);
+        }
+        const int answer = vbui::MsgBox(ListUnsavable_Question(message, mark, List_MendPlace(mark)),
+                                        vbui::vbYesNoCancel | vbui::vbExclamation, member_.caption);
+        if (answer != vbui::vbYes) {
+            unsaved_.clear();
+            return answer != vbui::vbCancel;   // いいえ: the file left as it was
+        }
+        unsaved_ << mark;   // the others saved; a further such mark is asked about in turn
+    }
 }
 
 void SectionListForm::ListStep_End(bool complete, const QString& firstIncomplete)

@@ -19,6 +19,9 @@
 #include "shared/ui/nav/floor_steps.h"
 #include "platform/core/palette.h"
 
+#include <QStringList>
+#include <functional>
+
 namespace vbui {
 class Surface;
 }
@@ -28,6 +31,10 @@ namespace lists {
 inline constexpr int32_t kPromptGrey = vb::palette::kLightGrey;
 inline constexpr int kPromptOrange = 0x80FF;
 inline constexpr int kPromptRed = 0xFF;
+
+// A plan and the floors (1-based, in order) where a mark's name is mended: "1階・3階のスラブ伏図";
+// the plan alone without floors.
+QString ListMend_Place(const QList<int>& floors, const QString& plan);
 
 class SectionListForm : public qrt95::ListForm_Shell {
 public:
@@ -89,6 +96,20 @@ protected:
     // The list file holds marks that were not read, so the write leaves it as it was: the window
     // is still left once that is told.
     virtual bool List_FileKept() const { return false; }
+    // A write of the list file through `write` (the member's writer: "" written, else its message).
+    // A mark the writer cannot save (a text no list file holds, such as a quote in a name a plan
+    // gave it; the writer says which with ListWrite_Unsavable) never traps the window: the user is
+    // told where to mend the name (List_MendPlace) and chooses to save the other marks (that mark
+    // not saved, its lines in the file kept as they are: ListMarks_Saving), to leave the file as it
+    // was, or to stay in the list. True when the window may be left.
+    bool ListWrite_Run(const std::function<QString()>& write);
+    // Said by the member's writer of the write in progress: the mark it refused for a text that
+    // would not read back.
+    void ListWrite_Unsavable(const QString& mark) { unsavable_ = mark; }
+    // The marks the user let go unsaved in the write in progress (none outside it).
+    const QStringList& ListUnsaved() const { return unsaved_; }
+    // Where the name of a list mark is mended: its plan and floor ("2階の梁伏図").
+    virtual QString List_MendPlace(const QString& mark) { (void)mark; return QString(); }
     // Floor and number of the resume code (the floor shown of a list per floor, the page).
     virtual int ListResumeFloor() { return member_.perFloor ? ListFloor() : 0; }
     virtual int ListResumeNumber() { return ListCurPage(); }
@@ -124,6 +145,8 @@ private:
     ListMember member_;
     qrt95::FloorSteps floors_;
     int floor_ = 0, fromFloor_ = 0;
+    QString unsavable_;
+    QStringList unsaved_;
 };
 
 } // namespace lists

@@ -1,4 +1,5 @@
 #include "lists/door/frm_door_list.h"
+#include "lists/common/list_file_fields.h"
 
 #include "lists/door/door_list_cells.h"
 #include "platform/core/palette.h"
@@ -118,9 +119,29 @@ ListCommitResult FrmDoorList::List_Commit(int itemId, QString& entry, int k)
     return DoorCell_Commit(itemId, entry, mark(k), Last);
 }
 
+namespace {
+QString doorName(const qrt95::DoorMark& m) { return m.Symbol + m.Number; }
+} // namespace
+
+// The floors whose openings carry the mark's symbol.
+QString FrmDoorList::List_MendPlace(const QString& mark)
+{
+    const auto m = std::find_if(Marks.begin(), Marks.end(), [&](const qrt95::DoorMark& k) { return doorName(k) == mark; });
+    QList<int> floors;
+    if (m != Marks.end())
+        for (const qrt95::DoorFloorPlan& p : qrt95::DoorPlans_Read(qrt95::jobSettings().KaiSu))
+            for (const qrt95::DoorRec& d : p.doors)
+                if (d.Kigo == m->Symbol && !floors.contains(p.floor))
+                    floors << p.floor;
+    return ListMend_Place(floors, QStringLiteral("建具伏図"));
+}
+
 QString FrmDoorList::List_Write()
 {
-    const qrt95::DoorListWriteResult r = qrt95::DoorList_Write(Marks, Kept);
+    const std::vector<qrt95::DoorMark> saving = ListMarks_Saving(Marks, ListUnsaved(), Kept, doorName);
+    const qrt95::DoorListWriteResult r = qrt95::DoorList_Write(saving, Kept);
+    if (r.status == qrt95::DoorListWriteStatus::Unreadable && r.mark >= 1 && size_t(r.mark) <= saving.size())
+        ListWrite_Unsavable(doorName(saving[size_t(r.mark - 1)]));
     return r.message();
 }
 

@@ -53,6 +53,7 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
+    QString List_MendPlace(const QString& mark) override;
     bool List_FileKept() const override { return Kept.unreadRest(); }
     bool List_SheetCloses(int mark) override;
     QString List_PagePrompt() const override;

@@ -145,14 +145,32 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
     ListFigure_Draw(s, DksBaseBar_Figure(m, full, colour == 0), baseBars, in(2));
 }
 
+namespace {
+QString markName(const qrt95::DksListRec& m) { return m.item(1); }
+} // namespace
+
+// The key begins with its floor: the name is mended on that floor's foundation plan.
+QString FrmKisoList::List_MendPlace(const QString& mark)
+{
+    const int floor = int(qrt95::Stored_Number(mark.left(2)));
+    return ListMend_Place(floor >= 1 ? QList<int>{floor} : QList<int>{}, QStringLiteral("基礎伏図"));
+}
+
+QString FrmKisoList::reported(const ListWriteResult& r)
+{
+    if (r.status == ListWriteStatus::Unreadable)
+        ListWrite_Unsavable(r.markName);
+    return DksWrite_Message(r);
+}
+
 QString FrmKisoList::List_Write()
 {
-    return DksWrite_Message(DksList_Write(Marks, Stored.kept));
+    return reported(DksList_Write(ListMarks_Saving(Marks, ListUnsaved(), Stored.kept, markName), Stored.kept));
 }
 
 QString FrmKisoList::List_WriteAgreed()
 {
-    return DksWrite_Message(DksList_Write(Marks, Stored.kept.agreed()));
+    return reported(DksList_Write(ListMarks_Saving(Marks, ListUnsaved(), Stored.kept, markName), Stored.kept.agreed()));
 }
 
 CardListForm::WriteLoses FrmKisoList::List_WriteLoses()

@@ -50,6 +50,8 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
+    QString List_MendPlace(const QString& mark) override;
+    QString reported(const ListWriteResult& r);
     QString List_WriteAgreed() override;
     bool List_CellOpens(int index, int mark) override;
     bool List_SheetCloses(int mark) override;

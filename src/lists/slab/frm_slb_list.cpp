@@ -1,9 +1,12 @@
 #include "lists/slab/frm_slb_list.h"
+#include "lists/common/list_file_fields.h"
 #include "platform/core/palette.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/picturebox.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/slablist/slb_complete.h"
@@ -154,8 +157,32 @@ int FrmSLBList::List_FirstIncomplete()
 
 QString FrmSLBList::List_Write()
 {
-    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(Marks, Kept);
+    // the marks as they stand, or without those the user let go unsaved
+    std::vector<SlbListRec> saving;
+    if (!ListUnsaved().isEmpty())
+        saving = ListMarks_Saving(Marks, ListUnsaved(), Kept, [](const SlbListRec& m) { return m.SlbName; });
+    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(ListUnsaved().isEmpty() ? Marks : saving, Kept);
+    if (r.status == qrt95::ListFileWriteStatus::Unreadable)
+        ListWrite_Unsavable(r.markName);
     return r.ok() ? QString() : qrt95::SlbListWrite_Message(r);
+}
+
+// A name of the mat foundations is mended on the foundation plan, a slab's on the slab plan.
+QString FrmSLBList::List_MendPlace(const QString& mark)
+{
+    const QString name = qrt95::SlbName_PlanName(mark);   // a void slab's without its stirrup suffix
+    QList<int> mats, slabs;
+    for (int floor = 1; floor <= 5; ++floor)
+        for (const qrt95::BetaKisoRec& b : qrt95::BetaKisoFile_Read(floor))
+            if (b.BetaName == name && !mats.contains(floor))
+                mats << floor;
+    for (int floor = 1; floor <= qrt95::jobSettings().KaiSu + 1; ++floor)
+        for (const qrt95::SlabRec& s : qrt95::SlabFile_Read(floor))
+            if (qrt95::SlbName_ListKey(s.SlabName) == name && !slabs.contains(floor))
+                slabs << floor;
+    if (!mats.isEmpty() && slabs.isEmpty())
+        return ListMend_Place(mats, QStringLiteral("基礎伏図"));
+    return ListMend_Place(slabs, QStringLiteral("スラブ伏図"));
 }
 
 // The calculator's Enter on the open cell.

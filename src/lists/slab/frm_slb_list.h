@@ -62,6 +62,7 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
+    QString List_MendPlace(const QString& mark) override;
     bool List_CellOpens(int index, int mark) override;
     void List_CellOpening(int index, int mark, ListCellOpening& o) override;
     void List_CellOpened(int index, int mark) override;

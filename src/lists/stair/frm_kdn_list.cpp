@@ -1,4 +1,5 @@
 #include "lists/stair/frm_kdn_list.h"
+#include "lists/common/list_file_fields.h"
 
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -157,7 +158,24 @@ void FrmKDNList::List_Figure(vbui::Surface& s, int k, const QRectF&, int colour,
     ListFigure_DrawAt(s, KdnIndexCard_Draw(Marks.at(size_t(k - 1)), env, colour).fig, at, colour);
 }
 
-QString FrmKDNList::List_Write() { return qrt95::KdnList_Write(Marks, Kept).message(); }
+QString FrmKDNList::List_MendPlace(const QString& mark)
+{
+    QList<int> floors;
+    const std::vector<std::vector<qrt95::AreaRec>> areas = qrt95::KdnAreas_Read(qrt95::jobSettings().KaiSu);
+    for (size_t f = 0; f < areas.size(); ++f)
+        if (std::any_of(areas[f].begin(), areas[f].end(), [&](const qrt95::AreaRec& a) { return a.AreaName == mark; }))
+            floors << int(f + 1);
+    return ListMend_Place(floors, QStringLiteral("領域境界線・属性"));
+}
+
+QString FrmKDNList::List_Write()
+{
+    const qrt95::KdnListWriteResult r = qrt95::KdnList_Write(
+        ListMarks_Saving(Marks, ListUnsaved(), Kept, [](const KdnListRec& m) { return m.KdnName; }), Kept);
+    if (r.status == qrt95::KdnListWriteStatus::Unreadable)
+        ListWrite_Unsavable(r.markName);
+    return r.message();
+}
 
 QStringList FrmKDNList::List_HelpLines(int) const
 {

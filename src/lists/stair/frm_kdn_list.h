@@ -46,6 +46,7 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
+    QString List_MendPlace(const QString& mark) override;
     bool List_FileKept() const override { return Kept.unreadRest(); }
     QString List_Proposal(int field) const override { (void)field; return QString(); }
     int List_FirstField() const override { return 2; }

@@ -152,14 +152,32 @@ QStringList FrmCFTlist::List_HelpLines(int) const
             QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。")};
 }
 
+namespace {
+QString markName(const qrt95::CftListRec& m) { return m.item(1); }
+} // namespace
+
+// The key begins with its floor: the name is mended on that floor's foundation plan.
+QString FrmCFTlist::List_MendPlace(const QString& mark)
+{
+    const int floor = int(qrt95::Stored_Number(mark.left(2)));
+    return ListMend_Place(floor >= 1 ? QList<int>{floor} : QList<int>{}, QStringLiteral("基礎伏図"));
+}
+
+QString FrmCFTlist::reported(const ListWriteResult& r)
+{
+    if (r.status == ListWriteStatus::Unreadable)
+        ListWrite_Unsavable(r.markName);
+    return CftWrite_Message(r);
+}
+
 QString FrmCFTlist::List_Write()
 {
-    return CftWrite_Message(CftList_Write(Marks, Stored.kept));
+    return reported(CftList_Write(ListMarks_Saving(Marks, ListUnsaved(), Stored.kept, markName), Stored.kept));
 }
 
 QString FrmCFTlist::List_WriteAgreed()
 {
-    return CftWrite_Message(CftList_Write(Marks, Stored.kept.agreed()));
+    return reported(CftList_Write(ListMarks_Saving(Marks, ListUnsaved(), Stored.kept, markName), Stored.kept.agreed()));
 }
 
 CardListForm::WriteLoses FrmCFTlist::List_WriteLoses()

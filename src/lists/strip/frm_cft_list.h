@@ -46,6 +46,8 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
+    QString List_MendPlace(const QString& mark) override;
+    QString reported(const ListWriteResult& r);
     QString List_WriteAgreed() override;
     const ListCellDef* List_NextCell(int mark) override;
     const ListCellDef* List_FirstCell(int mark) override;

@@ -1,4 +1,5 @@
 #include "lists/wall/frm_wall_list.h"
+#include "lists/common/list_file_fields.h"
 
 #include "platform/ui/fonts.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -149,9 +150,19 @@ ListCommitResult FrmWAllList::List_Commit(int itemId, QString& entry, int k)
     return r;
 }
 
+QString FrmWAllList::List_MendPlace(const QString& mark)
+{
+    const int floor = qrt95::WallKey_Parts(mark).floorNo();
+    return ListMend_Place(floor >= 1 ? QList<int>{floor} : QList<int>{}, QStringLiteral("壁伏図"));
+}
+
 QString FrmWAllList::List_Write()
 {
-    return qrt95::WallListWrite_Message(qrt95::WallList_Write(Marks, Kept));
+    const qrt95::WallListWriteResult r = qrt95::WallList_Write(
+        ListMarks_Saving(Marks, ListUnsaved(), Kept, [](const qrt95::WallListRecord& m) { return m.Key; }), Kept);
+    if (r.status == qrt95::WallListWriteStatus::Unreadable)
+        ListWrite_Unsavable(r.key);
+    return qrt95::WallListWrite_Message(r);
 }
 
 QString FrmWAllList::List_Proposal(int field) const

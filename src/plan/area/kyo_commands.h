@@ -168,6 +168,10 @@ public:
     void AttrLine_Rubber(const qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override
+    {
+        return step() == Step::KeyName ? qrt95::PlanName_Quote(QStringLiteral("階段名称")) : qrt95::PlanNameQuote{};
+    }
     void drawMarks() override;
     Step step() const { return waitingRegion() ? Step::PickRegion : step_; }
 

@@ -180,13 +180,16 @@ bool BeamNameCommand::panelChar(int& keyAscii)
         return false;
     }
     keyAscii = 0;
-    if (index < 0) {
-        vbui::MsgBox(BemName_QuoteMessage(), vbui::vbOKOnly | vbui::vbExclamation, kBemQuoteTitle);
-        w.KeyDspText->SetFocus();
-        return true;
-    }
-    w.KeyCom_Click(index);
+    if (index > 0)   // a quote (-1) the window refused already (nameQuote)
+        w.KeyCom_Click(index);
     return true;
+}
+
+qrt95::PlanNameQuote BeamNameCommand::nameQuote() const
+{
+    if (step_ != Step::TypeName)
+        return {};
+    return {kBemQuoteTitle, BemName_QuoteMessage()};
 }
 
 void BeamNameCommand::panelAtBeam()

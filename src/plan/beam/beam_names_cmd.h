@@ -36,6 +36,7 @@ public:
     bool panelKey(int index) override;
     bool panelChar(int& keyAscii) override;
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override;
     void cancel() override;
 
     Step step() const { return step_; }

@@ -158,6 +158,10 @@ public:
     void click(qrt95::PlanPoint& p) override { ClmName_Siji(p); }
     void ClmName_Siji(qrt95::PlanPoint& p);
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override
+    {
+        return step_ == Step::TypeName ? qrt95::PlanName_Quote(QStringLiteral("柱名称")) : qrt95::PlanNameQuote{};
+    }
     void cancel() override;
     bool keepsMarks() const override { return true; }
 

@@ -66,6 +66,12 @@ public:
     void DoorHaiti_Step(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override
+    {
+        if (step_ == Step::TypeSymbol)
+            return qrt95::PlanName_Quote(QStringLiteral("建具記号"));
+        return step_ == Step::TypeNumber ? qrt95::PlanName_Quote(QStringLiteral("建具番号")) : qrt95::PlanNameQuote{};
+    }
     bool panelKey(int index) override;
     bool panelRefused(int index) override;
     bool panelChar(int& keyAscii) override;

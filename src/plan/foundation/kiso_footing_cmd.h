@@ -53,6 +53,10 @@ public:
     qrt95::Entry typed(const QString& entry) override { return KariSen_Add(entry); }
     qrt95::Entry KariSen_Add(const QString& entry);
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override
+    {
+        return step_ == Step::Name ? qrt95::PlanName_Quote(QStringLiteral("基礎名称")) : qrt95::PlanNameQuote{};
+    }
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     void endList() override { KariEndCom_Click(); }

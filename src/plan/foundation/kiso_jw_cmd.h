@@ -32,6 +32,10 @@ public:
     void click(qrt95::PlanPoint& p) override { JwFooting_Click(p.x, p.y); }
     void JwFooting_Click(float x, float y);
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override
+    {
+        return step() == Step::Name ? qrt95::PlanName_Quote(QStringLiteral("基礎名称")) : qrt95::PlanNameQuote{};
+    }
     // The right button: the last picked line back, or the placed line under the pointer taken away.
     bool stepBack(const qrt95::PlanPoint& at) override;
     void endList() override { JwFooting_Close(); }

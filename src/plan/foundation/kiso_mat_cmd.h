@@ -23,6 +23,10 @@ public:
     void start() override;
     void click(qrt95::PlanPoint& p) override;
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override
+    {
+        return step_ == Step::Name ? qrt95::PlanName_Quote(QStringLiteral("べた基礎名称")) : qrt95::PlanNameQuote{};
+    }
     bool entryReady(const QString& entry) const override;
     qrt95::Entry typed(const QString& entry) override;
     QString entryPrefix() const override;

@@ -12,6 +12,10 @@ public:
     void click(qrt95::PlanPoint& p) override { WallStrip_Pick(p); }
     void WallStrip_Pick(qrt95::PlanPoint& p);
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override
+    {
+        return step_ == Step::Name ? qrt95::PlanName_Quote(QStringLiteral("布基礎名称")) : qrt95::PlanNameQuote{};
+    }
 
 private:
     QString pickPrompt() const override { return QStringLiteral(" 布基礎を持つ壁を指示。"); }

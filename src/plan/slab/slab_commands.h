@@ -53,6 +53,10 @@ public:
     void start() override;
     void click(qrt95::PlanPoint& p) override;
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override
+    {
+        return step_ == Step::TypeName ? qrt95::PlanName_Quote(QStringLiteral("床版名称")) : qrt95::PlanNameQuote{};
+    }
     bool panelKey(int index) override;
     bool panelChar(int& keyAscii) override;
     bool stepBack(const qrt95::PlanPoint& at) override;

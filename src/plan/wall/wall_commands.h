@@ -76,6 +76,10 @@ public:
     void WallZokusei_Begin(qrt95::PlanPoint& p);
     bool panelKey(int index) override;
     qrt95::Entry keyed(const QString& text) override;
+    qrt95::PlanNameQuote nameQuote() const override
+    {
+        return step_ == Step::TypeAttr ? qrt95::PlanName_Quote(QStringLiteral("壁属性")) : qrt95::PlanNameQuote{};
+    }
     void cancel() override;
 
     Step step() const { return step_; }

@@ -12,10 +12,12 @@
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/box_seen_whole.h"
 #include "support/entry_keys_walk.h"
 #include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
+#include "../list_unsavable_case.h"
 
 #include <algorithm>
 
@@ -377,6 +379,87 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
     EXPECT_TRUE(testsupport::dialogs().last().text.contains("BEMlist02.d8e"));
     ASSERT_EQ(w->Marks.size(), 1u);
     EXPECT_EQ(w->Marks[0].DanmenType, "全断");
+}
+
+// A beam plan from elsewhere names a beam G"7, which no list file can hold: the floor's save
+// refuses it and leaves a way on (the list file as it was, or the other marks saved without it),
+// leaving the floor upward and suspending alike.
+TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
+{
+    ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G2", 300, 0), beam("GQ7", 300, 3000)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(3, {beam("G3", 300, 0)}));
+    const QString plan = jobFile("Beam02.d8e");
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("GQ7", "G\"7"));
+    qrt95::BeamMarkRecord g2;
+    g2.MarkName = "G2";
+    g2.PlanWidth = "300";
+    g2.Mheigt = "600";
+    std::vector<qrt95::BeamMarkRecord> stored{g2};
+    ASSERT_TRUE(qrt95::BemList_Write(2, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    struct Way {
+        const char* menu;
+        const char* depth;   // G2's edit
+    };
+    for (const Way way : {Way{"上階へ", "700"}, Way{"中断", "800"}}) {
+        SCOPED_TRACE(way.menu);
+        const bool suspend = QString::fromUtf8(way.menu) == QStringLiteral("中断");
+        listtest::UnsavableMark_WayOut({
+            QStringLiteral("G\"7"), QStringLiteral("2階の梁伏図"),
+            [&] {
+                programEnds = 0;
+                qrt95::setProgramEnd([this] { ++programEnds; });
+                open();
+                if (w->floorShown() == 1)   // not resumed on floor 2 after a suspend
+                    w->mnuToJyokai->click();   // floor 1 written whole, floor 2 shown
+                ASSERT_EQ(w->floorShown(), 2);
+                ASSERT_EQ(w->Marks.size(), 2u);
+                EXPECT_EQ(w->Marks[1].MarkName, "G\"7");
+                ASSERT_EQ(w->Marks[0].MarkName, "G2");
+                w->Marks[0].Mheigt = QString::fromLatin1(way.depth);   // the floor's other edit
+            },
+            [&](int answer) {
+                if (suspend) {
+                    testsupport::dialogs().answer(vbui::vbOK).answer(answer);   // 中断します first
+                    w->mnuFileStop->click();
+                } else {
+                    testsupport::dialogs().answer(answer);
+                    w->mnuToJyokai->click();
+                }
+            },
+            [&] { return suspend ? programEnds > 0 : w->floorShown() == 3; },
+            [&] { winfix::tearDownWindows(); },
+            [&] { return testsupport::readBytes(jobFile("BEMlist02.d8e")); },
+            [&] {
+                const std::vector<qrt95::BeamMarkRecord> saved = qrt95::BemList_Read(2).marks;
+                ASSERT_EQ(saved.size(), 1u);
+                EXPECT_EQ(saved[0].MarkName, "G2");
+                EXPECT_EQ(saved[0].Mheigt, QString::fromLatin1(way.depth));
+            },
+        });
+        winfix::tearDownWindows();
+    }
+}
+
+// The question of that save as the user sees it, at the screen's own size: the box stands whole on
+// the screen with every line of its text; キャンセル pressed with the pointer stays on the floor.
+TEST_F(BemListWindowTest, TheQuestionOfAMarkItCannotSaveReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("GQ7", 300, 3000)}));
+    const QString plan = jobFile("Beam01.d8e");
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("GQ7", "G\"7"));
+    open();
+    ASSERT_EQ(w->floorShown(), 1);
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole box(shot.isEmpty() ? QString() : shot + QStringLiteral("/list-unsavable-question"));
+    vbui::DialogService* before = vbui::setDialogService(&box);
+    w->mnuToJyokai->click();
+    vbui::setDialogService(before);
+    EXPECT_EQ(box.shown, 1);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("「G\"7」の名称は1階の梁伏図で直して下さい。"))) << box.text.toStdString();
+    EXPECT_EQ(w->floorShown(), 1) << "キャンセル stays on the floor";
 }
 
 // A job's own ground beam mark written without a plan width or section type keeps its values

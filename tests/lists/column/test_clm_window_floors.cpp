@@ -5,6 +5,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
 #include "support/want_texts.h"
+#include "../list_unsavable_case.h"
 
 using namespace lists;
 using namespace clmlisttest;
@@ -53,6 +54,47 @@ TEST_F(ClmFloorsTest, FloorsWithoutMarksArePassedUpwardOnly)
     EXPECT_EQ(startShown, 1);
     EXPECT_EQ(listFile(1), "0\r\n");
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 11);
+}
+
+// A column plan from elsewhere names a column C"2 on floor 1, which no list file can hold: leaving
+// the floor refuses it and leaves a way on (the file as it was, or C1's edit saved without C"2).
+TEST_F(ClmFloorsTest, AMarkTheListCannotSaveLeavesAWayOn)
+{
+    ordinaryFloor(1, 1);
+    ordinaryFloor(2, 1);
+    open();
+    w->M.mark(1).SKhon = "8";
+    w->mnuToJyokai->click();   // floor 1's list file holds C1
+    ASSERT_EQ(w->M.st.CurKai, 2);
+    winfix::tearDownWindows();
+    writeColumnFiles(1, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 600)},
+                             {QStringLiteral("C\"2"), 0, 6000, 1000, {}, rect(6000, 1000, 600, 600)}});
+    listtest::UnsavableMark_WayOut({
+        QStringLiteral("C\"2"), QStringLiteral("1階の柱伏図"),
+        [&] {
+            open();
+            ASSERT_EQ(w->M.st.CurKai, 1);
+            ASSERT_EQ(w->M.ClmSu(), 2);
+            const int c1 = w->M.mark(1).ClmName == "C1" ? 1 : 2;
+            ASSERT_EQ(w->M.mark(c1).ClmName, "C1");
+            EXPECT_EQ(w->M.mark(c1).SKhon, "8");
+            EXPECT_EQ(w->M.mark(3 - c1).ClmName, "C\"2");
+            w->M.mark(c1).SKhon = "12";
+        },
+        [&](int answer) {
+            testsupport::dialogs().answer(answer);
+            w->mnuToJyokai->click();
+        },
+        [&] { return w->M.st.CurKai == 2; },
+        [&] { winfix::tearDownWindows(); },
+        [&] { return testsupport::readBytes(jobFile("CLMlist01.d8e")); },
+        [&] {
+            const std::vector<qrt95::ClmListRec> back = qrt95::ClmList_Read(1);
+            ASSERT_EQ(back.size(), 1u);
+            EXPECT_EQ(back[0].ClmName, "C1");
+            EXPECT_EQ(back[0].SKhon, "12");
+        },
+    });
 }
 
 TEST_F(ClmFloorsTest, FloorMovesRefusedWhileBusyOrWithTheSheetOpen)

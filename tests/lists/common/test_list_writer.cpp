@@ -74,3 +74,49 @@ TEST_F(ListWriterTest, BothListsRefuseTheSameWayAndKeepTheirOldFile)
     EXPECT_EQ(DksWrite_Message(failed), "基礎リスト（DKSlist.d8e）を保存できませんでした。前の基礎リストはそのままです。");
     EXPECT_EQ(CftWrite_Message(failed), "布基礎リスト（CFTlist.d8e）を保存できませんでした。前の布基礎リストはそのままです。");
 }
+
+// The marks a save holds once the user let some go unsaved (ListMarks_Saving): a mark of a name
+// the file never held is left out; one the file held damaged goes back with its lines as the file
+// held them, whatever the window made of it since; every other mark is saved as it stands.
+TEST_F(ListWriterTest, MarksLetGoUnsavedGoBackAsTheFileHeldThem)
+{
+    std::vector<qrt95::DksListRec> stored(3);
+    for (int i = 0; i < 3; ++i) {
+        stored[size_t(i)].item(1) = QStringLiteral("01+F%1").arg(i + 1);
+        stored[size_t(i)].item(DKSkb) = QStringLiteral("100");
+    }
+    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    QList<QByteArray> lines = bytes(QStringLiteral("DKSlist.d8e")).split('\n');
+    QByteArray damagedLine;
+    for (QByteArray& l : lines)
+        if (l.startsWith("\"01+F2\"")) {
+            l.insert(l.size() - 1, ",\"x\"");   // one value too many, before the CR
+            damagedLine = l;
+        }
+    ASSERT_FALSE(damagedLine.isEmpty());
+    {
+        QFile f(jobDir() + QStringLiteral("/DKSlist.d8e"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines.join('\n'));
+    }
+    const qrt95::DksListRead read = qrt95::DksList_Read();
+    ASSERT_EQ(read.marks.size(), 3u);
+    ASSERT_EQ(read.kept.marks.size(), 1u);
+    std::vector<DksMark> marks(4);
+    for (size_t i = 0; i < 3; ++i)
+        static_cast<qrt95::DksListRec&>(marks[i]) = read.marks[i];
+    marks[1].v(DKSkb) = QStringLiteral("1\u00e90");   // F2 now holds what no list file holds
+    marks[2].v(DKSkb) = QStringLiteral("150");        // F3 edited
+    marks[3].MarkName() = QStringLiteral("01+F\"4");  // a name from a plan made elsewhere
+    EXPECT_EQ(DksList_Write(marks, read.kept).status, ListWriteStatus::Unreadable);
+
+    const auto name = [](const qrt95::DksListRec& r) { return r.item(1); };
+    const QStringList unsaved{QStringLiteral("01+F2"), QStringLiteral("01+F\"4")};
+    ASSERT_TRUE(DksList_Write(ListMarks_Saving(marks, unsaved, read.kept, name), read.kept).ok());
+    const QByteArray after = bytes(QStringLiteral("DKSlist.d8e"));
+    EXPECT_TRUE(after.startsWith("3\r\n")) << after.constData();
+    EXPECT_TRUE(after.contains(damagedLine + '\n')) << after.constData();
+    EXPECT_TRUE(after.contains("\"01+F3\",\"150\"")) << after.constData();
+    EXPECT_FALSE(after.contains("F\"4")) << after.constData();
+    EXPECT_EQ(ListMarks_Saving(marks, {}, read.kept, name).size(), marks.size()) << "none let go: every mark";
+}

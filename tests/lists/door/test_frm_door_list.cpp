@@ -20,6 +20,7 @@
 #include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
+#include "../list_unsavable_case.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -322,6 +323,42 @@ TEST_F(DoorListWindowTest, NoOpeningsEndsTheStepAtOnce)
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 17);
     EXPECT_TRUE(winfix::startShown());
     EXPECT_EQ(calcShown, 0);
+}
+
+// An openings plan from elsewhere names an opening W"D 3 on floor 2, which no list file can hold:
+// the list's end refuses it and leaves a way on (the file as it was, or the others saved without it).
+TEST_F(DoorListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
+{
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, {opening("AW", "1", 2000, 5000), opening("WQD", "3", 2000, 8000)}));
+    const QString plan = jobFile("Door02.d8e");
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("WQD", "W\"D"));
+    qrt95::DoorMark saved;
+    saved.Symbol = "AW", saved.Number = "001", saved.WallKey = "0187001.";
+    saved.OpeningType = "2", saved.maxW = "1500";
+    ASSERT_TRUE(qrt95::DoorList_Write({saved}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
+    listtest::UnsavableMark_WayOut({
+        QStringLiteral("W\"D003"), QStringLiteral("2階の建具伏図"),
+        [&] {
+            open();
+            ASSERT_EQ(w->Marks.size(), 4u);
+            ASSERT_EQ(w->Marks[0].maxW, "1500");
+            w->Marks[0].maxW = "1600";
+        },
+        [&](int answer) {
+            testsupport::dialogs().answer(vbui::vbOK).answer(answer);   // the incomplete list's warning first
+            w->MnuDoorListEnd->click();
+        },
+        [&] { return winfix::startShown(); },
+        [&] { winfix::tearDownWindows(); },
+        [&] { return testsupport::readBytes(jobFile("Doorlist.d8e")); },
+        [&] {
+            const std::vector<qrt95::DoorMark> back = qrt95::DoorList_Read().marks;
+            ASSERT_EQ(back.size(), 3u);
+            EXPECT_EQ(back[0].maxW, "1600");
+            for (const qrt95::DoorMark& m : back)
+                EXPECT_NE(m.Symbol, "W\"D");
+        },
+    });
 }
 
 TEST_F(DoorListWindowTest, DamagedListFileOpensWithWhatCouldBeRead)

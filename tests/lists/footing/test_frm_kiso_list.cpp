@@ -17,6 +17,7 @@
 #include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
+#include "../list_unsavable_case.h"
 
 #include <algorithm>
 
@@ -187,6 +188,55 @@ TEST_F(KisoListWindowTest, EndRefusedWhileBusyThenIncompleteAsksAndLowersTheProg
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 9);
     EXPECT_TRUE(listFile().startsWith("7\r\n"));
     EXPECT_TRUE(winfix::startShown());
+}
+
+// A foundation plan from elsewhere names a footing F"5 on floor 2, which no list file can hold: the
+// list's end refuses its mark and leaves a way on (the file as it was, or the others saved without it).
+TEST_F(KisoListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
+{
+    ASSERT_TRUE(qrt95::KisoFile_Write(2, {footing("F1", 10000, 10000), footing("FQ5", 20000, 5000)}));
+    const QString plan = QStringLiteral("D:") + kJob + qrt95::KisoFileName(2);
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("FQ5", "F\"5"));
+    std::vector<qrt95::DksListRec> stored(1);
+    stored[0].item(1) = "01+F2*C3";
+    stored[0].item(lists::DKSkb) = "100";
+    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    auto named = [&](const QString& key) -> lists::DksMark& {
+        return *std::find_if(w->Marks.begin(), w->Marks.end(), [&](const lists::DksMark& m) { return m.item(1) == key; });
+    };
+    open();
+    const auto quoted = std::find_if(w->Marks.begin(), w->Marks.end(), [](const lists::DksMark& m) { return m.item(1).contains('"'); });
+    ASSERT_NE(quoted, w->Marks.end());
+    const QString mark = quoted->item(1);
+    const size_t marks = w->Marks.size();
+    EXPECT_TRUE(mark.startsWith(QStringLiteral("02+F\"5"))) << mark.toStdString();
+    winfix::tearDownWindows();
+    listtest::UnsavableMark_WayOut({
+        mark, QStringLiteral("2階の基礎伏図"),
+        [&] {
+            qrt95::registerStepWindow(11, [this] { ++stripShown; });
+            open();
+            ASSERT_EQ(named("01+F2*C3").item(lists::DKSkb), "100");
+            named("01+F2*C3").item(lists::DKSkb) = "150";
+        },
+        [&](int answer) {
+            testsupport::dialogs().answer(vbui::vbOK).answer(answer);   // the incomplete list's warning first
+            w->MnuKisoListEnd->click();
+        },
+        [&] { return winfix::startShown(); },
+        [&] { winfix::tearDownWindows(); },
+        [&] { return testsupport::readBytes(QStringLiteral("D:") + kJob + "DKSlist.d8e"); },
+        [&] {
+            const std::vector<qrt95::DksListRec> back = qrt95::DksList_Read().marks;
+            EXPECT_EQ(back.size(), marks - 1);
+            for (const qrt95::DksListRec& m : back) {
+                EXPECT_NE(m.item(1), mark);
+                if (m.item(1) == "01+F2*C3") {
+                    EXPECT_EQ(m.item(lists::DKSkb), "150");
+                }
+            }
+        },
+    });
 }
 
 TEST_F(KisoListWindowTest, CompleteFirstPassHandsOverToTheStripList)
@@ -367,6 +417,60 @@ protected:
 };
 
 } // namespace
+
+// A foundation plan from elsewhere names a strip footing f"2 on floor 2, which no list file can
+// hold: the strip list's end refuses its mark and leaves a way on.
+TEST_F(FootingRoadTest, StripListMarkItCannotSaveLeavesAWayOn)
+{
+    ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {strip("f1", 600, 12000), strip("fQ2", 600, 14000)}));
+    const QString plan = QStringLiteral("D:") + kJob + qrt95::CfKisoFileName(2);
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("fQ2", "f\"2"));
+    std::vector<qrt95::CftListRec> stored(1);
+    stored[0].item(1) = "01+f1";
+    stored[0].item(lists::CFTHb) = "200";
+    ASSERT_TRUE(qrt95::CftListFile_Write(stored, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
+    lists::FrmCFTlist* s = nullptr;
+    auto openStrips = [&] {
+        s = new lists::FrmCFTlist;
+        s->Load();
+        s->Show();
+    };
+    auto named = [&](const QString& key) -> lists::CftMark& {
+        return *std::find_if(s->Marks.begin(), s->Marks.end(), [&](const lists::CftMark& m) { return m.item(1) == key; });
+    };
+    openStrips();
+    const auto quoted = std::find_if(s->Marks.begin(), s->Marks.end(), [](const lists::CftMark& m) { return m.item(1).contains('"'); });
+    ASSERT_NE(quoted, s->Marks.end());
+    const QString mark = quoted->item(1);
+    const size_t marks = s->Marks.size();
+    EXPECT_TRUE(mark.startsWith(QStringLiteral("02")) && mark.endsWith(QStringLiteral("f\"2"))) << mark.toStdString();
+    winfix::tearDownWindows();
+    listtest::UnsavableMark_WayOut({
+        mark, QStringLiteral("2階の基礎伏図"),
+        [&] {
+            openStrips();
+            ASSERT_EQ(named("01+f1").item(lists::CFTHb), "200");
+            named("01+f1").item(lists::CFTHb) = "250";
+        },
+        [&](int answer) {
+            testsupport::dialogs().answer(vbui::vbOK).answer(answer);   // the incomplete list's warning first
+            s->MnuCftListEnd->click();
+        },
+        [&] { return winfix::startShown(); },
+        [&] { winfix::tearDownWindows(); },
+        [&] { return testsupport::readBytes(QStringLiteral("D:") + kJob + "CFTlist.d8e"); },
+        [&] {
+            const std::vector<qrt95::CftListRec> back = qrt95::CftList_Read().marks;
+            EXPECT_EQ(back.size(), marks - 1);
+            for (const qrt95::CftListRec& m : back) {
+                EXPECT_NE(m.item(1), mark);
+                if (m.item(1) == "01+f1") {
+                    EXPECT_EQ(m.item(lists::CFTHb), "250");
+                }
+            }
+        },
+    });
+}
 
 // The strip list opened over a list file whose 01+f1 holds a line break in its base height: the
 // window says so naming the mark and field, and an end that leaves 01+f1 as it was read puts its

@@ -15,6 +15,7 @@
 #include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
+#include "../list_unsavable_case.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -302,6 +303,45 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     EXPECT_EQ(wallListShown, 1);
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 14);
     EXPECT_EQ(progressOnDisk(), 14);
+}
+
+// A slab plan from elsewhere names a slab S"7 on floor 2, which no list file can hold: the list's
+// end refuses it and leaves a way on (the file as it was, or the other slabs saved without it).
+TEST_F(SlbListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
+{
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", 0), slab("S2", 3000), slab("SQ7", 6000)}));
+    const QString plan = jobFile("Slab02.d8e");
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("SQ7", "S\"7"));
+    qrt95::SlbListRec s2;
+    s2.SlbName = QStringLiteral("S2");
+    s2.SlbAtu = QStringLiteral("180");
+    std::vector<qrt95::SlbListRec> stored{s2};
+    ASSERT_TRUE(qrt95::SlbList_Write(stored, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
+    listtest::UnsavableMark_WayOut({
+        QStringLiteral("S\"7"), QStringLiteral("2階のスラブ伏図"),
+        [&] {
+            open();
+            ASSERT_GT(markOf("S\"7"), 0);
+            rec("S2").SlbAtu = QStringLiteral("200");
+        },
+        [&](int answer) {
+            testsupport::dialogs().answer(vbui::vbOK).answer(answer);   // the incomplete list's warning first
+            w->MnuSlabListEnd->click();
+        },
+        [&] { return winfix::startShown(); },
+        [&] { winfix::tearDownWindows(); hooks(); },
+        [&] { return testsupport::readBytes(jobFile("SLBlist.d8e")); },
+        [&] {
+            const std::vector<qrt95::SlbListRec> back = qrt95::SlbList_Read().marks;
+            EXPECT_EQ(back.size(), 3u);   // S1, S2, D1
+            for (const qrt95::SlbListRec& m : back) {
+                EXPECT_NE(m.SlbName, "S\"7");
+                if (m.SlbName == "S2") {
+                    EXPECT_EQ(m.SlbAtu, "200");
+                }
+            }
+        },
+    });
 }
 
 TEST_F(SlbListWindowTest, AnIncompleteEndAsksAndLowersTheProgress)

@@ -13,6 +13,7 @@
 #include "support/entry_keys_walk.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
+#include "../list_unsavable_case.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -139,6 +140,44 @@ TEST_F(KdnListWindowTest, FilledByCalculatorAndKeyboardThenCopiedAndEndedComplet
     ASSERT_EQ(back.marks.size(), 3u);
     EXPECT_EQ(back.marks[2].KdnName, "K2");
     EXPECT_EQ(back.marks[0], kd1);
+}
+
+// An area file from elsewhere names a stair K"5, which no list file can hold: the list's end
+// refuses it and leaves a way on (the list file as it was, or the other stairs saved without it).
+TEST_F(KdnListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
+{
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K2"), stairArea("KD1"), stairArea("KQ5")}));
+    const QString plan = QStringLiteral("D:") + kJob + qrt95::AllAreaFileName(1);
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("KQ5", "K\"5"));
+    qrt95::KdnListRec k2;
+    k2.KdnName = "K2";
+    k2.KdnDanKei = "13";
+    ASSERT_TRUE(qrt95::KdnList_Write({k2}, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
+    auto named = [&](const char* name) -> qrt95::KdnListRec& {
+        return *std::find_if(w->Marks.begin(), w->Marks.end(), [&](const qrt95::KdnListRec& m) { return m.KdnName == name; });
+    };
+    listtest::UnsavableMark_WayOut({
+        QStringLiteral("K\"5"), QStringLiteral("1階の領域境界線・属性"),
+        [&] {
+            open();
+            ASSERT_EQ(w->Marks.size(), 4u);
+            named("K2").KdnDanKei = "16";
+        },
+        [&](int answer) {
+            testsupport::dialogs().answer(vbui::vbOK).answer(answer);   // the incomplete list's warning first
+            w->MnuKDNlistEnd->click();
+        },
+        [&] { return winfix::startShown(); },
+        [&] { winfix::tearDownWindows(); },
+        [&] { return testsupport::readBytes(QStringLiteral("D:") + kJob + "KDNlist.d8e"); },
+        [&] {
+            const qrt95::KdnListRead back = qrt95::KdnList_Read();
+            ASSERT_EQ(back.marks.size(), 3u);
+            for (const qrt95::KdnListRec& m : back.marks)
+                EXPECT_NE(m.KdnName, "K\"5");
+            EXPECT_EQ(std::find_if(back.marks.begin(), back.marks.end(), [](const qrt95::KdnListRec& m) { return m.KdnName == "K2"; })->KdnDanKei, "16");
+        },
+    });
 }
 
 TEST_F(KdnListWindowTest, IncompleteEndAsksAndLowersTheProgress)

@@ -15,6 +15,7 @@
 #include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
+#include "../list_unsavable_case.h"
 
 #include <algorithm>
 
@@ -110,6 +111,43 @@ protected:
 };
 
 } // namespace
+
+// The wall list's keys are digits made from the plans' names, so no plan gives it a mark it cannot
+// save; one set in its model (a key holding a quote) meets the family's way out all the same.
+TEST_F(WallListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
+{
+    open();
+    endedIncompleteFile();   // the list file as a first end left it
+    winfix::tearDownWindows();
+    const QString mark = QStringLiteral("02\"70150.");
+    size_t marks = 0;
+    listtest::UnsavableMark_WayOut({
+        mark, QStringLiteral("2階の壁伏図"),
+        [&] {
+            open();
+            ASSERT_GE(w->Marks.size(), 2u);
+            w->Marks[0].VKan = "250";
+            qrt95::WallListRecord odd = w->Marks[1];
+            odd.Key = mark;
+            w->Marks.push_back(odd);
+            marks = w->Marks.size();
+        },
+        [&](int answer) {
+            testsupport::dialogs().answer(vbui::vbOK).answer(answer);   // the incomplete list's warning first
+            w->mnuWallListEnd->click();
+        },
+        [&] { return winfix::startShown(); },
+        [&] { winfix::tearDownWindows(); },
+        [&] { return testsupport::readBytes(jobFile("Walllist.d8e")); },
+        [&] {
+            const std::vector<qrt95::WallListRecord> back = qrt95::WallList_Read().marks;
+            ASSERT_EQ(back.size(), marks - 1);
+            EXPECT_EQ(back[0].VKan, "250");
+            for (const qrt95::WallListRecord& m : back)
+                EXPECT_NE(m.Key, mark);
+        },
+    });
+}
 
 TEST_F(WallListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplete)
 {

@@ -5,6 +5,7 @@
 
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "support/want_texts.h"
+#include "../plan_name_quote_case.h"
 
 using namespace kyowin;
 
@@ -33,6 +34,24 @@ TEST_F(KyoWindowTest, OpensOnTheFirstFloorWithItsFloorMenus)
     w->close();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。")) << "the close is the suspend";
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(KyoWindowTest, AStairNameTakesNoQuote)
+{
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers));
+    open();
+    w->KaidanRyoiki->click();
+    click(14500, 15000);
+    click(14000, 13500);
+    move(14300, 15500);
+    click(14000, 16900);
+    type(QStringLiteral("12"));
+    type(QStringLiteral("2000"));
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    ASSERT_EQ(areas().size(), 1u);
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは階段名称に使えない"), [&] { return areas()[0].AreaName; });
+    name(QStringLiteral("K1"));
+    EXPECT_EQ(areas()[0].AreaName, QStringLiteral("K1"));
 }
 
 TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)

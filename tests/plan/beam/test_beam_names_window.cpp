@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include "support/want_texts.h"
+#include "../plan_name_quote_case.h"
 
 using namespace beamwin;
 
@@ -173,6 +174,31 @@ TEST_F(BeamNamesWindowTest, KeyboardTypingGoesThroughThePanelKeys)
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("G1H250")) << "the quote is dropped";
     testsupport::typeText(w->KeyDspText, QStringLiteral("\r"));
     EXPECT_EQ(w->Floor.beam(1).BemName, QStringLiteral("G1H250"));
+}
+
+// A beam named G"7 in a plan file from elsewhere: picked, its name is offered and Enter refuses it
+// with the quote's message; the name mended on the panel is taken.
+TEST_F(BeamNamesWindowTest, ANameHoldingAQuoteIsMendedHere)
+{
+    writeColumns(1, fourColumns());
+    std::vector<qrt95::BeamRec> beams{straightBeam(10300, 10000, 15700, 10000, 300)};
+    beams[0].BemName = QStringLiteral("GQ7");
+    writeBeams(1, beams);
+    const QString file = QStringLiteral("D:") + kJobFolder + qrt95::BeamFileName(1);
+    testsupport::writeCp932File(file, testsupport::readCp932File(file).replace("GQ7", "G\"7"));
+    open();
+    qrt95::formState().KeyCapsFlag = 1;
+    ASSERT_EQ(w->Floor.beam(1).BemName, QStringLiteral("G\"7"));
+    w->MnuHariName->click();
+    click(13000, 10000);
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("G\"7")) << "the beam's own name offered";
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(&w->KeyCom(39), QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("ダッシュは梁名称に使えない"));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("梁名称の後半部に¨や´は使えません")));
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは梁名称に使えない"), [&] { return fileName(1, 1); });
+    typeName(QStringLiteral("G7"));
+    EXPECT_EQ(fileName(1, 1), QStringLiteral("G7"));
 }
 
 TEST_F(BeamNamesWindowTest, TheFloorIsLeftOnlyWhenEveryBeamHasAName)

@@ -1,6 +1,8 @@
 // Placing, naming, dimensioning and deleting columns in the column window, driven by mouse clicks
 // on the canvas, the calculator keys, the keyboard panel and typed keys.
 #include "clm_window_fixture.h"
+#include "../plan_name_quote_case.h"
+#include "support/box_seen_whole.h"
 
 #include "plan/column/clm_commands.h"
 #include "plan/column/clm_dims_draw.h"
@@ -306,6 +308,51 @@ TEST_F(ClmCommandWindow, NamesThroughTheEntryAndTheirRefusals)
     dialogs().answer(vbui::vbOK);
     typeName(QStringLiteral("C3"));
     EXPECT_EQ(dialogs().last().text, QStringLiteral("柱名称には wC か C が先頭に付く必要があります。"));
+}
+
+TEST_F(ClmCommandWindow, ANameTakesNoQuote)
+{
+    writeFloor(1, [] {
+        plan::ClmFloorData d;
+        d.parts.push_back(rect(9700, 9700, 10300, 10300));
+        return d;
+    }());
+    open();
+    w->activateWindow();
+    w->MnuCLMname->click();
+    click(10000, 10000);
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは柱名称に使えない"),
+                                    [&] { return w->Floor.clmSu() ? w->Floor.column(1).Name : QString(); });
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("柱名称に¨や´は使えません")));
+    typeName(QStringLiteral("C1"));
+    EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C1")) << "the name mended is taken";
+}
+
+// The quote's message as the user sees it, at the screen's own size: whole on the screen, every
+// line of it in the box; OK pressed with the pointer leaves the entry as it was.
+TEST_F(ClmCommandWindow, TheQuoteMessageReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    writeFloor(1, [] {
+        plan::ClmFloorData d;
+        d.parts.push_back(rect(9700, 9700, 10300, 10300));
+        return d;
+    }());
+    open();
+    w->activateWindow();
+    w->MnuCLMname->click();
+    click(10000, 10000);
+    const QString box = w->KeyDspText->Text();
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/plan-name-quote"));
+    vbui::DialogService* before = vbui::setDialogService(&seen);
+    testsupport::typeText(w->KeyDspText, QStringLiteral("\""));
+    vbui::setDialogService(before);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("柱名称に¨や´は使えません"))) << seen.text.toStdString();
+    EXPECT_EQ(w->KeyDspText->Text(), box);
 }
 
 TEST_F(ClmCommandWindow, AnOfferedNameIsReplacedByTypingAndEditedByBackspace)

@@ -5,6 +5,7 @@
 
 #include "shared/model/jobfiles/resume_marker.h"
 #include "support/want_texts.h"
+#include "../plan_name_quote_case.h"
 
 using namespace doorwin;
 
@@ -31,6 +32,26 @@ TEST_F(DoorWindowTest, OpensOnTheFirstFloorWithItsMenus)
     w->close();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("中断します。")) << "the close is the suspend";
     EXPECT_TRUE(w->isVisible());
+}
+
+// A quote typed into the symbol or the number is refused with its message, not dropped unsaid.
+TEST_F(DoorWindowTest, ASymbolOrNumberTakesNoQuote)
+{
+    open();
+    w->DoorHaiti->click();
+    click(12000, 10060);
+    click(12000, 9000);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    auto stored = [&] { return doors().empty() ? QString() : doors()[0].Kigo + doors()[0].Bango; };
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは建具記号に使えない"), stored);
+    w->KeyDspText->setText(QString());
+    keys(QStringLiteral("aw"));
+    EXPECT_EQ(w->CMDdspLabel->Caption(), want::kCmdDoorBango);
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは建具番号に使えない"), stored);
+    w->KeyDspText->setText(QString());
+    keys(QStringLiteral("1"));
+    ASSERT_EQ(doors().size(), 1u);
+    EXPECT_EQ(stored(), QStringLiteral("AW1"));
 }
 
 TEST_F(DoorWindowTest, OpeningsPlacedOnWallsTakeTheSymbolAndNumberTyped)

@@ -20,6 +20,7 @@
 #include "support/test_support.h"
 #include "support/window_job_fixture.h"
 #include "support/want_texts.h"
+#include "../plan_name_quote_case.h"
 
 namespace {
 
@@ -190,6 +191,31 @@ TEST_F(KisoFootingWindowTest, TheSlopeIsTakenByAKeypadKeyOrEnterAndAZeroDistance
     type(QStringLiteral("0"));
     ASSERT_EQ(draw()->KariSen.size(), 2u);
     EXPECT_FLOAT_EQ(draw()->KariSen[1].y1, 9250) << "0 takes the last distance";
+}
+
+TEST_F(KisoFootingWindowTest, AFootingNameTakesNoQuote)
+{
+    open();
+    w->MnuSakuzuKiso->click();
+    click(16000, 17000);
+    click(16000, 13000);
+    kariSen(18000, 17000, QStringLiteral("500"));
+    kariSen(14000, 17000, QStringLiteral("500"));
+    kariSen(16000, 19000, QStringLiteral("500"));
+    kariSen(16000, 19000, QStringLiteral("-500"));
+    testsupport::click(w->KariEndCom, QPoint(3, 3));
+    click(15500, 16500);
+    click(16500, 16500);
+    click(16500, 17500);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    auto stored = [&] {
+        const std::vector<KisoRec> f = qrt95::KisoFile_Read(1);
+        return f.empty() ? QString() : f[0].DksName;
+    };
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは基礎名称に使えない"), stored);
+    w->KeyDspText->selectAll();
+    testsupport::typeText(w->KeyDspText, QStringLiteral("F1\r"));
+    EXPECT_EQ(stored(), QStringLiteral("F1"));
 }
 
 TEST_F(KisoFootingWindowTest, ARightClickWhileTheNameIsAskedDropsTheFootingAndUndoNamesNothing)
@@ -393,6 +419,22 @@ protected:
         return testsupport::dialogs().last().title;
     }
 };
+
+TEST_F(KisoJwWindowTest, AFootingOfImportedLinesTakesNoQuoteInItsName)
+{
+    winfix::writeCompanion(kSquare);
+    open();
+    w->mnuOpenJW->click();
+    w->mnuGetNewJW->click();
+    ASSERT_NE(jw(), nullptr);
+    click(16030, 9980);
+    click(16300, 10400);
+    ASSERT_EQ(w->Floor.DksCount(), 1);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは基礎名称に使えない"), [&] { return w->Floor.Dks[0].DksName; });
+    keyEnter(QStringLiteral("F2"));
+    EXPECT_EQ(w->Floor.Dks[0].DksName, QStringLiteral("F2"));
+}
 
 TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByPicks)
 {

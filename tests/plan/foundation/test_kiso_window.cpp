@@ -23,6 +23,7 @@
 
 #include "foundation/kiso_window_fixture.h"
 #include "support/want_texts.h"
+#include "../plan_name_quote_case.h"
 
 namespace {
 
@@ -276,6 +277,20 @@ TEST_F(KisoMatWindowTest, AMatByOneClickIsNamedGivenItsDepthAndSaved)
     EXPECT_TRUE(w->MnuToJyoKai->Enabled());
     w->MnuToJyoKai->click();
     EXPECT_EQ(qrt95::BetaKisoFile_Read(1), read);
+}
+
+TEST_F(KisoMatWindowTest, AMatNameTakesNoQuote)
+{
+    writeBay();
+    open();
+    w->BetaKiso1->click();
+    click(13000, 13500);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュはべた基礎名称に使えない"),
+                                    [&] { return w->Floor.BetaCount() ? w->Floor.Beta[0].BetaName : QString(); });
+    keyEnter(QStringLiteral("FS1"));
+    EXPECT_FALSE(w->KeyPicture->isVisible());
+    EXPECT_EQ(w->Floor.Beta[0].BetaName, QStringLiteral("FS1"));
 }
 
 TEST_F(KisoMatWindowTest, RightClickOrUndoWhileTheNameIsAskedDropsTheMatAndNamesNothingElse)

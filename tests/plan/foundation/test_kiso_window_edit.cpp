@@ -22,6 +22,7 @@
 
 #include "foundation/kiso_window_fixture.h"
 #include "support/want_texts.h"
+#include "../plan_name_quote_case.h"
 
 namespace {
 
@@ -82,6 +83,23 @@ protected:
         return testsupport::dialogs().last().title;
     }
 };
+
+TEST_F(KisoEditWindowTest, AWallStripNameTakesNoQuote)
+{
+    writeBay();
+    open();
+    w->MnuWallCFT->click();
+    click(13000, 13500);
+    ASSERT_TRUE(w->Calc_Shown());
+    type(QStringLiteral("300"));
+    type(QString());
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは布基礎名称に使えない"),
+                                    [&] { return w->Floor.WkCftCount() ? w->Floor.WkCft[0].CftName : QString(); });
+    keyEnter(QStringLiteral("F1"));
+    ASSERT_EQ(w->Floor.WkCftCount(), 1);
+    EXPECT_EQ(w->Floor.WkCft[0].CftName, QStringLiteral("f1"));
+}
 
 TEST_F(KisoEditWindowTest, WallStripsAreNamedAndStoredAtTheInstructionEnd)
 {

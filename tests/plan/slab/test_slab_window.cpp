@@ -26,6 +26,7 @@
 #include "support/test_support.h"
 #include "support/window_job_fixture.h"
 #include "support/want_texts.h"
+#include "../plan_name_quote_case.h"
 
 namespace {
 
@@ -193,6 +194,21 @@ TEST_F(SlabWindowTest, KeyboardPanelLabelsStandClearOfTheKeysAndOfEachOther)
         testsupport::dialogs().reset();
         winfix::tearDownWindows();
     }
+}
+
+TEST_F(SlabWindowTest, ANameTakesNoQuote)
+{
+    open();
+    w->MnuBeamKanRyoiki->click();
+    click(13000, 13500);
+    ASSERT_EQ(slabs().size(), 1u);
+    keys(QStringLiteral("s"));
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは床版名称に使えない"), [&] { return slabs()[0].SlabName; },
+                                    false);   // the box refuses a paste its keys could not type
+    w->KeyDspText->setText(QString());
+    keys(QStringLiteral("s1"));
+    key(39);
+    EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S1"));
 }
 
 TEST_F(SlabWindowTest, NamesTypedOnTheKeyboardAndRulesAtEnter)

@@ -4,6 +4,7 @@
 
 #include "shared/model/jobfiles/wall_file.h"
 #include "support/want_texts.h"
+#include "../plan_name_quote_case.h"
 
 using namespace wallwin;
 
@@ -64,6 +65,21 @@ TEST_F(WallWindowTest, AttributesAreComposedFromTheEntryAndTheThickness)
     // Attributes reach the file at the next save point.
     w->mnuToKakai->click();
     EXPECT_EQ(qrt95::WallFile_Read(1).at(1).WallZokusei, QString());
+}
+
+TEST_F(WallWindowTest, AnAttributeTakesNoQuote)
+{
+    writeWalls(1, threeWalls());
+    open();
+    w->MnuWallZokusei->click();
+    click(13000, 13000);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    plantest::PlanName_QuoteRefused(*w, QStringLiteral("ダッシュは壁属性に使えない"), [&] { return w->Floor.wall(2).WallZokusei; });
+    w->KeyDspText->setText(QString());
+    qrt95::formState().KeyText.clear();
+    for (int k : {21, 1, 2, 10, 10, 39})
+        testsupport::click(&w->KeyCom(k), QPoint(3, 3));
+    EXPECT_EQ(w->Floor.wall(2).WallZokusei, QStringLiteral("A150H1200"));
 }
 
 TEST_F(WallWindowTest, DeletingOneByNumberByBoxAndAllWithUndo)

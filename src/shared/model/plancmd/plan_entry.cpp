@@ -5,6 +5,7 @@
 #include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace qrt95 {
 
@@ -137,6 +138,22 @@ int CalcKey_ForChar(int keyAscii)
     case '/': return 15;
     default: return -1;
     }
+}
+
+PlanNameQuote PlanName_Quote(const QString& what)
+{
+    return {QStringLiteral("ダッシュは%1に使えない").arg(what),
+            QStringLiteral("%1に¨や´は使えません\rｱﾙﾌｧﾍﾞｯﾄ（ダッシュのｄなど）を使ってください").arg(what)};
+}
+
+bool PlanName_QuoteChar(QChar ch)
+{
+    return ch == QLatin1Char('"') || ch == QLatin1Char('\'');
+}
+
+bool PlanName_HoldsQuote(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return PlanName_QuoteChar(c); });
 }
 
 QString Calc_ValueText(const QString& entry, int n)

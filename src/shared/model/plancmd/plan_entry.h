@@ -21,6 +21,19 @@ inline constexpr int kKeyReturn = 39;   // Return: the entry
 // without its sign, at most n characters: "-300" → "300", "123456" with n = 5 → "12345".
 QString Calc_ValueText(const QString& entry, int n);
 
+// A plan's name that becomes a section-list mark holds no quote: no list file can hold one, so
+// a double quote or an apostrophe is refused where the name is entered, with a message titled
+// after the name ("ダッシュは柱名称に使えない").
+struct PlanNameQuote {
+    QString title, text;
+    bool refuses() const { return !title.isEmpty(); }
+};
+// The refusal for a name of `what` ("柱名称"): the other letters to use instead.
+PlanNameQuote PlanName_Quote(const QString& what);
+// The characters refused: the double quote and the apostrophe.
+bool PlanName_QuoteChar(QChar ch);
+bool PlanName_HoldsQuote(const QString& text);
+
 // Evaluates an entry of comma-separated arithmetic pieces into answer: the values joined with
 // ",", or "Error" for any malformed piece. Multiplications go before divisions, additions before
 // subtractions, each kind from the left; parentheses from the inside out.

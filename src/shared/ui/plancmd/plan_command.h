@@ -9,6 +9,7 @@
 //   PlanPending   elements waiting to be placed (imported lines following the pointer): they take
 //                 the left clicks and pointer moves ahead of every command.
 #include "shared/model/geom/plan_point.h"
+#include "shared/model/plancmd/plan_entry.h"
 
 #include <QChar>
 #include <QString>
@@ -72,6 +73,10 @@ public:
     virtual QString entryPrefix() const { return QString(); }
     // Enter on the keyboard panel (names).
     virtual Entry keyed(const QString& text) { (void)text; return Entry::Taken; }
+    // The refusal of a quote while this step takes a name that becomes a list's mark (PlanName_Quote):
+    // the framework drops a quote typed into the panel's box and refuses Enter on an entry that holds
+    // one, with its message, before the command sees either. None: the step takes no such name.
+    virtual PlanNameQuote nameQuote() const { return {}; }
     // Right click at `at`: one step back; false when there is nothing to take back, and the
     // framework then cancels the command.
     virtual bool stepBack(const PlanPoint& at) { (void)at; return false; }

@@ -179,6 +179,10 @@ void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
     if (KeyBox_OwnKey(*this, keyAscii))
         return;
     PlanCommand* c = Command_Active();
+    if (c && keyAscii > 0 && PlanName_QuoteChar(QChar(keyAscii)) && NameQuote_Refused(*c)) {
+        keyAscii = 0;
+        return;
+    }
     bool taken = false;
     if (c)
         Guarded([&] { taken = c->panelChar(keyAscii); });
@@ -194,11 +198,29 @@ void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
     KeyEnter();
 }
 
+bool PlanCommandForm::NameQuote_Refused(PlanCommand& c)
+{
+    PlanNameQuote q;
+    Guarded([&] { q = c.nameQuote(); });
+    if (!q.refuses())
+        return false;
+    vbui::MsgBox(q.text, vbui::vbOKOnly | vbui::vbExclamation, q.title);
+    if (KeyDspText)
+        KeyDspText->SetFocus();
+    return true;
+}
+
 void PlanCommandForm::KeyEnter()
 {
     KeyProposal_End(*this);
     PlanCommand* c = Command_Active();
     if (!c)
+        return;
+    // A name holding a quote (typed past the keys, or a plan's own name offered again) goes no further.
+    const FormServicesState& st = formState();
+    const QString box = KeyDspText ? KeyDspText->Text() : QString();
+    const QString entry = !st.KeyText.isEmpty() ? st.KeyText : !box.isEmpty() ? box : st.KeyMaeText;
+    if ((PlanName_HoldsQuote(entry) || PlanName_HoldsQuote(box)) && NameQuote_Refused(*c))
         return;
     Entry outcome = Entry::Taken;
     Guarded([&] { outcome = c->keyed(formState().KeyText); });

@@ -270,6 +270,8 @@ public:
     void CalcDspCombo_KeyPress(int& keyAscii) override;
     void CalcDspCombo_Click() override;
     void KeyEnter() override;
+    // The active command's refusal of a quote in the name it takes, told; false when it takes none.
+    bool NameQuote_Refused(PlanCommand& c);
     // A key of the keyboard panel: the command's panelKey first, Return on the entry box is Enter.
     void KeyCom_Click(int index) override;
     void KeyDspText_KeyPress(int& keyAscii) override;
