@@ -2,6 +2,7 @@
 // Checks that a value written to a list file with Write # reads back unchanged through
 // Input # in Windows-31J: the writers of the list windows check every value first and
 // leave the previous file alone when one would not come back as it is.
+#include "platform/core/cp932.h"
 #include "shared/model/jobfiles/list_files.h"
 
 #include <QString>
@@ -91,7 +92,9 @@ QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::Li
 
 // The marks a write saves once the user let those named in `unsaved` go unsaved (a mark with a
 // text no list file holds): each such mark left out, or, where the file held a damaged mark of its
-// name (`kept`), that one put back as the file held it. `name` gives a record's name.
+// name (`kept`), that one put back as the file held it. A name no list file holds reads as no
+// name, so the file's mark of it is the damaged one whose lines hold the name quoted as written
+// there ("G"7"). `name` gives a record's name.
 template <class Mark, class Rec, class Name>
 std::vector<Mark> ListMarks_Saving(const std::vector<Mark>& marks, const QStringList& unsaved,
                                    const qrt95::ListKept<Rec>& kept, Name name)
@@ -100,18 +103,25 @@ std::vector<Mark> ListMarks_Saving(const std::vector<Mark>& marks, const QString
         return marks;
     std::vector<Mark> out;
     std::vector<bool> given(kept.marks.size(), false);
+    const auto putBack = [&](const Mark& m, auto held) {
+        for (size_t i = 0; i < kept.marks.size(); ++i)
+            if (!given[i] && held(kept.marks[i])) {
+                given[i] = true;
+                out.push_back(m);
+                static_cast<Rec&>(out.back()) = kept.marks[i].asRead;
+                return true;
+            }
+        return false;
+    };
     for (const Mark& m : marks) {
         if (!unsaved.contains(name(m))) {
             out.push_back(m);
             continue;
         }
-        for (size_t i = 0; i < kept.marks.size(); ++i)
-            if (!given[i] && name(kept.marks[i].asRead) == name(m)) {
-                given[i] = true;
-                out.push_back(m);
-                static_cast<Rec&>(out.back()) = kept.marks[i].asRead;
-                break;
-            }
+        if (putBack(m, [&](const qrt95::ListKeptMark<Rec>& k) { return name(k.asRead) == name(m); }))
+            continue;
+        const QByteArray quoted = '"' + vb::toCp932(name(m)) + '"';
+        putBack(m, [&](const qrt95::ListKeptMark<Rec>& k) { return !name(m).isEmpty() && k.line.contains(quoted); });
     }
     return out;
 }

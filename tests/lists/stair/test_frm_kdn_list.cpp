@@ -469,3 +469,38 @@ TEST_F(KdnListKeysTest, AClickedKeyOnTheXScreen)
         GTEST_SKIP() << "needs an X screen and xdotool";
     keyClickedThenTyped({true});
 }
+
+// A job from elsewhere: its area file names a stair K"5 and its list file holds that stair as the
+// program that made it wrote it (the quote as it stands, its values after). はい saves the other
+// stairs and leaves K"5's line in the file as it was.
+TEST_F(KdnListWindowTest, AMarkTheFileHeldWithAQuoteStaysAsTheFileHeldIt)
+{
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K2"), stairArea("KD1"), stairArea("KQ5")}));
+    const QString plan = QStringLiteral("D:") + kJob + qrt95::AllAreaFileName(1);
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("KQ5", "K\"5"));
+    qrt95::KdnListRec k2, k5;
+    k2.KdnName = "K2";
+    k2.KdnDanKei = "13";
+    k5.KdnName = "KQ5";
+    k5.KdnDanKei = "17";
+    ASSERT_TRUE(qrt95::KdnList_Write({k2, k5}, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
+    const QString list = QStringLiteral("D:") + kJob + "KDNlist.d8e";
+    testsupport::writeCp932File(list, testsupport::readCp932File(list).replace("KQ5", "K\"5"));
+    const QByteArray heldLine = "\"K\"5\",\"\",\"\",\"\",\"\",\"17\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    ASSERT_TRUE(testsupport::readBytes(list).contains(heldLine));
+    testsupport::dialogs().answer(vbui::vbOK);   // the stair whose name was not read
+    open();
+    const auto k2At = std::find_if(w->Marks.begin(), w->Marks.end(), [](const qrt95::KdnListRec& m) { return m.KdnName == "K2"; });
+    ASSERT_NE(k2At, w->Marks.end());
+    k2At->KdnDanKei = "16";
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbYes);   // the incomplete list's warning first
+    w->MnuKDNlistEnd->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「K\"5」の名称は1階の領域境界線・属性で直して下さい。")));
+    EXPECT_TRUE(winfix::startShown());
+    const QByteArray after = testsupport::readBytes(list);
+    EXPECT_TRUE(after.startsWith("4\r\n")) << after.constData();
+    EXPECT_TRUE(after.contains(heldLine)) << after.constData();
+    const std::vector<qrt95::KdnListRec> back = qrt95::KdnList_Read().marks;
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_EQ(std::count_if(back.begin(), back.end(), [](const qrt95::KdnListRec& m) { return m.KdnName == "K2" && m.KdnDanKei == "16"; }), 1);
+}
