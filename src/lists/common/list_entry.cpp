@@ -1,5 +1,6 @@
 #include "lists/common/list_entry.h"
 
+#include "lists/common/list_file_fields.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_calc.h"
@@ -36,7 +37,8 @@ void ListEntry::Key(int index)
         // the panel's Enter commits what the box offers, as the keyboard's does
         if (rules_.decimalQuestion && Text().isEmpty())
             Text() = form_.CalcDspCombo->Text();
-        host_.Entry_Commit();
+        if (!Unsavable_Refused())
+            host_.Entry_Commit();
         return;
     }
     if (qrt95::CalcKey_Apply(index, Text(), qrt95::formState().CalcMaeText))
@@ -58,6 +60,17 @@ void ListEntry::Open(vbui::Label& cell, const QString& proposal, const QString& 
 {
     Text().clear();
     qrt95::ListEdit_Open(form_, cell, proposal, value, prompt, fontSize > 0 ? fontSize : qrt95::formState().ScrnFit[6]);
+}
+
+bool ListEntry::Unsavable_Refused()
+{
+    const QString entry = Text().isEmpty() && rules_.decimalQuestion ? form_.CalcDspCombo->Text() : Text();
+    if (ListText_ReadsBack(entry))
+        return false;
+    vbui::MsgBox(QStringLiteral("入力「%1」には、リストファイルに保存できない文字（\" など）があります。").arg(entry),
+                 vbui::vbOKOnly | vbui::vbExclamation, QStringLiteral("入力ﾁｪｯｸ"));
+    Clear();
+    return true;
 }
 
 bool ListEntry::DecimalPoint_Accepted(const QString& entry)
@@ -87,6 +100,8 @@ void ListEntry::KeyPress(int& keyAscii)
         Key(key);
         return;
     }
+    if (Unsavable_Refused())
+        return;
     const ListEntryCell saved = host_.Entry_OpenCell();
     if (rules_.decimalQuestion) {
         if (Text().isEmpty())

@@ -66,6 +66,9 @@ public:
     // label marked at fontSize (0: the lists' cell size).
     void Open(vbui::Label& cell, const QString& proposal, const QString& value, const QString& prompt,
               float fontSize = 0);
+    // An entry no list file could hold (a quote put into the box past the keys) refused with its
+    // message, the entry emptied: true when refused, and nothing is committed.
+    bool Unsavable_Refused();
     // Asks whether an entry with a decimal point was meant; true to go on.
     static bool DecimalPoint_Accepted(const QString& entry);
 

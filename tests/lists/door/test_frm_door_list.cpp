@@ -504,3 +504,45 @@ TEST_F(DoorListKeysTest, AClickedKeyOnTheXScreen)
         GTEST_SKIP() << "needs an X screen and xdotool";
     keyClickedThenTyped({true});
 }
+
+// A value holding a quote, put into the entry box past the calculator's keys and taken by a click
+// on the box (or a paste), is no value a list file holds: the entry refuses it with its message and
+// the mark keeps what it held, so the list's end saves it as ever.
+TEST_F(DoorListWindowTest, AnEntryHoldingAQuoteIsRefusedAndTheMarkKeepsItsValue)
+{
+    qrt95::DoorMark saved;
+    saved.Symbol = "SD", saved.Number = "002", saved.WallKey = "0187002.";
+    saved.OpeningType = "2", saved.maxW = "1500";
+    ASSERT_TRUE(qrt95::DoorList_Write({saved}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
+    open();
+    ASSERT_EQ(w->Marks.size(), 3u);
+    ASSERT_EQ(w->Marks[2].maxW, "1500");
+    clickMark(3);
+    ASSERT_TRUE(w->Picture2->Visible());
+    for (bool panelEnter : {false, true}) {
+        SCOPED_TRACE(panelEnter ? "the calculator's Enter" : "the keyboard's Enter");
+        w->Cell_Open("LblmaxW");
+        testsupport::typeText(w->CalcDspCombo, QStringLiteral("1600\""));
+        w->CalcDspCombo_Click();
+        testsupport::dialogs().answer(vbui::vbOK);
+        if (panelEnter)
+            testsupport::click(&w->CalcCom(16), QPoint(3, 3));
+        else
+            testsupport::pressKey(w->CalcDspCombo, 13);
+        EXPECT_EQ(testsupport::dialogs().last().title, "入力ﾁｪｯｸ");
+        EXPECT_EQ(testsupport::dialogs().last().text, "入力「1600\"」には、リストファイルに保存できない文字（\" など）があります。");
+        EXPECT_EQ(w->Marks[2].maxW, "1500");
+        EXPECT_EQ(w->ItemName, "最大横幅") << "the cell stays open";
+        EXPECT_TRUE(w->CalcDspCombo->Text().isEmpty());
+    }
+    keys("1600");
+    EXPECT_EQ(w->Marks[2].maxW, "1600");
+    w->ComListClose_Click();
+    testsupport::dialogs().answer(vbui::vbOK);   // the incomplete list's warning
+    w->MnuDoorListEnd->click();
+    EXPECT_TRUE(winfix::startShown());
+    const std::vector<qrt95::DoorMark> back = qrt95::DoorList_Read().marks;
+    const auto sd = std::find_if(back.begin(), back.end(), [](const qrt95::DoorMark& m) { return m.Symbol == "SD"; });
+    ASSERT_NE(sd, back.end());
+    EXPECT_EQ(sd->maxW, "1600");
+}
