@@ -440,6 +440,46 @@ TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
     }
 }
 
+// A job from elsewhere: its beam plan names G"7 and its list file holds G"7's four lines as the
+// program that made it wrote them (the quote as it stands). はい on leaving the floor saves G2's
+// edit and leaves G"7's lines in the file as they were.
+TEST_F(BemListWindowTest, AMarkTheFileHeldWithAQuoteStaysAsTheFileHeldIt)
+{
+    ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G2", 300, 0), beam("GQ7", 300, 3000)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(3, {beam("G3", 300, 0)}));
+    const QString plan = jobFile("Beam02.d8e");
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("GQ7", "G\"7"));
+    qrt95::BeamMarkRecord g2, g7;
+    g2.MarkName = "G2", g2.PlanWidth = "300", g2.Mheigt = "600";
+    g7.MarkName = "GQ7", g7.PlanWidth = "300", g7.Mheigt = "750";
+    std::vector<qrt95::BeamMarkRecord> stored{g2, g7};
+    ASSERT_TRUE(qrt95::BemList_Write(2, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    const QString list = jobFile("BEMlist02.d8e");
+    const QByteArray written = testsupport::readBytes(list);
+    const qsizetype at = written.indexOf("\"GQ7\"");
+    ASSERT_GE(at, 0);
+    QByteArray held = written.mid(at);   // G7's lines, the last mark's
+    held.replace("\"GQ7\"", "\"G\"7\"");
+    testsupport::writeBytes(list, written.left(at) + held);
+    testsupport::dialogs().answer(vbui::vbOK);   // the mark whose name was not read
+    open();
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->floorShown(), 2);
+    const auto g2At = std::find_if(w->Marks.begin(), w->Marks.end(), [](const qrt95::BeamMarkRecord& m) { return m.MarkName == "G2"; });
+    ASSERT_NE(g2At, w->Marks.end());
+    g2At->Mheigt = "700";
+    testsupport::dialogs().answer(vbui::vbYes);
+    w->mnuToJyokai->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「G\"7」の名称は2階の梁伏図で直して下さい。")));
+    EXPECT_EQ(w->floorShown(), 3);
+    const QByteArray after = testsupport::readBytes(list);
+    EXPECT_TRUE(after.endsWith(held)) << after.constData();
+    const std::vector<qrt95::BeamMarkRecord> back = qrt95::BemList_Read(2).marks;
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].MarkName, "G2");
+    EXPECT_EQ(back[0].Mheigt, "700");
+}
+
 // The question of that save as the user sees it, at the screen's own size: the box stands whole on
 // the screen with every line of its text; キャンセル pressed with the pointer stays on the floor.
 TEST_F(BemListWindowTest, TheQuestionOfAMarkItCannotSaveReadsWholeOnTheXScreen)
