@@ -147,11 +147,13 @@ QString ListMend_Place(const QList<int>& floors, const QString& plan)
 bool SectionListForm::ListWrite_Run(const std::function<QString()>& write)
 {
     unsaved_.clear();
+    writeShort_ = false;
     for (;;) {
         unsavable_.clear();
         const QString message = write();
         const QString mark = unsavable_;
         if (message.isEmpty() || mark.isEmpty() || unsaved_.contains(mark)) {
+            writeShort_ = message.isEmpty() && !unsaved_.isEmpty();   // saved without those marks
             unsaved_.clear();
             return ListWrite_Reported(message);
         }
@@ -159,10 +161,18 @@ bool SectionListForm::ListWrite_Run(const std::function<QString()>& write)
                                         vbui::vbYesNoCancel | vbui::vbExclamation, member_.caption);
         if (answer != vbui::vbYes) {
             unsaved_.clear();
-            return answer != vbui::vbCancel;   // いいえ: the file left as it was
+            writeShort_ = answer != vbui::vbCancel;   // いいえ: the file left as it was
+            return writeShort_;
         }
         unsaved_ << mark;   // the others saved; a further such mark is asked about in turn
     }
+}
+
+void SectionListForm::ListStep_EndIncomplete()
+{
+    qrt95::jobContext().SinkouStep = ListEnd_IncompleteProgress(member_.step);
+    qrt95::titleFile_Rewrite(member_.caption, qrt95::planView().ZuScale);
+    qrt95::returnToStartWindow(this);
 }
 
 void SectionListForm::ListStep_End(bool complete, const QString& firstIncomplete)
@@ -173,15 +183,17 @@ void SectionListForm::ListStep_End(bool complete, const QString& firstIncomplete
         if (vbui::MsgBox(ListIncomplete_Text(member_, firstIncomplete), vbui::vbOKCancel | vbui::vbExclamation,
                          member_.warnTitle) != vbui::vbOK)
             return;
-        if (!ListFile_Write())
-            return;
-        c.SinkouStep = ListEnd_IncompleteProgress(member_.step);
-        qrt95::titleFile_Rewrite(member_.caption, scale);
-        qrt95::returnToStartWindow(this);
+        if (ListFile_Write())
+            ListStep_EndIncomplete();
         return;
     }
+    writeShort_ = false;
     if (!ListFile_Write())
         return;
+    if (writeShort_) {   // the file lacks marks the list shows (or holds none of this pass): not done
+        ListStep_EndIncomplete();
+        return;
+    }
     const qrt95::StepEndRoute r = qrt95::stepEndRoute(member_.step, c.EntryWork, c.SinkouStep);
     if (r.progress >= 0)
         c.SinkouStep = r.progress;

@@ -72,7 +72,8 @@ public:
     virtual void mnuFileStop_Click();
     // The end of the step: a complete list writes and hands over; an incomplete one asks first
     // (naming firstIncomplete when given) and, confirmed, writes, lowers the progress to the step
-    // before and returns to the start.
+    // before and returns to the start. A complete list whose write the user let go without a mark
+    // it cannot save, or left the file as it was (ListWrite_Run), ends as an incomplete one.
     void ListStep_End(bool complete, const QString& firstIncomplete = QString());
 
     // ---- per floor ----
@@ -145,8 +146,11 @@ private:
     ListMember member_;
     qrt95::FloorSteps floors_;
     int floor_ = 0, fromFloor_ = 0;
+    // The end of the step as an incomplete list's: the progress to the step before, the start.
+    void ListStep_EndIncomplete();
     QString unsavable_;
     QStringList unsaved_;
+    bool writeShort_ = false;   // the last write left the file as it was or without a mark, by the user's word
 };
 
 } // namespace lists

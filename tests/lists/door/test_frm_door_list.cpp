@@ -546,3 +546,28 @@ TEST_F(DoorListWindowTest, AnEntryHoldingAQuoteIsRefusedAndTheMarkKeepsItsValue)
     ASSERT_NE(sd, back.end());
     EXPECT_EQ(sd->maxW, "1600");
 }
+
+// A list complete on the screen whose end the user lets go without a mark it cannot save, or with
+// the file as it was, is not done on disk: the step ends as an incomplete list's, the progress at
+// the step before and the start window shown, never the openings list marked done.
+TEST_F(DoorListWindowTest, ACompleteEndPastAMarkItCannotSaveIsNoStepDone)
+{
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, {opening("AW", "1", 2000, 5000), opening("WQD", "3", 2000, 8000)}));
+    const QString plan = jobFile("Door02.d8e");
+    testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("WQD", "W\"D"));
+    for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+        SCOPED_TRACE(answer == vbui::vbNo ? "いいえ" : "はい");
+        qrt95::jobContext().SinkouStep = 16;
+        open();
+        fillAll();
+        testsupport::dialogs().answer(answer);
+        w->MnuDoorListEnd->click();
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「W\"D003」の名称は2階の建具伏図で直して下さい。")));
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 16);
+        EXPECT_EQ(progressOnDisk(), 16);
+        EXPECT_TRUE(winfix::startShown());
+        EXPECT_EQ(calcShown, 0);
+        EXPECT_EQ(qrt95::DoorList_Read().marks.size(), answer == vbui::vbNo ? 0u : 3u);
+        winfix::tearDownWindows();
+    }
+}
