@@ -470,6 +470,63 @@ std::optional<Stretch> crossStretch(PlanPointD c, PlanPointD d, double w, double
     return Stretch{lo, hi};
 }
 
+// The offsets s at which the point c + s·d (d a unit vector) lies nearer than `radius` to the
+// segment r: the way through the segment widened by the radius, its ends rounded; none where it
+// never does.
+std::optional<Stretch> nearerStretch(PlanPointD c, PlanPointD d, double radius, const QLineF& r)
+{
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    const auto round = [&](double px, double py) {
+        const double ox = c.x - px, oy = c.y - py;
+        const double b = ox * d.x + oy * d.y, q = b * b - (ox * ox + oy * oy - radius * radius);
+        if (!(q > 0))
+            return;
+        lo = std::min(lo, -b - std::sqrt(q));
+        hi = std::max(hi, -b + std::sqrt(q));
+    };
+    round(r.x1(), r.y1());
+    round(r.x2(), r.y2());
+    const double len = r.length();
+    if (len > 0) {
+        const PlanPointD e{(r.x2() - r.x1()) / len, (r.y2() - r.y1()) / len}, m{-e.y, e.x};
+        const PlanPointD o{c.x - r.x1(), c.y - r.y1()};
+        double a = -std::numeric_limits<double>::infinity(), b = -a;
+        // x0 + s·xd within (from, to).
+        const auto within = [&](double x0, double xd, double from, double to) {
+            if (xd == 0) {
+                if (!(x0 > from && x0 < to))
+                    b = a - 1;
+                return;
+            }
+            const double s1 = (from - x0) / xd, s2 = (to - x0) / xd;
+            a = std::max(a, std::min(s1, s2));
+            b = std::min(b, std::max(s1, s2));
+        };
+        within(o.x * e.x + o.y * e.y, d.x * e.x + d.y * e.y, 0, len);
+        within(o.x * m.x + o.y * m.y, d.x * m.x + d.y * m.y, -radius, radius);
+        if (a < b) {
+            lo = std::min(lo, a);
+            hi = std::max(hi, b);
+        }
+    }
+    if (!(lo < hi))
+        return std::nullopt;
+    return Stretch{lo, hi};
+}
+
+double distanceToSegment(PlanPointD p, const QLineF& r)
+{
+    const double dx = r.x2() - r.x1(), dy = r.y2() - r.y1(), len2 = dx * dx + dy * dy;
+    const double u = len2 > 0 ? std::clamp(((p.x - r.x1()) * dx + (p.y - r.y1()) * dy) / len2, 0.0, 1.0) : 0;
+    return std::hypot(p.x - (r.x1() + u * dx), p.y - (r.y1() + u * dy));
+}
+
+// The other elements a place must lie no nearer to than to its own element `own`.
+struct Rivals {
+    QLineF own;
+    std::vector<QLineF> near;
+};
+
 // The boxes of `keep` within reach of the places beside the element.
 std::vector<LabelBox> keptNear(const LineArc& e, double halfWidth, double w, double h, double gap,
                                std::span<const LabelBox> keep)
@@ -491,13 +548,28 @@ std::vector<LabelBox> keptNear(const LineArc& e, double halfWidth, double w, dou
 // is passed over, however narrow.
 std::optional<PlanPointD> nearestAlong(PlanPointD d, double room, std::span<const PlanPointD> starts, double w,
                                        double h, double gap, const std::vector<LabelBox>& nearBy,
-                                       const PlanLineIndex& lines, const std::function<bool(const QLineF&)>& skipped)
+                                       const PlanLineIndex& lines, const std::function<bool(const QLineF&)>& skipped,
+                                       const Rivals* rivals = nullptr)
 {
     const double lw = w + gap, lh = h + gap;
+    // Whether another element lies nearer the place than its own one, or as near: a hundredth of
+    // the gap is kept, so that a text placed by whole pixels still stands nearer its own.
+    const double margin = gap / 100;
+    const auto nearerRival = [&](PlanPointD at) {
+        if (!rivals)
+            return false;
+        const double own = distanceToSegment(at, rivals->own);
+        for (const QLineF& r : rivals->near)
+            if (distanceToSegment(at, r) < own + margin)
+                return true;
+        return false;
+    };
     const auto clear = [&](PlanPointD at) {
         for (const LabelBox& b : nearBy)
             if (overlaps(at, w, h, b))
                 return false;
+        if (nearerRival(at))
+            return false;
         const LabelBox widened{at.x, at.y, lw, lh};
         if (!skipped)
             return !lines.crosses(widened);
@@ -529,6 +601,12 @@ std::optional<PlanPointD> nearestAlong(PlanPointD d, double room, std::span<cons
         };
         for (const LabelBox& b : nearBy)
             hold(overlapStretch(c, d, w, h, b), true);
+        if (rivals) {
+            // Along the way the place keeps its distance from its own element.
+            const double own = distanceToSegment(c, rivals->own) + margin;
+            for (const QLineF& r : rivals->near)
+                hold(nearerStretch(c, d, own, r), true);
+        }
         const LabelBox at{c.x + s * d.x, c.y + s * d.y, lw, lh};
         lines.forEachNear(rectOf(at), [&](const QLineF& l) {
             return (skipped && skipped(l)) || hold(crossStretch(c, d, lw, lh, l), false);
@@ -573,20 +651,70 @@ std::optional<PlanPointD> nearestAlong(PlanPointD d, double room, std::span<cons
 } // namespace
 
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
-                                            std::span<const LabelBox> keep, const PlanLineIndex& lines)
+                                            std::span<const LabelBox> keep, const PlanLineIndex& lines,
+                                            std::span<const QLineF> rivals)
 {
     const double len = elementLength(e);
     if (e.R > 0 || isPoint(e) || !(len > 0) || !std::isfinite(len))
         return besideStepped(e, halfWidth, w, h, gap, keep, lines);
     const AlongElement mid = along(e, 0.5);
+    const double band = std::max(0.0, halfWidth), room = len / 2 - LabelBox_Reach(mid.dir, w, h);
+    const std::vector<LabelBox> nearBy = keptNear(e, halfWidth, w, h, gap, keep);
+    // Only the other elements that may lie nearer one of the places than its own element.
+    Rivals near{QLineF(e.x1, e.y1, e.x2, e.y2), {}};
+    const LabelBox within = elementReach(e, 2 * (band + gap + w + h));
+    const QRectF reach = rectOf(within);
+    for (const QLineF& r : rivals)
+        if (finiteLine(r) && (!std::isfinite(within.x + within.y + within.w + within.h) || boundsOf(r).intersects(reach)))
+            near.near.push_back(r);
+    const Rivals* others = near.near.empty() ? nullptr : &near;
+    const auto side = [&](size_t k) { return PlanPointD{(k == 0 ? 1 : -1) * mid.n.x, (k == 0 ? 1 : -1) * mid.n.y}; };
+    const auto startAt = [&](PlanPointD n, double t) { return PlanPointD{mid.at.x + t * n.x, mid.at.y + t * n.y}; };
+    // First just past the gap beyond the band on either side.
     std::array<PlanPointD, 2> starts;
+    for (size_t k = 0; k < 2; ++k)
+        starts[k] = startAt(side(k), band + gap + LabelBox_Reach(side(k), w, h));
+    if (const std::optional<PlanPointD> at = nearestAlong(mid.dir, room, starts, w, h, gap, nearBy, lines, {}, others))
+        return at;
+    // Where that is taken everywhere, nearer the band, down to half the gap past it, where the
+    // lines of the element's faces still stand clear of the box: from there, and from just past
+    // each box and line in the way on that side (the nearest place of a stretch left clear between
+    // them lies at one of those), the place nearest the middle.
+    std::optional<PlanPointD> best;
+    double bestS = std::numeric_limits<double>::infinity();
     for (size_t k = 0; k < 2; ++k) {
-        const PlanPointD n{(k == 0 ? 1 : -1) * mid.n.x, (k == 0 ? 1 : -1) * mid.n.y};
-        const double t = std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h);
-        starts[k] = {mid.at.x + t * n.x, mid.at.y + t * n.y};
+        const PlanPointD n = side(k);
+        const double r = LabelBox_Reach(n, w, h), far = band + gap + r;
+        const double eps = 1e-9 * (std::fabs(mid.at.x) + std::fabs(mid.at.y) + len + w + h) + 1e-6;
+        const double from = band + gap / 2 + r + eps;
+        std::vector<double> across{from};
+        const auto past = [&](double top) {
+            if (top + eps > from && top + eps < far)
+                across.push_back(top + eps);
+        };
+        const auto acrossOf = [&](double x, double y) { return (x - mid.at.x) * n.x + (y - mid.at.y) * n.y; };
+        for (const LabelBox& b : nearBy)
+            past(acrossOf(b.x, b.y) + LabelBox_Reach(n, w + b.w, h + b.h));
+        const QRectF region = rectOf(elementReach(e, band + gap + w + h));
+        lines.forEachNear(region, [&](const QLineF& l) {
+            past(std::max(acrossOf(l.x1(), l.y1()), acrossOf(l.x2(), l.y2())) + LabelBox_Reach(n, w + gap, h + gap));
+            return true;
+        });
+        std::sort(across.begin(), across.end());
+        across.erase(std::unique(across.begin(), across.end()), across.end());
+        for (const double t : across) {
+            const std::array<PlanPointD, 1> one{startAt(n, t)};
+            const std::optional<PlanPointD> at = nearestAlong(mid.dir, room, one, w, h, gap, nearBy, lines, {}, others);
+            if (!at)
+                continue;
+            const double s = std::fabs((at->x - mid.at.x) * mid.dir.x + (at->y - mid.at.y) * mid.dir.y);
+            if (s < bestS) {
+                best = at;
+                bestS = s;
+            }
+        }
     }
-    return nearestAlong(mid.dir, len / 2 - LabelBox_Reach(mid.dir, w, h), starts, w, h, gap,
-                        keptNear(e, halfWidth, w, h, gap, keep), lines, {});
+    return best;
 }
 
 std::optional<PlanPointD> Label_OnElementClear(const LineArc& e, double halfWidth, double w, double h, double gap,

@@ -95,6 +95,31 @@ void BesideNames::clear()
     for (std::vector<Placed>& p : placed_)
         p.clear();
     setLabels({});
+    setElements({});
+}
+
+void BesideNames::setElements(std::span<const LineArc> elements)
+{
+    elements_.clear();
+    std::vector<QLineF> straight;
+    for (const LineArc& e : elements) {
+        const bool line = e.R == 0 && !(e.x2 == 0 && e.y2 == 0);
+        elements_.push_back(line ? QLineF(e.x1, e.y1, e.x2, e.y2) : QLineF());
+        if (line)
+            straight.push_back(elements_.back());
+    }
+    elementIndex_ = PlanLineIndex(straight);
+}
+
+std::vector<QLineF> BesideNames::elementsNear(const QRectF& r, int key) const
+{
+    std::vector<QLineF> out = elementIndex_.near(r);
+    if (key >= 1 && size_t(key) <= elements_.size() && !elements_[size_t(key - 1)].isNull()) {
+        // The element's own line (and a copy of it lying on it, no nearer either way).
+        const QLineF own = elements_[size_t(key - 1)];
+        std::erase_if(out, [&](const QLineF& l) { return l == own || (l.p1() == own.p2() && l.p2() == own.p1()); });
+    }
+    return out;
 }
 
 void BesideNames::setLabels(std::vector<PlanLabel> labels)
@@ -230,7 +255,15 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
                     }
                     keep.push_back(b);
                 }
-        const std::optional<PlanPointD> beside = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines);
+        std::vector<QLineF> rivals;
+        if (placed && e.R == 0) {
+            const double reach = 2 * (std::max(0.0, halfWidth) + gap + w + h);
+            rivals = placed->elementsNear(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2))
+                                              .normalized()
+                                              .adjusted(-reach, -reach, reach, reach),
+                                          key);
+        }
+        const std::optional<PlanPointD> beside = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines, rivals);
         const PlanPointD at = beside ? *beside : PlanPointD{ax, ay};
         if (placed)
             placed->keep(k, {key, text, {at.x, at.y, w + 2 * gap, h + 2 * gap}, !beside});
