@@ -556,7 +556,7 @@ void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIn
         std::vector<int> again;
         for (int k = 0; k < 3; ++k)
             for (const qrt95::BesideNames::Placed& p : heights.on(k))
-                if (p.centred && p.key >= 1 && p.key <= n)
+                if (p.centred && p.key >= 1 && p.key <= n && !heights.placelessWherePlaced(p.key))
                     again.push_back(p.key);
         std::sort(again.begin(), again.end());
         again.erase(std::unique(again.begin(), again.end()), again.end());

@@ -96,6 +96,12 @@ std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, 
                                             std::span<const LabelBox> keep, const PlanLineIndex& lines,
                                             std::span<const QLineF> rivals = {});
 
+// Whether Label_BesideClear finds no place beside the straight element e for what takes every
+// offset it tries there at once: the other elements (`rivals`) nearer, the boxes of `keep` and,
+// along a level or upright element, the level and upright `lines`. False where it may find one.
+bool Label_BesideNone(const LineArc& e, double halfWidth, double w, double h, double gap, std::span<const LabelBox> keep,
+                      const PlanLineIndex& lines, std::span<const QLineF> rivals = {});
+
 // The centre of a w × h box written on the straight element e itself, nearest its middle, within
 // its length, where it overlaps none of `keep` and is crossed by none of `lines` but the element's
 // own (those lying within its band `halfWidth` to either side of it, between its ends); none where

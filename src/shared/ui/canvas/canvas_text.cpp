@@ -101,30 +101,92 @@ void BesideNames::clear()
 void BesideNames::setElements(std::span<const LineArc> elements)
 {
     elements_.clear();
-    std::vector<QLineF> straight;
+    byLeft_.clear();
+    widestElement_ = 0;
     for (const LineArc& e : elements) {
-        const bool line = e.R == 0 && !(e.x2 == 0 && e.y2 == 0);
+        const bool line = e.R == 0 && !(e.x2 == 0 && e.y2 == 0) && std::isfinite(e.x1 + e.y1 + e.x2 + e.y2);
         elements_.push_back(line ? QLineF(e.x1, e.y1, e.x2, e.y2) : QLineF());
-        if (line)
-            straight.push_back(elements_.back());
+        if (line) {
+            byLeft_.push_back(elements_.size() - 1);
+            widestElement_ = std::max(widestElement_, std::fabs(double(e.x2) - e.x1));
+        }
     }
-    elementIndex_ = PlanLineIndex(straight);
+    const auto left = [&](size_t i) { return std::min(elements_[i].x1(), elements_[i].x2()); };
+    std::sort(byLeft_.begin(), byLeft_.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
+    nearElements_.assign(elements_.size(), std::nullopt);
+    for (std::vector<std::optional<Placeless>>& on : placeless_)
+        on.clear();
 }
 
 std::vector<QLineF> BesideNames::elementsNear(const QRectF& r, int key) const
 {
-    std::vector<QLineF> out = elementIndex_.near(r);
-    if (key >= 1 && size_t(key) <= elements_.size() && !elements_[size_t(key - 1)].isNull()) {
-        // The element's own line (and a copy of it lying on it, no nearer either way).
-        const QLineF own = elements_[size_t(key - 1)];
-        std::erase_if(out, [&](const QLineF& l) { return l == own || (l.p1() == own.p2() && l.p2() == own.p1()); });
+    const bool keyed = key >= 1 && size_t(key) <= elements_.size();
+    // A name is placed again and again in the same box: the lines found are kept for it.
+    if (keyed)
+        if (const std::optional<NearElements>& kept = nearElements_[size_t(key - 1)]; kept && kept->box == r)
+            return kept->lines;
+    std::vector<QLineF> out;
+    const QLineF own = keyed ? elements_[size_t(key - 1)] : QLineF();
+    // A line reaching into r starts at most the widest line's width left of it.
+    const auto left = [&](size_t i) { return std::min(elements_[i].x1(), elements_[i].x2()); };
+    auto from = std::lower_bound(byLeft_.begin(), byLeft_.end(), r.left() - widestElement_,
+                                 [&](size_t i, double x) { return left(i) < x; });
+    for (; from != byLeft_.end() && left(*from) <= r.right(); ++from) {
+        const QLineF& l = elements_[*from];
+        const QRectF b = QRectF(l.p1(), l.p2()).normalized();
+        // A level or upright line's box has no width or height: met by its edges.
+        if (b.left() > r.right() || b.right() < r.left() || b.top() > r.bottom() || b.bottom() < r.top())
+            continue;
+        // Neither the element's own line nor a copy of it lying on it (no nearer either way).
+        if (keyed && (l == own || (l.p1() == own.p2() && l.p2() == own.p1())))
+            continue;
+        out.push_back(l);
     }
+    if (keyed)
+        nearElements_[size_t(key - 1)] = NearElements{r, out};
     return out;
+}
+
+std::optional<bool> BesideNames::placeless(int k, int key, double w, double h) const
+{
+    const std::vector<std::optional<Placeless>>& on = placeless_[size_t(k)];
+    if (key < 1 || size_t(key) > on.size() || !on[size_t(key - 1)])
+        return std::nullopt;
+    const Placeless& p = *on[size_t(key - 1)];
+    if (p.w != w || p.h != h)
+        return std::nullopt;
+    return p.none;
+}
+
+bool BesideNames::placelessWherePlaced(int key) const
+{
+    bool any = false;
+    for (int k = 0; k < 3; ++k) {
+        if (!find(k, key))
+            continue;
+        const std::vector<std::optional<Placeless>>& on = placeless_[size_t(k)];
+        if (key < 1 || size_t(key) > on.size() || !on[size_t(key - 1)] || !on[size_t(key - 1)]->none)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void BesideNames::setPlaceless(int k, int key, double w, double h, bool none)
+{
+    if (key < 1)
+        return;
+    std::vector<std::optional<Placeless>>& on = placeless_[size_t(k)];
+    if (size_t(key) > on.size())
+        on.resize(size_t(key));
+    on[size_t(key - 1)] = Placeless{w, h, none};
 }
 
 void BesideNames::setLabels(std::vector<PlanLabel> labels)
 {
     labels_ = std::move(labels);
+    for (std::vector<std::optional<Placeless>>& on : placeless_)
+        on.clear();
     for (std::vector<LabelBox>& b : labelBoxes_)
         b.clear();
     widest_ = {};
@@ -241,10 +303,36 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
                 keep[i].h += 2 * gap;
             }
         }
+        // The other elements, which a name beside its element stands no nearer to.
+        std::vector<QLineF> rivals;
+        const auto rivalsNear = [&] {
+            const double reach = 2 * (std::max(0.0, halfWidth) + gap + w + h);
+            rivals = placed->elementsNear(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2))
+                                              .normalized()
+                                              .adjusted(-reach, -reach, reach, reach),
+                                          key);
+        };
+        // Whether the labels, the lines and the other elements alone leave no place is looked at
+        // once for each name placed again and again among the others (no labels of its own given).
+        bool none = false;
+        if (placed && labels.empty() && e.R == 0) {
+            const std::optional<bool> known = placed->placeless(k, key, w, h);
+            if (!known) {
+                rivalsNear();
+                none = Label_BesideNone(e, halfWidth, w, h, gap, keep, lines, rivals);
+                placed->setPlaceless(k, key, w, h, none);
+            } else {
+                none = *known;
+                if (!none)
+                    rivalsNear();
+            }
+        } else if (placed && e.R == 0) {
+            rivalsNear();
+        }
         // A name keeps its gap clear of the names placed beside their elements, and half of it of
         // those centred on theirs: these cover their elements already, and a name beside its
         // element close to one had better stand there than on its own element too.
-        if (placed)
+        if (placed && !none)
             for (const BesideNames::Placed& p : placed->on(k))
                 if (p.key != key) {
                     LabelBox b = p.box;
@@ -255,15 +343,8 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
                     }
                     keep.push_back(b);
                 }
-        std::vector<QLineF> rivals;
-        if (placed && e.R == 0) {
-            const double reach = 2 * (std::max(0.0, halfWidth) + gap + w + h);
-            rivals = placed->elementsNear(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2))
-                                              .normalized()
-                                              .adjusted(-reach, -reach, reach, reach),
-                                          key);
-        }
-        const std::optional<PlanPointD> beside = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines, rivals);
+        const std::optional<PlanPointD> beside =
+            none ? std::nullopt : Label_BesideClear(e, halfWidth, w, h, gap, keep, lines, rivals);
         const PlanPointD at = beside ? *beside : PlanPointD{ax, ay};
         if (placed)
             placed->keep(k, {key, text, {at.x, at.y, w + 2 * gap, h + 2 * gap}, !beside});

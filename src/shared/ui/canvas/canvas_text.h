@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -64,6 +65,13 @@ public:
     void setElements(std::span<const LineArc> elements);
     // The lines of the straight elements but the one of `key` whose bounding boxes meet r.
     std::vector<QLineF> elementsNear(const QRectF& r, int key) const;
+    // Whether the name of `key`, w × h on surface k, was found to have no place beside its
+    // element for the labels, the lines and the other elements alone (the other names aside):
+    // none where not looked at yet at that size. Forgotten with the labels and the elements.
+    std::optional<bool> placeless(int k, int key, double w, double h) const;
+    void setPlaceless(int k, int key, double w, double h, bool none);
+    // Whether the name of `key` was found to have no place so on every surface it is placed on.
+    bool placelessWherePlaced(int key) const;
 
 private:
     std::array<std::vector<Placed>, 3> placed_;
@@ -74,7 +82,19 @@ private:
     std::array<double, 3> widest_{};
     std::array<bool, 3> measured_{};
     std::vector<QLineF> elements_;   // by key less one; an arc or a point as no line
-    PlanLineIndex elementIndex_;
+    std::vector<size_t> byLeft_;   // the straight ones by their left ends
+    double widestElement_ = 0;
+    // The last lines elementsNear found for each key, with the box they were looked for in.
+    struct NearElements {
+        QRectF box;
+        std::vector<QLineF> lines;
+    };
+    mutable std::vector<std::optional<NearElements>> nearElements_;
+    struct Placeless {
+        double w = 0, h = 0;
+        bool none = false;
+    };
+    std::array<std::vector<std::optional<Placeless>>, 3> placeless_;   // by key less one
 };
 
 // Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
