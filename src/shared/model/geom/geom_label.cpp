@@ -665,8 +665,9 @@ struct BesideWay {
           nearBy(keptNear(e, halfWidth, w, h, gap, keep)), near{QLineF(e.x1, e.y1, e.x2, e.y2), {}}
     {
         room = len / 2 - LabelBox_Reach(mid.dir, w, h);
-        // Only the other elements that may lie nearer one of the places than its own element.
-        const LabelBox within = elementReach(e, 2 * (band + gap + w + h));
+        // Only the other elements that may lie nearer one of the places than its own element: a
+        // place lies at most its farthest offset across from the element, within its length.
+        const LabelBox within = elementReach(e, 2 * (band + gap + LabelBox_Reach(mid.n, w, h)));
         const QRectF reach = rectOf(within);
         for (const QLineF& r : rivals)
             if (finiteLine(r) && (!std::isfinite(within.x + within.y + within.w + within.h) || boundsOf(r).intersects(reach)))

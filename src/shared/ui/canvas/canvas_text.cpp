@@ -306,7 +306,9 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
         // The other elements, which a name beside its element stands no nearer to.
         std::vector<QLineF> rivals;
         const auto rivalsNear = [&] {
-            const double reach = 2 * (std::max(0.0, halfWidth) + gap + w + h);
+            // A place lies at most its farthest offset across from the element, within its
+            // length; another element nearer to it than that lies within twice that of the element.
+            const double reach = 2 * (std::max(0.0, halfWidth) + gap + LabelBox_Reach(Element_LabelNormal(e), w, h));
             rivals = placed->elementsNear(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2))
                                               .normalized()
                                               .adjusted(-reach, -reach, reach, reach),
