@@ -95,7 +95,10 @@ void BesideNames::clear()
     for (std::vector<Placed>& p : placed_)
         p.clear();
     setLabels({});
-    setElements({});
+    elements_.clear();
+    byLeft_.clear();
+    widestElement_ = 0;
+    nearElements_.clear();
 }
 
 void BesideNames::setElements(std::span<const LineArc> elements)
@@ -113,6 +116,11 @@ void BesideNames::setElements(std::span<const LineArc> elements)
     }
     const auto left = [&](size_t i) { return std::min(elements_[i].x1(), elements_[i].x2()); };
     std::sort(byLeft_.begin(), byLeft_.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
+    if (elements_ != othersOf_) {
+        othersOf_ = elements_;
+        for (std::vector<std::optional<Placeless>>& on : nearerOthers_)
+            on.clear();
+    }
     nearElements_.assign(elements_.size(), std::nullopt);
     for (std::vector<std::optional<Placeless>>& on : placeless_)
         on.clear();
@@ -156,6 +164,27 @@ std::optional<bool> BesideNames::placeless(int k, int key, double w, double h) c
     if (p.w != w || p.h != h)
         return std::nullopt;
     return p.none;
+}
+
+std::optional<bool> BesideNames::nearerOthers(int k, int key, double w, double h) const
+{
+    const std::vector<std::optional<Placeless>>& on = nearerOthers_[size_t(k)];
+    if (key < 1 || size_t(key) > on.size() || !on[size_t(key - 1)])
+        return std::nullopt;
+    const Placeless& p = *on[size_t(key - 1)];
+    if (p.w != w || p.h != h)
+        return std::nullopt;
+    return p.none;
+}
+
+void BesideNames::setNearerOthers(int k, int key, double w, double h, bool nearer)
+{
+    if (key < 1)
+        return;
+    std::vector<std::optional<Placeless>>& on = nearerOthers_[size_t(k)];
+    if (size_t(key) > on.size())
+        on.resize(size_t(key));
+    on[size_t(key - 1)] = Placeless{w, h, nearer};
 }
 
 bool BesideNames::placelessWherePlaced(int key) const
@@ -320,9 +349,22 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
         if (placed && labels.empty() && e.R == 0) {
             const std::optional<bool> known = placed->placeless(k, key, w, h);
             if (!known) {
-                rivalsNear();
-                none = Label_BesideNone(e, halfWidth, w, h, gap, keep, lines, rivals);
+                // The other elements alone, looked at once while they stay the same.
+                std::optional<bool> nearer = placed->nearerOthers(k, key, w, h);
+                if (!nearer) {
+                    rivalsNear();
+                    nearer = Label_BesideNone(e, halfWidth, w, h, gap, {}, PlanLineIndex(), rivals);
+                    placed->setNearerOthers(k, key, w, h, *nearer);
+                }
+                if (!*nearer) {
+                    if (rivals.empty())
+                        rivalsNear();
+                    none = Label_BesideNone(e, halfWidth, w, h, gap, keep, lines, rivals);
+                }
+                none = none || *nearer;
                 placed->setPlaceless(k, key, w, h, none);
+                if (!none && rivals.empty())
+                    rivalsNear();
             } else {
                 none = *known;
                 if (!none)

@@ -72,6 +72,11 @@ public:
     void setPlaceless(int k, int key, double w, double h, bool none);
     // Whether the name of `key` was found to have no place so on every surface it is placed on.
     bool placelessWherePlaced(int key) const;
+    // Whether the name of `key`, w × h on surface k, was found to lie nearer another element than
+    // its own at every place beside its element; none where not looked at yet. Kept while the
+    // elements set stay the same, also past clear().
+    std::optional<bool> nearerOthers(int k, int key, double w, double h) const;
+    void setNearerOthers(int k, int key, double w, double h, bool nearer);
 
 private:
     std::array<std::vector<Placed>, 3> placed_;
@@ -95,6 +100,8 @@ private:
         bool none = false;
     };
     std::array<std::vector<std::optional<Placeless>>, 3> placeless_;   // by key less one
+    std::vector<QLineF> othersOf_;   // the elements the findings of nearerOthers_ hold for
+    std::array<std::vector<std::optional<Placeless>>, 3> nearerOthers_;
 };
 
 // Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
