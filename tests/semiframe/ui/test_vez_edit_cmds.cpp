@@ -1643,8 +1643,9 @@ TEST_F(VezEditCommandsTest, HeightsSideBySideOnTheXScreen)
 }
 
 // On an X screen (FRAMEQS_SHOTS names the pictures' folder; at the screen's size, run at 1366 × 768
-// and at 1920 × 1080): the heights of walls side by side, across and short, and of the floors of
-// walls across with a 4 m wall beside them and of openings near the walls' ends, each beside its
+// and at 1920 × 1080): the heights of walls side by side, across and short, of the floors of
+// walls across with a 4 m wall beside them and of openings near the walls' ends, and of the
+// generator's first floors (eight walls 600 apart without the grid among them), each beside its
 // own wall within its length and clear of the plan's lines and of the heights before it, or
 // centred on its wall, after 清, one and two 縮 and a 拡 clicked; a picture after each.
 TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
@@ -1653,14 +1654,19 @@ TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
     if (out.isEmpty() || !XInput::available())
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     vbui::Screen::setPixelSizeOverride(QSize());   // the X screen's own size
-    std::vector<HeightsFloor> floors = heightsFloors();
-    floors.insert(floors.begin(), HeightsFloor{"across", heightsAcrossWalls(), {}, 150, {}});
-    const char* names[] = {"", "-across4m", "-ends", "-bothends"};
+    // The floors above and the first floors of the generator: a 4 m wall, eight walls 600 apart
+    // without the grid at 1:300 and 1:150, openings at both ends and a short wall.
+    std::vector<MadeFloor> floors{{"across", heightsAcrossWalls(), {}, true, 150}};
+    for (const HeightsFloor& f : heightsFloors())
+        floors.push_back({f.what, f.walls, f.doors, true, f.scale});
+    for (MadeFloor& f : madeFloors(0, 0))
+        floors.push_back(std::move(f));
+    const char* names[] = {"", "-across4m", "-ends", "-bothends", "-4m", "-eight300", "-eight150", "-short"};
+    ASSERT_EQ(floors.size(), std::size(names));
     for (size_t fi = 0; fi < floors.size(); ++fi) {
-        const HeightsFloor& f = floors[fi];
+        const MadeFloor& f = floors[fi];
         SCOPED_TRACE(f.what);
-        ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
-        ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+        ASSERT_NO_FATAL_FAILURE(writeMadeFloor(f));
         qrt95::planView().ZuScale = f.scale;
         open();
         const std::vector<qrt95::VezWallRec>& walls = f.walls;
