@@ -68,6 +68,18 @@ TEST(GeomLabel, OffsetClearsEveryBoxInTheWay)
 // ends; in a gap narrower than half the box between two lines across, and between a label and a
 // line; beside the middle of a wall shorter than the box; none where every place is crossed or
 // taken.
+// The place found at (x, y), or none where x is no number.
+void expectPlace(const std::optional<PlanPointD>& at, double x, double y, const char* what)
+{
+    if (std::isnan(x)) {
+        EXPECT_FALSE(at.has_value()) << what;
+        return;
+    }
+    ASSERT_TRUE(at.has_value()) << what;
+    EXPECT_NEAR(at->x, x, 1e-3) << what;
+    EXPECT_NEAR(at->y, y, 1e-3) << what;
+}
+
 TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
 {
     const LineArc wall{0, 0, 0, 4000, 0}, shortWall{0, 0, 0, 300, 0};
@@ -105,14 +117,7 @@ TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
         {"a wall shorter than the box crossed at its middle: none", shortWall, {}, {acrossShort}, kNone, kNone},
     };
     for (const auto& c : cases) {
-        const std::optional<PlanPointD> at = Label_BesideClear(c.e, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines));
-        if (std::isnan(c.x)) {
-            EXPECT_FALSE(at.has_value()) << c.what;
-            continue;
-        }
-        ASSERT_TRUE(at.has_value()) << c.what;
-        EXPECT_NEAR(at->x, c.x, 1e-3) << c.what;
-        EXPECT_NEAR(at->y, c.y, 1e-3) << c.what;
+        expectPlace(Label_BesideClear(c.e, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines)), c.x, c.y, c.what);
     }
 }
 
@@ -143,16 +148,8 @@ TEST(GeomLabel, BesideStandsNearerItsOwnWallAndComesInWhereItMust)
         {"a label on the middle", {{2000, 0, 300, 300}}, {}, {}, 2350, 200, false},
     };
     for (const auto& c : cases) {
-        const std::optional<PlanPointD> at =
-            Label_BesideClear(wall, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines), c.walls);
+        expectPlace(Label_BesideClear(wall, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines), c.walls), c.x, c.y, c.what);
         EXPECT_EQ(Label_BesideNone(wall, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines), c.walls), c.none) << c.what;
-        if (std::isnan(c.x)) {
-            EXPECT_FALSE(at.has_value()) << c.what;
-            continue;
-        }
-        ASSERT_TRUE(at.has_value()) << c.what;
-        EXPECT_NEAR(at->x, c.x, 1e-3) << c.what;
-        EXPECT_NEAR(at->y, c.y, 1e-3) << c.what;
     }
 }
 

@@ -155,36 +155,50 @@ std::vector<QLineF> BesideNames::elementsNear(const QRectF& r, int key) const
     return out;
 }
 
-std::optional<bool> BesideNames::placeless(int k, int key, double w, double h) const
+namespace {
+
+// A finding kept by key for a name of size w × h: none where none is kept for that size.
+template <class Findings>
+std::optional<bool> findingOf(const Findings& on, int key, double w, double h)
 {
-    const std::vector<std::optional<Placeless>>& on = placeless_[size_t(k)];
     if (key < 1 || size_t(key) > on.size() || !on[size_t(key - 1)])
         return std::nullopt;
-    const Placeless& p = *on[size_t(key - 1)];
+    const auto& p = *on[size_t(key - 1)];
     if (p.w != w || p.h != h)
         return std::nullopt;
     return p.none;
+}
+
+template <class Findings>
+void keepFinding(Findings& on, int key, double w, double h, bool none)
+{
+    if (key < 1)
+        return;
+    if (size_t(key) > on.size())
+        on.resize(size_t(key));
+    on[size_t(key - 1)] = {{w, h, none}};
+}
+
+} // namespace
+
+std::optional<bool> BesideNames::placeless(int k, int key, double w, double h) const
+{
+    return findingOf(placeless_[size_t(k)], key, w, h);
+}
+
+void BesideNames::setPlaceless(int k, int key, double w, double h, bool none)
+{
+    keepFinding(placeless_[size_t(k)], key, w, h, none);
 }
 
 std::optional<bool> BesideNames::nearerOthers(int k, int key, double w, double h) const
 {
-    const std::vector<std::optional<Placeless>>& on = nearerOthers_[size_t(k)];
-    if (key < 1 || size_t(key) > on.size() || !on[size_t(key - 1)])
-        return std::nullopt;
-    const Placeless& p = *on[size_t(key - 1)];
-    if (p.w != w || p.h != h)
-        return std::nullopt;
-    return p.none;
+    return findingOf(nearerOthers_[size_t(k)], key, w, h);
 }
 
 void BesideNames::setNearerOthers(int k, int key, double w, double h, bool nearer)
 {
-    if (key < 1)
-        return;
-    std::vector<std::optional<Placeless>>& on = nearerOthers_[size_t(k)];
-    if (size_t(key) > on.size())
-        on.resize(size_t(key));
-    on[size_t(key - 1)] = Placeless{w, h, nearer};
+    keepFinding(nearerOthers_[size_t(k)], key, w, h, nearer);
 }
 
 bool BesideNames::placelessWherePlaced(int key) const
@@ -199,16 +213,6 @@ bool BesideNames::placelessWherePlaced(int key) const
         any = true;
     }
     return any;
-}
-
-void BesideNames::setPlaceless(int k, int key, double w, double h, bool none)
-{
-    if (key < 1)
-        return;
-    std::vector<std::optional<Placeless>>& on = placeless_[size_t(k)];
-    if (size_t(key) > on.size())
-        on.resize(size_t(key));
-    on[size_t(key - 1)] = Placeless{w, h, none};
 }
 
 void BesideNames::setLabels(std::vector<PlanLabel> labels)
