@@ -193,11 +193,13 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
 // The wall numbers, each centred on its wall's middle; a number that would cover the label of an
 // opening or a number centred before it goes beside its wall within the wall's length
 // (Label_BesideClear), clear of the labels, of the other numbers and of the lines printed on the
-// page, no nearer to another wall than to its own; where there is no such place, along its wall
-// itself, crossed by the wall's own lines only (Label_OnElementClear); where there is none either,
-// along or beside its wall over the other walls' lines, clear of the labels and the other numbers
-// (numbers on walls closer than their height staggered along them); where there is none at all,
-// on the middle all the same, never by another wall. Printed at the openings' label size.
+// page, nearer its own wall than any other by half its height; where there is no such place,
+// along its wall itself, crossed by the wall's own lines only (Label_OnElementClear); where there
+// is none either, along or beside its wall over the other walls' lines, clear of the labels and
+// the other numbers (numbers on walls closer than their height staggered along them); where there
+// is none at all, on the middle all the same, never by another wall. A number left over another
+// or a label, or one another was left over, is placed once more clear of all the others. Printed
+// at the openings' label size.
 void frmJnVuvWall::VezPlan_PrintNumbers(qrt95::PlanSheet& sheet)
 {
     const qrt95::VezPlanFloor& p = Floor.plan;
@@ -255,13 +257,15 @@ void frmJnVuvWall::VezPlan_PrintNumbers(qrt95::PlanSheet& sheet)
             for (size_t k = 0; k < n; ++k)
                 if (k != j && p.walls[k].Cen.R == 0)
                     others.push_back(centres[k]);
-        std::optional<qrt95::PlanPointD> c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, clear, *lines, others);
+        // Beside its wall a number stands nearer it than any other by half its height at least,
+        // so that it reads as its own wall's.
+        std::optional<qrt95::PlanPointD> c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, clear, *lines, others, th / 2);
         if (!c)
             c = qrt95::Label_OnElementClear(w.Cen, half, tw, th, gap, clear, *lines);
         if (!c)
             c = qrt95::Label_OnElementClear(w.Cen, half, tw, th, gap, clear, none);
         if (!c)
-            c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, clear, none, others);
+            c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, clear, none, others, th / 2);
         return c;
     };
     for (size_t j = 0; j < n; ++j) {

@@ -525,6 +525,7 @@ double distanceToSegment(PlanPointD p, const QLineF& r)
 struct Rivals {
     QLineF own;
     std::vector<QLineF> near;
+    double by = 0;   // how much nearer its own element a place must lie
 };
 
 // The boxes of `keep` within reach of the places beside the element.
@@ -553,8 +554,8 @@ std::optional<PlanPointD> nearestAlong(PlanPointD d, double room, std::span<cons
 {
     const double lw = w + gap, lh = h + gap;
     // Whether another element lies nearer the place than its own one, or as near: a hundredth of
-    // the gap is kept, so that a text placed by whole pixels still stands nearer its own.
-    const double margin = gap / 100;
+    // the gap at least is kept, so that a text placed by whole pixels still stands nearer its own.
+    const double margin = std::max(gap / 100, rivals ? rivals->by : 0.0);
     const auto nearerRival = [&](PlanPointD at) {
         if (!rivals)
             return false;
@@ -660,14 +661,14 @@ struct BesideWay {
     std::vector<LabelBox> nearBy;
     Rivals near;
     BesideWay(const LineArc& e, double halfWidth, double w, double h, double gap, std::span<const LabelBox> keep,
-              std::span<const QLineF> rivals)
+              std::span<const QLineF> rivals, double nearerBy = 0)
         : mid(along(e, 0.5)), band(std::max(0.0, halfWidth)), room(0), len(elementLength(e)),
-          nearBy(keptNear(e, halfWidth, w, h, gap, keep)), near{QLineF(e.x1, e.y1, e.x2, e.y2), {}}
+          nearBy(keptNear(e, halfWidth, w, h, gap, keep)), near{QLineF(e.x1, e.y1, e.x2, e.y2), {}, nearerBy}
     {
         room = len / 2 - LabelBox_Reach(mid.dir, w, h);
         // Only the other elements that may lie nearer one of the places than its own element: a
         // place lies at most its farthest offset across from the element, within its length.
-        const LabelBox within = elementReach(e, 2 * (band + gap + LabelBox_Reach(mid.n, w, h)));
+        const LabelBox within = elementReach(e, 2 * (band + gap + LabelBox_Reach(mid.n, w, h)) + std::max(0.0, nearerBy));
         const QRectF reach = rectOf(within);
         for (const QLineF& r : rivals)
             if (finiteLine(r) && (!std::isfinite(within.x + within.y + within.w + within.h) || boundsOf(r).intersects(reach)))
@@ -710,7 +711,7 @@ struct BesideWay {
             return false;
         };
         if (!near.near.empty()) {
-            const double own = distanceToSegment(c, near.own) + gap / 100;
+            const double own = distanceToSegment(c, near.own) + std::max(gap / 100, near.by);
             for (const QLineF& r : near.near)
                 if (const std::optional<Stretch> t = nearerStretch(c, mid.dir, own, r))
                     taken.push_back(*t);
@@ -767,12 +768,12 @@ bool Label_BesideNone(const LineArc& e, double halfWidth, double w, double h, do
 
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
                                             std::span<const LabelBox> keep, const PlanLineIndex& lines,
-                                            std::span<const QLineF> rivals)
+                                            std::span<const QLineF> rivals, double nearerBy)
 {
     const double len = elementLength(e);
     if (e.R > 0 || isPoint(e) || !(len > 0) || !std::isfinite(len))
         return besideStepped(e, halfWidth, w, h, gap, keep, lines);
-    const BesideWay way(e, halfWidth, w, h, gap, keep, rivals);
+    const BesideWay way(e, halfWidth, w, h, gap, keep, rivals, nearerBy);
     const AlongElement& mid = way.mid;
     const double band = way.band, room = way.room;
     const std::vector<LabelBox>& nearBy = way.nearBy;

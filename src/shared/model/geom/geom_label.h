@@ -85,7 +85,8 @@ void PlanLineIndex::forEachNear(const QRectF& r, F&& f) const
 // The centre of a w × h box written beside element e, just past the band `halfWidth` to either
 // side of it with `gap` between, where it overlaps none of `keep`, is crossed by none of `lines`
 // (the box widened by half the gap) and lies no nearer to one of the `rivals` (the other elements'
-// lines) than to e: the place nearest the element's middle, on the side of Element_LabelNormal
+// lines) than to e (by `nearerBy` at least, where given): the place nearest the element's
+// middle, on the side of Element_LabelNormal
 // where both sides have one as near; the box kept within the element's length (a box longer than
 // the element only at its middle). Where every such place is taken, the box may come nearer the
 // band, down to half the gap past it: the place nearest the middle at any distance between. None
@@ -94,7 +95,7 @@ void PlanLineIndex::forEachNear(const QRectF& r, F&& f) const
 // (the rivals not looked at).
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
                                             std::span<const LabelBox> keep, const PlanLineIndex& lines,
-                                            std::span<const QLineF> rivals = {});
+                                            std::span<const QLineF> rivals = {}, double nearerBy = 0);
 
 // Whether Label_BesideClear finds no place beside the straight element e for what takes every
 // offset it tries there at once: the other elements (`rivals`) nearer, the boxes of `keep` and,
