@@ -159,46 +159,46 @@ namespace {
 
 // A finding kept by key for a name of size w × h: none where none is kept for that size.
 template <class Findings>
-std::optional<bool> findingOf(const Findings& on, int key, double w, double h)
+std::optional<bool> findingOf(const Findings& on, int key, double w, double h, double halfWidth)
 {
     if (key < 1 || size_t(key) > on.size() || !on[size_t(key - 1)])
         return std::nullopt;
     const auto& p = *on[size_t(key - 1)];
-    if (p.w != w || p.h != h)
+    if (p.w != w || p.h != h || p.halfWidth != halfWidth)
         return std::nullopt;
     return p.none;
 }
 
 template <class Findings>
-void keepFinding(Findings& on, int key, double w, double h, bool none)
+void keepFinding(Findings& on, int key, double w, double h, double halfWidth, bool none)
 {
     if (key < 1)
         return;
     if (size_t(key) > on.size())
         on.resize(size_t(key));
-    on[size_t(key - 1)] = {{w, h, none}};
+    on[size_t(key - 1)] = {{w, h, halfWidth, none}};
 }
 
 } // namespace
 
-std::optional<bool> BesideNames::placeless(int k, int key, double w, double h) const
+std::optional<bool> BesideNames::placeless(int k, int key, double w, double h, double halfWidth) const
 {
-    return findingOf(placeless_[size_t(k)], key, w, h);
+    return findingOf(placeless_[size_t(k)], key, w, h, halfWidth);
 }
 
-void BesideNames::setPlaceless(int k, int key, double w, double h, bool none)
+void BesideNames::setPlaceless(int k, int key, double w, double h, double halfWidth, bool none)
 {
-    keepFinding(placeless_[size_t(k)], key, w, h, none);
+    keepFinding(placeless_[size_t(k)], key, w, h, halfWidth, none);
 }
 
-std::optional<bool> BesideNames::nearerOthers(int k, int key, double w, double h) const
+std::optional<bool> BesideNames::nearerOthers(int k, int key, double w, double h, double halfWidth) const
 {
-    return findingOf(nearerOthers_[size_t(k)], key, w, h);
+    return findingOf(nearerOthers_[size_t(k)], key, w, h, halfWidth);
 }
 
-void BesideNames::setNearerOthers(int k, int key, double w, double h, bool nearer)
+void BesideNames::setNearerOthers(int k, int key, double w, double h, double halfWidth, bool nearer)
 {
-    keepFinding(nearerOthers_[size_t(k)], key, w, h, nearer);
+    keepFinding(nearerOthers_[size_t(k)], key, w, h, halfWidth, nearer);
 }
 
 bool BesideNames::placelessWherePlaced(int key) const
@@ -336,9 +336,14 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
                 keep[i].h += 2 * gap;
             }
         }
-        // The other elements, which a name beside its element stands no nearer to.
+        // The other elements, which a name beside its element stands no nearer to, looked up when
+        // they are needed.
         std::vector<QLineF> rivals;
-        const auto rivalsNear = [&] {
+        bool rivalsFound = false;
+        const auto needRivals = [&] {
+            if (rivalsFound || !placed || e.R != 0)
+                return;
+            rivalsFound = true;
             // A place lies at most its farthest offset across from the element, within its
             // length; another element nearer to it than that lies within twice that of the element.
             const double reach = 2 * (std::max(0.0, halfWidth) + gap + LabelBox_Reach(Element_LabelNormal(e), w, h));
@@ -348,35 +353,29 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
                                           key);
         };
         // Whether the labels, the lines and the other elements alone leave no place is looked at
-        // once for each name placed again and again among the others (no labels of its own given).
+        // once for each name placed again and again among the others (no labels of its own given);
+        // whether the other elements alone do, once while they stay the same.
         bool none = false;
         if (placed && labels.empty() && e.R == 0) {
-            const std::optional<bool> known = placed->placeless(k, key, w, h);
-            if (!known) {
-                // The other elements alone, looked at once while they stay the same.
-                std::optional<bool> nearer = placed->nearerOthers(k, key, w, h);
+            if (const std::optional<bool> known = placed->placeless(k, key, w, h, halfWidth)) {
+                none = *known;
+            } else {
+                std::optional<bool> nearer = placed->nearerOthers(k, key, w, h, halfWidth);
                 if (!nearer) {
-                    rivalsNear();
+                    needRivals();
                     nearer = Label_BesideNone(e, halfWidth, w, h, gap, {}, PlanLineIndex(), rivals);
-                    placed->setNearerOthers(k, key, w, h, *nearer);
+                    placed->setNearerOthers(k, key, w, h, halfWidth, *nearer);
                 }
-                if (!*nearer) {
-                    if (rivals.empty())
-                        rivalsNear();
+                none = *nearer;
+                if (!none) {
+                    needRivals();
                     none = Label_BesideNone(e, halfWidth, w, h, gap, keep, lines, rivals);
                 }
-                none = none || *nearer;
-                placed->setPlaceless(k, key, w, h, none);
-                if (!none && rivals.empty())
-                    rivalsNear();
-            } else {
-                none = *known;
-                if (!none)
-                    rivalsNear();
+                placed->setPlaceless(k, key, w, h, halfWidth, none);
             }
-        } else if (placed && e.R == 0) {
-            rivalsNear();
         }
+        if (!none)
+            needRivals();
         // A name keeps its gap clear of the names placed beside their elements, and half of it of
         // those centred on theirs: these cover their elements already, and a name beside its
         // element close to one had better stand there than on its own element too.

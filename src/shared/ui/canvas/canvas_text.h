@@ -65,18 +65,19 @@ public:
     void setElements(std::span<const LineArc> elements);
     // The lines of the straight elements but the one of `key` whose bounding boxes meet r.
     std::vector<QLineF> elementsNear(const QRectF& r, int key) const;
-    // Whether the name of `key`, w × h on surface k, was found to have no place beside its
-    // element for the labels, the lines and the other elements alone (the other names aside):
-    // none where not looked at yet at that size. Forgotten with the labels and the elements.
-    std::optional<bool> placeless(int k, int key, double w, double h) const;
-    void setPlaceless(int k, int key, double w, double h, bool none);
+    // Whether the name of `key`, w × h on surface k beside the band halfWidth, was found to have
+    // no place beside its element for the labels, the lines and the other elements alone (the
+    // other names aside): none where not looked at yet so. Forgotten with the labels and the
+    // elements.
+    std::optional<bool> placeless(int k, int key, double w, double h, double halfWidth) const;
+    void setPlaceless(int k, int key, double w, double h, double halfWidth, bool none);
     // Whether the name of `key` was found to have no place so on every surface it is placed on.
     bool placelessWherePlaced(int key) const;
-    // Whether the name of `key`, w × h on surface k, was found to lie nearer another element than
-    // its own at every place beside its element; none where not looked at yet. Kept while the
-    // elements set stay the same, also past clear().
-    std::optional<bool> nearerOthers(int k, int key, double w, double h) const;
-    void setNearerOthers(int k, int key, double w, double h, bool nearer);
+    // Whether the name of `key`, w × h on surface k beside the band halfWidth, was found to lie
+    // nearer another element than its own at every place beside its element; none where not
+    // looked at yet so. Kept while the elements set stay the same, also past clear().
+    std::optional<bool> nearerOthers(int k, int key, double w, double h, double halfWidth) const;
+    void setNearerOthers(int k, int key, double w, double h, double halfWidth, bool nearer);
 
 private:
     std::array<std::vector<Placed>, 3> placed_;
@@ -96,7 +97,7 @@ private:
     };
     mutable std::vector<std::optional<NearElements>> nearElements_;
     struct Placeless {
-        double w = 0, h = 0;
+        double w = 0, h = 0, halfWidth = 0;
         bool none = false;
     };
     std::array<std::vector<std::optional<Placeless>>, 3> placeless_;   // by key less one
