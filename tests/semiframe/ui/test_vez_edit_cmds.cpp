@@ -1807,6 +1807,33 @@ TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
     }
 }
 
+// A wall's height between two walls 300 either side of it, nearer one of them at every place
+// beside it, stands on its middle; once those walls are moved 1.5 m off, 清 places it beside its
+// wall: what was found of the walls near is not kept for walls that have changed.
+TEST_P(VezHeightScalesTest, AHeightBetweenWallsMovedOffStandsBesideItsWall)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    std::vector<qrt95::VezWallRec> walls = {vezWall("CB100H2400", 10300, 13000, 15700, 13000, 100),
+                                            vezWall("CB100", 10300, 12700, 15700, 12700, 100),
+                                            vezWall("CB100", 10300, 13300, 15700, 13300, 100)};
+    ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
+    RecordedPicture1 recorded(*w);
+    vbui::RecordingSurface& rec = recorded.rec;
+    wari(0);
+    const std::optional<QRectF> between = lastTextBox(rec, QStringLiteral("H2400"));
+    ASSERT_TRUE(between);
+    EXPECT_NEAR(between->center().x(), 13000, 1);
+    EXPECT_NEAR(between->center().y(), 13000, 1);
+    walls[1] = vezWall("CB100", 10300, 11500, 15700, 11500, 100);
+    walls[2] = vezWall("CB100", 10300, 14500, 15700, 14500, 100);
+    w->Floor.plan.walls = walls;
+    rec.clear();
+    wari(0);
+    int centred = 0;
+    expectHeightsBeside(rec, {walls[0]}, "the walls moved off", &centred);
+    EXPECT_EQ(centred, 0) << "still on its middle";
+}
+
 // The plan print of the floors and generated ones at every print scale from 1:100 to
 // 1:600, at both window sizes: the heights drawn again on the canvas as it prints, each by its own
 // wall and clear of every line, label and other height wherever a place beside its wall is.
