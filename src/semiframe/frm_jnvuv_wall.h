@@ -228,7 +228,8 @@ public:
     bool VezPlan_PrintJob();
     void VezPlan_Print(qrt95::PlanSheet& sheet);
     // The wall numbers on the page: on the walls' middles, a number that would cover an opening's
-    // label beside its wall clear of the labels, the other numbers and the lines printed.
+    // label or another number beside or along its own wall, clear of the labels and the other
+    // numbers (and of the lines printed, where it can).
     void VezPlan_PrintNumbers(qrt95::PlanSheet& sheet);
     void comPrintStop_Click();
     // The print button: the sheet or the tally shown, after its question, as one document.

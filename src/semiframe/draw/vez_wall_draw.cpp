@@ -508,6 +508,10 @@ void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIn
     for (const std::vector<qrt95::PlanLabel>& on : openings)
         labels.insert(labels.end(), on.begin(), on.end());
     heights.setLabels(std::move(labels));
+    std::vector<qrt95::LineArc> centres;
+    for (const qrt95::VezWallRec& w : f.walls)
+        centres.push_back(w.Cen);
+    heights.setElements(centres);
     placeAll();
     if (heights.centredCount() == 0)
         return;
@@ -546,6 +550,25 @@ void VezWalls_HeightsPlace(const qrt95::VezPlanFloor& f, const qrt95::PlanLineIn
         }
     }
     heights = std::move(best);
+    // A height left on its wall's middle is placed once more, clear of all the others where they
+    // now stand: those placed after it may have left it a place beside its wall.
+    for (int round = 0, centred = heights.centredCount(); centred > 0 && round < kOrders; ++round) {
+        std::vector<int> again;
+        for (int k = 0; k < 3; ++k)
+            for (const qrt95::BesideNames::Placed& p : heights.on(k))
+                if (p.centred && p.key >= 1 && p.key <= n && !heights.placelessWherePlaced(p.key))
+                    again.push_back(p.key);
+        std::sort(again.begin(), again.end());
+        again.erase(std::unique(again.begin(), again.end()), again.end());
+        for (int i : again) {
+            heights.keepOnly([&](const qrt95::BesideNames::Placed& p) { return p.key != i; });
+            place(i);
+        }
+        const int now = heights.centredCount();
+        if (now >= centred)
+            break;
+        centred = now;
+    }
 }
 
 } // namespace semiframe

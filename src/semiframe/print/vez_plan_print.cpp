@@ -191,11 +191,15 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
 }
 
 // The wall numbers, each centred on its wall's middle; a number that would cover the label of an
-// opening goes beside its wall within the wall's length (Label_BesideClear), clear of the labels,
-// of the other numbers and of the lines printed on the page; where there is no such place, along
-// its wall itself, crossed by the wall's own lines only (Label_OnElementClear); where there is
-// none either, on the middle all the same, never by another wall. Printed at the openings' label
-// size.
+// opening or a number centred before it goes beside its wall within the wall's length
+// (Label_BesideClear), clear of the labels, of the other numbers and of the lines printed on the
+// page, nearer its own wall than any other by half its height; where there is no such place,
+// along its wall itself, crossed by the wall's own lines only (Label_OnElementClear); where there
+// is none either, along or beside its wall over the other walls' lines, clear of the labels and
+// the other numbers (numbers on walls closer than their height staggered along them); where there
+// is none at all, on the middle all the same, never by another wall. A number left over another
+// or a label, or one another was left over, is placed once more clear of all the others. Printed
+// at the openings' label size.
 void frmJnVuvWall::VezPlan_PrintNumbers(qrt95::PlanSheet& sheet)
 {
     const qrt95::VezPlanFloor& p = Floor.plan;
@@ -210,9 +214,11 @@ void frmJnVuvWall::VezPlan_PrintNumbers(qrt95::PlanSheet& sheet)
     for (const qrt95::VezDoorRec& d : p.doors)
         if (VezDoor_Corners(d, p.walls))
             labels.push_back(boxAround(d.Drmx, d.Drmy, d.jDkg + d.jDnb));
-    const auto covers = [&](const qrt95::LabelBox& b) {
-        for (const qrt95::LabelBox& l : labels)
-            if (std::fabs(b.x - l.x) < (b.w - 2 * gap + l.w) / 2 && std::fabs(b.y - l.y) < (b.h - 2 * gap + l.h) / 2)
+    // Whether the text of box b (less its gap) overlaps one of the boxes, those less their gap by
+    // `less` too.
+    const auto meets = [&](const qrt95::LabelBox& b, const std::vector<qrt95::LabelBox>& on, double less) {
+        for (const qrt95::LabelBox& l : on)
+            if (std::fabs(b.x - l.x) < (b.w - 2 * gap + l.w - less) / 2 && std::fabs(b.y - l.y) < (b.h - 2 * gap + l.h - less) / 2)
                 return true;
         return false;
     };
@@ -220,35 +226,79 @@ void frmJnVuvWall::VezPlan_PrintNumbers(qrt95::PlanSheet& sheet)
     std::vector<QString> numbers(n);
     std::vector<qrt95::LabelBox> at(n);
     std::vector<bool> moved(n, false);
-    // The numbers that stay on their middles first: the moved ones keep clear of them all.
-    std::vector<qrt95::LabelBox> keep = labels;
+    // The numbers that stay on their middles first, in the walls' order, each clear of the labels
+    // and of the texts of those before it: the moved ones keep clear of them all.
+    std::vector<qrt95::LabelBox> keep = labels, centred;
     for (size_t j = 0; j < n; ++j) {
         numbers[j] = QStringLiteral("№") + QString::number(j + 1);
         const qrt95::PlanPoint mid = qrt95::Element_MidPoint(p.walls[j].Cen);
         at[j] = boxAround(mid.x, mid.y, numbers[j]);
-        moved[j] = covers(at[j]);
-        if (!moved[j])
+        moved[j] = meets(at[j], labels, 0) || meets(at[j], centred, 2 * gap);
+        if (!moved[j]) {
             keep.push_back(at[j]);
+            centred.push_back(at[j]);
+        }
     }
     std::optional<qrt95::PlanLineIndex> lines;
-    for (size_t j = 0; j < n; ++j) {
-        if (!moved[j])
-            continue;
+    std::vector<QLineF> centres;
+    for (const qrt95::VezWallRec& w : p.walls)
+        centres.emplace_back(w.Cen.x1, w.Cen.y1, w.Cen.x2, w.Cen.y2);
+    const qrt95::PlanLineIndex none;
+    // The place of number j clear of `clear`; none where there is none.
+    const auto placeOf = [&](size_t j, const std::vector<qrt95::LabelBox>& clear) {
         if (!lines)
             lines.emplace(std::span<const QLineF>(paperLines_.constData(), size_t(paperLines_.size())));
         const qrt95::VezWallRec& w = p.walls[j];
         const double tw = at[j].w - 2 * gap, th = at[j].h - 2 * gap;
         const double half = std::fabs(double(w.Thick)) / 2;
-        // Where every place beside the wall is taken or crossed, one along the wall itself, crossed
-        // by its own lines only.
-        std::optional<qrt95::PlanPointD> c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, keep, *lines);
+        // The other walls, which a number beside its wall stands no nearer to than to its own.
+        std::vector<QLineF> others;
+        if (w.Cen.R == 0)
+            for (size_t k = 0; k < n; ++k)
+                if (k != j && p.walls[k].Cen.R == 0)
+                    others.push_back(centres[k]);
+        // Beside its wall a number stands nearer it than any other by half its height at least,
+        // so that it reads as its own wall's.
+        std::optional<qrt95::PlanPointD> c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, clear, *lines, others, th / 2);
         if (!c)
-            c = qrt95::Label_OnElementClear(w.Cen, half, tw, th, gap, keep, *lines);
-        if (c) {
+            c = qrt95::Label_OnElementClear(w.Cen, half, tw, th, gap, clear, *lines);
+        if (!c)
+            c = qrt95::Label_OnElementClear(w.Cen, half, tw, th, gap, clear, none);
+        if (!c)
+            c = qrt95::Label_BesideClear(w.Cen, half, tw, th, gap, clear, none, others, th / 2);
+        return c;
+    };
+    for (size_t j = 0; j < n; ++j) {
+        if (!moved[j])
+            continue;
+        if (const std::optional<qrt95::PlanPointD> c = placeOf(j, keep)) {
             at[j].x = c->x;
             at[j].y = c->y;
         }
         keep.push_back(at[j]);
+    }
+    // A number left over another one or a label, or one another was left over, is placed once
+    // more clear of the labels and of all the others where they now stand.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        bool again = false;
+        for (size_t j = 0; j < n; ++j) {
+            std::vector<qrt95::LabelBox> others;
+            for (size_t k = 0; k < n; ++k)
+                if (k != j)
+                    others.push_back(at[k]);
+            if (!meets(at[j], labels, 0) && !meets(at[j], others, 2 * gap))
+                continue;
+            std::vector<qrt95::LabelBox> clear = labels;
+            clear.insert(clear.end(), others.begin(), others.end());
+            if (const std::optional<qrt95::PlanPointD> c = placeOf(j, clear)) {
+                at[j].x = c->x;
+                at[j].y = c->y;
+                again = true;
+            }
+        }
+        if (!again)
+            break;
     }
     for (size_t j = 0; j < n; ++j)
         sheet.text(numbers[j], {float(at[j].x), float(at[j].y)}, -0.5, 0.5, size, kRed);

@@ -9,6 +9,7 @@
 #include "semiframe/commands/vez_door_cmd.h"
 #include "semiframe/draw/vez_wall_draw.h"
 #include "semiframe/model/vez_doors.h"
+#include "placed_texts.h"
 #include "semiframe_job.h"
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/state/plan_view_state.h"
@@ -29,9 +30,13 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
+#include <set>
 #include <string>
 
 #include "platform/ui/screen.h"
@@ -536,18 +541,6 @@ TEST_F(VezEditCommandsTest, AWallsHeightStandsClearOfItsFacesAndOpenings)
     w->mnuJnVuvWallheight->click();
     click(14500, 13000);
     EXPECT_EQ(check("picked for its height"), drawn);
-}
-
-// Whether the segment runs through the box (its edges included).
-bool crosses(const QRectF& box, const QLineF& l)
-{
-    if (box.contains(l.p1()) || box.contains(l.p2()))
-        return true;
-    const QPointF c[4] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
-    for (int i = 0; i < 4; ++i)
-        if (l.intersects(QLineF(c[i], c[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
-            return true;
-    return false;
 }
 
 // The lines a recording canvas holds, in plan millimetres: lines, boxes' and polygons' edges,
@@ -1058,14 +1051,16 @@ TEST_P(VezHeightScalesTest, HeightsWithRoomBesideTheirWallsStandThere)
     }
 }
 
-// The floor of walls across after 清 and one 縮: the height of the second wall takes the empty gap
-// between the first two walls right of the wall across them (where the centred height of the
-// slanting wall reaches into it) rather than its wall's faces, at both window sizes.
-TEST_P(VezHeightScalesTest, AHeightTakesTheGapACentredOneReachesInto)
+// The floor of walls across after 清 and one 縮: every place beside the upright and the slanting
+// wall lies nearer one of the level walls across them, so their heights stand centred on their
+// middles, reaching into the gaps between the level walls; the second wall's height, where a place
+// beside it is left clear of them (at 1920 × 1080), stands there rather than on its wall.
+TEST_P(VezHeightScalesTest, HeightsOfWallsCrossedEverywhereStandOnTheirMiddles)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
     const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
     HeightsFloor f = heightsFloors().front();
+    const bool wide = GetParam().width() >= 1920;
     f.roomy = {1};
     ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
     ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
@@ -1076,11 +1071,13 @@ TEST_P(VezHeightScalesTest, AHeightTakesTheGapACentredOneReachesInto)
     wari(0);
     rec.clear();
     wari(4);
-    expectHeightsClear(rec, f, size + " after 縮", true);
-    const std::optional<QRectF> h1800 = lastTextBox(rec, QStringLiteral("H1800"));
-    ASSERT_TRUE(h1800);
-    EXPECT_TRUE(h1800->top() > 13050 && h1800->bottom() < 13959 && h1800->left() > 12050)
-        << size << ": H1800 at " << h1800->center().x() << ", " << h1800->center().y();
+    expectHeightsClear(rec, f, size + " after 縮", wide);
+    for (const char* text : {"H2200", "H2000"}) {
+        const std::optional<QRectF> box = lastTextBox(rec, QString::fromUtf8(text));
+        ASSERT_TRUE(box) << text;
+        EXPECT_NEAR(box->center().x(), text == std::string("H2200") ? 12000 : 14350, 1) << size << ": " << text;
+        EXPECT_NEAR(box->center().y(), 13750, 1) << size << ": " << text;
+    }
 }
 
 // Eight CB100 walls 4 m long and 700 apart at 1:300, openings on the middles of the first and the last, no
@@ -1646,8 +1643,9 @@ TEST_F(VezEditCommandsTest, HeightsSideBySideOnTheXScreen)
 }
 
 // On an X screen (FRAMEQS_SHOTS names the pictures' folder; at the screen's size, run at 1366 × 768
-// and at 1920 × 1080): the heights of walls side by side, across and short, and of the floors of
-// walls across with a 4 m wall beside them and of openings near the walls' ends, each beside its
+// and at 1920 × 1080): the heights of walls side by side, across and short, of the floors of
+// walls across with a 4 m wall beside them and of openings near the walls' ends, and of the
+// generator's first floors (eight walls 600 apart without the grid among them), each beside its
 // own wall within its length and clear of the plan's lines and of the heights before it, or
 // centred on its wall, after 清, one and two 縮 and a 拡 clicked; a picture after each.
 TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
@@ -1656,14 +1654,19 @@ TEST_F(VezEditCommandsTest, HeightsAtEveryScaleOnTheXScreen)
     if (out.isEmpty() || !XInput::available())
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     vbui::Screen::setPixelSizeOverride(QSize());   // the X screen's own size
-    std::vector<HeightsFloor> floors = heightsFloors();
-    floors.insert(floors.begin(), HeightsFloor{"across", heightsAcrossWalls(), {}, 150, {}});
-    const char* names[] = {"", "-across4m", "-ends", "-bothends"};
+    // The floors above and the first floors of the generator: a 4 m wall, eight walls 600 apart
+    // without the grid at 1:300 and 1:150, openings at both ends and a short wall.
+    std::vector<MadeFloor> floors{{"across", heightsAcrossWalls(), {}, true, 150}};
+    for (const HeightsFloor& f : heightsFloors())
+        floors.push_back({f.what, f.walls, f.doors, true, f.scale});
+    for (MadeFloor& f : madeFloors(0, 0))
+        floors.push_back(std::move(f));
+    const char* names[] = {"", "-across4m", "-ends", "-bothends", "-4m", "-eight300", "-eight150", "-short"};
+    ASSERT_EQ(floors.size(), std::size(names));
     for (size_t fi = 0; fi < floors.size(); ++fi) {
-        const HeightsFloor& f = floors[fi];
+        const MadeFloor& f = floors[fi];
         SCOPED_TRACE(f.what);
-        ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
-        ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+        ASSERT_NO_FATAL_FAILURE(writeMadeFloor(f));
         qrt95::planView().ZuScale = f.scale;
         open();
         const std::vector<qrt95::VezWallRec>& walls = f.walls;
@@ -1735,6 +1738,130 @@ TEST_F(VezEditCommandsTest, ScreensAt1366)
     shot("semi-copy-selection");
     click(20000, 20000, 2);
     shot("semi-copy-cancelled");
+}
+
+} // namespace vez_edit_test
+
+namespace vez_edit_test {
+
+// ------------------------------------------------------------------ heights against every place
+
+// The heights, the openings' labels and the lines last drawn on the recording canvas.
+PlacedTexts heightsDrawn(vbui::RecordingSurface& rec, const MadeFloor& f)
+{
+    PlacedTexts p;
+    p.lines = recordedLines(rec);
+    for (const qrt95::VezDoorRec& d : f.doors)
+        if (const std::optional<QRectF> b = lastTextBox(rec, d.jDkg + d.jDnb))
+            p.labels.push_back(*b);
+    for (const qrt95::VezWallRec& v : f.walls)
+        p.texts.push_back(lastTextBox(rec, semiframe::VezHeight_Text(v.KindText)));
+    return p;
+}
+
+// The floors above and generated ones at both window sizes: after 清, each of three 縮 and a 拡
+// round the floor after them, 基 and a 拡 from there, each height by its own wall and clear of every line, label and other
+// height wherever a search of every place beside its wall finds such a place.
+TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {}));
+    std::vector<MadeFloor> floors;
+    for (const HeightsFloor& f : heightsFloors())
+        floors.push_back({f.what, f.walls, f.doors, true, f.scale});
+    for (MadeFloor& f : madeFloors(102, 8))
+        floors.push_back(std::move(f));
+    for (const MadeFloor& f : floors) {
+        SCOPED_TRACE(f.what);
+        ASSERT_NO_FATAL_FAILURE(writeMadeFloor(f));
+        qrt95::planView().ZuScale = f.scale;
+        open();
+        {
+            RecordedPicture1 recorded(*w);
+            vbui::RecordingSurface& rec = recorded.rec;
+            const auto look = [&](const std::string& when) {
+                expectClearWhereAPlaceIs(heightsDrawn(rec, f), f.walls, size + " 1:" + std::to_string(int(f.scale)) + " " + when,
+                                         true, false, true, "height");
+                rec.clear();
+            };
+            const auto closer = [&] {
+                wari(2);
+                click(9500, 16500);
+                click(25000, 9500);
+            };
+            wari(0);
+            look("after 清");
+            for (int out = 1; out <= 3; ++out) {
+                wari(4);
+                look("after " + std::to_string(out) + " 縮");
+            }
+            closer();
+            look("after a 拡 after three 縮");
+            wari(3);
+            look("after 基");
+            closer();
+            look("after a 拡 from 基");
+        }
+        w->close();
+    }
+}
+
+// A wall's height between two walls 300 either side of it, nearer one of them at every place
+// beside it, stands on its middle; once those walls are moved 1.5 m off, 清 places it beside its
+// wall: what was found of the walls near is not kept for walls that have changed.
+TEST_P(VezHeightScalesTest, AHeightBetweenWallsMovedOffStandsBesideItsWall)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    std::vector<qrt95::VezWallRec> walls = {vezWall("CB100H2400", 10300, 13000, 15700, 13000, 100),
+                                            vezWall("CB100", 10300, 12700, 15700, 12700, 100),
+                                            vezWall("CB100", 10300, 13300, 15700, 13300, 100)};
+    ASSERT_NO_FATAL_FAILURE(openOnWalls(walls));
+    RecordedPicture1 recorded(*w);
+    vbui::RecordingSurface& rec = recorded.rec;
+    wari(0);
+    const std::optional<QRectF> between = lastTextBox(rec, QStringLiteral("H2400"));
+    ASSERT_TRUE(between);
+    EXPECT_NEAR(between->center().x(), 13000, 1);
+    EXPECT_NEAR(between->center().y(), 13000, 1);
+    walls[1] = vezWall("CB100", 10300, 11500, 15700, 11500, 100);
+    walls[2] = vezWall("CB100", 10300, 14500, 15700, 14500, 100);
+    w->Floor.plan.walls = walls;
+    rec.clear();
+    wari(0);
+    int centred = 0;
+    expectHeightsBeside(rec, {walls[0]}, "the walls moved off", &centred);
+    EXPECT_EQ(centred, 0) << "still on its middle";
+}
+
+// The plan print of the floors and generated ones at every print scale from 1:100 to
+// 1:600, at both window sizes: the heights drawn again on the canvas as it prints, each by its own
+// wall and clear of every line, label and other height wherever a place beside its wall is.
+TEST_P(VezHeightScalesTest, HeightsOnThePrintStandClearWhereverAClearPlaceIs)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
+    vbui::RecordingSurface paper{QSize(7016, 4961), 600};
+    vbui::setPrinter(&paper);
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {}));
+    for (const MadeFloor& f : madeFloors(2, 4)) {
+        SCOPED_TRACE(f.what);
+        ASSERT_NO_FATAL_FAILURE(writeMadeFloor(f));
+        open();
+        {
+            RecordedPicture1 recorded(*w);
+            vbui::RecordingSurface& rec = recorded.rec;
+            for (const float scale : kPrintScales) {
+                qrt95::planView().ZuScale = scale;
+                rec.clear();
+                ASSERT_TRUE(w->VezPlan_PrintJob());
+                expectClearWhereAPlaceIs(heightsDrawn(rec, f), f.walls, size + " printed at 1:" + std::to_string(int(scale)),
+                                         true, false, true, "height");
+            }
+        }
+        w->close();
+    }
+    vbui::setPrinter(nullptr);
 }
 
 } // namespace vez_edit_test

@@ -2,6 +2,7 @@
 // stop and a printer that cannot print.
 #include "semiframe/print/vez_print.h"
 
+#include "placed_texts.h"
 #include "semiframe_job.h"
 
 #include "platform/ui/printer.h"
@@ -81,6 +82,21 @@ protected:
     {
         return qrt95::VezWallFile_Write(1, walls) == qrt95::VezWriteStatus::Written &&
                qrt95::VezDoorFile_Write(1, doors) == qrt95::VezWriteStatus::Written;
+    }
+    // Ten CB100 walls 300 apart of lengths from 800 to 6,000 from x 10000, and ten 6 m walls 300
+    // apart, each floor with openings on the middles of its first and last walls.
+    static std::vector<MadeFloor> tenWallsCloserThanTheirNumbers()
+    {
+        MadeFloor lengths{"ten walls of other lengths", {}, {}, true, 150};
+        for (const int len : {6000, 2000, 4000, 1000, 5000, 3000, 800, 6000, 2500, 4500})
+            lengths.walls.push_back(vezWall("CB100", 10000, float(10500 + 300 * lengths.walls.size()), float(10000 + len),
+                                            float(10500 + 300 * lengths.walls.size()), 100));
+        lengths.doors = {vezrec::vezDoor(13000, 10500, "1", 0, 600, "1.2"), vezrec::vezDoor(12250, 13200, "2", 0, 600, "1.2")};
+        MadeFloor long6{"ten 6 m walls", {}, {}, true, 150};
+        for (int k = 0; k < 10; ++k)
+            long6.walls.push_back(vezWall("CB100", 10000, float(10500 + 300 * k), 16000, float(10500 + 300 * k), 100));
+        long6.doors = {vezrec::vezDoor(13000, 10500, "1", 0, 600, "1.2"), vezrec::vezDoor(13000, 13200, "2", 0, 600, "1.2")};
+        return {lengths, long6};
     }
     vbui::RecordingSurface paper{QSize(7016, 4961), 600};
 };
@@ -265,8 +281,43 @@ TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
     }
 }
 
-// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, and of
-// the ten 6 m walls at 1:300, for a look (a picture test, so that the X-screen stage, which names
+// Ten CB100 walls 300 apart of lengths from 800 to 6,000 from x 10000, openings on the first and
+// the last; ten 6 m walls 300 apart with openings on the middles of the first and the last; and
+// generated floors: at every print scale from 1:100 to 1:600 each number stands nearer its own
+// wall than any other, and clear of the labels and the other numbers wherever a search of every
+// place on and beside its wall finds such a place (staggered along walls closer than its height).
+TEST_F(VezPlanPrintTest, NumbersStandClearWhereverAClearPlaceIs)
+{
+    std::vector<MadeFloor> floors = tenWallsCloserThanTheirNumbers();
+    for (MadeFloor& f : madeFloors(7, 4))
+        floors.push_back(std::move(f));
+    vbui::setPrinter(&paper);
+    for (const MadeFloor& f : floors) {
+        SCOPED_TRACE(f.what);
+        ASSERT_NO_FATAL_FAILURE(writeMadeFloor(f));
+        open();
+        for (const float scale : kPrintScales) {
+            const std::string at = f.what + " at 1:" + std::to_string(int(scale));
+            paper.clear();
+            qrt95::planView().ZuScale = scale;
+            ASSERT_TRUE(w->VezPlan_PrintJob()) << at;
+            PlacedTexts p;
+            for (const qrt95::VezDoorRec& d : f.doors) {
+                p.labels.push_back(box(d.jDkg + d.jDnb));
+                ASSERT_FALSE(p.labels.back().isEmpty()) << at << ": " << (d.jDkg + d.jDnb).toStdString();
+            }
+            for (size_t j = 1; j <= f.walls.size(); ++j) {
+                const QRectF n = box(QStringLiteral("№%1").arg(j));
+                p.texts.push_back(n.isEmpty() ? std::nullopt : std::optional<QRectF>(n));
+            }
+            expectClearWhereAPlaceIs(p, f.walls, at, true, true, false, "number");
+        }
+        w->close();
+    }
+}
+
+// With FRAMEQS_SHOTS naming a folder: the PDFs of the ten walls' plan at 1:150 and 1:200, of the
+// ten 6 m walls at 1:300, and of ten walls 300 apart at 1:500 and 1:600, for a look (a picture test, so that the X-screen stage, which names
 // the folder, runs it).
 TEST_F(VezPlanPrintTest, ScreensOfANumberMovedForAnOpeningInThePdf)
 {
@@ -284,6 +335,17 @@ TEST_F(VezPlanPrintTest, ScreensOfANumberMovedForAnOpeningInThePdf)
     open();
     qrt95::planView().ZuScale = 300;
     ASSERT_TRUE(w->VezPlan_PrintJob());
+    w->close();
+    // Walls closer together than their numbers are high, at 1:500 and 1:600.
+    for (const MadeFloor& f : tenWallsCloserThanTheirNumbers()) {
+        ASSERT_NO_FATAL_FAILURE(writeMadeFloor(f));
+        open();
+        for (float scale : {500.0f, 600.0f}) {
+            qrt95::planView().ZuScale = scale;
+            ASSERT_TRUE(w->VezPlan_PrintJob());
+        }
+        w->close();
+    }
     int n = 0;
     for (const QString& pdf : testsupport::printedPdfs())
         QFile::copy(pdf, out + QStringLiteral("/semi-numbers-%1.pdf").arg(++n));

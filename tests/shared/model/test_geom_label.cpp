@@ -68,6 +68,18 @@ TEST(GeomLabel, OffsetClearsEveryBoxInTheWay)
 // ends; in a gap narrower than half the box between two lines across, and between a label and a
 // line; beside the middle of a wall shorter than the box; none where every place is crossed or
 // taken.
+// The place found at (x, y), or none where x is no number.
+void expectPlace(const std::optional<PlanPointD>& at, double x, double y, const char* what)
+{
+    if (std::isnan(x)) {
+        EXPECT_FALSE(at.has_value()) << what;
+        return;
+    }
+    ASSERT_TRUE(at.has_value()) << what;
+    EXPECT_NEAR(at->x, x, 1e-3) << what;
+    EXPECT_NEAR(at->y, y, 1e-3) << what;
+}
+
 TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
 {
     const LineArc wall{0, 0, 0, 4000, 0}, shortWall{0, 0, 0, 300, 0};
@@ -105,14 +117,39 @@ TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
         {"a wall shorter than the box crossed at its middle: none", shortWall, {}, {acrossShort}, kNone, kNone},
     };
     for (const auto& c : cases) {
-        const std::optional<PlanPointD> at = Label_BesideClear(c.e, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines));
-        if (std::isnan(c.x)) {
-            EXPECT_FALSE(at.has_value()) << c.what;
-            continue;
-        }
-        ASSERT_TRUE(at.has_value()) << c.what;
-        EXPECT_NEAR(at->x, c.x, 1e-3) << c.what;
-        EXPECT_NEAR(at->y, c.y, 1e-3) << c.what;
+        expectPlace(Label_BesideClear(c.e, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines)), c.x, c.y, c.what);
+    }
+}
+
+// A 400 × 200 box beside a wall along x from 0 to 4000 (band 50, gap 50), other walls given:
+// it stands no nearer to another wall than to its own (a hundredth of the gap kept), and where
+// every place just past the gap is taken it comes in to half the gap past the band. Where no place
+// is found because of what takes every offset at once, Label_BesideNone says so; it never says so
+// where a place is found.
+TEST(GeomLabel, BesideStandsNearerItsOwnWallAndComesInWhereItMust)
+{
+    const LineArc wall{0, 0, 0, 4000, 0};
+    const QLineF above300{0, 300, 4000, 300}, below300{0, -300, 4000, -300}, above600{0, 600, 4000, 600};
+    const QLineF across{2000, -1000, 2000, 1000};
+    const std::vector<QLineF> near{{0, 310, 4000, 310}, {0, -310, 4000, -310}};
+    const double kNone = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::vector<LabelBox> keep;
+        std::vector<QLineF> lines, walls;
+        double x, y;
+        bool none;   // what Label_BesideNone says
+    } cases[] = {
+        {"a wall 600 above", {}, {}, {above600}, 2000, 200, false},
+        {"walls 300 above and below: nearer them everywhere", {}, {}, {above300, below300}, kNone, kNone, true},
+        {"a wall across the middle", {}, {}, {across}, 2200.5, 200, false},
+        {"lines 310 above and below: in to half the gap", {}, near, {}, 2000, 175, false},
+        {"a label over the whole way", {{2000, 0, 3400, 1000}}, {}, {}, kNone, kNone, true},
+        {"a label on the middle", {{2000, 0, 300, 300}}, {}, {}, 2350, 200, false},
+    };
+    for (const auto& c : cases) {
+        expectPlace(Label_BesideClear(wall, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines), c.walls), c.x, c.y, c.what);
+        EXPECT_EQ(Label_BesideNone(wall, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines), c.walls), c.none) << c.what;
     }
 }
 

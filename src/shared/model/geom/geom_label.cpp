@@ -470,6 +470,64 @@ std::optional<Stretch> crossStretch(PlanPointD c, PlanPointD d, double w, double
     return Stretch{lo, hi};
 }
 
+// The offsets s at which the point c + s·d (d a unit vector) lies nearer than `radius` to the
+// segment r: the way through the segment widened by the radius, its ends rounded; none where it
+// never does.
+std::optional<Stretch> nearerStretch(PlanPointD c, PlanPointD d, double radius, const QLineF& r)
+{
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    const auto round = [&](double px, double py) {
+        const double ox = c.x - px, oy = c.y - py;
+        const double b = ox * d.x + oy * d.y, q = b * b - (ox * ox + oy * oy - radius * radius);
+        if (!(q > 0))
+            return;
+        lo = std::min(lo, -b - std::sqrt(q));
+        hi = std::max(hi, -b + std::sqrt(q));
+    };
+    round(r.x1(), r.y1());
+    round(r.x2(), r.y2());
+    const double len = r.length();
+    if (len > 0) {
+        const PlanPointD e{(r.x2() - r.x1()) / len, (r.y2() - r.y1()) / len}, m{-e.y, e.x};
+        const PlanPointD o{c.x - r.x1(), c.y - r.y1()};
+        double a = -std::numeric_limits<double>::infinity(), b = -a;
+        // x0 + s·xd within (from, to).
+        const auto within = [&](double x0, double xd, double from, double to) {
+            if (xd == 0) {
+                if (!(x0 > from && x0 < to))
+                    b = a - 1;
+                return;
+            }
+            const double s1 = (from - x0) / xd, s2 = (to - x0) / xd;
+            a = std::max(a, std::min(s1, s2));
+            b = std::min(b, std::max(s1, s2));
+        };
+        within(o.x * e.x + o.y * e.y, d.x * e.x + d.y * e.y, 0, len);
+        within(o.x * m.x + o.y * m.y, d.x * m.x + d.y * m.y, -radius, radius);
+        if (a < b) {
+            lo = std::min(lo, a);
+            hi = std::max(hi, b);
+        }
+    }
+    if (!(lo < hi))
+        return std::nullopt;
+    return Stretch{lo, hi};
+}
+
+double distanceToSegment(PlanPointD p, const QLineF& r)
+{
+    const double dx = r.x2() - r.x1(), dy = r.y2() - r.y1(), len2 = dx * dx + dy * dy;
+    const double u = len2 > 0 ? std::clamp(((p.x - r.x1()) * dx + (p.y - r.y1()) * dy) / len2, 0.0, 1.0) : 0;
+    return std::hypot(p.x - (r.x1() + u * dx), p.y - (r.y1() + u * dy));
+}
+
+// The other elements a place must lie no nearer to than to its own element `own`.
+struct Rivals {
+    QLineF own;
+    std::vector<QLineF> near;
+    double by = 0;   // how much nearer its own element a place must lie
+};
+
 // The boxes of `keep` within reach of the places beside the element.
 std::vector<LabelBox> keptNear(const LineArc& e, double halfWidth, double w, double h, double gap,
                                std::span<const LabelBox> keep)
@@ -491,13 +549,28 @@ std::vector<LabelBox> keptNear(const LineArc& e, double halfWidth, double w, dou
 // is passed over, however narrow.
 std::optional<PlanPointD> nearestAlong(PlanPointD d, double room, std::span<const PlanPointD> starts, double w,
                                        double h, double gap, const std::vector<LabelBox>& nearBy,
-                                       const PlanLineIndex& lines, const std::function<bool(const QLineF&)>& skipped)
+                                       const PlanLineIndex& lines, const std::function<bool(const QLineF&)>& skipped,
+                                       const Rivals* rivals = nullptr)
 {
     const double lw = w + gap, lh = h + gap;
+    // Whether another element lies nearer the place than its own one, or as near: a hundredth of
+    // the gap at least is kept, so that a text placed by whole pixels still stands nearer its own.
+    const double margin = std::max(gap / 100, rivals ? rivals->by : 0.0);
+    const auto nearerRival = [&](PlanPointD at) {
+        if (!rivals)
+            return false;
+        const double own = distanceToSegment(at, rivals->own);
+        for (const QLineF& r : rivals->near)
+            if (distanceToSegment(at, r) < own + margin)
+                return true;
+        return false;
+    };
     const auto clear = [&](PlanPointD at) {
         for (const LabelBox& b : nearBy)
             if (overlaps(at, w, h, b))
                 return false;
+        if (nearerRival(at))
+            return false;
         const LabelBox widened{at.x, at.y, lw, lh};
         if (!skipped)
             return !lines.crosses(widened);
@@ -529,6 +602,12 @@ std::optional<PlanPointD> nearestAlong(PlanPointD d, double room, std::span<cons
         };
         for (const LabelBox& b : nearBy)
             hold(overlapStretch(c, d, w, h, b), true);
+        if (rivals) {
+            // Along the way the place keeps its distance from its own element.
+            const double own = distanceToSegment(c, rivals->own) + margin;
+            for (const QLineF& r : rivals->near)
+                hold(nearerStretch(c, d, own, r), true);
+        }
         const LabelBox at{c.x + s * d.x, c.y + s * d.y, lw, lh};
         lines.forEachNear(rectOf(at), [&](const QLineF& l) {
             return (skipped && skipped(l)) || hold(crossStretch(c, d, lw, lh, l), false);
@@ -572,21 +651,198 @@ std::optional<PlanPointD> nearestAlong(PlanPointD d, double room, std::span<cons
 
 } // namespace
 
+namespace {
+
+// A straight element's way beside it: its middle, the offsets across tried on either side, the
+// other elements near it and the boxes near it.
+struct BesideWay {
+    AlongElement mid;
+    double band, room, len;
+    std::vector<LabelBox> nearBy;
+    Rivals near;
+    BesideWay(const LineArc& e, double halfWidth, double w, double h, double gap, std::span<const LabelBox> keep,
+              std::span<const QLineF> rivals, double nearerBy = 0)
+        : mid(along(e, 0.5)), band(std::max(0.0, halfWidth)), room(0), len(elementLength(e)),
+          nearBy(keptNear(e, halfWidth, w, h, gap, keep)), near{QLineF(e.x1, e.y1, e.x2, e.y2), {}, nearerBy}
+    {
+        room = len / 2 - LabelBox_Reach(mid.dir, w, h);
+        // Only the other elements that may lie nearer one of the places than its own element: a
+        // place lies at most its farthest offset across from the element, within its length.
+        const LabelBox within = elementReach(e, 2 * (band + gap + LabelBox_Reach(mid.n, w, h)) + std::max(0.0, nearerBy));
+        const QRectF reach = rectOf(within);
+        for (const QLineF& r : rivals)
+            if (finiteLine(r) && (!std::isfinite(within.x + within.y + within.w + within.h) || boundsOf(r).intersects(reach)))
+                near.near.push_back(r);
+    }
+    PlanPointD side(size_t k) const { return {(k == 0 ? 1 : -1) * mid.n.x, (k == 0 ? 1 : -1) * mid.n.y}; }
+    PlanPointD at(PlanPointD n, double t) const { return {mid.at.x + t * n.x, mid.at.y + t * n.y}; }
+    double eps(double w, double h) const
+    {
+        return 1e-9 * (std::fabs(mid.at.x) + std::fabs(mid.at.y) + len + w + h) + 1e-6;
+    }
+    // The offsets across tried on side n: from half the gap past the band to the gap past it.
+    double nearest(PlanPointD n, double w, double h, double gap) const
+    {
+        return band + gap / 2 + LabelBox_Reach(n, w, h) + eps(w, h);
+    }
+    double farthest(PlanPointD n, double w, double h, double gap) const { return band + gap + LabelBox_Reach(n, w, h); }
+    // Whether every place on side k, at every offset tried, is taken by what takes it at all of
+    // them: another element nearer (farther out a place only comes nearer to it), a box or (along
+    // a level or upright way) a level or upright line across the whole of the offsets. Where this
+    // does not hold there may still be no place.
+    bool takenAtEveryOffset(size_t k, double w, double h, double gap, const PlanLineIndex& lines) const
+    {
+        const PlanPointD n = side(k);
+        const double from = nearest(n, w, h, gap), to = farthest(n, w, h, gap);
+        const PlanPointD c = at(n, from);
+        std::vector<Stretch> taken;
+        const double end = std::max(0.0, room);
+        // Whether the stretches taken cover the whole way.
+        const auto covered = [&] {
+            std::sort(taken.begin(), taken.end(), [](const Stretch& a, const Stretch& b) { return a.lo < b.lo; });
+            double reached = -end;
+            for (const Stretch& t : taken) {
+                if (!(t.lo < reached))
+                    break;
+                reached = std::max(reached, t.hi);
+                if (reached > end)
+                    return true;
+            }
+            return false;
+        };
+        if (!near.near.empty()) {
+            const double own = distanceToSegment(c, near.own) + std::max(gap / 100, near.by);
+            for (const QLineF& r : near.near)
+                if (const std::optional<Stretch> t = nearerStretch(c, mid.dir, own, r))
+                    taken.push_back(*t);
+            if (covered())
+                return true;
+        }
+        if (!(mid.dir.x == 0 || mid.dir.y == 0))
+            return false;
+        const auto acrossOf = [&](double x, double y) { return (x - mid.at.x) * n.x + (y - mid.at.y) * n.y; };
+        const auto alongOf = [&](double x, double y) { return (x - mid.at.x) * mid.dir.x + (y - mid.at.y) * mid.dir.y; };
+        const size_t before = taken.size();
+        for (const LabelBox& b : nearBy) {
+            const double t = acrossOf(b.x, b.y), rt = LabelBox_Reach(n, w + b.w, h + b.h);
+            if (t - rt < from && t + rt > to) {
+                const double s = alongOf(b.x, b.y), rs = LabelBox_Reach(mid.dir, w + b.w, h + b.h);
+                taken.push_back({s - rs, s + rs});
+            }
+        }
+        if (taken.size() > before && covered())
+            return true;
+        // The level and upright lines through the box at every offset: within its reach across of
+        // the offsets and along of the way.
+        const double lw = w + gap, lh = h + gap, rt = LabelBox_Reach(n, lw, lh), rs = LabelBox_Reach(mid.dir, lw, lh);
+        const PlanPointD a = at(n, from - rt), b = at(n, to + rt);
+        const double sx = std::fabs(mid.dir.x) * (end + rs), sy = std::fabs(mid.dir.y) * (end + rs);
+        const QRectF region = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized().adjusted(-sx, -sy, sx, sy);
+        const size_t lined = taken.size();
+        lines.forEachNear(region, [&](const QLineF& l) {
+            if (l.x1() != l.x2() && l.y1() != l.y2())
+                return true;
+            const double t1 = acrossOf(l.x1(), l.y1()), t2 = acrossOf(l.x2(), l.y2());
+            if (std::min(t1, t2) - rt <= from && std::max(t1, t2) + rt >= to) {
+                const double s1 = alongOf(l.x1(), l.y1()), s2 = alongOf(l.x2(), l.y2());
+                // A line touching the box's edge crosses it; kept open here, on the safe side.
+                taken.push_back({std::min(s1, s2) - rs, std::max(s1, s2) + rs});
+            }
+            return true;
+        });
+        return taken.size() > lined && covered();
+    }
+};
+
+} // namespace
+
+bool Label_BesideNone(const LineArc& e, double halfWidth, double w, double h, double gap, std::span<const LabelBox> keep,
+                      const PlanLineIndex& lines, std::span<const QLineF> rivals)
+{
+    const double len = elementLength(e);
+    if (e.R > 0 || isPoint(e) || !(len > 0) || !std::isfinite(len) || !std::isfinite(w + h + gap + halfWidth))
+        return false;
+    const BesideWay way(e, halfWidth, w, h, gap, keep, rivals);
+    return way.takenAtEveryOffset(0, w, h, gap, lines) && way.takenAtEveryOffset(1, w, h, gap, lines);
+}
+
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
-                                            std::span<const LabelBox> keep, const PlanLineIndex& lines)
+                                            std::span<const LabelBox> keep, const PlanLineIndex& lines,
+                                            std::span<const QLineF> rivals, double nearerBy)
 {
     const double len = elementLength(e);
     if (e.R > 0 || isPoint(e) || !(len > 0) || !std::isfinite(len))
         return besideStepped(e, halfWidth, w, h, gap, keep, lines);
-    const AlongElement mid = along(e, 0.5);
-    std::array<PlanPointD, 2> starts;
+    const BesideWay way(e, halfWidth, w, h, gap, keep, rivals, nearerBy);
+    const AlongElement& mid = way.mid;
+    const double band = way.band, room = way.room;
+    const std::vector<LabelBox>& nearBy = way.nearBy;
+    const Rivals* others = way.near.near.empty() ? nullptr : &way.near;
+    const auto side = [&](size_t k) { return way.side(k); };
+    const auto startAt = [&](PlanPointD n, double t) { return way.at(n, t); };
+    // A side taken at every offset tried is left out.
+    std::array<bool, 2> open{true, true};
+    for (size_t k = 0; k < 2; ++k)
+        open[k] = !way.takenAtEveryOffset(k, w, h, gap, lines);
+    if (!open[0] && !open[1])
+        return std::nullopt;
+    // First just past the gap beyond the band on either side.
+    std::vector<PlanPointD> starts;
+    for (size_t k = 0; k < 2; ++k)
+        if (open[k])
+            starts.push_back(startAt(side(k), band + gap + LabelBox_Reach(side(k), w, h)));
+    if (const std::optional<PlanPointD> at = nearestAlong(mid.dir, room, starts, w, h, gap, nearBy, lines, {}, others))
+        return at;
+    // Where that is taken everywhere, nearer the band, down to half the gap past it, where the
+    // lines of the element's faces still stand clear of the box: from there, and from just past
+    // each box and line in the way on that side (the nearest place of a stretch left clear between
+    // them lies at one of those), the place nearest the middle.
+    std::optional<PlanPointD> best;
+    double bestS = std::numeric_limits<double>::infinity();
     for (size_t k = 0; k < 2; ++k) {
-        const PlanPointD n{(k == 0 ? 1 : -1) * mid.n.x, (k == 0 ? 1 : -1) * mid.n.y};
-        const double t = std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h);
-        starts[k] = {mid.at.x + t * n.x, mid.at.y + t * n.y};
+        if (!open[k])
+            continue;
+        const PlanPointD n = side(k);
+        const double r = LabelBox_Reach(n, w, h), far = band + gap + r;
+        const double eps = 1e-9 * (std::fabs(mid.at.x) + std::fabs(mid.at.y) + len + w + h) + 1e-6;
+        const double from = way.nearest(n, w, h, gap);
+        std::vector<double> across{from};
+        // Only what takes places on the way (within `room` of the middle, at the middle alone
+        // where there is none) and reaches into the offsets tried from below: its far edge there.
+        const double along = std::max(0.0, room);
+        const auto past = [&](double top, double lo, double hi) {
+            if (top + eps > from && top + eps < far && lo < along && hi > -along - (room < 0 ? 0 : eps))
+                across.push_back(top + eps);
+        };
+        const auto acrossOf = [&](double x, double y) { return (x - mid.at.x) * n.x + (y - mid.at.y) * n.y; };
+        const auto alongOf = [&](double x, double y) { return (x - mid.at.x) * mid.dir.x + (y - mid.at.y) * mid.dir.y; };
+        for (const LabelBox& b : nearBy) {
+            const double s = alongOf(b.x, b.y), reach = LabelBox_Reach(mid.dir, w + b.w, h + b.h);
+            past(acrossOf(b.x, b.y) + LabelBox_Reach(n, w + b.w, h + b.h), s - reach, s + reach);
+        }
+        const QRectF region = rectOf(elementReach(e, band + gap + w + h));
+        const double lineAlong = LabelBox_Reach(mid.dir, w + gap, h + gap);
+        lines.forEachNear(region, [&](const QLineF& l) {
+            const double s1 = alongOf(l.x1(), l.y1()), s2 = alongOf(l.x2(), l.y2());
+            past(std::max(acrossOf(l.x1(), l.y1()), acrossOf(l.x2(), l.y2())) + LabelBox_Reach(n, w + gap, h + gap),
+                 std::min(s1, s2) - lineAlong, std::max(s1, s2) + lineAlong);
+            return true;
+        });
+        std::sort(across.begin(), across.end());
+        across.erase(std::unique(across.begin(), across.end()), across.end());
+        for (const double t : across) {
+            const std::array<PlanPointD, 1> one{startAt(n, t)};
+            const std::optional<PlanPointD> at = nearestAlong(mid.dir, room, one, w, h, gap, nearBy, lines, {}, others);
+            if (!at)
+                continue;
+            const double s = std::fabs((at->x - mid.at.x) * mid.dir.x + (at->y - mid.at.y) * mid.dir.y);
+            if (s < bestS) {
+                best = at;
+                bestS = s;
+            }
+        }
     }
-    return nearestAlong(mid.dir, len / 2 - LabelBox_Reach(mid.dir, w, h), starts, w, h, gap,
-                        keptNear(e, halfWidth, w, h, gap, keep), lines, {});
+    return best;
 }
 
 std::optional<PlanPointD> Label_OnElementClear(const LineArc& e, double halfWidth, double w, double h, double gap,

@@ -83,14 +83,25 @@ void PlanLineIndex::forEachNear(const QRectF& r, F&& f) const
 }
 
 // The centre of a w × h box written beside element e, just past the band `halfWidth` to either
-// side of it with `gap` between, where it overlaps none of `keep` and is crossed by none of `lines`
-// (the box widened by half the gap): the place nearest the element's middle, on the side of
-// Element_LabelNormal where both sides have one as near; the box kept within the element's length
-// (a box longer than the element only at its middle); none where there is no such place. Along a
-// line every clear place is found, however narrow; along an arc the places are stepped outwards
-// from the middle by half the box's length.
+// side of it with `gap` between, where it overlaps none of `keep`, is crossed by none of `lines`
+// (the box widened by half the gap) and lies no nearer to one of the `rivals` (the other elements'
+// lines) than to e (by `nearerBy` at least, where given): the place nearest the element's
+// middle, on the side of Element_LabelNormal
+// where both sides have one as near; the box kept within the element's length (a box longer than
+// the element only at its middle). Where every such place is taken, the box may come nearer the
+// band, down to half the gap past it: the place nearest the middle at any distance between. None
+// where there is no such place. Along a line every clear place is found, however narrow; along an
+// arc the places are stepped outwards from the middle by half the box's length, just past the gap
+// (the rivals not looked at).
 std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, double w, double h, double gap,
-                                            std::span<const LabelBox> keep, const PlanLineIndex& lines);
+                                            std::span<const LabelBox> keep, const PlanLineIndex& lines,
+                                            std::span<const QLineF> rivals = {}, double nearerBy = 0);
+
+// Whether Label_BesideClear finds no place beside the straight element e for what takes every
+// offset it tries there at once: the other elements (`rivals`) nearer, the boxes of `keep` and,
+// along a level or upright element, the level and upright `lines`. False where it may find one.
+bool Label_BesideNone(const LineArc& e, double halfWidth, double w, double h, double gap, std::span<const LabelBox> keep,
+                      const PlanLineIndex& lines, std::span<const QLineF> rivals = {});
 
 // The centre of a w × h box written on the straight element e itself, nearest its middle, within
 // its length, where it overlaps none of `keep` and is crossed by none of `lines` but the element's

@@ -95,11 +95,131 @@ void BesideNames::clear()
     for (std::vector<Placed>& p : placed_)
         p.clear();
     setLabels({});
+    elements_.clear();
+    byLeft_.clear();
+    widestElement_ = 0;
+    nearElements_.clear();
+}
+
+void BesideNames::setElements(std::span<const LineArc> elements)
+{
+    elements_.clear();
+    byLeft_.clear();
+    widestElement_ = 0;
+    for (const LineArc& e : elements) {
+        const bool line = e.R == 0 && !(e.x2 == 0 && e.y2 == 0) && std::isfinite(e.x1 + e.y1 + e.x2 + e.y2);
+        elements_.push_back(line ? QLineF(e.x1, e.y1, e.x2, e.y2) : QLineF());
+        if (line) {
+            byLeft_.push_back(elements_.size() - 1);
+            widestElement_ = std::max(widestElement_, std::fabs(double(e.x2) - e.x1));
+        }
+    }
+    const auto left = [&](size_t i) { return std::min(elements_[i].x1(), elements_[i].x2()); };
+    std::sort(byLeft_.begin(), byLeft_.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
+    if (elements_ != othersOf_) {
+        othersOf_ = elements_;
+        for (std::vector<std::optional<Placeless>>& on : nearerOthers_)
+            on.clear();
+    }
+    nearElements_.assign(elements_.size(), std::nullopt);
+    for (std::vector<std::optional<Placeless>>& on : placeless_)
+        on.clear();
+}
+
+std::vector<QLineF> BesideNames::elementsNear(const QRectF& r, int key) const
+{
+    const bool keyed = key >= 1 && size_t(key) <= elements_.size();
+    // A name is placed again and again in the same box: the lines found are kept for it.
+    if (keyed)
+        if (const std::optional<NearElements>& kept = nearElements_[size_t(key - 1)]; kept && kept->box == r)
+            return kept->lines;
+    std::vector<QLineF> out;
+    const QLineF own = keyed ? elements_[size_t(key - 1)] : QLineF();
+    // A line reaching into r starts at most the widest line's width left of it.
+    const auto left = [&](size_t i) { return std::min(elements_[i].x1(), elements_[i].x2()); };
+    auto from = std::lower_bound(byLeft_.begin(), byLeft_.end(), r.left() - widestElement_,
+                                 [&](size_t i, double x) { return left(i) < x; });
+    for (; from != byLeft_.end() && left(*from) <= r.right(); ++from) {
+        const QLineF& l = elements_[*from];
+        const QRectF b = QRectF(l.p1(), l.p2()).normalized();
+        // A level or upright line's box has no width or height: met by its edges.
+        if (b.left() > r.right() || b.right() < r.left() || b.top() > r.bottom() || b.bottom() < r.top())
+            continue;
+        // Neither the element's own line nor a copy of it lying on it (no nearer either way).
+        if (keyed && (l == own || (l.p1() == own.p2() && l.p2() == own.p1())))
+            continue;
+        out.push_back(l);
+    }
+    if (keyed)
+        nearElements_[size_t(key - 1)] = NearElements{r, out};
+    return out;
+}
+
+namespace {
+
+// A finding kept by key for a name of size w × h: none where none is kept for that size.
+template <class Findings>
+std::optional<bool> findingOf(const Findings& on, int key, double w, double h, double halfWidth)
+{
+    if (key < 1 || size_t(key) > on.size() || !on[size_t(key - 1)])
+        return std::nullopt;
+    const auto& p = *on[size_t(key - 1)];
+    if (p.w != w || p.h != h || p.halfWidth != halfWidth)
+        return std::nullopt;
+    return p.none;
+}
+
+template <class Findings>
+void keepFinding(Findings& on, int key, double w, double h, double halfWidth, bool none)
+{
+    if (key < 1)
+        return;
+    if (size_t(key) > on.size())
+        on.resize(size_t(key));
+    on[size_t(key - 1)] = {{w, h, halfWidth, none}};
+}
+
+} // namespace
+
+std::optional<bool> BesideNames::placeless(int k, int key, double w, double h, double halfWidth) const
+{
+    return findingOf(placeless_[size_t(k)], key, w, h, halfWidth);
+}
+
+void BesideNames::setPlaceless(int k, int key, double w, double h, double halfWidth, bool none)
+{
+    keepFinding(placeless_[size_t(k)], key, w, h, halfWidth, none);
+}
+
+std::optional<bool> BesideNames::nearerOthers(int k, int key, double w, double h, double halfWidth) const
+{
+    return findingOf(nearerOthers_[size_t(k)], key, w, h, halfWidth);
+}
+
+void BesideNames::setNearerOthers(int k, int key, double w, double h, double halfWidth, bool nearer)
+{
+    keepFinding(nearerOthers_[size_t(k)], key, w, h, halfWidth, nearer);
+}
+
+bool BesideNames::placelessWherePlaced(int key) const
+{
+    bool any = false;
+    for (int k = 0; k < 3; ++k) {
+        if (!find(k, key))
+            continue;
+        const std::vector<std::optional<Placeless>>& on = placeless_[size_t(k)];
+        if (key < 1 || size_t(key) > on.size() || !on[size_t(key - 1)] || !on[size_t(key - 1)]->none)
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 void BesideNames::setLabels(std::vector<PlanLabel> labels)
 {
     labels_ = std::move(labels);
+    for (std::vector<std::optional<Placeless>>& on : placeless_)
+        on.clear();
     for (std::vector<LabelBox>& b : labelBoxes_)
         b.clear();
     widest_ = {};
@@ -216,10 +336,50 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
                 keep[i].h += 2 * gap;
             }
         }
+        // The other elements, which a name beside its element stands no nearer to, looked up when
+        // they are needed.
+        std::vector<QLineF> rivals;
+        bool rivalsFound = false;
+        const auto needRivals = [&] {
+            if (rivalsFound || !placed || e.R != 0)
+                return;
+            rivalsFound = true;
+            // A place lies at most its farthest offset across from the element, within its
+            // length; another element nearer to it than that lies within twice that of the element.
+            const double reach = 2 * (std::max(0.0, halfWidth) + gap + LabelBox_Reach(Element_LabelNormal(e), w, h));
+            rivals = placed->elementsNear(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2))
+                                              .normalized()
+                                              .adjusted(-reach, -reach, reach, reach),
+                                          key);
+        };
+        // Whether the labels, the lines and the other elements alone leave no place is looked at
+        // once for each name placed again and again among the others (no labels of its own given);
+        // whether the other elements alone do, once while they stay the same.
+        bool none = false;
+        if (placed && labels.empty() && e.R == 0) {
+            if (const std::optional<bool> known = placed->placeless(k, key, w, h, halfWidth)) {
+                none = *known;
+            } else {
+                std::optional<bool> nearer = placed->nearerOthers(k, key, w, h, halfWidth);
+                if (!nearer) {
+                    needRivals();
+                    nearer = Label_BesideNone(e, halfWidth, w, h, gap, {}, PlanLineIndex(), rivals);
+                    placed->setNearerOthers(k, key, w, h, halfWidth, *nearer);
+                }
+                none = *nearer;
+                if (!none) {
+                    needRivals();
+                    none = Label_BesideNone(e, halfWidth, w, h, gap, keep, lines, rivals);
+                }
+                placed->setPlaceless(k, key, w, h, halfWidth, none);
+            }
+        }
+        if (!none)
+            needRivals();
         // A name keeps its gap clear of the names placed beside their elements, and half of it of
         // those centred on theirs: these cover their elements already, and a name beside its
         // element close to one had better stand there than on its own element too.
-        if (placed)
+        if (placed && !none)
             for (const BesideNames::Placed& p : placed->on(k))
                 if (p.key != key) {
                     LabelBox b = p.box;
@@ -230,7 +390,8 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
                     }
                     keep.push_back(b);
                 }
-        const std::optional<PlanPointD> beside = Label_BesideClear(e, halfWidth, w, h, gap, keep, lines);
+        const std::optional<PlanPointD> beside =
+            none ? std::nullopt : Label_BesideClear(e, halfWidth, w, h, gap, keep, lines, rivals);
         const PlanPointD at = beside ? *beside : PlanPointD{ax, ay};
         if (placed)
             placed->keep(k, {key, text, {at.x, at.y, w + 2 * gap, h + 2 * gap}, !beside});

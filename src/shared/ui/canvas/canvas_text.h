@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -59,6 +60,24 @@ public:
     // The boxes (text only) of those labels on surface s (number k) that overlap the box `near`
     // at their label size there; measured on the surface the first time they are asked for.
     void labelsNear(vbui::Surface& s, int k, const LabelBox& near, std::vector<LabelBox>& out);
+    // The elements the names belong to (the one of key k at k − 1): a name placed beside its
+    // element stands no nearer to another of the straight ones than to its own. Emptied by clear().
+    void setElements(std::span<const LineArc> elements);
+    // The lines of the straight elements but the one of `key` whose bounding boxes meet r.
+    std::vector<QLineF> elementsNear(const QRectF& r, int key) const;
+    // Whether the name of `key`, w × h on surface k beside the band halfWidth, was found to have
+    // no place beside its element for the labels, the lines and the other elements alone (the
+    // other names aside): none where not looked at yet so. Forgotten with the labels and the
+    // elements.
+    std::optional<bool> placeless(int k, int key, double w, double h, double halfWidth) const;
+    void setPlaceless(int k, int key, double w, double h, double halfWidth, bool none);
+    // Whether the name of `key` was found to have no place so on every surface it is placed on.
+    bool placelessWherePlaced(int key) const;
+    // Whether the name of `key`, w × h on surface k beside the band halfWidth, was found to lie
+    // nearer another element than its own at every place beside its element; none where not
+    // looked at yet so. Kept while the elements set stay the same, also past clear().
+    std::optional<bool> nearerOthers(int k, int key, double w, double h, double halfWidth) const;
+    void setNearerOthers(int k, int key, double w, double h, double halfWidth, bool nearer);
 
 private:
     std::array<std::vector<Placed>, 3> placed_;
@@ -68,6 +87,22 @@ private:
     std::array<std::vector<LabelBox>, 3> labelBoxes_;
     std::array<double, 3> widest_{};
     std::array<bool, 3> measured_{};
+    std::vector<QLineF> elements_;   // by key less one; an arc or a point as no line
+    std::vector<size_t> byLeft_;   // the straight ones by their left ends
+    double widestElement_ = 0;
+    // The last lines elementsNear found for each key, with the box they were looked for in.
+    struct NearElements {
+        QRectF box;
+        std::vector<QLineF> lines;
+    };
+    mutable std::vector<std::optional<NearElements>> nearElements_;
+    struct Placeless {
+        double w = 0, h = 0, halfWidth = 0;
+        bool none = false;
+    };
+    std::array<std::vector<std::optional<Placeless>>, 3> placeless_;   // by key less one
+    std::vector<QLineF> othersOf_;   // the elements the findings of nearerOthers_ hold for
+    std::array<std::vector<std::optional<Placeless>>, 3> nearerOthers_;
 };
 
 // Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
@@ -76,7 +111,8 @@ private:
 // (Label_BesideClear); where there is no such place, on the element's middle as Name_Text_Draw
 // writes it. On the canvas and each open magnifier window at its own size. With `placed`, it also
 // keeps clear of the names placed there under other keys (with half the gap of those on their
-// elements' middles) and of the labels kept there near it, is kept there under `key`, and a name
+// elements' middles) and of the labels kept there near it, stands no nearer to another of its
+// elements than to its own (BesideNames::setElements), is kept there under `key`, and a name
 // kept under `key` with the same text is written where it was placed. Without `write`, the name
 // is only placed and kept.
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
