@@ -131,8 +131,13 @@ void WallColumn_Calc(ColumnCalc& c)
         PartTopLevel_Find(c, part.number, x, y, c.h.top, c.h.headBeam);
         c.h.headBeamText = Fmt2dec(c.h.headBeam);
         ColumnHeight_Texts(c);
-        if (c.h.concValue == 0)
+        // a part the storey leaves no height ends the wall column's parts, named unless its
+        // name sets the height
+        if (c.h.concValue <= 0) {
+            if (!c.name.contains(QLatin1Char('H')))
+                LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + displayName + QLatin1Char('>'), LeftOut_NoHeight()});
             break;
+        }
 
         const WallPartHeights heights{c.h.concFormula, c.h.concValueText, c.h.barFormula};
         const WallPartConcForm cf = WallPart_ConcForm(outline, part.edges, displayName, heights, c.marks);

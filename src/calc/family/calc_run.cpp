@@ -80,10 +80,16 @@ QString typeNumberText(int typeNo)
 
 } // namespace
 
+void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, QVector<SheetRow>& rows)
+{
+    SheetRows_LeaveOutUnsound(rows, out.leftOut);
+}
+
 QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const CalcRowGroups& groups)
 {
     int dropped = 0;
     QVector<SheetRow> rows = CalcSheet_Rows(kaiNo, groups, &dropped);
+    CalcOutput_LeaveOutUnsound(out, rows);
     out.droppedRows += dropped;
     qsizetype places = 0;
     for (const CalcRowType& type : groups.types)
@@ -382,6 +388,12 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         if (floor.failure)
             return stop(*floor.failure);
         CalcFloorOutput& out = floor.output;
+        // no figure of a sheet below 0, nor a sheet's total (a deduction from what it does not hold)
+        for (CalcSheetOut& s : out.sheets) {
+            const QString sheet = SheetFile_Name(s.kind, s.kaiNo, s.working);
+            SheetRows_LeaveOutUnsound(s.rows, out.leftOut, sheet);
+            SheetRows_DeductWithinTotals(s.rows, out.leftOut, sheet);
+        }
         // The calculation's own entries (an element it left out) join the evaluator's in the
         // list the start window shows once the floor is written.
         const QVector<CalcInvalidFormula> own = out.invalidFormulas;
@@ -401,6 +413,11 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
             calcErrors().add(e.tag, e.row);
         result.droppedRows += out.droppedRows;
         result.invalidFormulas += out.invalidFormulas;
+        for (CalcLeftOut p : out.leftOut) {
+            if (p.floor == 0)
+                p.floor = f;
+            LeftOut_Add(result.leftOut, p);
+        }
         if (calculation.zeroed)
             for (const CalcZeroedValue& v : calculation.zeroed(f))
                 if (!result.zeroed.contains(v))
@@ -429,5 +446,7 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
     result.completed = true;
     return result;
 }
+
+QString CalcLeftOut_Message(const CalcRunResult& run) { return LeftOut_Message(run.leftOut); }
 
 } // namespace calc

@@ -72,6 +72,7 @@ CalcFloorResult WallFloor_Output(int16_t floor, int16_t kaiSu, const WallTypes& 
     CalcFloorOutput& out = r.output;
     // WallSheets_Write
     CalcOutput_AddTypes(out, WALL, floor, types.groups, ZuNbFile::Wall, floor);
+    LeftOut_Add(out.leftOut, types.leftOut);
     // the drawing numbers list the types of the walls and deductions, not those of the openings after them
     out.drawingNumbers.back() = WallDrawingNumbers(floor, types.groups, types.drawingTypes);
 

@@ -32,6 +32,10 @@ protected:
         qrt95::SheetRow col;
         col.C_MeiSyo = QStringLiteral("柱・(C1)");
         col.C_KataSiki = QStringLiteral("(0.60+0.60)*2*3.50");
+        // its figures as the column calculation writes them: the deductions take from them
+        col.C_KataTi = vb::Currency::fromDouble(8.4);
+        col.C_KataKasyo = 2;
+        col.C_HeimenKata = vb::Currency::fromDouble(16.8);
         ASSERT_TRUE(qrt95::SheetFile_Write(sheetPath(qrt95::COLM, 1, false), {col}));
     }
 
