@@ -85,6 +85,11 @@ void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, QVector<SheetRow>& rows)
     SheetRows_LeaveOutUnsound(rows, out.leftOut);
 }
 
+void CalcOutput_DeductFromWhatIsHeld(CalcFloorOutput& out, CalcSheetOut& sheet, qsizetype held)
+{
+    SheetRows_DeductFromWhatIsHeld(sheet.rows, held, out.leftOut, SheetFile_Name(sheet.kind, sheet.kaiNo, sheet.working));
+}
+
 QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const CalcRowGroups& groups)
 {
     int dropped = 0;
@@ -141,7 +146,9 @@ std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16
     copy.automatic = false;
     copy.working = true;
     copy.rows = std::move(rows);
+    const qsizetype held = copy.rows.size();
     copy.rows += appended;
+    CalcOutput_DeductFromWhatIsHeld(out, copy, held);
     out.sheets.append(std::move(copy));
     return std::nullopt;
 }
@@ -388,12 +395,9 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         if (floor.failure)
             return stop(*floor.failure);
         CalcFloorOutput& out = floor.output;
-        // no figure of a sheet below 0, nor a sheet's total (a deduction from what it does not hold)
-        for (CalcSheetOut& s : out.sheets) {
-            const QString sheet = SheetFile_Name(s.kind, s.kaiNo, s.working);
-            SheetRows_LeaveOutUnsound(s.rows, out.leftOut, sheet);
-            SheetRows_DeductWithinTotals(s.rows, out.leftOut, sheet);
-        }
+        // no figure of a sheet below 0 (nor a deduction's above 0), whatever made the rows
+        for (CalcSheetOut& s : out.sheets)
+            SheetRows_LeaveOutUnsound(s.rows, out.leftOut, SheetFile_Name(s.kind, s.kaiNo, s.working));
         // The calculation's own entries (an element it left out) join the evaluator's in the
         // list the start window shows once the floor is written.
         const QVector<CalcInvalidFormula> own = out.invalidFormulas;

@@ -94,9 +94,11 @@ struct CalcFailure {
 
 // The rows of a sheet whose figures have no wrong sign: a figure below 0 (or a deduction's above
 // 0) is left out of its row and the element named in out.leftOut. Every row the output step
-// writes has been through it; the run also keeps each sheet's deductions within its totals
-// (SheetRows_DeductWithinTotals) before the floor is written.
+// writes has been through it (the run takes every sheet of the floor through it again).
 void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, QVector<qrt95::SheetRow>& rows);
+// The deductions appended to an earlier calculation's sheet (its rows `held` on) deduct nothing
+// of a quantity the sheet does not hold (SheetRows_DeductFromWhatIsHeld), each named.
+void CalcOutput_DeductFromWhatIsHeld(CalcFloorOutput& out, CalcSheetOut& sheet, qsizetype held);
 
 // The sheets of a table of types for a kind and floor index, both files, with the table's type
 // numbers as labels at the places of its numbered elements and their drawing-number file; the

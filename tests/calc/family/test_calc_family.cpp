@@ -571,9 +571,8 @@ qrt95::CalcRow wallRow(const char* name, const char* concrete, const char* formw
 
 } // namespace
 
-// Whatever a calculation hands over, the run writes no figure below 0 (nor a deduction above 0)
-// and no sheet whose deductions outweigh what it holds: such a part is left out of its row and
-// named with the sheet where the run ends; a deduction within what the sheet holds stays.
+// Whatever a calculation hands over, the run writes no figure below 0 (nor a deduction above 0):
+// such a part is left out of its row and named where the run ends; a deduction stays.
 TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
 {
     const struct Case {
@@ -582,11 +581,9 @@ TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
         double concrete, formwork, bars;   // the sheet's totals
         QStringList named;
     } cases[] = {
-        {"a wall of negative height with its opening",
-         {wallRow("壁・(W1)", "6.00*(0.00-0.80)*0.180", "6.00*(0.00-0.80)*2", "6.00+40d", "(-0.80@200+1)*2"),
-          wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2")},
-         0, 0, 0,
-         {"2階の壁 (W1) 数量が0未満", "WALL_CTG_LST02.d8eのAW1▲t=0180 差引が数量を超える"}},
+        {"a wall of negative height",
+         {wallRow("壁・(W1)", "6.00*(0.00-0.80)*0.180", "6.00*(0.00-0.80)*2", "6.00+40d", "(-0.80@200+1)*2")},
+         0, 0, 0, {"2階の壁 (W1) 数量が0未満"}},
         {"a deduction that adds", {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2"), wallRow("差引", "▲6.00*(0.00-0.80)*0.15", "")},
          3.24, 36, 0, {"2階の差引 数量が0未満"}},
         {"a deduction within the wall, a deducted bar length",
@@ -614,5 +611,34 @@ TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
             EXPECT_NEAR(formwork, c.formwork, 0.005);
             EXPECT_NEAR(bars, c.bars, 0.005);
         }
+    }
+}
+
+// Deductions appended to an earlier calculation's sheet deduct only what that sheet holds: from a
+// column sheet without rows (its columns left no height) nothing, named with the working copy;
+// from one with formwork, as they are.
+TEST_F(CalcFamily, DeductionsAppendedToASheetTakeOnlyFromWhatItHolds)
+{
+    const qrt95::SheetRow deduction = qrt95::DeductionLine_Row({QStringLiteral("2階 梁の小口差引(G1)"), QStringLiteral("-1*0.30*0.60"), 2});
+    qrt95::SheetRow column;
+    column.C_MeiSyo = QStringLiteral("柱・(C1)");
+    column.C_KataSiki = QStringLiteral("(0.60+0.60)*2*3.50");
+    column.C_KataTi = vb::Currency::fromDouble(8.4);
+    column.C_KataKasyo = 2;
+    column.C_HeimenKata = vb::Currency::fromDouble(16.8);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        const QString automatic = qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::COLM, 1, false));
+        ASSERT_TRUE(qrt95::SheetFile_Write(automatic, held ? QVector<qrt95::SheetRow>{column} : QVector<qrt95::SheetRow>{}));
+        CalcFloorOutput out;
+        ASSERT_FALSE(CalcOutput_AddWorkingCopy(out, qrt95::COLM, 1, {deduction}, QStringLiteral("梁計算"), QStringLiteral("柱")));
+        ASSERT_EQ(out.sheets.size(), 1);
+        const QVector<qrt95::SheetRow>& rows = out.sheets[0].rows;
+        ASSERT_EQ(rows.size(), held ? 2 : 1);
+        EXPECT_EQ(rows.back().C_HeimenKata.toDouble(), held ? -0.36 : 0);
+        QStringList named;
+        for (const CalcLeftOut& p : out.leftOut)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, held ? QStringList{} : QStringList{"COLM_CTG_LST01.d8eの2階 梁の小口差引(G1) 差引が数量を超える"});
     }
 }

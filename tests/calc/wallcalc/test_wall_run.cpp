@@ -3,8 +3,6 @@
 #include "calc/wallcalc/wall_calculation.h"
 #include "wallcalc_fixture.h"
 
-#include "shared/model/formula/formula_eval.h"
-#include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/sheets/deduction_files.h"
@@ -18,15 +16,11 @@ using qrt95::SheetRow;
 
 namespace {
 
-// A row of an earlier calculation's sheet with its formwork as that calculation writes it.
 SheetRow row(const QString& name, const QString& formwork)
 {
     SheetRow r;
     r.C_MeiSyo = name;
     r.C_KataSiki = formwork;
-    r.C_KataTi = vb::Currency::fromDouble(qrt95::LeadDecimal(qrt95::Formula_Eval(formwork)));
-    r.C_KataKasyo = 1;
-    r.C_HeimenKata = r.C_KataTi;
     return r;
 }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <map>
+#include <set>
 
 namespace qrt95 {
 
@@ -109,7 +109,8 @@ void SheetRow_EmptyParts(SheetRow& r, unsigned parts)
         r.C_ConcVol = {};
     }
     if (parts & kRowFormwork) {
-        r.C_KataSiki = QStringLiteral("***");   // the formwork cell of a row without formwork
+        // the formwork cell of a row without formwork, with the formula's mark where it had one
+        r.C_KataSiki = r.C_KataSiki.endsWith(QStringLiteral("***")) ? QStringLiteral("***") : QString();
         r.C_KataTi = {};
         r.C_KataKasyo = 0;
         r.C_HeimenKata = r.C_KyokumenKata = r.C_DeckKata = {};
@@ -147,34 +148,38 @@ void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& ou
     }
 }
 
-void SheetRows_DeductWithinTotals(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const QString& sheet)
+void SheetRows_DeductFromWhatIsHeld(QVector<SheetRow>& rows, qsizetype held, QVector<LeftOutPart>& out,
+                                    const QString& sheet)
 {
-    const auto formwork = [](const SheetRow& r) {
-        return r.C_HeimenKata.raw() + r.C_KyokumenKata.raw() + r.C_DeckKata.raw();
-    };
-    int64_t concrete = 0, forms = 0, subBase = 0;
-    std::map<int, int64_t> bars;   // by diameter
-    for (const SheetRow& r : rows) {
-        concrete += r.C_ConcVol.raw();
-        forms += formwork(r);
-        subBase += r.StGr_MensekiKei.raw();
-        bars[r.T_Kei] += r.T_ZenNaga.raw();
-    }
-    if (concrete >= 0 && forms >= 0 && subBase >= 0 &&
-        std::all_of(bars.cbegin(), bars.cend(), [](const auto& b) { return b.second >= 0; }))
+    held = std::clamp<qsizetype>(held, 0, rows.size());
+    if (held == rows.size())
         return;
-    QString element;
-    for (SheetRow& r : rows) {
-        if (!r.StGr_MeiSyo.isEmpty())
-            element = elementOf(r);
+    const auto holds = [](const QString& formula) {
+        QString f = formula;
+        if (f.endsWith(QStringLiteral("***")))
+            f.chop(3);
+        return !f.trimmed().isEmpty() && !Formula_IsDeduction(f);
+    };
+    bool concrete = false, formwork = false, subBase = false;
+    std::set<int> bars;   // the diameters held
+    for (qsizetype k = 0; k < held; ++k) {
+        const SheetRow& r = rows[k];
+        concrete = concrete || holds(r.C_ConcSiki);
+        formwork = formwork || holds(r.C_KataSiki);
+        subBase = subBase || holds(r.StGr_Siki);
+        if (holds(r.T_NagaSiki))
+            bars.insert(r.T_Kei);
+    }
+    for (qsizetype k = held; k < rows.size(); ++k) {
+        SheetRow& r = rows[k];
         unsigned parts = 0;
-        if (concrete < 0 && r.C_ConcVol.raw() < 0)
+        if (!concrete && r.C_ConcVol.raw() < 0)
             parts |= kRowConcrete;
-        if (forms < 0 && formwork(r) < 0)
+        if (!formwork && r.C_HeimenKata.raw() + r.C_KyokumenKata.raw() + r.C_DeckKata.raw() < 0)
             parts |= kRowFormwork;
-        if (subBase < 0 && r.StGr_MensekiKei.raw() < 0)
+        if (!subBase && r.StGr_MensekiKei.raw() < 0)
             parts |= kRowSubBase;
-        if (bars[r.T_Kei] < 0 && r.T_ZenNaga.raw() < 0)
+        if (!bars.count(r.T_Kei) && r.T_ZenNaga.raw() < 0)
             parts |= kRowBars;
         if (parts == 0)
             continue;

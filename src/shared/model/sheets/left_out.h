@@ -24,8 +24,7 @@ struct LeftOutPart {
 QString LeftOut_NoHeight();
 // A figure of the row would be below 0 (or a deduction above 0) for a reason no calculation named.
 QString LeftOut_BelowZero();
-// The deductions of a sheet would take one of its totals below 0 (they deduct from what the sheet
-// does not hold, as from a column left out).
+// A deduction from what the sheet it is appended to does not hold (as from a column left out).
 QString LeftOut_OverDeducted();
 
 // The part once in `out` (a part met again, as each element of a type is, is not named twice).
@@ -61,9 +60,12 @@ void SheetRow_EmptyParts(SheetRow& r, unsigned parts);
 // row's where the type has none, after `sheet` and "の" where the sheet's file is given) with
 // LeftOut_BelowZero.
 void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const QString& sheet = {});
-// Where the rows' total of a quantity (concrete, formwork, sub-base area, the bar length of a
-// diameter) is below 0, the rows that deduct it have it emptied, each named with
-// LeftOut_OverDeducted: no sheet adds a quantity below 0 to the tally.
-void SheetRows_DeductWithinTotals(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const QString& sheet = {});
+// Rows `held` on are deductions appended to the rows before them (an earlier calculation's
+// sheet): a quantity (concrete, formwork, sub-base, the bars of a diameter) that no row before
+// them holds (by a formula other than a deduction) is emptied from them, each such row named with
+// LeftOut_OverDeducted: nothing is deducted from what the sheet does not hold, as from columns a
+// storey left no height.
+void SheetRows_DeductFromWhatIsHeld(QVector<SheetRow>& rows, qsizetype held, QVector<LeftOutPart>& out,
+                                    const QString& sheet = {});
 
 } // namespace qrt95
