@@ -165,7 +165,7 @@ void putJob()
     for (const QString& f : files)
         QFile::copy(from.filePath(f), dir + f);
     qrt95::jobContext().KojiMei = QStringLiteral("fuzz");
-    qrt95::jobContext().EntryWork = 0;
+    qrt95::jobContext().EntryWork = 19;   // a re-run: the title file is not written
     qrt95::resetJobSettings();
     qrt95::VuvSyoki_Open();
 }
@@ -254,7 +254,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 4096)
         return 0;
     putJob();
-    const QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.back().isEmpty())
+        lines.removeLast();   // the line end of the last value
     for (qsizetype k = 0; k < lines.size() && size_t(k) < kValues.size(); ++k)
         kValues[size_t(k)](lines[k]);
 
@@ -273,6 +275,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;   // the chain stops where a calculation stops
     }
     run.sheets = sheetsOfTheJob();
+    if (qEnvironmentVariableIsSet("FRAMEQS_CHAIN_SAY")) {   // what the run did, for a look at one input
+        for (const auto& [title, r] : run.runs)
+            std::fprintf(stderr, "%s: %s %s\n", qPrintable(title), r.completed ? "completed" : "stopped",
+                         qPrintable(r.failure.text.left(120)));
+        std::fprintf(stderr, "%zu sheets\n", run.sheets.size());
+    }
     std::vector<std::string> faults;
     for (Contract c : kContracts)
         c(run, faults);
