@@ -154,3 +154,51 @@ TEST_F(NoHeightChain, AStoreyHeightCountedAsZeroLeavesOnlyItsOwnFloorOut)
 }
 
 } // namespace wholechain
+
+namespace wholechain {
+
+// The slab over the beams and walls at thicknesses 0, below the beam depth (600), equal to it and
+// just above it, and the ground beam's top at 0, within its depth (1500), at it and just past it:
+// every calculation completes and no sheet holds a figure of the wrong sign.
+TEST_F(NoHeightChain, SlabsAndGroundBeamsAroundTheBeamDepthWriteNoFigureBelowZero)
+{
+    const auto slab = [](const QString& v) {
+        auto marks = qrt95::SlbList_Read().marks;
+        for (qrt95::SlbListRec& m : marks)
+            if (m.SlbName == QStringLiteral("S1"))
+                m.SlbAtu = v;
+        ASSERT_TRUE(qrt95::SlbListFile_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
+    };
+    const auto groundBeamTop = [](const QString& v) {
+        auto marks = qrt95::BemList_Read(1).marks;
+        for (qrt95::BeamMarkRecord& m : marks)
+            m.GLCL = v;
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    };
+    const struct Case {
+        const char* what;
+        std::function<void(const QString&)> set;
+        const char* value;
+    } cases[] = {
+        {"slab", slab, "0"},           {"slab", slab, "500"},           {"slab", slab, "600"},
+        {"slab", slab, "650"},         {"ground beam top", groundBeamTop, "0"}, {"ground beam top", groundBeamTop, "1000"},
+        {"ground beam top", groundBeamTop, "1500"}, {"ground beam top", groundBeamTop, "1600"},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.value);
+        qrt95::jobSettings() = settings;
+        writeJob();
+        ASSERT_FALSE(HasFatalFailure());
+        c.set(QString::fromLatin1(c.value));
+        ASSERT_FALSE(HasFatalFailure());
+        const Run r = runChain(0);
+        expectSoundSheets();
+        // nothing of a height is left out: a slab thicker than the beam deducts from its faces, a
+        // ground beam's top within its depth lowers it, each within what it deducts from
+        EXPECT_TRUE(r.said.empty()) << qPrintable(boxes());
+        testsupport::dialogs().reset();
+    }
+}
+
+} // namespace wholechain
