@@ -193,10 +193,7 @@ TEST_F(BeamJob, FloorIndexOneRebuildsTheFoundationColumnCopy)
 {
     qrt95::SheetRow col;
     col.C_MeiSyo = QStringLiteral("基礎柱・(C1)");
-    col.C_KataSiki = QStringLiteral("(0.60+0.60)*2*1.00");
-    col.C_KataTi = vb::Currency::fromDouble(2.4);
-    col.C_KataKasyo = 2;
-    col.C_HeimenKata = vb::Currency::fromDouble(4.8);
+    testsupport::addColumnFormwork(col);
     ASSERT_TRUE(qrt95::SheetFile_Write(sheetPath(qrt95::KCLM, 0, false), {col}));
     const CalcRunResult r = BeamCalc_Run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();

@@ -6,6 +6,7 @@
 #include "calc/family/calc_zeroed.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "support/sheet_rows.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -620,12 +621,8 @@ TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
 TEST_F(CalcFamily, DeductionsAppendedToASheetTakeOnlyFromWhatItHolds)
 {
     const qrt95::SheetRow deduction = qrt95::DeductionLine_Row({QStringLiteral("2階 梁の小口差引(G1)"), QStringLiteral("-1*0.30*0.60"), 2});
-    qrt95::SheetRow column;
-    column.C_MeiSyo = QStringLiteral("柱・(C1)");
-    column.C_KataSiki = QStringLiteral("(0.60+0.60)*2*3.50");
-    column.C_KataTi = vb::Currency::fromDouble(8.4);
-    column.C_KataKasyo = 2;
-    column.C_HeimenKata = vb::Currency::fromDouble(16.8);
+    qrt95::SheetRow column = testsupport::columnRow(QStringLiteral("柱・(C1)"));
+    testsupport::addColumnFormwork(column);
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held);
         const QString automatic = qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::COLM, 1, false));
