@@ -276,9 +276,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     run.sheets = sheetsOfTheJob();
     if (qEnvironmentVariableIsSet("FRAMEQS_CHAIN_SAY")) {   // what the run did, for a look at one input
-        for (const auto& [title, r] : run.runs)
+        for (const auto& [title, r] : run.runs) {
             std::fprintf(stderr, "%s: %s %s\n", qPrintable(title), r.completed ? "completed" : "stopped",
                          qPrintable(r.failure.text.left(120)));
+            for (const calc::CalcLeftOut& p : r.leftOut)
+                std::fprintf(stderr, "  left out: %s\n", qPrintable(qrt95::LeftOutPart_Text(p)));
+        }
         std::fprintf(stderr, "%zu sheets\n", run.sheets.size());
     }
     std::vector<std::string> faults;
