@@ -75,7 +75,7 @@ bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progres
         if (w.noHeight) {
             const WallRec& wall = floor.walls[size_t(i - 1)];
             LeftOut_Add(t.leftOut, {floor.floor, QStringLiteral("壁%1（%2）").arg(i).arg(Wall_RowName(wall)),
-                                    w.h.nameHeight != 0 ? QStringLiteral("壁の高さが0以下") : LeftOut_NoHeight()});
+                                    w.h.nameHeight != 0 ? LeftOut_NoWallHeight() : LeftOut_NoHeight()});
             continue;
         }
         double x = w.mid.x, y = w.mid.y;

@@ -22,6 +22,8 @@ struct LeftOutPart {
 // Why a part is left out: its height (the storey height less the beam depth or slab over it, or
 // the storey height itself) is 0 or less.
 QString LeftOut_NoHeight();
+// Why a wall whose height its name or its base sets is left out: that height is 0 or less.
+QString LeftOut_NoWallHeight();
 // A figure of the row would be below 0 (or a deduction above 0) for a reason no calculation named.
 QString LeftOut_BelowZero();
 // A deduction from what the sheet it is appended to does not hold (as from a column left out).
