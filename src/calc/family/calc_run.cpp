@@ -80,9 +80,9 @@ QString typeNumberText(int typeNo)
 
 } // namespace
 
-void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, QVector<SheetRow>& rows)
+void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, CalcSheetOut& sheet)
 {
-    SheetRows_LeaveOutUnsound(rows, out.leftOut);
+    SheetRows_LeaveOutUnsound(sheet.rows, out.leftOut, SheetFile_Name(sheet.kind, sheet.kaiNo, sheet.working));
 }
 
 void CalcOutput_DeductFromWhatIsHeld(CalcFloorOutput& out, CalcSheetOut& sheet, qsizetype held)
@@ -94,7 +94,6 @@ QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const 
 {
     int dropped = 0;
     QVector<SheetRow> rows = CalcSheet_Rows(kaiNo, groups, &dropped);
-    CalcOutput_LeaveOutUnsound(out, rows);
     out.droppedRows += dropped;
     qsizetype places = 0;
     for (const CalcRowType& type : groups.types)
@@ -397,7 +396,7 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         CalcFloorOutput& out = floor.output;
         // no figure of a sheet below 0 (nor a deduction's above 0), whatever made the rows
         for (CalcSheetOut& s : out.sheets)
-            SheetRows_LeaveOutUnsound(s.rows, out.leftOut, SheetFile_Name(s.kind, s.kaiNo, s.working));
+            CalcOutput_LeaveOutUnsound(out, s);
         // The calculation's own entries (an element it left out) join the evaluator's in the
         // list the start window shows once the floor is written.
         const QVector<CalcInvalidFormula> own = out.invalidFormulas;

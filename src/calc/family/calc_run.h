@@ -93,9 +93,9 @@ struct CalcFailure {
 };
 
 // The rows of a sheet whose figures have no wrong sign: a figure below 0 (or a deduction's above
-// 0) is left out of its row and the element named in out.leftOut. Every row the output step
-// writes has been through it (the run takes every sheet of the floor through it again).
-void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, QVector<qrt95::SheetRow>& rows);
+// 0) is left out of its row and the element named (with the sheet's file) in out.leftOut. The
+// run takes every sheet of a floor through it before the floor is written.
+void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, CalcSheetOut& sheet);
 // The deductions appended to an earlier calculation's sheet (its rows `held` on) deduct nothing
 // of a quantity the sheet does not hold (SheetRows_DeductFromWhatIsHeld), each named.
 void CalcOutput_DeductFromWhatIsHeld(CalcFloorOutput& out, CalcSheetOut& sheet, qsizetype held);

@@ -584,9 +584,9 @@ TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
     } cases[] = {
         {"a wall of negative height",
          {wallRow("壁・(W1)", "6.00*(0.00-0.80)*0.180", "6.00*(0.00-0.80)*2", "6.00+40d", "(-0.80@200+1)*2")},
-         0, 0, 0, {"2階の壁 (W1) 数量が0未満"}},
+         0, 0, 0, {"WALL_CTG_LST02.d8eの壁 (W1) 数量が0未満"}},
         {"a deduction that adds", {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2"), wallRow("差引", "▲6.00*(0.00-0.80)*0.15", "")},
-         3.24, 36, 0, {"2階の差引 数量が0未満"}},
+         3.24, 36, 0, {"WALL_CTG_LST02.d8eの差引 数量が0未満"}},
         {"a deduction within the wall, a deducted bar length",
          {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2", "6.00+40d", "(3.00@200+1)*2"),
           wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "-1.80", "2.10@200")},

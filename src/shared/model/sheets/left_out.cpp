@@ -51,6 +51,8 @@ namespace {
 // The figure's sign against its formula's: a deduction is not above 0, anything else not below.
 bool unsound(double value, const QString& formula)
 {
+    if (value == 0)
+        return false;
     return Formula_IsDeduction(formula) ? value > 0 : value < 0;
 }
 
@@ -93,8 +95,9 @@ unsigned SheetRow_UnsoundParts(const SheetRow& r)
         parts |= kRowFormwork;
     if (unsound(r.T_TaniNaga.toDouble(), r.T_NagaSiki) || unsound(r.T_HonSu.toDouble(), r.T_HonSiki))
         parts |= kRowBars;
+    // the layers' areas and volumes are of the sub-base area: none without it
     bool layers = false;
-    if (!Formula_IsDeduction(r.StGr_Siki))
+    if (r.StGr_MensekiKei.raw() != 0 && !Formula_IsDeduction(r.StGr_Siki))
         for (const float v : r.subBaseValues())
             layers = layers || v < 0;
     if (layers || unsound(double(r.StGr_Menseki), r.StGr_Siki))
@@ -138,15 +141,16 @@ void SheetRow_EmptyParts(SheetRow& r, unsigned parts)
 
 void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const QString& sheet)
 {
-    QString element;
-    for (SheetRow& r : rows) {
-        if (!r.StGr_MeiSyo.isEmpty())
-            element = elementOf(r);
-        const unsigned parts = SheetRow_UnsoundParts(r);
+    qsizetype named = -1;   // the row of the type's name
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        if (!rows[k].StGr_MeiSyo.isEmpty())
+            named = k;
+        const unsigned parts = SheetRow_UnsoundParts(rows[k]);
         if (parts == 0)
             continue;
-        SheetRow_EmptyParts(r, parts);
-        LeftOut_Add(out, partOf(sheet, element.isEmpty() ? elementOf(r) : element, LeftOut_BelowZero()));
+        const QString element = elementOf(rows[named >= 0 ? named : k]);
+        SheetRow_EmptyParts(rows[k], parts);
+        LeftOut_Add(out, partOf(sheet, element, LeftOut_BelowZero()));
     }
 }
 
