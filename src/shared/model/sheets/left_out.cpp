@@ -48,6 +48,16 @@ QString LeftOut_Message(const QVector<LeftOutPart>& parts)
 
 namespace {
 
+bool deductionForm(QStringView formula)
+{
+    for (const QChar c : formula) {
+        if (c == QLatin1Char(' ') || c == QChar(0x3000))
+            continue;
+        return c == QLatin1Char('-') || c == QChar(0xFF0D) || c == QChar(0x25B2);
+    }
+    return false;
+}
+
 // The figure's sign against its formula's: a deduction is not above 0, anything else not below.
 bool unsound(double value, const QString& formula)
 {
@@ -76,15 +86,7 @@ LeftOutPart partOf(const QString& sheet, const QString& element, const QString& 
 
 } // namespace
 
-bool Formula_IsDeduction(const QString& formula)
-{
-    for (const QChar c : formula) {
-        if (c == QLatin1Char(' ') || c == QChar(0x3000))
-            continue;
-        return c == QLatin1Char('-') || c == QChar(0xFF0D) || c == QChar(0x25B2);
-    }
-    return false;
-}
+bool Formula_IsDeduction(const QString& formula) { return deductionForm(formula); }
 
 unsigned SheetRow_UnsoundParts(const SheetRow& r)
 {
@@ -161,10 +163,11 @@ void SheetRows_DeductFromWhatIsHeld(QVector<SheetRow>& rows, qsizetype held, QVe
     if (held == rows.size())
         return;
     const auto holds = [](const QString& formula) {
-        QString f = formula;
-        if (f.endsWith(QStringLiteral("***")))
+        QStringView f(formula);
+        if (f.endsWith(u"***"))
             f.chop(3);
-        return !f.trimmed().isEmpty() && !Formula_IsDeduction(f);
+        f = f.trimmed();
+        return !f.isEmpty() && !deductionForm(f);
     };
     bool concrete = false, formwork = false, subBase = false;
     std::set<int> bars;   // the diameters held
