@@ -339,9 +339,10 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
         row.VezSheetFormula = VezWall_AreaFormula(L, storey, H);
         row.VezSheetArea = value(row.VezSheetFormula);
         row.VezSheetType = typeNames[size_t(i)];
-        // a wall the storey leaves no height (no higher than the beam or slab over it, or 0) has
-        // no area, and its openings deduct nothing
-        const bool noHeight = !out.badFormulas.contains(row.VezSheetFormula) && !(LeadNum(row.VezSheetArea) > 0);
+        // a wall the storey leaves a height below 0 (lower than the beam or slab over it) has no
+        // area, and its openings deduct nothing; one of area 0 keeps its openings, which
+        // VezSheet_OverDeducted names
+        const bool noHeight = !out.badFormulas.contains(row.VezSheetFormula) && LeadNum(row.VezSheetArea) < 0;
         if (noHeight) {
             LeftOut_Add(out.leftOut, {int16_t(f.floor), row.VezSheetName, LeftOut_NoHeight()});
             row.VezSheetFormula.clear();
