@@ -193,9 +193,14 @@ void CalcWindow::chainGoesOn()
     if (lastRun.droppedRows > 0)
         vbui::MsgBox(QStringLiteral("計算書の行数が5000行を超えたため、%1行を書き込めませんでした。").arg(lastRun.droppedRows),
                      vbui::vbOKOnly + vbui::vbExclamation, texts_.title);
-    // the stored values no entry could have written, counted as 0
-    if (const QString zeroed = CalcZeroed_Message(lastRun.zeroed); !zeroed.isEmpty())
-        vbui::MsgBox(zeroed, vbui::vbOKOnly + vbui::vbExclamation, texts_.title);
+    // the stored values no entry could have written, counted as 0, and the parts whose geometry
+    // left them no quantity: one message
+    QStringList ended;
+    for (const QString& said : {CalcZeroed_Message(lastRun.zeroed), CalcLeftOut_Message(lastRun)})
+        if (!said.isEmpty())
+            ended << said;
+    if (!ended.isEmpty())
+        vbui::MsgBox(ended.join(QLatin1Char('\r')), vbui::vbOKOnly + vbui::vbExclamation, texts_.title);
     if (!handsBack())
         return;
     Unload();

@@ -228,8 +228,13 @@ bool frmJnVuvWall::VezSheet_Compute()
     if (const QStringList over = qrt95::VezSheet_OverDeducted(Floor.sheet); !over.isEmpty())
         vbui::MsgBox(qrt95::VezSheet_OverDeductedMessage(over), vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
     // the stored values no entry could have written, counted as 0
-    if (const QString zeroed = qrt95::Zeroed_Message(q.zeroed); !zeroed.isEmpty())
-        vbui::MsgBox(zeroed, vbui::vbOKOnly + vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
+    // and the walls the storey left no height: one message
+    QStringList ended;
+    for (const QString& said : {qrt95::Zeroed_Message(q.zeroed), qrt95::LeftOut_Message(q.leftOut)})
+        if (!said.isEmpty())
+            ended << said;
+    if (!ended.isEmpty())
+        vbui::MsgBox(ended.join(QLatin1Char('\r')), vbui::vbOKOnly + vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
     return true;
 }
 

@@ -749,7 +749,13 @@ TEST_F(CalcWindows, WallWindowWritesTheWallSheetsMergesTheDeductionsAndHandsOver
     sm.SlbName = QStringLiteral("S1");
     sm.SlbAtu = QStringLiteral("150");
     ASSERT_TRUE(qrt95::SlbListFile_Write({sm}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
-    write("BEAM_CT01.d8e", {qrt95::SheetRow_Line(qrt95::SheetRow{})});
+    // the beam calculation's row of the beam the wall deducts from
+    qrt95::SheetRow beam;
+    beam.C_KataSiki = QStringLiteral("5.40*(0.30+0.45*2)");
+    beam.C_KataTi = vb::Currency::fromDouble(6.48);
+    beam.C_KataKasyo = 1;
+    beam.C_HeimenKata = beam.C_KataTi;
+    write("BEAM_CT01.d8e", {qrt95::SheetRow_Line(beam)});
     writeSettings();
     const QString title = read("tytle.d8e");
 

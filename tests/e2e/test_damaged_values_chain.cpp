@@ -197,15 +197,19 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         QString named;     // the line of the message that names it
         QStringList by;    // the calculations that read it, which name it
         QVector<int16_t> ran = kEveryCalculation;   // the calculations the chain completes, the next one stopping
+        // the end messages that name only parts left out (a storey of no height), with the value 0
+        // and with the damaged value
+        int leftOutOfZero = 0, leftOutOfDamaged = 0;
     } cases[] = {
         {"storey height, 20 digits, floor 2", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(2, v); },
-         "99999999999999999999", "0", "2階の初期設定(VuvSyoki.d8e)の階高 99999999999999999999", {"柱計算", "壁計算"}},
+         "99999999999999999999", "0", "2階の初期設定(VuvSyoki.d8e)の階高 99999999999999999999", {"柱計算", "壁計算"},
+         kEveryCalculation, 3, 1},
         {"storey height 3D3, floor 2", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(2, v); }, "3D3", "0",
-         "2階の初期設定(VuvSyoki.d8e)の階高 3D3", {"柱計算", "壁計算"}},
+         "2階の初期設定(VuvSyoki.d8e)の階高 3D3", {"柱計算", "壁計算"}, kEveryCalculation, 3, 1},
         {"storey height 1D999, floor 1", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(1, v); }, "1D999", "0",
-         "1階の初期設定(VuvSyoki.d8e)の階高 1D999", {"柱計算", "壁計算"}},
+         "1階の初期設定(VuvSyoki.d8e)の階高 1D999", {"柱計算", "壁計算"}, kEveryCalculation, 3, 1},
         {"storey height 1e4, the top floor", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(3, v); }, "1e4", "0",
-         "3階の初期設定(VuvSyoki.d8e)の階高 1e4", {"柱計算", "壁計算"}},
+         "3階の初期設定(VuvSyoki.d8e)の階高 1e4", {"柱計算", "壁計算"}, kEveryCalculation, 1, 0},
         {"CL-GL of floor 1", "VuvSyoki.d8e",
          [](const QString& v) {
              qrt95::jobSettings().KisoSyoki(1) = v;
@@ -264,6 +268,8 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         const bool stops = c.ran != kEveryCalculation;
         if (stops)
             testsupport::dialogs().answer(vbui::vbOK);
+        for (int k = 0; k < c.leftOutOfZero; ++k)
+            testsupport::dialogs().answer(vbui::vbOK);
         const Run zero = runChain(c.changed, c.ran);
         EXPECT_TRUE(zero.named.empty()) << zero.named.front().second.toStdString();
 
@@ -271,7 +277,7 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         writeJob();
         c.set(c.damaged);
         ASSERT_FALSE(HasFatalFailure());
-        for (qsizetype k = 0; k < c.by.size() + (stops ? 1 : 0); ++k)
+        for (qsizetype k = 0; k < c.by.size() + (stops ? 1 : 0) + c.leftOutOfDamaged; ++k)
             testsupport::dialogs().answer(vbui::vbOK);
         const Run damaged = runChain(c.changed, c.ran);
         // named where the run of each calculation that read it ends, under its title
@@ -349,7 +355,9 @@ TEST_F(DamagedValuesChain, AStoreyHeightNoEntryWritesIsNamed)
         qrt95::jobSettings() = settings;
         writeJob();
         setStoreyHeight(2, QString::fromLatin1(height));
-        for (int k = 0; k < 2; ++k)
+        // the column and wall calculations name the value, the beam calculation the deductions
+        // from the columns that floor leaves out
+        for (int k = 0; k < 3; ++k)
             testsupport::dialogs().answer(vbui::vbOK);
         const Run r = runChain(QStringLiteral("VuvSyoki.d8e"), kEveryCalculation);
         bool named = false;

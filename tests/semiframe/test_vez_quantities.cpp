@@ -423,4 +423,35 @@ TEST(VezTypes, SortKeysAndOrder)
     EXPECT_EQ(two.TypeCount(), 2);
 }
 
+// A wall of no typed height under a beam 600 deep, with an opening, at storey heights 0, below
+// the beam's depth, equal to it and just above: below the depth the wall has no area, its opening
+// deducts nothing, and it is named as left out; at it the wall's area is 0 and its opening is
+// named as deducting more than the wall; above it the wall stands the storey less the beam.
+TEST(VezQuantities, AWallTheStoreyLeavesNoHeightHasNoAreaAndIsNamed)
+{
+    const struct Case {
+        const char* storey;
+        const char* area;   // the wall's row
+        size_t rows;        // the wall's and its opening's
+    } cases[] = {{"0", "", 1}, {"500", "", 1}, {"600", "0.00", 2}, {"650", "0.27", 2}, {"3500", "15.66", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storey);
+        VezPlanFloor f = floorWithWall();
+        f.kaiHeight = c.storey;
+        addBeam(f, "G1", "600");
+        f.doors.push_back(door("AW", "1", "1", {"0.9", "0.04"}));
+        const VezQuantities q = VezWall_Quantities(f);
+        ASSERT_EQ(q.sheet.rows.size(), c.rows);
+        EXPECT_EQ(q.sheet.rows[0].VezSheetArea, QString::fromLatin1(c.area));
+        const bool zero = QString::fromLatin1(c.area) == QStringLiteral("0.00");
+        for (const VezSheetTypeRec& t : q.sheet.types)
+            EXPECT_GE(t.VezTypeAreaSum, zero ? -0.04f : 0.0f);
+        const QVector<LeftOutPart> named =
+            *c.area ? QVector<LeftOutPart>{} : QVector<LeftOutPart>{{2, "[図番1]CB100", "階高が梁せい以下"}};
+        EXPECT_EQ(q.leftOut, named);
+        EXPECT_EQ(VezSheet_OverDeducted(q.sheet), zero ? QStringList{"[図番1]CB100"} : QStringList{});
+    }
+}
+
+
 } // namespace vez_quantities_test

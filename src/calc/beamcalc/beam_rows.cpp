@@ -163,7 +163,8 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
         return &column(1);
     };
     const auto names = barColumn(b.bars.Name), dias = barColumn(b.bars.Dia), formulas = barColumn(b.bars.Formula),
-               joints = barColumn(b.bars.Joint), counts = barColumn(b.bars.Count);
+               joints = barColumn(b.bars.Joint);
+    const auto counts = barColumn(b.bars.Count);
     for (int i = 0; i < out.size(); ++i) {
         CalcRow& r = out[i];
         if (i < b.name.size()) {

@@ -9,6 +9,8 @@
 
 namespace calc {
 
+#include <cmath>
+
 using namespace qrt95;
 
 namespace {
@@ -165,9 +167,15 @@ ClmSection ClmSection_Of(const QVector<LineArc>& outline)
     return s;
 }
 
+bool ClmHoops_NoRun(const ClmHoopInput& in)
+{
+    return in.D > 0 && !(std::round((double(in.barHeightValue) - in.D) * 100) > 0);
+}
+
 void ClmHoop_Rows(const ClmHoopInput& in, ClmBarRowList& rows)
 {
-    if (!ClmMainBars_Counted(in.mainCount))
+    // a column whose bars are no higher than the joint over it has no hoops on this floor
+    if (!ClmMainBars_Counted(in.mainCount) || ClmHoops_NoRun(in))
         return;
     const ClmSection s = in.section ? *in.section : ClmSection_Of(in.outline);
     HoopWriter w(in, s, rows);

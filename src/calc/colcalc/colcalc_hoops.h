@@ -29,5 +29,8 @@ ClmSection ClmSection_Of(const QVector<qrt95::LineArc>& outline);
 
 // Appends the hoop rows and then the diamond hoop rows; nothing when the mark has no main bars.
 void ClmHoop_Rows(const ClmHoopInput& in, ClmBarRowList& rows);
+// Whether the bars are no higher than the joint over them (both to two decimals): the column has
+// no hoops on the floor, which ClmHoop_Rows then writes none of.
+bool ClmHoops_NoRun(const ClmHoopInput& in);
 
 } // namespace calc

@@ -121,6 +121,7 @@ void WallColumn_Calc(ColumnCalc& c)
     const WallOutline outline = outlineOf(c.in.columns.column(c.column).Edges);
     const QVector<WallPartShape> parts = partsOf(c);
     const QString displayName = WallColumn_DisplayName(c.name);
+    bool placed = false;   // a part's rows written
     for (int j = 1; j <= parts.size(); ++j) {
         const WallPartShape& part = parts.at(j - 1);
         if (part.edges.isEmpty())
@@ -131,9 +132,18 @@ void WallColumn_Calc(ColumnCalc& c)
         PartTopLevel_Find(c, part.number, x, y, c.h.top, c.h.headBeam);
         c.h.headBeamText = Fmt2dec(c.h.headBeam);
         ColumnHeight_Texts(c);
-        if (c.h.concValue == 0)
+        // a part the storey leaves no height ends the wall column's parts, named unless its
+        // name sets the height
+        if (c.h.concValue <= 0) {
+            if (!c.name.contains(QLatin1Char('H')))
+                LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + displayName + QLatin1Char('>'), LeftOut_NoHeight()});
+            // a wall column of no part with a height has no main bars on this floor either
+            if (!placed)
+                c.rows.clear();
             break;
+        }
 
+        placed = true;
         const WallPartHeights heights{c.h.concFormula, c.h.concValueText, c.h.barFormula};
         const WallPartConcForm cf = WallPart_ConcForm(outline, part.edges, displayName, heights, c.marks);
         const int r = c.rows.nextConcrete();

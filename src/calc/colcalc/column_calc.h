@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/calc_sheet.h"
+#include "shared/model/sheets/left_out.h"
 
 #include <QString>
 #include <QVector>
@@ -162,6 +163,8 @@ struct ColumnCalc {
     bool sectionKnown = false;
     // What earlier columns of the run gave (ColumnRunMemo); nothing kept without one.
     ColumnRunMemo* memo = nullptr;
+    // The columns (and wall-column parts) of the floor that the storey leaves no height.
+    QVector<qrt95::LeftOutPart> leftOut;
     // What the floor's columns look up again: kept while the floor's input stays as it is.
     struct FloorLookups {
         std::vector<int> beams;                 // room for the beams near a column
@@ -225,6 +228,7 @@ struct ColumnFloorResult {
     QString errorTitle;     // why the floor stopped
     QString errorText;
     QString mark;           // the column it stopped at, "" none
+    QVector<qrt95::LeftOutPart> leftOut;   // the columns without a height, named where the run ends
 };
 
 // "柱計算": the title of the column calculation's messages.

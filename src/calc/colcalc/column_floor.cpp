@@ -8,6 +8,7 @@
 #include "shared/model/formula/formula_eval.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace qrt95;
 
@@ -38,14 +39,23 @@ void ordinaryColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
 {
     outlineMark(c);
     ColumnLevels_Find(c);
-    if (c.h.concValue == 0 || (c.name.contains(QLatin1Char('H')) && c.h.concValue < 0))
+    // A column the storey leaves no height (the storey no higher than the beam over it, or 0)
+    // has no quantity on this floor, and is named; one whose name sets its height to 0 or less
+    // is as named.
+    if (c.h.concValue <= 0) {
+        if (!c.name.contains(QLatin1Char('H')))
+            LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + c.name + QLatin1Char('>'), LeftOut_NoHeight()});
         return;
+    }
     ClmConcForm_Rows(c);
     if (!c.barsEntered())
         return;
     ClmMark_Lookup(c);
     if (builders.ordinaryBars)
         builders.ordinaryBars(c);
+    // its bars no higher than the beam joined to it: no hoops (ClmHoops_NoRun)
+    if (c.h.jointBeam > 0 && !(std::round((double(c.h.barValue) - c.h.jointBeam) * 100) > 0))
+        LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + c.name + QStringLiteral(">のﾌｰﾌﾟ筋"), LeftOut_NoHeight()});
 }
 
 void wallColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
@@ -139,6 +149,7 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
     ColumnFloorResult r;
     r.written = true;
     r.types = groups.typeCount();
+    r.leftOut = std::move(c.leftOut);
     return r;
 }
 

@@ -71,6 +71,7 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
             return r;
         }
         r.output = ColumnFloor_Output(f, groups);
+        r.output.leftOut = types.leftOut;
         return r;
     };
     return c;

@@ -80,6 +80,16 @@ QString typeNumberText(int typeNo)
 
 } // namespace
 
+void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, CalcSheetOut& sheet)
+{
+    SheetRows_LeaveOutUnsound(sheet.rows, out.leftOut, SheetFile_Name(sheet.kind, sheet.kaiNo, sheet.working));
+}
+
+void CalcOutput_DeductFromWhatIsHeld(CalcFloorOutput& out, CalcSheetOut& sheet, qsizetype held)
+{
+    SheetRows_DeductFromWhatIsHeld(sheet.rows, held, out.leftOut, SheetFile_Name(sheet.kind, sheet.kaiNo, sheet.working));
+}
+
 QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const CalcRowGroups& groups)
 {
     int dropped = 0;
@@ -135,7 +145,9 @@ std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16
     copy.automatic = false;
     copy.working = true;
     copy.rows = std::move(rows);
+    const qsizetype held = copy.rows.size();
     copy.rows += appended;
+    CalcOutput_DeductFromWhatIsHeld(out, copy, held);
     out.sheets.append(std::move(copy));
     return std::nullopt;
 }
@@ -382,6 +394,9 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         if (floor.failure)
             return stop(*floor.failure);
         CalcFloorOutput& out = floor.output;
+        // no figure of a sheet below 0 (nor a deduction's above 0), whatever made the rows
+        for (CalcSheetOut& s : out.sheets)
+            CalcOutput_LeaveOutUnsound(out, s);
         // The calculation's own entries (an element it left out) join the evaluator's in the
         // list the start window shows once the floor is written.
         const QVector<CalcInvalidFormula> own = out.invalidFormulas;
@@ -401,6 +416,11 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
             calcErrors().add(e.tag, e.row);
         result.droppedRows += out.droppedRows;
         result.invalidFormulas += out.invalidFormulas;
+        for (CalcLeftOut p : out.leftOut) {
+            if (p.floor == 0)
+                p.floor = f;
+            LeftOut_Add(result.leftOut, p);
+        }
         if (calculation.zeroed)
             for (const CalcZeroedValue& v : calculation.zeroed(f))
                 if (!result.zeroed.contains(v))
@@ -429,5 +449,7 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
     result.completed = true;
     return result;
 }
+
+QString CalcLeftOut_Message(const CalcRunResult& run) { return LeftOut_Message(run.leftOut); }
 
 } // namespace calc

@@ -9,6 +9,7 @@
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/calc_sheet.h"
 #include "shared/model/sheets/deduction_files.h"
+#include "shared/model/sheets/left_out.h"
 #include "shared/model/state/work_step.h"
 
 #include <QString>
@@ -63,6 +64,12 @@ struct CalcJobFileOut {
 // field, a setting: StoredNumber_Damaged): named where the run ends (CalcZeroed_Message).
 using CalcZeroedValue = qrt95::ZeroedValue;
 
+// A part of an element the floor writes no quantity for, as its geometry leaves it none (a
+// storey no higher than the beam over it): named where the run ends (CalcLeftOut_Message). The
+// calculation names it where it works the geometry out; the output step leaves out, and names,
+// any figure a row would still give below 0 (SheetRows_LeaveOutUnsound).
+using CalcLeftOut = qrt95::LeftOutPart;
+
 // Everything one floor of a calculation gives; written by CalcOutput_Write, all of it or none.
 struct CalcFloorOutput {
     QVector<CalcSheetOut> sheets;
@@ -73,6 +80,7 @@ struct CalcFloorOutput {
     QVector<CalcLabel> labels;
     QVector<CalcInvalidFormula> invalidFormulas;
     int droppedRows = 0;   // rows beyond what a sheet holds, not written
+    QVector<CalcLeftOut> leftOut;   // parts without a quantity (the floor 0 where it is the floor's own)
 };
 
 // Why a calculation stopped: the message's title and text, and the file or the element it names.
@@ -83,6 +91,14 @@ struct CalcFailure {
     QString mark;   // the element or list mark that could not be calculated, "" none
     bool nameError = false;   // an element name that the calculation cannot process
 };
+
+// The rows of a sheet whose figures have no wrong sign: a figure below 0 (or a deduction's above
+// 0) is left out of its row and the element named (with the sheet's file) in out.leftOut. The
+// run takes every sheet of a floor through it before the floor is written.
+void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, CalcSheetOut& sheet);
+// The deductions appended to an earlier calculation's sheet (its rows `held` on) deduct nothing
+// of a quantity the sheet does not hold (SheetRows_DeductFromWhatIsHeld), each named.
+void CalcOutput_DeductFromWhatIsHeld(CalcFloorOutput& out, CalcSheetOut& sheet, qsizetype held);
 
 // The sheets of a table of types for a kind and floor index, both files, with the table's type
 // numbers as labels at the places of its numbered elements and their drawing-number file; the
@@ -164,6 +180,7 @@ struct CalcRunResult {
     int droppedRows = 0;        // rows beyond what a sheet holds, all floors
     QVector<CalcInvalidFormula> invalidFormulas;   // met by the written floors (all in calcErrors())
     QVector<CalcZeroedValue> zeroed;   // stored values the written floors counted as 0, each once
+    QVector<CalcLeftOut> leftOut;      // parts the written floors gave no quantity, each once
     CalcFailure failure;        // why the run stopped
 };
 
@@ -176,5 +193,8 @@ struct CalcRunResult {
 // title file. The geometry works to the drawing scale (150 when 0) at zoom 1. A job file read
 // again within the run, unchanged since, is not parsed again (KeptReadsScope).
 CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progress, float drawingScale);
+
+// What the window says once a run has completed that left parts without a quantity; "" none.
+QString CalcLeftOut_Message(const CalcRunResult& run);
 
 } // namespace calc

@@ -282,6 +282,12 @@ FoundationWallRows FoundationWallFloor::calc(int16_t i)
     r.base = FoundationWall_Select(i, r);
     if (r.base == FoundationWallBase::None)
         return r;
+    // a wall whose footing or mat leaves it a height below 0 (a level step deeper than its base)
+    // has no quantity, which the floor names; one of height 0 keeps its rows of 0, as ever
+    if (LeadDecimal(Formula_Eval(r.H)) < 0) {
+        r.noHeight = true;
+        return r;
+    }
     FoundationWall_Rows(w, r);
     if (settings_.TekkinInpSw == QLatin1String("1"))
         FoundationWallBar_Rows(w, r);
@@ -298,6 +304,15 @@ FoundationWallResult FoundationWall_Calc(const KisoFloor& floor, const std::vect
     FoundationWallFloor calc(floor, footingList, wallList, settings, marks);
     for (size_t i = 0; i < floor.walls.size(); ++i) {
         const FoundationWallRows r = calc.calc(int16_t(i + 1));
+        if (r.noHeight) {
+            const WallRec& w = floor.walls[i];
+            LeftOut_Add(out.leftOut, {floor.floor,
+                                      QStringLiteral("基礎壁%1（基礎壁t=%2）")
+                                          .arg(i + 1)
+                                          .arg(w.WallZokusei.isEmpty() ? QString::number(w.WallAtu) : w.WallZokusei),
+                                      LeftOut_NoWallHeight()});
+            continue;
+        }
         if (r.rows.count() == 0)
             continue;
         double x = r.M.x, y = r.M.y;

@@ -2,6 +2,7 @@
 // The foundation walls (基礎壁, sheet "KWAL") of a foundation floor: the walls standing on an
 // isolated footing or in a mat foundation, each with its concrete and formwork row and, with
 // bar entry on, its vertical and horizontal bar rows; grouped into the floor's wall types.
+#include "shared/model/sheets/left_out.h"
 #include "calc/kisocalc/kiso_floor.h"
 #include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
@@ -34,6 +35,7 @@ struct FoundationWallRows {
     qrt95::PlanPoint M;        // the middle of its base line
     QString L, H, T;           // length, height, thickness (m, two decimals)
     QString baseName;          // "基礎壁t=180"
+    bool noHeight = false;     // its base leaves it no height: no rows
     KisoRows rows;
 };
 
@@ -79,6 +81,7 @@ private:
 struct FoundationWallResult {
     qrt95::CalcRowGroups types{kFoundationWallGroups};
     bool full = false;   // a wall did not fit the table
+    QVector<qrt95::LeftOutPart> leftOut;   // the walls without a height, named where the run ends
 };
 
 // Every wall of the floor into the table of wall types (element number the wall's, position its

@@ -181,6 +181,7 @@ struct KisoStep {
         if (r.full)
             return tableFull(QStringLiteral("基礎壁"), SheetFile_Name(KWAL, kaiNo(), false));
         KisoSheet_Write(out, KWAL, floor.floor, r.types, kWallSheet);
+        LeftOut_Add(out.leftOut, r.leftOut);
         CalcDrawingNumbersOut& d = out.drawingNumbers.emplace_back();
         d.file = ZuNbFile::KSwall;
         d.floor = floor.floor;

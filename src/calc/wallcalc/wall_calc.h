@@ -57,6 +57,7 @@ struct WallPass {
     QString rowName;               // WallRowName
     QString heightValueText;       // the height formula's value, two decimals
     int16_t columnEnds = 0;        // ColumnEndCount: ends whose attribute begins with "C"
+    bool noHeight = false;         // its height is 0 or less: no rows, its openings deduct nothing
     WallRows rows;
 };
 
@@ -148,6 +149,7 @@ struct WallTypes {
     std::vector<WallJointRow> beamJointRows;
     std::vector<WallJointRow> columnJointRows;
     std::vector<WallPass> walls;   // the walls' passes, for the phases after the wall loop
+    QVector<qrt95::LeftOutPart> leftOut;   // the walls without a height, named where the run ends
     std::optional<CalcFailure> failure;
 };
 

@@ -7,6 +7,8 @@
 #include "shared/model/formula/formula_eval.h"
 #include "calc/family/calc_zeroed.h"
 
+#include <cmath>
+
 using namespace qrt95;
 
 namespace calc {
@@ -24,6 +26,13 @@ std::optional<CalcFailure> WallFloorCalc::Wall_Rows(int16_t i, WallPass& w)
     if (auto failure = Wall_Identify(i, w))
         return failure;
     WallHeight_Calc(w);
+    // a wall the storey leaves no height (the storey no higher than the beam or slab over it, or
+    // 0) has no quantity on this floor: no rows, no joints, and its openings deduct nothing
+    // (as its rows write it, to two decimals)
+    if (!(std::round(LeadDecimal(Formula_Eval(w.h.heightText)) * 100) > 0)) {
+        w.noHeight = true;
+        return std::nullopt;
+    }
     WallConcForm_Rows(w);
     if (settings_.TekkinInpSw == QLatin1String("1"))
         WallBarRows_Make(w);
@@ -63,6 +72,12 @@ bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progres
             t.failure = wallFailure(floor, i, QStringLiteral("行が32行を超える"));
             return false;
         }
+        if (w.noHeight) {
+            const WallRec& wall = floor.walls[size_t(i - 1)];
+            LeftOut_Add(t.leftOut, {floor.floor, QStringLiteral("壁%1（%2）").arg(i).arg(Wall_RowName(wall)),
+                                    w.h.nameHeight != 0 ? LeftOut_NoWallHeight() : LeftOut_NoHeight()});
+            continue;
+        }
         double x = w.mid.x, y = w.mid.y;
         if (!BarRows_GroupSame(w.rows.rows(), w.index, x, y, t.groups)) {
             // either the table has no room for a new type, or the wall's type has all its places
@@ -90,7 +105,10 @@ WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSet
     t.drawingTypes = int16_t(t.groups.typeCount());
     // the openings, each an element of the sheet of its own
     const OpeningSettings openings{settings.KataSasihiki, settings.TekkinInpSw, calc.floorL1};
-    if ((t.failure = WallOpenings_Calc(floor, lists, openings, t.groups)))
+    std::vector<bool> noHeight;
+    for (const WallPass& w : t.walls)
+        noHeight.push_back(w.noHeight);
+    if ((t.failure = WallOpenings_Calc(floor, lists, openings, t.groups, noHeight)))
         return t;
     t.beamJointRows = std::move(calc.beamJointRows);
     t.columnJointRows = std::move(calc.columnJointRows);

@@ -224,12 +224,15 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
 }
 
 std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
-                                             CalcRowGroups& groups)
+                                             CalcRowGroups& groups, const std::vector<bool>& noHeight)
 {
     for (const DoorRec& door : floor.doors) {
         const OpeningResult r = Opening_Calc(floor, lists, s, door);
         if (r.failure)
             return r.failure;
+        const size_t wall = size_t(OpeningWall_Find({door.WallX, door.WallY}, floor.walls));
+        if (wall > 0 && wall <= noHeight.size() && noHeight[wall - 1])
+            continue;
         const QVector<CalcRow> rows = r.work.elementRows();
         if (rows.isEmpty())
             continue;

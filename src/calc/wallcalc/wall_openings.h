@@ -79,9 +79,11 @@ struct OpeningResult {
 OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
                            const qrt95::DoorRec& door);
 
-// Every opening of the floor added to the table of types (element 0, no position).
+// Every opening of the floor added to the table of types (element 0, no position); one in a wall
+// that `noHeight` marks (by the wall's index less 1) deducts nothing, as its wall has no quantity.
 std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallLists& lists,
-                                             const OpeningSettings& s, qrt95::CalcRowGroups& groups);
+                                             const OpeningSettings& s, qrt95::CalcRowGroups& groups,
+                                             const std::vector<bool>& noHeight = {});
 
 // The messages of an opening that cannot be calculated.
 QString OpeningError_Title();

@@ -54,6 +54,7 @@ SheetMergeResult SheetDeduct_Merge(const SheetMerge& merge, const QVector<Deduct
     if ((r.failure = readRows(SheetFile_Name(merge.kind, merge.kaiNo, false), merge.kind, rows)))
         return r;
     r.sheet.rows = rows;
+    r.held = rows.size();
     if (merge.earlier) {
         const QString name = DeductionFile_Name(*merge.earlier, merge.kaiNo);
         if ((r.failure = readRows(name, merge.kind, rows)))
@@ -72,6 +73,7 @@ CalcFloorResult WallFloor_Output(int16_t floor, int16_t kaiSu, const WallTypes& 
     CalcFloorOutput& out = r.output;
     // WallSheets_Write
     CalcOutput_AddTypes(out, WALL, floor, types.groups, ZuNbFile::Wall, floor);
+    LeftOut_Add(out.leftOut, types.leftOut);
     // the drawing numbers list the types of the walls and deductions, not those of the openings after them
     out.drawingNumbers.back() = WallDrawingNumbers(floor, types.groups, types.drawingTypes);
 
@@ -97,6 +99,7 @@ CalcFloorResult WallFloor_Output(int16_t floor, int16_t kaiSu, const WallTypes& 
             r.failure = std::move(m.failure);
             return r;
         }
+        CalcOutput_DeductFromWhatIsHeld(out, m.sheet, m.held);
         out.sheets.append(m.sheet);
     }
     return r;

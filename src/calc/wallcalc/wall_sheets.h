@@ -26,6 +26,7 @@ struct SheetMerge {
 };
 struct SheetMergeResult {
     CalcSheetOut sheet;       // the working copy only
+    qsizetype held = 0;       // its rows of the automatic sheet, the deductions after them
     std::optional<CalcFailure> failure;
 };
 SheetMergeResult SheetDeduct_Merge(const SheetMerge& merge, const QVector<qrt95::DeductionLine>& lines);

@@ -339,8 +339,17 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
         row.VezSheetFormula = VezWall_AreaFormula(L, storey, H);
         row.VezSheetArea = value(row.VezSheetFormula);
         row.VezSheetType = typeNames[size_t(i)];
+        // a wall the storey leaves a height below 0 (lower than the beam or slab over it) has no
+        // area, and its openings deduct nothing; one of area 0 keeps its openings, which
+        // VezSheet_OverDeducted names
+        const bool noHeight = !out.badFormulas.contains(row.VezSheetFormula) && LeadNum(row.VezSheetArea) < 0;
+        if (noHeight) {
+            LeftOut_Add(out.leftOut, {int16_t(f.floor), row.VezSheetName, LeftOut_NoHeight()});
+            row.VezSheetFormula.clear();
+            row.VezSheetArea.clear();
+        }
         rows.push_back(row);
-        for (size_t k = 0; k < f.doors.size(); ++k) {
+        for (size_t k = 0; k < f.doors.size() && !noHeight; ++k) {
             if (owner[k] != i + 1)
                 continue;
             const VezOpeningFormulas fm = VezDoor_Formulas(f.doors[k]);

@@ -7,6 +7,7 @@
 #include "semiframe/model/vez_types.h"
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/zeroed_values.h"
+#include "shared/model/sheets/left_out.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,7 @@ struct VezQuantities {
     QStringList badFormulas;     // formulas without a value, each once, in row order
     QString refused;             // why no sheet was made ("" when made)
     QVector<ZeroedValue> zeroed;  // the storey height, beam depths and slab thicknesses the walls read in a damaged form (as 0)
+    QVector<LeftOutPart> leftOut;  // the walls the storey leaves no height: no area, their openings deduct nothing
 };
 
 // VezWall_Quantities: the type list and the rows of all walls and their openings, an opening

@@ -1,6 +1,7 @@
 #pragma once
 // An open job on the test's drive root with two floors of beams between two columns, their
 // beam lists and the column sheet of level 01, written through the shared-model writers.
+#include "support/sheet_rows.h"
 #include "beamcalc_fixture.h"
 #include "support/calc_job.h"
 
@@ -31,7 +32,7 @@ protected:
         }
         qrt95::SheetRow col;
         col.C_MeiSyo = QStringLiteral("柱・(C1)");
-        col.C_KataSiki = QStringLiteral("(0.60+0.60)*2*3.50");
+        testsupport::addColumnFormwork(col);   // the deductions take from it
         ASSERT_TRUE(qrt95::SheetFile_Write(sheetPath(qrt95::COLM, 1, false), {col}));
     }
 

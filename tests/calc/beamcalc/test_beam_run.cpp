@@ -193,6 +193,7 @@ TEST_F(BeamJob, FloorIndexOneRebuildsTheFoundationColumnCopy)
 {
     qrt95::SheetRow col;
     col.C_MeiSyo = QStringLiteral("基礎柱・(C1)");
+    testsupport::addColumnFormwork(col);
     ASSERT_TRUE(qrt95::SheetFile_Write(sheetPath(qrt95::KCLM, 0, false), {col}));
     const CalcRunResult r = BeamCalc_Run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();

@@ -476,6 +476,24 @@ TEST_F(WallColumnSheets, APartWithoutHeightEndsTheColumn)
     expectBars(rows, {{"40d+3.00", 3.88, "24", 24}, {"40d+3.00", 3.52, "4", 4}, {"(1.00+0.25)*2", 2.50, "(3.00)@150-1", 19}});
 }
 
+// A storey of no height leaves the whole wall column out, its main bars too, and the run names it;
+// one of a height writes it whole.
+TEST_F(WallColumnSheets, AStoreyOfNoHeightLeavesTheWholeColumnOutAndNamesIt)
+{
+    for (const char* height : {"0", "3000"}) {
+        SCOPED_TRACE(height);
+        qrt95::jobSettings().KaiHeight(1) = QString::fromLatin1(height);
+        const calc::CalcRunResult r = calc::CalcRun(calc::ColumnCalculation(), {}, 0);
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        const bool none = QString::fromLatin1(height) == QStringLiteral("0");
+        EXPECT_EQ(sheet(1).size(), none ? 0 : 5);
+        QStringList named;
+        for (const calc::CalcLeftOut& p : r.leftOut)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, none ? QStringList{QStringLiteral("1階の柱<W1> 階高が梁せい以下")} : QStringList{});
+    }
+}
+
 TEST_F(WallColumnSheets, WithoutBarEntriesOnlyThePartsConcreteAndFormwork)
 {
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");

@@ -6,6 +6,7 @@
 #include "calc/family/calc_zeroed.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "support/sheet_rows.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -529,4 +530,112 @@ TEST_F(CalcFamily, ValuesCountedAsZeroAreNamedOnceWhereTheRunEnds)
     const CalcRunResult stopped = CalcRun(zeroedBy(walls(3, said)), {}, 0);
     EXPECT_FALSE(stopped.completed);
     EXPECT_TRUE(stopped.zeroed.isEmpty());
+}
+
+namespace {
+
+// A calculation of one floor whose sheet holds the given rows, each an element of its own.
+Calculation oneFloorOf(const QVector<qrt95::CalcRow>& rows)
+{
+    Calculation c;
+    c.step = qrt95::WorkStep::WallCalc;
+    c.title = QStringLiteral("壁計算");
+    c.firstFloor = c.lastFloor = 2;
+    c.floor = [rows](int16_t f, const CalcProgress&) {
+        CalcFloorResult r;
+        qrt95::CalcRowGroups g(qrt95::kWallGroups);
+        for (int k = 0; k < rows.size(); ++k) {
+            double x = 1000.0 * k, y = 0;
+            EXPECT_TRUE(qrt95::BarRows_GroupSame({rows[k]}, int16_t(k + 1), x, y, g));
+        }
+        CalcOutput_AddTypes(r.output, qrt95::WALL, f, g, qrt95::ZuNbFile::Wall, f);
+        return r;
+    };
+    return c;
+}
+
+qrt95::CalcRow wallRow(const char* name, const char* concrete, const char* formwork, const char* length = "",
+                       const char* count = "")
+{
+    qrt95::CalcRow r;
+    r.col(1) = QString::fromUtf8(name);
+    r.col(2) = QString::fromUtf8(concrete);
+    r.col(3) = QString::fromUtf8(formwork);
+    if (*length) {
+        r.col(4) = QStringLiteral("横筋");
+        r.col(5) = QStringLiteral("10");
+        r.col(6) = QString::fromUtf8(length);
+        r.col(8) = QString::fromUtf8(count);
+    }
+    return r;
+}
+
+} // namespace
+
+// Whatever a calculation hands over, the run writes no figure below 0 (nor a deduction above 0):
+// such a part is left out of its row and named where the run ends; a deduction stays.
+TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
+{
+    const struct Case {
+        const char* what;
+        QVector<qrt95::CalcRow> rows;
+        double concrete, formwork, bars;   // the sheet's totals
+        QStringList named;
+    } cases[] = {
+        {"a wall of negative height",
+         {wallRow("壁・(W1)", "6.00*(0.00-0.80)*0.180", "6.00*(0.00-0.80)*2", "6.00+40d", "(-0.80@200+1)*2")},
+         0, 0, 0, {"WALL_CTG_LST02.d8eの壁 (W1) 数量が0未満"}},
+        {"a deduction that adds", {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2"), wallRow("差引", "▲6.00*(0.00-0.80)*0.15", "")},
+         3.24, 36, 0, {"WALL_CTG_LST02.d8eの差引 数量が0未満"}},
+        {"a deduction within the wall, a deducted bar length",
+         {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2", "6.00+40d", "(3.00@200+1)*2"),
+          wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "-1.80", "2.10@200")},
+         3.24 - 0.68, 36 - 7.56, 6.4 * 32 - 1.8 * 11, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CalcRunResult r = CalcRun(oneFloorOf(c.rows), {}, 0);
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        QStringList named;
+        for (const CalcLeftOut& p : r.leftOut)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, c.named);
+        for (bool working : {false, true}) {
+            double concrete = 0, formwork = 0, bars = 0;
+            for (const qrt95::SheetRow& s : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::WALL, 2, working)), qrt95::WALL)) {
+                EXPECT_EQ(qrt95::SheetRow_UnsoundParts(s), 0u) << s.C_MeiSyo.toStdString();
+                concrete += s.C_ConcVol.toDouble();
+                formwork += s.C_HeimenKata.toDouble();
+                bars += s.T_ZenNaga.toDouble();
+            }
+            EXPECT_NEAR(concrete, c.concrete, 0.005);
+            EXPECT_NEAR(formwork, c.formwork, 0.005);
+            EXPECT_NEAR(bars, c.bars, 0.005);
+        }
+    }
+}
+
+// Deductions appended to an earlier calculation's sheet deduct only what that sheet holds: from a
+// column sheet without rows (its columns left no height) nothing, named with the working copy;
+// from one with formwork, as they are.
+TEST_F(CalcFamily, DeductionsAppendedToASheetTakeOnlyFromWhatItHolds)
+{
+    const qrt95::SheetRow deduction = qrt95::DeductionLine_Row({QStringLiteral("2階 梁の小口差引(G1)"), QStringLiteral("-1*0.30*0.60"), 2});
+    qrt95::SheetRow column = testsupport::columnRow(QStringLiteral("柱・(C1)"));
+    testsupport::addColumnFormwork(column);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        const QString automatic = qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::COLM, 1, false));
+        ASSERT_TRUE(qrt95::SheetFile_Write(automatic, held ? QVector<qrt95::SheetRow>{column} : QVector<qrt95::SheetRow>{}));
+        CalcFloorOutput out;
+        ASSERT_FALSE(CalcOutput_AddWorkingCopy(out, qrt95::COLM, 1, {deduction}, QStringLiteral("梁計算"), QStringLiteral("柱")));
+        ASSERT_EQ(out.sheets.size(), 1);
+        const QVector<qrt95::SheetRow>& rows = out.sheets[0].rows;
+        ASSERT_EQ(rows.size(), held ? 2 : 1);
+        EXPECT_EQ(rows.back().C_HeimenKata.toDouble(), held ? -0.36 : 0);
+        QStringList named;
+        for (const CalcLeftOut& p : out.leftOut)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, held ? QStringList{} : QStringList{"COLM_CTG_LST01.d8eの2階 梁の小口差引(G1) 差引が数量を超える"});
+    }
 }

@@ -92,6 +92,31 @@ TEST(FoundationWall, WallOverAFootingMarkGetsItsConcreteAndFormworkRows)
     EXPECT_DOUBLE_EQ(value(r.rows.at(1, kKisoConcrete)), 2.268);
 }
 
+// A wall over a footing 1200 deep (base and haunch) at level steps that take its height below 0,
+// to 0 and just above: below 0 it has no rows and the floor names it; of height 0 its rows write 0.
+TEST(FoundationWall, AWallItsBaseLeavesNoHeightHasNoRowsAndIsNamed)
+{
+    const struct Case {
+        const char* step;
+        const char* H;   // "" none
+    } cases[] = {{"-1300", ""}, {"-1200", "0.00"}, {"-1190", "0.01"}, {"300", "1.50"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        qrt95::JobSettings s = settings("1");
+        s.KisoSyoki(1) = QString::fromLatin1(c.step);
+        const FoundationWallResult r = FoundationWall_Calc(floorSet(), footingList(), {}, s);
+        const bool none = !*c.H;
+        ASSERT_EQ(r.types.typeCount(), none ? 0 : 1);
+        if (!none) {
+            EXPECT_EQ(r.types.types[0].rows[0].col(kKisoName), QStringLiteral("基礎壁t=180 ") + c.H + QLatin1Char('h'));
+        }
+        const QVector<qrt95::LeftOutPart> named =
+            none ? QVector<qrt95::LeftOutPart>{{1, QStringLiteral("基礎壁1（基礎壁t=180）"), qrt95::LeftOut_NoWallHeight()}}
+                 : QVector<qrt95::LeftOutPart>{};
+        EXPECT_EQ(r.leftOut, named);
+    }
+}
+
 TEST(FoundationWall, SelectionKeepsOnlyWallsOnAFootingMarkOrInAMat)
 {
     struct Case {

@@ -1,0 +1,200 @@
+#include "shared/model/sheets/left_out.h"
+
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/sheets/sheet_file.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <set>
+
+namespace qrt95 {
+
+QString LeftOut_NoHeight() { return QStringLiteral("階高が梁せい以下"); }
+
+QString LeftOut_NoWallHeight() { return QStringLiteral("壁の高さが0以下"); }
+
+QString LeftOut_BelowZero() { return QStringLiteral("数量が0未満"); }
+
+QString LeftOut_OverDeducted() { return QStringLiteral("差引が数量を超える"); }
+
+void LeftOut_Add(QVector<LeftOutPart>& out, const LeftOutPart& part)
+{
+    if (!out.contains(part))
+        out.append(part);
+}
+
+void LeftOut_Add(QVector<LeftOutPart>& out, const QVector<LeftOutPart>& parts)
+{
+    for (const LeftOutPart& p : parts)
+        LeftOut_Add(out, p);
+}
+
+QString LeftOutPart_Text(const LeftOutPart& p)
+{
+    const QString floor = p.floor > 0 ? KaiName_At(p.floor) + QStringLiteral("階の") : QString();
+    return floor + p.element + QLatin1Char(' ') + p.reason;
+}
+
+QString LeftOut_Message(const QVector<LeftOutPart>& parts)
+{
+    if (parts.isEmpty())
+        return {};
+    QStringList lines{QStringLiteral("次の部分は数量を計上しませんでした。")};
+    for (const LeftOutPart& p : parts)
+        lines << LeftOutPart_Text(p);
+    return lines.join(QLatin1Char('\r'));
+}
+
+namespace {
+
+bool deductionForm(QStringView formula)
+{
+    for (const QChar c : formula) {
+        if (c == QLatin1Char(' ') || c == QChar(0x3000))
+            continue;
+        return c == QLatin1Char('-') || c == QChar(0xFF0D) || c == QChar(0x25B2);
+    }
+    return false;
+}
+
+// The figure's sign against its formula's: a deduction is not above 0, anything else not below.
+bool unsound(double value, const QString& formula)
+{
+    if (value == 0)
+        return false;
+    return Formula_IsDeduction(formula) ? value > 0 : value < 0;
+}
+
+// The element a row belongs to: its type's name (the text after "図NNN】" on the type's first
+// row), else the row's own name.
+QString elementOf(const SheetRow& r)
+{
+    const QString& name = r.StGr_MeiSyo.isEmpty() ? (r.C_MeiSyo.trimmed().isEmpty() ? r.T_MeiSyo : r.C_MeiSyo) : r.StGr_MeiSyo;
+    const qsizetype label = name.indexOf(QStringLiteral("】"));
+    return (label >= 0 ? name.mid(label + 1) : name).simplified();
+}
+
+// The part named: in the sheet's file where it is given (its floor in its name), else on the
+// floor the run calculates.
+LeftOutPart partOf(const QString& sheet, const QString& element, const QString& reason)
+{
+    if (sheet.isEmpty())
+        return {0, element, reason};
+    return {-1, sheet + QStringLiteral("の") + element, reason};
+}
+
+} // namespace
+
+bool Formula_IsDeduction(const QString& formula) { return deductionForm(formula); }
+
+unsigned SheetRow_UnsoundParts(const SheetRow& r)
+{
+    unsigned parts = 0;
+    if (unsound(r.C_ConcTi.toDouble(), r.C_ConcSiki))
+        parts |= kRowConcrete;
+    if (unsound(r.C_KataTi.toDouble(), r.C_KataSiki))
+        parts |= kRowFormwork;
+    if (unsound(r.T_TaniNaga.toDouble(), r.T_NagaSiki) || unsound(r.T_HonSu.toDouble(), r.T_HonSiki))
+        parts |= kRowBars;
+    // the layers' areas and volumes are of the sub-base area: none without it
+    bool layers = false;
+    if (r.StGr_MensekiKei.raw() != 0 && !Formula_IsDeduction(r.StGr_Siki))
+        for (const float v : r.subBaseValues())
+            layers = layers || v < 0;
+    if (layers || unsound(double(r.StGr_Menseki), r.StGr_Siki))
+        parts |= kRowSubBase;
+    return parts;
+}
+
+void SheetRow_EmptyParts(SheetRow& r, unsigned parts)
+{
+    if (parts & kRowConcrete) {
+        r.C_ConcSiki.clear();
+        r.C_ConcTi = {};
+        r.C_ConcKasyo = 0;
+        r.C_ConcVol = {};
+    }
+    if (parts & kRowFormwork) {
+        // the formwork cell of a row without formwork, with the formula's mark where it had one
+        r.C_KataSiki = r.C_KataSiki.endsWith(QStringLiteral("***")) ? QStringLiteral("***") : QString();
+        r.C_KataTi = {};
+        r.C_KataKasyo = 0;
+        r.C_HeimenKata = r.C_KyokumenKata = r.C_DeckKata = {};
+    }
+    if (parts & kRowBars) {
+        r.T_Kei = 0;
+        r.T_NagaSiki.clear();
+        r.T_TaniNaga = {};
+        r.T_TugiteSu = 0;
+        r.T_HonSiki.clear();
+        r.T_HonSu = {};
+        r.T_Kasyo = 0;
+        r.T_ZenNaga = r.T_TugiteKasyo = {};
+    }
+    if (parts & kRowSubBase) {
+        r.StGr_Siki.clear();
+        r.StGr_Menseki = 0;
+        r.StGr_Kasyo = 0;
+        r.StGr_MensekiKei = {};
+        r.clearSubBase();
+    }
+}
+
+void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const QString& sheet)
+{
+    qsizetype named = -1;   // the row of the type's name
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        if (!rows[k].StGr_MeiSyo.isEmpty())
+            named = k;
+        const unsigned parts = SheetRow_UnsoundParts(rows[k]);
+        if (parts == 0)
+            continue;
+        const QString element = elementOf(rows[named >= 0 ? named : k]);
+        SheetRow_EmptyParts(rows[k], parts);
+        LeftOut_Add(out, partOf(sheet, element, LeftOut_BelowZero()));
+    }
+}
+
+void SheetRows_DeductFromWhatIsHeld(QVector<SheetRow>& rows, qsizetype held, QVector<LeftOutPart>& out,
+                                    const QString& sheet)
+{
+    held = std::clamp<qsizetype>(held, 0, rows.size());
+    if (held == rows.size())
+        return;
+    const auto holds = [](const QString& formula) {
+        QStringView f(formula);
+        if (f.endsWith(u"***"))
+            f.chop(3);
+        f = f.trimmed();
+        return !f.isEmpty() && !deductionForm(f);
+    };
+    bool concrete = false, formwork = false, subBase = false;
+    std::set<int> bars;   // the diameters held
+    for (qsizetype k = 0; k < held; ++k) {
+        const SheetRow& r = rows[k];
+        concrete = concrete || holds(r.C_ConcSiki);
+        formwork = formwork || holds(r.C_KataSiki);
+        subBase = subBase || holds(r.StGr_Siki);
+        if (holds(r.T_NagaSiki))
+            bars.insert(r.T_Kei);
+    }
+    for (qsizetype k = held; k < rows.size(); ++k) {
+        SheetRow& r = rows[k];
+        unsigned parts = 0;
+        if (!concrete && r.C_ConcVol.raw() < 0)
+            parts |= kRowConcrete;
+        if (!formwork && r.C_HeimenKata.raw() + r.C_KyokumenKata.raw() + r.C_DeckKata.raw() < 0)
+            parts |= kRowFormwork;
+        if (!subBase && r.StGr_MensekiKei.raw() < 0)
+            parts |= kRowSubBase;
+        if (!bars.count(r.T_Kei) && r.T_ZenNaga.raw() < 0)
+            parts |= kRowBars;
+        if (parts == 0)
+            continue;
+        SheetRow_EmptyParts(r, parts);
+        LeftOut_Add(out, partOf(sheet, elementOf(r), LeftOut_OverDeducted()));
+    }
+}
+
+} // namespace qrt95

@@ -1,0 +1,73 @@
+#pragma once
+// A part of an element for which no quantity is written because its geometry leaves it none (a
+// column or wall under a beam at least as deep as its storey is high, a storey of height 0), and
+// what is said of such parts once the quantities are made: no count, length, area or volume of a
+// sheet is below 0 (a deduction, written "-…" or "▲…", is not above 0), and a part left out is
+// named where the run ends, with its floor and element.
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+namespace qrt95 {
+
+struct LeftOutPart {
+    int16_t floor = 0;   // the floor of the element; 0 where the run fills in the floor it calculates,
+                         // -1 where the element names its place itself (a sheet's row)
+    QString element;     // "柱<C1>", "壁(t=150)"
+    QString reason;      // "階高が梁せい以下"
+    bool operator==(const LeftOutPart&) const = default;
+};
+
+// Why a part is left out: its height (the storey height less the beam depth or slab over it, or
+// the storey height itself) is 0 or less.
+QString LeftOut_NoHeight();
+// Why a wall whose height its name or its base sets is left out: that height is 0 or less.
+QString LeftOut_NoWallHeight();
+// A figure of the row would be below 0 (or a deduction above 0) for a reason no calculation named.
+QString LeftOut_BelowZero();
+// A deduction from what the sheet it is appended to does not hold (as from a column left out).
+QString LeftOut_OverDeducted();
+
+// The part once in `out` (a part met again, as each element of a type is, is not named twice).
+void LeftOut_Add(QVector<LeftOutPart>& out, const LeftOutPart& part);
+void LeftOut_Add(QVector<LeftOutPart>& out, const QVector<LeftOutPart>& parts);
+
+// "2階の壁(t=150) 階高が梁せい以下".
+QString LeftOutPart_Text(const LeftOutPart& p);
+// What is said once quantities were made that left parts out; "" for none.
+QString LeftOut_Message(const QVector<LeftOutPart>& parts);
+
+} // namespace qrt95
+
+namespace qrt95 {
+
+struct SheetRow;
+
+// The parts of a sheet row, as its figures group them.
+enum SheetRowPart : unsigned {
+    kRowConcrete = 1,   // concrete formula and volume
+    kRowFormwork = 2,   // formwork formula and areas
+    kRowBars = 4,       // bar length, count and totals
+    kRowSubBase = 8,    // sub-base area and its layers
+};
+// Whether a formula is written as a deduction ("-1*…", "▲…", as the evaluator takes it).
+bool Formula_IsDeduction(const QString& formula);
+// The parts of the row whose figure has the wrong sign: below 0 where its formula is not a
+// deduction, above 0 where it is; a layer of the sub-base below 0 where its area is not one.
+unsigned SheetRow_UnsoundParts(const SheetRow& r);
+// Those parts of the row emptied: formula, figure, places and totals.
+void SheetRow_EmptyParts(SheetRow& r, unsigned parts);
+// Every row's unsound parts emptied, the element of each such row named (its type's name, the
+// row's where the type has none, after `sheet` and "の" where the sheet's file is given) with
+// LeftOut_BelowZero.
+void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const QString& sheet = {});
+// Rows `held` on are deductions appended to the rows before them (an earlier calculation's
+// sheet): a quantity (concrete, formwork, sub-base, the bars of a diameter) that no row before
+// them holds (by a formula other than a deduction) is emptied from them, each such row named with
+// LeftOut_OverDeducted: nothing is deducted from what the sheet does not hold, as from columns a
+// storey left no height.
+void SheetRows_DeductFromWhatIsHeld(QVector<SheetRow>& rows, qsizetype held, QVector<LeftOutPart>& out,
+                                    const QString& sheet = {});
+
+} // namespace qrt95

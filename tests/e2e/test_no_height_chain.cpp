@@ -1,0 +1,204 @@
+// The whole chain on a job whose storey is no higher than the beam over it (600 deep), or of
+// height 0: no sheet of any calculation holds a figure below 0 (nor a deduction above 0, nor a
+// sheet whose deductions outweigh what they deduct from), the columns and walls the storey leaves
+// no height write no quantity, their openings deduct nothing, and each calculation that left one
+// out names it (floor, element, why) where its run ends; the other floors are written as they
+// are with the storey's own height.
+#include "whole_chain_job.h"
+
+#include "shared/model/sheets/left_out.h"
+
+namespace wholechain {
+
+class NoHeightChain : public WholeChain {
+protected:
+    static inline const QString kLeftOutHead = QStringLiteral("次の部分は数量を計上しませんでした。");
+
+    static void setHeight(int floor, const QString& value)
+    {
+        qrt95::jobSettings().KaiHeight(floor) = value;
+        qrt95::VuvSyoki_Write(qrt95::jobSettings(), true, true);
+    }
+    struct Run {
+        std::map<QString, QByteArray> files;
+        std::map<QString, QStringList> said;   // the end message's lines by the calculation's title
+    };
+    // The chain from the board's start with `answers` end messages answered.
+    static Run runChain(int answers)
+    {
+        vbui::Forms::reset();
+        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+        for (int k = 0; k < answers; ++k)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const size_t before = testsupport::dialogs().records().size();
+        Run r;
+        if (!runFrom(18, 0)) {
+            ADD_FAILURE() << "no start panel";
+            return r;
+        }
+        EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 20, 21, 22, 23, 24})) << qPrintable(boxes());
+        const auto& records = testsupport::dialogs().records();
+        for (size_t i = before; i < records.size(); ++i)
+            r.said[records[i].title] += records[i].text.split(QLatin1Char('\r'));
+        r.files = folderBytes();
+        r.files.erase(QStringLiteral("VuvSyoki.d8e"));
+        return r;
+    }
+    // Every row of every sheet the chain wrote has figures of the right sign, and no sheet's
+    // figures add up below 0.
+    static void expectSoundSheets()
+    {
+        for (const Sheet& s : kSheets) {
+            const QString sheet = qrt95::BuiKind_Key(s.kind) + QString::number(s.nn);
+            double conc = 0, form = 0, bars = 0;
+            for (const qrt95::SheetRow& r : workingRows(s.kind, s.nn)) {
+                EXPECT_EQ(qrt95::SheetRow_UnsoundParts(r), 0u)
+                    << sheet.toStdString() << " " << r.C_MeiSyo.toStdString() << " " << r.C_ConcSiki.toStdString() << " "
+                    << r.C_KataSiki.toStdString() << " " << r.T_NagaSiki.toStdString() << " " << r.T_HonSiki.toStdString();
+                conc += r.C_ConcVol.toDouble();
+                form += r.C_HeimenKata.toDouble() + r.C_KyokumenKata.toDouble() + r.C_DeckKata.toDouble();
+                bars += r.T_ZenNaga.toDouble();
+            }
+            EXPECT_GE(conc, 0) << sheet.toStdString();
+            EXPECT_GE(form, 0) << sheet.toStdString();
+            EXPECT_GE(bars, 0) << sheet.toStdString();
+        }
+    }
+};
+
+// Floor 1 and floor 2 at heights 0, below the beam depth (600), equal to it and just above it.
+// The columns stand beside the beam's ends, joined to it: at 0 they have no height; up to the
+// beam's depth their bars are no higher than the joint, so they have no hoops. The wall under the
+// beam has no height up to its depth, and the opening in it deducts nothing.
+TEST_F(NoHeightChain, AStoreyNoHigherThanTheBeamOverItWritesNoQuantityAndIsNamed)
+{
+    const struct Case {
+        int floor;
+        const char* height;
+        std::map<QString, QStringList> said;   // the parts each calculation names as left out
+    } cases[] = {
+        {1, "0", {{"柱計算", {"1階の柱<C1> 階高が梁せい以下"}},
+                  {"梁計算", {"COLM_CTG_LST01.d8eの2階 梁の小口差引 (G1) 差引が数量を超える"}},
+                  {"壁計算", {"1階の壁1（壁・(t=150)） 階高が梁せい以下", "1階の壁2（壁・(t=150)） 階高が梁せい以下",
+                              "COLM_CTG_LST01.d8eの2階 梁の小口差引 (G1) 差引が数量を超える"}}}},
+        {1, "500", {{"柱計算", {"1階の柱<C1>のﾌｰﾌﾟ筋 階高が梁せい以下"}}, {"壁計算", {"1階の壁1（壁・(t=150)） 階高が梁せい以下"}}}},
+        {1, "600", {{"柱計算", {"1階の柱<C1>のﾌｰﾌﾟ筋 階高が梁せい以下"}}, {"壁計算", {"1階の壁1（壁・(t=150)） 階高が梁せい以下"}}}},
+        {1, "650", {}},
+        {2, "0", {{"柱計算", {"2階の柱<C1> 階高が梁せい以下"}},
+                  {"梁計算", {"COLM_CTG_LST02.d8eの3階 梁の小口差引 (G1) 差引が数量を超える"}},
+                  {"壁計算", {"2階の壁1（壁・(t=150)） 階高が梁せい以下",
+                              "COLM_CTG_LST02.d8eの3階 梁の小口差引 (G1) 差引が数量を超える"}}}},
+        {2, "500", {{"柱計算", {"2階の柱<C1>のﾌｰﾌﾟ筋 階高が梁せい以下"}}, {"壁計算", {"2階の壁1（壁・(t=150)） 階高が梁せい以下"}}}},
+        {2, "600", {{"柱計算", {"2階の柱<C1>のﾌｰﾌﾟ筋 階高が梁せい以下"}}, {"壁計算", {"2階の壁1（壁・(t=150)） 階高が梁せい以下"}}}},
+        {2, "650", {}},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.floor) + " at " + c.height);
+        qrt95::jobSettings() = settings;
+        writeJob();
+        ASSERT_FALSE(HasFatalFailure());
+        setHeight(c.floor, QString::fromLatin1(c.height));
+        const Run r = runChain(int(c.said.size()));
+        expectSoundSheets();
+        std::map<QString, QStringList> said;
+        for (const auto& [title, lines] : c.said)
+            said[title] = QStringList{kLeftOutHead} + lines;
+        EXPECT_EQ(r.said, said) << qPrintable(boxes());
+        const bool noHeight = QString::fromLatin1(c.height).toInt() <= 600;
+        const double columns = concrete(workingRows(qrt95::COLM, c.floor)).toDouble();
+        double walls = 0, hoops = 0, openings = 0;
+        for (const qrt95::SheetRow& row : workingRows(qrt95::WALL, c.floor)) {
+            walls += row.C_ConcVol.toDouble();
+            openings += row.C_MeiSyo.contains(QStringLiteral("AW")) ? 1 : 0;
+        }
+        for (const qrt95::SheetRow& row : workingRows(qrt95::COLM, c.floor))
+            hoops += row.T_MeiSyo.contains(QStringLiteral("ﾌｰﾌﾟ")) ? row.T_ZenNaga.toDouble() : 0;
+        EXPECT_EQ(columns > 0, QString::fromLatin1(c.height) != QStringLiteral("0"));
+        EXPECT_EQ(hoops > 0, !noHeight);
+        // the opening stands in the wall under the beam: it deducts only from a wall of a height
+        EXPECT_EQ(openings, c.floor == 1 && !noHeight ? 1 : 0);
+        // the wall on the mat has no beam over it
+        EXPECT_EQ(walls > 0, !noHeight || (c.floor == 1 && columns > 0));
+        // a floor whose storey is not changed writes its columns
+        EXPECT_GT(concrete(workingRows(qrt95::COLM, 3 - c.floor)).toDouble(), 0);
+        testsupport::dialogs().reset();
+    }
+}
+
+// A storey height counted as 0 ("3,500", which no entry writes) leaves that floor's columns and
+// walls out, named with the value and as left out; every other floor's columns are written as in
+// the job of the typed height (the floor above as well).
+TEST_F(NoHeightChain, AStoreyHeightCountedAsZeroLeavesOnlyItsOwnFloorOut)
+{
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    writeJob();
+    const Run typed = runChain(0);
+    qrt95::jobSettings() = settings;
+    writeJob();
+    setHeight(1, QStringLiteral("3,500"));
+    const Run damaged = runChain(3);
+    expectSoundSheets();
+    const QStringList& said = damaged.said.at(QStringLiteral("柱計算"));
+    EXPECT_TRUE(said.contains(QStringLiteral("1階の初期設定(VuvSyoki.d8e)の階高 3,500"))) << qPrintable(boxes());
+    EXPECT_TRUE(said.contains(QStringLiteral("1階の柱<C1> 階高が梁せい以下"))) << qPrintable(boxes());
+    EXPECT_EQ(concrete(workingRows(qrt95::COLM, 1)).toDouble(), 0);
+    for (const char* name : {"COLM_CT02.d8e", "ClmZuNb02.d8e"}) {
+        const QString file = QString::fromLatin1(name);
+        ASSERT_TRUE(typed.files.count(file)) << name;
+        ASSERT_TRUE(damaged.files.count(file)) << name;
+        EXPECT_TRUE(damaged.files.at(file) == typed.files.at(file)) << name;
+    }
+    EXPECT_GT(concrete(workingRows(qrt95::COLM, 2)).toDouble(), 0);
+    testsupport::dialogs().reset();
+}
+
+} // namespace wholechain
+
+namespace wholechain {
+
+// The slab over the beams and walls at thicknesses 0, below the beam depth (600), equal to it and
+// just above it, and the ground beam's top at 0, within its depth (1500), at it and just past it:
+// every calculation completes and no sheet holds a figure of the wrong sign.
+TEST_F(NoHeightChain, SlabsAndGroundBeamsAroundTheBeamDepthWriteNoFigureBelowZero)
+{
+    const auto slab = [](const QString& v) {
+        auto marks = qrt95::SlbList_Read().marks;
+        for (qrt95::SlbListRec& m : marks)
+            if (m.SlbName == QStringLiteral("S1"))
+                m.SlbAtu = v;
+        ASSERT_TRUE(qrt95::SlbListFile_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
+    };
+    const auto groundBeamTop = [](const QString& v) {
+        auto marks = qrt95::BemList_Read(1).marks;
+        for (qrt95::BeamMarkRecord& m : marks)
+            m.GLCL = v;
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    };
+    const struct Case {
+        const char* what;
+        std::function<void(const QString&)> set;
+        const char* value;
+    } cases[] = {
+        {"slab", slab, "0"},           {"slab", slab, "500"},           {"slab", slab, "600"},
+        {"slab", slab, "650"},         {"ground beam top", groundBeamTop, "0"}, {"ground beam top", groundBeamTop, "1000"},
+        {"ground beam top", groundBeamTop, "1500"}, {"ground beam top", groundBeamTop, "1600"},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.value);
+        qrt95::jobSettings() = settings;
+        writeJob();
+        ASSERT_FALSE(HasFatalFailure());
+        c.set(QString::fromLatin1(c.value));
+        ASSERT_FALSE(HasFatalFailure());
+        const Run r = runChain(0);
+        expectSoundSheets();
+        // nothing of a height is left out: a slab thicker than the beam deducts from its faces, a
+        // ground beam's top within its depth lowers it, each within what it deducts from
+        EXPECT_TRUE(r.said.empty()) << qPrintable(boxes());
+        testsupport::dialogs().reset();
+    }
+}
+
+} // namespace wholechain
