@@ -237,14 +237,16 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
                                              [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
                                              QStringLiteral("S1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbAtu, v);
          },
-         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "梁計算", "スラブ計算", "壁計算"}},
+         // the beam calculation takes a slab's thickness only for a void-slab step beam, which
+         // this job has none of: it names what it read
+         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "スラブ計算", "壁計算"}},
         {"ground slab sub-base, the older layout", "SLBlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
                                              [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
                                              QStringLiteral("DS1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
          },
-         "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"基礎計算", "梁計算", "スラブ計算"}},
+         "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"基礎計算", "スラブ計算"}},
         {"stair step bars", "KDNlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },

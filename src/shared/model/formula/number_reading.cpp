@@ -226,9 +226,67 @@ FieldNumber CalcField_Entered(QStringView stored, int wholeDigits, DMark d)
 
 double ListField_Number(QStringView stored, DMark d) { return CalcField_Entered(stored, kEntryWholeDigits, d).orZero(); }
 
-double BarDia_Value(const QString& dia, DMark d) { return CalcField_Entered(dia, kEntryWholeDigits, d).orZero(); }
+namespace {
+
+// One whole diameter: 1 to kBarDiaDigits digits, above 0; 0 for any other text.
+int16_t wholeDia(QStringView s)
+{
+    if (s.isEmpty() || s.size() > kBarDiaDigits)
+        return 0;
+    int v = 0;
+    for (QChar c : s) {
+        c = vb::NumberChar_Narrow(c);
+        if (!asciiDigit(c))
+            return 0;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return int16_t(v);
+}
+
+} // namespace
+
+BarDias BarDias_Read(QStringView stored, BarDiaField field)
+{
+    BarDias r;
+    const QChar join = field == BarDiaField::Pair ? QLatin1Char('+') : QLatin1Char('D');
+    const qsizetype at = field == BarDiaField::One ? -1 : stored.indexOf(join);
+    const int16_t first = wholeDia(at < 0 ? stored : stored.left(at));
+    const int16_t second = at < 0 ? int16_t(-1) : wholeDia(stored.mid(at + 1));
+    if (first == 0 || second == 0)
+        return r;
+    r.dia[0] = first;
+    r.count = 1;
+    if (second > 0) {
+        r.dia[1] = second;
+        r.count = 2;
+    }
+    return r;
+}
+
+bool BarDia_Blank(QStringView stored)
+{
+    const QStringView t = stored.trimmed();
+    return t.isEmpty() || std::all_of(t.begin(), t.end(), [](QChar c) { return vb::NumberChar_Narrow(c) == u'0'; });
+}
+
+double BarDia_Value(const QString& dia, DMark d)
+{
+    if (d == DMark::Joins) {
+        const BarDias b = BarDias_Read(dia, BarDiaField::Joined);
+        return b.none() ? 0 : b.dia[0];
+    }
+    // the second of a mixed pair keeps its "+"
+    const QStringView t = dia.startsWith(QLatin1Char('+')) ? QStringView(dia).mid(1) : QStringView(dia);
+    return wholeDia(t);
+}
 
 bool BarDia_Counted(const QString& dia) { return BarDia_Value(dia) > 0; }
+
+QString BarDia_RowText(const QString& stored)
+{
+    const BarDias b = BarDias_Read(stored);
+    return b.none() ? QString() : b.text(0);
+}
 
 double CalcField_Count(QStringView stored)
 {

@@ -2,6 +2,7 @@
 // A stored value a quantity counted as 0, as no entry could have written it (a list mark's field,
 // a setting: StoredNumber_Damaged), and what is said of such values once the quantities are made:
 // the calculations (calc/family/calc_zeroed.h), the semi-frame sheet and the slits.
+#include <QHashFunctions>
 #include <QString>
 #include <QVector>
 
@@ -20,6 +21,10 @@ struct ZeroedValue {
     QString value;       // as stored
     bool operator==(const ZeroedValue&) const = default;
 };
+inline size_t qHash(const ZeroedValue& v, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, v.floor, v.where, v.field, v.value);
+}
 
 // Floor `floor`'s storey height (its settings text `stored`) where it is in a damaged form
 // (StoreyHeight_Damaged), as the settings name it.
