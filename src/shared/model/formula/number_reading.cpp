@@ -5,6 +5,7 @@
 #include "shared/model/formula/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qrt95 {
@@ -213,6 +214,14 @@ FieldNumber CalcField_Read(QStringView stored)
 
 FieldNumber CalcField_Entered(QStringView stored, int wholeDigits, DMark d)
 {
+    // what nearly every stored value is: a few plain digits, told at once (Val reads them so)
+    if (!stored.isEmpty() && stored.size() <= std::min(wholeDigits, 9) &&
+        std::all_of(stored.begin(), stored.end(), asciiDigit)) {
+        int v = 0;
+        for (QChar c : stored)
+            v = v * 10 + (c.unicode() - u'0');
+        return FieldNumber{FieldNumber::Kind::Number, double(v)};
+    }
     if (StoredNumber_Damaged(stored, wholeDigits, d))
         return FieldNumber{FieldNumber::Kind::Damaged, 0};
     if (d == DMark::Joins) {
@@ -228,6 +237,16 @@ double ListField_Number(QStringView stored, DMark d) { return CalcField_Entered(
 
 namespace {
 
+// A digit of a diameter, full-width ones read as narrow ones; -1 for any other character.
+int diaDigit(char16_t u)
+{
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= 0xFF10 && u <= 0xFF19)   // ０ to ９
+        return u - 0xFF10;
+    return -1;
+}
+
 // One whole diameter: 1 to kBarDiaDigits digits, above 0; 0 for any other text.
 int16_t wholeDia(QStringView s)
 {
@@ -235,31 +254,53 @@ int16_t wholeDia(QStringView s)
         return 0;
     int v = 0;
     for (QChar c : s) {
-        c = vb::NumberChar_Narrow(c);
-        if (!asciiDigit(c))
+        const int d = diaDigit(c.unicode());
+        if (d < 0)
             return 0;
-        v = v * 10 + (c.unicode() - u'0');
+        v = v * 10 + d;
     }
     return int16_t(v);
 }
 
 } // namespace
 
+const QString& BarDia_Text(int16_t dia)
+{
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> t;
+        for (int k = 0; k < 100; ++k)
+            t[size_t(k)] = QString::number(k);
+        return t;
+    }();
+    static const QString none;
+    return dia >= 0 && dia < 100 ? texts[size_t(dia)] : none;
+}
+
 BarDias BarDias_Read(QStringView stored, BarDiaField field)
 {
+    // one pass: the digits of each diameter, and the join between two where the field takes one
+    const char16_t join = field == BarDiaField::Pair ? u'+' : field == BarDiaField::Joined ? u'D' : char16_t(0);
     BarDias r;
-    const QChar join = field == BarDiaField::Pair ? QLatin1Char('+') : QLatin1Char('D');
-    const qsizetype at = field == BarDiaField::One ? -1 : stored.indexOf(join);
-    const int16_t first = wholeDia(at < 0 ? stored : stored.left(at));
-    const int16_t second = at < 0 ? int16_t(-1) : wholeDia(stored.mid(at + 1));
-    if (first == 0 || second == 0)
-        return r;
-    r.dia[0] = first;
-    r.count = 1;
-    if (second > 0) {
-        r.dia[1] = second;
-        r.count = 2;
+    int part = 0, v = 0, digits = 0;
+    for (QChar c : stored) {
+        const char16_t u = c.unicode();
+        if (join != 0 && u == join && part == 0) {
+            if (v == 0)
+                return {};
+            r.dia[0] = int16_t(v);
+            part = 1;
+            v = digits = 0;
+            continue;
+        }
+        const int d = diaDigit(u);
+        if (d < 0 || ++digits > kBarDiaDigits)
+            return {};
+        v = v * 10 + d;
     }
+    if (v == 0)
+        return {};
+    r.dia[part] = int16_t(v);
+    r.count = int16_t(part + 1);
     return r;
 }
 
@@ -276,16 +317,14 @@ double BarDia_Value(const QString& dia, DMark d)
         return b.none() ? 0 : b.dia[0];
     }
     // the second of a mixed pair keeps its "+"
-    const QStringView t = dia.startsWith(QLatin1Char('+')) ? QStringView(dia).mid(1) : QStringView(dia);
-    return wholeDia(t);
+    const QStringView t(dia);
+    return wholeDia(!t.isEmpty() && t.front() == u'+' ? t.mid(1) : t);
 }
-
-bool BarDia_Counted(const QString& dia) { return BarDia_Value(dia) > 0; }
 
 QString BarDia_RowText(const QString& stored)
 {
     const BarDias b = BarDias_Read(stored);
-    return b.none() ? QString() : b.text(0);
+    return b.none() ? QString() : BarDia_Text(b.dia[0]);
 }
 
 double CalcField_Count(QStringView stored)

@@ -193,8 +193,11 @@ struct BarDias {
 
     bool none() const { return count == 0; }
     // Diameter i (0 or 1) as a row writes it ("13").
-    QString text(int i) const { return QString::number(dia[i]); }
+    QString text(int i) const;
 };
+// A whole diameter as a row writes it ("13"); "" for one of more than kBarDiaDigits digits.
+const QString& BarDia_Text(int16_t dia);
+inline QString BarDias::text(int i) const { return BarDia_Text(dia[i]); }
 BarDias BarDias_Read(QStringView stored, BarDiaField field = BarDiaField::One);
 inline BarDias BarDias_Read(const QString& stored, BarDiaField field = BarDiaField::One)
 {
@@ -217,7 +220,13 @@ double BarDia_Value(const QString& dia, DMark d = DMark::Exponent);
 // Whether a row's diameter text gives a bar: BarDia_Value above 0. A diameter that is empty, 0,
 // two or in a form no entry writes ("1e999", "1e3", "3D3", "13+19", "4*5000") is no bar, and
 // no calculation writes its row.
-bool BarDia_Counted(const QString& dia);
+inline bool BarDia_Counted(const QString& dia)
+{
+    // told at once of what nearly every row holds, two plain digits ("13")
+    if (dia.size() == 2 && dia[0] >= u'0' && dia[0] <= u'9' && dia[1] >= u'0' && dia[1] <= u'9')
+        return dia[0] != u'0' || dia[1] != u'0';
+    return BarDia_Value(dia) > 0;
+}
 // What a row writes of a field of one diameter: the reading's text, "" for no bar (a row the
 // grouping leaves out).
 QString BarDia_RowText(const QString& stored);

@@ -165,6 +165,18 @@ bool ListValue_Zeroed(const QString& stored, ListValueForm form)
     return !shortPlainDigits(stored) && ListValue_Damaged(stored, form);
 }
 
+bool ListZeroedMemo::zeroed(const QString& stored, ListValueForm form)
+{
+    if (shortPlainDigits(stored))
+        return false;
+    const std::pair<int, QString> key{int(form), stored};
+    if (const auto it = known_.constFind(key); it != known_.cend())
+        return *it;
+    const bool z = ListValue_Damaged(stored, form);
+    known_.insert(key, z);
+    return z;
+}
+
 bool ListValue_Damaged(const QString& stored, ListValueForm form)
 {
     switch (form) {

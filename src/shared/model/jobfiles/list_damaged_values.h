@@ -13,10 +13,12 @@
 #include "shared/model/jobfiles/stair_list_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace qrt95 {
@@ -85,14 +87,23 @@ void ListMark_DamagedValues(std::vector<ListDamagedValue>& out, const QString& m
 // holds; a value counted as another number ("4*5000") is not one.
 bool ListValue_Zeroed(const QString& stored, ListValueForm form);
 
+// ListValue_Zeroed of the values met, kept by form and value: a list's marks repeat their values.
+class ListZeroedMemo {
+public:
+    bool zeroed(const QString& stored, ListValueForm form);
+
+private:
+    QHash<std::pair<int, QString>, bool> known_;
+};
+
 // The fields of one mark that the calculations count as 0 (ListValue_Zeroed), added to `out` in
 // table order, without the values counted as another number (the list window names those).
 template <class Rec>
 void ListMark_ZeroedValues(std::vector<ListDamagedValue>& out, const QString& mark, const Rec& rec,
-                           std::span<const ListValueField<Rec>> fields)
+                           std::span<const ListValueField<Rec>> fields, ListZeroedMemo& memo)
 {
     for (const ListValueField<Rec>& f : fields)
-        if (const QString& v = f.value(rec); ListValue_Zeroed(v, f.form))
+        if (const QString& v = f.value(rec); memo.zeroed(v, f.form))
             out.push_back({mark, QString::fromUtf8(f.name), v});
 }
 
@@ -143,8 +154,9 @@ std::vector<ListDamagedValue> List_ZeroedValues(const std::vector<Mark>& marks,
                                                 std::span<const ListValueField<Rec>> fields, NameOf&& nameOf)
 {
     std::vector<ListDamagedValue> out;
+    ListZeroedMemo memo;
     for (const Mark& m : marks)
-        ListMark_ZeroedValues<Rec>(out, nameOf(m), m, fields);
+        ListMark_ZeroedValues<Rec>(out, nameOf(m), m, fields, memo);
     return out;
 }
 
@@ -191,8 +203,9 @@ template <class Mark> std::vector<ListDamagedValue> ClmList_DamagedValues(const 
 // The same of the values the calculations count as 0 (ListMark_ZeroedValues).
 template <class Mark> std::vector<ListDamagedValue> ClmList_ZeroedValues(const std::vector<Mark>& marks)
 {
-    return ClmList_Values(marks, [](auto& out, const QString& name, const auto& rec, auto fields) {
-        ListMark_ZeroedValues(out, name, rec, fields);
+    ListZeroedMemo memo;
+    return ClmList_Values(marks, [&memo](auto& out, const QString& name, const auto& rec, auto fields) {
+        ListMark_ZeroedValues(out, name, rec, fields, memo);
     });
 }
 // The footing lists' marks are named by `nameOf` (their key holds the floor).

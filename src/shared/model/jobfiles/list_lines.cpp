@@ -22,6 +22,20 @@ bool ListText_Writable(const QString& text)
     return !text.contains(QLatin1Char('"')) && vb::Field_ReadsBack(text);
 }
 
+bool ListText_Read(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'"')
+            return false;
+        // a decoded character gives its bytes back; U+FFFD stands for bytes that gave none
+        if ((u >= 0x20 && u < 0x7F) || (u >= 0x80 && u != 0xFFFD && !c.isSurrogate()))
+            continue;
+        return vb::Field_ReadsBack(text);
+    }
+    return true;
+}
+
 bool ListLine_Count(const QString& line, int& count)
 {
     const ListLineValues v = ListLine_Split(line);
