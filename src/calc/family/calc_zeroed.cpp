@@ -61,14 +61,9 @@ void CalcZeroed_BeamList(QVector<CalcZeroedValue>& out, int16_t floor, const std
                          std::span<const BemText> taken)
 {
     const auto name = [](const BeamMarkRecord& m) { return m.MarkName; };
-    std::vector<ListDamagedValue> values;
-    if (taken.empty()) {
-        values = List_ZeroedValues<BeamMarkRecord>(marks, beamFieldsCounted(), name);
-    } else {
-        const std::vector<ListValueField<BeamMarkRecord>> fields = ListValueFields_Taken(BemList_ValueFields(), taken);
-        values = List_ZeroedValues<BeamMarkRecord>(marks, std::span<const ListValueField<BeamMarkRecord>>(fields), name);
-    }
-    placed(out, floor, QStringLiteral("梁リスト"), BemListFileName(floor), values);
+    placed(out, floor, QStringLiteral("梁リスト"), BemListFileName(floor),
+           taken.empty() ? List_ZeroedValues<BeamMarkRecord>(marks, beamFieldsCounted(), name)
+                         : List_ZeroedValuesTaken<BeamMarkRecord>(marks, BemList_ValueFields(), taken, name));
 }
 
 void CalcZeroed_WallList(QVector<CalcZeroedValue>& out, const std::vector<WallListRecord>& marks)
@@ -79,23 +74,16 @@ void CalcZeroed_WallList(QVector<CalcZeroedValue>& out, const std::vector<WallLi
 
 void CalcZeroed_DoorList(QVector<CalcZeroedValue>& out, const std::vector<DoorMark>& marks)
 {
-    std::vector<ListDamagedValue> values = DoorList_DamagedValues(marks);
-    std::erase_if(values, [](const ListDamagedValue& v) { return !v.counted.isEmpty(); });
-    placed(out, 0, QStringLiteral("開口リスト"), DoorListFileName(), values);
+    placed(out, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_ZeroedValues(marks));
 }
 
 void CalcZeroed_SlabList(QVector<CalcZeroedValue>& out, const std::vector<SlbListRec>& marks,
                          std::span<const QString SlbListRec::* const> taken)
 {
     const auto name = [](const SlbListRec& m) { return m.SlbName; };
-    std::vector<ListDamagedValue> values;
-    if (taken.empty()) {
-        values = List_ZeroedValues<SlbListRec>(marks, SlbList_ValueFields(), name);
-    } else {
-        const std::vector<ListValueField<SlbListRec>> fields = ListValueFields_Taken(SlbList_ValueFields(), taken);
-        values = List_ZeroedValues<SlbListRec>(marks, std::span<const ListValueField<SlbListRec>>(fields), name);
-    }
-    placed(out, 0, QStringLiteral("床版リスト"), SlbListFileName(), values);
+    placed(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
+           taken.empty() ? List_ZeroedValues<SlbListRec>(marks, SlbList_ValueFields(), name)
+                         : List_ZeroedValuesTaken<SlbListRec>(marks, SlbList_ValueFields(), taken, name));
 }
 
 void CalcZeroed_StairList(QVector<CalcZeroedValue>& out, const std::vector<KdnListRec>& marks)

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -441,6 +442,20 @@ std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>
         for (const DoorItem& it : kDoorItems)
             // the openings list's items are a table of their own (kDoorItems), one value each
             ListValue_Name(out, name, it.name, m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value);
+    }
+    return out;
+}
+
+std::vector<ListDamagedValue> DoorList_ZeroedValues(const std::vector<DoorMark>& marks, std::span<const DoorText> taken)
+{
+    std::vector<ListDamagedValue> out;
+    ListZeroedMemo memo;
+    for (const DoorMark& m : marks) {
+        const QString name = m.Symbol + m.Number;
+        for (const DoorItem& it : kDoorItems)
+            if ((taken.empty() || std::find(taken.begin(), taken.end(), it.field) != taken.end()) &&
+                memo.zeroed(m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value))
+                out.push_back({name, QString::fromUtf8(it.name), m.*it.field});
     }
     return out;
 }

@@ -160,6 +160,16 @@ std::vector<ListDamagedValue> List_ZeroedValues(const std::vector<Mark>& marks,
     return out;
 }
 
+// The same of the fields a reader takes (`taken`, its members), in table order.
+template <class Rec, class Mark, class Member, class NameOf>
+std::vector<ListDamagedValue> List_ZeroedValuesTaken(const std::vector<Mark>& marks,
+                                                     std::span<const ListValueField<Rec>> fields,
+                                                     std::span<const Member> taken, NameOf&& nameOf)
+{
+    const std::vector<ListValueField<Rec>> read = ListValueFields_Taken(fields, taken);
+    return List_ZeroedValues<Rec>(marks, std::span<const ListValueField<Rec>>(read), nameOf);
+}
+
 // The field tables of the lists: the values and counts their calculations read. Texts no
 // calculation reads as numbers (names, keys, layout and type words, the slab's and stair's base
 // layer codes, anchorage texts) are not in them.
@@ -223,6 +233,10 @@ std::vector<ListDamagedValue> CftList_DamagedValues(const std::vector<Mark>& mar
 // The stair list's and the openings list's values in such a form, mark by mark in list order.
 std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks);
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks);
+// The openings list's values counted as 0 of the items `taken` (a reader's members; every item
+// where none is given).
+std::vector<ListDamagedValue> DoorList_ZeroedValues(const std::vector<DoorMark>& marks,
+                                                    std::span<const DoorText> taken = {});
 
 // The note a list window shows when it opens: `list` names the list ("階段リスト"), one line a value
 // ("<K1> 段筋本数 1e999"), then those not counted as typed with what they count as

@@ -7,7 +7,6 @@
 #include <QVector>
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace qrt95 {
@@ -29,12 +28,12 @@ inline size_t qHash(const ZeroedValue& v, size_t seed = 0) noexcept
 // Floor `floor`'s storey height (its settings text `stored`) where it is in a damaged form
 // (StoreyHeight_Damaged), as the settings name it.
 void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString& stored);
-// A list's values counted as 0 (list_damaged_values.h: those in a form no entry writes; a value
-// counted as another number, "12*5" as 12, is not one) of the fields named (their names in the
-// list's table, "中梁高"; every field where none is named), placed as the calculations place them:
-// `list` ("梁リスト") with its file and the mark ("梁リスト(BEMlist02.d8e)の符号<G1>").
+// A list's values counted as 0 as a reading took them (list_damaged_values.h: those in a form no
+// entry writes, of the fields the reader takes; a value counted as another number, "12*5" as 12,
+// is not one), placed as the calculations place them: `list` ("梁リスト") with its file and the
+// mark ("梁リスト(BEMlist02.d8e)の符号<G1>").
 void Zeroed_ListValues(QVector<ZeroedValue>& out, int16_t floor, const QString& list, const QString& file,
-                       const std::vector<ListDamagedValue>& values, std::initializer_list<const char*> fields = {});
+                       const std::vector<ListDamagedValue>& values);
 
 // "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999": the value, its place and its field.
 QString ZeroedValue_Text(const ZeroedValue& v);
