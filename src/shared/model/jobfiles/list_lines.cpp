@@ -28,10 +28,16 @@ bool ListText_Read(const QString& text)
         const char16_t u = c.unicode();
         if (u == u'"')
             return false;
-        // a decoded character gives its bytes back; U+FFFD stands for bytes that gave none
-        if ((u >= 0x20 && u < 0x7F) || (u >= 0x80 && u != 0xFFFD && !c.isSurrogate()))
+        if (u >= 0x20 && u < 0x7F)
             continue;
-        return vb::Field_ReadsBack(text);
+        // a character Windows-31J holds and gives back, as the writer writes it
+        if (u >= 0x80 && !c.isSurrogate()) {
+            const int code = vb::cp932Code(c);
+            if (code < 0 || vb::cp932Char(code) != c)
+                return false;
+            continue;
+        }
+        return ListText_Writable(text);
     }
     return true;
 }
