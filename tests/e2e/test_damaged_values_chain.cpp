@@ -323,11 +323,12 @@ TEST_F(DamagedValuesChain, ABarDiameterWithADThatNoEntryWritesWritesNoRow)
 
 // A diameter field read by its one reading: a pair with a damaged half, an exponent with its sign,
 // a count's form or a full-width plus is no bar in the fields of one diameter or a pair (the
-// stair's step bars, the footings' base bars), never split or read by its leading number.
+// column's main bars, the stair's step bars, the footings' base bars), never split or read by its
+// leading number.
 TEST_F(DamagedValuesChain, ADiameterFieldOfNoWholeDiametersWritesNoRow)
 {
     expectNoBarRow({"1E+308", "13+1e999", "10+3D3", "4*5000", "4+99999", "2＋2"}, false,
-                   {"stair step bars", "isolated footing vertical bars", "strip footing short-side bars"});
+                   {"column main bars", "stair step bars", "isolated footing vertical bars", "strip footing short-side bars"});
 }
 
 // A stored count the calculations count as a number other than 0 ("12*5" as 12): its files are

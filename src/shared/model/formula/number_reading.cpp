@@ -306,8 +306,8 @@ BarDias BarDias_Read(QStringView stored, BarDiaField field)
 
 bool BarDia_Blank(QStringView stored)
 {
-    const QStringView t = stored.trimmed();
-    return t.isEmpty() || std::all_of(t.begin(), t.end(), [](QChar c) { return vb::NumberChar_Narrow(c) == u'0'; });
+    // every digit it holds (none: a word) a 0
+    return std::none_of(stored.begin(), stored.end(), [](QChar c) { return diaDigit(c.unicode()) > 0; });
 }
 
 double BarDia_Value(const QString& dia, DMark d)

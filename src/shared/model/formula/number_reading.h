@@ -203,10 +203,11 @@ inline BarDias BarDias_Read(const QString& stored, BarDiaField field = BarDiaFie
 {
     return BarDias_Read(QStringView(stored), field);
 }
-// Whether the field holds what an entry writes for no bar: empty (blanks aside) or a whole 0.
+// Whether the field holds what an entry writes for no bar: no digit but 0 (empty, a word as
+// "なし", "0").
 bool BarDia_Blank(QStringView stored);
-// Whether the reading counts the field as 0 though it holds more than an entry's no bar: the
-// value a list window and a run name.
+// Whether the reading counts the field as 0 though it holds a number other than an entry's no
+// bar: the value a list window and a run name.
 inline bool BarDia_Zeroed(QStringView stored, BarDiaField field)
 {
     return BarDias_Read(stored, field).none() && !BarDia_Blank(stored);

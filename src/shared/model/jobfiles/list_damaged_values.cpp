@@ -320,16 +320,17 @@ std::span<const ListValueField<ClmListRec>> ClmList_ValueFields()
 {
     using R = ClmListRec;
     // the hoop and diamond types are words ("2diaVH3" is read by its own parts); the hoop texts
-    // carry the joint hoops ("13T10B10"), each number of them read
+    // carry the joint hoops ("13T10B10"), each number of them read; the main, foot, head and sub
+    // bars are one diameter each, as their rows take them
     static const ListValueField<R> t[] = {
         {"主筋本数", F::Counts, &ListValue_Member<R, &R::SKhon>},
-        {"主筋径", F::Bars, &ListValue_Member<R, &R::SKkei>},
+        {"主筋径", F::Dia, &ListValue_Member<R, &R::SKkei>},
         {"柱脚筋本数", F::Count, &ListValue_Member<R, &R::KYhon>},
-        {"柱脚筋径", F::Bars, &ListValue_Member<R, &R::KYkei>},
+        {"柱脚筋径", F::Dia, &ListValue_Member<R, &R::KYkei>},
         {"柱頭筋本数", F::Count, &ListValue_Member<R, &R::CThon>},
-        {"柱頭筋径", F::Bars, &ListValue_Member<R, &R::CTkei>},
+        {"柱頭筋径", F::Dia, &ListValue_Member<R, &R::CTkei>},
         {"副筋本数", F::Count, &ListValue_Member<R, &R::HKhon>},
-        {"副筋径", F::Bars, &ListValue_Member<R, &R::HKkei>},
+        {"副筋径", F::Dia, &ListValue_Member<R, &R::HKkei>},
         {"帯筋径", F::Bars, &ListValue_Member<R, &R::HoopDia>},
         {"帯筋間隔", F::Bars, &ListValue_Member<R, &R::HoopPitch>},
         {"ダイヤフープ径", F::Bars, &ListValue_Member<R, &R::DHPkei>},

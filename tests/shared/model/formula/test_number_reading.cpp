@@ -319,7 +319,7 @@ TEST(NumberReading, ABarDiameterFieldGivesNoBarOrWholeDiameters)
         {u"2＋2", B::Pair, {}, true},          {u"１３+１９", B::Pair, {13, 19}, false}, {u"13.5", B::One, {}, true},
         {u"-13", B::One, {}, true},            {u"+13", B::Pair, {}, true},           {u"13+", B::Pair, {}, true},
         {u"13+0", B::Pair, {}, true},          {u"100", B::One, {}, true},            {u"3D3", B::One, {}, true},
-        {u"1D999", B::Joined, {}, true},       {u"x", B::One, {}, true},              {u" 13", B::One, {}, true},
+        {u"1D999", B::Joined, {}, true},       {u"なし", B::One, {}, false},              {u" 13", B::One, {}, true},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);

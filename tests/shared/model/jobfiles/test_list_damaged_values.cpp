@@ -146,7 +146,8 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Dia, "+19", true},
         {F::Dia, "13.5", true},
         {F::Dia, "-13", true},
-        {F::Dia, "x", true},
+        {F::Dia, "なし", false},           // a word for no bar
+        {F::Dia, "x", false},
         {F::Dia, "22D19", true},
         {F::Bars, "10+13", false},
         {F::Bars, "3D10+1D13", true},
