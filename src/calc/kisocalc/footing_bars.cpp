@@ -75,10 +75,14 @@ void baseBars(BarRowWriter& w, const QString& label, const QString& given, const
         w.add(label, d.text(0), FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(given));
         return;
     }
-    // each count of a mixed pair ("10+8") as the sheet reads it as it is counted; the second
-    // row's diameter keeps its "+" ("+19"), which marks it as the pair's second bar
-    w.add(label, d.text(0), FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(leadText(given)));
-    w.addUnnamed(kPlus + d.text(1), FootingBaseBar_Length(L, rise, true), CalcField_CountAsEntered(afterPlus(given)));
+    // each count of a mixed pair ("10+8") as the sheet reads it as it is counted, 0 bars for a
+    // count damaged as a whole ("1E+308"); the second row's diameter keeps its "+" ("+19"),
+    // which marks it as the pair's second bar
+    const bool damaged = CalcField_CountsDamaged(given);
+    const QString first = damaged ? QStringLiteral("0") : leadText(given);
+    const QString second = damaged ? QStringLiteral("0") : afterPlus(given);
+    w.add(label, d.text(0), FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(first));
+    w.addUnnamed(kPlus + d.text(1), FootingBaseBar_Length(L, rise, true), CalcField_CountAsEntered(second));
 }
 
 // Straight over the base when there is no haunch, else up the slope; both ends down the base

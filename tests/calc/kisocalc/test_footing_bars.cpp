@@ -213,6 +213,8 @@ TEST(FootingBars, EveryCountCellReadsOnTheSheetAsCounted)
     } cases[] = {
         {{"4*5000", "13", "12", "16"}, "ﾍﾞｰｽ縦筋", "4", 4},
         {{"4+99999", "13", "12", "16"}, "ﾍﾞｰｽ縦筋", "4", 4},
+        // a mixed count damaged as a whole: no part of it is split off as a count
+        {{"1E+308", "13+19", "12", "16"}, "ﾍﾞｰｽ縦筋", "0", 0},
         {{"10", "13", "12", "16", "3*5000", "16"}, "ﾍﾞｰｽ斜筋", "3", 3},
         {{"10", "13", "12", "16", "0", "16", "13", "200*5000"}, "縦方向ﾊｶﾏ筋", "3.0@200+1", 16},
         {{"10", "13", "12", "16", "0", "16", "13", "２００"}, "横方向ﾊｶﾏ筋", "2.0@200+1", 11},
@@ -236,4 +238,13 @@ TEST(FootingBars, EveryCountCellReadsOnTheSheetAsCounted)
             }
         EXPECT_TRUE(found);
     }
+    // ... nor is its second part, the pair's second row
+    const qrt95::KisoRec f = footing("F1", kFooting);
+    const qrt95::DksListRec m = barMark({"1E+308", "13+19", "12", "16"});
+    const FootingSection s{f, m, kElementName, 0.36f};
+    KisoRows rows;
+    FootingBar_Rows(s, FootingConcForm_Rows(s, rows), rows);
+    ASSERT_GE(rows.barCount, 2);
+    EXPECT_EQ(rows.at(2, kKisoDiameter), "+19");
+    EXPECT_EQ(rows.at(2, kKisoCount), "0");
 }

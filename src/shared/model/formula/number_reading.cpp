@@ -335,6 +335,14 @@ double CalcField_Count(QStringView stored)
     return f.value;
 }
 
+bool CalcField_CountsDamaged(QStringView stored)
+{
+    // damaged as a whole (to the digits of a count cell, kBarCountMax) but not before its "+":
+    // the first number's exponent takes the "+" for its sign
+    const qsizetype plus = stored.indexOf(QLatin1Char('+'));
+    return plus > 0 && StoredNumber_Damaged(stored, 4) && !StoredNumber_Damaged(stored.left(plus), 4);
+}
+
 SheetCount CalcField_CountAsEntered(const QString& stored)
 {
     const FieldNumber f = CalcField_Entered(stored);

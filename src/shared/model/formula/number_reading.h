@@ -242,6 +242,12 @@ constexpr int kBarCountMax = 9999;
 double CalcField_Count(QStringView stored);
 inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
 
+// Whether a mixed count ("3+2") is damaged as a whole, before it is split at its "+": its first
+// number in a form no entry writes that reaches past the "+" ("1E+308", an exponent whose sign
+// the "+" is). Its readers count every part as 0 bars; a part damaged on its own ("1e3+2") is 0
+// bars alone.
+bool CalcField_CountsDamaged(QStringView stored);
+
 class SheetCount;
 SheetCount CalcField_CountAsEntered(const QString& stored);
 SheetCount CalcField_SpacingAsEntered(const QString& stored);

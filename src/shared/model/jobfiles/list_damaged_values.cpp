@@ -63,9 +63,13 @@ bool countDamaged(QStringView s)
     return f.isNumber() && !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax);
 }
 
-// Each count of a mixed count ("3+2", "10＋8") read from its start, as the calculations split it.
+// Each count of a mixed count ("3+2", "10＋8") read from its start, as the calculations split it;
+// a text whose first number is damaged across a "+" ("1E+308", an exponent with its sign) is no
+// count at all (CalcField_CountsDamaged).
 bool countsDamaged(QStringView s)
 {
+    if (CalcField_CountsDamaged(s))
+        return true;
     qsizetype from = 0;
     for (qsizetype i = 0; i <= s.size(); ++i)
         if (i == s.size() || s[i] == QLatin1Char('+') || s[i] == QChar(0xFF0B)) {

@@ -117,6 +117,7 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Counts, "2＋&H10", true},
         {F::Counts, "3+99999", true},       // split: the second count more than a count cell holds
         {F::Counts, "3+9999.6", true},
+        {F::Counts, "1E+308", true},        // damaged as a whole: never split into "1E" and "308"
         {F::Bars, "22D19", true},         // a "D" after a number: an exponent
         {F::Bars, "1D999", true},
         // a bar diameter as the one reading of its field reads it: whole diameters or no bar
