@@ -8,6 +8,7 @@
 #include "calc/family/calc_zeroed.h"
 #include "shared/model/jobfiles/list_files.h"
 
+#include <cstring>
 #include <functional>
 
 namespace wholechain {
@@ -77,7 +78,8 @@ protected:
     // is that of the job whose bar has no diameter, the bar's row written with a diameter is gone,
     // the calculations that read the value name it (but "0"), and no row of any sheet keeps a
     // bar's length or count without a diameter.
-    void expectNoBarRow(std::initializer_list<const char*> diameters, bool withBeam)
+    void expectNoBarRow(std::initializer_list<const char*> diameters, bool withBeam,
+                        std::initializer_list<const char*> only = {})
     {
         using Beam = qrt95::BeamMarkRecord;
         const auto cftValue = [](int item) {
@@ -138,6 +140,8 @@ protected:
         };
         const qrt95::JobSettings settings = qrt95::jobSettings();
         for (const Case& c : cases) {
+            if (only.size() > 0 && std::none_of(only.begin(), only.end(), [&c](const char* w) { return std::strcmp(w, c.what) == 0; }))
+                continue;
             SCOPED_TRACE(c.what);
             const auto run = [&](const QString& dia, int* rows) {
                 qrt95::jobSettings() = settings;
@@ -155,11 +159,11 @@ protected:
             for (const char* dia : diameters) {
                 SCOPED_TRACE(dia);
                 int rows = 0;
-                const bool named = QString::fromLatin1(dia) != QStringLiteral("0");
+                const bool named = QString::fromUtf8(dia) != QStringLiteral("0");
                 if (named)
                     for (int k = 0; k < c.named; ++k)
                         testsupport::dialogs().answer(vbui::vbOK);
-                const Run damaged = run(QString::fromLatin1(dia), &rows);
+                const Run damaged = run(QString::fromUtf8(dia), &rows);
                 EXPECT_EQ(testsupport::dialogs().pending(), 0);
                 EXPECT_EQ(int(damaged.named.size()), named ? c.named : 0);
                 EXPECT_EQ(rows, none);
@@ -241,14 +245,16 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
                                              [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
                                              QStringLiteral("S1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbAtu, v);
          },
-         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "梁計算", "スラブ計算", "壁計算"}},
+         // the beam calculation takes a slab's thickness only for a void-slab step beam, which
+         // this job has none of: it names what it read
+         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "スラブ計算", "壁計算"}},
         {"ground slab sub-base, the older layout", "SLBlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
                                              [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
                                              QStringLiteral("DS1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
          },
-         "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"基礎計算", "梁計算", "スラブ計算"}},
+         "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"基礎計算", "スラブ計算"}},
         {"stair step bars", "KDNlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
@@ -319,6 +325,16 @@ TEST_F(DamagedValuesChain, ABarWithoutADiameterWritesNoRowInAnyCalculation)
 TEST_F(DamagedValuesChain, ABarDiameterWithADThatNoEntryWritesWritesNoRow)
 {
     expectNoBarRow({"3D3", "1D999"}, false);
+}
+
+// A diameter field read by its one reading: a pair with a damaged half, an exponent with its sign,
+// a count's form or a full-width plus is no bar in the fields of one diameter or a pair (the
+// column's main bars, the stair's step bars, the footings' base bars), never split or read by its
+// leading number.
+TEST_F(DamagedValuesChain, ADiameterFieldOfNoWholeDiametersWritesNoRow)
+{
+    expectNoBarRow({"1E+308", "13+1e999", "10+3D3", "4*5000", "4+99999", "2＋2"}, false,
+                   {"column main bars", "stair step bars", "isolated footing vertical bars", "strip footing short-side bars"});
 }
 
 // A stored count the calculations count as a number other than 0 ("12*5" as 12): its files are

@@ -1,6 +1,7 @@
 #include "calc/beamcalc/beam_floor.h"
 
 #include "calc/beamcalc/beam_work.h"
+#include "calc/family/calc_zeroed.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/beamlist/bem_entry.h"
@@ -86,64 +87,7 @@ void anchorDiffering(QString& code, bool pass, int pos, const FloorBeam& b, bool
         code = QStringLiteral("A");
 }
 
-// Whether the parsers of the beam list refuse a value, kept by the value for one floor: the
-// marks of a list repeat their values.
-class RefusedValues {
-public:
-    bool count(const QString& v) { return known(counts_, v, [&] { return BemMainHon_Parse(v); }); }
-    bool dia(const QString& v, const QString& count)
-    {
-        return known(dias_, std::pair{v, count}, [&] { return BemMainKei_Parse(v, count); });
-    }
-    bool stirrupDia(const QString& v) { return known(stirrupDias_, v, [&] { return BemStrpKei_Parse(v); }); }
-    bool spacing(const QString& v) { return known(spacings_, v, [&] { return BemStrpKan_Parse(v); }); }
-
-private:
-    template <class Key, class Parse>
-    static bool known(QHash<Key, bool>& kept, const Key& key, Parse&& parse)
-    {
-        if (const auto it = kept.constFind(key); it != kept.cend())
-            return *it;
-        const bool refused = parse().isRefused();
-        kept.insert(key, refused);
-        return refused;
-    }
-    QHash<QString, bool> counts_, stirrupDias_, spacings_;
-    QHash<std::pair<QString, QString>, bool> dias_;
-};
-
-// The list values the parsers of the beam list refuse, as the field's name; "" when none.
-QString refusedField(const BeamMarkRecord& m, RefusedValues& refuses)
-{
-    for (const BemPosField& f : {kBemTopCount, kBemBottomCount})
-        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
-            const QString& v = m.*f.at(p);
-            // a count in a form no entry writes is no count: 0 bars, as the list window says
-            if (!v.isEmpty() && v != QStringLiteral("0") && !qrt95::ListValue_Damaged(v, qrt95::ListValueForm::Counts) &&
-                refuses.count(v))
-                return QStringLiteral("主筋本数 ") + v;
-        }
-    const std::array<std::pair<BemPosField, BemPosField>, 2> dias{
-        {{kBemTopDia, kBemTopCount}, {kBemBottomDia, kBemBottomCount}}};
-    for (const auto& [dia, count] : dias)
-        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
-            QString v = m.*dia.at(p);
-            v.replace(QLatin1Char('D'), QLatin1Char('+'));
-            if (!v.isEmpty() && qrt95::CalcField_Entered(v).orOverflow() > 0 && refuses.dia(v, m.*count.at(p)))
-                return QStringLiteral("主筋径 ") + m.*dia.at(p);
-        }
-    for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
-        const QString& d = m.*kBemStrpDia.at(p);
-        if (!d.isEmpty() && qrt95::CalcField_Entered(d).orOverflow() > 9 && refuses.stirrupDia(d))
-            return QStringLiteral("ｽﾀﾗｯﾌﾟ径 ") + d;
-        const QString& s = m.*kBemStrpSpacing.at(p);
-        if (!s.isEmpty() && qrt95::CalcField_Entered(s).orOverflow() > 0 && refuses.spacing(s))
-            return QStringLiteral("ｽﾀﾗｯﾌﾟ間隔 ") + s;
-    }
-    return {};
-}
-
-// The values refusedField reads of a mark.
+// The values BemMark_RefusedField reads of a mark.
 std::array<QString, 18> refusalValues(const BeamMarkRecord& m)
 {
     std::array<QString, 18> v;
@@ -154,8 +98,8 @@ std::array<QString, 18> refusalValues(const BeamMarkRecord& m)
     return v;
 }
 
-// refusedField of list mark `mark`, kept by its values.
-const QString& keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m, RefusedValues& refuses)
+// BemMark_RefusedField of list mark `mark`, kept by its values.
+const QString& keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m, BemRefusals& refuses)
 {
     std::vector<std::optional<BeamRunKept::MarkRefusal>>& all = kept.refusals;
     if (all.size() < size_t(mark))
@@ -163,7 +107,7 @@ const QString& keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m,
     std::optional<BeamRunKept::MarkRefusal>& k = all[size_t(mark - 1)];
     std::array<QString, 18> values = refusalValues(m);
     if (!k || k->values != values)
-        k = BeamRunKept::MarkRefusal{std::move(values), refusedField(m, refuses)};
+        k = BeamRunKept::MarkRefusal{std::move(values), BemMark_RefusedField(m, refuses)};
     return k->field;
 }
 
@@ -460,9 +404,17 @@ struct FloorPass {
     // Beam_Calc's haunched beam: concrete, formwork and deductions of its haunches, then its bars.
     void haunchBeam(BeamWork& w);
     bool voidDepth(BeamWork& w);
+    // A void slab's thickness as the step beam takes it, in m; one counted as 0 is named.
+    float slabDepth(const SlbListRec& m);
     void finish(BeamWork& w);
 
 };
+
+float FloorPass::slabDepth(const SlbListRec& m)
+{
+    CalcZeroed_SlabValue(out.zeroed, m, m.SlbAtu);
+    return float(qrt95::CalcField_Entered(m.SlbAtu).orOverflow() / 1000);
+}
 
 bool FloorPass::voidDepth(BeamWork& w)
 {
@@ -479,7 +431,7 @@ bool FloorPass::voidDepth(BeamWork& w)
             const int t = m.SlbName.indexOf(QLatin1Char('T'));
             const QString cmp = t >= 0 ? m.SlbName.left(t) : m.SlbName;
             if (cmp == head) {
-                depth = float(qrt95::CalcField_Entered(m.SlbAtu).orOverflow() / 1000);
+                depth = slabDepth(m);
                 w.voidMark = m.SlbName;
                 break;
             }
@@ -488,7 +440,7 @@ bool FloorPass::voidDepth(BeamWork& w)
     if (depth == 0 && slab > 0)
         for (const SlbListRec& m : in.slabMarks)
             if (m.SlbName == slabName) {
-                depth = float(qrt95::CalcField_Entered(m.SlbAtu).orOverflow() / 1000);
+                depth = slabDepth(m);
                 w.voidMark = m.SlbName;
                 break;
             }
@@ -733,7 +685,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
     }
     // what the parsers refuse of a mark, found once for all its beams
     std::vector<std::optional<QString>> refusedOf(in.marks.size());
-    RefusedValues refuses;
+    BemRefusals refuses;
     const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
     BeamRowBuffer rows;   // each beam's in turn
     BeamSurroundings near;   // each beam's in turn

@@ -19,6 +19,11 @@ CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, 
         r.failure = beams.failure;
         return r;
     }
+    // what the floor counted as 0: its laps, its beam list, and the slab thickness of a void
+    // slab a step beam took
+    CalcZeroed_Settings(r.zeroed, in.floor, kReadsLaps);
+    CalcZeroed_BeamList(r.zeroed, in.floor, in.marks);
+    r.zeroed += beams.zeroed;
     BeamFloorOutput out = BeamFloor_Output(in.floor, beams);
     if (out.failure) {
         r.failure = out.failure;
@@ -31,14 +36,6 @@ CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, 
 Calculation BeamCalculation(CalcMarks* marks)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::BeamCalc, BeamCalc_Title());
-    c.zeroed = [first = c.firstFloor](int16_t f) {
-        QVector<CalcZeroedValue> v;
-        CalcZeroed_Settings(v, f, kReadsLaps);
-        CalcZeroed_BeamList(v, f);
-        if (f == first)
-            CalcZeroed_SlabList(v);
-        return v;
-    };
     // the rows a floor keeps for the next floors of the run
     const auto kept = std::make_shared<BeamRunKept>();
     const auto read = std::make_shared<BeamInputKept>();

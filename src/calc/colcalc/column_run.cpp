@@ -41,15 +41,6 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
     JobSettings& settings = jobSettings();
     const int16_t n = settings.KaiSu;
     Calculation c = Calculation_EveryFloor(WorkStep::ColumnCalc, ColumnCalc_Title());
-    c.zeroed = [](int16_t f) {
-        QVector<CalcZeroedValue> v;
-        CalcZeroed_Settings(v, f, kReadsStoreyHeight | kReadsLevels | kReadsLaps);
-        CalcZeroed_ColumnList(v, f);
-        // the column heights take the beams' depths and the ground beams' top
-        CalcZeroed_BeamList(v, f, {"地中梁天端位置", "中梁高"});
-        CalcZeroed_BeamList(v, int16_t(f + 1), {"中梁高"});
-        return v;
-    };
     // the floor before is taken over by the next floor's read
     auto in = std::make_shared<ColumnCalcInput>();
     auto memo = std::make_shared<ColumnRunMemo>();
@@ -63,6 +54,8 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
             r.failure = std::move(damaged);
             return r;
         }
+        CalcZeroed_Settings(r.zeroed, f, kReadsStoreyHeight | kReadsLevels | kReadsLaps);
+        r.zeroed += in->zeroed;
         CalcRowGroups groups(kColumnGroups);
         const ColumnFloorResult types = ColumnFloor_Types(*in, s, ColumnCalcCanvas{marks, {}}, builders, groups, memo.get());
         if (!types.written) {

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringBuilder>
 
 #include <map>
@@ -339,6 +340,7 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
     // a file read again by a later floor (the floor above or below) is parsed once
     const KeptReadsScope keptReads;
     CalcRunResult result;
+    QSet<CalcZeroedValue> zeroedNamed;   // result.zeroed, to name each once
     // A floor's files are committed while the next floor is calculated; every look-up of one of
     // them waits for it. The run returns only once all are committed or refused.
     std::vector<HandedFloor> handed;
@@ -421,10 +423,11 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
                 p.floor = f;
             LeftOut_Add(result.leftOut, p);
         }
-        if (calculation.zeroed)
-            for (const CalcZeroedValue& v : calculation.zeroed(f))
-                if (!result.zeroed.contains(v))
-                    result.zeroed.append(v);
+        for (CalcZeroedValue& v : floor.zeroed)
+            if (!zeroedNamed.contains(v)) {
+                zeroedNamed.insert(v);
+                result.zeroed.append(std::move(v));
+            }
         ++result.floors;
     }
     committer.wait();

@@ -156,6 +156,9 @@ struct CalcProgress {
 struct CalcFloorResult {
     CalcFloorOutput output;
     std::optional<CalcFailure> failure;
+    // The stored values the floor's readings took and counted as 0 (calc_zeroed.h), named where
+    // the run ends.
+    QVector<CalcZeroedValue> zeroed;
 };
 
 // One calculation of the chain.
@@ -166,9 +169,6 @@ struct Calculation {
     // Reads floor f through the shared-model readers (calling progress.floorLoaded once read) and
     // calculates it; writes nothing.
     std::function<CalcFloorResult(int16_t floor, const CalcProgress& progress)> floor;
-    // The stored values that floor f of the calculation reads and counts as 0 (calc_zeroed.h),
-    // the lists and settings it reads, each named once in the run's result.
-    std::function<QVector<CalcZeroedValue>(int16_t floor)> zeroed;
 };
 
 // A calculation of every floor of the job (1 to KaiSu + 1), its floor work still to be set.

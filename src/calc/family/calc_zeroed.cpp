@@ -1,15 +1,9 @@
 #include "calc/family/calc_zeroed.h"
 
-#include "shared/model/jobfiles/column_list_file.h"
-#include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
-#include "shared/model/jobfiles/list_files.h"
-#include "shared/model/jobfiles/slab_list_file.h"
-#include "shared/model/jobfiles/stair_list_file.h"
-#include "shared/model/jobfiles/wall_list_file.h"
 
-#include <vector>
+#include <array>
 
 using namespace qrt95;
 
@@ -17,12 +11,31 @@ namespace calc {
 
 namespace {
 
-// The beam list's fields only the slab joints count (by their names in the list's table).
-constexpr const char* kBeamPlanWidth = "平面の梁幅";
-constexpr const char* kBeamJointAnchorage = "補強ｽﾀﾗｯﾌﾟ定着";
-
 // A footing list's marks by their name, as its calculation names them.
 template <class Rec> QString footingName(const Rec& m) { return m.item(1); }
+
+// The beam list's fields the beam and foundation calculations count: every one but those only
+// the slab joints count (the plan width, the joint stirrups' anchorage).
+std::span<const ListValueField<BeamMarkRecord>> beamFieldsCounted()
+{
+    static const std::vector<ListValueField<BeamMarkRecord>> fields = [] {
+        static constexpr std::array<BemText, 2> jointsOnly{&BeamMarkRecord::PlanWidth, &BeamMarkRecord::RkStrpAnkL};
+        const std::vector<ListValueField<BeamMarkRecord>> joints =
+            ListValueFields_Taken(BemList_ValueFields(), std::span<const BemText>(jointsOnly));
+        std::vector<ListValueField<BeamMarkRecord>> v;
+        for (const ListValueField<BeamMarkRecord>& f : BemList_ValueFields())
+            if (std::none_of(joints.begin(), joints.end(), [&f](const auto& j) { return j.value == f.value; }))
+                v.push_back(f);
+        return v;
+    }();
+    return fields;
+}
+
+void placed(QVector<CalcZeroedValue>& out, int16_t floor, const QString& list, const QString& file,
+            const std::vector<ListDamagedValue>& values)
+{
+    Zeroed_ListValues(out, floor, list, file, values);
+}
 
 } // namespace
 
@@ -39,49 +52,63 @@ void CalcZeroed_Settings(QVector<CalcZeroedValue>& out, int16_t floor, unsigned 
     }
 }
 
-void CalcZeroed_ColumnList(QVector<CalcZeroedValue>& out, int16_t floor)
+void CalcZeroed_ColumnList(QVector<CalcZeroedValue>& out, int16_t floor, const std::vector<ClmListRec>& marks)
 {
-    Zeroed_ListValues(out, floor, QStringLiteral("柱リスト"), ClmListFileName(floor),
-                      ClmList_DamagedValues(ClmList_ReadChecked(floor).marks));
+    placed(out, floor, QStringLiteral("柱リスト"), ClmListFileName(floor), ClmList_ZeroedValues(marks));
 }
 
-void CalcZeroed_BeamList(QVector<CalcZeroedValue>& out, int16_t floor, std::initializer_list<const char*> fields)
+void CalcZeroed_BeamList(QVector<CalcZeroedValue>& out, int16_t floor, const std::vector<BeamMarkRecord>& marks,
+                         std::span<const BemText> taken)
 {
-    std::vector<ListDamagedValue> values = BemList_DamagedValues(BemList_Read(floor).marks);
-    if (fields.size() == 0)
-        std::erase_if(values, [](const ListDamagedValue& v) {
-            return v.field == QString::fromUtf8(kBeamPlanWidth) || v.field == QString::fromUtf8(kBeamJointAnchorage);
-        });
-    Zeroed_ListValues(out, floor, QStringLiteral("梁リスト"), BemListFileName(floor), values, fields);
+    const auto name = [](const BeamMarkRecord& m) { return m.MarkName; };
+    placed(out, floor, QStringLiteral("梁リスト"), BemListFileName(floor),
+           taken.empty() ? List_ZeroedValues<BeamMarkRecord>(marks, beamFieldsCounted(), name)
+                         : List_ZeroedValuesTaken<BeamMarkRecord>(marks, BemList_ValueFields(), taken, name));
 }
 
-void CalcZeroed_WallList(QVector<CalcZeroedValue>& out)
+void CalcZeroed_WallList(QVector<CalcZeroedValue>& out, const std::vector<WallListRecord>& marks)
 {
-    Zeroed_ListValues(out, 0, QStringLiteral("壁リスト"), WallListFileName(), WallList_DamagedValues(WallList_Read().marks));
+    placed(out, 0, QStringLiteral("壁リスト"), WallListFileName(),
+           List_ZeroedValues<WallListRecord>(marks, WallList_ValueFields(), [](const WallListRecord& m) { return m.Key; }));
 }
 
-void CalcZeroed_DoorList(QVector<CalcZeroedValue>& out)
+void CalcZeroed_DoorList(QVector<CalcZeroedValue>& out, const std::vector<DoorMark>& marks)
 {
-    Zeroed_ListValues(out, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_DamagedValues(DoorList_Read().marks));
+    placed(out, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_ZeroedValues(marks));
 }
 
-void CalcZeroed_SlabList(QVector<CalcZeroedValue>& out, std::initializer_list<const char*> fields)
+void CalcZeroed_SlabList(QVector<CalcZeroedValue>& out, const std::vector<SlbListRec>& marks,
+                         std::span<const QString SlbListRec::* const> taken)
 {
-    Zeroed_ListValues(out, 0, QStringLiteral("床版リスト"), SlbListFileName(), SlbList_DamagedValues(SlbList_Read().marks),
-                      fields);
+    const auto name = [](const SlbListRec& m) { return m.SlbName; };
+    placed(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
+           taken.empty() ? List_ZeroedValues<SlbListRec>(marks, SlbList_ValueFields(), name)
+                         : List_ZeroedValuesTaken<SlbListRec>(marks, SlbList_ValueFields(), taken, name));
 }
 
-void CalcZeroed_StairList(QVector<CalcZeroedValue>& out)
+void CalcZeroed_StairList(QVector<CalcZeroedValue>& out, const std::vector<KdnListRec>& marks)
 {
-    Zeroed_ListValues(out, 0, QStringLiteral("階段リスト"), KdnListFileName(), KdnList_DamagedValues(KdnList_Read().marks));
+    std::vector<ListDamagedValue> values = KdnList_DamagedValues(marks);
+    std::erase_if(values, [](const ListDamagedValue& v) { return !v.counted.isEmpty(); });
+    placed(out, 0, QStringLiteral("階段リスト"), KdnListFileName(), values);
 }
 
-void CalcZeroed_FootingLists(QVector<CalcZeroedValue>& out)
+void CalcZeroed_FootingLists(QVector<CalcZeroedValue>& out, const std::vector<DksListRec>& footings,
+                             const std::vector<CftListRec>& strips)
 {
-    Zeroed_ListValues(out, 0, QStringLiteral("独立基礎リスト"), DksListFileName(),
-                      DksList_DamagedValues(DksList_Read().marks, footingName<DksListRec>));
-    Zeroed_ListValues(out, 0, QStringLiteral("布基礎リスト"), CftListFileName(),
-                      CftList_DamagedValues(CftList_Read().marks, footingName<CftListRec>));
+    placed(out, 0, QStringLiteral("独立基礎リスト"), DksListFileName(),
+           List_ZeroedValues<DksListRec>(footings, DksList_ValueFields(), footingName<DksListRec>));
+    placed(out, 0, QStringLiteral("布基礎リスト"), CftListFileName(),
+           List_ZeroedValues<CftListRec>(strips, CftList_ValueFields(), footingName<CftListRec>));
+}
+
+void CalcZeroed_SlabValue(QVector<CalcZeroedValue>& out, const SlbListRec& mark, const QString& held)
+{
+    const ListValueField<SlbListRec>* f = ListValueField_Held(SlbList_ValueFields(), mark, held);
+    if (!f || !ListValue_Zeroed(held, f->form))
+        return;
+    placed(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
+           {ListDamagedValue{mark.SlbName, QString::fromUtf8(f->name), held}});
 }
 
 QString CalcZeroedValue_Text(const CalcZeroedValue& v) { return ZeroedValue_Text(v); }

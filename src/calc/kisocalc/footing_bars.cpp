@@ -35,10 +35,13 @@ class BarRowWriter {
 public:
     BarRowWriter(KisoRows& rows, const QString& elementName) : rows_(rows), elementName_(elementName) {}
 
+    // A row of one diameter: the field's as the reading gives it, "" (a row the grouping leaves
+    // out) where it holds no bar.
     void add(const QString& label, const QString& dia, const QString& length, const SheetCount& count)
     {
         const int r = rows_.nextBar();
-        write(r, r == 1 ? KisoRow_FirstName(elementName_, label) : KisoRow_Label(label), dia, length, count);
+        write(r, r == 1 ? KisoRow_FirstName(elementName_, label) : KisoRow_Label(label), BarDia_RowText(dia), length,
+              count);
     }
     // The second bar of a mixed pair: no name.
     void addUnnamed(const QString& dia, const QString& length, const SheetCount& count)
@@ -64,14 +67,22 @@ private:
 void baseBars(BarRowWriter& w, const QString& label, const QString& given, const QString& dia, const QString& L,
               const QString& rise)
 {
-    if (!dia.contains(kPlus)) {
-        w.add(label, dia, FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(given));
+    // one diameter or a mixed pair ("13+19"); a field of neither is no bar and writes no row
+    const BarDias d = BarDias_Read(dia, BarDiaField::Pair);
+    if (d.none())
+        return;
+    if (d.count == 1) {
+        w.add(label, d.text(0), FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(given));
         return;
     }
-    // each count of a mixed pair ("10+8") as the sheet reads it as it is counted
-    w.add(label, leadText(dia), FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(leadText(given)));
-    w.addUnnamed(dia.mid(dia.indexOf(kPlus)), FootingBaseBar_Length(L, rise, true),
-                 CalcField_CountAsEntered(afterPlus(given)));
+    // each count of a mixed pair ("10+8") as the sheet reads it as it is counted, 0 bars for a
+    // count damaged as a whole ("1E+308"); the second row's diameter keeps its "+" ("+19"),
+    // which marks it as the pair's second bar
+    const bool damaged = CalcField_CountsDamaged(given);
+    const QString first = damaged ? QStringLiteral("0") : leadText(given);
+    const QString second = damaged ? QStringLiteral("0") : afterPlus(given);
+    w.add(label, d.text(0), FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(first));
+    w.addUnnamed(kPlus + d.text(1), FootingBaseBar_Length(L, rise, true), CalcField_CountAsEntered(second));
 }
 
 // Straight over the base when there is no haunch, else up the slope; both ends down the base
@@ -177,8 +188,10 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
         return;
     const QString round = edges.n == 4 ? QLatin1Char('(') + Lv + kPlus + Lh + QStringLiteral(")*2")
                                        : QStringLiteral("(周長= ") + t.P2 + QLatin1Char(')');
-    w.add(QStringLiteral("ﾊｶﾏ端筋"), end, round, SheetCount::Counted(1));
-    if (end.contains(kPlus) && end.contains(QLatin1Char('-')))
+    // the end bar's diameter, with the tie bars' count "-" diameter after "+" ("13+2-10")
+    const bool ties = end.contains(kPlus) && end.contains(QLatin1Char('-'));
+    w.add(QStringLiteral("ﾊｶﾏ端筋"), ties ? end.left(end.indexOf(kPlus)) : end, round, SheetCount::Counted(1));
+    if (ties)
         w.add(QStringLiteral("ﾊｶﾏ鉢巻筋"), vb::Right(end, 2), round, CalcField_CountAsEntered(leadText(afterPlus(end))));
 }
 

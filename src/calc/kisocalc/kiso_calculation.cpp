@@ -196,7 +196,9 @@ QString KisoCalc_Title() { return QStringLiteral("基礎計算"); }
 
 KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
 {
+    QVector<CalcZeroedValue> zeroed;
     WallListRead walls = WallList_Read();
+    CalcZeroed_WallList(zeroed, walls.marks);
     WallList_DiametersAsCounted(walls.marks);
     if (failure)
         *failure = CalcFailure_ListOf(KisoCalc_Title(), walls, floor, QStringLiteral("壁リスト"), WallListFileName(),
@@ -213,7 +215,10 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
     if (failure && !*failure)
         *failure = CalcFailure_ListOf(KisoCalc_Title(), strips, floor, QStringLiteral("布基礎リスト"),
                                       CftListFileName(), QStringLiteral("符号"), {});
-    return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks)};
+    CalcZeroed_SlabList(zeroed, slabs.marks);
+    CalcZeroed_FootingLists(zeroed, footings.marks, strips.marks);
+    return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks),
+            std::move(zeroed)};
 }
 
 KisoFloor KisoFloor_Read(int16_t floor)
@@ -325,20 +330,11 @@ Calculation KisoCalculation(CalcMarks* marks)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::FoundationCalc, KisoCalc_Title());
     c.lastFloor = std::min<int16_t>(c.lastFloor, kKisoLastFloor);
-    c.zeroed = [first = c.firstFloor](int16_t f) {
-        QVector<CalcZeroedValue> v;
-        CalcZeroed_Settings(v, f, kReadsLevels | kReadsLaps);
-        CalcZeroed_BeamList(v, f);
-        CalcZeroed_ColumnList(v, f);
-        if (f == first) {
-            CalcZeroed_WallList(v);
-            CalcZeroed_SlabList(v);
-            CalcZeroed_FootingLists(v);
-        }
-        return v;
-    };
     auto lists = std::make_shared<std::optional<KisoLists>>();
     c.floor = [lists, marks](int16_t f, const CalcProgress& progress) {
+        // the lists of the job are read once a run, by its first floor, which names what of them
+        // it counts as 0
+        QVector<CalcZeroedValue> zeroed;
         if (!*lists) {
             std::optional<CalcFailure> failed;
             *lists = KisoLists_Read(&failed, f);
@@ -348,11 +344,17 @@ Calculation KisoCalculation(CalcMarks* marks)
                 r.failure = std::move(failed);
                 return r;
             }
+            zeroed = (*lists)->zeroed;
         }
         const KisoFloor floor = KisoFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks(), &progress);
+        CalcFloorResult r = KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks(), &progress);
+        CalcZeroed_Settings(r.zeroed, f, kReadsLevels | kReadsLaps);
+        CalcZeroed_BeamList(r.zeroed, f, floor.beamList.marks);
+        CalcZeroed_ColumnList(r.zeroed, f, floor.columnList);
+        r.zeroed += zeroed;
+        return r;
     };
     return c;
 }

@@ -122,7 +122,7 @@ void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
     const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
     StripFootingEnds& e = r.ends;
     const SheetCount pitch = qrt95::CalcField_SpacingAsEntered(mark.item(CFTtanKan));
-    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+'))
+    e.pitch = BarDias_Read(mark.item(CFTtankei), BarDiaField::Pair).count == 2
                   ? SheetCount::Counted(2 * Field_Value(pitch.text()), &tenCharacters)
                   : pitch;
     const PlanEnds c = centres(s);
@@ -211,7 +211,9 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     auto val = [&](CftItem n) { return Field_Value(mark.item(n)); };
     auto count = [&](CftItem n) { return CalcField_CountAsEntered(mark.item(n)); };
 
-    auto addRow = [&](const QString& name, const QString& dia, const QString& length, const SheetCount& count) {
+    // a row of one diameter as the reading gives it; "" (a row the grouping leaves out) for no bar
+    auto addRow = [&](const QString& name, const QString& stored, const QString& length, const SheetCount& count) {
+        const QString dia = BarDia_RowText(stored);
         const int16_t k = rows.nextBar();
         rows.at(k, kKisoBarName) = name;
         rows.at(k, kKisoDiameter) = dia;
@@ -249,13 +251,10 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
         }
         addRow(shortName, dia, m.B, count);
     };
-    const QString& mainDia = item(CFTtankei);
-    if (mainDia.contains(QLatin1Char('+'))) {
-        shortRow(vb::Left(vb::NumText(Field_Value(mainDia)), 10), true);
-        shortRow(vb::Mid(mainDia, vb::InStr(mainDia, QStringLiteral("+")) + 1, 10), false);
-    } else {
-        shortRow(mainDia, true);
-    }
+    // one diameter or a mixed pair ("13+19"); a field of neither is no bar and writes no row
+    const BarDias mainDia = BarDias_Read(item(CFTtankei), BarDiaField::Pair);
+    for (int k = 0; k < mainDia.count; ++k)
+        shortRow(mainDia.text(k), k == 0);
 
     longitudinal(QStringLiteral("ﾍﾞｰｽ長辺端筋"), CFTEdgKei, P, SheetCount::Counted(2), false);
     if (val(CFTtyoKei) > 0 && CalcField_Count(item(CFTtyoHon)) > 0)

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+#include <array>
+
 using namespace qrt95;
 
 namespace calc {
@@ -227,17 +229,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
 Calculation SlabCalculation(CalcMarks* painter)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::SlabCalc, SlabCalc_Title());
-    c.zeroed = [first = c.firstFloor](int16_t f) {
-        QVector<CalcZeroedValue> v;
-        CalcZeroed_Settings(v, f, kReadsLevels | kReadsLaps);
-        if (f == first)
-            CalcZeroed_SlabList(v);
-        // the joints on ground beams take the beams' top, width and joint bars (Slab_EdgeRows)
-        CalcZeroed_BeamList(v, f, {"地中梁天端位置", "平面の梁幅", "補強受筋径", "補強受筋本数", "補強ｽﾀﾗｯﾌﾟ径",
-                                   "補強ｽﾀﾗｯﾌﾟ間隔", "補強ｽﾀﾗｯﾌﾟ定着"});
-        return v;
-    };
-    c.floor = [painter](int16_t f, const CalcProgress& progress) {
+    c.floor = [painter, first = c.firstFloor](int16_t f, const CalcProgress& progress) {
         const SlbListRead list = SlbList_Read();
         if (std::optional<CalcFailure> damaged = CalcFailure_ListOf(SlabCalc_Title(), list, f, QStringLiteral("床版リスト"),
                                                                      SlbListFileName(), QStringLiteral("符号"), {})) {
@@ -248,7 +240,17 @@ Calculation SlabCalculation(CalcMarks* painter)
         const SlabFloor floor = SlabFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks(), &progress);
+        CalcFloorResult r = SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks(), &progress);
+        CalcZeroed_Settings(r.zeroed, f, kReadsLevels | kReadsLaps);
+        // the job's one slab list, named by the run's first floor
+        if (f == first)
+            CalcZeroed_SlabList(r.zeroed, list.marks);
+        // the joints on ground beams take the beams' top, width and joint bars (Slab_EdgeRows)
+        static constexpr std::array<BemText, 7> joints{
+            &BeamMarkRecord::GLCL,      &BeamMarkRecord::PlanWidth, &BeamMarkRecord::RkSkKei,   &BeamMarkRecord::RkSkHon,
+            &BeamMarkRecord::RkStrpKei, &BeamMarkRecord::RkStrpKan, &BeamMarkRecord::RkStrpAnkL};
+        CalcZeroed_BeamList(r.zeroed, f, floor.beamList.marks, joints);
+        return r;
     };
     return c;
 }

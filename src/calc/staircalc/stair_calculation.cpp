@@ -123,14 +123,7 @@ CalcFloorResult StairFloor_Calc(const StairFloor& floor, const std::vector<KdnLi
 Calculation StairCalculation(StairCalcPainter* painter)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::StairCalc, StairCalc_Title());
-    c.zeroed = [first = c.firstFloor](int16_t f) {
-        QVector<CalcZeroedValue> v;
-        CalcZeroed_Settings(v, f, kReadsLaps);
-        if (f == first)
-            CalcZeroed_StairList(v);
-        return v;
-    };
-    c.floor = [painter](int16_t f, const CalcProgress& progress) {
+    c.floor = [painter, first = c.firstFloor](int16_t f, const CalcProgress& progress) {
         const StairFloor floor = StairFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
@@ -144,7 +137,12 @@ Calculation StairCalculation(StairCalcPainter* painter)
             r.failure = std::move(damaged);
             return r;
         }
-        return StairFloor_Calc(floor, list.marks, jobSettings(), painter);
+        CalcFloorResult r = StairFloor_Calc(floor, list.marks, jobSettings(), painter);
+        CalcZeroed_Settings(r.zeroed, f, kReadsLaps);
+        // the job's one stair list, named by the run's first floor
+        if (f == first)
+            CalcZeroed_StairList(r.zeroed, list.marks);
+        return r;
     };
     return c;
 }

@@ -73,16 +73,18 @@ void addBarPair(StairRowList& list, const QString& title, const QString& dia, co
 {
     // a spacing too large to hold is written as the 0 it counts as
     const qrt95::SheetCount spacing = qrt95::CalcField_SpacingAsEntered(entered);
-    if (!dia.contains(QLatin1Char('+'))) {
-        addBar(list, title, dia, length(dia), W + QLatin1Char('@') + spacing + QStringLiteral("+1"));
+    // a field of neither is no bar: its row is left out by the grouping, as every bar row
+    // without a diameter
+    const qrt95::BarDias dias = qrt95::BarDias_Read(dia, qrt95::BarDiaField::Pair);
+    if (dias.count < 2) {
+        const QString one = dias.none() ? QString() : dias.text(0);
+        addBar(list, title, one, length(one), W + QLatin1Char('@') + spacing + QStringLiteral("+1"));
         return;
     }
     const qrt95::SheetCount doubled = qrt95::SheetCount::Counted(2 * Field_Value(spacing.text()), &digits);
     const qrt95::SheetCount count = W + QLatin1Char('@') + doubled + QStringLiteral("+1");
-    const QString first = digits(Field_Value(dia));
-    const QString second = dia.mid(dia.indexOf(QLatin1Char('+')) + 1).left(10);
-    addBar(list, title, first, length(first), count);
-    addBar(list, title, second, length(second), count);
+    for (int k = 0; k < 2; ++k)
+        addBar(list, title, dias.text(k), length(dias.text(k)), count);
 }
 
 } // namespace
@@ -158,10 +160,10 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
 
     const QString stepBar = walls == 0 ? d.W : walls == 1 ? L1d + QLatin1Char('+') + d.W : bothEnds;
     // the count per step as the sheet reads it as this calculation counts it
-    addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), k.KdnDanKei, stepBar,
+    addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), qrt95::BarDia_RowText(k.KdnDanKei), stepBar,
            CalcField_CountAsEntered(k.KdnDanHon) + QLatin1Char('*') + steps);
     const QString underBar = walls == 0 ? d.W : walls == 1 ? L2d + QLatin1Char('+') + d.W : bothEnds;
-    addBar(list, QStringLiteral("短辺段下筋"), k.KdnDanDneKei, underBar, steps);
+    addBar(list, QStringLiteral("短辺段下筋"), qrt95::BarDia_RowText(k.KdnDanDneKei), underBar, steps);
     const QString zigzag =
         L2d + QStringLiteral("+(") + d.R + QLatin1Char('+') + d.T + QStringLiteral(")*") + n + QLatin1Char('+') + L2d;
     addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,

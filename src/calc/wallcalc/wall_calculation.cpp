@@ -136,22 +136,6 @@ CalcFloorResult WallFloor_Calc(const WallFloor& floor, const WallLists& lists, c
 Calculation WallCalculation(CalcMarks* marks)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::WallCalc, WallCalc_Title());
-    c.zeroed = [first = c.firstFloor](int16_t f) {
-        QVector<CalcZeroedValue> v;
-        CalcZeroed_Settings(v, f, kReadsStoreyHeight | kReadsLevels | kReadsLaps);
-        if (f == first) {
-            CalcZeroed_WallList(v);
-            CalcZeroed_DoorList(v);
-        }
-        // the wall heights take the ground beams' top, and below the top floor the beams' depths
-        // above and the slabs' thickness (WallLists_Read)
-        CalcZeroed_BeamList(v, f, {"地中梁天端位置"});
-        if (f <= jobSettings().KaiSu) {
-            CalcZeroed_BeamList(v, int16_t(f + 1), {"中梁高"});
-            CalcZeroed_SlabList(v, {"ｽﾗﾌﾞ厚さ"});
-        }
-        return v;
-    };
     c.floor = [marks](int16_t f, const CalcProgress& progress) {
         const JobSettings& s = jobSettings();
         const WallFloor floor = WallFloor_Read(f, s.KaiSu);
@@ -163,7 +147,10 @@ Calculation WallCalculation(CalcMarks* marks)
         }
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return WallFloor_Calc(floor, lists.lists, s, marks ? *marks : noCalcMarks(), &progress);
+        CalcFloorResult r = WallFloor_Calc(floor, lists.lists, s, marks ? *marks : noCalcMarks(), &progress);
+        CalcZeroed_Settings(r.zeroed, f, kReadsStoreyHeight | kReadsLevels | kReadsLaps);
+        r.zeroed += lists.zeroed;
+        return r;
     };
     return c;
 }

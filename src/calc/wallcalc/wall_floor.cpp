@@ -1,6 +1,10 @@
 #include "calc/wallcalc/wall_floor.h"
+
+#include "calc/family/calc_zeroed.h"
 #include "calc/family/calc_list_damage.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
+
+#include <array>
 
 using namespace qrt95;
 
@@ -69,6 +73,7 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     stop(walls, wallList, QStringLiteral("壁リスト"), WallListFileName(), QStringLiteral("符号"),
          CalcList_NameAt(wallList.marks, &WallListRecord::Key));
     l.walls = wallList.marks;
+    CalcZeroed_WallList(r.zeroed, l.walls);
     WallList_DiametersAsCounted(l.walls);
 
     const DoorListRead doorList = DoorList_Read();
@@ -77,6 +82,7 @@ WallListsRead WallLists_Read(const WallFloor& floor)
              return place >= 1 && size_t(place) <= doorList.marks.size() ? doorList.marks[size_t(place - 1)].markKey()
                                                                           : QString();
          });
+    CalcZeroed_DoorList(r.zeroed, doorList.marks);
     for (const DoorMark& m : doorList.marks) {
         WallDoorMark& d = l.doors.emplace_back();
         d.mark = m;
@@ -87,14 +93,20 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     const BemListRead beams = BemList_Read(floor.floor);
     stop(walls, beams, QStringLiteral("梁リスト"), BemListFileName(floor.floor), QStringLiteral("符号"), {});
     l.beams = beams.marks;
+    static constexpr std::array<BemText, 1> groundTop{&BeamMarkRecord::GLCL};
+    CalcZeroed_BeamList(r.zeroed, int16_t(floor.floor), l.beams, groundTop);
     if (floor.hasAbove) {
         const int above = floor.floor + 1;
         const BemListRead up = BemList_Read(above);
         stop(walls, up, QStringLiteral("梁リスト"), BemListFileName(above), QStringLiteral("符号"), {});
         l.beamsAbove = up.marks;
+        static constexpr std::array<BemText, 1> depth{&BeamMarkRecord::Mheigt};
+        CalcZeroed_BeamList(r.zeroed, int16_t(above), l.beamsAbove, depth);
         const SlbListRead slabs = SlbList_Read();
         stop(walls, slabs, QStringLiteral("床版リスト"), SlbListFileName(), QStringLiteral("符号"), {});
         l.slabs = slabs.marks;
+        static constexpr std::array<QString SlbListRec::*, 1> thickness{&SlbListRec::SlbAtu};
+        CalcZeroed_SlabList(r.zeroed, l.slabs, thickness);
     }
     return r;
 }

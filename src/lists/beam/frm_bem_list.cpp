@@ -90,7 +90,8 @@ CardListForm::Gathered FrmBEMlist::List_Gather()
     Marks = std::move(open.marks);
     Kept = std::move(open.kept);
     const QString notice = qrt95::ListNotes_Join(
-        {open.notice, qrt95::ListDamagedValues_Note(QStringLiteral("梁リスト"), qrt95::BemList_DamagedValues(Marks))});
+        {open.notice, qrt95::ListDamagedValues_Note(QStringLiteral("梁リスト"), qrt95::BemList_DamagedValues(Marks)),
+         qrt95::BemList_RefusedNote(Marks)});
     return {int(Marks.size()), 75, notice, QString(), QString()};
 }
 

@@ -13,10 +13,17 @@ namespace lists {
 // swapped in. Equal keys are never swapped with each other directly.
 template <class T, class Key> void ListMarks_ExchangeSort(std::vector<T>& items, Key key)
 {
+    // each item's key once (it may be read from a text), swapped with its item
+    std::vector<decltype(key(items.front()))> keys;
+    keys.reserve(items.size());
+    for (const T& t : items)
+        keys.push_back(key(t));
     for (size_t l = 0; l + 1 < items.size(); ++l)
         for (size_t j = l + 1; j < items.size(); ++j)
-            if (key(items[j]) < key(items[l]))
+            if (keys[j] < keys[l]) {
                 std::swap(items[j], items[l]);
+                std::swap(keys[j], keys[l]);
+            }
 }
 
 // Merges sorted occurrences into marks: an occurrence that is the same as a mark (same(mark,

@@ -307,17 +307,19 @@ QString KdnCaption_Layer(const KdnListRec& r, int part)
 QString KdnCaption_CardBar(const KdnListRec& r, int bar)
 {
     auto or_ = [](const QString& v, const char* ph) { return KdnVal(v) == 0 ? QString::fromLatin1(ph) : v; };
+    // a diameter as the calculation reads it (one, or a mixed pair where the field takes one)
+    auto dia = [](const QString& v, bool pair) { return qrt95::KdnDia_Bar(v, pair) ? v : QStringLiteral("??"); };
     switch (bar) {
-    case 0: return or_(r.KdnDanHon, "?") + QStringLiteral("-D") + or_(r.KdnDanKei, "??");
-    case 1: return QStringLiteral("D") + or_(r.KdnInaZumaKei, "??") + QStringLiteral("@") + or_(r.KdnInaZumaKan, "???");
-    case 2: return QStringLiteral("D") + or_(r.KdnDanDneKei, "??");
+    case 0: return or_(r.KdnDanHon, "?") + QStringLiteral("-D") + dia(r.KdnDanKei, false);
+    case 1: return QStringLiteral("D") + dia(r.KdnInaZumaKei, true) + QStringLiteral("@") + or_(r.KdnInaZumaKan, "???");
+    case 2: return QStringLiteral("D") + dia(r.KdnDanDneKei, false);
     case 3:
         if (r.KdnSyaTyoUpKei == QLatin1String("0"))
             return QStringLiteral("上筋なし");
         return QStringLiteral("D") + (r.KdnSyaTyoUpKei.isEmpty() ? QStringLiteral("??") : r.KdnSyaTyoUpKei) +
                QStringLiteral("@") + (r.KdnSyaTyoUpKan.isEmpty() ? QStringLiteral("???") : r.KdnSyaTyoUpKan);
     default:
-        return QStringLiteral("D") + or_(r.KdnSyaTyoDnKei, "??") + QStringLiteral("@") + or_(r.KdnSyaTyoDnKan, "???");
+        return QStringLiteral("D") + dia(r.KdnSyaTyoDnKei, true) + QStringLiteral("@") + or_(r.KdnSyaTyoDnKan, "???");
     }
 }
 
@@ -357,15 +359,19 @@ KdnFigure KdnSheet_Draw(const KdnListRec& r, const KdnFigEnv& env)
         };
         auto wOf = [&](const QString& c) { return env.textSize(c, env.fitOf(6)).width(); };
         // step bars: diameter with its right edge at the leader's end, the count left of it
-        const QString kei = cap(r.KdnDanKei, "D", "", "段筋径"), hon = cap(r.KdnDanHon, "", "-", "段筋本数");
+        // a diameter as the calculation reads it (one, or a mixed pair where the field takes one)
+        auto diaCap = [](const QString& v, bool pair, const char* ph) {
+            return qrt95::KdnDia_Bar(v, pair) ? QStringLiteral("D") + v : QString::fromUtf8(ph);
+        };
+        const QString kei = diaCap(r.KdnDanKei, false, "段筋径"), hon = cap(r.KdnDanHon, "", "-", "段筋本数");
         const double right = a.x3.x + (a.N == 2 ? 50 : 0) - 2 * L;
-        lbl("LblDanKei", kei, right - wOf(kei) / 2, a.x3.y + L, KdnVal(r.KdnDanKei) == 0);
+        lbl("LblDanKei", kei, right - wOf(kei) / 2, a.x3.y + L, !qrt95::KdnDia_Bar(r.KdnDanKei, false));
         lbl("LblDanHon", hon, right - wOf(kei) - wOf(hon) / 2, a.x3.y + L, KdnVal(r.KdnDanHon) == 0);
-        const QString zk = cap(r.KdnInaZumaKan, "@", "", "稲妻間隔"), zd = cap(r.KdnInaZumaKei, "D", "", "稲妻径");
+        const QString zk = cap(r.KdnInaZumaKan, "@", "", "稲妻間隔"), zd = diaCap(r.KdnInaZumaKei, true, "稲妻径");
         lbl("LblInaZumaKan", zk, a.z.x - L - wOf(zk) / 2, a.z.y + L, KdnVal(r.KdnInaZumaKan) == 0);
-        lbl("LblInaZumaKei", zd, a.z.x - L - wOf(zk) - wOf(zd) / 2, a.z.y + L, KdnVal(r.KdnInaZumaKei) == 0);
-        const QString dd = cap(r.KdnDanDneKei, "D", "", "段下筋径");
-        lbl("LblDanDneKei", dd, a.b3.x + 2 * L + wOf(dd) / 2, a.b3.y - L, KdnVal(r.KdnDanDneKei) == 0);
+        lbl("LblInaZumaKei", zd, a.z.x - L - wOf(zk) - wOf(zd) / 2, a.z.y + L, !qrt95::KdnDia_Bar(r.KdnInaZumaKei, true));
+        const QString dd = diaCap(r.KdnDanDneKei, false, "段下筋径");
+        lbl("LblDanDneKei", dd, a.b3.x + 2 * L + wOf(dd) / 2, a.b3.y - L, !qrt95::KdnDia_Bar(r.KdnDanDneKei, false));
         if (r.KdnSyaTyoUpKei == QLatin1String("0")) {
             const QString none = QStringLiteral("上筋なし");
             lbl("LblSyaTyoUpKei", none, a.u.x - L - wOf(none) / 2, a.u.y + L, false);
@@ -377,8 +383,8 @@ KdnFigure KdnSheet_Draw(const KdnListRec& r, const KdnFigEnv& env)
             lbl("LblSyaTyoUpKan", uk, a.u.x - L - wOf(uk) / 2, a.u.y + L, !(KdnVal(r.KdnSyaTyoUpKan) > 0));
             lbl("LblSyaTyoUpKei", ud, a.u.x - L - wOf(uk) - wOf(ud) / 2, a.u.y + L, r.KdnSyaTyoUpKei.isEmpty());
         }
-        const QString bd = cap(r.KdnSyaTyoDnKei, "D", "", "斜長下筋径"), bk = cap(r.KdnSyaTyoDnKan, "@", "", "間隔");
-        lbl("LblSyaTyoDnKei", bd, a.d.x + 2 * L + wOf(bd) / 2, a.d.y - L, KdnVal(r.KdnSyaTyoDnKei) == 0);
+        const QString bd = diaCap(r.KdnSyaTyoDnKei, true, "斜長下筋径"), bk = cap(r.KdnSyaTyoDnKan, "@", "", "間隔");
+        lbl("LblSyaTyoDnKei", bd, a.d.x + 2 * L + wOf(bd) / 2, a.d.y - L, !qrt95::KdnDia_Bar(r.KdnSyaTyoDnKei, true));
         lbl("LblSyaTyoDnKan", bk, a.d.x + 2 * L + wOf(bd) + wOf(bk) / 2, a.d.y - L, KdnVal(r.KdnSyaTyoDnKan) == 0);
     }
     if (r.KdnSyaAT.isEmpty())

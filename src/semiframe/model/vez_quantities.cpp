@@ -378,10 +378,16 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
     // thickness of the slab above it
     if (std::any_of(kinds.cbegin(), kinds.cend(), [](const VezKindParts& k) { return !k.hasHeight(); })) {
         Zeroed_StoreyHeight(out.zeroed, int16_t(f.floor), f.kaiHeight);
+        static constexpr std::array<BemText, 1> depth{&BeamMarkRecord::Mheigt};
+        static constexpr std::array<QString SlbListRec::*, 1> thickness{&SlbListRec::SlbAtu};
         Zeroed_ListValues(out.zeroed, int16_t(f.floor + 1), QStringLiteral("梁リスト"), BemListFileName(f.floor + 1),
-                          BemList_DamagedValues(f.upperBeamList), {"中梁高"});
-        Zeroed_ListValues(out.zeroed, 0, QStringLiteral("床版リスト"), SlbListFileName(), SlbList_DamagedValues(f.slabList),
-                          {"ｽﾗﾌﾞ厚さ"});
+                          List_ZeroedValuesTaken<BeamMarkRecord>(f.upperBeamList, BemList_ValueFields(),
+                                                                 std::span<const BemText>(depth),
+                                                                 [](const BeamMarkRecord& m) { return m.MarkName; }));
+        Zeroed_ListValues(out.zeroed, 0, QStringLiteral("床版リスト"), SlbListFileName(),
+                          List_ZeroedValuesTaken<SlbListRec>(f.slabList, SlbList_ValueFields(),
+                                                             std::span<QString SlbListRec::* const>(thickness),
+                                                             [](const SlbListRec& m) { return m.SlbName; }));
     }
     return out;
 }

@@ -159,6 +159,39 @@ TEST(BeamConcreteFormwork, VoidSlabStepBeamTakesTheSlabsDepthInsideAndItsOwnOuts
     EXPECT_EQ(outside.groups.typeCount(), 0);
 }
 
+// A slab thickness the calculation counts as 0 is named by the floor that took it: where a
+// void-slab step beam reads it, and only there (a plain beam reads no slab list).
+TEST(BeamConcreteFormwork, ASlabThicknessCountedAsZeroIsNamedWhereAStepBeamTakesIt)
+{
+    settings("0");
+    for (const char* name : {"VG1", "G1"}) {
+        SCOPED_TRACE(name);
+        BeamCalcInput in = floor({spanBeam(name)}, {mark(QString::fromUtf8(name))});
+        qrt95::SlabRec slab;
+        slab.SlabName = QStringLiteral("S1*2");
+        for (const LineArc& e : box(-1000, -1000, 7000, 1000))
+            slab.SlabEdges.push_back({QString(), 0, 0, e});
+        in.slabs = {slab};
+        qrt95::SlbListRec s1, s2;
+        s1.SlbName = QStringLiteral("S1T");
+        s1.SlbAtu = QStringLiteral("2.5e2");
+        s2.SlbName = QStringLiteral("S2");
+        s2.SlbAtu = QStringLiteral("1e3");   // a mark no beam takes
+        in.slabMarks = {s1, s2};
+        BeamCalcInput_Prepare(in);
+        const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+        if (QString::fromUtf8(name) == QStringLiteral("G1")) {
+            EXPECT_TRUE(r.zeroed.isEmpty());
+            continue;
+        }
+        // counted as 0, the beam's own depth stands
+        ASSERT_FALSE(r.failure) << r.failure->text.toStdString();
+        EXPECT_EQ(firstType(r)[0].col(2), QStringLiteral("0.30*0.60*5.40"));
+        EXPECT_EQ(r.zeroed, (QVector<CalcZeroedValue>{{0, QStringLiteral("床版リスト(SLBlist.d8e)の符号<S1T>"),
+                                                       QStringLiteral("ｽﾗﾌﾞ厚さ"), QStringLiteral("2.5e2")}}));
+    }
+}
+
 namespace {
 
 qrt95::BeamMarkRecord haunchMark(const char* ls, const char* le, const char* ds, const char* de)

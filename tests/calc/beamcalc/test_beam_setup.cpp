@@ -68,15 +68,17 @@ TEST(BeamSetup, ARefusedValueIsFoundForEachMarkOfIt)
         qrt95::BeamMarkRecord second;
         const char* refused;   // "" none
     } cases[] = {
-        {"the same values", marked("G2", "22+19", "2+1", "200"), ""},
-        {"a single count to a mixed diameter", marked("G2", "22+19", "3", "200"), "主筋径 22+19"},
-        {"a spacing too wide", marked("G2", "22+19", "2+1", "400"), "ｽﾀﾗｯﾌﾟ間隔 400"},
+        {"the same values", marked("G2", "22D19", "2+1", "200"), ""},
+        {"a single count to a mixed diameter", marked("G2", "22D19", "3", "200"), "主筋径 22D19"},
+        {"a spacing too wide", marked("G2", "22D19", "2+1", "400"), "ｽﾀﾗｯﾌﾟ間隔 400"},
+        // a main-bar diameter is joined by "D" as stored: "22+19" is no bar, counted as 0
+        {"a diameter joined by a plus", marked("G2", "22+19", "3", "200"), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         settings("1");
         const BeamCalcInput in = floor({spanBeam("G1"), beam(QStringLiteral("G2"), 300, 5700, 3000)},
-                                       {marked("G1", "22+19", "2+1", "200"), c.second});
+                                       {marked("G1", "22D19", "2+1", "200"), c.second});
         const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
         if (*c.refused == 0) {
             EXPECT_FALSE(r.failure) << r.failure->text.toStdString();

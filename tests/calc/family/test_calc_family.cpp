@@ -510,12 +510,14 @@ TEST_F(CalcFamily, ADamagedListsMessageNamesTheFloorTheListTheMarkAndTheField)
 // message names each with its floor, place and field.
 TEST_F(CalcFamily, ValuesCountedAsZeroAreNamedOnceWhereTheRunEnds)
 {
+    // each floor's reading names what it counted as 0 with the floor's result
     const auto zeroedBy = [](Calculation c) {
-        c.zeroed = [](int16_t f) {
-            QVector<CalcZeroedValue> v{{0, QStringLiteral("初期設定(VuvSyoki.d8e)"), QStringLiteral("L1"), QStringLiteral("4e1")}};
+        c.floor = [floor = c.floor](int16_t f, const CalcProgress& progress) {
+            CalcFloorResult r = floor(f, progress);
+            r.zeroed = {{0, QStringLiteral("初期設定(VuvSyoki.d8e)"), QStringLiteral("L1"), QStringLiteral("4e1")}};
             if (f == 2)
-                v.append({2, QStringLiteral("柱リスト(CLMlist02.d8e)の符号<C1>"), QStringLiteral("主筋径"), QStringLiteral("1e999")});
-            return v;
+                r.zeroed.append({2, QStringLiteral("柱リスト(CLMlist02.d8e)の符号<C1>"), QStringLiteral("主筋径"), QStringLiteral("1e999")});
+            return r;
         };
         return c;
     };

@@ -120,7 +120,8 @@ TEST(FootingBars, MixedBaseBarsDiagonalsSpacedHaunchBarsEndAndTieBars)
                 {pad(22, "ﾍﾞｰｽ斜筋"), "16", "√(3.00*3.00+2.00*2.00)+12d*2", " 0", "4", 3.6055 + 0.384, 4},
                 {pad(19, "縦方向ﾊｶﾏ筋"), "13", "2.09+0.50*2+15d*2", " 0", "3.0@200+1", 3.48, 16},
                 {pad(19, "横方向ﾊｶﾏ筋"), "13", "3.06+0.50*2+15d*2", " 0", "2.0@200+1", 4.45, 11},
-                {pad(23, "ﾊｶﾏ端筋"), "13+2-10", "(2.00+3.00)*2", " 1", "1", 10, 1},
+                // the end bar's diameter; its ties have their own row
+                {pad(23, "ﾊｶﾏ端筋"), "13", "(2.00+3.00)*2", " 1", "1", 10, 1},
                 {pad(21, "ﾊｶﾏ鉢巻筋"), "10", "(2.00+3.00)*2", " 1", "2", 10, 2}});
 }
 
@@ -157,8 +158,9 @@ TEST(FootingBars, HaunchEntryFormsAndWhatEndsTheRows)
         std::vector<QString> counts;
     } cases[] = {
         {"spacing form", "13", "200", "", "0", {"13", "13"}, {"3.0@200+1", "2.0@200+1"}},
-        {"a spacing of 100 is a count", "13", "100", "", "0", {"13", "00"}, {"13", "100"}},
-        {"38 is no single diameter", "38", "200", "", "0", {"38", "00"}, {"38", "200"}},
+        // a row's diameter is one the reading gave: "" for the no bar "00" of "100" and "200"
+        {"a spacing of 100 is a count", "13", "100", "", "0", {"13", ""}, {"13", "100"}},
+        {"38 is no single diameter", "38", "200", "", "0", {"38", ""}, {"38", "200"}},
         {"empty across entry", "9-10", "", "", "0", {"10", ""}, {"9", "0"}},
         {"no haunch bars: no end bars", "", "200", "13+2-10", "0", {}, {}},
         {"haunch bars 0", "0", "200", "13+2-10", "0", {}, {}},
@@ -194,7 +196,7 @@ TEST(FootingBars, DiagonalHooksAboveThirteenAndOutlinesOfOtherThanFourEdges)
                 {pad(22, "ﾍﾞｰｽ斜筋"), "13", "√(3.00*3.00+2.00*2.00)", " 0", "4", 3.6055, 4},
                 {pad(19, "縦方向ﾊｶﾏ筋"), "13", "", " 0", "3.0@200+1", 0, 16},
                 {pad(19, "横方向ﾊｶﾏ筋"), "13", "", " 0", "2.0@200+1", 0, 11},
-                {pad(23, "ﾊｶﾏ端筋"), "13+2-10", "(周長= 10.00)", " 1", "1", 10, 1},
+                {pad(23, "ﾊｶﾏ端筋"), "13", "(周長= 10.00)", " 1", "1", 10, 1},
                 {pad(21, "ﾊｶﾏ鉢巻筋"), "10", "(周長= 10.00)", " 1", "2", 10, 2}});
 }
 
@@ -211,6 +213,8 @@ TEST(FootingBars, EveryCountCellReadsOnTheSheetAsCounted)
     } cases[] = {
         {{"4*5000", "13", "12", "16"}, "ﾍﾞｰｽ縦筋", "4", 4},
         {{"4+99999", "13", "12", "16"}, "ﾍﾞｰｽ縦筋", "4", 4},
+        // a mixed count damaged as a whole: no part of it is split off as a count
+        {{"1E+308", "13+19", "12", "16"}, "ﾍﾞｰｽ縦筋", "0", 0},
         {{"10", "13", "12", "16", "3*5000", "16"}, "ﾍﾞｰｽ斜筋", "3", 3},
         {{"10", "13", "12", "16", "0", "16", "13", "200*5000"}, "縦方向ﾊｶﾏ筋", "3.0@200+1", 16},
         {{"10", "13", "12", "16", "0", "16", "13", "２００"}, "横方向ﾊｶﾏ筋", "2.0@200+1", 11},
@@ -234,4 +238,13 @@ TEST(FootingBars, EveryCountCellReadsOnTheSheetAsCounted)
             }
         EXPECT_TRUE(found);
     }
+    // ... nor is its second part, the pair's second row
+    const qrt95::KisoRec f = footing("F1", kFooting);
+    const qrt95::DksListRec m = barMark({"1E+308", "13+19", "12", "16"});
+    const FootingSection s{f, m, kElementName, 0.36f};
+    KisoRows rows;
+    FootingBar_Rows(s, FootingConcForm_Rows(s, rows), rows);
+    ASSERT_GE(rows.barCount, 2);
+    EXPECT_EQ(rows.at(2, kKisoDiameter), "+19");
+    EXPECT_EQ(rows.at(2, kKisoCount), "0");
 }

@@ -4,6 +4,7 @@
 #include "lists/beam/bem_list_sections.h"
 #include "lists/beam/bem_page.h"
 #include "lists/beam/frm_bem_list.h"
+#include "shared/model/beamlist/bem_entry.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
@@ -922,6 +923,33 @@ TEST_F(BemListKeysTest, AClickedKeyOnTheXScreen)
     if (!testsupport::xInput())
         GTEST_SKIP() << "needs an X screen and xdotool";
     keyClickedThenTyped({true});
+}
+
+// A value the beam calculation refuses (a mixed main-bar diameter with a single count, which
+// stops it at the beam) is named when the floor opens, as the calculation names it; a mixed
+// diameter with a mixed count is not.
+TEST_F(BemListWindowTest, AValueTheBeamCalculationRefusesIsNamedWhenTheFloorOpens)
+{
+    qrt95::BeamMarkRecord g1;
+    g1.MarkName = QStringLiteral("G1");
+    g1.PlanWidth = QStringLiteral("300");
+    g1.DanmenType = QStringLiteral("全断");
+    g1.UpMkei = QStringLiteral("22D19");
+    g1.UpMhon = QStringLiteral("4");
+    qrt95::BeamMarkRecord g2 = g1;
+    g2.MarkName = QStringLiteral("G2");
+    g2.UpMhon = QStringLiteral("2+2");
+    std::vector<qrt95::BeamMarkRecord> marks{g1, g2};
+    ASSERT_EQ(qrt95::BemList_WriteFile(jobFile("BEMlist01.d8e"), marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).status, qrt95::ListFileWriteStatus::Written);
+    EXPECT_EQ(qrt95::BemMark_RefusedField(g1), QStringLiteral("主筋径 22D19"));
+    EXPECT_EQ(qrt95::BemMark_RefusedField(g2), QString());
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("梁リストに梁計算が読めない値があります。梁計算はこの符号の梁で止まります。\r<G1> 主筋径 22D19"))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains("<G2>")) << told.toStdString();
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
 }
 
 // Values no entry could have written (an exponent, a hexadecimal form, twenty digits) are named

@@ -158,6 +158,14 @@ TEST(KdnFigures, CardBarCaptions)
     EXPECT_EQ(KdnCaption_CardBar(r, 0), "2-D13");
     EXPECT_EQ(KdnCaption_CardBar(r, 1), "D13@200");
     EXPECT_EQ(KdnCaption_CardBar(r, 3), "上筋なし");
+    // a diameter as the calculation reads it: a pair where its field takes one, a damaged half,
+    // a count's form show as no diameter; the zigzag bars take a mixed pair
+    r.KdnDanKei = "13+19", r.KdnInaZumaKei = "10+13", r.KdnDanDneKei = "4*5000", r.KdnSyaTyoDnKei = "13+1e999";
+    r.KdnSyaTyoDnKan = "200";
+    EXPECT_EQ(KdnCaption_CardBar(r, 0), "2-D??");
+    EXPECT_EQ(KdnCaption_CardBar(r, 1), "D10+13@200");
+    EXPECT_EQ(KdnCaption_CardBar(r, 2), "D??");
+    EXPECT_EQ(KdnCaption_CardBar(r, 4), "D??@200");
 }
 
 // Entered values far beyond a drawing's size still draw: the page and the sheet of a stair with

@@ -2,7 +2,12 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/beamlist/bem_sections.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
+
+#include <QStringList>
+#include <array>
 
 #include <cmath>
 
@@ -216,6 +221,58 @@ bool Positions_FillEmpty(BeamMarkRecord& m, BemBarFamily family, const QString& 
                 filled = true;
             }
     return filled;
+}
+
+QString BemMark_RefusedField(const BeamMarkRecord& m, BemRefusals& refuses)
+{
+    for (const BemPosField& f : {kBemTopCount, kBemBottomCount})
+        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
+            const QString& v = m.*f.at(p);
+            // a count in a form no entry writes is no count: 0 bars, as the list window says
+            if (!v.isEmpty() && v != QStringLiteral("0") && !ListValue_Damaged(v, ListValueForm::Counts) &&
+                refuses.count(v))
+                return QStringLiteral("主筋本数 ") + v;
+        }
+    const std::array<std::pair<BemPosField, BemPosField>, 2> dias{
+        {{kBemTopDia, kBemTopCount}, {kBemBottomDia, kBemBottomCount}}};
+    for (const auto& [dia, count] : dias)
+        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
+            // a diameter the reading counts as no bar is named as counted as 0, not refused
+            if (!(BarDia_Value(m.*dia.at(p), DMark::Joins) > 0))
+                continue;
+            QString v = m.*dia.at(p);
+            v.replace(QLatin1Char('D'), QLatin1Char('+'));
+            if (refuses.dia(v, m.*count.at(p)))
+                return QStringLiteral("主筋径 ") + m.*dia.at(p);
+        }
+    for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
+        const QString& d = m.*kBemStrpDia.at(p);
+        if (!d.isEmpty() && CalcField_Entered(d).orOverflow() > 9 && refuses.stirrupDia(d))
+            return QStringLiteral("ｽﾀﾗｯﾌﾟ径 ") + d;
+        const QString& s = m.*kBemStrpSpacing.at(p);
+        if (!s.isEmpty() && CalcField_Entered(s).orOverflow() > 0 && refuses.spacing(s))
+            return QStringLiteral("ｽﾀﾗｯﾌﾟ間隔 ") + s;
+    }
+    return {};
+}
+
+QString BemMark_RefusedField(const BeamMarkRecord& m)
+{
+    BemRefusals refuses;
+    return BemMark_RefusedField(m, refuses);
+}
+
+QString BemList_RefusedNote(const std::vector<BeamMarkRecord>& marks)
+{
+    BemRefusals refuses;
+    QStringList lines;
+    for (const BeamMarkRecord& m : marks)
+        if (const QString field = BemMark_RefusedField(m, refuses); !field.isEmpty())
+            lines << QLatin1Char('<') + m.MarkName + QStringLiteral("> ") + field;
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(QStringLiteral("梁リストに梁計算が読めない値があります。梁計算はこの符号の梁で止まります。"));
+    return lines.join(QLatin1Char('\r'));
 }
 
 } // namespace qrt95

@@ -5,6 +5,7 @@
 #include "shared/model/formula/rebar_dia.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -38,6 +39,41 @@ BemEntry BemMainKei_Parse(const QString& entry, const QString& count);
 BemEntry BemStrpKei_Parse(const QString& entry);
 // Stirrup spacing: 25 to 300, as typed. Nothing for a value of 0 or less.
 BemEntry BemStrpKan_Parse(const QString& entry);
+
+// Whether the parsers above refuse a stored value, kept by the value: the marks of a list
+// repeat their values.
+class BemRefusals {
+public:
+    bool count(const QString& v) { return known(counts_, v, [&] { return BemMainHon_Parse(v); }); }
+    bool dia(const QString& v, const QString& count)
+    {
+        return known(dias_, std::pair{v, count}, [&] { return BemMainKei_Parse(v, count); });
+    }
+    bool stirrupDia(const QString& v) { return known(stirrupDias_, v, [&] { return BemStrpKei_Parse(v); }); }
+    bool spacing(const QString& v) { return known(spacings_, v, [&] { return BemStrpKan_Parse(v); }); }
+
+private:
+    template <class Key, class Parse>
+    static bool known(QHash<Key, bool>& kept, const Key& key, Parse&& parse)
+    {
+        if (const auto it = kept.constFind(key); it != kept.cend())
+            return *it;
+        const bool refused = parse().isRefused();
+        kept.insert(key, refused);
+        return refused;
+    }
+    QHash<QString, bool> counts_, stirrupDias_, spacings_;
+    QHash<std::pair<QString, QString>, bool> dias_;
+};
+// The first of a mark's stored bar values the parsers above refuse, as its field's name and the
+// value ("主筋径 22D19": a mixed diameter with a single count); "" when none. A value counted as
+// 0 (a form no entry writes) is not refused. The beam calculation stops at a beam of such a
+// mark; the list window names it when it opens.
+QString BemMark_RefusedField(const BeamMarkRecord& m, BemRefusals& refuses);
+QString BemMark_RefusedField(const BeamMarkRecord& m);
+// The note the list window shows when it opens of the marks holding such a value, one line a
+// mark ("<G1> 主筋径 22D19"); "" for none.
+QString BemList_RefusedNote(const std::vector<BeamMarkRecord>& marks);
 
 // The stirrup kinds of the picker that take a leg count, by their item names.
 enum class BemStrpKind { Ordinary, Urbo, SpiralOrdinaryTie, SpiralUrboTie };

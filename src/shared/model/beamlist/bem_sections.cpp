@@ -93,7 +93,7 @@ bool BemBarKei_Check(BeamMarkRecord& m)
         if (!found.contains(d))
             found << d;
     };
-    for (BemText d : {kBemTopDia.L, kBemTopDia.M, kBemTopDia.R, kBemBottomDia.L, kBemBottomDia.M, kBemBottomDia.R}) {
+    for (BemText d : kBemMainBarDias) {
         const QString& t = m.*d;
         const double v = ListField_Number(t, DMark::Joins);
         if (!mixed) {

@@ -5,6 +5,7 @@
 #include "shared/model/formula/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qrt95 {
@@ -213,6 +214,14 @@ FieldNumber CalcField_Read(QStringView stored)
 
 FieldNumber CalcField_Entered(QStringView stored, int wholeDigits, DMark d)
 {
+    // what nearly every stored value is: a few plain digits, told at once (Val reads them so)
+    if (!stored.isEmpty() && stored.size() <= std::min(wholeDigits, 9) &&
+        std::all_of(stored.begin(), stored.end(), asciiDigit)) {
+        int v = 0;
+        for (QChar c : stored)
+            v = v * 10 + (c.unicode() - u'0');
+        return FieldNumber{FieldNumber::Kind::Number, double(v)};
+    }
     if (StoredNumber_Damaged(stored, wholeDigits, d))
         return FieldNumber{FieldNumber::Kind::Damaged, 0};
     if (d == DMark::Joins) {
@@ -226,9 +235,97 @@ FieldNumber CalcField_Entered(QStringView stored, int wholeDigits, DMark d)
 
 double ListField_Number(QStringView stored, DMark d) { return CalcField_Entered(stored, kEntryWholeDigits, d).orZero(); }
 
-double BarDia_Value(const QString& dia, DMark d) { return CalcField_Entered(dia, kEntryWholeDigits, d).orZero(); }
+namespace {
 
-bool BarDia_Counted(const QString& dia) { return BarDia_Value(dia) > 0; }
+// A digit of a diameter, full-width ones read as narrow ones; -1 for any other character.
+int diaDigit(char16_t u)
+{
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= 0xFF10 && u <= 0xFF19)   // ０ to ９
+        return u - 0xFF10;
+    return -1;
+}
+
+// One whole diameter: 1 to kBarDiaDigits digits, above 0; 0 for any other text.
+int16_t wholeDia(QStringView s)
+{
+    if (s.isEmpty() || s.size() > kBarDiaDigits)
+        return 0;
+    int v = 0;
+    for (QChar c : s) {
+        const int d = diaDigit(c.unicode());
+        if (d < 0)
+            return 0;
+        v = v * 10 + d;
+    }
+    return int16_t(v);
+}
+
+} // namespace
+
+const QString& BarDia_Text(int16_t dia)
+{
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> t;
+        for (int k = 0; k < 100; ++k)
+            t[size_t(k)] = QString::number(k);
+        return t;
+    }();
+    static const QString none;
+    return dia >= 0 && dia < 100 ? texts[size_t(dia)] : none;
+}
+
+BarDias BarDias_Read(QStringView stored, BarDiaField field)
+{
+    // one pass: the digits of each diameter, and the join between two where the field takes one
+    const char16_t join = field == BarDiaField::Pair ? u'+' : field == BarDiaField::Joined ? u'D' : char16_t(0);
+    BarDias r;
+    int part = 0, v = 0, digits = 0;
+    for (QChar c : stored) {
+        const char16_t u = c.unicode();
+        if (join != 0 && u == join && part == 0) {
+            if (v == 0)
+                return {};
+            r.dia[0] = int16_t(v);
+            part = 1;
+            v = digits = 0;
+            continue;
+        }
+        const int d = diaDigit(u);
+        if (d < 0 || ++digits > kBarDiaDigits)
+            return {};
+        v = v * 10 + d;
+    }
+    if (v == 0)
+        return {};
+    r.dia[part] = int16_t(v);
+    r.count = int16_t(part + 1);
+    return r;
+}
+
+bool BarDia_Blank(QStringView stored)
+{
+    // every digit it holds (none: a word) a 0
+    return std::none_of(stored.begin(), stored.end(), [](QChar c) { return diaDigit(c.unicode()) > 0; });
+}
+
+double BarDia_Value(const QString& dia, DMark d)
+{
+    if (d == DMark::Joins) {
+        const BarDias b = BarDias_Read(dia, BarDiaField::Joined);
+        return b.none() ? 0 : b.dia[0];
+    }
+    // the second of a mixed pair keeps its "+"
+    const QStringView t(dia);
+    return wholeDia(!t.isEmpty() && t.front() == u'+' ? t.mid(1) : t);
+}
+
+QString BarDia_RowText(const QString& stored)
+{
+    const BarDias b = BarDias_Read(stored);
+    return b.none() ? QString() : BarDia_Text(b.dia[0]);
+}
 
 double CalcField_Count(QStringView stored)
 {
@@ -236,6 +333,14 @@ double CalcField_Count(QStringView stored)
     if (!f.isNumber() || !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax))
         return 0;
     return f.value;
+}
+
+bool CalcField_CountsDamaged(QStringView stored)
+{
+    // damaged as a whole (to the digits of a count cell, kBarCountMax) but not before its "+":
+    // the first number's exponent takes the "+" for its sign
+    const qsizetype plus = stored.indexOf(QLatin1Char('+'));
+    return plus > 0 && StoredNumber_Damaged(stored, 4) && !StoredNumber_Damaged(stored.left(plus), 4);
 }
 
 SheetCount CalcField_CountAsEntered(const QString& stored)

@@ -170,15 +170,67 @@ inline double ListField_Number(const QString& stored, DMark d = DMark::Exponent)
     return ListField_Number(QStringView(stored), d);
 }
 
-// A bar diameter's number as the calculations read it (CalcField_Entered): a "D" after a number
-// is an exponent, which no entry writes ("3D3", "1D999", "1e999" are 0), but where the field's
-// entry joins two diameters by it (DMark::Joins: the beam list's main bars, "22D19" is 22).
+// ---- bar diameters ----
+// What a bar-diameter field holds, by what its entry writes there (the fields' table:
+// list_damaged_values.cpp; the beam list's main bars: kBemMainBarDias):
+enum class BarDiaField : uint8_t {
+    One,      // one diameter ("13"): every field but these
+    Pair,     // one, or two joined by "+" for mixed bars ("10+13"): the stair's zigzag and long
+              // bars, the footing's base bars, the strip footing's short main bars
+    Joined,   // one, or two joined by "D" ("22D19"): the beam list's main bars
+};
+// The whole digits of a diameter an entry writes (the list diameters D10 to D41).
+constexpr int kBarDiaDigits = 2;
+
+// A bar-diameter field's bars as every calculation, the rows' grouping and the list windows read
+// them: no bar, or one or two whole diameters, each a whole number above 0 of at most
+// kBarDiaDigits digits (full-width digits read as narrow ones). Any other text is no bar: empty,
+// "0", and every form no entry writes ("1E+308", "13+1e999", "10+3D3", "4*5000", "2＋2", "13.5",
+// "-13", " 13", a pair in a field of one diameter). A row's diameter is the text of one of them.
+struct BarDias {
+    int16_t dia[2] = {0, 0};
+    int16_t count = 0;   // 0: no bar
+
+    bool none() const { return count == 0; }
+    // Diameter i (0 or 1) as a row writes it ("13").
+    QString text(int i) const;
+};
+// A whole diameter as a row writes it ("13"); "" for one of more than kBarDiaDigits digits.
+const QString& BarDia_Text(int16_t dia);
+inline QString BarDias::text(int i) const { return BarDia_Text(dia[i]); }
+BarDias BarDias_Read(QStringView stored, BarDiaField field = BarDiaField::One);
+inline BarDias BarDias_Read(const QString& stored, BarDiaField field = BarDiaField::One)
+{
+    return BarDias_Read(QStringView(stored), field);
+}
+// Whether the field holds what an entry writes for no bar: no digit but 0 (empty, a word as
+// "なし", "0").
+bool BarDia_Blank(QStringView stored);
+// Whether the reading counts the field as 0 though it holds a number other than an entry's no
+// bar: the value a list window and a run name.
+inline bool BarDia_Zeroed(QStringView stored, BarDiaField field)
+{
+    return BarDias_Read(stored, field).none() && !BarDia_Blank(stored);
+}
+
+// A row's diameter text as the reading gave it: one whole diameter ("13"), or the second of a
+// mixed pair with its "+" ("+19", which marks the footing's second base-bar row); its number,
+// 0 for any other text. DMark::Joins: the first diameter of a beam list's main-bar field
+// ("22D19" is 22).
 double BarDia_Value(const QString& dia, DMark d = DMark::Exponent);
-// Whether a row's diameter text gives a bar: BarDia_Value above 0. A diameter that is empty, 0 or
-// in a form no entry writes ("1e999", "1e3", "3D3") is no bar, and no calculation writes its row.
-// A row holds a field's diameter as entered, or the number its calculation read of a joined one
-// ("22" of "22D19"), so a "D" in it is an exponent.
-bool BarDia_Counted(const QString& dia);
+// Whether a row's diameter text gives a bar: BarDia_Value above 0. A diameter that is empty, 0,
+// two or in a form no entry writes ("1e999", "1e3", "3D3", "13+19", "4*5000") is no bar, and
+// no calculation writes its row.
+inline bool BarDia_Counted(const QString& dia)
+{
+    // told at once of what nearly every row holds, two plain digits ("13")
+    if (dia.size() == 2 && dia[0] >= u'0' && dia[0] <= u'9' && dia[1] >= u'0' && dia[1] <= u'9')
+        return dia[0] != u'0' || dia[1] != u'0';
+    return BarDia_Value(dia) > 0;
+}
+// What a row writes of a field of one diameter: the reading's text, "" for no bar (a row the
+// grouping leaves out).
+QString BarDia_RowText(const QString& stored);
 
 // The largest bar count a sheet row's count cell holds (four digits).
 constexpr int kBarCountMax = 9999;
@@ -189,6 +241,12 @@ constexpr int kBarCountMax = 9999;
 // counts as 0 bars.
 double CalcField_Count(QStringView stored);
 inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
+
+// Whether a mixed count ("3+2") is damaged as a whole, before it is split at its "+": its first
+// number in a form no entry writes that reaches past the "+" ("1E+308", an exponent whose sign
+// the "+" is). Its readers count every part as 0 bars; a part damaged on its own ("1e3+2") is 0
+// bars alone.
+bool CalcField_CountsDamaged(QStringView stored);
 
 class SheetCount;
 SheetCount CalcField_CountAsEntered(const QString& stored);

@@ -256,10 +256,8 @@ const BeamMarkRecord* BemMark_Find(const std::vector<BeamMarkRecord>& marks, con
 
 double BemField_Number(const BeamMarkRecord& m, BemText f)
 {
-    for (BemText d : {kBemTopDia.L, kBemTopDia.M, kBemTopDia.R, kBemBottomDia.L, kBemBottomDia.M, kBemBottomDia.R})
-        if (f == d)
-            return ListField_Number(m.*f, DMark::Joins);
-    return ListField_Number(m.*f);
+    // a main-bar diameter as the beam calculation reads it: its first whole diameter
+    return BemField_JoinsDias(f) ? BarDia_Value(m.*f, DMark::Joins) : ListField_Number(m.*f);
 }
 
 QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEMlist"), floor); }

@@ -76,6 +76,18 @@ inline constexpr BemPosField kBemStrpDia{&BeamMarkRecord::LstrpKei, &BeamMarkRec
                                          &BeamMarkRecord::RstrpKei};
 inline constexpr BemPosField kBemStrpSpacing{&BeamMarkRecord::LstrpKan, &BeamMarkRecord::MstrpKan,
                                              &BeamMarkRecord::RstrpKan};
+// The main-bar diameter fields: the only fields whose entry joins two diameters by "D"
+// ("22D19"), which every reader reads so (BarDiaField::Joined, DMark::Joins); every other field
+// reads a "D" after a number as an exponent.
+inline constexpr std::array<BemText, 6> kBemMainBarDias{kBemTopDia.L,    kBemTopDia.M,    kBemTopDia.R,
+                                                       kBemBottomDia.L, kBemBottomDia.M, kBemBottomDia.R};
+constexpr bool BemField_JoinsDias(BemText f)
+{
+    for (BemText d : kBemMainBarDias)
+        if (f == d)
+            return true;
+    return false;
+}
 inline constexpr std::array<BemPosField, 7> kBemBarGroups{kBemTopCount,  kBemTopDia,  kBemBottomCount, kBemBottomDia,
                                                           kBemStrpType, kBemStrpDia, kBemStrpSpacing};
 inline constexpr BemPosField kBemWidths{&BeamMarkRecord::Lwide, &BeamMarkRecord::Mwide, &BeamMarkRecord::Rwide};

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -62,9 +63,13 @@ bool countDamaged(QStringView s)
     return f.isNumber() && !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax);
 }
 
-// Each count of a mixed count ("3+2", "10＋8") read from its start, as the calculations split it.
+// Each count of a mixed count ("3+2", "10＋8") read from its start, as the calculations split it;
+// a text whose first number is damaged across a "+" ("1E+308", an exponent with its sign) is no
+// count at all (CalcField_CountsDamaged).
 bool countsDamaged(QStringView s)
 {
+    if (CalcField_CountsDamaged(s))
+        return true;
     qsizetype from = 0;
     for (qsizetype i = 0; i <= s.size(); ++i)
         if (i == s.size() || s[i] == QLatin1Char('+') || s[i] == QChar(0xFF0B)) {
@@ -125,7 +130,9 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
     }
     case ListValueForm::Bars:
     case ListValueForm::CountedBars:
-    case ListValueForm::MixedBars:
+    case ListValueForm::Dia:
+    case ListValueForm::Dias:
+    case ListValueForm::JoinedDias:
     case ListValueForm::SubBase: return {};
     }
     return {};
@@ -158,6 +165,23 @@ void ListValue_Name(std::vector<ListDamagedValue>& out, const QString& mark, con
         out.push_back({mark, QString::fromUtf8(field), value, std::move(counted)});
 }
 
+bool ListValue_Zeroed(const QString& stored, ListValueForm form)
+{
+    return !shortPlainDigits(stored) && ListValue_Damaged(stored, form);
+}
+
+bool ListZeroedMemo::zeroed(const QString& stored, ListValueForm form)
+{
+    if (shortPlainDigits(stored))
+        return false;
+    const std::pair<int, QString> key{int(form), stored};
+    if (const auto it = known_.constFind(key); it != known_.cend())
+        return *it;
+    const bool z = ListValue_Damaged(stored, form);
+    known_.insert(key, z);
+    return z;
+}
+
 bool ListValue_Damaged(const QString& stored, ListValueForm form)
 {
     switch (form) {
@@ -165,7 +189,9 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     case ListValueForm::Count: return countDamaged(stored);
     case ListValueForm::Counts: return countsDamaged(stored);
     case ListValueForm::Bars: return barsDamaged(stored, kEntryWholeDigits, false, false);
-    case ListValueForm::MixedBars: return barsDamaged(stored, kEntryWholeDigits, true, false);
+    case ListValueForm::Dia: return BarDia_Zeroed(stored, BarDiaField::One);
+    case ListValueForm::Dias: return BarDia_Zeroed(stored, BarDiaField::Pair);
+    case ListValueForm::JoinedDias: return BarDia_Zeroed(stored, BarDiaField::Joined);
     case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true, true);
     case ListValueForm::SubBase: return subBaseDamaged(stored);
     }
@@ -249,15 +275,15 @@ std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
         {"上左本", F::Counts, &ListValue_Member<R, &R::UpLhon>},
         {"上中本", F::Counts, &ListValue_Member<R, &R::UpMhon>},
         {"上右本", F::Counts, &ListValue_Member<R, &R::UpRhon>},
-        {"上左径", F::MixedBars, &ListValue_Member<R, &R::UpLkei>},
-        {"上中径", F::MixedBars, &ListValue_Member<R, &R::UpMkei>},
-        {"上右径", F::MixedBars, &ListValue_Member<R, &R::UpRkei>},
+        {"上左径", F::JoinedDias, &ListValue_Member<R, &R::UpLkei>},
+        {"上中径", F::JoinedDias, &ListValue_Member<R, &R::UpMkei>},
+        {"上右径", F::JoinedDias, &ListValue_Member<R, &R::UpRkei>},
         {"下左本", F::Counts, &ListValue_Member<R, &R::DnLhon>},
         {"下中本", F::Counts, &ListValue_Member<R, &R::DnMhon>},
         {"下右本", F::Counts, &ListValue_Member<R, &R::DnRhon>},
-        {"下左径", F::MixedBars, &ListValue_Member<R, &R::DnLkei>},
-        {"下中径", F::MixedBars, &ListValue_Member<R, &R::DnMkei>},
-        {"下右径", F::MixedBars, &ListValue_Member<R, &R::DnRkei>},
+        {"下左径", F::JoinedDias, &ListValue_Member<R, &R::DnLkei>},
+        {"下中径", F::JoinedDias, &ListValue_Member<R, &R::DnMkei>},
+        {"下右径", F::JoinedDias, &ListValue_Member<R, &R::DnRkei>},
         {"左strp径", F::Bars, &ListValue_Member<R, &R::LstrpKei>},
         {"中strp径", F::Bars, &ListValue_Member<R, &R::MstrpKei>},
         {"右strp径", F::Bars, &ListValue_Member<R, &R::RstrpKei>},
@@ -298,16 +324,17 @@ std::span<const ListValueField<ClmListRec>> ClmList_ValueFields()
 {
     using R = ClmListRec;
     // the hoop and diamond types are words ("2diaVH3" is read by its own parts); the hoop texts
-    // carry the joint hoops ("13T10B10"), each number of them read
+    // carry the joint hoops ("13T10B10"), each number of them read; the main, foot, head and sub
+    // bars are one diameter each, as their rows take them
     static const ListValueField<R> t[] = {
         {"主筋本数", F::Counts, &ListValue_Member<R, &R::SKhon>},
-        {"主筋径", F::Bars, &ListValue_Member<R, &R::SKkei>},
+        {"主筋径", F::Dia, &ListValue_Member<R, &R::SKkei>},
         {"柱脚筋本数", F::Count, &ListValue_Member<R, &R::KYhon>},
-        {"柱脚筋径", F::Bars, &ListValue_Member<R, &R::KYkei>},
+        {"柱脚筋径", F::Dia, &ListValue_Member<R, &R::KYkei>},
         {"柱頭筋本数", F::Count, &ListValue_Member<R, &R::CThon>},
-        {"柱頭筋径", F::Bars, &ListValue_Member<R, &R::CTkei>},
+        {"柱頭筋径", F::Dia, &ListValue_Member<R, &R::CTkei>},
         {"副筋本数", F::Count, &ListValue_Member<R, &R::HKhon>},
-        {"副筋径", F::Bars, &ListValue_Member<R, &R::HKkei>},
+        {"副筋径", F::Dia, &ListValue_Member<R, &R::HKkei>},
         {"帯筋径", F::Bars, &ListValue_Member<R, &R::HoopDia>},
         {"帯筋間隔", F::Bars, &ListValue_Member<R, &R::HoopPitch>},
         {"ダイヤフープ径", F::Bars, &ListValue_Member<R, &R::DHPkei>},
@@ -349,9 +376,9 @@ std::span<const ListValueField<DksListRec>> DksList_ValueFields()
         {"柱脚長", F::Value, &ListValue_Item<R, DKSkb>},       {"法面高", F::Value, &ListValue_Item<R, DKSnr>},
         {"ベース高", F::Value, &ListValue_Item<R, DKSbs>},     {"捨ｺﾝ高", F::Value, &ListValue_Item<R, DKSsc>},
         {"砂利高", F::Value, &ListValue_Item<R, DKSgr>},       {"縦筋本数", F::Counts, &ListValue_Item<R, DKSVhon>},
-        {"縦筋径", F::Bars, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>},
-        {"横筋径", F::Bars, &ListValue_Item<R, DKSHkei>},      {"斜筋本数", F::Count, &ListValue_Item<R, DKSBhon>},
-        {"斜筋径", F::Bars, &ListValue_Item<R, DKSBkei>},      {"ﾊｶﾏ筋縦", F::Bars, &ListValue_Item<R, DKSHakKei>},
+        {"縦筋径", F::Dias, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>},
+        {"横筋径", F::Dias, &ListValue_Item<R, DKSHkei>},      {"斜筋本数", F::Count, &ListValue_Item<R, DKSBhon>},
+        {"斜筋径", F::Dia, &ListValue_Item<R, DKSBkei>},      {"ﾊｶﾏ筋縦", F::Bars, &ListValue_Item<R, DKSHakKei>},
         {"ﾊｶﾏ筋横", F::Bars, &ListValue_Item<R, DKSHakKan>},   {"端筋径", F::Bars, &ListValue_Item<R, DKSTanKei>},
         {"ﾍﾞｰｽ立上", F::Bars, &ListValue_Item<R, DKSTatiag>},
     };
@@ -368,25 +395,25 @@ std::span<const ListValueField<CftListRec>> CftList_ValueFields()
         {"ベース高", F::Value, &ListValue_Item<R, CFTbs>},
         {"捨ｺﾝ高", F::Value, &ListValue_Item<R, CFTsc>},
         {"砂利高", F::Value, &ListValue_Item<R, CFTgr>},
-        {"基礎両端筋径", F::Bars, &ListValue_Item<R, CFTEdgKei>},
-        {"基礎短辺主筋径", F::Bars, &ListValue_Item<R, CFTtankei>},
+        {"基礎両端筋径", F::Dia, &ListValue_Item<R, CFTEdgKei>},
+        {"基礎短辺主筋径", F::Dias, &ListValue_Item<R, CFTtankei>},
         {"基礎短辺主筋間隔", F::Value, &ListValue_Item<R, CFTtanKan>},
         {"基礎長辺残本数", F::Count, &ListValue_Item<R, CFTtyoHon>},
-        {"基礎長辺残筋径", F::Bars, &ListValue_Item<R, CFTtyoKei>},
+        {"基礎長辺残筋径", F::Dia, &ListValue_Item<R, CFTtyoKei>},
         {"布基礎壁上端筋本数", F::Count, &ListValue_Item<R, CFTtopHon>},
-        {"布基礎壁上端筋径", F::Bars, &ListValue_Item<R, CFTtopKei>},
+        {"布基礎壁上端筋径", F::Dia, &ListValue_Item<R, CFTtopKei>},
         {"布基礎壁下端筋本数", F::Count, &ListValue_Item<R, CFTbotHon>},
-        {"布基礎壁下端筋径", F::Bars, &ListValue_Item<R, CFTbotKei>},
-        {"布基礎壁縦筋径", F::Bars, &ListValue_Item<R, CFTVkei>},
+        {"布基礎壁下端筋径", F::Dia, &ListValue_Item<R, CFTbotKei>},
+        {"布基礎壁縦筋径", F::Dia, &ListValue_Item<R, CFTVkei>},
         {"布基礎壁縦筋間隔", F::Value, &ListValue_Item<R, CFTVkan>},
         {"布基礎壁横筋本数", F::Count, &ListValue_Item<R, CFTHhon>},
-        {"布基礎壁横筋径", F::Bars, &ListValue_Item<R, CFTHkei>},
-        {"ﾊｶﾏ筋径", F::Bars, &ListValue_Item<R, CFTHakKei>},
+        {"布基礎壁横筋径", F::Dia, &ListValue_Item<R, CFTHkei>},
+        {"ﾊｶﾏ筋径", F::Dia, &ListValue_Item<R, CFTHakKei>},
         {"ﾊｶﾏ間隔", F::Value, &ListValue_Item<R, CFTHakKan>},
         {"ﾊｶﾏ端筋本数", F::Count, &ListValue_Item<R, CFTHakEdgHon>},
-        {"ﾊｶﾏ端筋径", F::Bars, &ListValue_Item<R, CFTHakEdgKei>},
+        {"ﾊｶﾏ端筋径", F::Dia, &ListValue_Item<R, CFTHakEdgKei>},
         {"ﾊｶﾏ残り筋本数", F::Count, &ListValue_Item<R, CFTHaktyoHon>},
-        {"ﾊｶﾏ残り筋径", F::Bars, &ListValue_Item<R, CFTHaktyoKei>},
+        {"ﾊｶﾏ残り筋径", F::Dia, &ListValue_Item<R, CFTHaktyoKei>},
     };
     return tableOf(t);
 }
@@ -400,13 +427,13 @@ std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec
         {"砂利厚さ", F::Value, &ListValue_Member<R, &R::KdnGRisi>},
         {"下地", F::SubBase, &ListValue_Member<R, &R::KdnBaseCode>},
         {"段筋本数", F::Count, &ListValue_Member<R, &R::KdnDanHon>},
-        {"段筋径", F::Value, &ListValue_Member<R, &R::KdnDanKei>},
-        {"稲妻筋径", F::Bars, &ListValue_Member<R, &R::KdnInaZumaKei>},
+        {"段筋径", F::Dia, &ListValue_Member<R, &R::KdnDanKei>},
+        {"稲妻筋径", F::Dias, &ListValue_Member<R, &R::KdnInaZumaKei>},
         {"稲妻筋間隔", F::Value, &ListValue_Member<R, &R::KdnInaZumaKan>},
-        {"段下筋径", F::Value, &ListValue_Member<R, &R::KdnDanDneKei>},
-        {"斜長上筋径", F::Bars, &ListValue_Member<R, &R::KdnSyaTyoUpKei>},
+        {"段下筋径", F::Dia, &ListValue_Member<R, &R::KdnDanDneKei>},
+        {"斜長上筋径", F::Dias, &ListValue_Member<R, &R::KdnSyaTyoUpKei>},
         {"斜長上筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoUpKan>},
-        {"斜長下筋径", F::Bars, &ListValue_Member<R, &R::KdnSyaTyoDnKei>},
+        {"斜長下筋径", F::Dias, &ListValue_Member<R, &R::KdnSyaTyoDnKei>},
         {"斜長下筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoDnKan>},
     };
     return List_DamagedValues<R>(marks, tableOf(t), [](const R& m) { return m.KdnName; });
@@ -420,6 +447,20 @@ std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>
         for (const DoorItem& it : kDoorItems)
             // the openings list's items are a table of their own (kDoorItems), one value each
             ListValue_Name(out, name, it.name, m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value);
+    }
+    return out;
+}
+
+std::vector<ListDamagedValue> DoorList_ZeroedValues(const std::vector<DoorMark>& marks, std::span<const DoorText> taken)
+{
+    std::vector<ListDamagedValue> out;
+    ListZeroedMemo memo;
+    for (const DoorMark& m : marks) {
+        const QString name = m.Symbol + m.Number;
+        for (const DoorItem& it : kDoorItems)
+            if ((taken.empty() || std::find(taken.begin(), taken.end(), it.field) != taken.end()) &&
+                memo.zeroed(m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value))
+                out.push_back({name, QString::fromUtf8(it.name), m.*it.field});
     }
     return out;
 }

@@ -13,10 +13,12 @@
 #include "shared/model/jobfiles/stair_list_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace qrt95 {
@@ -39,8 +41,9 @@ enum class ListValueForm : uint8_t {
     Bars,    // a bar text of numbers between letters and signs ("10+13", "9-10+9-13", "13T10B10"):
              // each number in it as an entry writes one, a count before "-" as a count; a "D"
              // after a number is an exponent, which no entry writes
-    MixedBars,     // the beam list's main-bar diameters, two joined by "D" ("22D19"): Bars, "D"
-                   // joining two numbers
+    Dia,           // a bar diameter as BarDias_Read reads it: one (BarDiaField::One)
+    Dias,          // one, or two joined by "+" (BarDiaField::Pair: "13+19")
+    JoinedDias,    // one, or two joined by "D" (BarDiaField::Joined: the beam list's main bars, "22D19")
     CountedBars,   // a bar text that counts its bars before "D" ("3D10+1D13"): Bars, the numbers
                    // before "D" read as counts
     SubBase,       // a slab's or stair's sub-base code ("Sc50f30p1s40", older "50"): each part a
@@ -79,6 +82,60 @@ void ListMark_DamagedValues(std::vector<ListDamagedValue>& out, const QString& m
         ListValue_Name(out, mark, f.name, f.value(rec), f.form);
 }
 
+// Whether the calculations count a field's stored value as 0 (ListValue_Damaged): the values a
+// run names where it ends. Told at once for the empty and short plain values nearly every field
+// holds; a value counted as another number ("4*5000") is not one.
+bool ListValue_Zeroed(const QString& stored, ListValueForm form);
+
+// ListValue_Zeroed of the values met, kept by form and value: a list's marks repeat their values.
+class ListZeroedMemo {
+public:
+    bool zeroed(const QString& stored, ListValueForm form);
+
+private:
+    QHash<std::pair<int, QString>, bool> known_;
+};
+
+// The fields of one mark that the calculations count as 0 (ListValue_Zeroed), added to `out` in
+// table order, without the values counted as another number (the list window names those).
+template <class Rec>
+void ListMark_ZeroedValues(std::vector<ListDamagedValue>& out, const QString& mark, const Rec& rec,
+                           std::span<const ListValueField<Rec>> fields, ListZeroedMemo& memo)
+{
+    for (const ListValueField<Rec>& f : fields)
+        if (const QString& v = f.value(rec); memo.zeroed(v, f.form))
+            out.push_back({mark, QString::fromUtf8(f.name), v});
+}
+
+// The entry of a table whose field a record holds at `held` (a member of `rec`, or what an item
+// accessor gives of it); nullptr where the table has none (a name, a layout word).
+template <class Rec>
+const ListValueField<Rec>* ListValueField_Held(std::span<const ListValueField<Rec>> fields, const Rec& rec,
+                                               const QString& held)
+{
+    for (const ListValueField<Rec>& f : fields)
+        if (&f.value(rec) == &held)
+            return &f;
+    return nullptr;
+}
+
+// The entries of a table for the members a reader takes (`taken`, BemText-like member pointers),
+// in table order: the fields a calculation reads of a list it reads in part.
+template <class Rec, class Member>
+std::vector<ListValueField<Rec>> ListValueFields_Taken(std::span<const ListValueField<Rec>> fields,
+                                                       std::span<const Member> taken)
+{
+    static const Rec probe{};
+    std::vector<ListValueField<Rec>> out;
+    for (const ListValueField<Rec>& f : fields)
+        for (Member m : taken)
+            if (&f.value(probe) == &(probe.*m)) {
+                out.push_back(f);
+                break;
+            }
+    return out;
+}
+
 // Every mark's fields in a damaged form, mark by mark in list order; `nameOf` gives the mark's
 // name as the list shows it. Mark is the list's record or a window's mark built on it.
 template <class Rec, class Mark, class NameOf>
@@ -89,6 +146,28 @@ std::vector<ListDamagedValue> List_DamagedValues(const std::vector<Mark>& marks,
     for (const Mark& m : marks)
         ListMark_DamagedValues<Rec>(out, nameOf(m), m, fields);
     return out;
+}
+
+// Every mark's fields the calculations count as 0 (ListMark_ZeroedValues), mark by mark.
+template <class Rec, class Mark, class NameOf>
+std::vector<ListDamagedValue> List_ZeroedValues(const std::vector<Mark>& marks,
+                                                std::span<const ListValueField<Rec>> fields, NameOf&& nameOf)
+{
+    std::vector<ListDamagedValue> out;
+    ListZeroedMemo memo;
+    for (const Mark& m : marks)
+        ListMark_ZeroedValues<Rec>(out, nameOf(m), m, fields, memo);
+    return out;
+}
+
+// The same of the fields a reader takes (`taken`, its members), in table order.
+template <class Rec, class Mark, class Member, class NameOf>
+std::vector<ListDamagedValue> List_ZeroedValuesTaken(const std::vector<Mark>& marks,
+                                                     std::span<const ListValueField<Rec>> fields,
+                                                     std::span<const Member> taken, NameOf&& nameOf)
+{
+    const std::vector<ListValueField<Rec>> read = ListValueFields_Taken(fields, taken);
+    return List_ZeroedValues<Rec>(marks, std::span<const ListValueField<Rec>>(read), nameOf);
 }
 
 // The field tables of the lists: the values and counts their calculations read. Texts no
@@ -111,18 +190,33 @@ std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListR
 void WallList_DiametersAsCounted(std::vector<WallListRecord>& marks);
 std::vector<ListDamagedValue> SlbList_DamagedValues(const std::vector<SlbListRec>& marks);
 std::vector<ListDamagedValue> BemList_DamagedValues(const std::vector<BeamMarkRecord>& marks);
-// A column mark's corner groups and hoop segments are named with their mark.
-template <class Mark> std::vector<ListDamagedValue> ClmList_DamagedValues(const std::vector<Mark>& marks)
+// A column mark's corner groups and hoop segments are named with their mark: `add` is
+// ListMark_DamagedValues or ListMark_ZeroedValues, given the mark, its corners and its hoops.
+template <class Mark, class Add> std::vector<ListDamagedValue> ClmList_Values(const std::vector<Mark>& marks, Add&& add)
 {
     std::vector<ListDamagedValue> out;
     for (const ClmListRec& m : marks) {
-        ListMark_DamagedValues(out, m.ClmName, m, ClmList_ValueFields());
+        add(out, m.ClmName, m, ClmList_ValueFields());
         for (const ClmListCornerRec& c : m.WcSK)
-            ListMark_DamagedValues(out, m.ClmName, c, ClmListCorner_ValueFields());
+            add(out, m.ClmName, c, ClmListCorner_ValueFields());
         for (const ClmListHoopRec& h : m.WcHP)
-            ListMark_DamagedValues(out, m.ClmName, h, ClmListHoop_ValueFields());
+            add(out, m.ClmName, h, ClmListHoop_ValueFields());
     }
     return out;
+}
+template <class Mark> std::vector<ListDamagedValue> ClmList_DamagedValues(const std::vector<Mark>& marks)
+{
+    return ClmList_Values(marks, [](auto& out, const QString& name, const auto& rec, auto fields) {
+        ListMark_DamagedValues(out, name, rec, fields);
+    });
+}
+// The same of the values the calculations count as 0 (ListMark_ZeroedValues).
+template <class Mark> std::vector<ListDamagedValue> ClmList_ZeroedValues(const std::vector<Mark>& marks)
+{
+    ListZeroedMemo memo;
+    return ClmList_Values(marks, [&memo](auto& out, const QString& name, const auto& rec, auto fields) {
+        ListMark_ZeroedValues(out, name, rec, fields, memo);
+    });
 }
 // The footing lists' marks are named by `nameOf` (their key holds the floor).
 template <class Mark, class NameOf>
@@ -139,6 +233,10 @@ std::vector<ListDamagedValue> CftList_DamagedValues(const std::vector<Mark>& mar
 // The stair list's and the openings list's values in such a form, mark by mark in list order.
 std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks);
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks);
+// The openings list's values counted as 0 of the items `taken` (a reader's members; every item
+// where none is given).
+std::vector<ListDamagedValue> DoorList_ZeroedValues(const std::vector<DoorMark>& marks,
+                                                    std::span<const DoorText> taken = {});
 
 // The note a list window shows when it opens: `list` names the list ("階段リスト"), one line a value
 // ("<K1> 段筋本数 1e999"), then those not counted as typed with what they count as

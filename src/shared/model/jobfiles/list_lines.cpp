@@ -22,6 +22,26 @@ bool ListText_Writable(const QString& text)
     return !text.contains(QLatin1Char('"')) && vb::Field_ReadsBack(text);
 }
 
+bool ListText_Read(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'"')
+            return false;
+        if (u >= 0x20 && u < 0x7F)
+            continue;
+        // a character Windows-31J holds and gives back, as the writer writes it
+        if (u >= 0x80 && !c.isSurrogate()) {
+            const int code = vb::cp932Code(c);
+            if (code < 0 || vb::cp932Char(code) != c)
+                return false;
+            continue;
+        }
+        return ListText_Writable(text);
+    }
+    return true;
+}
+
 bool ListLine_Count(const QString& line, int& count)
 {
     const ListLineValues v = ListLine_Split(line);

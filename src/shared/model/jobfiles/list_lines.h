@@ -27,6 +27,9 @@ ListLineValues ListLine_Split(const QString& line);
 // a damage moved ("150" -> "1"50"), so every list's reading takes a text holding one for damage
 // and every list's writer writes none.
 bool ListText_Writable(const QString& text);
+// The same told of a text a list's reading took from its file, in one pass over the text: the
+// writer's round trip only for a control character.
+bool ListText_Read(const QString& text);
 
 // A count line: one whole number of 0 to 32767; false for anything else.
 bool ListLine_Count(const QString& line, int& count);

@@ -34,7 +34,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     const qsizetype n = std::min(m.values, want);
     // a text no writer writes back, or one its writer would not have followed by more
     auto refused = [&](qsizetype k) {
-        return k == m.skippedAt || (targets[size_t(k)] && !ListText_Writable(*targets[size_t(k)]));
+        return k == m.skippedAt || (targets[size_t(k)] && !ListText_Read(*targets[size_t(k)]));
     };
     auto drop = [&](qsizetype k) {
         if (targets[size_t(k)])
@@ -236,7 +236,7 @@ bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& v
         }
         if (values.size() == want) {
             for (qsizetype k = 0; k < values.size(); ++k)
-                if ((!cutText || k != *cutText) && !ListText_Writable(values[k]))
+                if ((!cutText || k != *cutText) && !ListText_Read(values[k]))
                     return false;
             after = j + 1;
             return true;

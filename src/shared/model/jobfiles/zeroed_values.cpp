@@ -15,19 +15,11 @@ void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString
 }
 
 void Zeroed_ListValues(QVector<ZeroedValue>& out, int16_t floor, const QString& list, const QString& file,
-                       const std::vector<ListDamagedValue>& values, std::initializer_list<const char*> fields)
+                       const std::vector<ListDamagedValue>& values)
 {
-    const auto named = [&fields](const QString& field) {
-        if (fields.size() == 0)
-            return true;
-        for (const char* f : fields)
-            if (field == QString::fromUtf8(f))
-                return true;
-        return false;
-    };
     for (const ListDamagedValue& v : values)
         // a value with a count of its own was counted as that number, which its list names
-        if (v.counted.isEmpty() && named(v.field))
+        if (v.counted.isEmpty())
             out.append({floor, list + QLatin1Char('(') + file + QStringLiteral(")の符号<") + v.mark + QLatin1Char('>'),
                         v.field, v.value});
 }

@@ -43,7 +43,10 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
         // the count before "+" as a count is read: 0 bars where it is damaged or beyond a count cell
         out.first[p] = SheetCount::Counted(qrt95::CalcField_Count(c), &BarCount_Text);
         const int plus = int(c.indexOf(QLatin1Char('+')));
-        out.second[p] = plus < 0 ? SheetCount() : qrt95::CalcField_CountAsEntered(c.mid(plus + 1, 4));
+        // a count damaged as a whole ("1E+308") is 0 bars in both parts
+        out.second[p] = plus < 0                         ? SheetCount()
+                        : qrt95::CalcField_CountsDamaged(c) ? qrt95::CalcField_CountAsEntered(QStringLiteral("0"))
+                                                            : qrt95::CalcField_CountAsEntered(c.mid(plus + 1, 4));
     }
 }
 

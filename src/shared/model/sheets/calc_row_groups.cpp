@@ -199,9 +199,10 @@ constexpr int kBarColumns[] = {4, 5, 6, 7, 8};
 
 bool barLess(const CalcRow& r)
 {
-    const bool bar = std::any_of(std::begin(kBarColumns), std::end(kBarColumns),
-                                 [&r](int k) { return !r.col(k).isEmpty(); });
-    return bar && !BarDia_Counted(r.col(5));
+    // the diameter first: nearly every row holds a counted one or no bar at all
+    if (BarDia_Counted(r.col(5)))
+        return false;
+    return std::any_of(std::begin(kBarColumns), std::end(kBarColumns), [&r](int k) { return !r.col(k).isEmpty(); });
 }
 
 bool onlyBar(const CalcRow& r)

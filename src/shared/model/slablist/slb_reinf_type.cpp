@@ -2,6 +2,7 @@
 
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rebar_dia.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/slablist/slb_names.h"
 
 #include <algorithm>
@@ -123,6 +124,11 @@ QString SlbCellKeys::countKey() const { return QString::number(cnt1) + QLatin1Ch
 SlbCellKeys SlbCell_Keys(const QString& kei, const QString& kan)
 {
     SlbCellKeys k;
+    // a cell the calculation counts as no bar ("1e3", "10+1e999") is none here too
+    if (ListValue_Damaged(kei, ListValueForm::CountedBars)) {
+        k.dia1 = QStringLiteral("0");
+        return k;
+    }
     QString front1, front2;
     SlabList_BarSpec_Split(kei, k.dia1, k.dia2, front1, front2);
     if ((k.dia1 + k.dia2).isEmpty())

@@ -27,8 +27,10 @@ std::vector<SlitFloorData::BeamMark> beamList(int floor, QStringList& damage, QV
     const BemListRead read = BemList_Read(floor);
     if (!read.whole())
         damage << read.message(BemListFileName(floor));
-    Zeroed_ListValues(zeroed, int16_t(floor), QStringLiteral("梁リスト"), BemListFileName(floor), BemList_DamagedValues(read.marks),
-              {"地中梁天端位置", "中梁高"});
+    static constexpr std::array<BemText, 2> taken{&BeamMarkRecord::GLCL, &BeamMarkRecord::Mheigt};
+    Zeroed_ListValues(zeroed, int16_t(floor), QStringLiteral("梁リスト"), BemListFileName(floor),
+                      List_ZeroedValuesTaken<BeamMarkRecord>(read.marks, BemList_ValueFields(), std::span<const BemText>(taken),
+                                                             [](const BeamMarkRecord& m) { return m.MarkName; }));
     std::vector<SlitFloorData::BeamMark> out;
     for (const BeamMarkRecord& m : read.marks)
         out.push_back({m.MarkName, m.GLCL, m.Mheigt});
@@ -39,7 +41,11 @@ std::vector<SlitFloorData::SlabMark> slabList(QVector<ZeroedValue>& zeroed)
 {
     std::vector<SlitFloorData::SlabMark> out;
     const SlbListRead read = SlbList_Read();
-    Zeroed_ListValues(zeroed, 0, QStringLiteral("床版リスト"), SlbListFileName(), SlbList_DamagedValues(read.marks), {"ｽﾗﾌﾞ厚さ"});
+    static constexpr std::array<QString SlbListRec::*, 1> taken{&SlbListRec::SlbAtu};
+    Zeroed_ListValues(zeroed, 0, QStringLiteral("床版リスト"), SlbListFileName(),
+                      List_ZeroedValuesTaken<SlbListRec>(read.marks, SlbList_ValueFields(),
+                                                         std::span<QString SlbListRec::* const>(taken),
+                                                         [](const SlbListRec& m) { return m.SlbName; }));
     for (const SlbListRec& r : read.marks)
         out.push_back({r.SlbName, r.SlbAtu});
     return out;
@@ -108,9 +114,13 @@ std::vector<SlitDoorMark> SlitDoorMarks_Read(QVector<ZeroedValue>* zeroed)
 {
     std::vector<SlitDoorMark> out;
     const auto read = DoorList_Read();
-    if (zeroed)
-        Zeroed_ListValues(*zeroed, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_DamagedValues(read.marks),
-                  {"最大横幅", "最大縦高", "右縦欠込高", "右横欠込幅", "左縦欠込高", "左横欠込幅"});
+    if (zeroed) {
+        // the sizes and notches the slits take
+        static constexpr std::array<DoorText, 6> taken{&DoorMark::maxW, &DoorMark::maxH, &DoorMark::hR,
+                                                       &DoorMark::wR,   &DoorMark::hL,   &DoorMark::wL};
+        Zeroed_ListValues(*zeroed, 0, QStringLiteral("開口リスト"), DoorListFileName(),
+                          DoorList_ZeroedValues(read.marks, taken));
+    }
     for (const DoorMark& r : read.marks) {
         SlitDoorMark m;
         m.key = r.Symbol + r.Number;

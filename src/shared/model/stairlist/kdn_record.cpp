@@ -9,6 +9,11 @@ namespace qrt95 {
 
 double KdnVal(const QString& text) { return qrt95::ListField_Number(text); }
 
+bool KdnDia_Bar(const QString& text, bool pair)
+{
+    return !qrt95::BarDias_Read(text, pair ? qrt95::BarDiaField::Pair : qrt95::BarDiaField::One).none();
+}
+
 QString KdnNum(const QString& text, int width) { return vb::LTrim(vb::Str(qrt95::ListField_Number(text))).left(width); }
 
 bool KdnIsGround(const KdnListRec& r) { return r.KdnName.startsWith(QStringLiteral("KD")); }

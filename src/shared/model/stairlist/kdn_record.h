@@ -11,6 +11,9 @@ namespace qrt95 {
 // none and for one in a form no entry writes), and that number as plain text cut to `width`
 // characters (N of the list's entry rules).
 double KdnVal(const QString& text);
+// Whether a diameter field gives a bar as the calculation reads it (BarDias_Read): one diameter,
+// or where `pair` one or two joined by "+" (the zigzag and long bars).
+bool KdnDia_Bar(const QString& text, bool pair);
 QString KdnNum(const QString& text, int width = 5);
 
 // A stair on the ground: its name begins with "KD".

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <limits>
 
 using namespace qrt95;
@@ -271,9 +274,9 @@ TEST(NumberReading, AFieldThatJoinsTwoNumbersByDReadsTheFirst)
     }
 }
 
-// A bar diameter gives a bar where it is a number above 0 as an entry writes it: a "D" after a
-// number is an exponent, but in a field that joins two diameters by it (the beam list's main
-// bars), where the diameter before it is read. A row's diameter is read as a plain field's.
+// A bar diameter gives a bar where it is a whole diameter as an entry writes it: a "D" joins two
+// only in a field that joins two diameters by it (the beam list's main bars), where the diameter
+// before it is read; a row's diameter is one diameter, or the second of a mixed pair after "+".
 TEST(NumberReading, ABarDiameterReadsADAsAnExponentButWhereItsFieldJoinsTwo)
 {
     const struct {
@@ -281,9 +284,10 @@ TEST(NumberReading, ABarDiameterReadsADAsAnExponentButWhereItsFieldJoinsTwo)
         double value;    // BarDia_Value
         double joined;   // BarDia_Value where "D" joins two diameters
     } cases[] = {
-        {u"13", 13, 13},       {u"D13", 0, 0},     {u"3D3", 0, 3},     {u"1D999", 0, 1},
-        {u"22D19", 0, 22},     {u"10+13", 10, 10}, {u"13D", 13, 13},   {u"1e999", 0, 0},
+        {u"13", 13, 13},       {u"D13", 0, 0},     {u"3D3", 0, 3},     {u"1D999", 0, 0},
+        {u"22D19", 0, 22},     {u"10+13", 0, 0},   {u"13D", 0, 0},     {u"1e999", 0, 0},
         {u"1e3D19", 0, 0},     {u"", 0, 0},        {u"0", 0, 0},       {u"１３", 13, 13},
+        {u"+19", 19, 0},       {u"+308", 0, 0},    {u"13.0", 0, 0},    {u" 13", 0, 0},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -291,6 +295,42 @@ TEST(NumberReading, ABarDiameterReadsADAsAnExponentButWhereItsFieldJoinsTwo)
         EXPECT_EQ(BarDia_Value(text), c.value);
         EXPECT_EQ(BarDia_Counted(text), c.value > 0);
         EXPECT_EQ(BarDia_Value(text, DMark::Joins), c.joined);
+    }
+}
+
+// One reading of a bar-diameter field, chosen by whether the field takes a pair ("+") or a join
+// ("D"): no bar, or whole diameters; a field holding anything else is no bar, never split at an
+// exponent's sign or read by its leading number.
+TEST(NumberReading, ABarDiameterFieldGivesNoBarOrWholeDiameters)
+{
+    using B = BarDiaField;
+    const struct {
+        const char16_t* text;
+        B field;
+        std::vector<int> dias;   // none: no bar
+        bool zeroed;             // counted as 0 though it holds more than no bar
+    } cases[] = {
+        {u"13", B::One, {13}, false},          {u"13", B::Pair, {13}, false},         {u"13", B::Joined, {13}, false},
+        {u"", B::One, {}, false},              {u"0", B::Pair, {}, false},            {u"00", B::Joined, {}, false},
+        {u"13+19", B::Pair, {13, 19}, false},  {u"13+19", B::One, {}, true},          {u"13+19", B::Joined, {}, true},
+        {u"22D19", B::Joined, {22, 19}, false}, {u"22D19", B::Pair, {}, true},        {u"22D19", B::One, {}, true},
+        {u"1E+308", B::Pair, {}, true},        {u"1E+308", B::One, {}, true},         {u"13+1e999", B::Pair, {}, true},
+        {u"10+3D3", B::Pair, {}, true},        {u"4*5000", B::One, {}, true},         {u"4+99999", B::Pair, {}, true},
+        {u"2＋2", B::Pair, {}, true},          {u"１３+１９", B::Pair, {13, 19}, false}, {u"13.5", B::One, {}, true},
+        {u"-13", B::One, {}, true},            {u"+13", B::Pair, {}, true},           {u"13+", B::Pair, {}, true},
+        {u"13+0", B::Pair, {}, true},          {u"100", B::One, {}, true},            {u"3D3", B::One, {}, true},
+        {u"1D999", B::Joined, {}, true},       {u"なし", B::One, {}, false},              {u" 13", B::One, {}, true},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString() + " field " + std::to_string(int(c.field)));
+        const BarDias d = BarDias_Read(text, c.field);
+        ASSERT_EQ(d.count, int(c.dias.size()));
+        for (size_t i = 0; i < c.dias.size(); ++i) {
+            EXPECT_EQ(d.dia[i], c.dias[i]);
+            EXPECT_EQ(d.text(int(i)), QString::number(c.dias[i]));
+        }
+        EXPECT_EQ(BarDia_Zeroed(text, c.field), c.zeroed);
     }
 }
 

@@ -117,12 +117,39 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Counts, "2＋&H10", true},
         {F::Counts, "3+99999", true},       // split: the second count more than a count cell holds
         {F::Counts, "3+9999.6", true},
+        {F::Counts, "1E+308", true},        // damaged as a whole: never split into "1E" and "308"
         {F::Bars, "22D19", true},         // a "D" after a number: an exponent
         {F::Bars, "1D999", true},
-        {F::MixedBars, "22D19", false},    // the beam's mixed diameters are joined by "D"
-        {F::MixedBars, "1D999", false},
-        {F::MixedBars, "22D1e999", true},
-        {F::MixedBars, "1e3D19", true},
+        // a bar diameter as the one reading of its field reads it: whole diameters or no bar
+        {F::JoinedDias, "22D19", false},   // the beam's mixed diameters are joined by "D"
+        {F::JoinedDias, "22", false},
+        {F::JoinedDias, "1D999", true},    // no diameter of three digits
+        {F::JoinedDias, "22D1e999", true},
+        {F::JoinedDias, "1e3D19", true},
+        {F::JoinedDias, "22+19", true},    // stored joined by "D" only
+        {F::Dias, "13+19", false},
+        {F::Dias, "13", false},
+        {F::Dias, "", false},
+        {F::Dias, "0", false},
+        {F::Dias, "1E+308", true},         // never split at its exponent's sign
+        {F::Dias, "13+1e999", true},       // a damaged half: the field is no bar
+        {F::Dias, "10+3D3", true},
+        {F::Dias, "4+99999", true},
+        {F::Dias, "2＋2", true},
+        {F::Dias, "13+", true},
+        {F::Dias, "+13", true},
+        {F::Dia, "13", false},
+        {F::Dia, "１３", false},           // full-width digits read as narrow ones
+        {F::Dia, "0", false},
+        {F::Dia, " ", false},
+        {F::Dia, "13+19", true},           // a pair where the field takes one diameter
+        {F::Dia, "4*5000", true},
+        {F::Dia, "+19", true},
+        {F::Dia, "13.5", true},
+        {F::Dia, "-13", true},
+        {F::Dia, "なし", false},           // a word for no bar
+        {F::Dia, "x", false},
+        {F::Dia, "22D19", true},
         {F::Bars, "10+13", false},
         {F::Bars, "3D10+1D13", true},
         {F::Bars, "9-10+9-13", false},
@@ -147,7 +174,7 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::CountedBars, "9999D10", false},
         {F::CountedBars, "12345D10", true},
         {F::CountedBars, "3D10+1e3D13", true},
-        {F::MixedBars, "12345D10", false},  // a beam's mixed diameters: the first no count
+        {F::JoinedDias, "12345D10", true},  // a beam's mixed diameters: the first no count
         // a slab's sub-base code: each part as the slab calculations read it
         {F::SubBase, "Sc50f30p1s40", false},
         {F::SubBase, "Scnlf25pnlsnl", false},

@@ -353,7 +353,8 @@ TEST_F(GroupTest, ABarWithoutADiameterMakesNoRow)
         bool bar;
     } cases[] = {{"", false},      {"0", false},     {"0.0", false},   {"1e3", false},   {"&H10", false},
                  {"12345678", false}, {"-13", false}, {"3D3", false},  {"1D999", false}, {"22D19", false},
-                 {"13", true},     {"１３", true},   {"10+13", true}};
+                 {"13", true},     {"１３", true},   {"+19", true},    {"10+13", false}, {"+308", false},
+                 {"4*5000", false}, {"13.0", false}, {"13+2-10", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dia);
         for (const bool moved : {false, true}) {
