@@ -75,6 +75,10 @@ template <class Rec> void readMark(ListMarkReading& in, Rec& m)
     std::array<QString*, want> texts;
     for (size_t k = 0; k < texts.size(); ++k)
         texts[k] = &m.Items[k];
+    // a line that holds a mark's values is a mark of its own, never the rest of the one before
+    // (a mark named "," begins as a text's rest would)
+    static constexpr std::array<int, 1> counts{int(want)};
+    in.laidOut(counts, false);
     if (!in.line(texts))
         return;
     in.asWholeLines(texts);

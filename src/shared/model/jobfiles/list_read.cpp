@@ -22,7 +22,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         return false;
     }
     lineStart_ = next_;
-    ListFileLines::MarkLine m = lines_.markLine(next_, targets);
+    ListFileLines::MarkLine m = lines_.markLine(next_, targets, counts_);
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
