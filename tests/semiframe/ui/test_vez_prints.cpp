@@ -78,8 +78,8 @@ protected:
     }
     static bool writeFloor(const std::vector<qrt95::VezWallRec>& walls, const std::vector<qrt95::VezDoorRec>& doors)
     {
-        return qrt95::VezWallFile_Write(1, walls) == qrt95::VezWriteStatus::Written &&
-               qrt95::VezDoorFile_Write(1, doors) == qrt95::VezWriteStatus::Written;
+        return qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes) == qrt95::VezWriteStatus::Written &&
+               qrt95::VezDoorFile_Write(1, doors, qrt95::MayRewrite::Yes) == qrt95::VezWriteStatus::Written;
     }
     vbui::RecordingSurface paper{QSize(7016, 4961), 600};
 };
@@ -144,7 +144,7 @@ TEST_F(VezPlanPrintTest, PlanPrintsAsOneDocumentWithBackgroundNumbersAndOpenings
 // across); the ALC wall's number, with no label near, stays on its middle.
 TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
 {
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}, qrt95::MayRewrite::Yes),
               qrt95::VezWriteStatus::Written);
     open();
     qrt95::planView().ZuScale = 150;

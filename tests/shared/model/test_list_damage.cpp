@@ -10,6 +10,10 @@
 
 #include "platform/core/cp932.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -27,7 +31,7 @@ namespace {
 
 QString markName(int i) { return QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')); }
 
-enum class Saved { Written, Kept, Other };
+enum class Saved { Written, Kept, Failed, Other };
 
 // A reading's message (a list per floor names its floor's file).
 template <class Read> QString told(const Read& r, const QString& file)
@@ -40,7 +44,10 @@ template <class Read> QString told(const Read& r, const QString& file)
 
 template <class Status> Saved savedOf(Status s)
 {
-    return s == Status::Written ? Saved::Written : s == Status::NotReadWhole ? Saved::Kept : Saved::Other;
+    return s == Status::Written        ? Saved::Written
+           : s == Status::NotReadWhole ? Saved::Kept
+           : s == Status::Failed       ? Saved::Failed
+                                       : Saved::Other;
 }
 
 // Each list: its record, file, layout and writer. `text` is a value of a mark's first line that
@@ -551,6 +558,44 @@ protected:
 };
 
 } // namespace
+
+namespace {
+
+// Every list writer guards its file in one order: a write given nothing read, or a reading's
+// AskFirst the user did not agree to, leaves the file as it was whatever the marks hold (too many
+// included); a file that cannot be written is told as failed (never thrown), the file as it was.
+class ListWriteGuardTest : public ListDamageTest {
+protected:
+    template <class L> void guarded()
+    {
+        using Rec = typename L::Rec;
+        const QByteArray valid = writeValid<L>(1, 2);
+        std::vector<Rec> marks{L::make(3)};
+        std::vector<Rec> tooMany(size_t(L::limit) + 1, L::make(4));
+        ListKept<Rec> asked = ListKept<Rec>::afresh();
+        asked.rewrite = MayRewrite::AskFirst;
+        for (const ListKept<Rec>& k : {ListKept<Rec>{}, asked}) {
+            EXPECT_EQ(L::write(marks, k), Saved::Kept);
+            EXPECT_EQ(L::write(tooMany, k), Saved::Kept);
+            EXPECT_EQ(onDisk(L::file()), valid);
+        }
+        EXPECT_EQ(L::write(marks, asked.agreed()), Saved::Written);
+        QFile::remove(JobFileLocalPath(L::file()));
+        ASSERT_TRUE(QDir().mkpath(JobFileLocalPath(L::file())));   // a folder where the file belongs
+        EXPECT_EQ(L::write(marks, ListKept<Rec>::afresh()), Saved::Failed);
+        EXPECT_TRUE(QFileInfo(JobFileLocalPath(L::file())).isDir());
+    }
+    QString JobFileLocalPath(const QString& file) const { return jobDir() + '/' + file; }
+};
+
+} // namespace
+
+TEST_F(ListWriteGuardTest, WallList) { guarded<WallList>(); }
+TEST_F(ListWriteGuardTest, StairList) { guarded<StairList>(); }
+TEST_F(ListWriteGuardTest, OpeningsList) { guarded<DoorList>(); }
+TEST_F(ListWriteGuardTest, SlabList) { guarded<SlabList>(); }
+TEST_F(ListWriteGuardTest, BeamList) { guarded<BeamList>(); }
+TEST_F(ListWriteGuardTest, ColumnList) { guarded<ColumnList>(); }
 
 TEST_F(ListDamageTest, WallList) { everyDamage<WallList>(); }
 TEST_F(ListDamageTest, StairList) { everyDamage<StairList>(); }

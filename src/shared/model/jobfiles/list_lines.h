@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/core/seqfile.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include <memory>
 #include <optional>
@@ -123,16 +124,13 @@ private:
     int ownAfterOpen_ = 0;
 };
 
-enum class ListFileWriteStatus {
-    Written,
-    TooMany,      // more marks than the list holds; nothing written
-    Unreadable,   // a text would not read back as it is; nothing written
-    NotReadWhole, // the file holds marks that were not read; nothing written
-    Failed,       // the file could not be written; the previous file stays
-};
+// What a list write did (TooMany: more marks than the list holds; NotReadWhole: the file holds
+// marks that were not read).
+using ListFileWriteStatus = JobFileWriteStatus;
 struct ListFileWriteResult {
     ListFileWriteStatus status = ListFileWriteStatus::Written;
     QString markName;   // Unreadable: the mark holding the text
+    int errorNumber = 0;   // Failed: the error number, 0 none
     bool ok() const { return status == ListFileWriteStatus::Written; }
 };
 

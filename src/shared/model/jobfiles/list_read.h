@@ -153,6 +153,52 @@ private:
     std::vector<const Rec*> written_;
 };
 
+// The one writer of every list file over the file its reading read (JobFile_GuardedRewrite): left
+// as it was unless `kept` says Yes, for more marks than `limit`, or for a mark that `writable`
+// refuses (its place, 0-based, in `refused`); else the whole file through the atomic rewrite: the
+// count line, then each mark that is one of `kept` unchanged as the file held it and every other
+// through `writeMark`.
+template <class Rec, class Writable, class WriteMark>
+ListFileWriteStatus ListFile_Rewrite(const QString& winPath, const std::vector<Rec>& marks, int limit,
+                                     const ListKept<Rec>& kept, Writable writable, WriteMark writeMark,
+                                     qsizetype* refused = nullptr, int* error = nullptr)
+{
+    auto readsBack = [&] {
+        for (size_t i = 0; i < marks.size(); ++i)
+            if (!writable(marks[i])) {
+                if (refused)
+                    *refused = qsizetype(i);
+                return false;
+            }
+        return true;
+    };
+    auto body = [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept);
+        out.write({int16_t(marks.size())});
+        for (const Rec& m : marks) {
+            if (const QByteArray* asRead = keptLines.lineOf(m))
+                out.printBytes(*asRead);
+            else
+                writeMark(out, m);
+        }
+    };
+    return JobFile_GuardedRewrite(winPath, kept.rewrite, marks.size() > size_t(limit), readsBack, body, error);
+}
+
+// The same with the result a list's writer gives: the refused mark named by `nameOf`.
+template <class Rec, class Writable, class WriteMark, class NameOf>
+ListFileWriteResult ListFile_RewriteNamed(const QString& winPath, const std::vector<Rec>& marks, int limit,
+                                          const ListKept<Rec>& kept, Writable writable, WriteMark writeMark,
+                                          NameOf nameOf)
+{
+    ListFileWriteResult r;
+    qsizetype refused = -1;
+    r.status = ListFile_Rewrite(winPath, marks, limit, kept, writable, writeMark, &refused, &r.errorNumber);
+    if (r.status == ListFileWriteStatus::Unreadable && refused >= 0)
+        r.markName = nameOf(marks[size_t(refused)]);
+    return r;
+}
+
 // One mark read from its own lines as its writer lays them out, and only from them (a blank line,
 // which no writer writes, passed over). A line that
 // does not hold its values as laid out (too few or too many, a quote left open at its end, a
