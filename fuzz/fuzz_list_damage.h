@@ -171,6 +171,9 @@ int listMarkDamage(const QString& fileName, const uint8_t* data, size_t size, Re
     } else if (kind == 13) {
         // the mark's line cut within its first text, the rest of the line lost, the count one too
         // small or no count: every whole line after it stays its own mark, never that text's rest
+        // (a line with no name may be that rest: no entry writes a mark without one)
+        if (damagedMark + 1 < marks.size() && marks[damagedMark + 1].Items[0].isEmpty())
+            return 0;
         QByteArray& l = lines[qsizetype(damagedMark) + 1];
         l = l.left(std::min<qsizetype>(2, l.indexOf('"', 1)));
         lines[0] = in.next() % 2 ? QByteArray("x") : QByteArray::number(markCount - 1);
