@@ -462,15 +462,20 @@ TEST_F(FootingListReading, NoTextRunsOnOverABlankLine)
     }
 }
 
-// A mark with one value too many before a mark named ",", whose line begins as a text's rest would:
-// that mark is its own damage and the "," mark a mark of its own, so the count line gives the
-// marks read, stays through saves, and an entry of the damaged mark keeps the "," mark's line.
-TEST_F(FootingListReading, AValueTooManyKeepsTheNextMarkOfItsOwn)
+// A mark with one value too many, or its last text cut after a quote it holds, before a mark named
+// ",", whose line begins as a text's rest would: that mark is its own damage and the "," mark,
+// which the count gives, a mark of its own, so the count line gives the marks read, stays through
+// saves, and an entry of the damaged mark keeps the "," mark's line.
+TEST_F(FootingListReading, ADamagedMarkKeepsTheNextMarkOfItsOwn)
 {
-    auto check = [&]<class Rec>(Rec*) {
+    auto check = [&]<class Rec>(Rec*, bool tooMany) {
         using L = FootingList<Rec>;
+        SCOPED_TRACE(tooMany ? "one value too many" : "the last text cut after a quote it holds");
         QByteArrayList lines = validLines<Rec>(4);
-        lines[2].insert(textAt(lines[2], kItems<Rec>).first, "\"x\",");
+        if (tooMany)
+            lines[2].insert(textAt(lines[2], kItems<Rec>).first, "\"x\",");
+        else
+            lines[2].insert(textAt(lines[2], kItems<Rec>).second + 1, "x");
         Rec comma = mark<Rec>(3);
         comma.item(1) = QStringLiteral(",");
         lines[3] = line(comma);
@@ -503,6 +508,8 @@ TEST_F(FootingListReading, AValueTooManyKeepsTheNextMarkOfItsOwn)
         EXPECT_TRUE(back.whole()) << L::label << back.message().toStdString();
         EXPECT_EQ(back.marks, entered) << L::label;
     };
-    check(static_cast<DksListRec*>(nullptr));
-    check(static_cast<CftListRec*>(nullptr));
+    for (bool tooMany : {true, false}) {
+        check(static_cast<DksListRec*>(nullptr), tooMany);
+        check(static_cast<CftListRec*>(nullptr), tooMany);
+    }
 }

@@ -101,7 +101,8 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         // comma between values; a text left open that holds none may be broken after its comma)
         const QString* lastText = m.values >= 1 && m.values <= want ? targets[size_t(m.values - 1)] : nullptr;
         const bool endInText = cutText || (m.open && lastText && lastText->contains(QLatin1Char('"')));
-        while (next_ + rest < lines_.size() && continuesLine(next_ + rest, cutText && rest == 0, endInText && rest == 0))
+        while (next_ + rest < lines_.size()
+               && continuesLine(next_ + rest, cutText && rest == 0, endInText && rest == 0, names.more || moreMarks_))
             ++rest;
         next_ += rest;
         m.lines += rest;
@@ -144,17 +145,21 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     return true;
 }
 
-bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaInText)
+bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaInText, bool moreGiven)
 {
     if (lines_.blank(j))
         return false;
     const QString line = lines_.line(j).trimmed();
-    // within a text: after a line whose last text was cut, or where the line is none of the list's
+    // within a text: after a line whose last text was cut, or where the line is none of the list's;
+    // a whole line of the list's where more lines are given (by the mark or by the count line) is
+    // that line, not the cut text's rest
     auto withinText = [&] {
         if (line != QLatin1String("\"") && !line.startsWith(QLatin1String("\",")))
             return false;
-        const qsizetype n = lines_.splitInto(j, {}).values;
-        return afterCutText || std::find(counts_.begin(), counts_.end(), int(n)) == counts_.end();
+        const ListFileLines::Count c = lines_.splitInto(j, {});
+        const bool listLine = std::find(counts_.begin(), counts_.end(), int(c.values)) != counts_.end();
+        const bool wholeLine = listLine && !c.failed && !c.open && c.skippedAt < 0;
+        return (afterCutText && !(wholeLine && moreGiven)) || !listLine;
     };
     return line.startsWith(QLatin1Char(',')) || (quotedFirst_ && !line.startsWith(QLatin1Char('"')))
            || (!commaInText && j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(','))) || withinText();
