@@ -101,8 +101,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         // comma between values; a text left open that holds none may be broken after its comma)
         const QString* lastText = m.values >= 1 && m.values <= want ? targets[size_t(m.values - 1)] : nullptr;
         const bool endInText = cutText || (m.open && lastText && lastText->contains(QLatin1Char('"')));
-        while (next_ + rest < lines_.size()
-               && continuesLine(next_ + rest, cutText && rest == 0, endInText && rest == 0, names.more || moreMarks_))
+        while (next_ + rest < lines_.size() && continuesLine(next_ + rest, cutText && rest == 0, endInText && rest == 0))
             ++rest;
         next_ += rest;
         m.lines += rest;
@@ -145,21 +144,21 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     return true;
 }
 
-bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaInText, bool moreGiven)
+bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaInText)
 {
     if (lines_.blank(j))
         return false;
     const QString line = lines_.line(j).trimmed();
     // within a text: after a line whose last text was cut, or where the line is none of the list's;
-    // a whole line of the list's where more lines are given (by the mark or by the count line) is
-    // that line, not the cut text's rest
+    // a whole line of the list's is that line, not the cut text's rest (whatever the count line
+    // says, so that a file written with its count mended reads as it did)
     auto withinText = [&] {
         if (line != QLatin1String("\"") && !line.startsWith(QLatin1String("\",")))
             return false;
         const ListFileLines::Count c = lines_.splitInto(j, {});
         const bool listLine = std::find(counts_.begin(), counts_.end(), int(c.values)) != counts_.end();
         const bool wholeLine = listLine && !c.failed && !c.open && c.skippedAt < 0;
-        return (afterCutText && !(wholeLine && moreGiven)) || !listLine;
+        return (afterCutText && !wholeLine) || !listLine;
     };
     return line.startsWith(QLatin1Char(',')) || (quotedFirst_ && !line.startsWith(QLatin1Char('"')))
            || (!commaInText && j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(','))) || withinText();
