@@ -79,8 +79,8 @@ struct SemiFrameJob {
         qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3000");
         qrt95::jobSettings().KaiHeight(2) = QStringLiteral("3000");
         benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData&) {});
-        qrt95::VezWallFile_Write(1, walls);
-        qrt95::VezDoorFile_Write(1, openings);
+        qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes);
+        qrt95::VezDoorFile_Write(1, openings, qrt95::MayRewrite::Yes);
         dialogsBefore = vbui::setDialogService(&dialogs);
         w = new semiframe::frmJnVuvWall;
         w->Load();
@@ -211,7 +211,7 @@ void BM_SemiFrame_Tally25Levels(benchmark::State& state)
             sheet.rows.push_back({QStringLiteral("%1 X%2").arg(types[r % types.size()]).arg(r + 1),
                                   QStringLiteral("4.50*3.00-0.60*2.00"), QStringLiteral("0.60"),
                                   QStringLiteral("12.30"), QStringLiteral("0.60"), types[r % types.size()]});
-        if (qrt95::JnVuvKsansyoFile_Write(f, sheet) != qrt95::VezWriteStatus::Written)
+        if (qrt95::JnVuvKsansyoFile_Write(f, sheet, qrt95::MayRewrite::Yes) != qrt95::VezWriteStatus::Written)
             state.SkipWithError("a saved sheet could not be written");
     }
     for (auto _ : state) {

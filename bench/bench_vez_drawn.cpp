@@ -56,7 +56,7 @@ struct VezDrawnJob {
         std::vector<qrt95::VezWallRec> recs;
         for (int i = 0; i < walls; ++i)
             recs.push_back(shortWall(10000 + 3000 * float(i % 20), 10000 + 1000 * float(i / 20)));
-        qrt95::VezWallFile_Write(1, recs);
+        qrt95::VezWallFile_Write(1, recs, qrt95::MayRewrite::Yes);
         w = new semiframe::frmJnVuvWall;
         w->Load();
         w->Show();

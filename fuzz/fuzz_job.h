@@ -260,7 +260,7 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
     qsizetype first = 1;
     for (size_t k = 0; k < m; ++k)
         first += linesOf(marks[k]);
-    const int kind = data[3] % (std::size(testsupport::kHarms) + 5);
+    const int kind = data[3] % (std::size(testsupport::kHarms) + 6);
     if (kind == int(std::size(testsupport::kHarms)) + 4) {
         // the file's bytes end within its last mark: the marks before it read as they stand; the
         // file is left as it was by a save, unless every value was read (its last line end cut)
@@ -294,7 +294,22 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
         return;
     }
     bool countOnly = false;
-    if (kind < int(std::size(testsupport::kHarms))) {
+    bool countMended = false;   // the count line damaged besides: a save writes it anew
+    if (kind == int(std::size(testsupport::kHarms)) + 5) {
+        // a mark's last line cut within its first text, the rest of the line lost, the count one
+        // too small or no count: every whole line after it stays its own mark's, never that text's
+        // rest (a line with no name may be that rest: no entry writes a mark without one)
+        const qsizetype cutLine = first + linesOf(marks[m]) - 1;
+        QByteArray& line = lines[cutLine];
+        if (!line.startsWith('"') || (cutLine + 1 < lines.size() && lines[cutLine + 1].startsWith("\"\"")))
+            return;
+        const qsizetype close = line.indexOf('"', 1);
+        line = line.left(std::min<qsizetype>(2, close < 0 ? line.size() : close));
+        if (line.endsWith(','))
+            return;   // a line left open after a comma runs on on the next line
+        lines[0] = data[1] % 2 ? QByteArray("x") : QByteArray::number(qsizetype(marks.size()) - 1);
+        countMended = true;
+    } else if (kind < int(std::size(testsupport::kHarms))) {
         QByteArray& line = lines[first + data[1] % linesOf(marks[m])];
         const QList<QByteArray> values = writtenValues(line);
         const QByteArray harmed = testsupport::harmed(values, testsupport::kHarms[kind], data[2] % values.size());
@@ -330,7 +345,10 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
             stop("a refused save changed the file");
         return;
     }
-    if (jobFileBytes(name) != (countOnly ? valid : damaged))
+    QByteArray expected = damaged;
+    if (countMended)
+        expected = valid.left(valid.indexOf('\n') + 1) + damaged.mid(damaged.indexOf('\n') + 1);
+    if (jobFileBytes(name) != (countOnly ? valid : expected))
         stop("a save of what was read changed a line");
 }
 

@@ -95,7 +95,8 @@ template <class Rec, class Read, class Write>
 int listMarkDamage(const QString& fileName, const uint8_t* data, size_t size, Read read, Write writeWith)
 {
     // texts of the writer's characters; the damage brings the quotes and line breaks
-    static const char kChars[] = "0123456789+-*.@ ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    // (a comma too: a mark named "," begins as the rest of a text cut before its comma would)
+    static const char kChars[] = "0123456789+-*.@ ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz,";
     InputBytes in(data, size);
     const int markCount = 1 + in.next() % 6;
     std::vector<Rec> marks(static_cast<size_t>(markCount));
@@ -126,7 +127,7 @@ int listMarkDamage(const QString& fileName, const uint8_t* data, size_t size, Re
     const int where = in.next() % 3;
     const size_t damagedMark = where == 0 ? 0 : where == 2 ? size_t(markCount - 1) : size_t(markCount / 2);
     const int field = in.next() % items;
-    const int kind = in.next() % 13;
+    const int kind = in.next() % 14;
     // the bytes with their CRs and LFs shown
     auto shown = [](const QByteArray& b) {
         return QByteArray(b).replace("\r", "<CR>").replace("\n", "<LF>\n");
@@ -167,6 +168,17 @@ int listMarkDamage(const QString& fileName, const uint8_t* data, size_t size, Re
         static const char* const counts[] = {"x", "", "-1", "0", "3.5", "99"};
         lines[0] = counts[in.next() % 6];
         countOnly = true;
+    } else if (kind == 13) {
+        // the mark's line cut within its first text, the rest of the line lost, the count one too
+        // small or no count: every whole line after it stays its own mark, never that text's rest
+        // (a line with no name may be that rest: no entry writes a mark without one)
+        if (damagedMark + 1 < marks.size() && marks[damagedMark + 1].Items[0].isEmpty())
+            return 0;
+        QByteArray& l = lines[qsizetype(damagedMark) + 1];
+        l = l.left(std::min<qsizetype>(2, l.indexOf('"', 1)));
+        if (l.endsWith(','))
+            return 0;   // a line left open after a comma runs on on the next line
+        lines[0] = in.next() % 2 ? QByteArray("x") : QByteArray::number(markCount - 1);
     } else if (!damageText(lines[qsizetype(damagedMark) + 1], field, items, kind)) {
         return 0;
     }

@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return r.recs;
         },
         [&](const VezSheetRec& sheet) {
-            return JnVuvKsansyoFile_Write(1, sheet, &report) == VezWriteStatus::Written;
+            return JnVuvKsansyoFile_Write(1, sheet, report.mayRewrite()) == VezWriteStatus::Written;
         });
 }

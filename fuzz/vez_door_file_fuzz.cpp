@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return r.recs;
         },
         [&](const std::vector<VezDoorRec>& doors) {
-            return VezDoorFile_Write(1, doors, &report) == VezWriteStatus::Written;
+            return VezDoorFile_Write(1, doors, report.mayRewrite()) == VezWriteStatus::Written;
         });
     if (firstReport.whole() &&
-        VezDoorFile_WritePath(JobFilePath(QStringLiteral("taken.d8e")), first) == VezWriteStatus::Unreadable) {
+        VezDoorFile_WritePath(JobFilePath(QStringLiteral("taken.d8e")), first, MayRewrite::Yes) == VezWriteStatus::Unreadable) {
         std::fprintf(stderr, "vezDoor: read whole, refused by the writer\n");
         std::abort();
     }

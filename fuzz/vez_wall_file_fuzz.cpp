@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return r.recs;
         },
         [&](const std::vector<VezWallRec>& walls) {
-            return VezWallFile_Write(1, walls, &report) == VezWriteStatus::Written;
+            return VezWallFile_Write(1, walls, report.mayRewrite()) == VezWriteStatus::Written;
         });
 }

@@ -194,13 +194,13 @@ bool frmJnVuvWall::writeOutcome(qrt95::VezWriteStatus status, const QString& fil
 
 bool frmJnVuvWall::VezWall_Write()
 {
-    return writeOutcome(qrt95::VezWallFile_Write(VezFloor, Floor.plan.walls, &Floor.wallRead),
+    return writeOutcome(qrt95::VezWallFile_Write(VezFloor, Floor.plan.walls, Floor.wallRead.mayRewrite()),
                         qrt95::VezWallFileName(VezFloor), wallRefusalTold_);
 }
 
 bool frmJnVuvWall::VezDoor_Write()
 {
-    return writeOutcome(qrt95::VezDoorFile_Write(VezFloor, Floor.plan.doors, &Floor.doorRead),
+    return writeOutcome(qrt95::VezDoorFile_Write(VezFloor, Floor.plan.doors, Floor.doorRead.mayRewrite()),
                         qrt95::VezDoorFileName(VezFloor), doorRefusalTold_);
 }
 
@@ -209,7 +209,7 @@ bool frmJnVuvWall::jnVuvKsansyo_Out()
     // A floor whose sheet was never computed keeps no file.
     if (Floor.sheet.rows.empty() && Floor.sheet.types.empty())
         return true;
-    return writeOutcome(qrt95::JnVuvKsansyoFile_Write(VezFloor, Floor.sheet, &Floor.sheetRead),
+    return writeOutcome(qrt95::JnVuvKsansyoFile_Write(VezFloor, Floor.sheet, Floor.sheetRead.mayRewrite()),
                         qrt95::JnVuvKsansyoFileName(VezFloor), sheetRefusalTold_);
 }
 

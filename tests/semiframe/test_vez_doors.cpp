@@ -82,8 +82,8 @@ TEST(VezDoors, ShapesSizesAndEntries)
 
 TEST_F(JobFolderTest, VezDoorFindSameOnEveryFloorThenTheOpeningsList)
 {
-    ASSERT_EQ(VezDoorFile_Write(1, {opening("AW", "1", "1", "1.8", "2")}), VezWriteStatus::Written);
-    ASSERT_EQ(VezDoorFile_Write(3, {opening("AW", "1", "7", "9", "9"), opening("W", "2", "5", ".45")}),
+    ASSERT_EQ(VezDoorFile_Write(1, {opening("AW", "1", "1", "1.8", "2")}, MayRewrite::Yes), VezWriteStatus::Written);
+    ASSERT_EQ(VezDoorFile_Write(3, {opening("AW", "1", "7", "9", "9"), opening("W", "2", "5", ".45")}, MayRewrite::Yes),
               VezWriteStatus::Written);
     std::vector<DoorMark> list(3);
     list[0].Symbol = "SD";

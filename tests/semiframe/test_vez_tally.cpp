@@ -14,7 +14,7 @@ void writeSheet(int floor, std::vector<VezSheetTypeRec> types)
 {
     VezSheetRec s;
     s.types = std::move(types);
-    ASSERT_EQ(JnVuvKsansyoFile_Write(floor, s), VezWriteStatus::Written);
+    ASSERT_EQ(JnVuvKsansyoFile_Write(floor, s, MayRewrite::Yes), VezWriteStatus::Written);
 }
 
 TEST_F(JobFolderTest, VezTallyOfThreeFloorsAndTheRoof)

@@ -115,21 +115,22 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor, const QStringList& 
             return r;
         }
     }
-    try {
-        const qrt95::ListFileWriteResult w =
-            qrt95::ClmList_WriteFile(qrt95::JobFilePath(ClmListFileName(floor)), recs, m.savedKept);
-        if (w.status == qrt95::ListFileWriteStatus::NotReadWhole) {
-            r.status = ClmListWriteStatus::NotReadWhole;
-            return r;
-        }
-        if (!w.ok()) {
-            r.status = ClmListWriteStatus::Unreadable;   // too many marks too: nothing written
-            r.markName = w.markName;
-            return r;
-        }
-    } catch (const vb::Error& e) {
+    const qrt95::ListFileWriteResult w =
+        qrt95::ClmList_WriteFile(qrt95::JobFilePath(ClmListFileName(floor)), recs, m.savedKept);
+    switch (w.status) {
+    case qrt95::ListFileWriteStatus::Written:
+        break;
+    case qrt95::ListFileWriteStatus::NotReadWhole:
+        r.status = ClmListWriteStatus::NotReadWhole;
+        return r;
+    case qrt95::ListFileWriteStatus::Failed:
         r.status = ClmListWriteStatus::Failed;
-        r.errorNumber = e.number;
+        r.errorNumber = w.errorNumber;
+        return r;
+    case qrt95::ListFileWriteStatus::TooMany:   // too many marks: nothing written, told as a mark not saved
+    case qrt95::ListFileWriteStatus::Unreadable:
+        r.status = ClmListWriteStatus::Unreadable;
+        r.markName = w.markName;
         return r;
     }
     refreshPrevious(m);

@@ -84,7 +84,7 @@ void ClmListModel::clearFloor()
 {
     marks.marks.clear();
     saved.marks.clear();
-    savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();
+    savedKept = {};
     plan.clearFloor();
     st.CurPage = 1;
     st.PageSu = 1;

@@ -196,8 +196,9 @@ struct ClmListState {
 struct ClmListModel {
     ClmMarkList marks;   // ClmSu = marks.size()
     ClmMarkList saved;   // the floor's list file as read, split by the reading rules
-    // (a model not loaded from its floor's file writes it afresh, as before any reading)
-    qrt95::ListKept<qrt95::ClmListRec> savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // that file's damaged marks, and whether it may be written over
+    // that file's damaged marks, and whether it may be written over (nothing read: No, as in
+    // every list window)
+    qrt95::ListKept<qrt95::ClmListRec> savedKept;
     ClmMarkList mae;     // the floor written last in this window (not cleared per floor)
     ClmPlanData plan;
     ClmCompFlags comp;

@@ -278,6 +278,7 @@ protected:
         writeColumnFiles(2, {}, {{"C1", 0, 0, 0, {}, rect(0, 0, 600, 600)}});
         wallName = QStringLiteral("W1+") + ClmWall_PositionCode(5000, 0);
         ClmListModel saved;
+        saved.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
         ClmListMark k;
         k.ClmName = wallName;
         k.WcSK.resize(2);
@@ -432,6 +433,7 @@ TEST_F(WallEntryWindowTest, CornerBarsHoopShapesAndSegmentsMakeTheWallColumnComp
 TEST_F(ClmEntryWindowTest, CalculatorOpensClearOfTheCopyButtonsAndTheFigure)
 {
     ClmListModel saved;
+    saved.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     saved.marks.marks = {fullOrdinary("C1")};
     ASSERT_TRUE(ClmList_Write(saved, 1).ok());
     ordinaryFloor(1, 1);
@@ -487,6 +489,7 @@ TEST_F(ClmEntryWindowTest, CalculatorOpensClearOfTheCopyButtonsAndTheFigure)
 TEST_F(ClmEntryWindowTest, DataCopiedFromACardOnTheSameFloor)
 {
     ClmListModel saved;
+    saved.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     saved.marks.marks = {fullOrdinary("C1"), ClmListMark{}};
     saved.marks.marks[1].ClmName = "C2";
     saved.marks.marks[1].WcHP.resize(1);
@@ -516,6 +519,7 @@ TEST_F(ClmEntryWindowTest, DataCopiedFromACardOnTheSameFloor)
 TEST_F(ClmEntryWindowTest, DataCopiedFromAnotherFloor)
 {
     ClmListModel saved;
+    saved.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     saved.marks.marks = {fullOrdinary("C1")};
     ASSERT_TRUE(ClmList_Write(saved, 1).ok());
     ordinaryFloor(1, 1);

@@ -31,6 +31,7 @@ void expectSameMarks(const ClmMarkList& written, const ClmMarkList& read)
 TEST_F(ClmListFileTest, FloorWrittenReadsBackUnchangedInWindows31J)
 {
     ClmListModel m;
+    m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     m.marks.marks.push_back(fullOrdinary("C1"));
     ClmListMark round = fullOrdinary("C1");   // same name, round column: a mark of its own
     round.EnFlag = 1;
@@ -71,6 +72,7 @@ TEST_F(ClmListFileTest, FloorWrittenReadsBackUnchangedInWindows31J)
 TEST_F(ClmListFileTest, WriteRefreshesThePreviousFloorWithTheMainHoopValues)
 {
     ClmListModel m;
+    m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     m.marks.marks.push_back(fullOrdinary("C1"));
     ClmListMark empty;
     empty.ClmName = "C2";
@@ -93,6 +95,7 @@ TEST_F(ClmListFileTest, WriteRefreshesThePreviousFloorWithTheMainHoopValues)
 TEST_F(ClmListFileTest, FloorWithoutMarksWritesTheCountAlone)
 {
     ClmListModel m;
+    m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     ASSERT_TRUE(ClmList_Write(m, 12).ok());
     EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist12.d8e")), QByteArray("0\r\n"));
     EXPECT_EQ(ClmList_Load(12, "1.5").size(), 0);
@@ -102,6 +105,7 @@ TEST_F(ClmListFileTest, FloorWithoutMarksWritesTheCountAlone)
 TEST_F(ClmListFileTest, ListThatWouldNotReadBackIsNotWritten)
 {
     ClmListModel before;
+    before.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     before.marks.marks.push_back(fullOrdinary("C1"));
     ASSERT_TRUE(ClmList_Write(before, 2).ok());
     const QByteArray old = testsupport::readBytes(jobFile("CLMlist02.d8e"));
@@ -119,6 +123,7 @@ TEST_F(ClmListFileTest, ListThatWouldNotReadBackIsNotWritten)
     };
     for (const Case& c : cases) {
         ClmListModel m;
+        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
         m.mae.marks.push_back(fullOrdinary("CX"));
         m.marks.marks.push_back(fullOrdinary("C1"));
         m.marks.marks.push_back(fullOrdinary("C5"));
@@ -150,9 +155,29 @@ TEST_F(ClmListFileTest, FileNotReadWholeIsToldAsKeptBeforeAnyMarkIsChecked)
     EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist02.d8e")), old);
 }
 
+// A model not loaded from its floor's file (new, or its floor cleared) has read nothing: its write
+// is refused and the file stays as it was, as in every list window.
+TEST_F(ClmListFileTest, AModelThatReadNothingWritesNothing)
+{
+    testsupport::writeBytes(jobFile("CLMlist03.d8e"), "0\r\n");
+    ClmListModel m;
+    m.marks.marks.push_back(fullOrdinary("C1"));
+    EXPECT_EQ(ClmList_Write(m, 3).status, ClmListWriteStatus::NotReadWhole);
+    m.saved = ClmList_Load(3, "1.5", nullptr, &m.savedKept);
+    m.clearFloor();
+    m.marks.marks.push_back(fullOrdinary("C1"));
+    EXPECT_EQ(ClmList_Write(m, 3).status, ClmListWriteStatus::NotReadWhole);
+    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist03.d8e")), QByteArray("0\r\n"));
+    // read from its floor: written
+    m.saved = ClmList_Load(3, "1.5", nullptr, &m.savedKept);
+    EXPECT_TRUE(ClmList_Write(m, 3).ok());
+    EXPECT_EQ(ClmList_Load(3, "1.5").size(), 1);
+}
+
 TEST_F(ClmListFileTest, FailedWriteLeavesTheFloorAloneAndSaysSo)
 {
     ClmListModel m;
+    m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     m.mae.marks.push_back(fullOrdinary("CX"));
     m.marks.marks.push_back(fullOrdinary("C1"));
     // a folder stands where the file belongs
@@ -169,6 +194,7 @@ TEST_F(ClmListFileTest, FailedWriteLeavesTheFloorAloneAndSaysSo)
 TEST_F(ClmListFileTest, DamagedFileGivesTheMarksThatCanBeRead)
 {
     ClmListModel m;
+    m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     m.marks.marks.push_back(fullOrdinary("C1"));
     m.marks.marks.push_back(wallColumn("W1+55", 2, 2));
     ASSERT_TRUE(ClmList_Write(m, 5).ok());
@@ -212,6 +238,7 @@ TEST_F(ClmListFileTest, OlderLayoutListIsSavedAsItWasRead)
                                  .arg(c.dia, c.pitch),
                         "\"\",\"\",\"\",\"\",\"\",0,0,0,0,0,0,0,0"});
         ClmListModel m;
+        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
         m.marks = ClmList_Load(6, c.ritu);
         ASSERT_TRUE(ClmList_Write(m, 6).ok()) << c.pitch;
         EXPECT_TRUE(fileLines(6).value(1).contains(c.savedItems)) << fileLines(6).value(1).toStdString();
@@ -224,6 +251,7 @@ TEST_F(ClmListFileTest, OlderLayoutListIsSavedAsItWasRead)
 TEST_F(ClmListFileTest, JointHoopTextsWithMarkerLettersReadBack)
 {
     ClmListModel m;
+    m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     ClmListMark k = fullOrdinary("C1");
     k.TopHPkei = "1T2";
     k.BotHPkei = "3B4T5";

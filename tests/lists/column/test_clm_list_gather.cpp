@@ -83,6 +83,7 @@ TEST_F(ClmGatherTest, WallColumnsAloneGiveTheScale)
 TEST_F(ClmGatherTest, SavedEntriesReturnToTheMarksStillOnThePlan)
 {
     ClmListModel before;
+    before.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
     ClmListMark c1 = fullOrdinary("C1");
     c1.WcHP.resize(1);
     before.marks.marks.push_back(c1);

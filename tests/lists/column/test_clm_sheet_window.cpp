@@ -32,6 +32,7 @@ protected:
     void floorWithC1AndW1()
     {
         ClmListModel m;
+        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
         m.marks.marks.push_back(fullOrdinary("C1"));
         ASSERT_TRUE(ClmList_Write(m, 1).ok());
         const std::vector<std::vector<qrt95::LineArc>> parts = {

@@ -159,6 +159,7 @@ TEST_F(ClmFloorsTest, NoDiamondHoopsNeedNoDiameterAndTheWarningNamesTheFirstInco
     ordinaryFloor(4, 1);
     auto writeList = [](int floor, std::initializer_list<ClmListMark> marks) {
         ClmListModel saved;
+        saved.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
         saved.marks.marks = marks;
         ASSERT_TRUE(ClmList_Write(saved, floor).ok());
     };

@@ -23,6 +23,7 @@ protected:
     void saveCompleteC1(int floor)
     {
         ClmListModel m;
+        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
         m.marks.marks.push_back(fullOrdinary("C1"));
         ASSERT_TRUE(ClmList_Write(m, floor).ok());
     }

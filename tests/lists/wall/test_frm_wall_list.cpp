@@ -630,6 +630,28 @@ TEST_F(WallListWindowTest, AQuoteLeftOpenAtALineEndDamagesThatMarkOnly)
     EXPECT_TRUE(winfix::startShown());
 }
 
+// A list file whose first line is cut within its key, then a whole wall's line, the count one too
+// small: that whole line is its own wall (never the cut key's rest), shown with its values and
+// written back as the file held it.
+TEST_F(WallListWindowTest, AWholeLineAfterACutKeyIsAWallOfItsOwn)
+{
+    const QByteArray secondLine = "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    testsupport::writeBytes(jobFile("Walllist.d8e"), "1\r\n\"0187\r\n" + secondLine);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_NE(w, nullptr);
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("ファイルにある2符号より少なく")) << told.toStdString();
+    EXPECT_EQ(mark(4).Key, "02870150.");
+    EXPECT_EQ(mark(4).Haikin, "1");
+    EXPECT_EQ(mark(4).HKan, "250");
+    close();
+
+    const QByteArray bytes = endedIncompleteFile();
+    EXPECT_TRUE(bytes.contains(secondLine)) << bytes.toStdString();
+}
+
 // Values no entry could have written (an exponent, a hexadecimal form, twenty digits) are named
 // with their wall and field when the list opens; the mark keeps them as the file holds them.
 TEST_F(WallListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)

@@ -254,8 +254,8 @@ inline void writeMadeFloor(const MadeFloor& f)
                                                      QStringLiteral("2,5000,10000,0,25000,10000,0"),
                                                      QStringLiteral("2,5000,17000,0,25000,17000,0")}
                                        : QStringList{});
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
 }
 
 } // namespace semitest

@@ -84,8 +84,8 @@ protected:
                         {16000, 17000, 0, 10000, 17000}, {10000, 17000, 0, 10000, 10000}};
         ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {area}));
         ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {{13000, 15000, 0, 16000, 15000}}));
-        ASSERT_EQ(qrt95::VezWallFile_Write(1, floorOneWalls()), qrt95::VezWriteStatus::Written);
-        ASSERT_EQ(qrt95::VezDoorFile_Write(1, {doorOnCb()}), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezWallFile_Write(1, floorOneWalls(), qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezDoorFile_Write(1, {doorOnCb()}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     }
 
     QByteArray bytes(const QString& name) const

@@ -278,7 +278,7 @@ TEST_F(SemiFrameWindowTest, CopyOntoAFloorWithASavedSheetDeletesTheSheetOnce)
     qrt95::VezSheetRec sheet;
     sheet.types = {{"CB100", 12.5f, 0}};
     sheet.rows = {{"[図番1]CB100", "5.40*2.50", "", "13.50", "", "CB100"}};
-    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(2, sheet), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(2, sheet, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     open();
     w->mnuToJyokai->click();
     EXPECT_EQ(w->Floor.VezSheetLoaded, 1);
@@ -294,7 +294,7 @@ TEST_F(SemiFrameWindowTest, CopyOntoAFloorWithASavedSheetDeletesTheSheetOnce)
 // and refused leaves both floors' lists and files as they were.
 TEST_F(SemiFrameWindowTest, OpeningsAloneKeepTheirMenusAndARefusedCopyChangesNothing)
 {
-    ASSERT_EQ(qrt95::VezDoorFile_Write(2, {doorOnCb()}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(2, {doorOnCb()}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     const QString doors2 = qrt95::VezDoorFileName(2);
     const QByteArray before = bytes(doors2);
     open();
@@ -385,7 +385,7 @@ TEST_F(SemiFrameWindowTest, WallsAddedByTheModelAreDrawnAndWritten)
 {
     qrt95::VezSheetRec sheet;
     sheet.types = {{"CB100", 13.5f, 0}};
-    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(1, sheet), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(1, sheet, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     open();
     const qrt95::VezWallRec wall = vezWall("WD45_450", 10300, 15000, 15700, 15000, 120);
     testsupport::dialogs().answer(vbui::vbOK);
@@ -416,7 +416,7 @@ void SemiFrameWindowTest::screens(QSize screen)
     walls.push_back(vezWall("LGS65_450", 10300, 15000, 15700, 15000, 65));
     walls.push_back(vezWall("WD45_300H2400", 10300, 16000, 13000, 16000, 120));
     walls.push_back(vezWall("CB190H1800", 16300, 10300, 16300, 16700, 190));
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     open();
     const QString size = QStringLiteral("-%1").arg(screen.width());
     auto shot = [&](const char* name) {
@@ -543,8 +543,8 @@ TEST_F(SemiFrameWindowTest, AWallTakenBelowNothingByItsOpeningsIsTold)
 {
     std::vector<qrt95::VezWallRec> walls = semitest::floorOneWalls();
     walls[0].KindText = QStringLiteral("CB100H2400");
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {semitest::tallRoundHead(13000, 13000)}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {semitest::tallRoundHead(13000, 13000)}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     open();
     testsupport::dialogs().answer(vbui::vbOK);
     w->JnktyWallKsansyo->click();

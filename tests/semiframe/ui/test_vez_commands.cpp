@@ -89,7 +89,7 @@ protected:
     std::vector<qrt95::VezWallRec> wallFile(int floor = 1) const { return qrt95::VezWallFile_Read(floor).recs; }
     void writeWalls(const std::vector<qrt95::VezWallRec>& walls, int floor = 1)
     {
-        ASSERT_EQ(qrt95::VezWallFile_Write(floor, walls), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezWallFile_Write(floor, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     }
     static qrt95::VezWallRec heightWallAlongX(const char* kind, float x1, float x2, float y, int16_t t)
     {
@@ -418,12 +418,12 @@ TEST_F(VezCommandsTest, AllDeleteEndsTheDrawingAndItsUndoGivesEverythingBack)
     d.jDkg = "AW";
     d.jDnb = "1";
     d.jDtp = "1";
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {d}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {d}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     qrt95::VezSheetRec sheet;
     sheet.types = {{QStringLiteral("CB100"), 16.2f, 0}};
     sheet.rows = {{QStringLiteral("CB100"), QStringLiteral("5.40*3.00"), QString(), QStringLiteral("16.20"), QString(),
                    QStringLiteral("CB100")}};
-    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(1, sheet), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(1, sheet, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     const QString sheetFile = qrt95::JnVuvKsansyoFileName(1);
     openWithKind("mnuCB100");
 

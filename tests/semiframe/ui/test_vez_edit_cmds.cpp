@@ -60,13 +60,13 @@ protected:
         s.types = {{QStringLiteral("CB100"), 10.5f, 1.2f}};
         s.rows = {{QStringLiteral("CB100"), QStringLiteral("5.40*3.00"), QString(), QStringLiteral("16.20"), QString(),
                    QStringLiteral("CB100")}};
-        ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(floor, s), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(floor, s, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     }
     // Floor 1 holding the walls and no openings, the window open on it.
     void openOnWalls(const std::vector<qrt95::VezWallRec>& walls)
     {
-        ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-        ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
         open();
     }
     // The keyboard panel's box typed into, Return at the end.
@@ -95,8 +95,8 @@ protected:
     {
         std::vector<qrt95::VezWallRec> walls = floorOneWalls();
         walls[0].KindText = QStringLiteral("CB100H2400");
-        EXPECT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-        EXPECT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+        EXPECT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+        EXPECT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}, qrt95::MayRewrite::Yes),
                   qrt95::VezWriteStatus::Written);
         return walls;
     }
@@ -275,8 +275,8 @@ TEST_F(VezEditCommandsTest, TheSecondEndAtLeast100mmAwayAndTheRightButtonStepsBa
 TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
 {
     // AW 1 nowhere yet; a wall on floor 2; SD 001 in the openings list.
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezWallFile_Write(2, {floorOneWalls()[0]}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(2, {floorOneWalls()[0]}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     qrt95::DoorMark sd;
     sd.Symbol = "SD";
     sd.Number = "001";
@@ -372,7 +372,7 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
 // opening with it. A round head of radius 1.5 is 3 m wide on the ALC wall of 2.65 m.
 TEST_F(VezEditCommandsTest, AWidthTooLongForTheWallNeverCompletesTheOpening)
 {
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     open();
     w->MnuJnktyKaiko->click();
     click(13020, 11500);
@@ -402,9 +402,9 @@ TEST_F(VezEditCommandsTest, AnOpeningTallerThanItsWallIsRefused)
 {
     std::vector<qrt95::VezWallRec> walls = floorOneWalls();
     walls[0].KindText = QStringLiteral("CB100H2400");
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(2, {tallRoundHead(12000, 13000)}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(2, {tallRoundHead(12000, 13000)}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     open();
     w->MnuJnktyKaiko->click();
     placeAt(13000, 13000);
@@ -437,7 +437,7 @@ TEST_F(VezEditCommandsTest, AnOpeningTallerThanItsWallIsRefused)
 // boxes and the opening's number, as in the calculator.
 TEST_F(VezEditCommandsTest, FullWidthDigitsInTheOpeningBoxesCountAsNarrow)
 {
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     open();
     w->MnuJnktyKaiko->click();
     placeAt(14000, 13000);
@@ -462,7 +462,7 @@ TEST_F(VezEditCommandsTest, APickedWallKeepsItsHeightOnTop)
 {
     std::vector<qrt95::VezWallRec> walls = floorOneWalls();
     walls[0].KindText = QStringLiteral("CB100H2400");
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     open();
     kindMenu("mnuCB100")->click();
     vbui::PictureBox& pic = *w->Picture1;
@@ -640,7 +640,7 @@ TEST_F(VezEditCommandsTest, AWallsHeightIsCrossedByNoLineOfThePlan)
     // The wall above: its lower face where the height would stand over the opening's label.
     walls.push_back(vezWall("CB100", 10300, float(13050 + 1.4 * h), 15700, float(13050 + 1.4 * h), 100));
     w->Floor.plan.walls = walls;
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
 
     RecordedPicture1 recorded(*w);
     vbui::RecordingSurface& rec = recorded.rec;
@@ -681,7 +681,7 @@ TEST_F(VezEditCommandsTest, AWallsHeightKeepsClearOfTheFrame)
     const float y = float(top - 50 - 0.8 * h);
     std::vector<qrt95::VezWallRec> walls = {vezWall("CB100H2400", 10300, y, 15700, y, 100)};
     w->Floor.plan.walls = walls;
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     wari(0);
     const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
     QRectF height;
@@ -1025,8 +1025,8 @@ TEST_P(VezHeightScalesTest, HeightsWithRoomBesideTheirWallsStandThere)
     const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
     for (const HeightsFloor& f : heightsFloors()) {
         SCOPED_TRACE(f.what);
-        ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
-        ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+        ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
         qrt95::planView().ZuScale = f.scale;
         open();
         for (size_t i : f.roomy) {
@@ -1062,8 +1062,8 @@ TEST_P(VezHeightScalesTest, HeightsOfWallsCrossedEverywhereStandOnTheirMiddles)
     HeightsFloor f = heightsFloors().front();
     const bool wide = GetParam().width() >= 1920;
     f.roomy = {1};
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     qrt95::planView().ZuScale = f.scale;
     open();
     RecordedPicture1 recorded(*w);
@@ -1093,8 +1093,8 @@ TEST_P(VezHeightScalesTest, AFirstHeightKeepsClearOfItsOpeningsLabel)
                                        vezrec::vezDoor(13000, 15900, "2", 0, 600, "1.2")}, 300, {0}};
     for (int k = 0; k < 8; ++k)
         f.walls.push_back(vezWall("CB100", 11000, float(11000 + 700 * k), 15000, float(11000 + 700 * k), 100));
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, f.walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, f.doors, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     qrt95::planView().ZuScale = 300;
     open();
     kindMenu("mnuCB100")->click();
@@ -1175,9 +1175,9 @@ TEST_F(VezEditCommandsTest, AFullFloorRefusesBeforeAdding)
     while (walls.size() < size_t(qrt95::kMaxVezWalls) - 1)
         walls.push_back(vezWall("CB100", 20000, 20000.0f + 200 * float(walls.size()), 24000,
                                 20000.0f + 200 * float(walls.size()), 100));
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     std::vector<qrt95::VezDoorRec> doors(size_t(qrt95::kMaxVezDoors), doorOnCb());
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, doors), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, doors, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     open();
     kindMenu("mnuWDt45a300")->click();
     // Between C1's and C2's corners the wall is cut at the CB wall: two pieces for the one place left.
@@ -1580,8 +1580,8 @@ TEST_F(VezEditCommandsTest, HeightsAndATallOpeningOnTheXScreen)
     std::vector<qrt95::VezWallRec> walls = floorOneWalls();
     walls[0].KindText = QStringLiteral("CB100H2400");
     walls[1].KindText = QStringLiteral("ALC100H2650");
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}, qrt95::MayRewrite::Yes),
               qrt95::VezWriteStatus::Written);
     open();
     const XInput x(*w, out);

@@ -80,8 +80,8 @@ protected:
     }
     static bool writeFloor(const std::vector<qrt95::VezWallRec>& walls, const std::vector<qrt95::VezDoorRec>& doors)
     {
-        return qrt95::VezWallFile_Write(1, walls) == qrt95::VezWriteStatus::Written &&
-               qrt95::VezDoorFile_Write(1, doors) == qrt95::VezWriteStatus::Written;
+        return qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes) == qrt95::VezWriteStatus::Written &&
+               qrt95::VezDoorFile_Write(1, doors, qrt95::MayRewrite::Yes) == qrt95::VezWriteStatus::Written;
     }
     // Ten CB100 walls 300 apart of lengths from 800 to 6,000 from x 10000, and ten 6 m walls 300
     // apart, each floor with openings on the middles of its first and last walls.
@@ -161,7 +161,7 @@ TEST_F(VezPlanPrintTest, PlanPrintsAsOneDocumentWithBackgroundNumbersAndOpenings
 // across); the ALC wall's number, with no label near, stays on its middle.
 TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
 {
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}, qrt95::MayRewrite::Yes),
               qrt95::VezWriteStatus::Written);
     open();
     qrt95::planView().ZuScale = 150;

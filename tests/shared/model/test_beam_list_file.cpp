@@ -357,6 +357,7 @@ TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
         {&M::GLCL, &M::Mheigt}, {&M::RstrpKei, &M::RstrpKan, &M::DanmenType}, {&M::SpareText1, &M::SpareText9, &M::RkStrpAnkL}};
     for (size_t f = 0; f < std::size(files); ++f) {
         writeLines("BEMlist09.d8e", files[f]);
+        const QByteArray bytes = readAll(jobDir() + "/BEMlist09.d8e");
         const QString path = JobFilePath("BEMlist09.d8e");
         const BemListRead whole = BemList_ReadFile(path);
         for (const std::vector<BemText>& only : asked) {
@@ -370,6 +371,10 @@ TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
             EXPECT_EQ(some.extra, whole.extra);
             EXPECT_EQ(some.leftOutNames, whole.leftOutNames);
             EXPECT_EQ(some.cut, whole.cut);
+            // its marks lack the texts not asked for: no write replaces the file from them
+            EXPECT_EQ(some.kept.rewrite, MayRewrite::No);
+            std::vector<BeamMarkRecord> marks = some.marks;
+            EXPECT_EQ(BemList_WriteFile(path, marks, some.kept).status, BemListWriteStatus::NotReadWhole);
             ASSERT_EQ(some.marks.size(), whole.marks.size());
             for (size_t m = 0; m < whole.marks.size(); ++m) {
                 EXPECT_EQ(some.marks[m].MarkName, whole.marks[m].MarkName);
@@ -378,6 +383,7 @@ TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
                     EXPECT_EQ(some.marks[m].*t, whole.marks[m].*t) << m;
             }
         }
+        EXPECT_EQ(readAll(jobDir() + "/BEMlist09.d8e"), bytes);
     }
 }
 

@@ -461,3 +461,55 @@ TEST_F(FootingListReading, NoTextRunsOnOverABlankLine)
         EXPECT_EQ(DksList_Read().marks, r.marks);
     }
 }
+
+// A mark with one value too many, or its last text cut after a quote it holds, before a mark named
+// ",", whose line begins as a text's rest would: that mark is its own damage and the "," mark,
+// which the count gives, a mark of its own, so the count line gives the marks read, stays through
+// saves, and an entry of the damaged mark keeps the "," mark's line.
+TEST_F(FootingListReading, ADamagedMarkKeepsTheNextMarkOfItsOwn)
+{
+    auto check = [&]<class Rec>(Rec*, bool tooMany) {
+        using L = FootingList<Rec>;
+        SCOPED_TRACE(tooMany ? "one value too many" : "the last text cut after a quote it holds");
+        QByteArrayList lines = validLines<Rec>(4);
+        if (tooMany)
+            lines[2].insert(textAt(lines[2], kItems<Rec>).first, "\"x\",");
+        else
+            lines[2].insert(textAt(lines[2], kItems<Rec>).second + 1, "x");
+        Rec comma = mark<Rec>(3);
+        comma.item(1) = QStringLiteral(",");
+        lines[3] = line(comma);
+        const QByteArray damaged = fileOf(lines);
+        writeBytes(L::file(), damaged);
+        const auto r = L::read();
+        ASSERT_EQ(r.marks.size(), 4u) << L::label << r.message().toStdString();
+        EXPECT_EQ(r.damaged, QList<int>{2}) << L::label;
+        EXPECT_FALSE(r.extra || r.fewer || r.cut) << L::label << r.message().toStdString();
+        EXPECT_EQ(r.marks[0], mark<Rec>(1)) << L::label;
+        EXPECT_EQ(r.marks[2], comma) << L::label;
+        EXPECT_EQ(r.marks[3], mark<Rec>(4)) << L::label;
+        EXPECT_FALSE(r.message().contains(QStringLiteral("ファイルにある"))) << L::label << r.message().toStdString();
+        EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes) << L::label;
+        EXPECT_TRUE(ListTexts_LostBy(r, r.marks).isEmpty()) << L::label;
+        // saved twice as read: the file as it was each time
+        for (int save = 0; save < 2; ++save) {
+            const auto again = L::read();
+            ASSERT_TRUE(L::write(again.marks, again.kept).ok()) << L::label;
+            EXPECT_EQ(get<Rec>(), damaged) << L::label << " save " << save;
+        }
+        // the damaged mark entered again: written anew, the "," mark's line as it was
+        std::vector<Rec> entered = r.marks;
+        entered[1] = mark<Rec>(2);
+        EXPECT_TRUE(ListTexts_LostBy(r, entered).isEmpty()) << L::label;
+        ASSERT_TRUE(L::write(entered, r.kept).ok()) << L::label;
+        lines[2] = line(mark<Rec>(2));
+        EXPECT_EQ(get<Rec>(), fileOf(lines)) << L::label;
+        const auto back = L::read();
+        EXPECT_TRUE(back.whole()) << L::label << back.message().toStdString();
+        EXPECT_EQ(back.marks, entered) << L::label;
+    };
+    for (bool tooMany : {true, false}) {
+        check(static_cast<DksListRec*>(nullptr), tooMany);
+        check(static_cast<CftListRec*>(nullptr), tooMany);
+    }
+}

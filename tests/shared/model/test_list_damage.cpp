@@ -10,6 +10,10 @@
 
 #include "platform/core/cp932.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -27,7 +31,7 @@ namespace {
 
 QString markName(int i) { return QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')); }
 
-enum class Saved { Written, Kept, Other };
+enum class Saved { Written, Kept, Failed, Other };
 
 // A reading's message (a list per floor names its floor's file).
 template <class Read> QString told(const Read& r, const QString& file)
@@ -40,7 +44,10 @@ template <class Read> QString told(const Read& r, const QString& file)
 
 template <class Status> Saved savedOf(Status s)
 {
-    return s == Status::Written ? Saved::Written : s == Status::NotReadWhole ? Saved::Kept : Saved::Other;
+    return s == Status::Written        ? Saved::Written
+           : s == Status::NotReadWhole ? Saved::Kept
+           : s == Status::Failed       ? Saved::Failed
+                                       : Saved::Other;
 }
 
 // Each list: its record, file, layout and writer. `text` is a value of a mark's first line that
@@ -385,6 +392,29 @@ protected:
                         expectOwnDamage<L>(bytesOf(l), undamaged.marks, m);
                     }
 
+        // a mark's last line cut within its first text, the rest of the line lost, before whole
+        // marks, the count one too small or no count: each whole line after it stays its own mark
+        // (never the cut text's rest), the cut mark alone damaged, a save writing every line back
+        for (int m : {1, 2})
+            for (const char* count : {"2", "x"}) {
+                SCOPED_TRACE(::testing::Message() << "last line of mark " << m << " cut, count " << count);
+                QList<QByteArray> l = lines;
+                const qsizetype line = m * L::lines;
+                l[line] = l[line].left(2);
+                l[0] = count;
+                writeBytes(L::file(), bytesOf(l));
+                const auto r = L::read();
+                ASSERT_EQ(r.marks.size(), 3u) << told(r, L::file()).toStdString();
+                EXPECT_EQ(r.damaged, QList<int>{m}) << told(r, L::file()).toStdString();
+                for (size_t k = 0; k < 3; ++k)
+                    if (int(k) + 1 != m) {
+                        EXPECT_TRUE(r.marks[k] == undamaged.marks[k]) << "mark " << k + 1;
+                    }
+                EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                l[0] = "3";
+                EXPECT_EQ(onDisk(L::file()), bytesOf(l));
+            }
+
         // the file's bytes end anywhere within its last mark, that mark whole or its first one
         // damaged: the marks before it read as they stand; a save leaves a cut file as it was
         const qsizetype lastFrom = bytesOf(lines.mid(0, 1 + 2 * L::lines)).size();
@@ -528,6 +558,44 @@ protected:
 };
 
 } // namespace
+
+namespace {
+
+// Every list writer guards its file in one order: a write given nothing read, or a reading's
+// AskFirst the user did not agree to, leaves the file as it was whatever the marks hold (too many
+// included); a file that cannot be written is told as failed (never thrown), the file as it was.
+class ListWriteGuardTest : public ListDamageTest {
+protected:
+    template <class L> void guarded()
+    {
+        using Rec = typename L::Rec;
+        const QByteArray valid = writeValid<L>(1, 2);
+        std::vector<Rec> marks{L::make(3)};
+        std::vector<Rec> tooMany(size_t(L::limit) + 1, L::make(4));
+        ListKept<Rec> asked = ListKept<Rec>::afresh();
+        asked.rewrite = MayRewrite::AskFirst;
+        for (const ListKept<Rec>& k : {ListKept<Rec>{}, asked}) {
+            EXPECT_EQ(L::write(marks, k), Saved::Kept);
+            EXPECT_EQ(L::write(tooMany, k), Saved::Kept);
+            EXPECT_EQ(onDisk(L::file()), valid);
+        }
+        EXPECT_EQ(L::write(marks, asked.agreed()), Saved::Written);
+        QFile::remove(JobFileLocalPath(L::file()));
+        ASSERT_TRUE(QDir().mkpath(JobFileLocalPath(L::file())));   // a folder where the file belongs
+        EXPECT_EQ(L::write(marks, ListKept<Rec>::afresh()), Saved::Failed);
+        EXPECT_TRUE(QFileInfo(JobFileLocalPath(L::file())).isDir());
+    }
+    QString JobFileLocalPath(const QString& file) const { return jobDir() + '/' + file; }
+};
+
+} // namespace
+
+TEST_F(ListWriteGuardTest, WallList) { guarded<WallList>(); }
+TEST_F(ListWriteGuardTest, StairList) { guarded<StairList>(); }
+TEST_F(ListWriteGuardTest, OpeningsList) { guarded<DoorList>(); }
+TEST_F(ListWriteGuardTest, SlabList) { guarded<SlabList>(); }
+TEST_F(ListWriteGuardTest, BeamList) { guarded<BeamList>(); }
+TEST_F(ListWriteGuardTest, ColumnList) { guarded<ColumnList>(); }
 
 TEST_F(ListDamageTest, WallList) { everyDamage<WallList>(); }
 TEST_F(ListDamageTest, StairList) { everyDamage<StairList>(); }

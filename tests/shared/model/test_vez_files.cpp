@@ -47,7 +47,7 @@ TEST_F(JobFolderTest, VezFilesRoundTripWithTheirNames)
 
     std::vector<VezWallRec> walls{vezArcWall()};
     walls[0].Face2.R = StoredSingle(walls[0].Face2.R);
-    ASSERT_EQ(VezWallFile_Write(3, walls), VezWriteStatus::Written);
+    ASSERT_EQ(VezWallFile_Write(3, walls, MayRewrite::Yes), VezWriteStatus::Written);
     auto w = VezWallFile_Read(3);
     EXPECT_EQ(w.recs, walls);
     EXPECT_TRUE(w.report.whole());
@@ -62,7 +62,7 @@ TEST_F(JobFolderTest, VezFilesRoundTripWithTheirNames)
     d.jDtp = QStringLiteral("5");
     d.SnpA = QStringLiteral(".9");
     d.SnpF = QStringLiteral("2.1");
-    ASSERT_EQ(VezDoorFile_Write(3, {d, VezDoorRec{}}), VezWriteStatus::Written);
+    ASSERT_EQ(VezDoorFile_Write(3, {d, VezDoorRec{}}, MayRewrite::Yes), VezWriteStatus::Written);
     EXPECT_EQ(readAll(jobDir() + "/vezDoor03.d8e").left(3), "2\r\n");
     auto o = VezDoorFile_Read(3);
     EXPECT_EQ(o.recs, (std::vector<VezDoorRec>{d, VezDoorRec{}}));
@@ -70,15 +70,15 @@ TEST_F(JobFolderTest, VezFilesRoundTripWithTheirNames)
     VezSheetRec s;
     s.types = {{QStringLiteral("CB100"), 12.5f, 3.6f}, {QStringLiteral("ALC100"), 0, 0}};
     s.rows = {{"X1", "3*2.5", "1.8", "7.5", "1.8", "1"}, {"", "", "", "", "", ""}};
-    ASSERT_EQ(JnVuvKsansyoFile_Write(12, s), VezWriteStatus::Written);
+    ASSERT_EQ(JnVuvKsansyoFile_Write(12, s, MayRewrite::Yes), VezWriteStatus::Written);
     auto k = JnVuvKsansyoFile_Read(12);
     EXPECT_EQ(k.recs, s);
     EXPECT_TRUE(k.report.whole());
 
     // an empty floor: an empty wall file, a door count of 0, an empty sheet
-    ASSERT_EQ(VezWallFile_Write(4, {}), VezWriteStatus::Written);
-    ASSERT_EQ(VezDoorFile_Write(4, {}), VezWriteStatus::Written);
-    ASSERT_EQ(JnVuvKsansyoFile_Write(4, {}), VezWriteStatus::Written);
+    ASSERT_EQ(VezWallFile_Write(4, {}, MayRewrite::Yes), VezWriteStatus::Written);
+    ASSERT_EQ(VezDoorFile_Write(4, {}, MayRewrite::Yes), VezWriteStatus::Written);
+    ASSERT_EQ(JnVuvKsansyoFile_Write(4, {}, MayRewrite::Yes), VezWriteStatus::Written);
     EXPECT_EQ(readAll(jobDir() + "/VezWall04.d8e"), "");
     for (const auto& r : {VezWallFile_Read(4).report, VezDoorFile_Read(4).report, JnVuvKsansyoFile_Read(4).report}) {
         EXPECT_TRUE(r.found);
@@ -125,7 +125,7 @@ TEST_F(JobFolderTest, VezWallFileDamagedLinesAndLimits)
         if (!whole) {
             EXPECT_TRUE(r.report.message().contains("VezWall02.d8e")) << c.label;
         }
-        const VezWriteStatus st = VezWallFile_Write(2, r.recs, &r.report);
+        const VezWriteStatus st = VezWallFile_Write(2, r.recs, r.report.mayRewrite());
         EXPECT_EQ(st, whole ? VezWriteStatus::Written : VezWriteStatus::NotReadWhole) << c.label;
         if (!whole) {
             EXPECT_EQ(readAll(jobDir() + "/VezWall02.d8e"), before) << c.label;
@@ -173,12 +173,12 @@ TEST_F(JobFolderTest, VezDoorAndSheetFilesDamaged)
             const auto r = VezDoorFile_Read(1);
             report = r.report;
             records = r.recs.size();
-            st = VezDoorFile_Write(1, r.recs, &r.report);
+            st = VezDoorFile_Write(1, r.recs, r.report.mayRewrite());
         } else {
             const auto r = JnVuvKsansyoFile_Read(1);
             report = r.report;
             records = r.recs.types.size() + r.recs.rows.size();
-            st = JnVuvKsansyoFile_Write(1, r.recs, &r.report);
+            st = JnVuvKsansyoFile_Write(1, r.recs, r.report.mayRewrite());
         }
         EXPECT_EQ(records, c.records) << c.label;
         EXPECT_EQ(report.countDamaged, c.countDamaged) << c.label;
@@ -221,17 +221,17 @@ TEST_F(JobFolderTest, VezTextsTheWriterRefusesAreDamagedAtTheReading)
             const auto r = VezDoorFile_Read(1);
             report = r.report;
             EXPECT_TRUE(r.recs.empty()) << c.label;
-            st = VezDoorFile_Write(1, r.recs, &r.report);
+            st = VezDoorFile_Write(1, r.recs, r.report.mayRewrite());
         } else if (c.file == wall) {
             const auto r = VezWallFile_Read(1);
             report = r.report;
             EXPECT_TRUE(r.recs.empty()) << c.label;
-            st = VezWallFile_Write(1, r.recs, &r.report);
+            st = VezWallFile_Write(1, r.recs, r.report.mayRewrite());
         } else {
             const auto r = JnVuvKsansyoFile_Read(1);
             report = r.report;
             EXPECT_TRUE(r.recs.types.empty()) << c.label;
-            st = JnVuvKsansyoFile_Write(1, r.recs, &r.report);
+            st = JnVuvKsansyoFile_Write(1, r.recs, r.report.mayRewrite());
         }
         EXPECT_EQ(report.damagedLines, 1) << c.label;
         EXPECT_FALSE(report.whole()) << c.label;
@@ -246,7 +246,7 @@ TEST_F(JobFolderTest, VezTextsTheWriterRefusesAreDamagedAtTheReading)
     EXPECT_TRUE(r.report.whole());
     ASSERT_EQ(r.recs.size(), 1u);
     EXPECT_EQ(r.recs[0].jDkg, QStringLiteral("ＡＷ"));
-    EXPECT_EQ(VezDoorFile_Write(1, r.recs, &r.report), VezWriteStatus::Written);
+    EXPECT_EQ(VezDoorFile_Write(1, r.recs, r.report.mayRewrite()), VezWriteStatus::Written);
     EXPECT_EQ(readAll(jobDir() + "/" + door), kanji);
 }
 
@@ -257,14 +257,33 @@ TEST_F(JobFolderTest, VezWritersRefuseWhatTheFileCannotHold)
     VezWallRec w = vezArcWall();
     w.KindText = QStringLiteral("CB\"100");
     w.KindText += QStringLiteral("\",x");
-    EXPECT_EQ(VezWallFile_Write(1, {w}), VezWriteStatus::Unreadable);
-    EXPECT_EQ(VezWallFile_Write(1, std::vector<VezWallRec>(size_t(kMaxVezWalls) + 1, vezArcWall())), VezWriteStatus::TooMany);
+    EXPECT_EQ(VezWallFile_Write(1, {w}, MayRewrite::Yes), VezWriteStatus::Unreadable);
+    EXPECT_EQ(VezWallFile_Write(1, std::vector<VezWallRec>(size_t(kMaxVezWalls) + 1, vezArcWall()), MayRewrite::Yes), VezWriteStatus::TooMany);
     VezSheetRec s;
     s.types.resize(size_t(kMaxVezSheetTypes) + 1);
-    EXPECT_EQ(JnVuvKsansyoFile_Write(1, s), VezWriteStatus::TooMany);
+    EXPECT_EQ(JnVuvKsansyoFile_Write(1, s, MayRewrite::Yes), VezWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/VezWall01.d8e"), before);
     EXPECT_FALSE(jobFileExists(JnVuvKsansyoFileName(1)));
     EXPECT_FALSE(VezWrite_Message(VezWriteStatus::TooMany, "VezWall01.d8e").isEmpty());
+}
+
+// A semi-frame file is written over on the reading's Yes alone: No and AskFirst leave it as it was.
+TEST_F(JobFolderTest, VezFilesAreWrittenOverOnTheReadingsYesAlone)
+{
+    writeLines("VezWall01.d8e", {kVezWallLine});
+    writeLines("vezDoor01.d8e", {"0"});
+    writeLines("jnVuvKsansyo01.d8e", {"0", "0"});
+    const QByteArray wall = readAll(jobDir() + "/VezWall01.d8e"), door = readAll(jobDir() + "/vezDoor01.d8e"),
+                     sheet = readAll(jobDir() + "/jnVuvKsansyo01.d8e");
+    for (MayRewrite answer : {MayRewrite::No, MayRewrite::AskFirst}) {
+        EXPECT_EQ(VezWallFile_Write(1, {}, answer), VezWriteStatus::NotReadWhole);
+        EXPECT_EQ(VezDoorFile_Write(1, {VezDoorRec{}}, answer), VezWriteStatus::NotReadWhole);
+        EXPECT_EQ(JnVuvKsansyoFile_Write(1, VezSheetRec{}, answer), VezWriteStatus::NotReadWhole);
+    }
+    EXPECT_EQ(readAll(jobDir() + "/VezWall01.d8e"), wall);
+    EXPECT_EQ(readAll(jobDir() + "/vezDoor01.d8e"), door);
+    EXPECT_EQ(readAll(jobDir() + "/jnVuvKsansyo01.d8e"), sheet);
+    EXPECT_EQ(VezWallFile_Write(1, {}, MayRewrite::Yes), VezWriteStatus::Written);
 }
 
 TEST_F(JobFolderTest, VezFilesAreWrittenInTheirLineLayout)
@@ -275,7 +294,7 @@ TEST_F(JobFolderTest, VezFilesAreWrittenInTheirLineLayout)
     w.Cen = {1000, 2000, 0, 5000, 2000};
     w.Face1 = {1000, 2050, 0, 5000, 2050};
     w.Face2 = {1000, 1950, 0, 5000, 1950};
-    ASSERT_EQ(VezWallFile_Write(1, {w}), VezWriteStatus::Written);
+    ASSERT_EQ(VezWallFile_Write(1, {w}, MayRewrite::Yes), VezWriteStatus::Written);
     EXPECT_EQ(readAll(jobDir() + "/VezWall01.d8e"), kVezWallLine.toLatin1() + "\r\n");
 
     // a count, one line per type with its sums as bare numbers, a count, one line per row
@@ -284,7 +303,7 @@ TEST_F(JobFolderTest, VezFilesAreWrittenInTheirLineLayout)
     s.rows = {{"A", "3*2.5", "", "7.50", "", "CB100"},
               {"B", "▲1*1.8", "1.8", "-1.80", "1.80", "CB100"},
               {"C", "2*1", "", "2.00", "", "ALC100"}};
-    ASSERT_EQ(JnVuvKsansyoFile_Write(1, s), VezWriteStatus::Written);
+    ASSERT_EQ(JnVuvKsansyoFile_Write(1, s, MayRewrite::Yes), VezWriteStatus::Written);
     const QString text = vb::fromCp932(readAll(jobDir() + "/jnVuvKsansyo01.d8e"));
     EXPECT_EQ(text, QStringLiteral("2\r\n\"CB100\",12.5,3.6\r\n\"ALC100\",0,0\r\n3\r\n"
                                    "\"A\",\"3*2.5\",\"\",\"7.50\",\"\",\"CB100\"\r\n"

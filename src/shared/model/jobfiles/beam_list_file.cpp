@@ -296,7 +296,8 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
         if (!r.olderKept)
             r.kept.marks.clear();
     }
-    r.kept.rewrite = r.mayRewrite();
+    // a reading of some texts only leaves the others empty: no write may replace the file from it
+    r.kept.rewrite = only.empty() ? r.mayRewrite() : MayRewrite::No;
     return r;
 }
 
@@ -346,40 +347,16 @@ bool markReadsBack(const BeamMarkRecord& m)
 BemListWriteResult BemList_WriteFile(const QString& winPath, std::vector<BeamMarkRecord>& marks,
                                      const ListKept<BeamMarkRecord>& kept)
 {
-    BemListWriteResult r;
     for (BeamMarkRecord& m : marks)
         BemMark_WriteCopy(m);
-    if (kept.unreadRest()) {
-        r.status = BemListWriteStatus::NotReadWhole;
-        return r;
-    }
-    if (marks.size() > size_t(kBemListMaxMarks)) {
-        r.status = BemListWriteStatus::TooMany;
-        return r;
-    }
-    for (const BeamMarkRecord& m : marks)
-        if (!markReadsBack(m)) {
-            r.status = BemListWriteStatus::Unreadable;
-            r.markName = m.MarkName;
-            return r;
-        }
-    const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept);
-        out.write({int16_t(marks.size())});
-        for (const BeamMarkRecord& m : marks) {
-            if (const QByteArray* asRead = keptLines.lineOf(m)) {
-                out.printBytes(*asRead);
-                continue;
-            }
-            out.print(lineText(m, kLine1));
-            out.print(lineText(m, kLine2));
-            out.print(lineText(m, kLine3));
-            out.print(line4Text(m));
-        }
-    });
-    if (!written)
-        r.status = BemListWriteStatus::Failed;
-    return r;
+    auto writeMark = [](vb::OutputFile& out, const BeamMarkRecord& m) {
+        out.print(lineText(m, kLine1));
+        out.print(lineText(m, kLine2));
+        out.print(lineText(m, kLine3));
+        out.print(line4Text(m));
+    };
+    return ListFile_RewriteNamed(winPath, marks, kBemListMaxMarks, kept, markReadsBack, writeMark,
+                                 [](const BeamMarkRecord& m) { return m.MarkName; });
 }
 
 BemListWriteResult BemList_Write(double floor, std::vector<BeamMarkRecord>& marks, const ListKept<BeamMarkRecord>& kept)

@@ -127,7 +127,8 @@ int BemListMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& pl
 
 // The list at a Windows path; a missing file gives no marks and found false. With texts named
 // in `only`, each mark holds those texts as a whole reading gives them and its other texts may
-// be left empty; what is told of the file besides the marks is the same.
+// be left empty; what is told of the file besides the marks is the same, but its kept marks
+// never let a write replace the file (kept.rewrite No).
 BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> only = {});
 // The floor's list in the job folder. Leaves FloorNo alone.
 BemListRead BemList_Read(double floor);

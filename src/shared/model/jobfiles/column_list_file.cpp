@@ -241,29 +241,7 @@ std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks)
 ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks,
                                       const ListKept<ClmListRec>& kept)
 {
-    ListFileWriteResult result;
-    if (kept.unreadRest()) {
-        result.status = ListFileWriteStatus::NotReadWhole;
-        return result;
-    }
-    if (marks.size() > size_t(kClmListMaxMarks)) {
-        result.status = ListFileWriteStatus::TooMany;
-        return result;
-    }
-    for (const ClmListRec& r : marks)
-        if (!clmMarkReadsBack(r)) {
-            result.status = ListFileWriteStatus::Unreadable;
-            result.markName = r.ClmName;
-            return result;
-        }
-    vb::OutputFile out(winPath);
-    ListKeptLines keptLines(kept);
-    out.write({int16_t(marks.size())});
-    for (const ClmListRec& r : marks) {
-        if (const QByteArray* asRead = keptLines.lineOf(r)) {
-            out.printBytes(*asRead);
-            continue;
-        }
+    auto writeMark = [](vb::OutputFile& out, const ClmListRec& r) {
         QStringList line{vb::Field(r.EnFlag).writeText(), vb::Field(r.ClmName).writeText(),
                          vb::Field(r.LayOfsX).writeText(), vb::Field(r.LayOfsY).writeText()};
         for (const QString* t : itemTexts(r))
@@ -275,9 +253,9 @@ ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<
         for (const ClmListHoopRec& h : r.WcHP)
             out.write({h.WcHPkj, h.WcHPkei, h.WcHPkan, h.WcHKhon, h.WcHKkei, h.WcHPpx, h.WcHPpy, h.WcHPlx, h.WcHPly,
                        h.WcHPsx1, h.WcHPsy1, h.WcHPsx2, h.WcHPsy2});
-    }
-    out.close();
-    return result;
+    };
+    return ListFile_RewriteNamed(winPath, marks, kClmListMaxMarks, kept, clmMarkReadsBack, writeMark,
+                                 [](const ClmListRec& r) { return r.ClmName; });
 }
 
 } // namespace qrt95

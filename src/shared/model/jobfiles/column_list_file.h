@@ -84,7 +84,7 @@ std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks = kClmListMaxMar
 // Writes the marks whole. Nothing is written, and the file stays as it was, when they would not
 // read back as they are: TooMany past kClmListMaxMarks marks, Unreadable (markName the first such
 // mark) for a text no quoted field holds or more than kClmListMaxSubs lines of a kind.
-// vb::Error when the file cannot be written (the old one stays). A mark that is one of `kept`
+// Failed (errorNumber) when the file cannot be written (the old one stays). A mark that is one of `kept`
 // unchanged is written back as the file held it; a file the reading may not write over
 // (kept.rewrite) is left as it was (NotReadWhole).
 ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks,

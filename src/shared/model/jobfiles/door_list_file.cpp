@@ -217,35 +217,15 @@ QString DoorListWriteResult::message() const
 DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks,
                                        const ListKept<DoorMark>& kept)
 {
+    auto writeMark = [](vb::OutputFile& out, const DoorMark& m) {
+        for (const QString& line : markLines(m))
+            out.print(line);
+    };
     DoorListWriteResult r;
-    if (kept.unreadRest()) {
-        r.status = DoorListWriteStatus::NotReadWhole;
-        return r;
-    }
-    if (marks.size() > size_t(kMaxDoorListMarks)) {
-        r.status = DoorListWriteStatus::TooMany;
-        return r;
-    }
-    for (size_t i = 0; i < marks.size(); ++i)
-        if (!markReadsBack(marks[i])) {
-            r.status = DoorListWriteStatus::Unreadable;
-            r.mark = int(i) + 1;
-            return r;
-        }
-    const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept);
-        out.write({int16_t(marks.size())});
-        for (const DoorMark& m : marks) {
-            if (const QByteArray* asRead = keptLines.lineOf(m)) {
-                out.printBytes(*asRead);
-                continue;
-            }
-            for (const QString& line : markLines(m))
-                out.print(line);
-        }
-    });
-    if (!written)
-        r.status = DoorListWriteStatus::Failed;
+    qsizetype refused = -1;
+    r.status = ListFile_Rewrite(winPath, marks, kMaxDoorListMarks, kept, markReadsBack, writeMark, &refused);
+    if (r.status == DoorListWriteStatus::Unreadable)
+        r.mark = int(refused) + 1;
     return r;
 }
 

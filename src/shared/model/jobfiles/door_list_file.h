@@ -109,13 +109,8 @@ DoorListRead DoorList_ReadFile(const QString& winPath, int limit = kMaxDoorListM
 // "Doorlist.d8e" of the job folder.
 DoorListRead DoorList_Read(int limit = kMaxDoorListMarks);
 
-enum class DoorListWriteStatus {
-    Written,
-    TooMany,      // more than kMaxDoorListMarks; nothing written
-    Unreadable,   // a text would not read back as it is; nothing written
-    NotReadWhole, // the file holds marks that were not read (ranOnAt); nothing written
-    Failed,       // the file could not be written; the previous file stays
-};
+// TooMany: more than kMaxDoorListMarks; NotReadWhole: the file holds marks that were not read.
+using DoorListWriteStatus = ListFileWriteStatus;
 struct DoorListWriteResult {
     DoorListWriteStatus status = DoorListWriteStatus::Written;
     int mark = 0;   // Unreadable: the entry (1-based) holding the text

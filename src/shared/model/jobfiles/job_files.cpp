@@ -343,16 +343,31 @@ void writeLineArc(vb::OutputFile& out, const LineArc& e)
     out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.R), SingleField(e.x2), SingleField(e.y2)});
 }
 
-bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body)
+bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error)
 {
     try {
         vb::OutputFile out(winPath);
         body(out);
         out.close();
         return true;
-    } catch (const vb::Error&) {
+    } catch (const vb::Error& e) {
+        if (error)
+            *error = e.number;
         return false;
     }
+}
+
+JobFileWriteStatus JobFile_GuardedRewrite(const QString& winPath, MayRewrite rewrite, bool tooMany,
+                                          const std::function<bool()>& readsBack,
+                                          const std::function<void(vb::OutputFile&)>& body, int* error)
+{
+    if (rewrite != MayRewrite::Yes)
+        return JobFileWriteStatus::NotReadWhole;
+    if (tooMany)
+        return JobFileWriteStatus::TooMany;
+    if (!readsBack())
+        return JobFileWriteStatus::Unreadable;
+    return JobFile_Rewrite(winPath, body, error) ? JobFileWriteStatus::Written : JobFileWriteStatus::Failed;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QByteArray>
 #include <QString>
@@ -191,8 +192,26 @@ std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit, bool*
 // The five values of one LineArc as one line, each single written so that it reads back the same.
 void writeLineArc(vb::OutputFile& out, const LineArc& e);
 
-// Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error.
-bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body);
+// Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error
+// (its number in `error` when given).
+bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error = nullptr);
+
+// What a write over a list or plan file did.
+enum class JobFileWriteStatus {
+    Written,
+    TooMany,      // more records than the file holds; nothing written
+    Unreadable,   // a text would not read back as it is; nothing written
+    NotReadWhole, // the reading may not write the file over; nothing written
+    Failed,       // the file could not be written; the previous file stays
+};
+// The one guard of every write over a list or plan file, in one order: the reading's answer
+// (anything but Yes, AskFirst before the user agreed included: NotReadWhole), more records than
+// the file holds (TooMany), a record that would not read back (`readsBack` false: Unreadable);
+// then the whole file through JobFile_Rewrite (Failed, its error number in `error` when given).
+// The file is left as it was unless Written.
+JobFileWriteStatus JobFile_GuardedRewrite(const QString& winPath, MayRewrite rewrite, bool tooMany,
+                                          const std::function<bool()>& readsBack,
+                                          const std::function<void(vb::OutputFile&)>& body, int* error = nullptr);
 
 // A 16-bit whole number of a field given as its text (a line's value), as a JobFileReader that
 // requires whole numbers takes it into a 16-bit target; false where it would refuse it.

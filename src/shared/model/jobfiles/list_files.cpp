@@ -75,6 +75,10 @@ template <class Rec> void readMark(ListMarkReading& in, Rec& m)
     std::array<QString*, want> texts;
     for (size_t k = 0; k < texts.size(); ++k)
         texts[k] = &m.Items[k];
+    // a line that holds a mark's values is a mark of its own, never the rest of the one before
+    // (a mark named "," begins as a text's rest would)
+    static constexpr std::array<int, 1> counts{int(want)};
+    in.laidOut(counts, false);
     if (!in.line(texts))
         return;
     in.asWholeLines(texts);
@@ -106,39 +110,16 @@ template <class Rec> ListTextsRead<Rec> readList(const QString& fileName, int li
 template <class Rec>
 ListFileWriteResult writeList(const QString& fileName, const std::vector<Rec>& marks, int limit, const ListKept<Rec>& kept)
 {
-    ListFileWriteResult r;
-    if (kept.unreadRest()) {
-        r.status = ListFileWriteStatus::NotReadWhole;
-        return r;
-    }
-    if (marks.size() > size_t(limit)) {
-        r.status = ListFileWriteStatus::TooMany;
-        return r;
-    }
-    for (const Rec& m : marks)
+    auto writable = [](const Rec& m) {
+        return std::all_of(m.Items.begin(), m.Items.end(), [](const QString& t) { return ListText_Writable(t); });
+    };
+    auto writeMark = [](vb::OutputFile& out, const Rec& m) {
+        QStringList line;
         for (const QString& t : m.Items)
-            if (!ListText_Writable(t)) {
-                r.status = ListFileWriteStatus::Unreadable;
-                r.markName = m.item(1);
-                return r;
-            }
-    const bool written = JobFile_Rewrite(JobFilePath(fileName), [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept);
-        out.write({int16_t(marks.size())});
-        for (const Rec& m : marks) {
-            if (const QByteArray* asRead = keptLines.lineOf(m)) {
-                out.printBytes(*asRead);
-                continue;
-            }
-            QStringList line;
-            for (const QString& t : m.Items)
-                line << vb::Field(t).writeText();
-            out.print(line.join(QLatin1Char(',')));
-        }
-    });
-    if (!written)
-        r.status = ListFileWriteStatus::Failed;
-    return r;
+            line << vb::Field(t).writeText();
+        out.print(line.join(QLatin1Char(',')));
+    };
+    return ListFile_RewriteNamed(JobFilePath(fileName), marks, limit, kept, writable, writeMark, nameOf<Rec>);
 }
 
 const std::array<QString, kDksListItems> kDksItemNames = {

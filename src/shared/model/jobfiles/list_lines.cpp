@@ -193,7 +193,8 @@ ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* co
     return c;
 }
 
-ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* const> targets)
+ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* const> targets,
+                                                std::span<const int> ownCounts)
 {
     // a text cut by more line breaks than this is taken for a quote left open
     constexpr qsizetype kMostLines = 8;
@@ -206,11 +207,14 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
     for (qsizetype j = i + 1; j < size() && j - i < kMostLines; ++j) {
         if (blank(j))
             break;   // a blank line ends it: no text runs on over one
-        // a line that alone holds all the values of this one, beginning with a quote as its writer
-        // writes it, is a line of its own: the text before it was left open
+        // a line that alone holds all the values of this one, or of another line of the list,
+        // beginning with a quote as its writer writes it, is a line of its own: the text before it
+        // was left open
         const Count own = splitInto(j, counted);
+        const bool ownCount = own.values == want
+                              || std::find(ownCounts.begin(), ownCounts.end(), int(own.values)) != ownCounts.end();
         const bool ownLine =
-            !own.failed && !own.open && own.values == want && line(j).trimmed().startsWith(QLatin1Char('"'));
+            !own.failed && !own.open && ownCount && line(j).trimmed().startsWith(QLatin1Char('"'));
         const vb::InputFile::RawField span = vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(j)]);
         qsizetype n = 0;
         bool open = false;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/core/seqfile.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include <memory>
 #include <optional>
@@ -80,7 +81,8 @@ public:
     // within a quoted text, where the next lines close that text and then hold just the rest of
     // the line's values, is one line cut by line breaks: `lines` counts the file's lines it takes.
     // Otherwise it is line i alone (`open` when it ends within a quoted text); no text runs on
-    // over a blank line.
+    // over a blank line, nor over a line that alone holds the values of this line or of another
+    // line of the list's (`ownCounts`), beginning with a quote as its writer writes it.
     struct MarkLine {
         qsizetype lines = 1;
         qsizetype values = 0;
@@ -88,7 +90,7 @@ public:
         bool open = false;
         qsizetype skippedAt = -1;
     };
-    MarkLine markLine(qsizetype i, std::span<QString* const> targets);
+    MarkLine markLine(qsizetype i, std::span<QString* const> targets, std::span<const int> ownCounts = {});
     // A line left within a text, followed by one that alone holds all the values of its line, may
     // also be that text broken by a line break (the next line its rest): markLine takes the next
     // line as one of its own, unless told to join them where they make exactly the line's values.
@@ -125,16 +127,13 @@ private:
     int ownAfterOpen_ = 0;
 };
 
-enum class ListFileWriteStatus {
-    Written,
-    TooMany,      // more marks than the list holds; nothing written
-    Unreadable,   // a text would not read back as it is; nothing written
-    NotReadWhole, // the file holds marks that were not read; nothing written
-    Failed,       // the file could not be written; the previous file stays
-};
+// What a list write did (TooMany: more marks than the list holds; NotReadWhole: the file holds
+// marks that were not read).
+using ListFileWriteStatus = JobFileWriteStatus;
 struct ListFileWriteResult {
     ListFileWriteStatus status = ListFileWriteStatus::Written;
     QString markName;   // Unreadable: the mark holding the text
+    int errorNumber = 0;   // Failed: the error number, 0 none
     bool ok() const { return status == ListFileWriteStatus::Written; }
 };
 

@@ -22,7 +22,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         return false;
     }
     lineStart_ = next_;
-    ListFileLines::MarkLine m = lines_.markLine(next_, targets);
+    ListFileLines::MarkLine m = lines_.markLine(next_, targets, counts_);
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
@@ -149,12 +149,16 @@ bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaIn
     if (lines_.blank(j))
         return false;
     const QString line = lines_.line(j).trimmed();
-    // within a text: after a line whose last text was cut, or where the line is none of the list's
+    // within a text: after a line whose last text was cut, or where the line is none of the list's;
+    // a whole line of the list's is that line, not the cut text's rest (whatever the count line
+    // says, so that a file written with its count mended reads as it did)
     auto withinText = [&] {
         if (line != QLatin1String("\"") && !line.startsWith(QLatin1String("\",")))
             return false;
-        const qsizetype n = lines_.splitInto(j, {}).values;
-        return afterCutText || std::find(counts_.begin(), counts_.end(), int(n)) == counts_.end();
+        const ListFileLines::Count c = lines_.splitInto(j, {});
+        const bool listLine = std::find(counts_.begin(), counts_.end(), int(c.values)) != counts_.end();
+        const bool wholeLine = listLine && !c.failed && !c.open && c.skippedAt < 0;
+        return (afterCutText && !wholeLine) || !listLine;
     };
     return line.startsWith(QLatin1Char(',')) || (quotedFirst_ && !line.startsWith(QLatin1Char('"')))
            || (!commaInText && j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(','))) || withinText();

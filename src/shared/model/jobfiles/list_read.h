@@ -153,6 +153,52 @@ private:
     std::vector<const Rec*> written_;
 };
 
+// The one writer of every list file over the file its reading read (JobFile_GuardedRewrite): left
+// as it was unless `kept` says Yes, for more marks than `limit`, or for a mark that `writable`
+// refuses (its place, 0-based, in `refused`); else the whole file through the atomic rewrite: the
+// count line, then each mark that is one of `kept` unchanged as the file held it and every other
+// through `writeMark`.
+template <class Rec, class Writable, class WriteMark>
+ListFileWriteStatus ListFile_Rewrite(const QString& winPath, const std::vector<Rec>& marks, int limit,
+                                     const ListKept<Rec>& kept, Writable writable, WriteMark writeMark,
+                                     qsizetype* refused = nullptr, int* error = nullptr)
+{
+    auto readsBack = [&] {
+        for (size_t i = 0; i < marks.size(); ++i)
+            if (!writable(marks[i])) {
+                if (refused)
+                    *refused = qsizetype(i);
+                return false;
+            }
+        return true;
+    };
+    auto body = [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept);
+        out.write({int16_t(marks.size())});
+        for (const Rec& m : marks) {
+            if (const QByteArray* asRead = keptLines.lineOf(m))
+                out.printBytes(*asRead);
+            else
+                writeMark(out, m);
+        }
+    };
+    return JobFile_GuardedRewrite(winPath, kept.rewrite, marks.size() > size_t(limit), readsBack, body, error);
+}
+
+// The same with the result a list's writer gives: the refused mark named by `nameOf`.
+template <class Rec, class Writable, class WriteMark, class NameOf>
+ListFileWriteResult ListFile_RewriteNamed(const QString& winPath, const std::vector<Rec>& marks, int limit,
+                                          const ListKept<Rec>& kept, Writable writable, WriteMark writeMark,
+                                          NameOf nameOf)
+{
+    ListFileWriteResult r;
+    qsizetype refused = -1;
+    r.status = ListFile_Rewrite(winPath, marks, limit, kept, writable, writeMark, &refused, &r.errorNumber);
+    if (r.status == ListFileWriteStatus::Unreadable && refused >= 0)
+        r.markName = nameOf(marks[size_t(refused)]);
+    return r;
+}
+
 // One mark read from its own lines as its writer lays them out, and only from them (a blank line,
 // which no writer writes, passed over). A line that
 // does not hold its values as laid out (too few or too many, a quote left open at its end, a
@@ -245,6 +291,8 @@ public:
     // The values the line read last held.
     qsizetype lineValues() const { return lineValues_; }
     qsizetype next() const { return next_; }
+    // The mark's first line.
+    qsizetype first() const { return first_; }
     // The mark's lines as the file holds them.
     QByteArray bytes() const { return toEnd_ ? lines_.bytesToEnd(first_) : lines_.bytesOf(first_, next_ - 1); }
     // The values not read, by the names of the mark's values in order; none: a line as a whole.
@@ -257,9 +305,9 @@ private:
     bool moreMarks_ = false, quotedFirst_ = false;
     std::span<const int> counts_;
     // Line j begins at a comma, or the line before it ends with one (no writer writes a line so),
-    // or, after a line whose last text holds a quote (afterCutText), it begins within that text.
-    // commaInText: the line before ends within a text (cut or left open), so a comma it ends
-    // with is that text's.
+    // or, after a line whose last text holds a quote (afterCutText), it begins within that text
+    // unless it is a whole line of the list's. commaInText: the line before ends within a text
+    // (cut or left open), so a comma it ends with is that text's.
     bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false);
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     bool toEnd_ = false;   // the mark's lines run to the end of the file, blank lines after them taken
@@ -294,9 +342,19 @@ template <class ReadMark, class Rec> bool ListMark_Read(ReadMark& readMark, List
     }
 }
 
+// Where a reading began each mark it read; whether that mark is damaged: a value not read, or
+// no name (no entry writes a mark without one); and whether it stands as a mark of its own:
+// undamaged and read from its lines as its writer lays them out.
+struct ListMarkStart {
+    qsizetype line = 0;
+    bool damaged = false;
+    bool own = false;
+};
+
 template <class Rec, class ReadMark, class NameOf>
 void ListMarks_ReadOnce(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& marks, ListKept<Rec>& kept,
-                        int limit, std::span<const QString> fieldNames, ReadMark& readMark, NameOf& nameOf)
+                        int limit, std::span<const QString> fieldNames, ReadMark& readMark, NameOf& nameOf,
+                        std::vector<ListMarkStart>& starts)
 {
     r.countDamaged = !ListLine_Count(lines.line(0), r.claimed);
     if (r.countDamaged)
@@ -315,12 +373,15 @@ void ListMarks_ReadOnce(ListFileLines& lines, ListReadReport& r, std::vector<Rec
             r.ranOnName = nameOf(m);
             break;
         }
+        const bool laidOut = !in.kept();
         in.takeBlankLinesAfter();
         next = std::max(in.next(), next + 1);
         // a damaged mark the file's bytes end within, with no line end after it: the end may
         // have cut it anywhere
         const bool cutShort = in.cut() || (in.damaged() && next >= lines.size() && !lines.endsWithLineEnd());
         r.cut = r.cut || cutShort;
+        const bool damaged = in.damaged() || cutShort || nameOf(m).isEmpty();
+        starts.push_back({in.first(), damaged, laidOut && !damaged});
         if (int(marks.size()) >= limit) {
             r.leftOutNames << named(nameOf(m), i);
             continue;
@@ -356,20 +417,33 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     const ListKept<Rec> keptBefore = kept;
     const size_t marksBefore = marks.size();
     lines.joinOpenTexts(false);
-    ListMarks_ReadOnce(lines, r, marks, kept, limit, fieldNames, readMark, nameOf);
+    std::vector<ListMarkStart> starts;
+    ListMarks_ReadOnce(lines, r, marks, kept, limit, fieldNames, readMark, nameOf, starts);
     // a line left within a text whose next line could be its rest as well as a line of its own:
-    // where the marks read do not make the count, and joining them does, the line break stood
-    // within the text (one damage, not a mark more)
+    // where the marks read do not make the count, and joining them does with fewer marks damaged,
+    // the line break stood within the text (one damage, not a mark more). A line that read whole
+    // as a mark of its own is never joined into another: it begins a mark of the joined reading
+    // too.
     if (r.countDamaged || r.inFile == r.claimed || lines.ownLinesAfterOpenText() == 0)
         return;
     ListReadReport joined = before;
     ListKept<Rec> keptJoined = keptBefore;
     std::vector<Rec> marksJoined(marks.begin(), marks.begin() + qsizetype(marksBefore));
+    std::vector<ListMarkStart> startsJoined;
     lines.joinOpenTexts(true);
-    ListMarks_ReadOnce(lines, joined, marksJoined, keptJoined, limit, fieldNames, readMark, nameOf);
+    ListMarks_ReadOnce(lines, joined, marksJoined, keptJoined, limit, fieldNames, readMark, nameOf, startsJoined);
     lines.joinOpenTexts(false);
     if (joined.inFile != joined.claimed)
         return;
+    auto damagedIn = [](const std::vector<ListMarkStart>& s) {
+        return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
+    };
+    if (damagedIn(startsJoined) >= damagedIn(starts))
+        return;
+    for (const ListMarkStart& s : starts)
+        if (s.own && std::none_of(startsJoined.begin(), startsJoined.end(),
+                                  [&](const ListMarkStart& j) { return j.line == s.line; }))
+            return;
     r = std::move(joined);
     kept = std::move(keptJoined);
     marks = std::move(marksJoined);

@@ -129,36 +129,12 @@ QString lineText(const SlbListRec& m, int first, int last)
 SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks,
                                          const ListKept<SlbListRec>& kept)
 {
-    SlbListWriteResult r;
-    if (kept.unreadRest()) {
-        r.status = SlbListWriteStatus::NotReadWhole;
-        return r;
-    }
-    if (marks.size() > size_t(kMaxSlbListMarks)) {
-        r.status = SlbListWriteStatus::TooMany;
-        return r;
-    }
-    for (const SlbListRec& m : marks)
-        if (!readsBack(m)) {
-            r.status = SlbListWriteStatus::Unreadable;
-            r.markName = m.SlbName;
-            return r;
-        }
-    const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept);
-        out.write({int16_t(marks.size())});
-        for (const SlbListRec& m : marks) {
-            if (const QByteArray* asRead = keptLines.lineOf(m)) {
-                out.printBytes(*asRead);
-                continue;
-            }
-            out.print(lineText(m, 1, int(kLineA.size())));
-            out.print(lineText(m, int(kLineA.size()) + 1, kSlbListItems));
-        }
-    });
-    if (!written)
-        r.status = SlbListWriteStatus::Failed;
-    return r;
+    auto writeMark = [](vb::OutputFile& out, const SlbListRec& m) {
+        out.print(lineText(m, 1, int(kLineA.size())));
+        out.print(lineText(m, int(kLineA.size()) + 1, kSlbListItems));
+    };
+    return ListFile_RewriteNamed(winPath, marks, kMaxSlbListMarks, kept, readsBack, writeMark,
+                                 [](const SlbListRec& m) { return m.SlbName; });
 }
 
 SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks, const ListKept<SlbListRec>& kept)

@@ -89,38 +89,20 @@ QString KdnListWriteResult::message() const
 
 KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const ListKept<KdnListRec>& kept)
 {
-    KdnListWriteResult r;
-    if (kept.unreadRest()) {
-        r.status = KdnListWriteStatus::NotReadWhole;
-        return r;
-    }
-    if (marks.size() > size_t(kMaxKdnListMarks)) {
-        r.status = KdnListWriteStatus::TooMany;
-        return r;
-    }
-    for (const KdnListRec& m : marks)
+    auto writable = [](const KdnListRec& m) {
+        return std::all_of(kKdnFileOrder.begin(), kKdnFileOrder.end(), [&](KdnText f) { return ListText_Writable(m.*f); });
+    };
+    auto writeMark = [](vb::OutputFile& out, const KdnListRec& m) {
+        QStringList line;
         for (KdnText f : kKdnFileOrder)
-            if (!ListText_Writable(m.*f)) {
-                r.status = KdnListWriteStatus::Unreadable;
-                r.markName = m.KdnName;
-                return r;
-            }
-    const bool ok = JobFile_Rewrite(JobFilePath(KdnListFileName()), [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept);
-        out.write({int16_t(marks.size())});
-        for (const KdnListRec& m : marks) {
-            if (const QByteArray* asRead = keptLines.lineOf(m)) {
-                out.printBytes(*asRead);
-                continue;
-            }
-            QStringList line;
-            for (KdnText f : kKdnFileOrder)
-                line << vb::Field(m.*f).writeText();
-            out.print(line.join(QLatin1Char(',')));
-        }
-    });
-    if (!ok)
-        r.status = KdnListWriteStatus::Failed;
+            line << vb::Field(m.*f).writeText();
+        out.print(line.join(QLatin1Char(',')));
+    };
+    const ListFileWriteResult w = ListFile_RewriteNamed(JobFilePath(KdnListFileName()), marks, kMaxKdnListMarks, kept,
+                                                        writable, writeMark, [](const KdnListRec& m) { return m.KdnName; });
+    KdnListWriteResult r;
+    r.status = w.status;
+    r.markName = w.markName;
     return r;
 }
 

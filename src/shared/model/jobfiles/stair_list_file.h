@@ -58,13 +58,8 @@ struct KdnListRead : ListReadReport {
 KdnListRead KdnList_Read();
 std::vector<KdnListRec> KdnListFile_Read(int limit = kMaxKdnListMarks);
 
-enum class KdnListWriteStatus {
-    Written,
-    TooMany,      // more stairs than the list holds; nothing written
-    Unreadable,   // a text would not read back as it is; nothing written
-    NotReadWhole, // the file holds stairs that were not read; nothing written
-    Failed,       // the file could not be written; the previous file stays
-};
+// TooMany: more stairs than the list holds; NotReadWhole: the file holds stairs that were not read.
+using KdnListWriteStatus = ListFileWriteStatus;
 struct KdnListWriteResult {
     KdnListWriteStatus status = KdnListWriteStatus::Written;
     QString markName;   // Unreadable: the stair holding the text

@@ -142,18 +142,6 @@ bool readBlock(const QStringList& lines, qsizetype& next, const std::array<Field
     return true;
 }
 
-template <class Body>
-VezWriteStatus rewrite(const QString& winPath, const ReadReport* lastRead, bool tooMany, bool readable, Body body)
-{
-    if (lastRead && lastRead->mayRewrite() == MayRewrite::No)
-        return VezWriteStatus::NotReadWhole;
-    if (tooMany)
-        return VezWriteStatus::TooMany;
-    if (!readable)
-        return VezWriteStatus::Unreadable;
-    return JobFile_Rewrite(winPath, body) ? VezWriteStatus::Written : VezWriteStatus::Failed;
-}
-
 template <class R, size_t N> bool allReadBack(const std::vector<R>& recs, const std::array<FieldRef<R>, N>& order)
 {
     for (const R& rec : recs)
@@ -246,45 +234,47 @@ VezRead<VezSheetRec> JnVuvKsansyoFile_Read(int floor)
     return JnVuvKsansyoFile_ReadPath(JobFilePath(JnVuvKsansyoFileName(floor)));
 }
 
-VezWriteStatus VezWallFile_WritePath(const QString& winPath, const std::vector<VezWallRec>& walls,
-                                     const ReadReport* lastRead)
+VezWriteStatus VezWallFile_WritePath(const QString& winPath, const std::vector<VezWallRec>& walls, MayRewrite rewrite)
 {
-    return rewrite(winPath, lastRead, walls.size() > size_t(kMaxVezWalls), allReadBack(walls, kVezWallFileOrder),
-                   [&](vb::OutputFile& out) {
-                       for (const VezWallRec& w : walls)
-                           out.print(Fields_Line(w, kVezWallFileOrder));
-                   });
+    return JobFile_GuardedRewrite(
+        winPath, rewrite, walls.size() > size_t(kMaxVezWalls), [&] { return allReadBack(walls, kVezWallFileOrder); },
+        [&](vb::OutputFile& out) {
+            for (const VezWallRec& w : walls)
+                out.print(Fields_Line(w, kVezWallFileOrder));
+        });
 }
 
-VezWriteStatus VezDoorFile_WritePath(const QString& winPath, const std::vector<VezDoorRec>& doors,
-                                     const ReadReport* lastRead)
+VezWriteStatus VezDoorFile_WritePath(const QString& winPath, const std::vector<VezDoorRec>& doors, MayRewrite rewrite)
 {
-    return rewrite(winPath, lastRead, doors.size() > size_t(kMaxVezDoors), allReadBack(doors, kVezDoorFileOrder),
-                   [&](vb::OutputFile& out) { writeBlock(out, doors, kVezDoorFileOrder); });
+    return JobFile_GuardedRewrite(
+        winPath, rewrite, doors.size() > size_t(kMaxVezDoors), [&] { return allReadBack(doors, kVezDoorFileOrder); },
+        [&](vb::OutputFile& out) { writeBlock(out, doors, kVezDoorFileOrder); });
 }
 
-VezWriteStatus JnVuvKsansyoFile_WritePath(const QString& winPath, const VezSheetRec& sheet, const ReadReport* lastRead)
+VezWriteStatus JnVuvKsansyoFile_WritePath(const QString& winPath, const VezSheetRec& sheet, MayRewrite rewrite)
 {
     const bool tooMany =
         sheet.types.size() > size_t(kMaxVezSheetTypes) || sheet.rows.size() > size_t(kMaxVezSheetRows);
-    const bool readable = allReadBack(sheet.types, kVezSheetTypeFileOrder) && allReadBack(sheet.rows, kVezSheetRowFileOrder);
-    return rewrite(winPath, lastRead, tooMany, readable, [&](vb::OutputFile& out) {
+    auto readable = [&] {
+        return allReadBack(sheet.types, kVezSheetTypeFileOrder) && allReadBack(sheet.rows, kVezSheetRowFileOrder);
+    };
+    return JobFile_GuardedRewrite(winPath, rewrite, tooMany, readable, [&](vb::OutputFile& out) {
         writeBlock(out, sheet.types, kVezSheetTypeFileOrder);
         writeBlock(out, sheet.rows, kVezSheetRowFileOrder);
     });
 }
 
-VezWriteStatus VezWallFile_Write(int floor, const std::vector<VezWallRec>& walls, const ReadReport* lastRead)
+VezWriteStatus VezWallFile_Write(int floor, const std::vector<VezWallRec>& walls, MayRewrite rewrite)
 {
-    return VezWallFile_WritePath(JobFilePath(VezWallFileName(floor)), walls, lastRead);
+    return VezWallFile_WritePath(JobFilePath(VezWallFileName(floor)), walls, rewrite);
 }
-VezWriteStatus VezDoorFile_Write(int floor, const std::vector<VezDoorRec>& doors, const ReadReport* lastRead)
+VezWriteStatus VezDoorFile_Write(int floor, const std::vector<VezDoorRec>& doors, MayRewrite rewrite)
 {
-    return VezDoorFile_WritePath(JobFilePath(VezDoorFileName(floor)), doors, lastRead);
+    return VezDoorFile_WritePath(JobFilePath(VezDoorFileName(floor)), doors, rewrite);
 }
-VezWriteStatus JnVuvKsansyoFile_Write(int floor, const VezSheetRec& sheet, const ReadReport* lastRead)
+VezWriteStatus JnVuvKsansyoFile_Write(int floor, const VezSheetRec& sheet, MayRewrite rewrite)
 {
-    return JnVuvKsansyoFile_WritePath(JobFilePath(JnVuvKsansyoFileName(floor)), sheet, lastRead);
+    return JnVuvKsansyoFile_WritePath(JobFilePath(JnVuvKsansyoFileName(floor)), sheet, rewrite);
 }
 
 } // namespace qrt95

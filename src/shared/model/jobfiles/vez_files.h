@@ -7,6 +7,7 @@
 // A reader takes what can be read and says what it could not (ReadReport); a writer given that
 // reading refuses to replace a file that was not read whole.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
@@ -75,13 +76,8 @@ template <class Rec> struct VezRead {
     ReadReport report;
 };
 
-enum class VezWriteStatus {
-    Written,
-    NotReadWhole,   // the file on disk was not read whole; left as it is
-    TooMany,        // more records than the file holds; nothing written
-    Unreadable,     // a text would not read back as it is; nothing written
-    Failed,         // the file could not be written; the previous file stays
-};
+// NotReadWhole: the file on disk was not read whole; left as it is.
+using VezWriteStatus = JobFileWriteStatus;
 // The message of a write, "" when written.
 QString VezWrite_Message(VezWriteStatus status, const QString& file);
 
@@ -93,16 +89,14 @@ VezRead<std::vector<VezWallRec>> VezWallFile_Read(int floor);
 VezRead<std::vector<VezDoorRec>> VezDoorFile_Read(int floor);   // (c) VezDoor_Read
 VezRead<VezSheetRec> JnVuvKsansyoFile_Read(int floor);
 
-// Writers, whole through the atomic rewrite or nothing. `lastRead`, when given, is the reading of
-// the file being replaced: one not read whole is not written over.
-VezWriteStatus VezWallFile_WritePath(const QString& winPath, const std::vector<VezWallRec>& walls,
-                                     const ReadReport* lastRead = nullptr);
-VezWriteStatus VezDoorFile_WritePath(const QString& winPath, const std::vector<VezDoorRec>& doors,
-                                     const ReadReport* lastRead = nullptr);
-VezWriteStatus JnVuvKsansyoFile_WritePath(const QString& winPath, const VezSheetRec& sheet,
-                                          const ReadReport* lastRead = nullptr);
-VezWriteStatus VezWallFile_Write(int floor, const std::vector<VezWallRec>& walls, const ReadReport* lastRead = nullptr);
-VezWriteStatus VezDoorFile_Write(int floor, const std::vector<VezDoorRec>& doors, const ReadReport* lastRead = nullptr);
-VezWriteStatus JnVuvKsansyoFile_Write(int floor, const VezSheetRec& sheet, const ReadReport* lastRead = nullptr);
+// Writers, whole through the atomic rewrite or nothing (JobFile_GuardedRewrite). `rewrite` is the
+// answer of the reading of the file being replaced (ReadReport::mayRewrite(); Yes for a file
+// made afresh): a file not read whole is not written over.
+VezWriteStatus VezWallFile_WritePath(const QString& winPath, const std::vector<VezWallRec>& walls, MayRewrite rewrite);
+VezWriteStatus VezDoorFile_WritePath(const QString& winPath, const std::vector<VezDoorRec>& doors, MayRewrite rewrite);
+VezWriteStatus JnVuvKsansyoFile_WritePath(const QString& winPath, const VezSheetRec& sheet, MayRewrite rewrite);
+VezWriteStatus VezWallFile_Write(int floor, const std::vector<VezWallRec>& walls, MayRewrite rewrite);
+VezWriteStatus VezDoorFile_Write(int floor, const std::vector<VezDoorRec>& doors, MayRewrite rewrite);
+VezWriteStatus JnVuvKsansyoFile_Write(int floor, const VezSheetRec& sheet, MayRewrite rewrite);
 
 } // namespace qrt95

@@ -81,42 +81,24 @@ WallListRead WallList_Read() { return WallList_ReadFile(JobFilePath(WallListFile
 WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks,
                                        const ListKept<WallListRecord>& kept)
 {
-    WallListWriteResult r;
-    if (kept.unreadRest()) {
-        r.status = WallListWriteStatus::NotReadWhole;
-        return r;
-    }
-    if (marks.size() > size_t(kWallListMaxMarks)) {
-        r.status = WallListWriteStatus::TooMany;
-        return r;
-    }
     // a key in an older form would come back widened
-    for (const WallListRecord& m : marks) {
+    auto writable = [](const WallListRecord& m) {
         bool back = WallListMark_Upgrade(m.Key) == m.Key;
         for (WallText f : kWallListFields)
             back = back && ListText_Writable(m.*f);
-        if (!back) {
-            r.status = WallListWriteStatus::Unreadable;
-            r.key = m.Key;
-            return r;
-        }
-    }
-    const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept);
-        out.write({int16_t(marks.size())});
-        for (const WallListRecord& m : marks) {
-            if (const QByteArray* asRead = keptLines.lineOf(m)) {
-                out.printBytes(*asRead);
-                continue;
-            }
-            QStringList line;
-            for (WallText f : kWallListFields)
-                line << vb::Field(m.*f).writeText();
-            out.print(line.join(QLatin1Char(',')));
-        }
-    });
-    if (!written)
-        r.status = WallListWriteStatus::Failed;
+        return back;
+    };
+    auto writeMark = [](vb::OutputFile& out, const WallListRecord& m) {
+        QStringList line;
+        for (WallText f : kWallListFields)
+            line << vb::Field(m.*f).writeText();
+        out.print(line.join(QLatin1Char(',')));
+    };
+    const ListFileWriteResult w = ListFile_RewriteNamed(winPath, marks, kWallListMaxMarks, kept, writable, writeMark,
+                                                        [](const WallListRecord& m) { return m.Key; });
+    WallListWriteResult r;
+    r.status = w.status;
+    r.key = w.markName;
     return r;
 }
 
