@@ -374,7 +374,8 @@ void SyokiSetFrm::ComboSD390_LostFocus()
 {
     SD390HelpFlag = 0;
     setHelpGreen(false);
-    if (ComboSD390->isVisible())
+    // the box as it showed the stored diameter leaves it as stored ("2,800+" stays whole)
+    if (ComboSD390->isVisible() && ComboSD390->currentText() != S().SD390Dia + QStringLiteral("φ以上"))
         S().SD390Dia = ComboSD390->currentText().left(2);
 }
 

@@ -137,7 +137,7 @@ TEST_F(SyokiSection, ZeroStoreyHeightBlocksTheFinish)
     text.replace("\"\",\"3000-40+35\"\r\n\"\",\"3000-40+35\"", "\"\",\"3000-40+35\"\r\n\"\",\"0-40+35\"");
     testsupport::writeCp932File(job.local("VuvSyoki.d8e"), text);
     SyokiSetFrm* f = open();
-    EXPECT_TRUE(f->KaiText[2]->text().isEmpty());
+    EXPECT_EQ(f->KaiText[2]->text(), "0");   // the box shows what is stored
     EXPECT_FALSE(f->SyokiEndCom->isEnabled());
 }
 
