@@ -993,13 +993,13 @@ static void openWithDamagedValuesShown(const JobDir& job)
     lines[qrt95::kFirstLevelLine - 1] = quoted({"150mm"});
     testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
     testsupport::dialogs().reset();
-    testsupport::dialogs().answer(vbui::vbOK);
 }
 
 TEST_F(SyokiByUser, DamagedValuesStandWholeInTheirBoxes)
 {
     qrt95::jobContext().EntryWork = 1;
     openWithDamagedValuesShown(job);
+    testsupport::dialogs().answer(vbui::vbOK);
     SyokiSetFrm* f = open();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(testsupport::dialogs().pending(), 0) << "the values named";
