@@ -300,3 +300,28 @@ TEST_F(SyokiSection, AFailedWriteIsReportedAndKeepsTheWindow)
     EXPECT_EQ(syoki::syokiSetFrm(false), f);
     EXPECT_FALSE(f->isHidden());
 }
+
+// A stored level step is drawn as the calculations count it: one in a form no entry writes
+// ("1e3", "3,500") as no step, the same picture as a step of 0; a step of 1000 as a step.
+TEST_F(SyokiSection, ALevelStepIsDrawnAsTheCalculationsCountIt)
+{
+    const auto pictureWith = [this](const char* step) {
+        writeJob("0", "01", "0", {QString::fromUtf8(step), "0"});
+        testsupport::dialogs().reset();
+        qrt95::resetJobSettings();
+        qrt95::VuvSyoki_Open();
+        if (!qrt95::Settings_DamagedMessage(qrt95::jobSettings()).isEmpty())
+            testsupport::dialogs().answer(vbui::vbOK);
+        SyokiSetFrm* f = open();
+        EXPECT_EQ(testsupport::dialogs().pending(), 0) << step;
+        EXPECT_EQ(f->ClGlText[1]->text(), QString::fromUtf8(step));
+        const QImage picture = f->Picture1->picture();
+        f->Unload();
+        QCoreApplication::processEvents();
+        return picture;
+    };
+    const QImage none = pictureWith("0");
+    for (const char* step : {"1e3", "3,500", "x"})
+        EXPECT_TRUE(pictureWith(step) == none) << step;
+    EXPECT_FALSE(pictureWith("1000") == none);
+}
