@@ -43,11 +43,14 @@ QString withoutQuotes(const QString& t, bool floorCount = false)
 
 // The record as the writer left it and as it reads back. A length the file holds as empty
 // reads back as the foundation length.
-void checkReadBack(const JobSettings& written, const JobSettings& back)
+// The floor count is the reader's sum of the three counts: after an edit of one it is compared
+// with the counts' sum no more (`countEdited`).
+void checkReadBack(const JobSettings& written, const JobSettings& back, bool countEdited = false)
 {
     for (const qrt95::SettingsItem& it : qrt95::settingsItems())
         checkSame(written.*it.field, back.*it.field, it.name);
-    checkSame(QString::number(written.KaiSu), QString::number(back.KaiSu), "KaiSu");
+    if (!countEdited)
+        checkSame(QString::number(written.KaiSu), QString::number(back.KaiSu), "KaiSu");
     for (const auto f : {&JobSettings::Syoki_dmL1, &JobSettings::Syoki_dmL2, &JobSettings::Syoki_dmL3,
                          &JobSettings::SD390Dia})
         checkSame(written.*f, back.*f, "derived item");
@@ -79,8 +82,15 @@ void checkKept(const JobSettings& first, const JobSettings& back, int edited)
         if (kept) {
             // the file holds it as it did; with no edit at all it reads back as it first read
             checkSame(first.stored[n].text, n < back.stored.size() ? back.stored[n].text : QString(), "an item nobody edited");
-            if (edited < 0)
-                checkSame(a.join(QLatin1Char('|')), b.join(QLatin1Char('|')), "the values of an item nobody edited");
+            // (a value taken from another item, a floor's length from the foundation length, less
+            // the quotes that item loses)
+            if (edited < 0) {
+                const bool count = items[n].kind == qrt95::SettingsFileItem::Kind::Fixed && items[n].fixed->floorCount;
+                QStringList unquoted;
+                for (const QString& v : a)
+                    unquoted << (keepable(v) ? v : withoutQuotes(v, count));
+                checkSame(unquoted.join(QLatin1Char('|')), b.join(QLatin1Char('|')), "the values of an item nobody edited");
+            }
         } else if (items[n].kind == qrt95::SettingsFileItem::Kind::Fixed && !a.isEmpty()
                    && items[n].fixed->field != &JobSettings::ConcClass && items[n].fixed->field != &JobSettings::Syoki3
                    && items[n].fixed->field != &JobSettings::KBemSuteHaba && items[n].fixed->field != &JobSettings::ClmTopHook) {
@@ -162,9 +172,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzjob::putJobFile(QStringLiteral("VuvSyoki.d8e"), data, size);
     JobSettings edited = reread();
     const int n = editOne(edited, size ? data[size - 1] : 0);
+    const qrt95::SettingsFileItem& item = qrt95::settingsFileItems()[size_t(n)];
     write(edited, false);
     back = reread();
-    checkReadBack(edited, back);
+    checkReadBack(edited, back, item.kind == qrt95::SettingsFileItem::Kind::Fixed && item.fixed->floorCount);
     checkKept(first, back, n);
     return 0;
 }

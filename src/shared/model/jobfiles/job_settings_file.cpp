@@ -159,6 +159,31 @@ QString preparedItem(JobSettings& s, const SettingsFileItem& item)
     return s.*field;
 }
 
+// An item written as the file held it: the record's fields of it as a following reading gives them.
+void keptInRecord(JobSettings& s, const SettingsFileItem& item, const QString& text)
+{
+    using K = SettingsFileItem::Kind;
+    switch (item.kind) {
+    case K::FloorName:
+        noQuotes(s.KaiName(item.index));
+        return;
+    case K::Floor:
+        for (QString* f : {&s.KaiHeight(item.index), &s.KaiL1(item.index), &s.KaiL2(item.index)})
+            noQuotes(*f);
+        return;
+    case K::Level:
+        noQuotes(s.KisoSyoki(item.index));
+        return;
+    case K::Fixed:
+        break;
+    }
+    const SettingsText field = item.fixed->field;
+    if (field == &JobSettings::ConcClass || field == &JobSettings::Syoki3)
+        s.*field = text;
+    else
+        noQuotes(s.*field, item.fixed->floorCount);
+}
+
 // The text of every item of the file, in file order: as the file held it where the record holds
 // what the reading gave for it, else from the record.
 QStringList fileTexts(JobSettings& s)
@@ -171,10 +196,10 @@ QStringList fileTexts(JobSettings& s)
         const JobSettings::StoredItem* kept = n < s.stored.size() ? &s.stored[n] : nullptr;
         // a text holding a quote (read from an item written without quotes) cannot go back as it is
         if (kept && kept->present && !kept->text.contains(QLatin1Char('"')) && settingsItemValues(s, item) == kept->read) {
-            // the record's own text of the item as a following reading gives it
-            if (item.kind == SettingsFileItem::Kind::Fixed
-                && (item.fixed->field == &JobSettings::ConcClass || item.fixed->field == &JobSettings::Syoki3))
-                s.*item.fixed->field = kept->text;
+            // the record as a following reading gives it: the item's own text, and a value taken
+            // from another item (a floor's length from the foundation length) without the quotes
+            // that item loses
+            keptInRecord(s, item, kept->text);
             texts << kept->text;
         } else {
             texts << preparedItem(s, item);
