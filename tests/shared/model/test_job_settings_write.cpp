@@ -355,3 +355,38 @@ TEST_F(JobSettingsWrite, AFailedWriteLeavesTheEarlierFile)
     EXPECT_THROW(VuvSyoki_Write(s, true, true), vb::Error);
     EXPECT_EQ(bytes(), before);
 }
+
+// The two option items: written as stored while the option is what the stored item selects
+// ("" and "x" select the column-top hook always and, for the lean concrete, 50 mm but for ""),
+// written from the option where it differs or where the file held no item.
+TEST_F(JobSettingsWrite, AnOptionItemStaysAsStoredWhileItsOptionIsUnchanged)
+{
+    const struct {
+        const char* line34;
+        const char* line35;
+        bool conHaba100, hookAlways;
+        const char* written34;
+        const char* written35;
+    } cases[] = {
+        {"", "", true, true, "", ""},        {"x", "x", false, true, "x", "x"},
+        {"x", "x", true, false, "100", "1"}, {"100", "0", false, false, "50", "1"},
+        {"50", "1", false, false, "50", "1"}, {nullptr, nullptr, true, true, "100", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line34 ? c.line34 : "no lines 34 and 35");
+        QStringList lines = settingsLines();
+        lines.removeLast();
+        lines.removeLast();
+        if (c.line34)
+            lines << q(c.line34) << q(c.line35);
+        writeLines("VuvSyoki.d8e", lines);
+        resetJobSettings();
+        VuvSyoki_Open();
+        JobSettings s = jobSettings();
+        VuvSyoki_Write(s, c.conHaba100, c.hookAlways);
+        const QStringList l = this->lines();
+        ASSERT_GE(l.size(), kSettingsLines);
+        EXPECT_EQ(l[33], q(c.written34));
+        EXPECT_EQ(l[34], q(c.written35));
+    }
+}

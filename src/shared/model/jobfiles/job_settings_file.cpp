@@ -159,6 +159,16 @@ QString preparedItem(JobSettings& s, const SettingsFileItem& item)
     return s.*field;
 }
 
+// Whether the last reading found the fixed-line item of the field.
+bool storedFixed(const JobSettings& s, SettingsText field)
+{
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    for (size_t n = 0; n < items.size() && n < s.stored.size(); ++n)
+        if (items[n].kind == SettingsFileItem::Kind::Fixed && items[n].fixed->field == field)
+            return s.stored[n].present;
+    return false;
+}
+
 // An item written as the file held it: the record's fields of it as a following reading gives them.
 void keptInRecord(JobSettings& s, const SettingsFileItem& item, const QString& text)
 {
@@ -254,10 +264,11 @@ bool Settings_ColumnTopHookAlways(const JobSettings& s) { return LeadDecimal(s.C
 
 void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
 {
-    // an option left as the stored item selects it keeps that item
-    if (s.KBemSuteHaba.isEmpty() || conHaba100 != Settings_LeanConcrete100(s))
+    // An option left as the stored item selects it keeps that item; an item the file did not
+    // hold is written from its option.
+    if ((s.KBemSuteHaba.isEmpty() && !storedFixed(s, &JobSettings::KBemSuteHaba)) || conHaba100 != Settings_LeanConcrete100(s))
         s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
-    if (s.ClmTopHook.isEmpty() || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
+    if ((s.ClmTopHook.isEmpty() && !storedFixed(s, &JobSettings::ClmTopHook)) || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
         s.ClmTopHook = clmTopHookAlways ? QStringLiteral("0") : QStringLiteral("1");
     VuvSyoki_Rewrite(s);
 }
