@@ -69,12 +69,14 @@ void checkReadBack(const JobSettings& written, const JobSettings& back, bool cou
 bool keepable(const QString& t) { return !t.contains(QLatin1Char('"')); }
 
 // What the first read gave and the writer keeps: every item nobody edited (`edited`: the file
-// item's index, -1 for none), less the double quotes an item cannot hold.
-void checkKept(const JobSettings& first, const JobSettings& back, int edited)
+// item's index, -1 for none; an item whose values the edit changed, a floor's lengths read as
+// the foundation lengths, is edited too), less the double quotes an item cannot hold.
+void checkKept(const JobSettings& first, const JobSettings& back, int edited, const JobSettings* editedRecord = nullptr)
 {
     const auto items = qrt95::settingsFileItems();
     for (size_t n = 0; n < items.size(); ++n) {
-        if (int(n) == edited)
+        if (int(n) == edited
+            || (editedRecord && qrt95::settingsItemValues(*editedRecord, items[n]) != qrt95::settingsItemValues(first, items[n])))
             continue;
         const QStringList a = qrt95::settingsItemValues(first, items[n]);
         const QStringList b = qrt95::settingsItemValues(back, items[n]);
@@ -172,10 +174,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzjob::putJobFile(QStringLiteral("VuvSyoki.d8e"), data, size);
     JobSettings edited = reread();
     const int n = editOne(edited, size ? data[size - 1] : 0);
+    const JobSettings asEdited = edited;
     const qrt95::SettingsFileItem& item = qrt95::settingsFileItems()[size_t(n)];
     write(edited, false);
     back = reread();
     checkReadBack(edited, back, item.kind == qrt95::SettingsFileItem::Kind::Fixed && item.fixed->floorCount);
-    checkKept(first, back, n);
+    checkKept(first, back, n, &asEdited);
     return 0;
 }

@@ -894,14 +894,16 @@ void answerTheOpeningMessage()
 } // namespace
 
 // A file whose every item the window does not enter holds a value in a form no entry writes,
-// opened in the settings window and ended with 入力終了 with no edit: the file byte for byte as
-// it was, each form in turn; the values named when the window opens are named when it opens
-// again.
+// opened in the settings window and ended with 入力終了 with no edit, straight away or after a
+// click into each box of the conditions with nothing typed: the file byte for byte as it was,
+// each form in turn; the values named when the window opens are named when it opens again.
 TEST_F(SyokiByUser, ValuesNobodyEditedAreWrittenBackAsStoredAtTheEnd)
 {
     qrt95::jobContext().EntryWork = 1;   // a job whose settings were entered before
+    for (const bool clickedThrough : {false, true})
     for (const char* form : kDamagedForms) {
         SCOPED_TRACE(form);
+        SCOPED_TRACE(clickedThrough ? "the boxes clicked through" : "ended at once");
         testsupport::writeCp932File(job.local("VuvSyoki.d8e"), filledWith(QString::fromUtf8(form)));
         const QByteArray stored = job.bytes("VuvSyoki.d8e");
         testsupport::dialogs().reset();
@@ -909,6 +911,12 @@ TEST_F(SyokiByUser, ValuesNobodyEditedAreWrittenBackAsStoredAtTheEnd)
         SyokiSetFrm* f = open();
         ASSERT_NE(f, nullptr);
         const QStringList named = qrt95::Settings_DamagedValues(qrt95::jobSettings());
+        if (clickedThrough)
+            for (QWidget* box : std::initializer_list<QWidget*>{f->TekkinRituCombo, f->dmCombo[1], f->dmCombo[2], f->dmCombo[3],
+                                                                 f->LCombo[1], f->LCombo[2], f->LCombo[3], f->ComboSD390,
+                                                                 f->AssetuCombo})
+                if (box->isVisible() && box->isEnabled())
+                    clickOn(box);
         ASSERT_TRUE(f->SyokiEndCom->isEnabled());
         clickOn(f->SyokiEndCom);
         EXPECT_EQ(syoki::syokiSetFrm(false), nullptr) << "the window ended";

@@ -390,3 +390,29 @@ TEST_F(JobSettingsWrite, AnOptionItemStaysAsStoredWhileItsOptionIsUnchanged)
         EXPECT_EQ(l[34], q(c.written35));
     }
 }
+
+// A floor item without lengths of its own reads them as the foundation lengths: when these are
+// edited, the floor keeps the lengths it had (its item written with them), and one with lengths
+// of its own stays as stored.
+TEST_F(JobSettingsWrite, AFloorWithoutLengthsKeepsThemWhenTheFoundationLengthsAreEdited)
+{
+    QStringList lines = settingsLines();
+    lines[kFirstFloorLine - 1] = R"("B1","3500-00+00")";
+    lines[kFirstFloorLine] = R"("01","3500")";
+    writeLines("VuvSyoki.d8e", lines);
+    resetJobSettings();
+    VuvSyoki_Open();
+    JobSettings s = jobSettings();
+    ASSERT_EQ(s.KaiL1[1], "40");
+    s.Syoki_L1 = "45";
+    s.Syoki_L2 = "30";
+    VuvSyoki_Write(s, false, false);
+    EXPECT_EQ(this->lines()[kFirstFloorLine - 1], R"("B1","3500-40+35")");
+    EXPECT_EQ(this->lines()[kFirstFloorLine], R"("01","3500-40+35")");
+    resetJobSettings();
+    VuvSyoki_Open();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(jobSettings().KaiL1[i], "40") << i;
+        EXPECT_EQ(jobSettings().KaiL2[i], "35") << i;
+    }
+}

@@ -121,7 +121,9 @@ QStringList settingsItemValues(const JobSettings& s, const SettingsFileItem& ite
     case K::FloorName:
         return {s.KaiName(item.index)};
     case K::Floor:
-        return {s.KaiHeight(item.index), s.KaiL1(item.index), s.KaiL2(item.index)};
+        // a length the item does not hold reads as the foundation length: the item is written
+        // anew when that changes, with the lengths the floor had
+        return {s.KaiHeight(item.index), s.KaiL1(item.index), s.KaiL2(item.index), s.Syoki_L1, s.Syoki_L2};
     case K::Level:
         return {s.KisoSyoki(item.index)};
     }

@@ -101,7 +101,8 @@ struct SettingsFileItem {
 };
 std::span<const SettingsFileItem> settingsFileItems();
 // What the record holds of a file item: the fields it is written from (ConcClass from the three
-// ground-slab lengths, Syoki3 from SD390Dia, a floor item from the height and its two lengths).
+// ground-slab lengths, Syoki3 from SD390Dia, a floor item from the height and its two lengths,
+// and the foundation lengths that a length it does not hold reads as).
 QStringList settingsItemValues(const JobSettings& s, const SettingsFileItem& item);
 
 // The second item of floor i's line: KaiHeight & "-" & KaiL1 & "+" & KaiL2, an empty KaiL1
