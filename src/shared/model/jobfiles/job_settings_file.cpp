@@ -195,24 +195,30 @@ void keptInRecord(JobSettings& s, const SettingsFileItem& item, const QString& t
 }
 
 // The text of every item of the file, in file order: as the file held it where the record holds
-// what the reading gave for it, else from the record.
+// what the reading gave for it, else from the record. Which items are kept is settled on the
+// record as it came, before any item is put into the file's form: a foundation length losing
+// its quotes does not make the floors that read it edited.
 QStringList fileTexts(JobSettings& s)
 {
     const std::span<const SettingsFileItem> items = settingsFileItems();
+    std::vector<const JobSettings::StoredItem*> kept(items.size(), nullptr);
+    for (size_t n = 0; n < items.size() && n < s.stored.size(); ++n) {
+        const JobSettings::StoredItem& stored = s.stored[n];
+        // a text holding a quote (read from an item written without quotes) cannot go back as it is
+        if (stored.present && !stored.text.contains(QLatin1Char('"')) && settingsItemValues(s, items[n]) == stored.read)
+            kept[n] = &stored;
+    }
     QStringList texts;
     texts.reserve(qsizetype(items.size()));
     for (size_t n = 0; n < items.size(); ++n) {
-        const SettingsFileItem& item = items[n];
-        const JobSettings::StoredItem* kept = n < s.stored.size() ? &s.stored[n] : nullptr;
-        // a text holding a quote (read from an item written without quotes) cannot go back as it is
-        if (kept && kept->present && !kept->text.contains(QLatin1Char('"')) && settingsItemValues(s, item) == kept->read) {
+        if (kept[n]) {
             // the record as a following reading gives it: the item's own text, and a value taken
             // from another item (a floor's length from the foundation length) without the quotes
             // that item loses
-            keptInRecord(s, item, kept->text);
-            texts << kept->text;
+            keptInRecord(s, items[n], kept[n]->text);
+            texts << kept[n]->text;
         } else {
-            texts << preparedItem(s, item);
+            texts << preparedItem(s, items[n]);
         }
     }
     return texts;
