@@ -155,6 +155,9 @@ QString preparedItem(JobSettings& s, const SettingsFileItem& item)
         s.Syoki3 = s.SD390Dia;
     } else {
         noQuotes(s.*field, item.fixed->floorCount);
+        // an empty projection reads as 100 mm (an item of quotes alone loses them all)
+        if (field == &JobSettings::KBemSuteHaba && s.KBemSuteHaba.isEmpty())
+            s.KBemSuteHaba = QStringLiteral("100");
     }
     return s.*field;
 }
