@@ -122,9 +122,13 @@ QString preparedItem(JobSettings& s, const SettingsFileItem& item)
         noQuotes(s.KaiHeight(i));
         noQuotes(s.KaiL1(i));
         noQuotes(s.KaiL2(i));
-        // an empty length reads back as the foundation length
+        // an empty length reads back as the foundation length, and so does one that reads as 0
+        // ("m4"): the item cannot hold it, the record keeps it empty
         lengthForFile(s.KaiL1(i), QString(), true);
         lengthForFile(s.KaiL2(i), QString(), false);
+        for (QString* l : {&s.KaiL1(i), &s.KaiL2(i)})
+            if (Stored_Number(*l) == 0)
+                l->clear();
         return floorItem(s, i);
     }
     case K::Level:
