@@ -1,5 +1,7 @@
-// "VuvSyoki.d8e": the settings read from the input read back as the writer left them,
-// and the writer changes only what it derives or cannot hold.
+// "VuvSyoki.d8e": the settings read from the input read back as the writer left them, and
+// the writer changes no item nobody edited: written with no edit, every item the reading found
+// reads back as first read (a damaged one too), and a second write gives the same bytes; one
+// item edited, every other item still reads back as first read.
 #include "fuzz_job.h"
 #include "fuzz_reread.h"
 
@@ -15,13 +17,6 @@ using fuzzjob::checkSame;
 using qrt95::JobSettings;
 using qrt95::kLevelCount;
 using qrt95::kMaxFloors;
-
-// Items the writer derives from other items or from its options.
-bool derived(qrt95::SettingsText f)
-{
-    return f == &JobSettings::KBemSuteHaba || f == &JobSettings::ClmTopHook || f == &JobSettings::ConcClass
-        || f == &JobSettings::Syoki3;
-}
 
 // A floor count's value as the reader adds it; NaN when it cannot be formed.
 double countValue(const QString& t)
@@ -48,11 +43,14 @@ QString withoutQuotes(const QString& t, bool floorCount = false)
 
 // The record as the writer left it and as it reads back. A length the file holds as empty
 // reads back as the foundation length.
-void checkReadBack(const JobSettings& written, const JobSettings& back)
+// The floor count is the reader's sum of the three counts: after an edit of one it is compared
+// with the counts' sum no more (`countEdited`).
+void checkReadBack(const JobSettings& written, const JobSettings& back, bool countEdited = false)
 {
     for (const qrt95::SettingsItem& it : qrt95::settingsItems())
         checkSame(written.*it.field, back.*it.field, it.name);
-    checkSame(QString::number(written.KaiSu), QString::number(back.KaiSu), "KaiSu");
+    if (!countEdited)
+        checkSame(QString::number(written.KaiSu), QString::number(back.KaiSu), "KaiSu");
     for (const auto f : {&JobSettings::Syoki_dmL1, &JobSettings::Syoki_dmL2, &JobSettings::Syoki_dmL3,
                          &JobSettings::SD390Dia})
         checkSame(written.*f, back.*f, "derived item");
@@ -66,18 +64,73 @@ void checkReadBack(const JobSettings& written, const JobSettings& back)
         checkSame(written.KisoSyoki(k), back.KisoSyoki(k), "KisoSyoki");
 }
 
-// What the first read gave and the writer keeps: every item it neither derives nor puts
-// into another form, less the double quotes an item cannot hold.
-void checkKept(const JobSettings& first, const JobSettings& back)
+// Whether the text went back as the file held it: a text holding a quote (read from an item
+// written without quotes) goes into the form the file can hold.
+bool keepable(const QString& t) { return !t.contains(QLatin1Char('"')); }
+
+// What the first read gave and the writer keeps: every item nobody edited (`edited`: the file
+// item's index, -1 for none; an item whose values the edit changed, a floor's lengths read as
+// the foundation lengths, is edited too), less the double quotes an item cannot hold.
+void checkKept(const JobSettings& first, const JobSettings& back, int edited, const JobSettings* editedRecord = nullptr)
 {
-    for (const qrt95::SettingsItem& it : qrt95::settingsItems())
-        if (!derived(it.field))
-            checkSame(withoutQuotes(first.*it.field, it.floorCount), back.*it.field, it.name);
-    checkSame(QString::number(first.KaiSu), QString::number(back.KaiSu), "KaiSu");
-    for (int i = 1; i <= kMaxFloors; ++i)
-        checkSame(withoutQuotes(first.KaiName(i)), back.KaiName(i), "KaiName");
-    for (int k = 1; k <= kLevelCount; ++k)
-        checkSame(withoutQuotes(first.KisoSyoki(k)), back.KisoSyoki(k), "KisoSyoki");
+    const auto items = qrt95::settingsFileItems();
+    for (size_t n = 0; n < items.size(); ++n) {
+        if (int(n) == edited
+            || (editedRecord && qrt95::settingsItemValues(*editedRecord, items[n]) != qrt95::settingsItemValues(first, items[n])))
+            continue;
+        const QStringList a = qrt95::settingsItemValues(first, items[n]);
+        const QStringList b = qrt95::settingsItemValues(back, items[n]);
+        const bool kept = n < first.stored.size() && first.stored[n].present && keepable(first.stored[n].text);
+        if (kept) {
+            // the file holds it as it did; with no edit at all it reads back as it first read
+            checkSame(first.stored[n].text, n < back.stored.size() ? back.stored[n].text : QString(), "an item nobody edited");
+            // (a value taken from another item, a floor's length from the foundation length, less
+            // the quotes that item loses)
+            if (edited < 0) {
+                const bool count = items[n].kind == qrt95::SettingsFileItem::Kind::Fixed && items[n].fixed->floorCount;
+                QStringList unquoted;
+                for (const QString& v : a)
+                    unquoted << (keepable(v) ? v : withoutQuotes(v, count));
+                checkSame(unquoted.join(QLatin1Char('|')), b.join(QLatin1Char('|')), "the values of an item nobody edited");
+            }
+        } else if (items[n].kind == qrt95::SettingsFileItem::Kind::Fixed && !a.isEmpty()
+                   && items[n].fixed->field != &JobSettings::ConcClass && items[n].fixed->field != &JobSettings::Syoki3
+                   && items[n].fixed->field != &JobSettings::KBemSuteHaba && items[n].fixed->field != &JobSettings::ClmTopHook) {
+            checkSame(withoutQuotes(a[0], items[n].fixed->floorCount), b[0], items[n].fixed->name);
+        }
+    }
+    if (edited < 0)
+        checkSame(QString::number(first.KaiSu), QString::number(back.KaiSu), "KaiSu");
+}
+
+// One item edited as an entry writes it, chosen by the input's last byte: a storey height, a
+// length, a level step or a fixed-line item.
+int editOne(JobSettings& s, uint8_t pick)
+{
+    const auto items = qrt95::settingsFileItems();
+    const size_t n = pick % items.size();
+    const qrt95::SettingsFileItem& it = items[n];
+    using K = qrt95::SettingsFileItem::Kind;
+    switch (it.kind) {
+    case K::Floor:
+        (pick & 0x80 ? s.KaiL1(it.index) : s.KaiHeight(it.index)) = pick & 0x80 ? QStringLiteral("45") : QStringLiteral("3200");
+        break;
+    case K::FloorName:
+        s.KaiName(it.index) = QStringLiteral("P1");
+        break;
+    case K::Level:
+        s.KisoSyoki(it.index) = QStringLiteral("150");
+        break;
+    case K::Fixed:
+        if (it.fixed->field == &JobSettings::ConcClass)
+            s.Syoki_dmL1 = QStringLiteral("45");
+        else if (it.fixed->field == &JobSettings::Syoki3)
+            s.SD390Dia = QStringLiteral("32");
+        else
+            s.*it.fixed->field = it.fixed->floorCount ? QStringLiteral("1") : QStringLiteral("2");
+        break;
+    }
+    return int(n);
 }
 
 } // namespace
@@ -90,17 +143,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qrt95::resetJobSettings();
     qrt95::VuvSyoki_Open();
     const JobSettings first = qrt95::jobSettings();
+    const auto write = [](JobSettings& s, bool rewrite) {
+        try {
+            if (rewrite)
+                qrt95::VuvSyoki_Rewrite(s);
+            else
+                qrt95::VuvSyoki_Write(s, qrt95::Settings_LeanConcrete100(s), qrt95::Settings_ColumnTopHookAlways(s));
+        } catch (const vb::Error&) {
+            std::abort();   // the job folder is writable
+        }
+    };
+    const auto reread = [] {
+        qrt95::resetJobSettings();
+        qrt95::VuvSyoki_Open();
+        return qrt95::jobSettings();
+    };
+
+    // no edit: the window's end, then a calculation's rewrite of what it read
     JobSettings written = first;
-    try {
-        qrt95::VuvSyoki_Write(written, first.KBemSuteHaba == QStringLiteral("100"),
-                              first.ClmTopHook == QStringLiteral("0"));
-    } catch (const vb::Error&) {
-        std::abort();   // the job folder is writable
-    }
-    qrt95::resetJobSettings();
-    qrt95::VuvSyoki_Open();
-    const JobSettings back = qrt95::jobSettings();
+    write(written, false);
+    const QByteArray once = fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e"));
+    JobSettings back = reread();
     checkReadBack(written, back);
-    checkKept(first, back);
+    checkKept(first, back, -1);
+    write(back, true);
+    checkSame(QString::fromLatin1(once.toHex()), QString::fromLatin1(fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e")).toHex()),
+              "a second write");
+
+    // one item edited
+    fuzzjob::putJobFile(QStringLiteral("VuvSyoki.d8e"), data, size);
+    JobSettings edited = reread();
+    const int n = editOne(edited, size ? data[size - 1] : 0);
+    const JobSettings asEdited = edited;
+    const qrt95::SettingsFileItem& item = qrt95::settingsFileItems()[size_t(n)];
+    write(edited, false);
+    back = reread();
+    checkReadBack(edited, back, item.kind == qrt95::SettingsFileItem::Kind::Fixed && item.fixed->floorCount);
+    checkKept(first, back, n, &asEdited);
     return 0;
 }

@@ -87,6 +87,9 @@ void SyokiSetFrm::Form_Activate()
     }
     const bool rebar = num(s.TekkinInpSw) > 0;
     setRebarEnabled(rebar);
+    // the SD390 options below show what the stored diameter selects; one that selects none
+    // ("0", "３５", "x") stays as stored until an option is chosen
+    const QString storedSD390 = s.SD390Dia;
     if (rebar) {
         dmCombo[1]->setEditText(s.Syoki_dmL1);
         dmCombo[2]->setEditText(s.Syoki_dmL2);
@@ -117,18 +120,18 @@ void SyokiSetFrm::Form_Activate()
         KuiYnOpt_Click(0);
     else if (s.Syoki3 == QLatin1String("1"))
         KuiYnOpt_Click(1);
+    if (num(storedSD390) == 0 && !storedSD390.isEmpty())
+        s.SD390Dia = storedSD390;
     TekkinRituCombo->setEditText(s.TekkinRitu);
-    if (num(s.Syoki_L1) == 0) s.Syoki_L1 = QStringLiteral("40");
-    if (num(s.Syoki_L2) == 0) s.Syoki_L2 = QStringLiteral("35");
-    if (num(s.Syoki_L3) == 0) s.Syoki_L3 = QStringLiteral("20");
+    // an empty length takes its default; a stored one stays as stored
+    if (s.Syoki_L1.isEmpty()) s.Syoki_L1 = QStringLiteral("40");
+    if (s.Syoki_L2.isEmpty()) s.Syoki_L2 = QStringLiteral("35");
+    if (s.Syoki_L3.isEmpty()) s.Syoki_L3 = QStringLiteral("20");
     for (int i = 1; i <= 3; ++i)
         LCombo[i]->setEditText(i == 1 ? s.Syoki_L1 : i == 2 ? s.Syoki_L2 : s.Syoki_L3);
-    if (s.KBemSuteHaba.isEmpty())
-        s.KBemSuteHaba = QStringLiteral("100");
-    selectOnly(fBeamConHaba.data(), 1, 2, s.KBemSuteHaba == QLatin1String("100") ? 1 : 2);
-    if (num(s.ClmTopHook) == 0)
-        s.ClmTopHook = QStringLiteral("0");
-    selectOnly(OptBtnClmTopHukk.data(), 1, 2, num(s.ClmTopHook) == 0 ? 1 : 2);
+    // the options as the stored items select them; the items stay as stored until one is changed
+    selectOnly(fBeamConHaba.data(), 1, 2, qrt95::Settings_LeanConcrete100(s) ? 1 : 2);
+    selectOnly(OptBtnClmTopHukk.data(), 1, 2, qrt95::Settings_ColumnTopHookAlways(s) ? 1 : 2);
     if (num(s.TekkinInpSw) == 1)
         SetFocusTo(TekkinRituCombo);
     if (!s.TikaSu.isEmpty() && !s.TijoSu.isEmpty() && !s.ToyaSu.isEmpty())
@@ -151,18 +154,20 @@ void SyokiSetFrm::SyokiDat_Open()
     // the rate in force when the window opened, stored or default
     TekkinRituMae = s.TekkinRitu;
 
-    // pressure welding: an option that does not exist means lap joints
-    int n = static_cast<int>(num(s.AssetuSpec));
-    if (n <= 0 || n > 4) {
-        n = 0;
-        s.AssetuSpec = QStringLiteral("0");
-        s.Syoki2_2.clear();
-    }
+    // pressure welding: an option that does not exist shows as lap joints; the items stay as
+    // stored until an option is chosen
+    const QString storedSpec = s.AssetuSpec, storedDia = s.Syoki2_2;
+    const double spec = num(s.AssetuSpec);
+    const int n = spec >= 1 && spec < 5 ? static_cast<int>(spec) : 0;
     AssetuOpt_Click(n);
     if (n > 0) {
         placeAssetuCombo(n);
         AssetuCombo->show();
         AssetuCombo->setEditText(s.Syoki2_2);
+    }
+    if (!storedSpec.isEmpty()) {
+        s.AssetuSpec = storedSpec;
+        s.Syoki2_2 = storedDia;
     }
 
     TikaCombo()->setEditText(s.TikaSu.isEmpty() ? QString()
@@ -174,11 +179,10 @@ void SyokiSetFrm::SyokiDat_Open()
         SyokiOkFlag = 0;
     if (s.TikaSu.isEmpty() || s.TijoSu.isEmpty() || s.ToyaSu.isEmpty())
         KaisuOpenFlag = 1;
-    for (int i = 1; i <= qrt95::kFloorSlots; ++i)
-        if (num(s.KaiHeight[i]) == 0)
-            s.KaiHeight[i].clear();
+    // A height is read as the calculations count it: one they count as 0 ("3,500", "1e+15") is
+    // no height to finish with; the record keeps it as stored, and its box shows it.
     for (int i = 1; i <= KaiCount; ++i)
-        if (num(s.KaiHeight[i]) == 0 || num(s.KaiL1[i]) == 0 || num(s.KaiL2[i]) == 0)
+        if (StoredHeight(s.KaiHeight[i]) == 0 || num(s.KaiL1[i]) == 0 || num(s.KaiL2[i]) == 0)
             SyokiOkFlag = 0;
     enable(SyokiEndCom, SyokiOkFlag == 1);
     enable(ComOption, SyokiOkFlag == 1);

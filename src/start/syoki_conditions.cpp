@@ -202,10 +202,13 @@ void SyokiSetFrm::TekkinRituCombo_LostFocus() { recordRitu(); }
 
 // ---------------------------------------------------------------- foundation lengths
 
-// L3 is common to foundation and ground-slab bars: storing one stores the other.
+// L3 is common to foundation and ground-slab bars: storing one stores the other. A box left as
+// it showed its length stores nothing, so that two lengths a file holds apart stay as stored.
 void SyokiSetFrm::storeL(int i, const QString& text)
 {
     auto& s = S();
+    if (i == 3 && text == s.Syoki_L3)
+        return;
     if (i == 1) s.Syoki_L1 = text;
     else if (i == 2) s.Syoki_L2 = text;
     else {
@@ -280,6 +283,8 @@ void SyokiSetFrm::LCombo_LostFocus(int i)
 void SyokiSetFrm::storedm(int i, const QString& text)
 {
     auto& s = S();
+    if (i == 3 && text == s.Syoki_dmL3)
+        return;
     if (i == 1) s.Syoki_dmL1 = text;
     else if (i == 2) s.Syoki_dmL2 = text;
     else {
@@ -374,7 +379,8 @@ void SyokiSetFrm::ComboSD390_LostFocus()
 {
     SD390HelpFlag = 0;
     setHelpGreen(false);
-    if (ComboSD390->isVisible())
+    // the box as it showed the stored diameter leaves it as stored ("2,800+" stays whole)
+    if (ComboSD390->isVisible() && ComboSD390->currentText() != S().SD390Dia + QStringLiteral("φ以上"))
         S().SD390Dia = ComboSD390->currentText().left(2);
 }
 

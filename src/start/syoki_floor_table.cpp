@@ -8,7 +8,9 @@
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
 
+#include "platform/core/vb_error.h"
 #include "platform/ui/dialogs.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 
 #include <cmath>
@@ -19,6 +21,16 @@ namespace syoki {
 namespace {
 
 double num(const QString& s) { return LeadDecimal(s); }
+
+// A typed entry's number (Entry_Number); one too large to hold is out of every range.
+double typedNumber(const QString& typed)
+{
+    try {
+        return qrt95::Entry_Number(typed);
+    } catch (const vb::Error&) {
+        return HUGE_VAL;
+    }
+}
 
 // A level step not yet entered is marked as a positive step with an empty box.
 const QString kPendingStep = QStringLiteral("999k");
@@ -80,6 +92,7 @@ void SyokiSetFrm::KozoZu_Dsp()
     const double tpp = Picture1->TwipsPerPixelX();
     const double kw = fm.horizontalAdvance(QStringLiteral("12345678")) * tpp;
     const double kh = (fm.height() + 2) * tpp;
+    kaiBoxW_ = kw;
     const bool rebar = num(s.TekkinInpSw) > 0;
     for (int n = 1; n <= K + 1; ++n) {
         KaiText[n]->setText(s.KaiHeight[n]);
@@ -88,9 +101,10 @@ void SyokiSetFrm::KozoZu_Dsp()
             continue;
         const double top = g.rowTop(n, kh);
         KaiText[n]->Move(boxLeft, top, kw, kh);
+        showWhole(KaiText[n], s.KaiHeight[n], kw);
         KaiText[n]->show();
         KaiLabel_Set(n);
-        KaiL1L2Label[n]->Move(boxLeft + kw, top);
+        KaiL1L2Label[n]->Move(boxLeft + KaiText[n]->Width(), top);
         KaiL1L2Label[n]->QWidget::setVisible(rebar);
     }
     if (K == 0) {
@@ -108,7 +122,7 @@ void SyokiSetFrm::KozoZu_Dsp()
         if (s.KisoSyoki[n].isEmpty())
             continue;
         double XL = 0, XR = 0;
-        drawLevelBand(*Picture1, g, n, LeadSign(s.KisoSyoki[n]), XL, XR);
+        drawLevelBand(*Picture1, g, n, StoredStepSign(s.KisoSyoki[n]), XL, XR);
         ClGlMark_Draw(n, XL, XR, s.KisoSyoki[n]);
     }
 }
@@ -117,12 +131,14 @@ void SyokiSetFrm::ClGlMark_Draw(int n, double XL, double XR, QString& text)
 {
     if (n < 1 || n > 5)
         return;
-    const QPointF at = drawLevelMark(*Picture1, sectionGeometry(), n, XL, XR, LeadSign(text));
-    if (text.contains(QLatin1Char('k')))
+    // the mark of a step not yet entered stands as a positive step with an empty box; a stored
+    // step is drawn as the calculations count it
+    const bool pending = text == kPendingStep;
+    const QPointF at = drawLevelMark(*Picture1, sectionGeometry(), n, XL, XR, pending ? 1 : StoredStepSign(text));
+    if (pending)
         text.clear();
-    else
-        ClGlText[n]->setText(text);
     ClGlText[n]->Move(at.x(), at.y());
+    showWhole(ClGlText[n], text, clGlBoxW_);
     ClGlText[n]->show();
     ClGlText[n]->raise();
     // Beside the box on the right, or on its left where the section ends too soon.
@@ -132,6 +148,17 @@ void SyokiSetFrm::ClGlMark_Draw(int n, double XL, double XR, QString& text)
         labelLeft = at.x() - gap - ClGlLabel[n]->Width();
     ClGlLabel[n]->Move(labelLeft, at.y());
     ClGlLabel[n]->show();
+}
+
+void SyokiSetFrm::showWhole(vbui::TextBox* box, const QString& text, double minWidth)
+{
+    box->setText(text);
+    // A box a text does not fit widens to it, with the box's inner margins and the caret's pixel
+    // beside it; one it fits keeps its width.
+    const double tpp = Picture1->TwipsPerPixelX();
+    const double textPx = std::ceil(QFontMetricsF(box->font()).horizontalAdvance(text));
+    const bool fits = (textPx + kBoxTextMargin) * tpp <= minWidth;
+    box->Move(box->Left(), box->Top(), fits ? minWidth : (textPx + kBoxTextMargin + 1) * tpp, box->Height());
 }
 
 // ---------------------------------------------------------------- calculator
@@ -192,15 +219,15 @@ void SyokiSetFrm::CalcDsp_Typed()
     }
 }
 
-// A box that keeps the focus after a refused entry runs its focus handling again.
+// The box of a refused entry gets the focus back and runs its focus handling, which shows the
+// calculator again: the focus a closed message gives back to its window comes with no focus
+// event of the box's own. Its handling keeps a calculator already open for it as it stands.
 void SyokiSetFrm::refocus(vbui::Control* box)
 {
-    if (focused() == box->widget()) {
-        if (box->onGotFocus)
-            box->onGotFocus();
-    } else {
+    if (focused() != box->widget())
         SetFocusTo(box);
-    }
+    if (box->onGotFocus)
+        box->onGotFocus();
 }
 
 void SyokiSetFrm::CalcCom_Click(int index)
@@ -225,14 +252,15 @@ void SyokiSetFrm::CalcCom_Click(int index)
         if (CalcTarget == QLatin1String("KAI") && KaiIdx >= 1 && KaiIdx <= 26) {
             auto& s = S();
             // an empty entry repeats the height of the floor below
-            if (num(cv) == 0 && KaiIdx > 1 && num(s.KaiHeight[KaiIdx - 1]) != 0) {
+            if (typedNumber(cv) == 0 && KaiIdx > 1 && StoredHeight(s.KaiHeight[KaiIdx - 1]) != 0) {
                 ct = s.KaiHeight[KaiIdx - 1];
                 cv = s.KaiHeight[KaiIdx - 1];
             }
-            const double v = num(cv);
+            const double v = typedNumber(cv);
             if (v < 10 || v > 10000) {
                 if (!ct.isEmpty())   // nothing typed is no entry to refuse
                     EntryRefused(kKaiCalcOutOfRange, kKaiEntryTitle);
+                ct.clear();   // the refused entry is given up with the box's text
                 KaiText_ShowStored(KaiIdx);
                 refocus(KaiText[KaiIdx]);
                 return;
@@ -250,16 +278,18 @@ void SyokiSetFrm::CalcCom_Click(int index)
                 ClGlText[k]->setText(QString());
                 ClGlText_KeyPress(k, enter);
             } else {
-                if (ct != QLatin1String("0") && (num(ct) < 0 || num(ct) > 2000)) {
+                const double v = typedNumber(ct);
+                if (ct != QLatin1String("0") && (v < 0 || v > 2000)) {
                     EntryRefused(kClGlCalcOutOfRange, kClGlEntryTitle);
-                    ClGlText[k]->setText(S().KisoSyoki[k]);
+                    ct.clear();   // the refused entry is given up with the box's text
+                    showWhole(ClGlText[k], S().KisoSyoki[k], clGlBoxW_);
                     refocus(ClGlText[k]);
                     return;
                 }
                 cv = ExprCalc(ct);
                 if (cv == QLatin1String("ERROR")) {   // not a step: refused like one out of range
-                    EntryRefused(kClGlNotNumber, kClGlEntryTitle);
-                    ClGlText[k]->setText(S().KisoSyoki[k]);
+                    EntryRefused(kClGlNotNumber, kClGlEntryTitle);   // the formula kept to be mended
+                    showWhole(ClGlText[k], S().KisoSyoki[k], clGlBoxW_);
                     refocus(ClGlText[k]);
                     return;
                 }
@@ -304,7 +334,7 @@ void SyokiSetFrm::ClGlText_GotFocus(int k)
     Syoki_CalcPicture_KeepClear(std::min(ClGlText[k]->Top(), label->Top()),
                                 std::max(ClGlText[k]->Top() + ClGlText[k]->Height(), label->Top() + label->Height()),
                                 std::max(ClGlText[k]->Left() + ClGlText[k]->Width(), label->Left() + label->Width()));
-    if (num(S().KisoSyoki[k]) > 0)
+    if (StoredStep(S().KisoSyoki[k]) > 0)
         CalcDspCombo->setEditText(S().KisoSyoki[k]);
     calcOffered_ = true;
     ComHelpBotn->show();
@@ -324,12 +354,12 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
     const QString typed = StoreyHeight_Narrow(ClGlText[k]->text(), isNumber);
     if (!isNumber) {
         EntryRefused(kClGlNotNumber, kClGlEntryTitle);
-        ClGlText[k]->setText(s.KisoSyoki[k]);
+        showWhole(ClGlText[k], s.KisoSyoki[k], clGlBoxW_);
         CalcEntry_GiveUp(ClGlText[k]);
         return;
     }
     ClGlText[k]->setText(typed);
-    const double v = num(ClGlText[k]->text());
+    const double v = typedNumber(typed);
     if (v < 0 || std::fabs(v) > 3000) {
         EntryRefused(kClGlOutOfRange, kClGlEntryTitle);
         ClGlText[k]->clear();
@@ -507,7 +537,8 @@ void SyokiSetFrm::KaiText_GotFocus(int i)
     KaiIdx = static_cast<int16_t>(i);
     ClGlIdx = 0;
     Syoki_CalcPicture_Show();
-    CalcDspCombo->setEditText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : (i > 1 ? s.KaiHeight[i - 1] : QString()));
+    CalcDspCombo->setEditText(StoredHeight(s.KaiHeight[i]) > 0 ? s.KaiHeight[i]
+                              : (i > 1 && StoredHeight(s.KaiHeight[i - 1]) > 0 ? s.KaiHeight[i - 1] : QString()));
     calcOffered_ = true;
     QString l1 = s.KaiL1[i], l2 = s.KaiL2[i];
     if (l1.isEmpty()) {
@@ -562,8 +593,8 @@ bool SyokiSetFrm::KaiText_TakeNumber(int i)
 
 void SyokiSetFrm::KaiText_ShowStored(int i)
 {
-    const auto& s = S();
-    KaiText[i]->setText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : QString());
+    showWhole(KaiText[i], S().KaiHeight[i], kaiBoxW_);
+    KaiL1L2Label[i]->Move(KaiText[i]->Left() + KaiText[i]->Width(), KaiText[i]->Top());
 }
 
 void SyokiSetFrm::CalcEntry_GiveUp(const vbui::TextBox* box)
@@ -583,9 +614,10 @@ void SyokiSetFrm::KaiText_Enter(int i)
     // replaced by the floor below's height.
     if (!KaiText_TakeNumber(i))
         return;
-    if (i > 1 && num(s.KaiHeight[i]) == 0 && num(s.KaiHeight[i - 1]) != 0 && num(box->text()) == 0)
+    if (i > 1 && StoredHeight(s.KaiHeight[i]) == 0 && StoredHeight(s.KaiHeight[i - 1]) != 0
+        && typedNumber(box->text()) == 0)
         box->setText(s.KaiHeight[i - 1]);
-    const double v = num(box->text());
+    const double v = typedNumber(box->text());
     if (v < 100 || v > 99999) {
         if (!box->text().isEmpty())   // nothing typed is no entry to refuse
             EntryRefused(kKaiOutOfRange, kKaiEntryTitle);
@@ -621,7 +653,7 @@ void SyokiSetFrm::KaiText_KeyDown(int i, int keyCode)
     vbui::TextBox* box = KaiText[i];
     switch (keyCode) {
     case vbui::vbKeyRight:
-        if (num(box->text()) > 999 && box->cursorPosition() >= box->text().size() && num(s.TekkinInpSw) > 0)
+        if (qrt95::Stored_Number(box->text()) > 999 && box->cursorPosition() >= box->text().size() && num(s.TekkinInpSw) > 0)
             SetFocusTo(EachKaiL1Combo);
         break;
     case vbui::vbKeyUp:

@@ -361,7 +361,8 @@ void SyokiSetFrm::layoutFloorBoxes()
     }
     for (int i = 0; i <= 5; ++i) {
         setPt(ClGlText[i], boxPt);
-        place(ClGlText[i], 0, 0, textW(QStringLiteral("8888"), boxPt) + 4 * tpp(), textH(boxPt) + 2 * tpp());
+        clGlBoxW_ = textW(QStringLiteral("8888"), boxPt) + 4 * tpp();
+        place(ClGlText[i], 0, 0, clGlBoxW_, textH(boxPt) + 2 * tpp());
         setPt(ClGlLabel[i], sectionPt_);
         const QFontMetricsF fm(ClGlLabel[i]->font());
         place(ClGlLabel[i], 0, 0, (std::ceil(fm.horizontalAdvance(kClGlCaption)) + 4) * tpp(),

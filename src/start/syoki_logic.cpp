@@ -6,9 +6,20 @@
 #include <cmath>
 
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 
 namespace syoki {
+
+double StoredHeight(const QString& stored) { return qrt95::StoreyHeight_Entered(stored).orZero(); }
+
+double StoredStep(const QString& stored) { return qrt95::LevelStep_Entered(stored).orZero(); }
+
+int StoredStepSign(const QString& stored)
+{
+    const double v = StoredStep(stored);
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
 
 bool IsWholeNumber(const QString& text)
 {

@@ -13,6 +13,13 @@ namespace syoki {
 using qrt95::LeadDecimal;
 using qrt95::LeadSign;
 
+// A stored storey height and a stored level step as every calculation counts them: 0 for one in
+// a form no entry writes ("3,500", "1e+15", "x"), which the window names when it opens.
+double StoredHeight(const QString& stored);
+double StoredStep(const QString& stored);
+// The sign of a stored level step so counted: -1, 0 or 1.
+int StoredStepSign(const QString& stored);
+
 // True for a non-empty text of the digits 0-9 only.
 bool IsWholeNumber(const QString& text);
 

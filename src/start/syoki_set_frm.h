@@ -73,8 +73,14 @@ public:
     // The box's text made a plain number (full-width digits narrow); text that is no number is
     // refused with a message and the box shows the stored height again (false).
     bool KaiText_TakeNumber(int i);
-    // The box shows the height stored: empty only while the floor has none yet.
+    // The box shows the height stored, whole (a damaged one too): empty only while the floor has
+    // none yet.
     void KaiText_ShowStored(int i);
+    // A section box shows the text whole: it widens past minWidth (twips) where the text needs
+    // it, so that what the box shows is what is stored ("150mm", twenty digits).
+    void showWhole(vbui::TextBox* box, const QString& text, double minWidth);
+    // Pixels a section box takes beside its text (its inner margins).
+    static constexpr int kBoxTextMargin = 4;
 
     // ---- floor counts (box: 0 地下, 1 地上, 2 塔屋) ----
     void Count_Click(int box);
@@ -322,6 +328,8 @@ private:
         bool enter = false, zero = false;   // the keys it swallows
     } afterDigit_;
     bool calcOffered_ = false;   // the calculator box shows the value of the box in entry
+    double kaiBoxW_ = 0;     // the width of a storey-height box for its entries, twips
+    double clGlBoxW_ = 0;    // the same of a level-step box
 };
 
 // Enables or disables a control (its own flag, as VB's Enabled).

@@ -965,3 +965,53 @@ TEST_F(CalcWindows, SlabWindowFromThePanelHandsOverToTheWallsOrStopsAtAnUnknownS
     EXPECT_NE(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
     EXPECT_EQ(vbui::Forms::find(FrmSLABkeisan::kName), nullptr);
 }
+
+// The settings a foundation run rewrites on its question's Yes: the deduction is the one item
+// written anew; every other item goes back byte for byte as the file held it, damaged ones too
+// (storey heights, lengths, levels, options in forms no entry writes), and they are named as
+// before the run.
+TEST_F(CalcWindows, TheFoundationQuestionsRewriteKeepsEveryOtherSettingAsStored)
+{
+    qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(FrmKisoKeisan::kName); });
+    qrt95::registerCalcWindow(qrt95::WorkStep::ColumnCalc, [this] { shown << 20; });
+    setFloors(2, 3500);
+    for (int floor : {1, 2, 3})
+        writeColumns(floor, {{"W1", 1000, 1000, 600, 200}, {"W2", 5000, 1000, 600, 200}, {"C1", 9000, 1000}});
+    const auto quoted = [](const QStringList& items) {
+        QStringList q;
+        for (const QString& t : items)
+            q << '"' + t + '"';
+        return q.join(',');
+    };
+    for (const char* form : {"1e+15", "2,800+", "3500-1", "1D999", "12345678901234567890", "x", "３５００"}) {
+        SCOPED_TRACE(form);
+        const QString f = QString::fromUtf8(form);
+        const qrt95::JobSettings& s = qrt95::jobSettings();
+        QStringList lines;
+        lines << quoted(QStringList{"0"} + QStringList(7, f)) << quoted({f, f, s.TikaSu, s.TijoSu, s.ToyaSu});
+        for (int i = 1; i <= qrt95::kMaxFloors; ++i)
+            lines << quoted({i <= 3 ? s.KaiName(i) : f, i == 1 ? "3500-40+35" : i == 2 ? f + "-40+35" : i == 3 ? "3500-" + f + "+" + f : f});
+        for (int k = 1; k <= qrt95::kLevelCount; ++k)
+            lines << quoted({f});
+        lines << quoted(QStringList(8, f)) << quoted({f}) << quoted({f});
+        testsupport::writeCp932File(jobFile("VuvSyoki.d8e"), lines);
+        qrt95::resetJobSettings();
+        qrt95::VuvSyoki_Open();
+        const QStringList named = qrt95::Settings_DamagedValues(qrt95::jobSettings());
+
+        testsupport::dialogs().reset();
+        FrmKeisanIFM& p = openPanel(18, 0);
+        testsupport::dialogs().answer(vbui::vbYes);
+        for (int k = 0; k < 4; ++k)   // for what the run says at its end
+            testsupport::dialogs().answer(vbui::vbOK);
+        press(p.comKeisan);
+        ASSERT_GE(testsupport::dialogs().records().size(), 1u);
+        EXPECT_EQ(testsupport::dialogs().records()[0].title, "型枠取継部差引変更");
+        lines[0] = quoted(QStringList{"2"} + QStringList(7, f));
+        EXPECT_EQ(read("VuvSyoki.d8e"), lines.join("\r\n") + "\r\n");
+        qrt95::resetJobSettings();
+        qrt95::VuvSyoki_Open();
+        EXPECT_EQ(qrt95::Settings_DamagedValues(qrt95::jobSettings()), named);
+        testsupport::dialogs().reset();   // the answers the run's end did not take
+    }
+}

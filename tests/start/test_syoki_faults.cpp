@@ -8,9 +8,11 @@
 #include <functional>
 
 #include "platform/ui/screen.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_env.h"
 #include "start/syoki_set_frm.h"
+#include "support/boxes_closed_by_pointer.h"
 #include "support/qstring_print.h"
 #include "test_syoki_util.h"
 #include "support/want_texts.h"
@@ -824,4 +826,303 @@ TEST_F(SyokiByUser, TypedIntoTheCalculatorsDisplayIsTheEntry)
     ASSERT_EQ(focus(), f->KaiText[2]);
     EXPECT_TRUE(f->KaiText[2]->text().isEmpty());
     EXPECT_TRUE(syoki::CalcTextRef().isEmpty());
+}
+
+// ---- values the window did not edit, and damaged values shown ----
+
+namespace {
+
+const char* const kDamagedForms[] = {"1e+15", "2,800+", "3500-1", "1D999", "12345678901234567890", "x", "３５００"};
+
+QString quoted(const QStringList& items)
+{
+    QStringList q;
+    for (const QString& t : items)
+        q << '"' + t + '"';
+    return q.join(',');
+}
+
+// A settings file of one above-ground floor 3500 mm high whose every other item holds `form`:
+// the items of lines 1 and 2 but the counts, the rows past the floor (their names, their heights
+// as the whole item, before the lengths and as a length), the level steps and lines 33 to 35.
+QStringList filledWith(const QString& form)
+{
+    QStringList lines;
+    lines << quoted(QStringList(8, form)) << quoted({form, form, "0", "01", "0"});
+    lines << quoted({"01", "3500-40+35"}) << quoted({"R", form + "-40+35"});
+    const QStringList items = {form, "3500-" + form + "+35", "3500-40+" + form, form + "-+"};
+    for (int i = 3; i <= qrt95::kMaxFloors; ++i)
+        lines << quoted({form, items[(i - 3) % items.size()]});
+    for (int k = 1; k <= qrt95::kLevelCount; ++k)
+        lines << quoted({form});
+    lines << quoted(QStringList(8, form)) << quoted({form}) << quoted({form});
+    return lines;
+}
+
+// The lines of two settings files that differ, for a failure to name.
+std::string differingLines(const QByteArray& now, const QByteArray& was)
+{
+    const QStringList a = vb::fromCp932(now).split("\r\n"), b = vb::fromCp932(was).split("\r\n");
+    std::string out;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            out += "line " + std::to_string(i + 1) + ": " + a.value(i).toStdString() + "  (was " + b.value(i).toStdString() + ")\n";
+    return out;
+}
+
+// What the window says when it opens the file: its message answered OK where it names values.
+void answerTheOpeningMessage()
+{
+    qrt95::resetJobSettings();
+    qrt95::VuvSyoki_Open();
+    if (!qrt95::Settings_DamagedMessage(qrt95::jobSettings()).isEmpty())
+        testsupport::dialogs().answer(vbui::vbOK);
+    qrt95::resetJobSettings();
+}
+
+// Whether a section box shows its whole text: the text within the box's inner width (its two
+// inner margins of 2 pixels), the text not scrolled out.
+::testing::AssertionResult showsWhole(const vbui::TextBox* box)
+{
+    const int textPx = int(std::ceil(QFontMetricsF(box->font()).horizontalAdvance(box->text())));
+    if (textPx + syoki::SyokiSetFrm::kBoxTextMargin <= box->width())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << box->text().toStdString() << "\" needs " << textPx << " px, the box is "
+                                         << box->width() << " px wide";
+}
+
+} // namespace
+
+// A file whose every item the window does not enter holds a value in a form no entry writes,
+// opened in the settings window and ended with 入力終了 with no edit, straight away or after a
+// click into each box of the conditions with nothing typed: the file byte for byte as it was,
+// each form in turn; the values named when the window opens are named when it opens again.
+TEST_F(SyokiByUser, ValuesNobodyEditedAreWrittenBackAsStoredAtTheEnd)
+{
+    qrt95::jobContext().EntryWork = 1;   // a job whose settings were entered before
+    for (const bool clickedThrough : {false, true})
+    for (const char* form : kDamagedForms) {
+        SCOPED_TRACE(form);
+        SCOPED_TRACE(clickedThrough ? "the boxes clicked through" : "ended at once");
+        testsupport::writeCp932File(job.local("VuvSyoki.d8e"), filledWith(QString::fromUtf8(form)));
+        const QByteArray stored = job.bytes("VuvSyoki.d8e");
+        testsupport::dialogs().reset();
+        answerTheOpeningMessage();
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        const QStringList named = qrt95::Settings_DamagedValues(qrt95::jobSettings());
+        if (clickedThrough)
+            for (QWidget* box : std::initializer_list<QWidget*>{f->TekkinRituCombo, f->dmCombo[1], f->dmCombo[2], f->dmCombo[3],
+                                                                 f->LCombo[1], f->LCombo[2], f->LCombo[3], f->ComboSD390,
+                                                                 f->AssetuCombo})
+                if (box->isVisible() && box->isEnabled())
+                    clickOn(box);
+        ASSERT_TRUE(f->SyokiEndCom->isEnabled());
+        clickOn(f->SyokiEndCom);
+        EXPECT_EQ(syoki::syokiSetFrm(false), nullptr) << "the window ended";
+        EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == stored) << differingLines(job.bytes("VuvSyoki.d8e"), stored);
+        qrt95::resetJobSettings();
+        qrt95::VuvSyoki_Open();
+        EXPECT_EQ(qrt95::Settings_DamagedValues(qrt95::jobSettings()), named);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
+// A storey height of a floor in a form no entry writes is read as the calculations count it: 入力終了
+// stays disabled where they count it as 0, the box shows it as stored; the height typed anew is
+// the one edit written, every other item stays as the file held it.
+TEST_F(SyokiByUser, AStoreyHeightCountedAsZeroIsNoHeightToFinishWith)
+{
+    qrt95::jobContext().EntryWork = 1;
+    for (const char* form : kDamagedForms) {
+        SCOPED_TRACE(form);
+        const QString height = QString::fromUtf8(form);
+        QStringList lines = filledWith(QStringLiteral("x"));
+        lines[qrt95::kFirstFloorLine - 1] = quoted({"01", height + "-40+35"});
+        lines[qrt95::kFirstLevelLine - 1] = quoted({"150"});
+        lines[qrt95::kFirstLevelLine] = quoted({""});
+        testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+        testsupport::dialogs().reset();
+        answerTheOpeningMessage();
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        const bool counted = qrt95::StoreyHeight_Entered(height).orZero() > 0;
+        EXPECT_EQ(f->SyokiEndCom->isEnabled(), counted);
+        EXPECT_EQ(f->KaiText[1]->text(), height);
+        EXPECT_TRUE(showsWhole(f->KaiText[1]));
+        clickOn(f->KaiText[1]);
+        f->KaiText[1]->setText(QString());
+        type("3200\r");
+        ASSERT_EQ(qrt95::jobSettings().KaiHeight[1], "3200");
+        ASSERT_EQ(focus(), f->ClGlText[1]);
+        type("\r");   // the level steps as they stand
+        ASSERT_EQ(focus(), f->ClGlText[2]);
+        type("\r");
+        ASSERT_TRUE(f->SyokiEndCom->isEnabled());
+        clickOn(f->SyokiEndCom);
+        lines[qrt95::kFirstFloorLine - 1] = quoted({"01", "3200-40+35"});
+        lines << QString();
+        const QByteArray want = vb::toCp932(lines.join("\r\n"));
+        EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == want) << differingLines(job.bytes("VuvSyoki.d8e"), want);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
+// Damaged values stand whole in their boxes once the message naming them is closed: a level step
+// "150mm", a storey height of twenty digits and one "x", each box wide enough for its text and
+// the floor's lengths beside it, not over it.
+static void expectDamagedValuesShownWhole(SyokiSetFrm* f)
+{
+    const auto& s = qrt95::jobSettings();
+    const struct {
+        vbui::TextBox* box;
+        const QWidget* beside;
+        QString stored;
+    } boxes[] = {{f->KaiText[1], f->KaiL1L2Label[1], s.KaiHeight[1]},
+                 {f->KaiText[2], f->KaiL1L2Label[2], s.KaiHeight[2]},
+                 {f->ClGlText[1], f->ClGlLabel[1], s.KisoSyoki[1]}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.stored.toStdString());
+        EXPECT_TRUE(b.box->isVisible());
+        EXPECT_EQ(b.box->text(), b.stored);
+        EXPECT_TRUE(showsWhole(b.box));
+        EXPECT_FALSE(b.box->geometry().intersects(b.beside->geometry())) << "the label beside covers the box";
+        EXPECT_TRUE(f->Picture1->rect().contains(b.box->geometry())) << "the box leaves the section";
+    }
+}
+
+static void openWithDamagedValuesShown(const JobDir& job)
+{
+    QStringList lines = filledWith(QString());
+    lines[1] = quoted({"0", "", "0", "02", "0"});
+    lines[qrt95::kFirstFloorLine - 1] = quoted({"01", "12345678901234567890-40+35"});
+    lines[qrt95::kFirstFloorLine] = quoted({"02", "x-40+35"});
+    lines[qrt95::kFirstFloorLine + 1] = quoted({"R", "-+"});
+    lines[qrt95::kFirstLevelLine - 1] = quoted({"150mm"});
+    testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+    testsupport::dialogs().reset();
+}
+
+TEST_F(SyokiByUser, DamagedValuesStandWholeInTheirBoxes)
+{
+    qrt95::jobContext().EntryWork = 1;
+    openWithDamagedValuesShown(job);
+    testsupport::dialogs().answer(vbui::vbOK);
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(testsupport::dialogs().pending(), 0) << "the values named";
+    expectDamagedValuesShownWhole(f);
+    // a refused entry shows the stored value whole again
+    clickOn(f->KaiText[2]);
+    f->KaiText[2]->setText(QString());
+    testsupport::dialogs().answer(vbui::vbOK);
+    type("abc\r");
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    expectDamagedValuesShownWhole(f);
+}
+
+TEST_F(SyokiByUser, DamagedValuesStandWholeInTheirBoxesOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    qrt95::jobContext().EntryWork = 1;
+    openWithDamagedValuesShown(job);
+    testsupport::BoxesClosedByPointer real;
+    vbui::DialogService* before = vbui::setDialogService(&real);
+    SyokiSetFrm* f = open();
+    vbui::setDialogService(before);
+    ASSERT_NE(f, nullptr);
+    testsupport::activate(f);
+    testsupport::xSettle();
+    EXPECT_EQ(real.shown, 1) << "the values named";
+    expectDamagedValuesShownWhole(f);
+    testsupport::xShot(f, QStringLiteral("settings-damaged-values"));
+}
+
+// After an entry the calculator's Enter refused, with the message closed, the box has its stored
+// value and the calculator stands open for it again: its keys go into the box, in a storey-height
+// box (a height of 4) and a level-step box (a step of 2600). With real message boxes closed by
+// the pointer on the X screen the focus they give back comes from the window system.
+static void walkRefusedCalculatorEntries(SyokiSetFrm* f, const testsupport::UserInput& user)
+{
+    auto& s = qrt95::jobSettings();
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (testsupport::xInput())
+            testsupport::xSettle();
+    };
+    const auto key = [&](int k) {
+        user.click(f->CalcCom[k], f->CalcCom[k]->rect().center());
+        settle();
+    };
+    const auto refusedThenKeys = [&](vbui::TextBox* box, std::initializer_list<int> keys, const QString& stored,
+                                     const QString& message) {
+        user.click(box, QPoint(2, box->height() / 2));
+        settle();
+        ASSERT_TRUE(f->CalcPicture->isVisible());
+        testsupport::BoxesClosedByPointer real;
+        vbui::DialogService* before = nullptr;
+        const size_t asked = testsupport::dialogs().records().size();
+        if (user.real)
+            before = vbui::setDialogService(&real);
+        else
+            testsupport::dialogs().answer(vbui::vbOK);
+        for (int k : keys)
+            key(k);
+        key(16);
+        if (user.real) {
+            vbui::setDialogService(before);
+            EXPECT_EQ(real.shown, 1) << "the refusal's message";
+        } else {
+            ASSERT_EQ(testsupport::dialogs().records().size(), asked + 1);
+            EXPECT_EQ(testsupport::dialogs().last().text, message);
+        }
+        settle();
+        EXPECT_EQ(box->text(), stored);
+        EXPECT_TRUE(f->CalcPicture->isVisible()) << "the calculator is gone";
+        EXPECT_EQ(f->CalcEntryBox(), box);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        // the keys where they stood go into the box, the refused entry not with them
+        key(7);
+        EXPECT_EQ(box->text(), "7");
+        user.type(f, QStringLiteral("5"));
+        settle();
+        EXPECT_EQ(box->text(), "75");
+        EXPECT_EQ(f->CalcDspCombo->currentText(), "75");
+    };
+    ASSERT_EQ(QApplication::focusWidget(), f->KaiText[1]);
+    user.type(f, QStringLiteral("3000\r"));
+    settle();
+    ASSERT_EQ(s.KaiHeight[1], "3000");
+    refusedThenKeys(f->KaiText[1], {4}, "3000", QStringLiteral("階高は100～10000の数値（mm）で入力して下さい。"));
+    user.type(f, QStringLiteral("0\r"));   // 750
+    settle();
+    EXPECT_EQ(s.KaiHeight[1], "750");
+    ASSERT_EQ(QApplication::focusWidget(), f->ClGlText[1]);
+    refusedThenKeys(f->ClGlText[1], {2, 6, 0, 0}, "", QStringLiteral("CL-GLは0～2000の数値（mm）で入力して下さい。"));
+    key(16);
+    EXPECT_EQ(s.KisoSyoki[1], "75");
+}
+
+TEST_F(SyokiByUser, TheCalculatorStandsOpenAgainAfterARefusedEntry)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    typeCounts(f, "0", "01", "0");
+    walkRefusedCalculatorEntries(f, {});
+}
+
+TEST_F(SyokiByUser, TheCalculatorStandsOpenAgainAfterARefusedEntryOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    testsupport::activate(f);
+    typeCounts(f, "0", "01", "0");
+    walkRefusedCalculatorEntries(f, {true});
+    testsupport::xShot(f, QStringLiteral("settings-calculator-after-refusal"));
 }

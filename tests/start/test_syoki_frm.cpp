@@ -618,8 +618,8 @@ TEST_F(SyokiFrm, DamagedFileOpensWithDefaultsAndIsNotRewritten)
     EXPECT_TRUE(f->TikaCombo()->isEnabled());
     EXPECT_TRUE(s.TijoSu.isEmpty());
     EXPECT_EQ(f->KaiCount, 0);
-    // a welding option that does not exist falls back to lap joints
-    EXPECT_EQ(s.AssetuSpec, "0");
+    // a welding option that does not exist shows as lap joints; the item stays as stored
+    EXPECT_EQ(s.AssetuSpec, "7");
     EXPECT_TRUE(f->AssetuOpt[0]->isChecked());
     EXPECT_EQ(f->LCombo[1]->currentText(), "40");
     EXPECT_EQ(s.TekkinRitu, "4");

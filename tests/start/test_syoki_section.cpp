@@ -137,7 +137,7 @@ TEST_F(SyokiSection, ZeroStoreyHeightBlocksTheFinish)
     text.replace("\"\",\"3000-40+35\"\r\n\"\",\"3000-40+35\"", "\"\",\"3000-40+35\"\r\n\"\",\"0-40+35\"");
     testsupport::writeCp932File(job.local("VuvSyoki.d8e"), text);
     SyokiSetFrm* f = open();
-    EXPECT_TRUE(f->KaiText[2]->text().isEmpty());
+    EXPECT_EQ(f->KaiText[2]->text(), "0");   // the box shows what is stored
     EXPECT_FALSE(f->SyokiEndCom->isEnabled());
 }
 
@@ -299,4 +299,29 @@ TEST_F(SyokiSection, AFailedWriteIsReportedAndKeepsTheWindow)
     EXPECT_EQ(testsupport::dialogs().last().title, "初期設定");
     EXPECT_EQ(syoki::syokiSetFrm(false), f);
     EXPECT_FALSE(f->isHidden());
+}
+
+// A stored level step is drawn as the calculations count it: one in a form no entry writes
+// ("1e3", "3,500") as no step, the same picture as a step of 0; a step of 1000 as a step.
+TEST_F(SyokiSection, ALevelStepIsDrawnAsTheCalculationsCountIt)
+{
+    const auto pictureWith = [this](const char* step) {
+        writeJob("0", "01", "0", {QString::fromUtf8(step), "0"});
+        testsupport::dialogs().reset();
+        qrt95::resetJobSettings();
+        qrt95::VuvSyoki_Open();
+        if (!qrt95::Settings_DamagedMessage(qrt95::jobSettings()).isEmpty())
+            testsupport::dialogs().answer(vbui::vbOK);
+        SyokiSetFrm* f = open();
+        EXPECT_EQ(testsupport::dialogs().pending(), 0) << step;
+        EXPECT_EQ(f->ClGlText[1]->text(), QString::fromUtf8(step));
+        const QImage picture = f->Picture1->picture();
+        f->Unload();
+        QCoreApplication::processEvents();
+        return picture;
+    };
+    const QImage none = pictureWith("0");
+    for (const char* step : {"1e3", "3,500", "x"})
+        EXPECT_TRUE(pictureWith(step) == none) << step;
+    EXPECT_FALSE(pictureWith("1000") == none);
 }

@@ -2,6 +2,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 
 #include "platform/core/cp932.h"
+#include "shared/model/formula/number_reading.h"
 #include "test_job_fixture.h"
 #include "test_job_settings_sample.h"
 
@@ -42,10 +43,9 @@ TEST_F(JobSettingsWrite, ARecordReadAndWrittenAgainGivesTheSameFile)
 {
     JobSettings& s = readSample();
     VuvSyoki_Write(s, /*conHaba100=*/false, /*clmTopHookAlways=*/false);
-    // rows past the floors now carry the foundation lengths the reader gave them
+    // the rows past the floors too keep their items as they stand, though they read as the
+    // foundation lengths
     QStringList want = settingsLines();
-    for (int i = 8; i <= kMaxFloors; ++i)
-        want[kFirstFloorLine + i - 2] = "\"\",\"-40+35\"";
     want << QString();   // the last line ends with CR LF too
     EXPECT_EQ(lines(), want);
     EXPECT_EQ(bytes(), vb::toCp932(want.join("\r\n")));
@@ -103,8 +103,9 @@ TEST_F(JobSettingsWrite, TextsTheLayoutCannotHoldAreWrittenSoThatTheyReadBack)
     s.TekkinRitu = "4\"";
     VuvSyoki_Write(s, true, true);
     EXPECT_EQ(bytes().count("\r\n"), kSettingsLines);
-    EXPECT_EQ(s.KaiHeight[1], "300");
-    EXPECT_EQ(s.KaiHeight[2], "");
+    // a height with a sign stands before its floor's "-" and "+" as it is, and reads back whole
+    EXPECT_EQ(s.KaiHeight[1], "300+5");
+    EXPECT_EQ(s.KaiHeight[2], "-500");
     EXPECT_EQ(s.KaiL1[3], "05");
     EXPECT_EQ(s.KaiL2[3], "");
     EXPECT_EQ(s.KaiL1[4], "05");
@@ -133,37 +134,96 @@ TEST_F(JobSettingsWrite, TextsTheLayoutCannotHoldAreWrittenSoThatTheyReadBack)
     EXPECT_EQ(r.TekkinRitu, "4");
 }
 
-// A storey height with a sign in it is written as its leading number in plain digits: an
-// exponent's sign ("1e+15", "1e-05") would move the height's end and the lengths on reading.
-TEST_F(JobSettingsWrite, ASignedHeightIsWrittenWithoutAnExponentSign)
+// A storey height holding a sign ("1e+15", "2,800+", "3500-1") stands before the "-" and "+" of
+// its floor item: written as it stands, it reads back whole and the lengths after it as written,
+// when the height is kept and when a length of its floor was edited.
+TEST_F(JobSettingsWrite, ASignedHeightIsWrittenAsItStandsAndReadsBackWhole)
 {
-    const struct {
-        const char* item;      // the floor's second item, as it stands
-        const char* written;   // the height as the writer leaves it
-    } cases[] = {
-        {"1000000000000000+", "1000000000000000"},
-        {"5555555555555555555555555555555555555555+", "5555555555555555000000000000000000000000"},
-        {"0.00001+", "0.00001"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
+    for (const char* height : {"1e+15", "2,800+", "3500-1", "1e-05", "-500", "1+-", "5555555555555555555555+"}) {
+        SCOPED_TRACE(height);
         QStringList lines = settingsLines();
-        lines[kFirstFloorLine - 1] = QString("\"01\",\"%1\"").arg(c.item);
+        lines[kFirstFloorLine - 1] = QString("\"01\",\"%1-40+35\"").arg(height);
         writeLines("VuvSyoki.d8e", lines);
         resetJobSettings();
         VuvSyoki_Open();
         JobSettings s = jobSettings();
-        const double height = LeadDecimal(s.KaiHeight[1]);
+        EXPECT_EQ(s.KaiHeight[1], QString(height));
+        EXPECT_EQ(s.KaiL1[1], "40");
+        EXPECT_EQ(s.KaiL2[1], "35");
+        EXPECT_EQ(Settings_DamagedValues(s).join('|').contains(QString("01階 階高 %1").arg(height)),
+                  StoreyHeight_Damaged(QString(height)));
+        s.KaiL1[1] = "45";   // edited: the item is written from the record
         VuvSyoki_Write(s, true, true);
-        EXPECT_EQ(s.KaiHeight[1], QString(c.written));
+        EXPECT_EQ(s.KaiHeight[1], QString(height));
+        EXPECT_EQ(this->lines()[kFirstFloorLine - 1], QString("\"01\",\"%1-45+35\"").arg(height));
         resetJobSettings();
         VuvSyoki_Open();
         const JobSettings& r = jobSettings();
-        EXPECT_EQ(r.KaiHeight[1], s.KaiHeight[1]);
-        EXPECT_EQ(LeadDecimal(r.KaiHeight[1]), height);
-        EXPECT_EQ(r.KaiL1[1], s.Syoki_L1);
-        EXPECT_EQ(r.KaiL2[1], s.Syoki_L2);
+        EXPECT_EQ(r.KaiHeight[1], QString(height));
+        EXPECT_EQ(r.KaiL1[1], "45");
+        EXPECT_EQ(r.KaiL2[1], "35");
     }
+}
+
+// Every item of the file damaged in one form after another, read and written with no edit (as
+// the settings window's end and a calculation's rewrite do): the file byte for byte as it was,
+// and the values no entry writes named as before. The floor items hold the form as the whole
+// item, as the height, as L1 and as L2.
+TEST_F(JobSettingsWrite, EveryItemDamagedInAnyFormIsWrittenBackAsStored)
+{
+    const char* forms[] = {"1e+15", "2,800+", "3500-1", "1D999", "12345678901234567890", "x", "３５００"};
+    for (const char* form : forms) {
+        const QString f = QString::fromUtf8(form);
+        SCOPED_TRACE(form);
+        QStringList lines;
+        lines << quotedLine(QStringList(8, f)) << quotedLine(QStringList(5, f));
+        const QStringList floorItems = {f + "-40+35", f, "3500-" + f + "+35", "3500-40+" + f, "3500-" + f};
+        for (int i = 1; i <= kMaxFloors; ++i)
+            lines << quotedLine({f, i <= floorItems.size() ? floorItems[i - 1] : (i % 2 ? f + "-+" : "-+")});
+        for (int k = 1; k <= kLevelCount; ++k)
+            lines << q(f);
+        lines << quotedLine(QStringList(8, f)) << q(f) << q(f);
+        writeLines("VuvSyoki.d8e", lines);
+        const QByteArray stored = bytes();
+        for (const bool rewrite : {false, true}) {
+            SCOPED_TRACE(rewrite ? "rewrite" : "write");
+            resetJobSettings();
+            VuvSyoki_Open();
+            JobSettings s = jobSettings();
+            const QStringList named = Settings_DamagedValues(s);
+            if (rewrite)
+                VuvSyoki_Rewrite(s);
+            else
+                VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
+            EXPECT_EQ(bytes(), stored);
+            resetJobSettings();
+            VuvSyoki_Open();
+            EXPECT_EQ(Settings_DamagedValues(jobSettings()), named);
+        }
+    }
+}
+
+// An item edited is written from the record; the items beside it keep what the file held.
+TEST_F(JobSettingsWrite, AnEditedItemIsWrittenAndTheOthersStayAsStored)
+{
+    QStringList lines = settingsLines();
+    lines[0] = R"("1","1","x","4","1e+15","４０","35","20")";
+    lines[kFirstFloorLine] = R"("01","3,500-40+35")";
+    lines[kFirstLevelLine - 1] = R"("150mm")";
+    writeLines("VuvSyoki.d8e", lines);
+    resetJobSettings();
+    VuvSyoki_Open();
+    JobSettings s = jobSettings();
+    s.KaiHeight[1] = "3200";
+    s.Syoki_dmL2 = "30";
+    VuvSyoki_Write(s, true, true);
+    QStringList want = lines;
+    want[0] = QString::fromUtf8(R"("1","1","x","4","40*30*20","４０","35","20")");
+    want[kFirstFloorLine - 1] = R"("B1","3200-40+35")";
+    want[34] = R"("0")";   // the options as given
+    want[33] = R"("100")";
+    want << QString();
+    EXPECT_EQ(this->lines(), want);
 }
 
 // A floor without its own first length takes the foundation length when read back, not the
@@ -271,7 +331,7 @@ TEST_F(JobSettingsWrite, LayoutIs35QuotedLinesInCp932)
     EXPECT_EQ(l[1], R"("1","19","1","05","1")");
     EXPECT_EQ(l[2], R"("B1","3500-45+30")");
     EXPECT_EQ(l[8], R"("P1","3500-40+35")");
-    EXPECT_EQ(l[9], R"("","-40+35")");   // a row past the floors
+    EXPECT_EQ(l[9], R"("","-+")");   // a row past the floors, as the file held it
     EXPECT_EQ(l[27], R"("1200")");
     EXPECT_EQ(l[31], R"("")");
     EXPECT_EQ(l[33], R"("100")");
@@ -294,4 +354,65 @@ TEST_F(JobSettingsWrite, AFailedWriteLeavesTheEarlierFile)
     jobContext().KojiFolder = "\\VUZodeデータ\\d8e_009_GONE\\";
     EXPECT_THROW(VuvSyoki_Write(s, true, true), vb::Error);
     EXPECT_EQ(bytes(), before);
+}
+
+// The two option items: written as stored while the option is what the stored item selects
+// ("" and "x" select the column-top hook always and, for the lean concrete, 50 mm but for ""),
+// written from the option where it differs or where the file held no item.
+TEST_F(JobSettingsWrite, AnOptionItemStaysAsStoredWhileItsOptionIsUnchanged)
+{
+    const struct {
+        const char* line34;
+        const char* line35;
+        bool conHaba100, hookAlways;
+        const char* written34;
+        const char* written35;
+    } cases[] = {
+        {"", "", true, true, "", ""},        {"x", "x", false, true, "x", "x"},
+        {"x", "x", true, false, "100", "1"}, {"100", "0", false, false, "50", "1"},
+        {"50", "1", false, false, "50", "1"}, {nullptr, nullptr, true, true, "100", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line34 ? c.line34 : "no lines 34 and 35");
+        QStringList lines = settingsLines();
+        lines.removeLast();
+        lines.removeLast();
+        if (c.line34)
+            lines << q(c.line34) << q(c.line35);
+        writeLines("VuvSyoki.d8e", lines);
+        resetJobSettings();
+        VuvSyoki_Open();
+        JobSettings s = jobSettings();
+        VuvSyoki_Write(s, c.conHaba100, c.hookAlways);
+        const QStringList l = this->lines();
+        ASSERT_GE(l.size(), kSettingsLines);
+        EXPECT_EQ(l[33], q(c.written34));
+        EXPECT_EQ(l[34], q(c.written35));
+    }
+}
+
+// A floor item without lengths of its own reads them as the foundation lengths: when these are
+// edited, the floor keeps the lengths it had (its item written with them), and one with lengths
+// of its own stays as stored.
+TEST_F(JobSettingsWrite, AFloorWithoutLengthsKeepsThemWhenTheFoundationLengthsAreEdited)
+{
+    QStringList lines = settingsLines();
+    lines[kFirstFloorLine - 1] = R"("B1","3500-00+00")";
+    lines[kFirstFloorLine] = R"("01","3500")";
+    writeLines("VuvSyoki.d8e", lines);
+    resetJobSettings();
+    VuvSyoki_Open();
+    JobSettings s = jobSettings();
+    ASSERT_EQ(s.KaiL1[1], "40");
+    s.Syoki_L1 = "45";
+    s.Syoki_L2 = "30";
+    VuvSyoki_Write(s, false, false);
+    EXPECT_EQ(this->lines()[kFirstFloorLine - 1], R"("B1","3500-40+35")");
+    EXPECT_EQ(this->lines()[kFirstFloorLine], R"("01","3500-40+35")");
+    resetJobSettings();
+    VuvSyoki_Open();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(jobSettings().KaiL1[i], "40") << i;
+        EXPECT_EQ(jobSettings().KaiL2[i], "35") << i;
+    }
 }

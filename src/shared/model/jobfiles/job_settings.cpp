@@ -47,22 +47,87 @@ QString floorItem(const JobSettings& s, int i)
     return s.KaiHeight(i) + QLatin1Char('-') + l1 + QLatin1Char('+') + s.KaiL2(i);
 }
 
+namespace {
+
+// Where the height of a floor item in the writer's form ends: the item is the height, "-", two
+// characters without "+", "+" and at most two characters. The longest height first; -1 for an
+// item of another form.
+qsizetype writtenHeightEnd(const QString& item)
+{
+    const qsizetype n = item.size();
+    for (qsizetype h = n - 4; h >= 0 && h >= n - 6; --h)
+        if (item[h] == QLatin1Char('-') && item[h + 1] != QLatin1Char('+') && item[h + 2] != QLatin1Char('+')
+            && item[h + 3] == QLatin1Char('+'))
+            return h;
+    return -1;
+}
+
+} // namespace
+
 void splitFloorItem(JobSettings& s, int i, const QString& item)
 {
-    const int minus = vb::InStr(1, item, QStringLiteral("-"));
-    if (minus == 0) {
+    qsizetype minus = writtenHeightEnd(item);
+    qsizetype plus = minus >= 0 ? minus + 3 : -1;
+    if (minus < 0) {
+        minus = item.indexOf(QLatin1Char('-'));
+        plus = minus >= 0 ? item.indexOf(QLatin1Char('+'), minus + 1) : -1;
+    }
+    if (minus < 0) {
         s.KaiHeight(i) = item;
         s.KaiL1(i) = s.Syoki_L1;
         s.KaiL2(i) = s.Syoki_L2;
         return;
     }
-    s.KaiHeight(i) = vb::Left(item, minus - 1);
-    const QString l1 = vb::Mid(item, minus + 1, 2);
-    const int plus = vb::InStr(1, item, QStringLiteral("+"));
-    const QString l2 = plus > 0 ? vb::Mid(item, plus + 1, 2) : QString();
+    s.KaiHeight(i) = item.left(minus);
+    const QString l1 = item.mid(minus + 1, 2);
+    const QString l2 = plus >= 0 ? item.mid(plus + 1, 2) : QString();
     // two characters cannot overflow a number
     s.KaiL1(i) = qrt95::Stored_Number(l1) == 0 ? s.Syoki_L1 : l1;
     s.KaiL2(i) = qrt95::Stored_Number(l2) == 0 ? s.Syoki_L2 : l2;
+}
+
+std::span<const SettingsFileItem> settingsFileItems()
+{
+    static const std::vector<SettingsFileItem> items = [] {
+        using K = SettingsFileItem::Kind;
+        std::vector<SettingsFileItem> v;
+        for (const SettingsItem& it : kItems)
+            if (it.line < kFirstFloorLine)
+                v.push_back({K::Fixed, it.line, &it, 0});
+        for (int i = 1; i <= kMaxFloors; ++i) {
+            v.push_back({K::FloorName, kFirstFloorLine + i - 1, nullptr, i});
+            v.push_back({K::Floor, kFirstFloorLine + i - 1, nullptr, i});
+        }
+        for (int k = 1; k <= kLevelCount; ++k)
+            v.push_back({K::Level, kFirstLevelLine + k - 1, nullptr, k});
+        for (const SettingsItem& it : kItems)
+            if (it.line >= kFirstLevelLine + kLevelCount)
+                v.push_back({K::Fixed, it.line, &it, 0});
+        return v;
+    }();
+    return items;
+}
+
+QStringList settingsItemValues(const JobSettings& s, const SettingsFileItem& item)
+{
+    using K = SettingsFileItem::Kind;
+    switch (item.kind) {
+    case K::Fixed:
+        if (item.fixed->field == &JobSettings::ConcClass)
+            return {s.Syoki_dmL1, s.Syoki_dmL2, s.Syoki_dmL3};
+        if (item.fixed->field == &JobSettings::Syoki3)
+            return {s.SD390Dia};
+        return {s.*item.fixed->field};
+    case K::FloorName:
+        return {s.KaiName(item.index)};
+    case K::Floor:
+        // a length the item does not hold reads as the foundation length: the item is written
+        // anew when that changes, with the lengths the floor had
+        return {s.KaiHeight(item.index), s.KaiL1(item.index), s.KaiL2(item.index), s.Syoki_L1, s.Syoki_L2};
+    case K::Level:
+        return {s.KisoSyoki(item.index)};
+    }
+    return {};
 }
 
 void clearSettingsItems(JobSettings& s, int lastLine)
@@ -76,6 +141,7 @@ void clearSettingsItems(JobSettings& s, int lastLine)
     }
     for (int k = 1; k <= kLevelCount; ++k)
         s.KisoSyoki(k).clear();
+    s.stored.clear();
 }
 
 void clearStartSettings()

@@ -56,6 +56,16 @@ struct JobSettings {
     // lines 34, 35
     QString KBemSuteHaba;   // "100" / "50"
     QString ClmTopHook;     // "0" / "1"
+
+    // The file's items as the last reading found them, in file order (settingsFileItems), and
+    // what the record held of each once read. The writer writes an item as the file held it
+    // while the record still holds that for it: a value no entry changed goes back as stored.
+    struct StoredItem {
+        bool present = false;   // the reading found the item
+        QString text;           // the item as the file held it
+        QStringList read;       // the record's values made from it, once read
+    };
+    std::vector<StoredItem> stored;
 };
 
 JobSettings& jobSettings();
@@ -80,12 +90,30 @@ constexpr int kFirstFloorLine = 3;
 constexpr int kFirstLevelLine = kFirstFloorLine + kMaxFloors;
 constexpr int kSettingsLines = kFirstLevelLine + kLevelCount + 2;   // lines 33 to 35 follow the levels
 
+// Every item of the file in file order: the fixed-line items of lines 1 and 2, each floor's name
+// and floor item, the level steps, the fixed-line items of lines 33 to 35.
+struct SettingsFileItem {
+    enum class Kind : uint8_t { Fixed, FloorName, Floor, Level };
+    Kind kind = Kind::Fixed;
+    int line = 0;
+    const SettingsItem* fixed = nullptr;   // Kind::Fixed
+    int index = 0;                         // the floor or the level
+};
+std::span<const SettingsFileItem> settingsFileItems();
+// What the record holds of a file item: the fields it is written from (ConcClass from the three
+// ground-slab lengths, Syoki3 from SD390Dia, a floor item from the height and its two lengths,
+// and the foundation lengths that a length it does not hold reads as).
+QStringList settingsItemValues(const JobSettings& s, const SettingsFileItem& item);
+
 // The second item of floor i's line: KaiHeight & "-" & KaiL1 & "+" & KaiL2, an empty KaiL1
 // as "00".
 QString floorItem(const JobSettings& s, int i);
-// Splits a floor item into KaiHeight, KaiL1 and KaiL2 of floor i: the height before the first
-// "-", two characters after it and after the first "+"; a length that reads as 0, or an item
-// without "-", gives Syoki_L1 / Syoki_L2.
+// Splits a floor item into KaiHeight, KaiL1 and KaiL2 of floor i. An item in the writer's form
+// (the height, "-", two characters without "+", "+", at most two characters) splits there, the
+// longest height first, so that a height holding a sign ("1e+15", "3500-1") reads back whole;
+// another item splits at its first "-": the height before it, the two characters after it, and
+// the two after the first "+" past it. A length that reads as 0, or an item without "-", gives
+// Syoki_L1 / Syoki_L2.
 void splitFloorItem(JobSettings& s, int i, const QString& item);
 
 // Empties the fixed-line items up to lastLine (2: conditions and floor counts; kSettingsLines:
@@ -107,17 +135,26 @@ QString SyokiFilePath();
 // as they were.
 void VuvSyoki_Open();
 
-// Writes all 35 lines from the record. Before writing it derives KBemSuteHaba from the
-// lean-concrete option (true = 100 mm), ClmTopHook from the column-top hook option
-// (true = always), ConcClass from the ground-slab lengths and Syoki3 from SD390Dia; those
-// changes stay in the record. Texts the file cannot hold as they are (a double quote, a sign
-// in a storey height, a length that is not two characters) are first put into the form that
-// reads back unchanged, in the record too. The file is replaced only when it has been written
-// whole; a failure throws vb::Error and leaves the earlier file as it was.
+// Writes all 35 lines from the record. An item whose values the record holds as the last
+// reading gave them (JobSettings::stored) is written as the file held it, byte for byte, a
+// damaged one too ("1e+15", "3,500", "x"): no writer changes a value nobody edited. Every other
+// item is written from the record: KBemSuteHaba from the lean-concrete option (true = 100 mm)
+// and ClmTopHook from the column-top hook option (true = always) where the option differs from
+// what the stored item selects (Settings_LeanConcrete100, Settings_ColumnTopHookAlways),
+// ConcClass from the ground-slab lengths and Syoki3 from SD390Dia; those changes stay in the
+// record. Texts the file cannot hold as they are (a double quote, a length that is not two
+// characters) are first put into the form that reads back unchanged, in the record too. The file
+// is replaced only when it has been written whole; a failure throws vb::Error and leaves the
+// earlier file as it was.
 void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways);
 // The same with KBemSuteHaba and ClmTopHook as the record holds them: the file rewritten after a
 // setting changed outside the settings window.
 void VuvSyoki_Rewrite(JobSettings& s);
+// What the two option items select, as the settings window shows them: the lean concrete's
+// projection is 100 mm for "100" (50 mm for any other text), the column-top hook is always
+// made for an item that reads as 0 ("0", "", "x").
+bool Settings_LeanConcrete100(const JobSettings& s);
+bool Settings_ColumnTopHookAlways(const JobSettings& s);
 
 // ---- values ----
 

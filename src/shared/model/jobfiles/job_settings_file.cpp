@@ -7,9 +7,9 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/formula/number_reading.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 namespace qrt95 {
 
@@ -24,13 +24,19 @@ bool countReadable(const QString& t)
     return !CalcField_Read(t).tooLarge();
 }
 
-void readItems(JobFileReader& in, JobSettings& s, int firstLine, int lastLine)
+// The items as the file holds them, in file order (settingsFileItems); nullopt where the
+// reading found none.
+using StoredTexts = std::vector<std::optional<QString>>;
+
+void readItems(JobFileReader& in, JobSettings& s, int firstLine, int lastLine, StoredTexts& stored)
 {
     for (const SettingsItem& it : settingsItems()) {
         if (it.line < firstLine || it.line > lastLine)
             continue;
         QString t = s.*it.field;
-        if (in.get(t) && (!it.floorCount || countReadable(t)))
+        const bool got = in.get(t);
+        stored.push_back(got ? std::optional<QString>(t) : std::nullopt);
+        if (got && (!it.floorCount || countReadable(t)))
             s.*it.field = t;
     }
 }
@@ -89,17 +95,6 @@ void noQuotes(QString& t, bool floorCount = false)
     t = same ? without : t.left(q);
 }
 
-// A storey height stands before the "-" of its floor item and before the "+" of L2;
-// a sign in it would move L1 and L2, so such a height is written as its leading number, in
-// plain digits (an exponent such as 1e+15 or 1e-05 would bring a sign back).
-void heightForFile(QString& h)
-{
-    if (!h.contains(QLatin1Char('-')) && !h.contains(QLatin1Char('+')))
-        return;
-    const double v = LeadDecimal(h);
-    h = v > 0 ? QString::number(v, 'f', QLocale::FloatingPointShortest) : QString();
-}
-
 // A length is read back as exactly two characters. Another non-empty text becomes the
 // two digits of its whole value 1 to 99 when it has one; otherwise `fallback`.
 void lengthForFile(QString& t, const QString& fallback, bool noPlus)
@@ -113,63 +108,127 @@ void lengthForFile(QString& t, const QString& fallback, bool noPlus)
         t = fallback;
 }
 
-// Puts the record into the form in which the file holds it, so that it reads back unchanged,
-// and derives the items the writer makes from other fields.
-void prepareForFile(JobSettings& s)
+// Puts an item the writer writes from the record into the form in which the file holds it, so
+// that it reads back unchanged, and gives its text.
+QString preparedItem(JobSettings& s, const SettingsFileItem& item)
 {
-    for (const SettingsItem& it : settingsItems())
-        noQuotes(s.*it.field, it.floorCount);
-    for (QString* f : {&s.SD390Dia, &s.Syoki_dmL1, &s.Syoki_dmL2, &s.Syoki_dmL3})
-        noQuotes(*f);
-    for (int i = 1; i <= kMaxFloors; ++i) {
-        noQuotes(s.KaiName(i));
+    using K = SettingsFileItem::Kind;
+    switch (item.kind) {
+    case K::FloorName:
+        noQuotes(s.KaiName(item.index));
+        return s.KaiName(item.index);
+    case K::Floor: {
+        const int i = item.index;
         noQuotes(s.KaiHeight(i));
         noQuotes(s.KaiL1(i));
         noQuotes(s.KaiL2(i));
-        heightForFile(s.KaiHeight(i));
-        // an empty length reads back as the foundation length
+        // an empty length reads back as the foundation length, and so does one that reads as 0
+        // ("m4"): the item cannot hold it, the record keeps it empty
         lengthForFile(s.KaiL1(i), QString(), true);
         lengthForFile(s.KaiL2(i), QString(), false);
+        for (QString* l : {&s.KaiL1(i), &s.KaiL2(i)})
+            if (Stored_Number(*l) == 0)
+                l->clear();
+        return floorItem(s, i);
     }
-    for (int k = 1; k <= kLevelCount; ++k)
-        noQuotes(s.KisoSyoki(k));
-
-    // the ground-slab lengths share one item, two characters each
-    const std::pair<QString*, const char*> slab[] = {
-        {&s.Syoki_dmL1, "40"}, {&s.Syoki_dmL2, "35"}, {&s.Syoki_dmL3, "20"}};
-    for (const auto& [f, d] : slab) {
-        lengthForFile(*f, QString::fromLatin1(d), false);
-        if (f->isEmpty())
-            *f = QString::fromLatin1(d);
+    case K::Level:
+        noQuotes(s.KisoSyoki(item.index));
+        return s.KisoSyoki(item.index);
+    case K::Fixed:
+        break;
     }
-    s.ConcClass = s.Syoki_dmL1 + QLatin1Char('*') + s.Syoki_dmL2 + QLatin1Char('*') + s.Syoki_dmL3;
-
-    // a one-character SD390 item reads as no SD390
-    if (LeadDecimal(s.SD390Dia) == 0)
-        s.SD390Dia = QStringLiteral("0");
-    else if (s.SD390Dia.size() == 1)
-        s.SD390Dia.prepend(QLatin1Char('0'));
-    s.Syoki3 = s.SD390Dia;
+    const SettingsText field = item.fixed->field;
+    if (field == &JobSettings::ConcClass) {
+        // the ground-slab lengths share one item, two characters each
+        const std::pair<QString*, const char*> slab[] = {
+            {&s.Syoki_dmL1, "40"}, {&s.Syoki_dmL2, "35"}, {&s.Syoki_dmL3, "20"}};
+        for (const auto& [f, d] : slab) {
+            noQuotes(*f);
+            lengthForFile(*f, QString::fromLatin1(d), false);
+            if (f->isEmpty())
+                *f = QString::fromLatin1(d);
+        }
+        s.ConcClass = s.Syoki_dmL1 + QLatin1Char('*') + s.Syoki_dmL2 + QLatin1Char('*') + s.Syoki_dmL3;
+    } else if (field == &JobSettings::Syoki3) {
+        // a one-character SD390 item reads as no SD390
+        noQuotes(s.SD390Dia);
+        if (LeadDecimal(s.SD390Dia) == 0)
+            s.SD390Dia = QStringLiteral("0");
+        else if (s.SD390Dia.size() == 1)
+            s.SD390Dia.prepend(QLatin1Char('0'));
+        s.Syoki3 = s.SD390Dia;
+    } else {
+        noQuotes(s.*field, item.fixed->floorCount);
+        // an empty projection reads as 100 mm (an item of quotes alone loses them all)
+        if (field == &JobSettings::KBemSuteHaba && s.KBemSuteHaba.isEmpty())
+            s.KBemSuteHaba = QStringLiteral("100");
+    }
+    return s.*field;
 }
 
-// One Write # line of texts.
-void writeTexts(vb::OutputFile& f, const QStringList& texts)
+// Whether the last reading found the fixed-line item of the field.
+bool storedFixed(const JobSettings& s, SettingsText field)
 {
-    QStringList parts;
-    for (const QString& t : texts)
-        parts << vb::Field(t).writeText();
-    f.print(parts.join(QLatin1Char(',')));
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    for (size_t n = 0; n < items.size() && n < s.stored.size(); ++n)
+        if (items[n].kind == SettingsFileItem::Kind::Fixed && items[n].fixed->field == field)
+            return s.stored[n].present;
+    return false;
 }
 
-void writeItems(vb::OutputFile& f, const JobSettings& s, int firstLine, int lastLine)
+// An item written as the file held it: the record's fields of it as a following reading gives them.
+void keptInRecord(JobSettings& s, const SettingsFileItem& item, const QString& text)
 {
-    for (int line = firstLine; line <= lastLine; ++line) {
-        QStringList texts;
-        for (const SettingsItem& it : settingsItems())
-            if (it.line == line)
-                texts << s.*it.field;
-        writeTexts(f, texts);
+    using K = SettingsFileItem::Kind;
+    switch (item.kind) {
+    case K::FloorName:
+        noQuotes(s.KaiName(item.index));
+        return;
+    case K::Floor:
+        for (QString* f : {&s.KaiHeight(item.index), &s.KaiL1(item.index), &s.KaiL2(item.index)})
+            noQuotes(*f);
+        return;
+    case K::Level:
+        noQuotes(s.KisoSyoki(item.index));
+        return;
+    case K::Fixed:
+        break;
     }
+    const SettingsText field = item.fixed->field;
+    if (field == &JobSettings::ConcClass || field == &JobSettings::Syoki3)
+        s.*field = text;
+    else
+        noQuotes(s.*field, item.fixed->floorCount);
+}
+
+// The text of every item of the file, in file order: as the file held it where the record holds
+// what the reading gave for it, else from the record. Which items are kept is settled on the
+// record as it came, before any item is put into the file's form: a foundation length losing
+// its quotes does not make the floors that read it edited.
+QStringList fileTexts(JobSettings& s)
+{
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    std::vector<const JobSettings::StoredItem*> kept(items.size(), nullptr);
+    for (size_t n = 0; n < items.size() && n < s.stored.size(); ++n) {
+        const JobSettings::StoredItem& stored = s.stored[n];
+        // a text holding a quote (read from an item written without quotes) cannot go back as it is
+        if (stored.present && !stored.text.contains(QLatin1Char('"')) && settingsItemValues(s, items[n]) == stored.read)
+            kept[n] = &stored;
+    }
+    QStringList texts;
+    texts.reserve(qsizetype(items.size()));
+    for (size_t n = 0; n < items.size(); ++n) {
+        if (kept[n]) {
+            // the record as a following reading gives it: the item's own text, and a value taken
+            // from another item (a floor's length from the foundation length) without the quotes
+            // that item loses
+            keptInRecord(s, items[n], kept[n]->text);
+            texts << kept[n]->text;
+        } else {
+            texts << preparedItem(s, items[n]);
+        }
+    }
+    return texts;
 }
 
 } // namespace
@@ -180,42 +239,67 @@ void VuvSyoki_Open()
 {
     JobSettings& s = jobSettings();
     JobFileReader in(SyokiFilePath(), JobFileReader::SkipFailures);
+    StoredTexts stored;
+    const auto get = [&](QString& t) {
+        const bool got = in.get(t);
+        stored.push_back(got ? std::optional<QString>(t) : std::nullopt);
+    };
 
-    readItems(in, s, 1, 2);
+    readItems(in, s, 1, 2, stored);
     deriveFloorCount(s);
     deriveLineOne(s);
     for (int i = 1; i <= kMaxFloors; ++i) {
         QString item;
-        in.get(s.KaiName(i));
-        in.get(item);
+        get(s.KaiName(i));
+        get(item);
         splitFloorItem(s, i, item);
     }
     for (int k = 1; k <= kLevelCount; ++k)
-        in.get(s.KisoSyoki(k));
-    readItems(in, s, kFirstLevelLine + kLevelCount, kSettingsLines);
+        get(s.KisoSyoki(k));
+    readItems(in, s, kFirstLevelLine + kLevelCount, kSettingsLines, stored);
     if (s.KBemSuteHaba.isEmpty())
         s.KBemSuteHaba = QStringLiteral("100");
     in.close();
+
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    s.stored.assign(items.size(), {});
+    for (size_t n = 0; n < items.size() && n < stored.size(); ++n)
+        if (stored[n])
+            s.stored[n] = {true, *stored[n], settingsItemValues(s, items[n])};
 }
+
+bool Settings_LeanConcrete100(const JobSettings& s)
+{
+    return s.KBemSuteHaba.isEmpty() || s.KBemSuteHaba == QLatin1String("100");
+}
+
+bool Settings_ColumnTopHookAlways(const JobSettings& s) { return LeadDecimal(s.ClmTopHook) == 0; }
 
 void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
 {
-    s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
-    s.ClmTopHook = clmTopHookAlways ? QStringLiteral("0") : QStringLiteral("1");
+    // An option left as the stored item selects it keeps that item; an item the file did not
+    // hold is written from its option.
+    if ((s.KBemSuteHaba.isEmpty() && !storedFixed(s, &JobSettings::KBemSuteHaba)) || conHaba100 != Settings_LeanConcrete100(s))
+        s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
+    if ((s.ClmTopHook.isEmpty() && !storedFixed(s, &JobSettings::ClmTopHook)) || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
+        s.ClmTopHook = clmTopHookAlways ? QStringLiteral("0") : QStringLiteral("1");
     VuvSyoki_Rewrite(s);
 }
 
 void VuvSyoki_Rewrite(JobSettings& s)
 {
-    prepareForFile(s);
-
+    const QStringList texts = fileTexts(s);
+    const std::span<const SettingsFileItem> items = settingsFileItems();
     vb::OutputFile f(SyokiFilePath());
-    writeItems(f, s, 1, 2);
-    for (int i = 1; i <= kMaxFloors; ++i)
-        writeTexts(f, {s.KaiName(i), floorItem(s, i)});
-    for (int k = 1; k <= kLevelCount; ++k)
-        writeTexts(f, {s.KisoSyoki(k)});
-    writeItems(f, s, kFirstLevelLine + kLevelCount, kSettingsLines);
+    // one Write # line of texts for each line of the file
+    QStringList parts;
+    for (size_t n = 0; n < items.size(); ++n) {
+        parts << vb::Field(texts[qsizetype(n)]).writeText();
+        if (n + 1 == items.size() || items[n + 1].line != items[n].line) {
+            f.print(parts.join(QLatin1Char(',')));
+            parts.clear();
+        }
+    }
     f.close();
 }
 
