@@ -33,7 +33,7 @@ void barRow(SlabRows& rows, const QString& name, const QString& dia, const qrt95
     const int k = rows.next(SlabRows::Bars);
     rows.at(k, kSlabBarName) = name;
     rows.at(k, kSlabBarDia) = dia;
-    rows.at(k, kSlabBarCount) = count.text();
+    rows.setCount(k, count);
     rows.at(k, kSlabBarLength) = length;
     if (joints)
         Joint_Count_Text(dia, length, rows.at(k, kSlabBarJoints));

@@ -331,7 +331,7 @@ QVector<std::array<QString, 3>> hoops(const char* type, const char* nv, const ch
     ColumnBaseHeights h;
     h.H1 = QStringLiteral("1.20");
     h.H2 = QStringLiteral("0.00");
-    const ColumnBaseBarInput in{f, 1, m, hv, h, QStringLiteral("柱脚C1-F1"), perimeter, QStringLiteral("40")};
+    const ColumnBaseBarInput in{f, 1, m, hv, h, QStringLiteral("柱脚C1-F1"), perimeter, "40"};
     KisoRows rows;
     const QString t = QString::fromUtf8(type);
     if (t == "通常" || t == "ｽﾊﾟｲﾗﾙ" || t == "中子入ｽﾊﾟｲﾗﾙ")
@@ -395,7 +395,7 @@ TEST(ColumnBaseHoops, RowsByHoopType)
     m.VhoopHon = m.HhoopHon = QStringLiteral("2");
     qrt95::ClmHoopValues hv;
     ColumnBaseHeights h;
-    TieHoop_Rows({f, 1, m, hv, h, QString(), QString(), QString()}, rows);
+    TieHoop_Rows({f, 1, m, hv, h, QString(), QString(), {}}, rows);
     EXPECT_EQ(rows.at(1, kKisoBarName), QString(16, ' ') + QStringLiteral("ウルボン筋"));
 }
 
