@@ -153,6 +153,13 @@ TEST(BeamSetup, AnchorageLengthsByFloor)
     s.Syoki_L1 = QStringLiteral("1E+2");
     s.KaiL1(1) = QStringLiteral("40");
     EXPECT_EQ(BeamAnchor_Lengths(s, 1).L1.text(), QStringLiteral("40"));
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        s.Syoki_L1 = s.Syoki_L2 = s.Syoki_L3 = s.KaiL1(2) = s.KaiL2(2) = QString::fromUtf8(form);
+        for (int16_t floor : {1, 3})
+            for (const qrt95::SheetDimension& l : {BeamAnchor_Lengths(s, floor).L1, BeamAnchor_Lengths(s, floor).L2, BeamAnchor_Lengths(s, floor).L3})
+                EXPECT_EQ(l.text(), QStringLiteral("45")) << form << " floor " << floor;
+    }
 }
 
 TEST(BeamJoints, OneFormForEveryJointCount)

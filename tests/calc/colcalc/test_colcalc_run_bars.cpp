@@ -180,6 +180,29 @@ TEST_F(ColumnBarSheets, LapLengthsNoEntryWritesReachTheFormulasAsZero)
         EXPECT_EQ(rows(held), atZero) << held;
 }
 
+TEST_F(ColumnBarSheets, LapLengthsInAnyFormReachTheFormulasAsTheNumberCounted)
+{
+    const auto rows = [&](const char* lap) {
+        qrt95::jobSettings().Syoki_L1 = qrt95::jobSettings().Syoki_L2 = QString::fromUtf8(lap);
+        writeColumns(1, {{"C1", 0, 0}});
+        writeColumns(2, {{"C1", 0, 0}});
+        MarkSpec lower{QStringLiteral("C1")};
+        lower.mainCount = QStringLiteral("8");
+        writeList(1, {lower});
+        writeList(2, {MarkSpec{QStringLiteral("C1")}});
+        EXPECT_TRUE(ColumnCalc_Run().completed);
+        QStringList out;
+        for (int f : {1, 2})
+            for (const qrt95::SheetRow& r : sheet(f))
+                out << r.T_NagaSiki + QLatin1Char('|') + r.T_HonSiki;
+        return out;
+    };
+    const QStringList plain = rows("45");
+    ASSERT_TRUE(plain.join(QLatin1Char(' ')).contains(QStringLiteral("45d+"))) << plain.join(' ').toStdString();
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"})
+        EXPECT_EQ(rows(form), plain) << form;
+}
+
 // The rows of every type, column by column, as a comparable list of texts.
 QStringList typeTexts(const qrt95::CalcRowGroups& g)
 {

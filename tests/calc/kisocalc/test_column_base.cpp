@@ -504,6 +504,11 @@ TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
         EXPECT_EQ(wallColumn({C{0, 0, "4", "22"}}, "７形ﾌｰﾌﾟ", false, "4", held).groups.types[0].rows.last().col(kKisoLength),
                   "(1.20+0.30+0d)*2")
             << held;
+    // and one in a form the sheet would read otherwise as the number it counts as
+    for (const char* form : {"40*5000", "40,500", "40-13", "４０", "40d"})
+        EXPECT_EQ(wallColumn({C{0, 0, "4", "22"}}, "７形ﾌｰﾌﾟ", false, "4", form).groups.types[0].rows.last().col(kKisoLength),
+                  "(1.20+0.30+40d)*2")
+            << form;
 }
 
 // Every hoop count and leg length of a column base reads on the sheet as the rows of the spacing

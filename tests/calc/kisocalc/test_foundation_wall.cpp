@@ -314,4 +314,9 @@ TEST(FoundationWall, LapLengthOfTheFloor)
     EXPECT_EQ(FoundationWall_L2(s, 2).text(), "40");
     s.KaiL2(1) = QStringLiteral("1e999");
     EXPECT_EQ(FoundationWall_L2(s, 2).text(), "0");
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        s.KaiL2(2) = QString::fromUtf8(form);
+        EXPECT_EQ(FoundationWall_L2(s, 2).text(), "45") << form;
+    }
 }

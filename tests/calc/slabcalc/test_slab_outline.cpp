@@ -85,6 +85,13 @@ TEST(SlabL2, FloorBelowOrJobOrFirstFloorEntry)
     EXPECT_EQ(GroundSlabFloor_L2(s).text(), "35");
     s.KaiL2(1) = "1e999";
     EXPECT_EQ(GroundSlabFloor_L2(s).text(), "0");
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        s.Syoki_L2 = s.KaiL2(2) = s.Syoki_dmL2 = QString::fromUtf8(form);
+        EXPECT_EQ(SlabFloor_L2(s, 1).text(), "45") << form;
+        EXPECT_EQ(SlabFloor_L2(s, 3).text(), "45") << form;
+        EXPECT_EQ(GroundSlabFloor_L2(s).text(), "45") << form;
+    }
 }
 
 TEST(SlabTrapezoidOrder, LongSideShortSideOppositeSideOtherSide)

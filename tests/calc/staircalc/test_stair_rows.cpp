@@ -216,6 +216,12 @@ TEST(StairBars, LapsOfTheFloorWithTheTopStoreyAndZeroFallingBack)
     EXPECT_EQ(StairFloor_Laps(s, 2).L2.text(), "35");
     s.KaiL1(2) = "1e999", s.KaiL1(1) = "1e999";
     EXPECT_EQ(StairFloor_Laps(s, 2).L1.text(), "0");
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        s.KaiL1(2) = s.KaiL2(2) = QString::fromUtf8(form);
+        EXPECT_EQ(StairFloor_Laps(s, 2).L1.text(), "45") << form;
+        EXPECT_EQ(StairFloor_Laps(s, 2).L2.text(), "45") << form;
+    }
 }
 
 // The step-bar count per step, as the list holds it, is written so that the sheet reads the

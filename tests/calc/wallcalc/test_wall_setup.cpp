@@ -96,6 +96,11 @@ TEST(WallLists, FloorMultiplesTakeTheFloorBelowOnTheTopFloorAndFloorOneWhenZero)
     EXPECT_EQ(WallFloor_Multiple(l2, 2, 3).text(), QStringLiteral("35"));
     l2(1) = "1e999";
     EXPECT_EQ(WallFloor_Multiple(l2, 2, 3).text(), QStringLiteral("0"));
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        l2(2) = QString::fromUtf8(form);
+        EXPECT_EQ(WallFloor_Multiple(l2, 2, 3).text(), QStringLiteral("45")) << form;
+    }
 }
 
 TEST(WallLists, OrdinaryColumnsAreThoseWithoutWOrPInTheirName)
