@@ -136,8 +136,11 @@ QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second
         // in bar diameters: the number alone before the "d"
         if (second)
             return end.number + QStringLiteral("d+") + L + kPlus + end.number + QLatin1Char('d');
-        // with a second value the first is the rise of these bars
-        return L + kPlus + Field_AsEntered(plus > 0 ? rise.left(plus) : rise) + QStringLiteral("d*2");
+        // with a second value the first is the rise of these bars: the number counted, also where
+        // the text before "+" alone reads otherwise (blanks before a sign)
+        const QString first = plus > 0 ? rise.left(plus) : rise;
+        return L + kPlus + (Field_Value(first) == v ? Field_AsEntered(first) : SheetDimension::Counted(v)) +
+               QStringLiteral("d*2");
     }
     const QString R = Fmt2dec(v / 1000);
     if (second) {

@@ -103,6 +103,7 @@ TEST(FootingBars, BaseBarLengthByTheRise)
         {"150+12,5d", false, "12d+0.15+2.00+0.15+12d", 2.612},
         {"150+12*5000", true, "2.00+12*2", 26},
         {"150+3*5000", true, "2.00+0.15*2", 2.3},   // 3: no second value
+        {"\t\t+19[5-20", false, "2.00+19d*2", 2.494},   // blanks before the sign: the 19 counted
     };
     for (const Case& c : cases) {
         const QString length = FootingBaseBar_Length(QStringLiteral("2.00"), QString::fromUtf8(c.rise), c.second);

@@ -200,6 +200,16 @@ template <typename T>
 concept SheetCount_Part = !std::same_as<std::remove_cvref_t<T>, SheetCount> &&
                           (std::same_as<std::remove_cvref_t<T>, QLatin1Char> || std::is_constructible_v<QString, const T&>);
 
+// The text of such a part.
+template <SheetCount_Part Part>
+QString SheetPart_Text(const Part& p)
+{
+    if constexpr (std::same_as<std::remove_cvref_t<Part>, QLatin1Char>)
+        return QString(QChar(p));
+    else
+        return QString(p);
+}
+
 // What a sheet row's count cell takes: a count, a spacing, or a count formula made of them (a run
 // "@" a spacing "+1", a count "*" a number of layers). A stored count or spacing becomes one only
 // through its reading (CalcField_CountAsEntered, CalcField_SpacingAsEntered), a number only as
@@ -234,26 +244,18 @@ public:
     // The count formula of this one and the calculation's own part after or before it.
     friend SheetCount operator+(const SheetCount& a, const SheetCount& b) { return SheetCount(a.text_ + b.text_); }
     template <SheetCount_Part Part>
-    friend SheetCount operator+(const SheetCount& a, const Part& b) { return SheetCount(a.text_ + partText(b)); }
+    friend SheetCount operator+(const SheetCount& a, const Part& b) { return SheetCount(a.text_ + SheetPart_Text(b)); }
     template <SheetCount_Part Part>
-    friend SheetCount operator+(const Part& a, const SheetCount& b) { return SheetCount(partText(a) + b.text_); }
+    friend SheetCount operator+(const Part& a, const SheetCount& b) { return SheetCount(SheetPart_Text(a) + b.text_); }
     // A stored dimension in a count formula joins as its reading wrote it.
     friend SheetCount operator+(const SheetCount& a, const SheetDimension& b);
     friend SheetCount operator+(const SheetDimension& a, const SheetCount& b);
     SheetCount& operator+=(const SheetCount& b) { text_ += b.text_; return *this; }
     template <SheetCount_Part Part>
-    SheetCount& operator+=(const Part& b) { text_ += partText(b); return *this; }
+    SheetCount& operator+=(const Part& b) { text_ += SheetPart_Text(b); return *this; }
 
 private:
     explicit SheetCount(QString text) : text_(std::move(text)) {}
-    template <typename Part>
-    static QString partText(const Part& p)
-    {
-        if constexpr (std::same_as<std::remove_cvref_t<Part>, QLatin1Char>)
-            return QString(QChar(p));
-        else
-            return QString(p);
-    }
     friend SheetCount CalcField_CountAsEntered(const QString& stored);
     friend SheetCount CalcField_SpacingAsEntered(const QString& stored);
 
@@ -299,29 +301,17 @@ public:
 
     // The formula's text of this dimension and the calculation's own part after or before it.
     template <SheetCount_Part Part>
-        requires(!std::same_as<std::remove_cvref_t<Part>, SheetDimension>)
-    friend QString operator+(const SheetDimension& a, const Part& b) { return a.text_ + partText(b); }
+    friend QString operator+(const SheetDimension& a, const Part& b) { return a.text_ + SheetPart_Text(b); }
     template <SheetCount_Part Part>
-        requires(!std::same_as<std::remove_cvref_t<Part>, SheetDimension>)
-    friend QString operator+(const Part& a, const SheetDimension& b) { return partText(a) + b.text_; }
+    friend QString operator+(const Part& a, const SheetDimension& b) { return SheetPart_Text(a) + b.text_; }
     friend QString operator+(const SheetDimension& a, const SheetDimension& b) { return a.text_ + b.text_; }
     template <SheetCount_Part Part>
-        requires(!std::same_as<std::remove_cvref_t<Part>, SheetDimension>)
-    friend QString operator%(const SheetDimension& a, const Part& b) { return a.text_ + partText(b); }
+    friend QString operator%(const SheetDimension& a, const Part& b) { return a.text_ + SheetPart_Text(b); }
     template <SheetCount_Part Part>
-        requires(!std::same_as<std::remove_cvref_t<Part>, SheetDimension>)
-    friend QString operator%(const Part& a, const SheetDimension& b) { return partText(a) + b.text_; }
+    friend QString operator%(const Part& a, const SheetDimension& b) { return SheetPart_Text(a) + b.text_; }
 
 private:
     explicit SheetDimension(QString text) : text_(std::move(text)) {}
-    template <typename Part>
-    static QString partText(const Part& p)
-    {
-        if constexpr (std::same_as<std::remove_cvref_t<Part>, QLatin1Char>)
-            return QString(QChar(p));
-        else
-            return QString(p);
-    }
     friend SheetDimension CalcField_AsEntered(const QString& stored);
     friend SheetDimension CalcField_LengthAsEntered(const QString& stored);
 
