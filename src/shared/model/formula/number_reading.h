@@ -22,8 +22,9 @@
 // | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
 // |                   | corners, hoop legs)                        |               | count beyond 4 digits or |
 // |                   |                                            |               | a damaged one)           |
-// | CalcField_        | stored dimension (a lap length, a rise) a  | as entered    | "0" (a damaged one too)  |
-// |   AsEntered       | calculation writes into a length formula   |               |                          |
+// | CalcField_        | stored dimension (a lap length, a rise) a  | "" as it is,  | "0" (a damaged one too); |
+// |   AsEntered       | calculation writes into a length formula   | else "0"      | "3*5000" as "3"          |
+// |                   | (a SheetDimension)                         |               |                          |
 // | CalcField_Count-  | stored count a calculation writes into a   | "" as it is,  | "0" (a damaged one too); |
 // |   AsEntered       | count cell (a SheetCount)                  | else "0"      | "3*5000" as "3"          |
 // | CalcField_Spacing-| stored spacing a calculation writes into a | "0"           | "0" (a damaged one too); |
@@ -331,9 +332,9 @@ inline SheetCount operator+(const SheetDimension& a, const SheetCount& b) { retu
 // sheet would read as formulas or not at all) as the number the calculation counts it as ("3",
 // "3", "10", "35"), "0" where that number's digits make no dimension an entry writes.
 SheetDimension CalcField_AsEntered(const QString& stored);
-// The same of a length whose entry may give it in bar diameters, the number followed by "d"
-// ("12d", an end code "20d"): the number as CalcField_AsEntered writes it, and its "d" after it
-// ("12,5d" as "12d", "1e3d" as "0d").
+// The same of a length whose entry may give it in bar diameters, the number followed by "d" (the
+// footing rise's second value "12d"): the number as CalcField_AsEntered writes it, and its "d"
+// after it ("12,5d" as "12d", "1e3d" as "0d").
 SheetDimension CalcField_LengthAsEntered(const QString& stored);
 
 // A spacing written into a count formula (a run "@" the spacing): the text itself where it is a
