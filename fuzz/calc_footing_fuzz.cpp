@@ -2,16 +2,19 @@
 // input's lines: the base bars' counts and diameters across and along, the diagonal count, the
 // haunch bars across and along, the end bars, ﾍﾞｰｽ立上): every count cell reads on the sheet (the
 // formula evaluator the sheet writer uses) as the calculation counted it, a count no sheet row
-// holds as 0; the base bars' length formulas are those of the rise written as it was counted.
+// holds as 0; the base bars' length formulas read on the sheet as those of the rise written as it
+// was counted.
 #include "fuzz_count_cell.h"
 #include "fuzz_job.h"
 
 #include "calc/family/calc_fields.h"
 #include "calc/kisocalc/footing_bars.h"
 #include "calc/kisocalc/kiso_rows.h"
+#include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/sheets/calc_row_groups.h"
 
 #include <vector>
 
@@ -51,7 +54,9 @@ void checkRise(const calc::KisoRows& rows, const QString& rise)
     for (const bool second : {false, true}) {
         const QString length = calc::FootingBaseBar_Length(QStringLiteral("2.00"), rise, second);
         const QString expected = calc::FootingBaseBar_Length(QStringLiteral("2.00"), counted, second);
-        if (length != expected)
+        // as the sheet reads them, a D13 bar's ("09d" reads as "9d")
+        const auto read = [](const QString& formula) { return Formula_Eval(Formula_dToDia(QStringLiteral("13"), formula)); };
+        if (length != expected && read(length) != read(expected))
             fuzzjob::countFails("ﾍﾞｰｽ立上", rise, length, expected);
     }
     for (int k = 1; k <= rows.barCount; ++k)
