@@ -45,6 +45,11 @@ void checkRise(const calc::KisoRows& rows, const QString& rise)
     const qsizetype plus = rise.indexOf(QLatin1Char('+'));
     if (plus == 0)
         return;   // a rise of no first value
+    // a second value with a sign of its own ("150++11") is no second value to the calculation,
+    // which reads it with the "+" before it; alone it would read as a number
+    const QString after = afterPlus(rise).trimmed();
+    if (plus > 0 && !after.isEmpty() && QStringLiteral("+-\uFF0B\uFF0D").contains(after.front()))
+        return;
     const QString head = plus > 0 ? rise.left(plus) : rise;
     // the rise as a whole decides ("12d+5" is an exponent no entry writes: 0)
     const double v = calc::Field_Value(rise);
