@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     in.title = QStringLiteral("柱・(C1)");
     in.h = QStringLiteral("3.50");
     in.Dt = QStringLiteral("0");
-    in.L2 = QStringLiteral("40");
+    in.L2 = "40";
     in.topHook = QStringLiteral("0");
     in.self = {f[0], dia, f[1], dia, f[2], dia, f[3], dia};
     in.upper = {f[4], dia, f[5], dia, QString(), dia, QString(), dia};

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     m.dims = {QStringLiteral("1.20"), QStringLiteral("3.35"), QStringLiteral("0.18"), QStringLiteral("0.25")};
     for (const KdnListRec& mark : read.marks) {
         calc::StairRows rows;
-        calc::StairBar_Rows({mark.KdnName, &mark, m}, {QStringLiteral("40"), QStringLiteral("35")}, rows);
+        calc::StairBar_Rows({mark.KdnName, &mark, m}, {"40", "35"}, rows);
         const calc::StairRowList& list = rows.ordinary.barRows > 0 ? rows.ordinary : rows.ground;
         if (list.barRows < 3 || list.rows.size() < 3)
             std::abort();   // the step bars, the bars under them and the zigzag bars at least

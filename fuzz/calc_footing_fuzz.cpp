@@ -1,16 +1,20 @@
-// The isolated footing calculation's bar rows over stored counts and spacings (the input's lines:
-// the base bars' counts and diameters across and along, the diagonal count, the haunch bars
-// across and along, the end bars): every count cell reads on the sheet (the formula evaluator the
-// sheet writer uses) as the calculation counted it, a count no sheet row holds as 0.
+// The isolated footing calculation's bar rows over stored counts, spacings and the rise (the
+// input's lines: the base bars' counts and diameters across and along, the diagonal count, the
+// haunch bars across and along, the end bars, ﾍﾞｰｽ立上): every count cell reads on the sheet (the
+// formula evaluator the sheet writer uses) as the calculation counted it, a count no sheet row
+// holds as 0; the base bars' length formulas read on the sheet as those of the rise written as it
+// was counted.
 #include "fuzz_count_cell.h"
 #include "fuzz_job.h"
 
 #include "calc/family/calc_fields.h"
 #include "calc/kisocalc/footing_bars.h"
 #include "calc/kisocalc/kiso_rows.h"
+#include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/sheets/calc_row_groups.h"
 
 #include <vector>
 
@@ -33,17 +37,53 @@ void checkFirst(const calc::KisoRows& rows, const char* label, const QString& fi
 
 QString afterPlus(const QString& t) { return t.mid(t.indexOf(QLatin1Char('+')) + 1); }
 
+// The base bars' length of a rise is that of the rise written as the calculation counted each of
+// its values (the value before "+" and the one after it, a "d" of bar diameters kept), and the
+// first base row takes it: no stored value reaches the formula as it stands.
+void checkRise(const calc::KisoRows& rows, const QString& rise)
+{
+    const qsizetype plus = rise.indexOf(QLatin1Char('+'));
+    if (plus == 0)
+        return;   // a rise of no first value
+    // a second value with a sign of its own ("150++11") is no second value to the calculation,
+    // which reads it with the "+" before it; alone it would read as a number
+    const QString after = afterPlus(rise).trimmed();
+    if (plus > 0 && !after.isEmpty() && QStringLiteral("+-\uFF0B\uFF0D").contains(after.front()))
+        return;
+    const QString head = plus > 0 ? rise.left(plus) : rise;
+    // the rise as a whole decides ("12d+5" is an exponent no entry writes: 0)
+    const double v = calc::Field_Value(rise);
+    QString counted = v == calc::Field_Value(head) ? calc::Field_AsEntered(head).text() : PlainText(v);
+    if (plus > 0)
+        counted += QLatin1Char('+') + CalcField_LengthAsEntered(afterPlus(rise)).text();
+    for (const bool second : {false, true}) {
+        const QString length = calc::FootingBaseBar_Length(QStringLiteral("2.00"), rise, second);
+        const QString expected = calc::FootingBaseBar_Length(QStringLiteral("2.00"), counted, second);
+        // as the sheet reads them, a D13 bar's ("09d" reads as "9d")
+        const auto read = [](const QString& formula) { return Formula_Eval(Formula_dToDia(QStringLiteral("13"), formula)); };
+        if (length != expected && read(length) != read(expected))
+            fuzzjob::countFails("ﾍﾞｰｽ立上", rise, length, expected);
+    }
+    for (int k = 1; k <= rows.barCount; ++k)
+        if (rows.at(k, calc::kKisoBarName).trimmed().endsWith(QStringLiteral("ﾍﾞｰｽ縦筋"))) {
+            const QString& length = rows.at(k, calc::kKisoLength);
+            if (length != calc::FootingBaseBar_Length(QStringLiteral("2.00"), rise, false))
+                fuzzjob::countFails("ﾍﾞｰｽ縦筋", rise, length, calc::FootingBaseBar_Length(QStringLiteral("2.00"), rise, false));
+            break;
+        }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<QString> f = fuzzjob::fieldsOf(data, size, 8);
+    const std::vector<QString> f = fuzzjob::fieldsOf(data, size, 9);
     const FormulaQuietScope quiet;
     DksListRec m;
     m.MarkName() = QStringLiteral("01+F1*C3");
     m.v(DKSnr) = QStringLiteral("0");
     m.v(DKSbs) = QStringLiteral("500");
-    const DksItem fuzzed[] = {DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon, DKSHakKei, DKSHakKan, DKSTanKei};
+    const DksItem fuzzed[] = {DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon, DKSHakKei, DKSHakKan, DKSTanKei, DKSTatiag};
     for (size_t k = 0; k < f.size(); ++k)
         m.v(fuzzed[k]) = f[k];
     KisoRec footing;
@@ -79,5 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (!fuzzjob::readsAsFormula(cell, counted))
                     fuzzjob::countFails(label, m.v(DKSHakKan), cell, counted);
             }
+    checkRise(rows, m.v(DKSTatiag));
     return 0;
 }

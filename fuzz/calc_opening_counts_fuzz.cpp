@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             o.entry = &m;
             o.OpeningLabel = QStringLiteral("AW1▲t=0180");
             o.size = calc::OpeningSizes_Of(m);
-            calc::OpeningBar_Rows(o, QStringLiteral("40"));
+            calc::OpeningBar_Rows(o, "40");
             const int t = type[0] - '0';
             int row = 0;
             const bool straight = std::any_of(kDoorBars.begin(), kDoorBars.begin() + 12,

@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         s.cSlabTopKei = f[4];
         s.cSlabTopHon = f[5];
         SlabRows rows;
-        calc::SlabRebar_CantileverBars(QStringLiteral("CS1"), o, QStringLiteral("40"), s, rows);
+        calc::SlabRebar_CantileverBars(QStringLiteral("CS1"), o, "40", s, rows);
         checkCounts(rows, "庇補強筋");
         if (!s.cSlabBotKei.contains(QLatin1Char('+')) && calc::Field_Value(s.cSlabBotKei) > 0 &&
             CalcField_Count(s.cSlabBotHon) > 0)
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         m.RkStrpKan = f[9];
         m.RkStrpAnkL = QStringLiteral("L2");
         SlabRows rows;
-        calc::SlabJoint_BarRows(strip, m, 0.85f, 0.15f, QStringLiteral("40"), rows);
+        calc::SlabJoint_BarRows(strip, m, 0.85f, 0.15f, "40", rows);
         checkCounts(rows, "打継補強主筋");
         if (calc::Field_Value(m.RkSkKei) > 0 && CalcField_Count(m.RkSkHon) > 0)
             checkFirst(rows, "打継補強主筋", m.RkSkHon, CalcField_Count(m.RkSkHon));

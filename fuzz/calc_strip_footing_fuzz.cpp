@@ -2,7 +2,8 @@
 // the short-side main bars' diameter and spacing, the long-side count, the haunch spacing, edge
 // and long counts, the wall's top, bottom and web counts and its vertical spacing): every count
 // cell reads on the sheet (the formula evaluator the sheet writer uses) as the calculation
-// counted it, each spacing as the number the calculation read.
+// counted it, each spacing as the number the calculation read; and with the anchorage length
+// dmL2 (the eleventh line) every length formula is that of the length written as counted.
 #include "fuzz_count_cell.h"
 #include "fuzz_job.h"
 
@@ -13,6 +14,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/list_files.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -48,7 +50,7 @@ QString spacing(const QString& field) { return PlainText(fuzzjob::spacingCounted
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<QString> f = fuzzjob::fieldsOf(data, size, 10);
+    const std::vector<QString> f = fuzzjob::fieldsOf(data, size, 11);
     const FormulaQuietScope quiet;
     CftListRec mark;
     mark.item(1) = QStringLiteral("01+f1");
@@ -60,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         mark.item(k) = v;
     const CftItem fuzzed[] = {CFTtankei, CFTtanKan, CFTtyoHon, CFTHakKan, CFTHakEdgHon,
                               CFTHaktyoHon, CFTtopHon, CFTbotHon, CFTHhon, CFTVkan};
-    for (size_t k = 0; k < f.size(); ++k)
+    for (size_t k = 0; k < f.size() && k < std::size(fuzzed); ++k)
         mark.item(fuzzed[k]) = f[k];
+    const QString dmL2 = f.size() > std::size(fuzzed) ? f[std::size(fuzzed)] : QStringLiteral("35");
 
     CfKisoRec strip;
     strip.CftName = QStringLiteral("f1");
@@ -76,11 +79,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<BeamRec> beams;
     JobSettings settings;
     settings.TekkinInpSw = QStringLiteral("1");
-    settings.Syoki_dmL2 = QStringLiteral("35");
+    settings.Syoki_dmL2 = dmL2;
     const calc::StripFootingInput in{1, strips, list, columns, beams};
     calc::StripFootingFloor floor(in, settings);
     const calc::StripFootingResult r = floor.calc(1);
     const calc::KisoRows& rows = r.rows;
+
+    JobSettings asCounted = settings;
+    asCounted.Syoki_dmL2 = calc::Field_AsEntered(dmL2).text();
+    calc::StripFootingFloor again(in, asCounted);
+    const calc::StripFootingResult c = again.calc(1);
+    if (c.rows.barCount != rows.barCount)
+        fuzzjob::countFails("the bar rows", dmL2, PlainText(double(rows.barCount)), PlainText(double(c.rows.barCount)));
+    for (int k = 1; k <= rows.barCount; ++k)
+        if (rows.at(k, calc::kKisoLength) != c.rows.at(k, calc::kKisoLength))
+            fuzzjob::countFails("a length formula", dmL2, rows.at(k, calc::kKisoLength), c.rows.at(k, calc::kKisoLength));
 
     const QString& P = r.ends.runText;
     const QString& dia = mark.item(CFTtankei);

@@ -32,6 +32,12 @@ a SheetCount: steps + "*" + k.KdnDanHon), a count formula begun from the empty c
 SheetCount::Counted past CalcField_Count (Counted(Field_Value(m.TanHon)),
 Counted(Field_Value(afterPlus(end))), which keep a count beyond a count cell), and a count cell
 written from a QString the writer was given or made ("const QString& count" ... "= count;").
+The row tables' count cells take a SheetCount (setCount): no assignment to a count cell
+(at(r, kKisoCount) = ..., col(8) = ...) and no SheetCount's text joined on its way into one
+(r.count = count.text() + ...). No row builder reads a text with QString's own conversions
+(hon.toDouble(), m.v(DKSVhon).toInt(); a name the tree declares as a vb::Currency passes), and
+none joins a lap or anchorage length of the settings (Syoki_L2, KaiL1(f) ...) into a formula as
+it stands: it goes in through CalcField_AsEntered, as the calculation counts it.
 Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
@@ -123,6 +129,20 @@ COUNTED = re.compile(r'\bSheetCount\s*::\s*Counted\s*\(')
 CUT_TEXT = r'(?:vb::)?\b(?:leadText|afterPlus|Mid|Left|Right)\s*\(|' + MEMBER + r'(?:mid|left|right|chopped|section)\s*\('
 # the readings a stored count is counted through (the column's whole count is CalcField_Count's)
 COUNT_READINGS = re.compile(r'(?:^|[:.>])(?:CalcField_Count|ClmWholeCount)$')
+# a count cell written as a text: the tables' count cells take a SheetCount (setCount), so any
+# assignment to one, and a SheetCount's text joined on its way into one, is past the type
+QSTRING_COUNT_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*k\w*Count\s*\)|\bcol\(\s*8\s*\))\s*=(?!=)')
+TEXT_INTO_COUNT_CELL = re.compile(r'(?:\b\w+\s*\.\s*count|Count\(\w+\)|k\w*Count\)|col\(\s*8\s*\))\s*=(?!=)[^;]*?\.\s*text\s*\(\s*\)')
+# a stored dimension of the settings (a lap or anchorage length) joined into a formula as it
+# stands: it goes in through CalcField_AsEntered, as the calculation counts it
+STORED_DIMENSION = r'(?:' + MEMBER + r'|jobSettings\(\)\s*\.\s*)(?:Syoki_(?:dm)?L\d|KaiL\d\s*\([^()]*\))'
+DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION + r')|(?P<before>' + STORED_DIMENSION +
+                              r')\s*[+%](?![+%=])')
+# QString's conversion of a text under the calculations ("hon.toDouble()", "m.v(DKSVhon).toInt("):
+# a stored text read past the readings; a Currency's toDouble (a name the tree declares as one)
+# is no such call
+BARE_CONVERSION = re.compile(r'(?:\b(\w+)|\))\s*\.\s*(' + CONVERSIONS + r')\s*\(')
+CURRENCY_NAMES = re.compile(r'\b(?:vb::)?Currency\s+(?:&\s*)?(\w+(?:\s*,\s*\w+)*)\s*[;,)=]')
 
 
 def calledAt(code, pos):
@@ -235,7 +255,39 @@ def rowFaults(rel, code):
         end = argumentEnd(code, start)
         if end is not None and code[end] == ')' and COUNT_LAST_WRITER.search(calledAt(code, start)):
             faults.append((line(start), f'writes the count {squeeze(code[start:end])}, cut from a stored text, as it stands (CalcField_CountAsEntered)'))
+    for m in QSTRING_COUNT_CELL.finditer(code):
+        faults.append((line(m.start()), 'writes a count cell as a text (setCount, which takes a SheetCount)'))
+    for m in TEXT_INTO_COUNT_CELL.finditer(code):
+        faults.append((line(m.start()), 'writes a SheetCount\'s text into a count cell (the SheetCount itself)'))
+    for m in DIMENSION_JOINED.finditer(code):
+        which = 'after' if m.group('after') is not None else 'before'
+        faults.append((line(m.start(which)), f'joins the stored dimension {squeeze(m.group(which))} into a formula as it stands (CalcField_AsEntered)'))
     return [f'{rel}:{n}: {what}' for n, what in sorted(set(faults))]
+
+
+def conversionFaults(rel, code, currencies):
+    """QString's conversions of a text under the calculations, a Currency's left out."""
+    faults = []
+    for number, text in enumerate(code.split('\n'), 1):
+        for m in BARE_CONVERSION.finditer(text):
+            if m.group(1) is not None and m.group(1) in currencies:
+                continue
+            if CHAINED.search(text[max(0, m.start() - 200):m.end()]) and text[m.start():m.start() + 1] == ')':
+                continue   # reported as a text taken apart
+            faults.append(f'{rel}:{number}: reads a stored text with QString\'s {m.group(2)} (read it through number_reading.h)')
+    return faults
+
+
+def currencyNames(src):
+    """The names the tree declares as a Currency (members, locals, parameters)."""
+    names = set()
+    for folder, dirs, files in os.walk(src):
+        for name in files:
+            if name.endswith(('.h', '.cpp')):
+                with open(os.path.join(folder, name), encoding='utf-8', errors='replace') as f:
+                    for m in CURRENCY_NAMES.finditer(check_report.cpp_code(f.read())):
+                        names.update(n.strip() for n in m.group(1).split(','))
+    return names
 
 
 def enclosingCalls(code, pos, stop):
@@ -276,6 +328,7 @@ def argumentEnd(code, start):
 def check(root):
     faults = []
     src = os.path.join(root, 'src')
+    currencies = None
     for folder, dirs, names in os.walk(src):
         dirs[:] = sorted(d for d in dirs if os.path.join(folder, d) != os.path.join(src, 'platform'))
         for name in sorted(names):
@@ -299,7 +352,11 @@ def check(root):
                         faults.append(f'{rel}:{number}: {what.format(m.group(1))} (read it through number_reading.h)')
             if rel.startswith(ROW_BUILDERS):
                 with open(path, encoding='utf-8', errors='replace') as f:
-                    faults.extend(rowFaults(rel, check_report.cpp_code(f.read())))
+                    rowCode = check_report.cpp_code(f.read())
+                if currencies is None:
+                    currencies = currencyNames(src)
+                block = rowFaults(rel, rowCode) + conversionFaults(rel, rowCode, currencies)
+                faults.extend(sorted(block, key=lambda f: int(f.split(':')[1])))
     return faults
 
 

@@ -39,9 +39,9 @@ struct FloorBeam {
     int mark = 0;                 // its list mark, 1-based
 };
 
-// The anchorage lengths of a floor in bar diameters.
+// The anchorage lengths of a floor in bar diameters, as counted.
 struct BeamAnchorLengths {
-    QString L1, L2, L3;
+    qrt95::SheetDimension L1, L2, L3;
 };
 BeamAnchorLengths BeamAnchor_Lengths(const qrt95::JobSettings& s, int16_t floor);
 

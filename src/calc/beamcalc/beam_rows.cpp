@@ -38,27 +38,24 @@ QString BeamNameError_Text(const QString& beamName)
 
 BeamAnchorLengths BeamAnchor_Lengths(const JobSettings& s, int16_t floor)
 {
-    BeamAnchorLengths l;
     const auto perFloor = [&](const vb::Array1<QString>& a, int i) {
         return i >= a.LBound() && i <= a.UBound() ? a(i) : QString();
     };
+    QString L1, L2;
     if (floor <= 1) {
-        l.L1 = s.Syoki_L1;
-        l.L2 = s.Syoki_L2;
+        L1 = s.Syoki_L1;
+        L2 = s.Syoki_L2;
     } else {
-        l.L1 = perFloor(s.KaiL1, floor - 1);
-        l.L2 = perFloor(s.KaiL2, floor - 1);
+        L1 = perFloor(s.KaiL1, floor - 1);
+        L2 = perFloor(s.KaiL2, floor - 1);
     }
     // a length in a form no entry writes counts as 0, so falls back as an empty one does, and is
     // written into the formulas as that 0
-    if (!(qrt95::CalcField_Entered(l.L1).orZero() != 0))
-        l.L1 = perFloor(s.KaiL1, 1);
-    if (!(qrt95::CalcField_Entered(l.L2).orZero() != 0))
-        l.L2 = perFloor(s.KaiL2, 1);
-    l.L1 = qrt95::CalcField_AsEntered(l.L1);
-    l.L2 = qrt95::CalcField_AsEntered(l.L2);
-    l.L3 = qrt95::CalcField_AsEntered(s.Syoki_L3);
-    return l;
+    if (!(qrt95::CalcField_Entered(L1).orZero() != 0))
+        L1 = perFloor(s.KaiL1, 1);
+    if (!(qrt95::CalcField_Entered(L2).orZero() != 0))
+        L2 = perFloor(s.KaiL2, 1);
+    return {qrt95::CalcField_AsEntered(L1), qrt95::CalcField_AsEntered(L2), qrt95::CalcField_AsEntered(s.Syoki_L3)};
 }
 
 QString BeamJoint_Text(const QString& joints)
@@ -180,7 +177,10 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
             put(r.col(5), dias[i]);
             put(r.col(6), formulas[i]);
             put(r.col(7), joints[i]);
-            put(r.col(8), counts[i]);
+            if constexpr (std::is_const_v<Buffer>)
+                r.setCount(counts[i]);
+            else
+                r.setCount(std::move(counts[i]));
         } else {
             for (int c : {4, 5, 6, 7, 8})
                 r.col(c) = QString();

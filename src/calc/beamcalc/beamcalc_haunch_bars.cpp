@@ -140,7 +140,7 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
         BarRuns top, bot;
         BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
         HaunchPass p{w, h, dia, QString(), QString()};
-        SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, p.L1, p.L2);
+        SD390_AnchorLap_Adjust(dia, w.len.L1.text(), w.len.L2.text(), p.L1, p.L2);
         if (top.through > 0)
             p.widthRule(QStringLiteral("上主筋"), top.through);
         p.bottomRule(bot.through);

@@ -254,7 +254,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     const bool top = barName.contains(QChar(u'上'));
     const bool small = IsSmallBeamName(b.BmName) != 0;
     QString L1, L2;
-    SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
+    SD390_AnchorLap_Adjust(dia, w.len.L1.text(), w.len.L2.text(), L1, L2);
     const QString L2d = L2 + QLatin1Char('d');
     const QString anch = !small && qrt95::CalcField_Entered(L2).orOverflow() < 40 ? QStringLiteral("40d") : L2d;
     QString tA, tB;
@@ -496,7 +496,7 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosCounts& counts, cons
     // the layer's terms, formed without a row when it has no continuous bars; an anchored end
     // takes the layer diameter's L2, as its continuous bars do
     QString L1, L2;
-    SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
+    SD390_AnchorLap_Adjust(dia, w.len.L1.text(), w.len.L2.text(), L1, L2);
     const auto startTerm = [&] { topStartTerm(w, L2, topEnds); };
     const auto endTerm = [&] { topEndTerm(w, L2, topEnds); };
     // an extra bar's row, its end terms set first
@@ -686,7 +686,7 @@ void BeamMainBars_Rows(BeamWork& w)
     int& floorTexts = w.floor.floorTexts;
     if (floorTexts == 0)
         floorTexts = kept.floorTextsNumber(
-            {w.len.L1, w.len.L2, w.len.L3, w.s.WallBeamSw, js.Syoki_L2, js.Syoki_L3, js.WallBeamSw, js.SD390Dia});
+            {w.len.L1.text(), w.len.L2.text(), w.len.L3.text(), w.s.WallBeamSw, js.Syoki_L2, js.Syoki_L3, js.WallBeamSw, js.SD390Dia});
     // the parts in place: the key is made only for rows kept anew
     const BeamMainBarsProbe key{kept.entryNumber(b.mark, split, w.m.Rheigt),
                                 floorTexts,

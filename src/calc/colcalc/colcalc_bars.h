@@ -39,7 +39,7 @@ struct ClmBarInput {
     float D = 0;              // connected beam depth (m) and its text ("0" when none)
     QString Dt;
     float headBeamDepth = 0;  // depth of the beam covering the column's point (m)
-    QString L2;               // anchorage length in bar diameters
+    qrt95::SheetDimension L2; // anchorage length in bar diameters, as counted
     QString topHook;          // "0": always hook the top storey; above 0: only under shallow beams
     ClmMarkBars self, upper, lower;
 };

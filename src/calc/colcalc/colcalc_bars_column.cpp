@@ -69,7 +69,7 @@ void ColumnRows_AddBars(ColumnCalc& c, const ClmBarRowList& rows)
         c.rows.at(r, kRowDiameter) = b.dia;
         c.rows.at(r, kRowLength) = b.length;
         c.rows.at(r, kRowJoints) = b.joint;
-        c.rows.at(r, kRowCount) = b.count.text();
+        c.rows.setCount(r, b.count);
     }
 }
 

@@ -20,7 +20,7 @@ void WallCornerGroups_Continuation(QVector<WallCornerGroup>& groups, const QVect
 struct WallMainBarInput {
     QString name;             // with its wall-column key
     QString storeyHeight;     // mm, as the settings hold it
-    QString L2;
+    qrt95::SheetDimension L2;
     bool topStorey = false;   // anchored with L2 at the top
 };
 

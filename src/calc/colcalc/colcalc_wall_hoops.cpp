@@ -191,7 +191,7 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
     r.count = QLatin1Char('(') + in.concreteFormula + QStringLiteral(")@") + spacing + QStringLiteral("-1");
 
     const QString& shape = seg.shape;
-    const QString& L2 = in.L2;
+    const SheetDimension& L2 = in.L2;
     QString label;
     QString len;
     const Anchor anchor = anchorOf(shape);

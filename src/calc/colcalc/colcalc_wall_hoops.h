@@ -35,7 +35,7 @@ struct WallHoopInput {
     int16_t number = 0;                 // the part's drawn-part number
     QVector<WallPartShape> parts;       // all parts of the column (the part itself among them)
     QString concreteFormula;            // the part's concrete height formula
-    QString L1, L2;
+    qrt95::SheetDimension L1, L2;   // lap lengths in bar diameters, as counted
 };
 
 void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, qrt95::CalcMarks& marks);

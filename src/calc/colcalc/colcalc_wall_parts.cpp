@@ -226,7 +226,7 @@ void WallDia_Split(const QString& text, QString& first, QString& second)
 }
 
 void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int floor, int floorCount,
-                          const QString& L2, const QString& barFormula, ClmBarRowList& rows)
+                          const SheetDimension& L2, const QString& barFormula, ClmBarRowList& rows)
 {
     QString first, second;
     WallDia_Split(subDia, first, second);

@@ -47,7 +47,7 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
 // Sub-bar rows of a part from its hoop segment's sub-bar count and diameter ("22" or
 // "13+10"): anchored with L2 on the floors of index 1 and of index floorCount.
 void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int floor, int floorCount,
-                          const QString& L2, const QString& barFormula, ClmBarRowList& rows);
+                          const qrt95::SheetDimension& L2, const QString& barFormula, ClmBarRowList& rows);
 
 // A diameter text split into its first and second diameter ("" when single).
 void WallDia_Split(const QString& text, QString& first, QString& second);

@@ -54,6 +54,12 @@ struct ColumnRows {
     // Text column `col` of row r (1 .. 64); ColumnRowsFull beyond the table.
     QString& at(int r, int col);
     const QString& at(int r, int col) const;
+    // The bar count cell of row r, written only as a count the calculation read or counted.
+    void setCount(int r, const qrt95::SheetCount& count)
+    {
+        QString& cell = at(r, kRowCount);
+        cell = count.text();
+    }
     // Raises the counter and returns the new row number (ColumnRowsFull past row 64).
     int16_t nextConcrete();
     int16_t nextFormwork();

@@ -16,6 +16,8 @@ namespace calc {
 // The field's number; 0 where it holds none or one too large to hold.
 inline double Field_Value(QStringView field) { return qrt95::CalcField_Entered(field).orZero(); }
 inline double Field_Value(const QString& field) { return Field_Value(QStringView(field)); }
+// A dimension's number as it was counted when read.
+inline double Field_Value(const qrt95::SheetDimension& d) { return Field_Value(QStringView(d.text())); }
 
 // A floor's storey height in mm (KaiHeight of the job settings) as its entry takes it (plain
 // digits, five whole ones); 0 where it is damaged.
@@ -24,11 +26,11 @@ inline double Field_StoreyHeight(const QString& field) { return qrt95::StoreyHei
 // number); 0 where it is damaged.
 inline double Field_LevelStep(const QString& field) { return qrt95::LevelStep_Entered(field).orZero(); }
 
-// A dimension field (a lap length, a rise) written into a row's formula as entered: the text
-// itself, but "0" where it holds a number too large to hold (qrt95::CalcField_AsEntered). A
-// spacing goes through qrt95::CalcField_SpacingAsEntered, which gives the SheetCount a count
-// formula takes.
-inline QString Field_AsEntered(const QString& field) { return qrt95::CalcField_AsEntered(field); }
+// A dimension field (a lap length, a rise) written into a row's formula as the calculation counts
+// it: the text itself where it is a plain number, the number counted where the sheet would read
+// it otherwise, "0" where it is damaged (qrt95::CalcField_AsEntered). A spacing goes through
+// qrt95::CalcField_SpacingAsEntered, which gives the SheetCount a count formula takes.
+inline qrt95::SheetDimension Field_AsEntered(const QString& field) { return qrt95::CalcField_AsEntered(field); }
 
 // A value kept in single precision, 0 where it lies beyond what a Single holds.
 inline float Field_Single(double v) { return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0f; }

@@ -49,7 +49,7 @@ int addBar(KisoRows& rows, const QString& name, const QString& dia, const QStrin
     rows.at(r, kKisoBarName) = name;
     rows.at(r, kKisoDiameter) = dia;
     rows.at(r, kKisoLength) = length;
-    rows.at(r, kKisoCount) = count.text();
+    rows.setCount(r, count);
     return r;
 }
 

@@ -103,7 +103,7 @@ struct ColumnBaseBarInput {
     const ColumnBaseHeights& heights;
     QString label;                       // "柱脚" & name & "-" & support
     QString perimeter;                   // the section's perimeter text
-    QString anchorage;                   // Syoki_L1
+    qrt95::SheetDimension anchorage;     // Syoki_L1, as counted
 };
 
 // The main, column-base and sub-bar rows and the hoop rows of an ordinary column; the

@@ -56,7 +56,7 @@ private:
         rows_.at(r, kKisoDiameter) = dia;
         rows_.at(r, kKisoLength) = length;
         Joint_Count_Text(dia, length, rows_.at(r, kKisoJoints));
-        rows_.at(r, kKisoCount) = count.text();
+        rows_.setCount(r, count);
     }
 
     KisoRows& rows_;
@@ -116,6 +116,23 @@ void haunchCountRows(BarRowWriter& w, const QString& label, const QString& entry
 
 } // namespace
 
+namespace {
+
+// The value after a rise's "+" as it goes into the formula: its number as counted ("0" where it
+// is damaged, "12" of "12,5"), and the "d" of a value entered in bar diameters ("12d").
+struct RiseEnd {
+    SheetDimension number;
+    SheetDimension asEntered;   // with its "d"
+};
+RiseEnd riseEnd(const QString& stored)
+{
+    const SheetDimension e = CalcField_LengthAsEntered(stored);
+    const bool inD = e.text().endsWith(QLatin1Char('d')) || e.text().endsWith(QLatin1Char('D'));
+    return {inD ? CalcField_AsEntered(stored.trimmed().chopped(1)) : e, e};
+}
+
+} // namespace
+
 QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second)
 {
     const double v = Field_Value(rise);
@@ -124,24 +141,28 @@ QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second
     if (v < 0)
         return QString();
     const qsizetype plus = rise.indexOf(kPlus);
-    // the value after "+" goes into the formula as entered, "0" where it is damaged
-    const QString e = Field_AsEntered(afterPlus(rise));
+    // each value goes into the formula as the calculation counts it: "3*5000" as 3, "3,500" as 3
+    const RiseEnd end = riseEnd(afterPlus(rise));
     if (v <= 99) {
+        // in bar diameters: the number alone before the "d"
         if (second)
-            return e + QStringLiteral("d+") + L + kPlus + e + QLatin1Char('d');
-        // with a second value the first is the rise of these bars
-        return L + kPlus + (plus > 0 ? rise.left(plus) : rise) + QStringLiteral("d*2");
+            return end.number + QStringLiteral("d+") + L + kPlus + end.number + QLatin1Char('d');
+        // with a second value the first is the rise of these bars: the number counted, also where
+        // the text before "+" alone reads otherwise (blanks before a sign)
+        const QString first = plus > 0 ? rise.left(plus) : rise;
+        return L + kPlus + (Field_Value(first) == v ? Field_AsEntered(first) : SheetDimension::Counted(v)) +
+               QStringLiteral("d*2");
     }
     const QString R = Fmt2dec(v / 1000);
     if (second) {
-        const QString g = plus < 0 ? QString() : rise.mid(plus);
-        const double gv = Field_Value(g);
+        const double gv = plus < 0 ? 0 : Field_Value(rise.mid(plus));
         if (gv > 10 && gv < 50)
-            return L + g + QStringLiteral("*2");
+            return L + kPlus + end.asEntered + QStringLiteral("*2");
         return L + kPlus + R + QStringLiteral("*2");
     }
     if (plus < 0)
         return L + kPlus + R + QStringLiteral("*2");
+    const SheetDimension& e = end.asEntered;
     return e + kPlus + R + kPlus + L + kPlus + R + kPlus + e;
 }
 

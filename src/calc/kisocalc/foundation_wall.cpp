@@ -66,7 +66,7 @@ struct BarDirection {
 
 } // namespace
 
-QString FoundationWall_L2(const JobSettings& s, int floor)
+SheetDimension FoundationWall_L2(const JobSettings& s, int floor)
 {
     QString l2 = s.KaiL2(floor);
     if (floor == s.KaiSu + 1)
@@ -213,7 +213,7 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
     };
     const QString startCode = endCode(w.WallJointS, computed.start);
     const QString endCodeText = endCode(w.WallJointE, computed.end);
-    const QString l2num = PlainText(Field_Value(L2_)).left(5);
+    const QString l2num = PlainText(Field_Value(L2_.text())).left(5);
     QString head, tail;
     if (startCode == QLatin1String("j"))
         head = l2num + QStringLiteral("d+");
@@ -247,7 +247,7 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
         r.rows.at(k, kKisoDiameter) = dia;
         r.rows.at(k, kKisoLength) = length;
         Joint_Count_Text(dia, length, r.rows.at(k, kKisoJoints));
-        r.rows.at(k, kKisoCount) = count.text();
+        r.rows.setCount(k, count);
     };
     for (const BarDirection& d : dirs) {
         const qrt95::SheetCount single = d.run + QLatin1Char('@') + d.pitch + QStringLiteral("+1");

@@ -41,7 +41,7 @@ struct FoundationWallRows {
 
 // The floor's lap and anchorage length L2: the floor's own, the floor below's above the last
 // floor, floor 1's when that reads 0.
-QString FoundationWall_L2(const qrt95::JobSettings& settings, int floor);
+qrt95::SheetDimension FoundationWall_L2(const qrt95::JobSettings& settings, int floor);
 
 // The end codes of wall i's horizontal bars: "j" another wall's end meets it at an angle, "A"
 // it butts into another wall's side, "" free or running straight on.
@@ -72,7 +72,7 @@ private:
     const std::vector<qrt95::WallListRecord>& wallList_;
     const qrt95::JobSettings& settings_;
     qrt95::CalcMarks& marks_;
-    QString L2_;
+    qrt95::SheetDimension L2_;
     QString level_;   // the floor's foundation level, mm
     qrt95::TwoSidedArrays beams_, strips_;
     std::vector<qrt95::OutlineRow> columns_, footings_, slabs_, matCuts_;

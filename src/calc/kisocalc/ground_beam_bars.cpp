@@ -225,7 +225,7 @@ void GroundBeamBars::copy(const BarRows& bars, KisoRows& rows) const
         rows.at(k, kKisoDiameter) = bars.Dia(r);
         rows.at(k, kKisoLength) = bars.Formula(r);
         rows.at(k, kKisoJoints) = bars.Joint(r);
-        rows.at(k, kKisoCount) = bars.Count(r).text();
+        rows.setCount(k, bars.Count(r));
     }
 }
 
@@ -357,7 +357,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     appendRow(r, dia);
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
-    SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
+    SD390_AnchorLap_Adjust(dia, L1_.text(), L2_.text(), b.L1, b.L2);
     r.Count(k) = barCount(count);
     const QString L2d = b.L2 + QLatin1Char('d');
     const QString L3d = L3_ + QLatin1Char('d');
@@ -515,7 +515,7 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
     const QString tail = mid ? QStringLiteral("20d") : QStringLiteral("15d");
     const QString& code = atStart ? b.startCode : b.endCode;
     QString L2j = L2_ + QLatin1Char('d');
-    Anchor_Min40d(L2j, b.name, L2_);
+    Anchor_Min40d(L2j, b.name, L2_.text());
     auto formula = [&](const QString& term) { return atStart ? join({term, Xr, tail}) : join({tail, Xr, term}); };
     auto write = [&](int n, const QString& f) {
         appendRow(r, d);
@@ -530,7 +530,7 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
         if (on > 0)
             write(on, formula(runOnTerm(code)));
         if (count > on) {
-            const QString& L2 = L2_;
+            const SheetDimension& L2 = L2_;
             QString rest = Field_Value(L2) < 40 ? QStringLiteral("40d") : L2 + QLatin1Char('d');
             if (b.name.contains(QLatin1Char('g')) || b.name.contains(QLatin1Char('b')))
                 rest = L2 + QLatin1Char('d');
@@ -562,7 +562,7 @@ void GroundBeamBars::GroundBeam_BentBarRow(Beam& b, const QString& bar, int coun
     appendRow(r, dia);
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
-    SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
+    SD390_AnchorLap_Adjust(dia, L1_.text(), L2_.text(), b.L1, b.L2);
     r.Count(k) = barCount(count);
     r.Formula(k) = b.L2 + QStringLiteral("d+") + b.s.Lt + QLatin1Char('+') + b.L1 +
                    (bend == 2 ? QStringLiteral("d*4+") : QStringLiteral("d*2+")) + b.L2 + QLatin1Char('d');
@@ -663,7 +663,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
     BarRows& r = b.bars;
     const StirrupEntry S{m.LstrpType, m.LstrpKei, m.LstrpKan}, M{m.MstrpType, m.MstrpKei, m.MstrpKan},
         E{m.RstrpType, m.RstrpKei, m.RstrpKan};
-    const QString& L2 = L2_;
+    const SheetDimension& L2 = L2_;
     const int before = r.Rows;
     if (s.haunched) {
         Stirrup_Haunch_Text(s.B1t, s.H1t, s.h1t, s.Wt, s.Hmt, s.Lmt, s.B2t, s.H2t, s.h2t, S, M, E, r);

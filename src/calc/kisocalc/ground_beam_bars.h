@@ -72,7 +72,7 @@ private:
     const std::vector<qrt95::BeamMarkRecord>& list_;
     const qrt95::JobSettings& settings_;
     // the job's L1, L2 and L3 as the formulas take them: "0" for one no entry writes
-    const QString L1_, L2_, L3_;
+    const qrt95::SheetDimension L1_, L2_, L3_;   // as counted
     qrt95::BeamPlan beamPlan_;
     qrt95::ColumnPlan columnPlan_;
     ColumnPlanGrid columnGrid_;   // of columnPlan_

@@ -54,6 +54,12 @@ struct KisoRows {
     // Column `col` of row r (1 .. 32).
     QString& at(int r, KisoRowCol col);
     const QString& at(int r, KisoRowCol col) const;
+    // The bar count cell of row r, written only as a count the calculation read or counted.
+    void setCount(int r, const qrt95::SheetCount& count)
+    {
+        QString& cell = at(r, kKisoCount);
+        cell = count.text();
+    }
     // Raise a counter and return the new row number; KisoRowsFull past row 32.
     int16_t nextConcrete();
     int16_t nextFormwork();

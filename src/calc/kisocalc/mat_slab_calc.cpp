@@ -448,7 +448,7 @@ void MatSlab_Rebar(const MatRebarInput& in, KisoRows& rows)
         rows.at(r, kKisoDiameter) = bars.Dia(i);
         rows.at(r, kKisoLength) = bars.Formula(i);
         rows.at(r, kKisoJoints) = bars.Joint(i);
-        rows.at(r, kKisoCount) = bars.Count(i).text();
+        rows.setCount(r, bars.Count(i));
     }
 }
 

@@ -177,13 +177,13 @@ void StripFootingFloor::ruleA(EndState& st, const QString& dia, StripFootingResu
     const float d = Field_Single(Field_Value(dia) / 1000);
     StripFootingEnds& e = r.ends;
     if (joinedCode(st.startCode) && e.startJoint == 0) {
-        e.startJoint = rounded(Field_Single(d * Field_Value(L2_)));
+        e.startJoint = rounded(Field_Single(d * Field_Value(L2_.text())));
         st.Q = L2_ % QLatin1Char('d');
     }
     if (st.startCode == 0)
         endCheck(st, r);
     if (joinedCode(st.endCode) && e.endJoint == 0) {
-        e.endJoint = rounded(Field_Single(d * Field_Value(L2_)));
+        e.endJoint = rounded(Field_Single(d * Field_Value(L2_.text())));
         st.R = L2_ % QLatin1Char('d');
     }
     if (st.endCode == 0)
@@ -221,7 +221,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
         QString joints;
         Joint_Count_Text(dia, length, joints);
         rows.at(k, kKisoJoints) = joints;
-        rows.at(k, kKisoCount) = count.text();
+        rows.setCount(k, count);
     };
     auto longitudinal = [&](const QString& name, CftItem dia, const QString& span, const SheetCount& count, bool wall) {
         if (wall)

@@ -65,7 +65,7 @@ StripFootingProblem StripFooting_NameProblem(int16_t strip, const QString& planN
 }
 
 StripFootingFloor::StripFootingFloor(const StripFootingInput& in, const JobSettings& settings, CalcMarks& marks)
-    : in_(in), barsEntered_(settings.TekkinInpSw == QLatin1String("1")), L2_(settings.Syoki_dmL2), marks_(marks)
+    : in_(in), barsEntered_(settings.TekkinInpSw == QLatin1String("1")), L2_(Field_AsEntered(settings.Syoki_dmL2)), marks_(marks)
 {
     std::vector<MemberPiece> pieces;
     pieces.reserve(in.strips.size());

@@ -148,7 +148,7 @@ private:
 
     StripFootingInput in_;   // its references must outlive the object
     bool barsEntered_ = false;
-    QString L2_;
+    qrt95::SheetDimension L2_;   // Syoki_dmL2, as counted
     qrt95::CalcMarks& marks_;
     qrt95::TwoSidedArrays stripSides_;
     qrt95::TwoSidedArrays beamSides_;

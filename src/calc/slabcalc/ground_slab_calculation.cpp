@@ -29,7 +29,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
     };
     if (floor.groundSlabs.empty())
         return r;
-    const QString floorL2 = GroundSlabFloor_L2(settings);
+    const SheetDimension floorL2 = GroundSlabFloor_L2(settings);
     std::vector<GroundSlabSubBase> subBases;
     for (const SlbListRec& m : marks)
         subBases.push_back(GroundSlab_SubBase(m.SlbSubBase));

@@ -28,7 +28,7 @@ LineArc line(PlanPoint a, PlanPoint b) { return {a.x, a.y, 0, b.x, b.y}; }
 // A number as the anchorage text holds it: its shortest form, "0" before a bare point.
 QString numberText(float v) { return ZeroBeforePoint(PlainText(v)); }
 
-CalcOutline ownEdgeRect(const SlabRec& slab, const QString& floorL2, const SlabSupports& supports)
+CalcOutline ownEdgeRect(const SlabRec& slab, const qrt95::SheetDimension& floorL2, const SlabSupports& supports)
 {
     const std::vector<SlabEdgeRec>& e = slab.SlabEdges;
     CalcOutline o;
@@ -51,7 +51,7 @@ CalcOutline ownEdgeRect(const SlabRec& slab, const QString& floorL2, const SlabS
     return o;
 }
 
-CalcOutline equalAreaRect(const SlabRec& slab, const QString& floorL2, CalcMarks& marks)
+CalcOutline equalAreaRect(const SlabRec& slab, const qrt95::SheetDimension& floorL2, CalcMarks& marks)
 {
     const OutlineRow row(SlabEdge_Lines(slab.SlabEdges));
     float A = ArcPolygon_Area(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
@@ -116,7 +116,7 @@ QString GroundSlab_PassAnchor(const LineArc& side, PlanPoint centre, const SlabS
     return numberText(half);
 }
 
-CalcOutline GroundSlab_SpanRect(SlabRec& slab, const QString& floorL2, const SlabSupports& supports)
+CalcOutline GroundSlab_SpanRect(SlabRec& slab, const qrt95::SheetDimension& floorL2, const SlabSupports& supports)
 {
     CalcMarks& marks = *supports.marks;
     for (const SlabEdgeRec& e : slab.SlabEdges)

@@ -7,6 +7,7 @@
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_supports.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
@@ -34,6 +35,6 @@ QString GroundSlab_PassAnchor(const qrt95::LineArc& side, qrt95::PlanPoint centr
 // passing on); the spans are left to the bar step. Otherwise the equal-area rectangle with
 // its spans, every side anchored when the anchored edges make up half the perimeter, else side 2
 // alone, none without an anchored edge.
-CalcOutline GroundSlab_SpanRect(qrt95::SlabRec& slab, const QString& floorL2, const SlabSupports& supports);
+CalcOutline GroundSlab_SpanRect(qrt95::SlabRec& slab, const qrt95::SheetDimension& floorL2, const SlabSupports& supports);
 
 } // namespace calc

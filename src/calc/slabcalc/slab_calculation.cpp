@@ -75,7 +75,7 @@ QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString&
     return KaiName_At(floor) + QStringLiteral("階･スラブ鉄筋径なし(") + slab + QStringLiteral(")") + bar;
 }
 
-QString SlabFloor_L2(const JobSettings& settings, int16_t floor)
+SheetDimension SlabFloor_L2(const JobSettings& settings, int16_t floor)
 {
     QString l2 = floor == 1 ? settings.Syoki_L2 : settings.KaiL2(floor - 1);
     if (Field_Value(l2) == 0)
@@ -83,7 +83,7 @@ QString SlabFloor_L2(const JobSettings& settings, int16_t floor)
     return Field_AsEntered(l2);
 }
 
-QString GroundSlabFloor_L2(const JobSettings& settings)
+SheetDimension GroundSlabFloor_L2(const JobSettings& settings)
 {
     return Field_AsEntered(Field_Value(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2);
 }
@@ -101,7 +101,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
     SlabTypes r;
     // H of the last ground-beam joint of the floor, for the joint deductions of the next slabs
     std::optional<float> jointHeight;
-    const QString floorL2 = SlabFloor_L2(settings, floor.floor);
+    const SheetDimension floorL2 = SlabFloor_L2(settings, floor.floor);
     const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
     SlabBarCache barCache;
     // only the edge rows over foundation beams read the outlines of the floor's slabs

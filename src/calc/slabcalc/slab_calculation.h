@@ -31,8 +31,8 @@ QString GroundSlabCalc_Heading(int16_t floor);
 
 // The floor's lap length L2 in bar diameters: the job's on floor 1, else the floor below's
 // entry; a value that reads 0 falls back to KaiL2(1). Slabs on grade take the job's second L2.
-QString SlabFloor_L2(const qrt95::JobSettings& settings, int16_t floor);
-QString GroundSlabFloor_L2(const qrt95::JobSettings& settings);
+qrt95::SheetDimension SlabFloor_L2(const qrt95::JobSettings& settings, int16_t floor);
+qrt95::SheetDimension GroundSlabFloor_L2(const qrt95::JobSettings& settings);
 
 // The list entry of a bar row without a diameter: the floor, the slab and the bar, with the
 // slab's number on the floor as its row.

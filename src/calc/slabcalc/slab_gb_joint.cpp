@@ -33,7 +33,7 @@ void barRow(SlabRows& rows, const QString& name, const QString& dia, const qrt95
     const int k = rows.next(SlabRows::Bars);
     rows.at(k, kSlabBarName) = name;
     rows.at(k, kSlabBarDia) = dia;
-    rows.at(k, kSlabBarCount) = count.text();
+    rows.setCount(k, count);
     rows.at(k, kSlabBarLength) = length;
     if (joints)
         Joint_Count_Text(dia, length, rows.at(k, kSlabBarJoints));
@@ -108,7 +108,7 @@ void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float
     }
 }
 
-void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, float H, float thick, const QString& L2,
+void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, float H, float thick, const SheetDimension& L2,
                        SlabRows& rows)
 {
     if (!(H > 0))
@@ -129,7 +129,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     }
     // reinforcing stirrups
     const bool givenAnchor = mark.RkStrpAnkL != QLatin1String("L2");
-    const QString A = givenAnchor ? vb::Format(Field_Value(mark.RkStrpAnkL), QStringLiteral("#0")) : L2;
+    const QString A = givenAnchor ? vb::Format(Field_Value(mark.RkStrpAnkL), QStringLiteral("#0")) : L2.text();
     if (!(Field_Value(mark.RkStrpKei) > 0 && Field_Value(mark.RkStrpKan) > 0 && Field_Value(A) > 0))
         return;
     QString SF;
@@ -284,7 +284,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
                                     (strip.edge.R != 0 ? QStringLiteral("B*2") : QStringLiteral("*2"));
             SlabJoint_WallFormwork(calc, strip, H, pieces, rows, pairs, r.outerWallLength);
         }
-        SlabJoint_BarRows(strip, *mark, H, id.thick, settings.Syoki_L2, rows);
+        SlabJoint_BarRows(strip, *mark, H, id.thick, Field_AsEntered(settings.Syoki_L2), rows);
     }
     if (calc == SlabEdgeCalc::Slab && r.jointHeight && *r.jointHeight > 0)
         Slab_PerimeterFormRows(slab, id.thickText, SlabStrips_WidestBeam(r.facts().stripBeams, marks), on.slabOutlines,

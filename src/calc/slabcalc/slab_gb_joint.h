@@ -52,7 +52,7 @@ void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float
 // The joint reinforcement of a strip from the beam's mark: receiving main bars along the strip
 // and reinforcing stirrups across the beam. L2 is the job's lap length in d.
 void SlabJoint_BarRows(const SlabBeamStrip& strip, const qrt95::BeamMarkRecord& mark, float H, float thick,
-                       const QString& L2, SlabRows& rows);
+                       const qrt95::SheetDimension& L2, SlabRows& rows);
 
 // "外周型枠": the slab's edges whose point 500 mm beyond the widest strip beam lies in no slab of
 // the floor and no beam (SlabEdges_Outside), straight and curved apart, times the thickness text.

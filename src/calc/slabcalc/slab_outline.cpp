@@ -37,7 +37,7 @@ std::vector<LineArc> outlineOf(const std::vector<SlabEdgeRec>& edges)
 }
 
 void setEnds(CalcOutline& o, const std::array<const char*, 4>& kinds, const std::array<bool, 4>& withText,
-             const QString& floorL2)
+             const qrt95::SheetDimension& floorL2)
 {
     for (size_t k = 0; k < 4; ++k) {
         o.kinds[k] = QString::fromLatin1(kinds[k]);
@@ -57,7 +57,7 @@ void setSpans(CalcOutline& o, float span1, float span2)
 
 // The bar ends of an equal-area or cantilever rectangle by how much of the slab is anchored.
 void equalAreaEnds(CalcOutline& o, const std::vector<SlabEdgeRec>& edges, size_t anchoredEdge,
-                   const QString& floorL2)
+                   const qrt95::SheetDimension& floorL2)
 {
     OutlineRow row(outlineOf(edges));
     const float perimeter = Polygon_Perimeter(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2).metres;
@@ -81,7 +81,7 @@ void equalAreaEnds(CalcOutline& o, const std::vector<SlabEdgeRec>& edges, size_t
 } // namespace
 
 void Slab_EqualAreaEnds(CalcOutline& o, const std::vector<SlabEdgeRec>& edges, size_t anchoredSide,
-                        const QString& floorL2)
+                        const qrt95::SheetDimension& floorL2)
 {
     equalAreaEnds(o, edges, anchoredSide, floorL2);
 }
@@ -192,7 +192,7 @@ bool Slab_Trapezoid_Order(std::vector<SlabEdgeRec>& edges)
     return true;
 }
 
-CalcOutline Slab_EqualAreaOutline(const std::vector<SlabEdgeRec>& edges, PlanPoint namePoint, const QString& floorL2,
+CalcOutline Slab_EqualAreaOutline(const std::vector<SlabEdgeRec>& edges, PlanPoint namePoint, const qrt95::SheetDimension& floorL2,
                                   SlabOutlineKind* kind)
 {
     OutlineRow row(outlineOf(edges));
@@ -251,7 +251,7 @@ CalcOutline Slab_EqualAreaOutline(const std::vector<SlabEdgeRec>& edges, PlanPoi
     return o;
 }
 
-CalcOutline Slab_ParallelogramOutline(const SlabRec& slab, const QString& floorL2, const SlabParallelogramInput& in)
+CalcOutline Slab_ParallelogramOutline(const SlabRec& slab, const qrt95::SheetDimension& floorL2, const SlabParallelogramInput& in)
 {
     static const SlabSupports none;
     const SlabSupports& s = in.supports ? *in.supports : none;
@@ -289,7 +289,7 @@ CalcOutline Slab_ParallelogramOutline(const SlabRec& slab, const QString& floorL
     return o;
 }
 
-SlabOutlines Slab_FourSideOutline(SlabRec& slab, const QString& floorL2, const SlabParallelogramInput& parallelogram)
+SlabOutlines Slab_FourSideOutline(SlabRec& slab, const qrt95::SheetDimension& floorL2, const SlabParallelogramInput& parallelogram)
 {
     SlabOutlines out;
     std::vector<SlabEdgeRec>& edges = slab.SlabEdges;

@@ -5,6 +5,7 @@
 // on its own sides; every other slab on a rectangle of the same area (1 : 1.4, or standing on
 // the anchored side of a cantilever).
 #include "calc/slabcalc/slab_supports.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -58,13 +59,13 @@ bool Slab_Trapezoid_Order(std::vector<qrt95::SlabEdgeRec>& edges);
 // when at least three sides are free (towards the name point; towards a point inside the slab
 // when the name stands on the side's line), else 1 : 1.4 centred on the name point.
 CalcOutline Slab_EqualAreaOutline(const std::vector<qrt95::SlabEdgeRec>& edges, qrt95::PlanPoint namePoint,
-                                  const QString& floorL2, SlabOutlineKind* kind = nullptr);
+                                  const qrt95::SheetDimension& floorL2, SlabOutlineKind* kind = nullptr);
 
 // The bar ends of an equal-area rectangle by how much of the slab is anchored: every side when
 // half the perimeter or more, side `anchoredSide` (0-based) alone when less, none without an
 // anchored edge.
 void Slab_EqualAreaEnds(CalcOutline& o, const std::vector<qrt95::SlabEdgeRec>& edges, size_t anchoredSide,
-                        const QString& floorL2);
+                        const qrt95::SheetDimension& floorL2);
 
 // What a parallelogram's outline is measured against: the slab's key name (a "CS"/"cs" name
 // takes the support width on its anchored sides), whether it lies on a sloped area (its
@@ -79,11 +80,11 @@ struct SlabParallelogramInput {
 // cantilever's with the support width before it "0.35+40d"; "P": half the support width
 // "0.30/2", "" with none; "E" and none: ""), laid out at their true lengths off a slope; a void
 // slab's void lines marked.
-CalcOutline Slab_ParallelogramOutline(const qrt95::SlabRec& slab, const QString& floorL2,
+CalcOutline Slab_ParallelogramOutline(const qrt95::SlabRec& slab, const qrt95::SheetDimension& floorL2,
                                       const SlabParallelogramInput& in);
 
 // The outline of the slab by its shape; a trapezoid's edges are reordered in `slab`.
-SlabOutlines Slab_FourSideOutline(qrt95::SlabRec& slab, const QString& floorL2,
+SlabOutlines Slab_FourSideOutline(qrt95::SlabRec& slab, const qrt95::SheetDimension& floorL2,
                                   const SlabParallelogramInput& parallelogram = {});
 
 } // namespace calc

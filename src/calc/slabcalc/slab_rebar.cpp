@@ -49,7 +49,7 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const qr
     barName.reserve(28 + name.size());
     barName.fill(QLatin1Char(' '), 28).append(name);
     rows.at(k, kSlabBarDia) = dia;
-    rows.at(k, kSlabBarCount) = count.text();
+    rows.setCount(k, count);
     rows.at(k, kSlabBarLength) = length;
     QString& joints = rows.at(k, kSlabBarJoints);
     QString key;
@@ -69,11 +69,12 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const qr
         cache->joints.insert(key, joints);
 }
 
-QString anchoredBoth(const QString& floorL2, const QString& span)
+QString anchoredBoth(const qrt95::SheetDimension& floorL2, const QString& span)
 {
     QString out;
-    out.reserve(2 * floorL2.size() + span.size() + 4);
-    out.append(floorL2).append(QLatin1String("d+")).append(span).append(QLatin1Char('+')).append(floorL2).append(QLatin1Char('d'));
+    const QString& L2 = floorL2.text();
+    out.reserve(2 * L2.size() + span.size() + 4);
+    out.append(L2).append(QLatin1String("d+")).append(span).append(QLatin1Char('+')).append(L2).append(QLatin1Char('d'));
     return out;
 }
 
@@ -150,7 +151,7 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
         rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + QStringLiteral("ボイドStrp(") + shapes[shape - 1] + QLatin1Char(')');
         rows.at(k, kSlabBarDia) = code.StrpKei;
         rows.at(k, kSlabBarLength) = lengths[shape - 1].arg(h);
-        rows.at(k, kSlabBarCount) = count.text();
+        rows.setCount(k, count);
     };
     const auto run = [&](int n) {
         const std::optional<double> L = after(name, QStringLiteral("L%1L").arg(n));
@@ -175,7 +176,7 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     }
 }
 
-void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const QString& floorL2, SlabRows& rows,
+void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const qrt95::SheetDimension& floorL2, SlabRows& rows,
                            SlabBarCache* cache)
 {
     for (const char* c : {"D", "d", "C", "c"})
@@ -188,7 +189,7 @@ void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, con
     ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, outline.span2Text), cache);
 }
 
-void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const QString& floorL2,
+void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const qrt95::SheetDimension& floorL2,
                               const JobSettings& settings, SlabRows& rows, SlabBarCache* cache)
 {
     if (!name.startsWith(QLatin1Char('C')) && !name.startsWith(QLatin1Char('c')))
@@ -244,7 +245,7 @@ void SlabRebar_Dispatch(SlabBarCaller caller, const SlabBarHead& h, const QStrin
         rows.at(k, kSlabBarDia) = bars.Dia(b);
         rows.at(k, kSlabBarLength) = bars.Formula(b);
         rows.at(k, kSlabBarJoints) = bars.Joint(b);
-        rows.at(k, kSlabBarCount) = bars.Count(b).text();
+        rows.setCount(k, bars.Count(b));
     }
     if (noDiameter)
         *noDiameter += e->noDiameter;
@@ -266,7 +267,7 @@ SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, c
 }
 
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
-                    const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter,
+                    const qrt95::SheetDimension& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter,
                     SlabBarCache* cache)
 {
     if (mark.SlbType == QStringLiteral("配筋なし"))

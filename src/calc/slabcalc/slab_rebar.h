@@ -40,12 +40,12 @@ void SlabRebar_Orient(CalcOutline& outline, const QString& name);
 
 // The two support-bar rows (short, then long span, L2 anchored at both ends; D16 for a name
 // with "F"), except for names with "D", "d", "C" or "c".
-void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const QString& floorL2, SlabRows& rows,
+void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const qrt95::SheetDimension& floorL2, SlabRows& rows,
                            SlabBarCache* cache = nullptr);
 
 // The root-end and tip-end bars of a cantilever (a name beginning "C" or "c") by the job
 // settings, over the anchored side; a "13+16" diameter gives two rows.
-void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const QString& floorL2,
+void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const qrt95::SheetDimension& floorL2,
                               const qrt95::JobSettings& settings, SlabRows& rows, SlabBarCache* cache = nullptr);
 
 // The stirrups of a void slab by its mark's stirrup code (shape, diameter, spacing): a row a
@@ -68,7 +68,7 @@ void SlabRebar_Dispatch(qrt95::SlabBarCaller caller, const qrt95::SlabBarHead& h
 // The bar rows of the slab into the bar columns of its rows; none for "配筋なし". Rows the
 // builders wrote without a diameter are named in `noDiameter` (their bar names).
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const qrt95::SlbListRec& mark, CalcOutline outline,
-                    const QString& floorL2, const qrt95::JobSettings& settings, SlabRows& rows,
+                    const qrt95::SheetDimension& floorL2, const qrt95::JobSettings& settings, SlabRows& rows,
                     QStringList* noDiameter = nullptr, SlabBarCache* cache = nullptr);
 
 } // namespace calc

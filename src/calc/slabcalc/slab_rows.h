@@ -53,6 +53,12 @@ public:
         return (row >= 1 && row <= rows_.size() ? rows_[row - 1] : grownTo(row)).col(column);
     }
     const QString& at(int row, int column) const;
+    // The bar count cell of a row, written only as a count the calculation read or counted.
+    void setCount(int row, const qrt95::SheetCount& count)
+    {
+        QString& cell = at(row, kSlabBarCount);
+        cell = count.text();
+    }
     int rowCount() const;
     QVector<qrt95::CalcRow> rows() const;
     // The rows as rows() gives them, moved out of the table.

@@ -63,7 +63,7 @@ void addBar(StairRowList& list, const QString& title, const QString& dia, const 
         Joint_Count_Text(dia, length, joints);
     }
     r.col(7) = joints;
-    r.col(8) = count.text();
+    r.setCount(count);
 }
 
 // A bar row of one list diameter, or two rows at double spacing for a mixed one ("10+13").
@@ -137,14 +137,12 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
 StairLaps StairFloor_Laps(const JobSettings& settings, int16_t floor)
 {
     const int f = floor > settings.KaiSu ? std::max<int>(settings.KaiSu, 1) : floor;
-    StairLaps l{settings.KaiL1(f), settings.KaiL2(f)};
-    if (Field_Value(l.L1) == 0)
-        l.L1 = settings.KaiL1(1);
-    if (Field_Value(l.L2) == 0)
-        l.L2 = settings.KaiL2(1);
-    l.L1 = Field_AsEntered(l.L1);
-    l.L2 = Field_AsEntered(l.L2);
-    return l;
+    QString L1 = settings.KaiL1(f), L2 = settings.KaiL2(f);
+    if (Field_Value(L1) == 0)
+        L1 = settings.KaiL1(1);
+    if (Field_Value(L2) == 0)
+        L2 = settings.KaiL2(1);
+    return {Field_AsEntered(L1), Field_AsEntered(L2)};
 }
 
 void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& rows)

@@ -47,7 +47,7 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows);
 // The lap and anchorage lengths in bar diameters of the floor's bars: its KaiL1 and KaiL2 (the
 // floor below the top for the floor KaiSu + 1), a value that reads 0 falling back to floor 1's.
 struct StairLaps {
-    QString L1, L2;
+    qrt95::SheetDimension L1, L2;   // as counted
 };
 StairLaps StairFloor_Laps(const qrt95::JobSettings& settings, int16_t floor);
 

@@ -57,7 +57,7 @@ double OpeningDiagonal_Count(const DoorMark& m, int typeNo)
     return n;
 }
 
-void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
+void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1)
 {
     const DoorMark& m = *o.entry;
     const OpeningSizes& z = o.size;
@@ -107,7 +107,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
             r.col(4) = b.label;
             r.col(5) = b.bar;
             r.col(6) = b.length;
-            r.col(8) = b.count;
+            r.setCount(b.count);
             // in a spandrel wall the vertical bars of a plain opening anchor at the bottom only
             if (type == QLatin1String("1") && k == 0 && spandrel)
                 r.col(6) = floorL1 + QStringLiteral("d+") + z.Ht;
@@ -130,7 +130,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
     r.col(4) = o.barRows == 1 ? Str_JoinAtWidth(o.name(), diagonal) : Str_PadLeftBytes(diagonal);
     r.col(5) = dia;
     r.col(6) = floorL1 + QStringLiteral("d*2");
-    r.col(8) = n > 0 ? sumText(n) : QStringLiteral("0");
+    r.setCount(n > 0 ? SheetCount::Counted(n, &sumText) : SheetCount::Counted(0));
 }
 
 QString OpeningHeight_Text(const QString& type, const OpeningSizes& s)
@@ -169,18 +169,19 @@ void OpeningDeduct_Rows(OpeningWork& o)
         if (dia.size() == 2) {
             r.col(5) = dia;
             r.col(6) = length;
-            r.col(8) = (across + QLatin1Char('@') + spacing + layers).text();
+            r.setCount(across + QLatin1Char('@') + spacing + layers);
         } else if (dia.size() == 4) {
             const SheetCount doubled = SheetCount::Counted(Field_Value(spacing.text()) * 2, &doubledText);
             r.col(5) = dia.left(2);
             r.col(6) = length;
-            r.col(8) = (across + QLatin1Char('@') + doubled + layers).text();
+            const SheetCount count = across + QLatin1Char('@') + doubled + layers;
+            r.setCount(count);
             ++o.barRows;
             CalcRow& s = o.row(o.barRows);
             s.col(4) = label;
             s.col(5) = dia.mid(2, 2);
             s.col(6) = length;
-            s.col(8) = r.col(8);
+            s.setCount(count);
         }
     };
     rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, qrt95::CalcField_SpacingAsEntered(w.VKan), QLatin1Char('-') + height,

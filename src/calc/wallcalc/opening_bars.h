@@ -8,7 +8,7 @@ namespace calc {
 
 // The opening's reinforcement rows from its openings-list entry: the straight rows of its shape
 // type, each with its joint count, then one diagonal row.
-void OpeningBar_Rows(OpeningWork& o, const QString& floorL1);
+void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1);
 // The bars the opening's diagonal row sums: the counts its shape type (1 to 3; any other number
 // as none of them) uses, each a count of the list or 0.
 double OpeningDiagonal_Count(const qrt95::DoorMark& m, int typeNo);

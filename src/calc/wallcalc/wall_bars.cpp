@@ -67,7 +67,7 @@ bool WallFloorCalc::UpperWall_Find(const WallPass& w)
 void WallFloorCalc::VerticalBarLength(WallPass& w, QString& length, QString& joints)
 {
     const QString& H = w.h.heightText;
-    const QString& L2 = floorL2;
+    const SheetDimension& L2 = floorL2;
     length.clear();
     joints.clear();
     if (w.h.nameHeight > 0) {
@@ -130,7 +130,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
         w.rows.at(k, kWallDiameter) = dia;
         w.rows.at(k, kWallLength) = length;
         w.rows.at(k, kWallJoints) = joints;
-        w.rows.at(k, kWallCount) = count.text();
+        w.rows.setCount(k, count);
     };
     auto BarJoints_Set = [](const QString& dia, const QString& length) {
         QString joints;
@@ -171,7 +171,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
                        computedEnd);
     const QString startCode = endCode(wall.WallJointS, computedStart);
     const QString finishCode = endCode(wall.WallJointE, computedEnd);
-    const QString& L2 = floorL2;
+    const SheetDimension& L2 = floorL2;
     const QString lapNumber = PlainText(Field_Value(L2));
     QString startTerm, finishTerm;
     if (startCode == QLatin1String("j"))

@@ -72,15 +72,16 @@ QString Wall_ThickText(int16_t mm);
 
 // The floor's anchorage (L1) or lap (L2) multiple: the floor's own, the floor below's on the top
 // floor index, floor 1's when that reads 0 (a number too large to hold reads 0, and is written "0").
-QString WallFloor_Multiple(const vb::Array1<QString>& perFloor, int16_t floor, int16_t kaiSu);
+qrt95::SheetDimension WallFloor_Multiple(const vb::Array1<QString>& perFloor, int16_t floor, int16_t kaiSu);
 
 // The texts of one opening reinforcement row.
 struct OpeningBarRow {
-    QString label, bar, length, count;
+    QString label, bar, length;
+    qrt95::SheetCount count;
 };
 // One opening reinforcement row (the row counter raised): the first row begins with the names,
 // later rows carry the bar name right-aligned; an empty bar has "なし" as length and count.
-OpeningBarRow OpeningBarRow_Make(const QString& anchorL1, const QString& name1, const QString& name2,
+OpeningBarRow OpeningBarRow_Make(const qrt95::SheetDimension& anchorL1, const QString& name1, const QString& name2,
                                  const QString& barName, const QString& barText, const QString& lengthText,
                                  const qrt95::SheetCount& count, int16_t& rowCounter);
 
@@ -120,7 +121,7 @@ public:
     const qrt95::JobSettings& settings() const { return settings_; }
     qrt95::CalcMarks& marks() const { return marks_; }
 
-    QString floorL1, floorL2;                     // FloorL1, FloorL2
+    qrt95::SheetDimension floorL1, floorL2;       // FloorL1, FloorL2, as counted
     std::vector<WallJointRow> beamJointRows;      // BeamJointRows
     std::vector<WallJointRow> columnJointRows;    // ColumnJointRows
 

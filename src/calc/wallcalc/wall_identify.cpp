@@ -58,7 +58,7 @@ void WallMarks_Edges(CalcMarks& marks, const OutlineRow& o, int32_t colour)
     marks.outline(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2, colour);
 }
 
-QString WallFloor_Multiple(const vb::Array1<QString>& perFloor, int16_t floor, int16_t kaiSu)
+qrt95::SheetDimension WallFloor_Multiple(const vb::Array1<QString>& perFloor, int16_t floor, int16_t kaiSu)
 {
     auto at = [&](int f) { return f >= perFloor.LBound() && f <= perFloor.UBound() ? perFloor(f) : QString(); };
     QString m = floor == kaiSu + 1 ? at(floor - 1) : at(floor);
@@ -94,7 +94,7 @@ QString WallName_ErrorText(const QString& key1)
            QChar(0x3000) + cr + QStringLiteral("または、壁伏図の、壁の属性入力が不正の場合もあります。");
 }
 
-OpeningBarRow OpeningBarRow_Make(const QString& anchorL1, const QString& name1, const QString& name2,
+OpeningBarRow OpeningBarRow_Make(const qrt95::SheetDimension& anchorL1, const QString& name1, const QString& name2,
                                  const QString& barName, const QString& barText, const QString& lengthText,
                                  const qrt95::SheetCount& count, int16_t& rowCounter)
 {
@@ -102,13 +102,14 @@ OpeningBarRow OpeningBarRow_Make(const QString& anchorL1, const QString& name1, 
     ++rowCounter;
     r.label = rowCounter == 1 ? Str_JoinAtWidth(name1 + name2, barName) : Str_PadLeftBytes(barName);
     // a diameter too large to hold is written as the 0 it reads as
-    r.bar = Field_AsEntered(barText);
+    r.bar = Field_AsEntered(barText).text();
     if (Field_Value(barText) == 0) {
-        r.length = r.count = QStringLiteral("なし");
+        r.length = QStringLiteral("なし");
+        r.count = SheetCount::Literal(u"なし");
         return r;
     }
     r.length = anchorL1 + QStringLiteral("d+") + lengthText + QLatin1Char('+') + anchorL1 + QLatin1Char('d');
-    r.count = count.text();
+    r.count = count;
     return r;
 }
 

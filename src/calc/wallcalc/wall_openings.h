@@ -21,7 +21,7 @@ constexpr int kOpeningRows = 32;   // rows of one opening element
 struct OpeningSettings {
     QString KataSasihiki;   // "1": openings of 0.5 m2 or less marked "(≦0.5)" without value
     QString TekkinInpSw;    // "1": reinforcement rows and the wall bars cut
-    QString FloorL1;        // anchorage of the floor, in bar diameters
+    qrt95::SheetDimension FloorL1;   // anchorage of the floor, in bar diameters, as counted
 };
 
 // The sizes of an opening in m, rounded to 0.01, and their two-decimal texts.

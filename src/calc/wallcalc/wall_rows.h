@@ -36,6 +36,12 @@ public:
     int16_t count(Group g) const { return counters_[size_t(g)]; }
     QString& at(int row, WallRowCol col);
     const QString& at(int row, WallRowCol col) const;
+    // The bar count cell of a row, written only as a count the calculation read or counted.
+    void setCount(int row, const qrt95::SheetCount& count)
+    {
+        QString& cell = at(row, kWallCount);
+        cell = count.text();
+    }
     // The element's row count: the largest counter.
     int16_t rowCount() const;
     // Rows 1 .. rowCount() for the grouping.

@@ -90,6 +90,12 @@ TEST(BeamMainBars, AnchorageLengthsBySettingAndBeam)
         {"SD390 adds 5 to 35", "G1", "35", "22", "22", "40d+5.40+40d"},
         {"L2 45 has no upper limit", "G1", "45", "0", "22", "45d+5.40+45d"},
         {"small beam bottom bars take L3", "b1", "35", "0", "19", "25d+5.40+25d"},
+        // a length in a form the sheet would read otherwise goes in as the number counted
+        {"L2 45*5000 as 45", "G1", "45*5000", "0", "22", "45d+5.40+45d"},
+        {"L2 45,500 as 45", "G1", "45,500", "0", "22", "45d+5.40+45d"},
+        {"L2 45-13 as 45", "G1", "45-13", "0", "22", "45d+5.40+45d"},
+        {"L2 in full-width digits as 45", "G1", "４５", "0", "22", "45d+5.40+45d"},
+        {"L2 45d as 45", "G1", "45d", "0", "22", "45d+5.40+45d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

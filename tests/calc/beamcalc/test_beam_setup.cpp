@@ -136,25 +136,32 @@ TEST(BeamSetup, AnchorageLengthsByFloor)
     s.KaiL2(1) = QStringLiteral("33");
     s.KaiL2(2) = QStringLiteral("0");
     s.KaiL2(3) = QStringLiteral("45");
-    EXPECT_EQ(BeamAnchor_Lengths(s, 1).L2, QStringLiteral("30"));
-    EXPECT_EQ(BeamAnchor_Lengths(s, 2).L2, QStringLiteral("33"));   // floor 1's
-    EXPECT_EQ(BeamAnchor_Lengths(s, 3).L2, QStringLiteral("33"));   // floor 2's is 0: floor 1's
-    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L2, QStringLiteral("45"));
-    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L3, QStringLiteral("25"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 1).L2.text(), QStringLiteral("30"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 2).L2.text(), QStringLiteral("33"));   // floor 1's
+    EXPECT_EQ(BeamAnchor_Lengths(s, 3).L2.text(), QStringLiteral("33"));   // floor 2's is 0: floor 1's
+    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L2.text(), QStringLiteral("45"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L3.text(), QStringLiteral("25"));
 
     // a length in a form no entry writes counts as 0: it falls back as 0 does and reaches the
     // formulas as that 0
     s.KaiL2(2) = QStringLiteral("1e3");
     s.KaiL2(3) = QStringLiteral("&H2D");
     s.Syoki_L3 = QStringLiteral("12345678");
-    EXPECT_EQ(BeamAnchor_Lengths(s, 3).L2, QStringLiteral("33"));
-    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L2, QStringLiteral("33"));
-    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L3, QStringLiteral("0"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 3).L2.text(), QStringLiteral("33"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L2.text(), QStringLiteral("33"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L3.text(), QStringLiteral("0"));
     s.KaiL2(1) = QStringLiteral("1e3");
-    EXPECT_EQ(BeamAnchor_Lengths(s, 3).L2, QStringLiteral("0"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 3).L2.text(), QStringLiteral("0"));
     s.Syoki_L1 = QStringLiteral("1E+2");
     s.KaiL1(1) = QStringLiteral("40");
-    EXPECT_EQ(BeamAnchor_Lengths(s, 1).L1, QStringLiteral("40"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 1).L1.text(), QStringLiteral("40"));
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        s.Syoki_L1 = s.Syoki_L2 = s.Syoki_L3 = s.KaiL1(2) = s.KaiL2(2) = QString::fromUtf8(form);
+        for (int16_t floor : {1, 3})
+            for (const qrt95::SheetDimension& l : {BeamAnchor_Lengths(s, floor).L1, BeamAnchor_Lengths(s, floor).L2, BeamAnchor_Lengths(s, floor).L3})
+                EXPECT_EQ(l.text(), QStringLiteral("45")) << form << " floor " << floor;
+    }
 }
 
 TEST(BeamJoints, OneFormForEveryJointCount)

@@ -30,7 +30,7 @@ ClmBarInput column(const QString& upper, const QString& self, const QString& low
     in.title = QStringLiteral("柱・(C1)");
     in.h = QStringLiteral("3.50");
     in.Dt = QStringLiteral("0");
-    in.L2 = QStringLiteral("40");
+    in.L2 = qrt95::CalcField_AsEntered(QStringLiteral("40"));
     in.topHook = QStringLiteral("0");
     in.upper = mainBars(upper);
     in.self = mainBars(self);
@@ -202,7 +202,7 @@ TEST(ColumnBars, OrdinaryColumnUnderABeamTakesItsDepthAfterTheMainBars)
     in.h = QStringLiteral("3.65");
     in.Dt = QString();   // inside a beam: no connected depth is looked up
     in.headBeamDepth = 0.70f;
-    in.L2 = QStringLiteral("40");
+    in.L2 = qrt95::CalcField_AsEntered(QStringLiteral("40"));
     in.topHook = QStringLiteral("1");
     in.self = {QStringLiteral("12"), QStringLiteral("22"), QStringLiteral("4"), QStringLiteral("22"),
                QStringLiteral("4"), QStringLiteral("22"), QStringLiteral("4"), QStringLiteral("13")};

@@ -176,7 +176,7 @@ TEST(ColumnHoops, OrdinaryColumnHoopsAfterItsBars)
     bars.title = QStringLiteral("柱・(C1)");
     bars.h = QStringLiteral("3.65");
     bars.headBeamDepth = 0.70f;
-    bars.L2 = QStringLiteral("40");
+    bars.L2 = qrt95::CalcField_AsEntered(QStringLiteral("40"));
     bars.topHook = QStringLiteral("0");
     bars.self.mainCount = QStringLiteral("12");
     bars.self.mainDia = QStringLiteral("22");

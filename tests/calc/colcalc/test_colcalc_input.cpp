@@ -75,7 +75,7 @@ TEST(ClmListJointHoops, SplitsJointValuesOrDerivesThemFromTheFactor)
             EXPECT_EQ(ritu, "1.5");
         }
         if (qrt95::StoredNumber_Damaged(QString::fromUtf8(c.mainPitch))) {
-            EXPECT_EQ(qrt95::CalcField_AsEntered(list.item(1, kClmHoopPitch)), "0") << label.toStdString();
+            EXPECT_EQ(qrt95::CalcField_AsEntered(list.item(1, kClmHoopPitch)).text(), "0") << label.toStdString();
         }
     }
 }

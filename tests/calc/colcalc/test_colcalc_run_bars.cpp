@@ -23,6 +23,24 @@ protected:
         s.ClmTopHook = QStringLiteral("0");
         s.ClmHoopRitu = QStringLiteral("1.5");
     }
+    // The bar rows' length and count of floors 1 and 2 with lap lengths L1 and L2 `lap`: more
+    // bars above than below, so that the bars that start on floor 2 anchor with L2.
+    QStringList lapRows(const char* lap)
+    {
+        qrt95::jobSettings().Syoki_L1 = qrt95::jobSettings().Syoki_L2 = QString::fromUtf8(lap);
+        writeColumns(1, {{"C1", 0, 0}});
+        writeColumns(2, {{"C1", 0, 0}});
+        MarkSpec lower{QStringLiteral("C1")};
+        lower.mainCount = QStringLiteral("8");
+        writeList(1, {lower});
+        writeList(2, {MarkSpec{QStringLiteral("C1")}});
+        EXPECT_TRUE(ColumnCalc_Run().completed);
+        QStringList out;
+        for (int f : {1, 2})
+            for (const qrt95::SheetRow& r : sheet(f))
+                out << r.T_NagaSiki + QLatin1Char('|') + r.T_HonSiki;
+        return out;
+    }
 };
 
 struct BarCells {
@@ -158,26 +176,18 @@ TEST_F(ColumnBarSheets, CountsKeptAsTypedAreWrittenAsTheyAreCounted)
 
 TEST_F(ColumnBarSheets, LapLengthsNoEntryWritesReachTheFormulasAsZero)
 {
-    const auto rows = [&](const char* lap) {
-        // more bars above than below: the bars that start on floor 2 anchor with L2
-        qrt95::jobSettings().Syoki_L1 = qrt95::jobSettings().Syoki_L2 = QString::fromUtf8(lap);
-        writeColumns(1, {{"C1", 0, 0}});
-        writeColumns(2, {{"C1", 0, 0}});
-        MarkSpec lower{QStringLiteral("C1")};
-        lower.mainCount = QStringLiteral("8");
-        writeList(1, {lower});
-        writeList(2, {MarkSpec{QStringLiteral("C1")}});
-        EXPECT_TRUE(ColumnCalc_Run().completed);
-        QStringList out;
-        for (int f : {1, 2})
-            for (const qrt95::SheetRow& r : sheet(f))
-                out << r.T_NagaSiki + QLatin1Char('|') + r.T_HonSiki;
-        return out;
-    };
-    const QStringList atZero = rows("0");
+    const QStringList atZero = lapRows("0");
     ASSERT_TRUE(atZero.join(QLatin1Char(' ')).contains(QStringLiteral("0d+"))) << atZero.join(' ').toStdString();
     for (const char* held : {"1e3", "&H28", "12345678"})
-        EXPECT_EQ(rows(held), atZero) << held;
+        EXPECT_EQ(lapRows(held), atZero) << held;
+}
+
+TEST_F(ColumnBarSheets, LapLengthsInAnyFormReachTheFormulasAsTheNumberCounted)
+{
+    const QStringList plain = lapRows("45");
+    ASSERT_TRUE(plain.join(QLatin1Char(' ')).contains(QStringLiteral("45d+"))) << plain.join(' ').toStdString();
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"})
+        EXPECT_EQ(lapRows(form), plain) << form;
 }
 
 // The rows of every type, column by column, as a comparable list of texts.

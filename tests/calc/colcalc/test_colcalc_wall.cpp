@@ -59,7 +59,7 @@ QVector<WallCornerGroup> fourCorners(const char* count, const char* dia)
 
 TEST_F(WallColumn, MainBarsOneRowWhenTheGroupsStandAlike)
 {
-    const WallMainBarInput in{QStringLiteral("W1+190"), QStringLiteral("3500"), QStringLiteral("40"), false};
+    const WallMainBarInput in{QStringLiteral("W1+190"), QStringLiteral("3500"), "40", false};
     const QString all = QStringLiteral("壁柱・(W1)全主筋");
     struct Case {
         const char* what;
@@ -111,7 +111,7 @@ TEST_F(WallColumn, MainBarsOneRowWhenTheGroupsStandAlike)
                       {QStringLiteral("壁柱・(W1)主筋(2)"), "22", "3.50+0.15", "1", "6", 3.65, 6}});
 
     // The top storey anchors every main bar (40d of D22 = 0.88).
-    const WallMainBarInput top{QStringLiteral("W1+190"), QStringLiteral("3500"), QStringLiteral("40"), true};
+    const WallMainBarInput top{QStringLiteral("W1+190"), QStringLiteral("3500"), "40", true};
     rows.clear();
     WallColumnMainBar_Rows(top, fourCorners("6", "22"), rows);
     expectRows(rows, {{all, "22", "40d+3.50", "1", "24", 4.38, 24}});
@@ -119,7 +119,7 @@ TEST_F(WallColumn, MainBarsOneRowWhenTheGroupsStandAlike)
 
 TEST_F(WallColumn, MixedSecondSizesCountOnlyTheGroupsThatHaveOne)
 {
-    const WallMainBarInput in{QStringLiteral("W1+190"), QStringLiteral("3500"), QStringLiteral("40"), false};
+    const WallMainBarInput in{QStringLiteral("W1+190"), QStringLiteral("3500"), "40", false};
     QVector<WallCornerGroup> groups = {group(0, 0, "4+2", "22+19"), group(1000, 0, "3", "22+19")};
     ClmBarRowList rows;
     WallColumnMainBar_Rows(in, groups, rows);
@@ -184,18 +184,18 @@ TEST(WallColumnSubBars, OneOrTwoDiameters)
 {
     const QString sub = pad(26, QStringLiteral("副筋"));
     ClmBarRowList rows;
-    WallPart_SubBar_Rows(QStringLiteral("4"), QStringLiteral("13"), 2, 3, QStringLiteral("40"), QStringLiteral("3.50"),
+    WallPart_SubBar_Rows(QStringLiteral("4"), QStringLiteral("13"), 2, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")), QStringLiteral("3.50"),
                          rows);
     expectRows(rows, {{sub, "13", "3.50", "1", "4", 3.50, 4}});
     // 40d of D13 = 0.52, of D10 = 0.40; the first and the top-but-one floor anchor.
     for (int floor : {1, 3}) {
         rows.clear();
-        WallPart_SubBar_Rows(QStringLiteral("7"), QStringLiteral("13+10"), floor, 3, QStringLiteral("40"),
+        WallPart_SubBar_Rows(QStringLiteral("7"), QStringLiteral("13+10"), floor, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")),
                              QStringLiteral("3.50"), rows);
         expectRows(rows, {{sub, "13", "40d+3.50", "1", " 3", 4.02, 3}, {"", "10", "40d+3.50", "1", " 4", 3.90, 4}});
     }
     rows.clear();
-    WallPart_SubBar_Rows(QStringLiteral("4"), QStringLiteral("13"), 4, 3, QStringLiteral("40"), QStringLiteral("3.50"),
+    WallPart_SubBar_Rows(QStringLiteral("4"), QStringLiteral("13"), 4, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")), QStringLiteral("3.50"),
                          rows);
     expectRows(rows, {{sub, "13", "3.50", "1", "4", 3.50, 4}});
 }
@@ -216,8 +216,8 @@ protected:
         in.number = 2;
         in.parts = parts;
         in.concreteFormula = QStringLiteral("3.50-0.70");
-        in.L1 = QStringLiteral("45");
-        in.L2 = QStringLiteral("40");
+        in.L1 = qrt95::CalcField_AsEntered(QStringLiteral("45"));
+        in.L2 = qrt95::CalcField_AsEntered(QStringLiteral("40"));
         return in;
     }
 };
@@ -345,7 +345,7 @@ TEST_F(StraightWallColumn, HoopLineNeverDrawnAgainstACurvedNeighbour)
 // row never carries the number.
 TEST_F(WallColumn, CountsTooLargeForASheetCellCountAsNoBars)
 {
-    const WallMainBarInput in{QStringLiteral("W1+190"), QStringLiteral("3500"), QStringLiteral("40"), false};
+    const WallMainBarInput in{QStringLiteral("W1+190"), QStringLiteral("3500"), "40", false};
     ClmBarRowList rows;
     WallColumnMainBar_Rows(in, {group(0, 0, "4", "22"), group(1000, 0, "1e999", "22")}, rows);
     expectRows(rows, {{QStringLiteral("壁柱・(W1)全主筋"), "22", "3.50", "1", "4", 3.50, 4}});
@@ -357,11 +357,11 @@ TEST_F(WallColumn, CountsTooLargeForASheetCellCountAsNoBars)
     const QString sub = pad(26, QStringLiteral("副筋"));
     for (const char* count : {"1e999", "12345"}) {
         rows.clear();
-        WallPart_SubBar_Rows(QString::fromLatin1(count), QStringLiteral("13"), 2, 3, QStringLiteral("40"),
+        WallPart_SubBar_Rows(QString::fromLatin1(count), QStringLiteral("13"), 2, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")),
                              QStringLiteral("3.50"), rows);
         expectRows(rows, {{sub, "13", "3.50", "1", "0", 3.50, 0}});
         rows.clear();
-        WallPart_SubBar_Rows(QString::fromLatin1(count), QStringLiteral("13+10"), 2, 3, QStringLiteral("40"),
+        WallPart_SubBar_Rows(QString::fromLatin1(count), QStringLiteral("13+10"), 2, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")),
                              QStringLiteral("3.50"), rows);
         expectRows(rows, {{sub, "13", "3.50", "1", " 0", 3.50, 0}, {"", "10", "3.50", "1", " 0", 3.50, 0}});
     }

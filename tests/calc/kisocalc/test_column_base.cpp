@@ -331,7 +331,7 @@ QVector<std::array<QString, 3>> hoops(const char* type, const char* nv, const ch
     ColumnBaseHeights h;
     h.H1 = QStringLiteral("1.20");
     h.H2 = QStringLiteral("0.00");
-    const ColumnBaseBarInput in{f, 1, m, hv, h, QStringLiteral("柱脚C1-F1"), perimeter, QStringLiteral("40")};
+    const ColumnBaseBarInput in{f, 1, m, hv, h, QStringLiteral("柱脚C1-F1"), perimeter, "40"};
     KisoRows rows;
     const QString t = QString::fromUtf8(type);
     if (t == "通常" || t == "ｽﾊﾟｲﾗﾙ" || t == "中子入ｽﾊﾟｲﾗﾙ")
@@ -395,7 +395,7 @@ TEST(ColumnBaseHoops, RowsByHoopType)
     m.VhoopHon = m.HhoopHon = QStringLiteral("2");
     qrt95::ClmHoopValues hv;
     ColumnBaseHeights h;
-    TieHoop_Rows({f, 1, m, hv, h, QString(), QString(), QString()}, rows);
+    TieHoop_Rows({f, 1, m, hv, h, QString(), QString(), {}}, rows);
     EXPECT_EQ(rows.at(1, kKisoBarName), QString(16, ' ') + QStringLiteral("ウルボン筋"));
 }
 
@@ -504,6 +504,11 @@ TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
         EXPECT_EQ(wallColumn({C{0, 0, "4", "22"}}, "７形ﾌｰﾌﾟ", false, "4", held).groups.types[0].rows.last().col(kKisoLength),
                   "(1.20+0.30+0d)*2")
             << held;
+    // and one in a form the sheet would read otherwise as the number it counts as
+    for (const char* form : {"40*5000", "40,500", "40-13", "４０", "40d"})
+        EXPECT_EQ(wallColumn({C{0, 0, "4", "22"}}, "７形ﾌｰﾌﾟ", false, "4", form).groups.types[0].rows.last().col(kKisoLength),
+                  "(1.20+0.30+40d)*2")
+            << form;
 }
 
 // Every hoop count and leg length of a column base reads on the sheet as the rows of the spacing

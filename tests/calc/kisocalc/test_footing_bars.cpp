@@ -92,6 +92,18 @@ TEST(FootingBars, BaseBarLengthByTheRise)
         // a value after "+" in a form no entry writes goes into the formula as its 0
         {"150+1e999", false, "0+0.15+2.00+0.15+0", 2.3},
         {"15+&HFFFF", true, "0d+2.00+0d", 2},
+        // each value in a form the sheet would read otherwise goes in as the number counted
+        {"3*5000", false, "2.00+3d*2", 2.078},
+        {"3,500", false, "2.00+3d*2", 2.078},
+        {"10-13", false, "2.00+10d*2", 2.26},
+        {"３", false, "2.00+3d*2", 2.078},
+        {"15*5000+12", false, "2.00+15d*2", 2.39},
+        {"15+12,5", true, "12d+2.00+12d", 2.312},
+        {"15+12d", true, "12d+2.00+12d", 2.312},   // in bar diameters already
+        {"150+12,5d", false, "12d+0.15+2.00+0.15+12d", 2.612},
+        {"150+12*5000", true, "2.00+12*2", 26},
+        {"150+3*5000", true, "2.00+0.15*2", 2.3},   // 3: no second value
+        {"\t\t+19[5-20", false, "2.00+19d*2", 2.494},   // blanks before the sign: the 19 counted
     };
     for (const Case& c : cases) {
         const QString length = FootingBaseBar_Length(QStringLiteral("2.00"), QString::fromUtf8(c.rise), c.second);

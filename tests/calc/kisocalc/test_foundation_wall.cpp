@@ -330,13 +330,18 @@ TEST(FoundationWall, LapLengthOfTheFloor)
     s.KaiL2(1) = QStringLiteral("40");
     s.KaiL2(2) = QStringLiteral("45");
     s.KaiL2(3) = QStringLiteral("50");
-    EXPECT_EQ(FoundationWall_L2(s, 2), "45");
-    EXPECT_EQ(FoundationWall_L2(s, 3), "45");   // the floor above the last takes the one below
+    EXPECT_EQ(FoundationWall_L2(s, 2).text(), "45");
+    EXPECT_EQ(FoundationWall_L2(s, 3).text(), "45");   // the floor above the last takes the one below
     s.KaiL2(2) = QString();
-    EXPECT_EQ(FoundationWall_L2(s, 2), "40");
+    EXPECT_EQ(FoundationWall_L2(s, 2).text(), "40");
     // a number too large to hold reads 0, and is written so where floor 1's is one too
     s.KaiL2(2) = QStringLiteral("1e999");
-    EXPECT_EQ(FoundationWall_L2(s, 2), "40");
+    EXPECT_EQ(FoundationWall_L2(s, 2).text(), "40");
     s.KaiL2(1) = QStringLiteral("1e999");
-    EXPECT_EQ(FoundationWall_L2(s, 2), "0");
+    EXPECT_EQ(FoundationWall_L2(s, 2).text(), "0");
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        s.KaiL2(2) = QString::fromUtf8(form);
+        EXPECT_EQ(FoundationWall_L2(s, 2).text(), "45") << form;
+    }
 }

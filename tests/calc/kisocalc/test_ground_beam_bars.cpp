@@ -139,6 +139,15 @@ TEST(GroundBeamBars, BeamBetweenTwoColumnsAnchorsAtBothEnds)
         f.settings.Syoki_L1 = f.settings.Syoki_L2 = f.settings.Syoki_L3 = held;
         EXPECT_EQ(f.bars(), atZero);
     }
+    // and in a form the sheet would read otherwise as the number they count as
+    f.settings.Syoki_L1 = f.settings.Syoki_L2 = f.settings.Syoki_L3 = "45";
+    const QStringList plain = f.bars();
+    ASSERT_TRUE(plain.join(' ').contains("45d")) << plain.join(' ').toStdString();
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d"}) {
+        SCOPED_TRACE(form);
+        f.settings.Syoki_L1 = f.settings.Syoki_L2 = f.settings.Syoki_L3 = QString::fromUtf8(form);
+        EXPECT_EQ(f.bars(), plain);
+    }
 }
 
 TEST(GroundBeamBars, BarsRunOnThroughAColumnIntoTheSameMarkOnly)

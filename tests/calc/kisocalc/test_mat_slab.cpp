@@ -213,6 +213,14 @@ TEST(MatSlabRows, BarsOfBothDirectionsLongerSpanFirst)
         ASSERT_TRUE(r.problems.isEmpty()) << held;
         EXPECT_EQ(r.groups.types.at(0).rows.at(1).col(kKisoLength), "0d+8.00+0d") << held;
     }
+    // in a form the sheet would read otherwise, as the number it counts as
+    for (const char* form : {"40*5000", "40,500", "40-13", "４０", "40d"}) {
+        qrt95::JobSettings s = matSettings();
+        s.Syoki_L2 = QString::fromUtf8(form);
+        const MatSlabResult r = MatSlab_Calc(f, {slab("B1", "150", QStringLiteral("C形配筋"))}, s, {});
+        ASSERT_TRUE(r.problems.isEmpty()) << form;
+        EXPECT_EQ(r.groups.types.at(0).rows.at(1).col(kKisoLength), "40d+8.00+40d") << form;
+    }
 }
 
 TEST(MatSlabDeductions, EdgesAlongBeamsAndFootingsOnlyIntoSheetsThatHaveRows)

@@ -72,19 +72,26 @@ TEST(SlabL2, FloorBelowOrJobOrFirstFloorEntry)
     s.KaiL2(1) = "35";
     s.KaiL2(2) = "45";
     s.KaiL2(3) = "0";
-    EXPECT_EQ(SlabFloor_L2(s, 1), "40");
-    EXPECT_EQ(SlabFloor_L2(s, 3), "45");
-    EXPECT_EQ(SlabFloor_L2(s, 4), "35");
-    EXPECT_EQ(GroundSlabFloor_L2(s), "35");
+    EXPECT_EQ(SlabFloor_L2(s, 1).text(), "40");
+    EXPECT_EQ(SlabFloor_L2(s, 3).text(), "45");
+    EXPECT_EQ(SlabFloor_L2(s, 4).text(), "35");
+    EXPECT_EQ(GroundSlabFloor_L2(s).text(), "35");
     s.Syoki_dmL2 = "30";
-    EXPECT_EQ(GroundSlabFloor_L2(s), "30");
+    EXPECT_EQ(GroundSlabFloor_L2(s).text(), "30");
     // a number too large to hold reads 0, and is written so where floor 1's is one too
     s.KaiL2(2) = "1e999";
     s.Syoki_dmL2 = "1e999";
-    EXPECT_EQ(SlabFloor_L2(s, 3), "35");
-    EXPECT_EQ(GroundSlabFloor_L2(s), "35");
+    EXPECT_EQ(SlabFloor_L2(s, 3).text(), "35");
+    EXPECT_EQ(GroundSlabFloor_L2(s).text(), "35");
     s.KaiL2(1) = "1e999";
-    EXPECT_EQ(GroundSlabFloor_L2(s), "0");
+    EXPECT_EQ(GroundSlabFloor_L2(s).text(), "0");
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        s.Syoki_L2 = s.KaiL2(2) = s.Syoki_dmL2 = QString::fromUtf8(form);
+        EXPECT_EQ(SlabFloor_L2(s, 1).text(), "45") << form;
+        EXPECT_EQ(SlabFloor_L2(s, 3).text(), "45") << form;
+        EXPECT_EQ(GroundSlabFloor_L2(s).text(), "45") << form;
+    }
 }
 
 TEST(SlabTrapezoidOrder, LongSideShortSideOppositeSideOtherSide)
@@ -108,7 +115,7 @@ TEST(SlabEqualArea, RectangleOfTheAreaOrCantileverOnItsAnchoredSide)
     // L-shaped 35 m2, all anchored: 5000 x 7000 about the name point
     SlabOutlineKind kind{};
     const CalcOutline l = Slab_EqualAreaOutline(
-        outline({{0, 0}, {7000, 0}, {7000, 4000}, {3500, 4000}, {3500, 6000}, {0, 6000}}, "A"), {3000, 2000}, "40", &kind);
+        outline({{0, 0}, {7000, 0}, {7000, 4000}, {3500, 4000}, {3500, 6000}, {0, 6000}}, "A"), {3000, 2000}, qrt95::CalcField_AsEntered("40"), &kind);
     EXPECT_EQ(kind, SlabOutlineKind::EqualArea);
     EXPECT_EQ(l.span1Text, "5.00");
     EXPECT_EQ(l.span2Text, "7.00");
@@ -121,13 +128,13 @@ TEST(SlabEqualArea, RectangleOfTheAreaOrCantileverOnItsAnchoredSide)
     }
     // the same with no anchored side: four free ends without texts
     const CalcOutline free = Slab_EqualAreaOutline(
-        outline({{0, 0}, {7000, 0}, {7000, 4000}, {3500, 4000}, {3500, 6000}, {0, 6000}}, "E"), {3000, 2000}, "40");
+        outline({{0, 0}, {7000, 0}, {7000, 4000}, {3500, 4000}, {3500, 6000}, {0, 6000}}, "E"), {3000, 2000}, qrt95::CalcField_AsEntered("40"));
     EXPECT_EQ(free.kinds, (std::array<QString, 4>{"E", "E", "E", "E"}));
     EXPECT_EQ(free.texts[0], "");
 
     // 9 m2 on one 6000 anchored side, three free: 1500 deep towards the name point
     const auto cantilever = outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, "AEEE");
-    const CalcOutline c = Slab_EqualAreaOutline(cantilever, {3000, 800}, "40", &kind);
+    const CalcOutline c = Slab_EqualAreaOutline(cantilever, {3000, 800}, qrt95::CalcField_AsEntered("40"), &kind);
     EXPECT_EQ(kind, SlabOutlineKind::Cantilever);
     EXPECT_EQ(c.span1Text, "1.50");
     EXPECT_EQ(c.span2Text, "6.00");
@@ -135,19 +142,19 @@ TEST(SlabEqualArea, RectangleOfTheAreaOrCantileverOnItsAnchoredSide)
     EXPECT_EQ(c.kinds, (std::array<QString, 4>{"E", "A", "E", "E"}));
     EXPECT_EQ(c.texts[1], "40d");
     // the name point on the anchored side's line: the same rectangle, towards the slab
-    const CalcOutline onSide = Slab_EqualAreaOutline(cantilever, {8000, 0}, "40", &kind);
+    const CalcOutline onSide = Slab_EqualAreaOutline(cantilever, {8000, 0}, qrt95::CalcField_AsEntered("40"), &kind);
     EXPECT_EQ(kind, SlabOutlineKind::Cantilever);
     EXPECT_EQ(onSide.edges, c.edges);
     EXPECT_EQ(onSide.span2Text, "6.00");
     // a "P" side in place of a free one: the 1 : 1.4 rectangle
-    Slab_EqualAreaOutline(outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, "AEPE"), {3000, 800}, "40", &kind);
+    Slab_EqualAreaOutline(outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, "AEPE"), {3000, 800}, qrt95::CalcField_AsEntered("40"), &kind);
     EXPECT_EQ(kind, SlabOutlineKind::EqualArea);
 }
 
 TEST(SlabFourSide, TrapezoidMeasuredOnItsSidesReinforcedOnItsMeanWidth)
 {
     qrt95::SlabRec s = slab("S1", {{"", 0, 0, top}, {"A", 0, 0, left}, {"E", 0, 0, bottom}, {"", 0, 0, right}}, 3000, 1500);
-    const SlabOutlines o = Slab_FourSideOutline(s, "40");
+    const SlabOutlines o = Slab_FourSideOutline(s, qrt95::CalcField_AsEntered("40"));
     ASSERT_EQ(o.kind, SlabOutlineKind::Trapezoid);
     EXPECT_EQ(o.concrete, (std::array<LineArc, 4>{bottom, left, top, right}));
     EXPECT_NEAR(o.bars.edges[0].x1, 500, 0.5);
@@ -188,7 +195,7 @@ TEST(SlabConcForm, RowsPerOutlineKindAsTextsAndValues)
                                                mark("2SD1", "150"), mark("CS1", "150")};
     for (const Case& c : cases) {
         qrt95::SlabRec s = slab(c.name, c.edges, c.x, c.y);
-        const SlabOutlines o = Slab_FourSideOutline(s, "40");
+        const SlabOutlines o = Slab_FourSideOutline(s, qrt95::CalcField_AsEntered("40"));
         EXPECT_EQ(o.kind, c.kind) << c.name;
         const std::optional<SlabIdentity> id = Slab_Identify(c.name, marks);
         ASSERT_TRUE(id) << c.name;
@@ -474,7 +481,7 @@ TEST(SlabRebarRows, BothDirectionsFromTheBuildersOfTheType)
     const SlabIdentity id = *Slab_Identify("S1", {m});
     SlabRows rows;
     QStringList noDia;
-    SlabRebar_Rows("S1", id, m, o, "40", {}, rows, &noDia);
+    SlabRebar_Rows("S1", id, m, o, qrt95::CalcField_AsEntered("40"), {}, rows, &noDia);
     // short direction (A) over 4.50 first, then the long direction (B) over 6.00
     ASSERT_EQ(rows.count(SlabRows::Bars), 14);   // and the two support-bar rows
     EXPECT_TRUE(rows.at(1, kSlabBarName).contains("短辺"));
@@ -491,7 +498,7 @@ TEST(SlabRebarRows, BothDirectionsFromTheBuildersOfTheType)
     for (int pass = 0; pass < 2; ++pass) {
         SlabRows again;
         QStringList againNoDia;
-        SlabRebar_Rows("S1", id, m, o, "40", {}, again, &againNoDia, &cache);
+        SlabRebar_Rows("S1", id, m, o, qrt95::CalcField_AsEntered("40"), {}, again, &againNoDia, &cache);
         ASSERT_EQ(again.rowCount(), rows.rowCount());
         for (int r = 1; r <= rows.rowCount(); ++r)
             for (int col : {kSlabBarName, kSlabBarDia, kSlabBarLength, kSlabBarJoints, kSlabBarCount})
@@ -502,14 +509,14 @@ TEST(SlabRebarRows, BothDirectionsFromTheBuildersOfTheType)
 
     m.SlbType = "配筋なし";
     SlabRows none;
-    SlabRebar_Rows("S1", id, m, o, "40", {}, none);
+    SlabRebar_Rows("S1", id, m, o, qrt95::CalcField_AsEntered("40"), {}, none);
     EXPECT_EQ(none.count(SlabRows::Bars), 0);
 
     m.SlbType = "A形配筋";
     m.SlbKei.fill("");
     SlabRows empty;
     QStringList missing;
-    SlabRebar_Rows("S1", id, m, o, "40", {}, empty, &missing);
+    SlabRebar_Rows("S1", id, m, o, qrt95::CalcField_AsEntered("40"), {}, empty, &missing);
     EXPECT_EQ(missing.size(), empty.count(SlabRows::Bars) - 2);
     EXPECT_TRUE(missing.contains("長辺中央下筋"));
 }

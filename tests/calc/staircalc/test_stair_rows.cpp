@@ -206,16 +206,22 @@ TEST(StairBars, LapsOfTheFloorWithTheTopStoreyAndZeroFallingBack)
     s.KaiL1(1) = "40", s.KaiL2(1) = "35";
     s.KaiL1(2) = "45", s.KaiL2(2) = "0";
     s.KaiL1(3) = "99", s.KaiL2(3) = "99";
-    EXPECT_EQ(StairFloor_Laps(s, 1).L1, "40");
-    EXPECT_EQ(StairFloor_Laps(s, 2).L1, "45");
-    EXPECT_EQ(StairFloor_Laps(s, 2).L2, "35");
-    EXPECT_EQ(StairFloor_Laps(s, 3).L1, "45");   // the floor KaiSu + 1 takes floor KaiSu's
-    EXPECT_EQ(StairFloor_Laps(s, 3).L2, "35");
+    EXPECT_EQ(StairFloor_Laps(s, 1).L1.text(), "40");
+    EXPECT_EQ(StairFloor_Laps(s, 2).L1.text(), "45");
+    EXPECT_EQ(StairFloor_Laps(s, 2).L2.text(), "35");
+    EXPECT_EQ(StairFloor_Laps(s, 3).L1.text(), "45");   // the floor KaiSu + 1 takes floor KaiSu's
+    EXPECT_EQ(StairFloor_Laps(s, 3).L2.text(), "35");
     // a number too large to hold reads 0, and is written so where floor 1's is one too
     s.KaiL2(2) = "1e999";
-    EXPECT_EQ(StairFloor_Laps(s, 2).L2, "35");
+    EXPECT_EQ(StairFloor_Laps(s, 2).L2.text(), "35");
     s.KaiL1(2) = "1e999", s.KaiL1(1) = "1e999";
-    EXPECT_EQ(StairFloor_Laps(s, 2).L1, "0");
+    EXPECT_EQ(StairFloor_Laps(s, 2).L1.text(), "0");
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        s.KaiL1(2) = s.KaiL2(2) = QString::fromUtf8(form);
+        EXPECT_EQ(StairFloor_Laps(s, 2).L1.text(), "45") << form;
+        EXPECT_EQ(StairFloor_Laps(s, 2).L2.text(), "45") << form;
+    }
 }
 
 // The step-bar count per step, as the list holds it, is written so that the sheet reads the

@@ -72,7 +72,7 @@ TEST(WallOpeningRows, ConcreteAndFormworkDeductionByTypeSizeAndSetting)
         o.OpeningThickText = q("0.180");
         o.size = OpeningSizes_Of(m);
         o.OnArcWall = c.arc;
-        Opening_ConcFormRows(o, {q(c.kata), q("0"), q("40")});
+        Opening_ConcFormRows(o, {q(c.kata), q("0"), "40"});
         EXPECT_EQ(o.concRows, 1);
         EXPECT_EQ(o.formRows, 1);
         EXPECT_EQ(o.row(1).col(1), q("AW1▲t=0180"));
@@ -107,7 +107,7 @@ OpeningWork reinforced(const char* type, const std::function<void(DoorMark&)>& s
     o.entry = &m;
     o.OpeningLabel = q(label);
     o.size = OpeningSizes_Of(m);
-    OpeningBar_Rows(o, q("40"));
+    OpeningBar_Rows(o, qrt95::CalcField_AsEntered(q("40")));
     return o;
 }
 

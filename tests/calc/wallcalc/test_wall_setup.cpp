@@ -87,15 +87,20 @@ TEST(WallLists, FloorMultiplesTakeTheFloorBelowOnTheTopFloorAndFloorOneWhenZero)
     l2(1) = "35";
     l2(2) = "0";
     l2(3) = "30";
-    EXPECT_EQ(WallFloor_Multiple(l2, 1, 3), QStringLiteral("35"));
-    EXPECT_EQ(WallFloor_Multiple(l2, 2, 3), QStringLiteral("35"));   // 0 reads as floor 1's
-    EXPECT_EQ(WallFloor_Multiple(l2, 3, 3), QStringLiteral("30"));
-    EXPECT_EQ(WallFloor_Multiple(l2, 4, 3), QStringLiteral("30"));   // the top floor index: the floor below's
+    EXPECT_EQ(WallFloor_Multiple(l2, 1, 3).text(), QStringLiteral("35"));
+    EXPECT_EQ(WallFloor_Multiple(l2, 2, 3).text(), QStringLiteral("35"));   // 0 reads as floor 1's
+    EXPECT_EQ(WallFloor_Multiple(l2, 3, 3).text(), QStringLiteral("30"));
+    EXPECT_EQ(WallFloor_Multiple(l2, 4, 3).text(), QStringLiteral("30"));   // the top floor index: the floor below's
     // a number too large to hold reads 0, and is written so where floor 1's is one too
     l2(2) = "1e999";
-    EXPECT_EQ(WallFloor_Multiple(l2, 2, 3), QStringLiteral("35"));
+    EXPECT_EQ(WallFloor_Multiple(l2, 2, 3).text(), QStringLiteral("35"));
     l2(1) = "1e999";
-    EXPECT_EQ(WallFloor_Multiple(l2, 2, 3), QStringLiteral("0"));
+    EXPECT_EQ(WallFloor_Multiple(l2, 2, 3).text(), QStringLiteral("0"));
+    // one in a form the sheet would read otherwise is written as the number it counts as
+    for (const char* form : {"45*5000", "45,500", "45-13", "４５", "45d", " 45\t"}) {
+        l2(2) = QString::fromUtf8(form);
+        EXPECT_EQ(WallFloor_Multiple(l2, 2, 3).text(), QStringLiteral("45")) << form;
+    }
 }
 
 TEST(WallLists, OrdinaryColumnsAreThoseWithoutWOrPInTheirName)
@@ -110,17 +115,17 @@ TEST(WallLists, OrdinaryColumnsAreThoseWithoutWOrPInTheirName)
 TEST(OpeningBarRows, FirstRowCarriesTheNamesAndAnEmptyBarHasNone)
 {
     int16_t counter = 0;
-    const OpeningBarRow first = OpeningBarRow_Make("40", "AW1", "(1.20×2.00)", "縦補強筋", "13", "2.00", qrt95::SheetCount::Counted(2), counter);
+    const OpeningBarRow first = OpeningBarRow_Make(qrt95::CalcField_AsEntered("40"), "AW1", "(1.20×2.00)", "縦補強筋", "13", "2.00", qrt95::SheetCount::Counted(2), counter);
     EXPECT_EQ(counter, 1);
     EXPECT_EQ(first.label, QStringLiteral("AW1(1.20×2.00)") + QString(7, ' ') + QStringLiteral("縦補強筋"));
     EXPECT_EQ(qrt95::StrByteWidth(first.label), 30);
     EXPECT_EQ(first.bar, QStringLiteral("13"));
     EXPECT_EQ(first.length, QStringLiteral("40d+2.00+40d"));
-    EXPECT_EQ(first.count, QStringLiteral("2"));
+    EXPECT_EQ(first.count.text(), QStringLiteral("2"));
 
-    const OpeningBarRow empty = OpeningBarRow_Make("40", "AW1", "", "横補強筋", "", "1.20", qrt95::SheetCount::Counted(2), counter);
+    const OpeningBarRow empty = OpeningBarRow_Make(qrt95::CalcField_AsEntered("40"), "AW1", "", "横補強筋", "", "1.20", qrt95::SheetCount::Counted(2), counter);
     EXPECT_EQ(counter, 2);
     EXPECT_EQ(empty.label, QString(22, ' ') + QStringLiteral("横補強筋"));
     EXPECT_EQ(empty.length, QStringLiteral("なし"));
-    EXPECT_EQ(empty.count, QStringLiteral("なし"));
+    EXPECT_EQ(empty.count.text(), QStringLiteral("なし"));
 }

@@ -62,7 +62,7 @@ inline calc::WallDoorMark entry(const char* symbol, const char* number, const ch
 struct OpeningFloor {
     calc::WallFloor floor;
     calc::WallLists lists;
-    calc::OpeningSettings settings{q("2"), q("1"), q("40")};
+    calc::OpeningSettings settings{q("2"), q("1"), "40"};
 
     OpeningFloor()
     {

@@ -370,24 +370,45 @@ SheetCount CalcField_CountAsEntered(const QString& stored)
     return SheetCount(exact);
 }
 
-QString CalcField_AsEntered(const QString& stored)
+namespace {
+
+// A stored number written into a formula as the calculation counts it (CalcField_Entered): the
+// text itself where the sheet reads it so, else the number counted, "0" where it holds no number
+// or where the number's digits make none an entry writes ("1D99").
+QString asCounted(const QString& stored)
 {
     const FieldNumber f = CalcField_Entered(stored);
-    return f.tooLarge() || f.damaged() ? QStringLiteral("0") : stored;
+    if (!f.isNumber())
+        return QStringLiteral("0");
+    if (readsAsTyped(stored))
+        return stored;
+    const QString counted = PlainText(f.value);
+    return StoredNumber_IsPlain(counted) && !StoredNumber_Damaged(counted) ? counted : QStringLiteral("0");
+}
+
+} // namespace
+
+SheetDimension CalcField_AsEntered(const QString& stored)
+{
+    // an empty field as it stands: the formula's writer decides what a dimension not entered is
+    if (stored.trimmed().isEmpty() && CalcField_Entered(stored).none())
+        return SheetDimension(stored);
+    return SheetDimension(asCounted(stored));
+}
+
+SheetDimension CalcField_LengthAsEntered(const QString& stored)
+{
+    const QStringView t = QStringView(stored).trimmed();
+    if (t.size() > 1 && dMark(t.back()) && asciiDigit(vb::NumberChar_Narrow(t[t.size() - 2])))
+        return SheetDimension(CalcField_AsEntered(t.chopped(1).toString()).text() + t.back());
+    return CalcField_AsEntered(stored);
 }
 
 SheetCount CalcField_SpacingAsEntered(const QString& stored)
 {
-    const FieldNumber f = CalcField_Entered(stored);
     // no number ("", "x") is the spacing of 0 it counts as: the sheet would read a run "@" an
     // empty spacing as the run over the term after it
-    if (!f.isNumber())
-        return SheetCount(QStringLiteral("0"));
-    if (readsAsTyped(stored))
-        return SheetCount(stored);
-    // the number as counted, "0" where its digits make no spacing an entry writes ("1D99")
-    const QString counted = PlainText(f.value);
-    return SheetCount(StoredNumber_IsPlain(counted) && !StoredNumber_Damaged(counted) ? counted : QStringLiteral("0"));
+    return SheetCount(asCounted(stored));
 }
 
 double FileField_Number(QStringView field) { return vb::FieldVal(field); }

@@ -22,8 +22,9 @@
 // | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
 // |                   | corners, hoop legs)                        |               | count beyond 4 digits or |
 // |                   |                                            |               | a damaged one)           |
-// | CalcField_        | stored dimension (a lap length, a rise) a  | as entered    | "0" (a damaged one too)  |
-// |   AsEntered       | calculation writes into a length formula   |               |                          |
+// | CalcField_        | stored dimension (a lap length, a rise) a  | "" as it is,  | "0" (a damaged one too); |
+// |   AsEntered       | calculation writes into a length formula   | else "0"      | "3*5000" as "3"          |
+// |                   | (a SheetDimension)                         |               |                          |
 // | CalcField_Count-  | stored count a calculation writes into a   | "" as it is,  | "0" (a damaged one too); |
 // |   AsEntered       | count cell (a SheetCount)                  | else "0"      | "3*5000" as "3"          |
 // | CalcField_Spacing-| stored spacing a calculation writes into a | "0"           | "0" (a damaged one too); |
@@ -249,6 +250,7 @@ inline double CalcField_Count(const QString& stored) { return CalcField_Count(QS
 bool CalcField_CountsDamaged(QStringView stored);
 
 class SheetCount;
+class SheetDimension;
 SheetCount CalcField_CountAsEntered(const QString& stored);
 SheetCount CalcField_SpacingAsEntered(const QString& stored);
 
@@ -256,6 +258,16 @@ SheetCount CalcField_SpacingAsEntered(const QString& stored);
 template <typename T>
 concept SheetCount_Part = !std::same_as<std::remove_cvref_t<T>, SheetCount> &&
                           (std::same_as<std::remove_cvref_t<T>, QLatin1Char> || std::is_constructible_v<QString, const T&>);
+
+// The text of such a part.
+template <SheetCount_Part Part>
+QString SheetPart_Text(const Part& p)
+{
+    if constexpr (std::same_as<std::remove_cvref_t<Part>, QLatin1Char>)
+        return QString(QChar(p));
+    else
+        return QString(p);
+}
 
 // What a sheet row's count cell takes: a count, a spacing, or a count formula made of them (a run
 // "@" a spacing "+1", a count "*" a number of layers). A stored count or spacing becomes one only
@@ -276,6 +288,10 @@ public:
     // `written` writes it.
     static SheetCount Counted(double n, Written written) { return SheetCount(written(n)); }
     static SheetCount Counted(double n) { return SheetCount(PlainText(n)); }
+    // A word of the calculation's own in the count cell (a bar the list leaves out, "なし"): a
+    // literal, never a stored text.
+    template <size_t N>
+    static SheetCount Literal(const char16_t (&word)[N]) { return SheetCount(QString::fromUtf16(word, qsizetype(N - 1))); }
 
     // The text the count cell holds; taken out of a count written over.
     const QString& text() const { return text_; }
@@ -287,23 +303,18 @@ public:
     // The count formula of this one and the calculation's own part after or before it.
     friend SheetCount operator+(const SheetCount& a, const SheetCount& b) { return SheetCount(a.text_ + b.text_); }
     template <SheetCount_Part Part>
-    friend SheetCount operator+(const SheetCount& a, const Part& b) { return SheetCount(a.text_ + partText(b)); }
+    friend SheetCount operator+(const SheetCount& a, const Part& b) { return SheetCount(a.text_ + SheetPart_Text(b)); }
     template <SheetCount_Part Part>
-    friend SheetCount operator+(const Part& a, const SheetCount& b) { return SheetCount(partText(a) + b.text_); }
+    friend SheetCount operator+(const Part& a, const SheetCount& b) { return SheetCount(SheetPart_Text(a) + b.text_); }
+    // A stored dimension in a count formula joins as its reading wrote it.
+    friend SheetCount operator+(const SheetCount& a, const SheetDimension& b);
+    friend SheetCount operator+(const SheetDimension& a, const SheetCount& b);
     SheetCount& operator+=(const SheetCount& b) { text_ += b.text_; return *this; }
     template <SheetCount_Part Part>
-    SheetCount& operator+=(const Part& b) { text_ += partText(b); return *this; }
+    SheetCount& operator+=(const Part& b) { text_ += SheetPart_Text(b); return *this; }
 
 private:
     explicit SheetCount(QString text) : text_(std::move(text)) {}
-    template <typename Part>
-    static QString partText(const Part& p)
-    {
-        if constexpr (std::same_as<std::remove_cvref_t<Part>, QLatin1Char>)
-            return QString(QChar(p));
-        else
-            return QString(p);
-    }
     friend SheetCount CalcField_CountAsEntered(const QString& stored);
     friend SheetCount CalcField_SpacingAsEntered(const QString& stored);
 
@@ -324,13 +335,66 @@ SheetCount CalcField_CountAsEntered(const QString& stored);
 // (CalcField_Count), 0 bars for a damaged one or one beyond a count cell.
 inline double ListField_Count(QStringView stored) { return CalcField_Count(stored); }
 inline double ListField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
-// A dimension field (a lap length, a rise; a spacing goes through CalcField_SpacingAsEntered)
-// written into a row's formula as entered: the text itself, but "0"
-// where it holds a number too large to hold or a damaged one (CalcField_Entered: "1e999",
-// "&HFFFFFFFF", more whole digits than an entry takes), so that the formula meets the field's 0
-// (a count at a spacing of 0 is a formula that cannot be evaluated) and no such number reaches a
-// quantity.
-QString CalcField_AsEntered(const QString& stored);
+SheetDimension CalcField_AsEntered(const QString& stored);
+SheetDimension CalcField_LengthAsEntered(const QString& stored);
+
+// What a row's length, concrete or formwork formula takes of a stored dimension (a lap length in
+// bar diameters, a rise, a height): the text of the number the calculation counted, made only by
+// its reading (CalcField_AsEntered) or as a number the calculation counted itself (Counted). It
+// joins the calculation's own parts (lengths, operators, "d") into the formula's text; a stored
+// text cannot become one as it stands, so that a member or argument of this type always holds
+// what the sheet reads as the calculation counts it.
+class SheetDimension {
+public:
+    SheetDimension() = default;
+    static SheetDimension Counted(double n) { return SheetDimension(PlainText(n)); }
+    // A dimension of the calculation's own written as a literal ("40"): never a stored text.
+    template <size_t N>
+    SheetDimension(const char (&literal)[N]) : text_(QString::fromLatin1(literal, qsizetype(N - 1))) {}
+
+    const QString& text() const { return text_; }
+    bool isEmpty() const { return text_.isEmpty(); }
+    friend bool operator==(const SheetDimension&, const SheetDimension&) = default;
+    friend bool operator==(const SheetDimension& a, const QString& b) { return a.text_ == b; }
+    friend size_t qHash(const SheetDimension& d, size_t seed = 0) noexcept { return qHash(d.text_, seed); }
+
+    // The formula's text of this dimension and the calculation's own part after or before it.
+    template <SheetCount_Part Part>
+    friend QString operator+(const SheetDimension& a, const Part& b) { return a.text_ + SheetPart_Text(b); }
+    template <SheetCount_Part Part>
+    friend QString operator+(const Part& a, const SheetDimension& b) { return SheetPart_Text(a) + b.text_; }
+    friend QString operator+(const SheetDimension& a, const SheetDimension& b) { return a.text_ + b.text_; }
+    template <SheetCount_Part Part>
+    friend QString operator%(const SheetDimension& a, const Part& b) { return a.text_ + SheetPart_Text(b); }
+    template <SheetCount_Part Part>
+    friend QString operator%(const Part& a, const SheetDimension& b) { return SheetPart_Text(a) + b.text_; }
+
+private:
+    explicit SheetDimension(QString text) : text_(std::move(text)) {}
+    friend SheetDimension CalcField_AsEntered(const QString& stored);
+    friend SheetDimension CalcField_LengthAsEntered(const QString& stored);
+
+    QString text_;
+};
+
+inline SheetCount operator+(const SheetCount& a, const SheetDimension& b) { return SheetCount(a.text_ + b.text()); }
+inline SheetCount operator+(const SheetDimension& a, const SheetCount& b) { return SheetCount(a.text() + b.text_); }
+
+// A dimension field (a lap length, a rise, a height; a spacing goes through
+// CalcField_SpacingAsEntered) written into a row's formula as the calculation counts it
+// (CalcField_Entered): the text itself where it is a plain decimal of at most 15 significant
+// digits, which the sheet reads as the calculation counts it; an empty field as it stands; "0"
+// where it holds a number too large to hold, a damaged one ("1e999", "&HFFFFFFFF", more whole
+// digits than an entry takes) or no number ("x"), so that the formula meets the field's 0 and no
+// such number reaches a quantity; any other text ("3*5000", "3,500", "10-13", "３５", which the
+// sheet would read as formulas or not at all) as the number the calculation counts it as ("3",
+// "3", "10", "35"), "0" where that number's digits make no dimension an entry writes.
+SheetDimension CalcField_AsEntered(const QString& stored);
+// The same of a length whose entry may give it in bar diameters, the number followed by "d" (the
+// footing rise's second value "12d"): the number as CalcField_AsEntered writes it, and its "d"
+// after it ("12,5d" as "12d", "1e3d" as "0d").
+SheetDimension CalcField_LengthAsEntered(const QString& stored);
+
 // A spacing written into a count formula (a run "@" the spacing): the text itself where it is a
 // plain decimal of at most 15 significant digits, which the sheet reads as the calculation counts
 // it; "0"

@@ -36,7 +36,7 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     SheetCount& r = k.atEnd ? e.rB : e.rA;
     QString& term = k.atEnd ? e.tB : e.tA;
     const QString hook = k.longBar ? QStringLiteral("20d") : QStringLiteral("15d");
-    const QString& L2 = jobSettings().Syoki_L2;
+    const QString L2 = CalcField_AsEntered(jobSettings().Syoki_L2).text();   // as counted
 
     nameWidth = StrByteWidth(rowName);
     if (!BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Entered(dia).orOverflow())))

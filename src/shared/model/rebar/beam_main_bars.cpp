@@ -96,7 +96,7 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
 {
     const JobSettings& js = jobSettings();
     const bool small = IsSmallBeamName(beamName) != 0;
-    QString A = js.Syoki_L2;
+    QString A = qrt95::CalcField_AsEntered(js.Syoki_L2).text();
     if (!small && qrt95::CalcField_Entered(A).orOverflow() < 40)
         A = QStringLiteral("40");
     QString t1 = startTerm;
@@ -128,7 +128,7 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
         formula = plain;
         if (wallColumn == 1
             && (js.WallBeamSw == QStringLiteral("上伸長下ｱﾝｶｰ") || js.WallBeamSw == QStringLiteral("上ｱﾝｶｰ下ｱﾝｶｰ")))
-            formula = anchored(small ? js.Syoki_L3 : A);
+            formula = anchored(small ? qrt95::CalcField_AsEntered(js.Syoki_L3).text() : A);
     }
     if (t1.isEmpty())
         formula = middle + QLatin1Char('+') + t2;
@@ -207,7 +207,7 @@ void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, 
         }
     } else if (cA > 0 && cB == 0) {
         if (endCode == QStringLiteral("J"))
-            e.tB = jobSettings().Syoki_L2 + QLatin1Char('d');
+            e.tB = qrt95::CalcField_AsEntered(jobSettings().Syoki_L2) + QLatin1Char('d');
         if (a >= n) {
             w.row(nt, e.cA, e.tB);
             e.rA = num(a - n);
@@ -220,7 +220,7 @@ void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, 
         }
     } else if (cA == 0 && cB > 0) {
         if (startCode == QStringLiteral("J"))
-            e.tA = jobSettings().Syoki_L2 + QLatin1Char('d');
+            e.tA = qrt95::CalcField_AsEntered(jobSettings().Syoki_L2) + QLatin1Char('d');
         if (b >= n) {
             w.row(nt, e.tA, e.cB);
             e.rB = num(b - n);

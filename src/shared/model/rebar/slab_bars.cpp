@@ -728,7 +728,7 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const QString L2d = jobSettings().Syoki_L2 + QStringLiteral("d");
+    const QString L2d = CalcField_AsEntered(jobSettings().Syoki_L2) + QStringLiteral("d");
     const int32_t voids = VoidCount(h.BuiMei);
     int longRows = 0;
     for (const bool topLayer : {true, false}) {
@@ -805,7 +805,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const QString L2d = jobSettings().Syoki_L2 + QStringLiteral("d");
+    const QString L2d = CalcField_AsEntered(jobSettings().Syoki_L2) + QStringLiteral("d");
     const QString fullLength = L2d + kPlus + h.TanHen + kPlus + L2d;
     const int32_t V = VoidCount(h.BuiMei);
     const auto text = [](double n) { return NumberText(n, 10); };

@@ -29,8 +29,8 @@ void BeamBar_Web_Text(const QString& span, const SheetCount& webCount, const QSt
         rows.Formula(r) = span;
     else if (hook == QStringLiteral("0.03"))
         rows.Formula(r) = QStringLiteral("0.03+") + span + QStringLiteral("+0.03");
-    else if (v > 9 && v <= 50)
-        rows.Formula(r) = hook + QStringLiteral("d+") + span + QLatin1Char('+') + hook + QLatin1Char('d');
+    else if (const SheetDimension d = CalcField_AsEntered(hook); v > 9 && v <= 50)   // as counted
+        rows.Formula(r) = d + QStringLiteral("d+") + span + QLatin1Char('+') + d + QLatin1Char('d');
 
     const double length = LeadDecimal(Formula_Eval(Formula_dToDia(webDia, rows.Formula(r))));
     const double n = std::trunc(length / (qrt95::CalcField_Entered(webDia).orOverflow() > 13 ? 7.0 : 6.0));

@@ -1,6 +1,8 @@
 #pragma once
 // A calculation window's table of the distinct element types of one floor: each type
 // keeps its rows once and counts the identical elements as its places.
+#include "shared/model/formula/number_reading.h"
+
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -28,6 +30,11 @@ struct CalcRow {
 
     QString& col(int k) { return cols.at(size_t(k - 1)); }
     const QString& col(int k) const { return cols.at(size_t(k - 1)); }
+    // The bar count cell (column 8), written only as a count the calculation read or counted.
+    void setCount(const SheetCount& count) { cols[kCountColumn - 1] = count.text(); }
+    void setCount(SheetCount&& count) { cols[kCountColumn - 1] = std::move(count).takeText(); }
+    const QString& count() const { return cols[kCountColumn - 1]; }
+    static constexpr int kCountColumn = 8;
 };
 
 // One identical element of a type: its number on the plan (0 none) and position (mm).

@@ -360,15 +360,35 @@ TEST(NumberReading, AWindowReadsAListValueAsTheCalculationsCountIt)
     }
 }
 
-TEST(NumberReading, ASpacingWrittenAsEnteredNeverCarriesADamagedValue)
+// A dimension goes into a formula as the calculation counts it: a plain number as it stands, a
+// damaged one as 0, and any other form as the number counted, so that the sheet reads the
+// formula as the calculation counted it; a length in bar diameters keeps its "d".
+TEST(NumberReading, ADimensionWrittenIntoAFormulaIsTheNumberTheCalculationCounted)
 {
     const struct {
-        const char* text;
-        const char* written;
-    } cases[] = {{"200", "200"},   {"1e999", "0"}, {"&HFFFFFFFF", "0"}, {"99999999999999999999", "0"},
-                 {"1e2", "0"},     {"", ""},       {"150.5", "150.5"},  {"9999999", "9999999"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(CalcField_AsEntered(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
+        const char16_t* text;
+        const char16_t* written;   // CalcField_AsEntered
+        const char16_t* inD;       // CalcField_LengthAsEntered
+    } cases[] = {
+        {u"200", u"200", u"200"},          {u"150.5", u"150.5", u"150.5"},  {u"9999999", u"9999999", u"9999999"},
+        {u" 35", u" 35", u" 35"},          {u"", u"", u""},                 {u"x", u"0", u"0"},
+        {u"1e999", u"0", u"0"},            {u"&HFFFFFFFF", u"0", u"0"},     {u"99999999999999999999", u"0", u"0"},
+        {u"1e2", u"0", u"0"},              {u"3*5000", u"3", u"3"},         {u"3,500", u"3", u"3"},
+        {u"10-13", u"10", u"10"},          {u"３５", u"35", u"35"},         {u"35\t", u"35", u"35"},
+        {u"4+99999", u"4", u"4"},          {u"12d", u"12", u"12d"},         {u"12,5d", u"12", u"12d"},
+        {u"1e3d", u"0", u"0d"},            {u"3*5000D", u"3", u"3D"},       {u"-5", u"-5", u"-5"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const SheetDimension d = CalcField_AsEntered(text);
+        EXPECT_EQ(d.text(), QString::fromUtf16(c.written));
+        EXPECT_EQ(CalcField_LengthAsEntered(text).text(), QString::fromUtf16(c.inD));
+        // what the formula holds reads as the calculation counted the field
+        if (!text.trimmed().isEmpty()) {
+            EXPECT_EQ(CalcField_Entered(d.text()).orZero(), CalcField_Entered(text).orZero());
+        }
+    }
 }
 
 // The readings of a text that must be one number as a whole: each takes what its text is and
