@@ -89,9 +89,9 @@ void SyokiSetFrm::KozoZu_Dsp()
 
     const double boxLeft = floorBoxLeft(*Picture1, g, sectionPt_);
     const QFontMetricsF fm(KaiText[1]->font());
-    const double tpp = Picture1->TwipsPerPixelX();
-    const double kw = fm.horizontalAdvance(QStringLiteral("12345678")) * tpp;
-    const double kh = (fm.height() + 2) * tpp;
+    const double twipsPx = Picture1->TwipsPerPixelX();
+    const double kw = fm.horizontalAdvance(QStringLiteral("12345678")) * twipsPx;
+    const double kh = (fm.height() + 2) * twipsPx;
     kaiBoxW_ = kw;
     const bool rebar = num(s.TekkinInpSw) > 0;
     for (int n = 1; n <= K + 1; ++n) {
@@ -155,10 +155,10 @@ void SyokiSetFrm::showWhole(vbui::TextBox* box, const QString& text, double minW
     box->setText(text);
     // A box a text does not fit widens to it, with the box's inner margins and the caret's pixel
     // beside it; one it fits keeps its width.
-    const double tpp = Picture1->TwipsPerPixelX();
+    const double twipsPx = Picture1->TwipsPerPixelX();
     const double textPx = std::ceil(QFontMetricsF(box->font()).horizontalAdvance(text));
-    const bool fits = (textPx + kBoxTextMargin) * tpp <= minWidth;
-    box->Move(box->Left(), box->Top(), fits ? minWidth : (textPx + kBoxTextMargin + 1) * tpp, box->Height());
+    const bool fits = (textPx + kBoxTextMargin) * twipsPx <= minWidth;
+    box->Move(box->Left(), box->Top(), fits ? minWidth : (textPx + kBoxTextMargin + 1) * twipsPx, box->Height());
 }
 
 // ---------------------------------------------------------------- calculator

@@ -31,7 +31,7 @@ std::span<const ListValueField<BeamMarkRecord>> beamFieldsCounted()
     return fields;
 }
 
-void placed(QVector<CalcZeroedValue>& out, int16_t floor, const QString& list, const QString& file,
+void zeroedOfList(QVector<CalcZeroedValue>& out, int16_t floor, const QString& list, const QString& file,
             const std::vector<ListDamagedValue>& values)
 {
     Zeroed_ListValues(out, floor, list, file, values);
@@ -54,34 +54,34 @@ void CalcZeroed_Settings(QVector<CalcZeroedValue>& out, int16_t floor, unsigned 
 
 void CalcZeroed_ColumnList(QVector<CalcZeroedValue>& out, int16_t floor, const std::vector<ClmListRec>& marks)
 {
-    placed(out, floor, QStringLiteral("柱リスト"), ClmListFileName(floor), ClmList_ZeroedValues(marks));
+    zeroedOfList(out, floor, QStringLiteral("柱リスト"), ClmListFileName(floor), ClmList_ZeroedValues(marks));
 }
 
 void CalcZeroed_BeamList(QVector<CalcZeroedValue>& out, int16_t floor, const std::vector<BeamMarkRecord>& marks,
                          std::span<const BemText> taken)
 {
     const auto name = [](const BeamMarkRecord& m) { return m.MarkName; };
-    placed(out, floor, QStringLiteral("梁リスト"), BemListFileName(floor),
+    zeroedOfList(out, floor, QStringLiteral("梁リスト"), BemListFileName(floor),
            taken.empty() ? List_ZeroedValues<BeamMarkRecord>(marks, beamFieldsCounted(), name)
                          : List_ZeroedValuesTaken<BeamMarkRecord>(marks, BemList_ValueFields(), taken, name));
 }
 
 void CalcZeroed_WallList(QVector<CalcZeroedValue>& out, const std::vector<WallListRecord>& marks)
 {
-    placed(out, 0, QStringLiteral("壁リスト"), WallListFileName(),
+    zeroedOfList(out, 0, QStringLiteral("壁リスト"), WallListFileName(),
            List_ZeroedValues<WallListRecord>(marks, WallList_ValueFields(), [](const WallListRecord& m) { return m.Key; }));
 }
 
 void CalcZeroed_DoorList(QVector<CalcZeroedValue>& out, const std::vector<DoorMark>& marks)
 {
-    placed(out, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_ZeroedValues(marks));
+    zeroedOfList(out, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_ZeroedValues(marks));
 }
 
 void CalcZeroed_SlabList(QVector<CalcZeroedValue>& out, const std::vector<SlbListRec>& marks,
                          std::span<const QString SlbListRec::* const> taken)
 {
     const auto name = [](const SlbListRec& m) { return m.SlbName; };
-    placed(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
+    zeroedOfList(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
            taken.empty() ? List_ZeroedValues<SlbListRec>(marks, SlbList_ValueFields(), name)
                          : List_ZeroedValuesTaken<SlbListRec>(marks, SlbList_ValueFields(), taken, name));
 }
@@ -90,15 +90,15 @@ void CalcZeroed_StairList(QVector<CalcZeroedValue>& out, const std::vector<KdnLi
 {
     std::vector<ListDamagedValue> values = KdnList_DamagedValues(marks);
     std::erase_if(values, [](const ListDamagedValue& v) { return !v.counted.isEmpty(); });
-    placed(out, 0, QStringLiteral("階段リスト"), KdnListFileName(), values);
+    zeroedOfList(out, 0, QStringLiteral("階段リスト"), KdnListFileName(), values);
 }
 
 void CalcZeroed_FootingLists(QVector<CalcZeroedValue>& out, const std::vector<DksListRec>& footings,
                              const std::vector<CftListRec>& strips)
 {
-    placed(out, 0, QStringLiteral("独立基礎リスト"), DksListFileName(),
+    zeroedOfList(out, 0, QStringLiteral("独立基礎リスト"), DksListFileName(),
            List_ZeroedValues<DksListRec>(footings, DksList_ValueFields(), footingName<DksListRec>));
-    placed(out, 0, QStringLiteral("布基礎リスト"), CftListFileName(),
+    zeroedOfList(out, 0, QStringLiteral("布基礎リスト"), CftListFileName(),
            List_ZeroedValues<CftListRec>(strips, CftList_ValueFields(), footingName<CftListRec>));
 }
 
@@ -107,7 +107,7 @@ void CalcZeroed_SlabValue(QVector<CalcZeroedValue>& out, const SlbListRec& mark,
     const ListValueField<SlbListRec>* f = ListValueField_Held(SlbList_ValueFields(), mark, held);
     if (!f || !ListValue_Zeroed(held, f->form))
         return;
-    placed(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
+    zeroedOfList(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
            {ListDamagedValue{mark.SlbName, QString::fromUtf8(f->name), held}});
 }
 
