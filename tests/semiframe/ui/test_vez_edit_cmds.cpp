@@ -856,6 +856,11 @@ void expectHeightsBeside(const semiframe::frmJnVuvWall& w, const std::vector<qrt
 // heights before it, after 清, after one and two 縮 and after a 拡 round the walls; centred on its
 // wall only where no such place is left, and nowhere at 1920 × 1080 after 清.
 class VezHeightScalesTest : public VezEditCommandsTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    // The floors of the heights and generated ones after 清, each of three 縮, a 拡, 基 and a 拡
+    // from there, looked at against a search of every place beside each wall out to `farther`
+    // heights of its text past the gap.
+    void heightsClearAtEveryStep(double farther);
 };
 
 TEST_P(VezHeightScalesTest, EachHeightBesideItsOwnWallAtEveryScale)
@@ -1759,10 +1764,7 @@ PlacedTexts heightsDrawn(vbui::RecordingSurface& rec, const MadeFloor& f)
     return p;
 }
 
-// The floors above and generated ones at both window sizes: after 清, each of three 縮 and a 拡
-// round the floor after them, 基 and a 拡 from there, each height by its own wall and clear of every line, label and other
-// height wherever a search of every place beside its wall finds such a place.
-TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
+void VezHeightScalesTest::heightsClearAtEveryStep(double farther)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
     const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
@@ -1782,7 +1784,7 @@ TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
             vbui::RecordingSurface& rec = recorded.rec;
             const auto look = [&](const std::string& when) {
                 expectClearWhereAPlaceIs(heightsDrawn(rec, f), f.walls, size + " 1:" + std::to_string(int(f.scale)) + " " + when,
-                                         true, false, true, "height");
+                                         true, false, true, "height", farther);
                 rec.clear();
             };
             const auto closer = [&] {
@@ -1805,6 +1807,23 @@ TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
         }
         w->close();
     }
+}
+
+// The floors above and generated ones at both window sizes: after 清, each of three 縮 and a 拡
+// round the floor after them, 基 and a 拡 from there, each height by its own wall and clear of every line, label and other
+// height wherever a search of every place beside its wall finds such a place.
+TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
+{
+    heightsClearAtEveryStep(0);
+}
+
+// The same against a search that also tries the places further out beside each wall, up to one
+// height of its text past the gap (still nearer its own wall than any other): a height left over
+// a label or a line where such a place is clear. Fails (the placement looks no further out than
+// the gap past the faces), so it is kept out of the run until the placement does.
+TEST_P(VezHeightScalesTest, DISABLED_HeightsStandClearWhereverAClearPlaceFurtherOutIs)
+{
+    heightsClearAtEveryStep(1);
 }
 
 // A wall's height between two walls 300 either side of it, nearer one of them at every place

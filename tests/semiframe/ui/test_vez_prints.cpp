@@ -98,6 +98,10 @@ protected:
         long6.doors = {vezrec::vezDoor(13000, 10500, "1", 0, 600, "1.2"), vezrec::vezDoor(13000, 13200, "2", 0, 600, "1.2")};
         return {lengths, long6};
     }
+    // The numbers of the ten walls' floors and generated ones at every print scale, looked at
+    // against a search of every place on and beside each wall out to `farther` heights of the
+    // number past the gap.
+    void numbersClearAtEveryScale(double farther);
     vbui::RecordingSurface paper{QSize(7016, 4961), 600};
 };
 
@@ -288,6 +292,20 @@ TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
 // place on and beside its wall finds such a place (staggered along walls closer than its height).
 TEST_F(VezPlanPrintTest, NumbersStandClearWhereverAClearPlaceIs)
 {
+    numbersClearAtEveryScale(0);
+}
+
+// The same against a search that also tries the places further out beside each wall, up to one
+// height of its number past the gap (still nearer its own wall than any other): a number left on
+// an opening's label where such a place is clear. Fails (the placement looks no further out than
+// the gap past the faces), so it is kept out of the run until the placement does.
+TEST_F(VezPlanPrintTest, DISABLED_NumbersStandClearWhereverAClearPlaceFurtherOutIs)
+{
+    numbersClearAtEveryScale(1);
+}
+
+void VezPlanPrintTest::numbersClearAtEveryScale(double farther)
+{
     std::vector<MadeFloor> floors = tenWallsCloserThanTheirNumbers();
     for (MadeFloor& f : madeFloors(7, 4))
         floors.push_back(std::move(f));
@@ -310,7 +328,7 @@ TEST_F(VezPlanPrintTest, NumbersStandClearWhereverAClearPlaceIs)
                 const QRectF n = box(QStringLiteral("№%1").arg(j));
                 p.texts.push_back(n.isEmpty() ? std::nullopt : std::optional<QRectF>(n));
             }
-            expectClearWhereAPlaceIs(p, f.walls, at, true, true, false, "number");
+            expectClearWhereAPlaceIs(p, f.walls, at, true, true, false, "number", farther);
         }
         w->close();
     }
