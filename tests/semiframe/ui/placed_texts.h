@@ -180,7 +180,8 @@ inline std::optional<QPointF> clearPlace(const PlacedTexts& p, const std::vector
         for (const double side : {1.0, -1.0}) {
             for (double t = gap; t >= gap / 2; t -= gap / 16)
                 across.push_back(side * (std::fabs(walls[i].Thick) / 2.0 + t + reach(n)));
-            // Further out, by `farther` heights of the text past the gap, on a step of a quarter gap.
+            // Further out, by `farther` heights of the text past the gap, on a step of a quarter gap,
+            // where no line runs between the place and the wall.
             for (double t = gap + gap / 4; t <= gap + farther * h + 1e-9; t += gap / 4)
                 across.push_back(side * (std::fabs(walls[i].Thick) / 2.0 + t + reach(n)));
         }
@@ -190,6 +191,15 @@ inline std::optional<QPointF> clearPlace(const PlacedTexts& p, const std::vector
                 const QPointF c = cen.center() + sign * std::min(s, std::max(0.0, room)) * d + t * n;
                 const QRectF at(c.x() - w / 2, c.y() - h / 2, w, h);
                 bool clear = nearestIsOwn(c, walls, i);
+                // Further out than the gap, no line between the place and the wall: the box moved
+                // in to the gap past the faces crossed by none.
+                const double out = std::fabs(t) - (std::fabs(walls[i].Thick) / 2.0 + gap + reach(n));
+                for (double in = gap / 4; clear && linesToo && out > 1e-9 && in < out + gap / 4; in += gap / 4) {
+                    const QPointF m = c - (t > 0 ? 1 : -1) * std::min(in, out) * n;
+                    const QRectF moved(m.x() - w / 2, m.y() - h / 2, w, h);
+                    for (qsizetype k = 0; clear && k < p.lines.size(); ++k)
+                        clear = !crosses(grown(moved, gap / 2), p.lines[k]);
+                }
                 for (size_t k = 0; clear && k < p.labels.size(); ++k)
                     clear = !grown(at, gap).intersects(p.labels[k]);
                 for (size_t k = 0; clear && k < p.texts.size(); ++k)

@@ -803,7 +803,9 @@ void expectHeightsBeside(const std::vector<std::optional<QRectF>>& boxes, const 
                 << alongLo << " to " << alongHi << " of " << len << ")";
         }
         const double half = v.Thick / 2.0;
-        const bool above = acrossLo > half && acrossLo < half + 2 * reach, below = acrossHi < -half && acrossHi > -half - 2 * reach;
+        // Up to the gap past the faces, or where that is taken, up to its own height further out.
+        const double out = 2 * reach + box.height();
+        const bool above = acrossLo > half && acrossLo < half + out, below = acrossHi < -half && acrossHi > -half - out;
         EXPECT_TRUE(above || below) << what << " at " << box.center().x() << ", " << box.center().y()
                                     << " not just beside its wall (" << acrossLo << " to " << acrossHi << " across it)";
         for (const QLineF& l : lines)
@@ -1810,18 +1812,13 @@ void VezHeightScalesTest::heightsClearAtEveryStep(double farther)
 }
 
 // The floors above and generated ones at both window sizes: after 清, each of three 縮 and a 拡
-// round the floor after them, 基 and a 拡 from there, each height by its own wall and clear of every line, label and other
-// height wherever a search of every place beside its wall finds such a place.
+// round the floor after them, 基 and a 拡 from there, each height by its own wall and clear of
+// every line, label and other height wherever a search of every place beside its wall finds such
+// a place: from half the gap past the faces out to one height of the text past the gap, nearer its
+// own wall than any other and with no line between it and the wall (where the places just past
+// the gap are taken, as for the 3 m wall's height between its openings' labels after three 縮, the
+// height stands further out rather than on its middle).
 TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
-{
-    heightsClearAtEveryStep(0);
-}
-
-// The same against a search that also tries the places further out beside each wall, up to one
-// height of its text past the gap (still nearer its own wall than any other): a height left over
-// a label or a line where such a place is clear. Fails (the placement looks no further out than
-// the gap past the faces), so it is kept out of the run until the placement does.
-TEST_P(VezHeightScalesTest, DISABLED_HeightsStandClearWhereverAClearPlaceFurtherOutIs)
 {
     heightsClearAtEveryStep(1);
 }
@@ -1853,7 +1850,7 @@ TEST_P(VezHeightScalesTest, AHeightBetweenWallsMovedOffStandsBesideItsWall)
     EXPECT_EQ(centred, 0) << "still on its middle";
 }
 
-// The plan print of the floors and generated ones at every print scale from 1:100 to
+// The plan print of the generator's first floors and generated ones at every print scale from 1:100 to
 // 1:600, at both window sizes: the heights drawn again on the canvas as it prints, each by its own
 // wall and clear of every line, label and other height wherever a place beside its wall is.
 TEST_P(VezHeightScalesTest, HeightsOnThePrintStandClearWhereverAClearPlaceIs)
@@ -1875,7 +1872,7 @@ TEST_P(VezHeightScalesTest, HeightsOnThePrintStandClearWhereverAClearPlaceIs)
                 rec.clear();
                 ASSERT_TRUE(w->VezPlan_PrintJob());
                 expectClearWhereAPlaceIs(heightsDrawn(rec, f), f.walls, size + " printed at 1:" + std::to_string(int(scale)),
-                                         true, false, true, "height");
+                                         true, false, true, "height", 1);
             }
         }
         w->close();

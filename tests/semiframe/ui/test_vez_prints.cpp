@@ -289,17 +289,11 @@ TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
 // the last; ten 6 m walls 300 apart with openings on the middles of the first and the last; and
 // generated floors: at every print scale from 1:100 to 1:600 each number stands nearer its own
 // wall than any other, and clear of the labels and the other numbers wherever a search of every
-// place on and beside its wall finds such a place (staggered along walls closer than its height).
+// place on and beside its wall finds such a place (staggered along walls closer than its height;
+// beside it out to one height of the number past the gap: where the places just past the gap are
+// taken, as for №1 of the 3 m wall between its openings' labels at 1:400 to 1:600, the number
+// stands further out rather than on the label).
 TEST_F(VezPlanPrintTest, NumbersStandClearWhereverAClearPlaceIs)
-{
-    numbersClearAtEveryScale(0);
-}
-
-// The same against a search that also tries the places further out beside each wall, up to one
-// height of its number past the gap (still nearer its own wall than any other): a number left on
-// an opening's label where such a place is clear. Fails (the placement looks no further out than
-// the gap past the faces), so it is kept out of the run until the placement does.
-TEST_F(VezPlanPrintTest, DISABLED_NumbersStandClearWhereverAClearPlaceFurtherOutIs)
 {
     numbersClearAtEveryScale(1);
 }
