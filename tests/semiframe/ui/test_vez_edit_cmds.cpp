@@ -860,7 +860,7 @@ void expectHeightsBeside(const semiframe::frmJnVuvWall& w, const std::vector<qrt
 class VezHeightScalesTest : public VezEditCommandsTest, public ::testing::WithParamInterface<QSize> {
 protected:
     // The floors of the heights and generated ones after 清, each of three 縮, a 拡, 基 and a 拡
-    // from there, looked at against a search of every place beside each wall out to `farther`
+    // from there and a 拡 into part of the floor from 清, looked at against a search of every place beside each wall out to `farther`
     // heights of its text past the gap.
     void heightsClearAtEveryStep(double farther);
 };
@@ -1806,13 +1806,20 @@ void VezHeightScalesTest::heightsClearAtEveryStep(double farther)
             look("after 基");
             closer();
             look("after a 拡 from 基");
+            wari(0);
+            rec.clear();
+            wari(2);
+            click(11000, 14000);
+            click(17000, 10000);
+            look("after a 拡 into part of the floor from 清");
         }
         w->close();
     }
 }
 
 // The floors above and generated ones at both window sizes: after 清, each of three 縮 and a 拡
-// round the floor after them, 基 and a 拡 from there, each height by its own wall and clear of
+// round the floor after them, 基 and a 拡 from there, and a 拡 into part of the floor from 清,
+// each height by its own wall and clear of
 // every line, label and other height wherever a search of every place beside its wall finds such
 // a place: from half the gap past the faces out to one height of the text past the gap, nearer its
 // own wall than any other and with no line between it and the wall (where the places just past
