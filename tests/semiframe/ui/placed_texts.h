@@ -155,12 +155,13 @@ struct PlacedTexts {
     std::vector<std::optional<QRectF>> texts;
 };
 
-// A place for text i beside (`besideToo`, from half the gap to the gap past its faces) or on its
+// A place for text i beside (`besideToo`, from half the gap to the gap past its faces, and
+// `farther` heights of the text further out) or on its
 // wall (`onToo`) on a fine step along and across it, within its length (at its middle only where the text is the longer), found by trying every place: its box
 // crossed by none of the lines (`linesToo`) widened by half the gap (a quarter of its height),
 // `gap` clear of the labels and of the other texts, and nearer its own wall than any other.
 inline std::optional<QPointF> clearPlace(const PlacedTexts& p, const std::vector<qrt95::VezWallRec>& walls, size_t i,
-                                  bool besideToo, bool onToo, bool linesToo)
+                                  bool besideToo, bool onToo, bool linesToo, double farther = 0)
 {
     const QRectF box = *p.texts[i];
     const double w = box.width(), h = box.height(), gap = h / 4 * 1.001 + 1e-3;
@@ -176,15 +177,29 @@ inline std::optional<QPointF> clearPlace(const PlacedTexts& p, const std::vector
         across.push_back(0);
     // Beside: from just past the gap beyond the wall's faces in to half the gap past them.
     if (besideToo)
-        for (const double side : {1.0, -1.0})
+        for (const double side : {1.0, -1.0}) {
             for (double t = gap; t >= gap / 2; t -= gap / 16)
                 across.push_back(side * (std::fabs(walls[i].Thick) / 2.0 + t + reach(n)));
+            // Further out, by `farther` heights of the text past the gap, on a step of a quarter gap,
+            // where no line runs between the place and the wall.
+            for (double t = gap + gap / 4; t <= gap + farther * h + 1e-9; t += gap / 4)
+                across.push_back(side * (std::fabs(walls[i].Thick) / 2.0 + t + reach(n)));
+        }
     for (double s = 0; s <= std::max(0.0, room) + 1e-9; s += step)
         for (const double sign : {1.0, -1.0})
             for (const double t : across) {
                 const QPointF c = cen.center() + sign * std::min(s, std::max(0.0, room)) * d + t * n;
                 const QRectF at(c.x() - w / 2, c.y() - h / 2, w, h);
                 bool clear = nearestIsOwn(c, walls, i);
+                // Further out than the gap, no line between the place and the wall: the box moved
+                // in to the gap past the faces crossed by none.
+                const double out = std::fabs(t) - (std::fabs(walls[i].Thick) / 2.0 + gap + reach(n));
+                for (double in = gap / 4; clear && linesToo && out > 1e-9 && in < out + gap / 4; in += gap / 4) {
+                    const QPointF m = c - (t > 0 ? 1 : -1) * std::min(in, out) * n;
+                    const QRectF moved(m.x() - w / 2, m.y() - h / 2, w, h);
+                    for (qsizetype k = 0; clear && k < p.lines.size(); ++k)
+                        clear = !crosses(grown(moved, gap / 2), p.lines[k]);
+                }
                 for (size_t k = 0; clear && k < p.labels.size(); ++k)
                     clear = !grown(at, gap).intersects(p.labels[k]);
                 for (size_t k = 0; clear && k < p.texts.size(); ++k)
@@ -219,7 +234,8 @@ inline std::string inTheWay(const PlacedTexts& p, size_t i, bool linesToo)
 // clear of the lines, the labels and the other texts exists (clearPlace); the texts not written
 // count as failures.
 inline void expectClearWhereAPlaceIs(const PlacedTexts& p, const std::vector<qrt95::VezWallRec>& walls, const std::string& when,
-                              bool besideToo, bool onToo, bool linesToo, const char* kind)
+                              bool besideToo, bool onToo, bool linesToo, const char* kind,
+                              double farther = 0)
 {
     for (size_t i = 0; i < walls.size(); ++i) {
         const std::string what = when + ": the " + kind + " of wall " + std::to_string(i + 1);
@@ -232,9 +248,9 @@ inline void expectClearWhereAPlaceIs(const PlacedTexts& p, const std::vector<qrt
         const std::string way = inTheWay(p, i, linesToo);
         if (way.empty())
             continue;
-        if (const std::optional<QPointF> free = clearPlace(p, walls, i, besideToo, onToo, linesToo))
+        if (const std::optional<QPointF> free = clearPlace(p, walls, i, besideToo, onToo, linesToo, farther))
             ADD_FAILURE() << what << " at " << c.x() << ", " << c.y() << " under " << way << ", though " << free->x()
-                          << ", " << free->y() << " is clear";
+                          << ", " << free->y() << " is clear (text " << p.texts[i]->width() << " x " << p.texts[i]->height() << ")";
     }
 }
 

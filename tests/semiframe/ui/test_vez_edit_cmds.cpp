@@ -803,7 +803,9 @@ void expectHeightsBeside(const std::vector<std::optional<QRectF>>& boxes, const 
                 << alongLo << " to " << alongHi << " of " << len << ")";
         }
         const double half = v.Thick / 2.0;
-        const bool above = acrossLo > half && acrossLo < half + 2 * reach, below = acrossHi < -half && acrossHi > -half - 2 * reach;
+        // Up to the gap past the faces, or where that is taken, up to its own height further out.
+        const double out = 2 * reach + box.height();
+        const bool above = acrossLo > half && acrossLo < half + out, below = acrossHi < -half && acrossHi > -half - out;
         EXPECT_TRUE(above || below) << what << " at " << box.center().x() << ", " << box.center().y()
                                     << " not just beside its wall (" << acrossLo << " to " << acrossHi << " across it)";
         for (const QLineF& l : lines)
@@ -856,6 +858,11 @@ void expectHeightsBeside(const semiframe::frmJnVuvWall& w, const std::vector<qrt
 // heights before it, after 清, after one and two 縮 and after a 拡 round the walls; centred on its
 // wall only where no such place is left, and nowhere at 1920 × 1080 after 清.
 class VezHeightScalesTest : public VezEditCommandsTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    // The floors of the heights and generated ones after 清, each of three 縮, a 拡, 基 and a 拡
+    // from there and a 拡 into part of the floor from 清, looked at against a search of every place beside each wall out to `farther`
+    // heights of its text past the gap.
+    void heightsClearAtEveryStep(double farther);
 };
 
 TEST_P(VezHeightScalesTest, EachHeightBesideItsOwnWallAtEveryScale)
@@ -1759,10 +1766,7 @@ PlacedTexts heightsDrawn(vbui::RecordingSurface& rec, const MadeFloor& f)
     return p;
 }
 
-// The floors above and generated ones at both window sizes: after 清, each of three 縮 and a 拡
-// round the floor after them, 基 and a 拡 from there, each height by its own wall and clear of every line, label and other
-// height wherever a search of every place beside its wall finds such a place.
-TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
+void VezHeightScalesTest::heightsClearAtEveryStep(double farther)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
     const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
@@ -1782,7 +1786,7 @@ TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
             vbui::RecordingSurface& rec = recorded.rec;
             const auto look = [&](const std::string& when) {
                 expectClearWhereAPlaceIs(heightsDrawn(rec, f), f.walls, size + " 1:" + std::to_string(int(f.scale)) + " " + when,
-                                         true, false, true, "height");
+                                         true, false, true, "height", farther);
                 rec.clear();
             };
             const auto closer = [&] {
@@ -1802,9 +1806,28 @@ TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
             look("after 基");
             closer();
             look("after a 拡 from 基");
+            wari(0);
+            rec.clear();
+            wari(2);
+            click(11000, 14000);
+            click(17000, 10000);
+            look("after a 拡 into part of the floor from 清");
         }
         w->close();
     }
+}
+
+// The floors above and generated ones at both window sizes: after 清, each of three 縮 and a 拡
+// round the floor after them, 基 and a 拡 from there, and a 拡 into part of the floor from 清,
+// each height by its own wall and clear of
+// every line, label and other height wherever a search of every place beside its wall finds such
+// a place: from half the gap past the faces out to one height of the text past the gap, nearer its
+// own wall than any other and with no line between it and the wall (where the places just past
+// the gap are taken, as for the 3 m wall's height between its openings' labels after three 縮, the
+// height stands further out rather than on its middle).
+TEST_P(VezHeightScalesTest, HeightsStandClearWhereverAClearPlaceIs)
+{
+    heightsClearAtEveryStep(1);
 }
 
 // A wall's height between two walls 300 either side of it, nearer one of them at every place
@@ -1834,7 +1857,7 @@ TEST_P(VezHeightScalesTest, AHeightBetweenWallsMovedOffStandsBesideItsWall)
     EXPECT_EQ(centred, 0) << "still on its middle";
 }
 
-// The plan print of the floors and generated ones at every print scale from 1:100 to
+// The plan print of the generator's first floors and generated ones at every print scale from 1:100 to
 // 1:600, at both window sizes: the heights drawn again on the canvas as it prints, each by its own
 // wall and clear of every line, label and other height wherever a place beside its wall is.
 TEST_P(VezHeightScalesTest, HeightsOnThePrintStandClearWhereverAClearPlaceIs)
@@ -1856,7 +1879,7 @@ TEST_P(VezHeightScalesTest, HeightsOnThePrintStandClearWhereverAClearPlaceIs)
                 rec.clear();
                 ASSERT_TRUE(w->VezPlan_PrintJob());
                 expectClearWhereAPlaceIs(heightsDrawn(rec, f), f.walls, size + " printed at 1:" + std::to_string(int(scale)),
-                                         true, false, true, "height");
+                                         true, false, true, "height", 1);
             }
         }
         w->close();

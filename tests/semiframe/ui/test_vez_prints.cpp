@@ -98,6 +98,10 @@ protected:
         long6.doors = {vezrec::vezDoor(13000, 10500, "1", 0, 600, "1.2"), vezrec::vezDoor(13000, 13200, "2", 0, 600, "1.2")};
         return {lengths, long6};
     }
+    // The numbers of the ten walls' floors and generated ones at every print scale, looked at
+    // against a search of every place on and beside each wall out to `farther` heights of the
+    // number past the gap.
+    void numbersClearAtEveryScale(double farther);
     vbui::RecordingSurface paper{QSize(7016, 4961), 600};
 };
 
@@ -285,8 +289,16 @@ TEST_F(VezPlanPrintTest, EachNumberStandsByItsOwnWallAtEveryScale)
 // the last; ten 6 m walls 300 apart with openings on the middles of the first and the last; and
 // generated floors: at every print scale from 1:100 to 1:600 each number stands nearer its own
 // wall than any other, and clear of the labels and the other numbers wherever a search of every
-// place on and beside its wall finds such a place (staggered along walls closer than its height).
+// place on and beside its wall finds such a place (staggered along walls closer than its height;
+// beside it out to one height of the number past the gap: where the places just past the gap are
+// taken, as for №1 of the 3 m wall between its openings' labels at 1:400 to 1:600, the number
+// stands further out rather than on the label).
 TEST_F(VezPlanPrintTest, NumbersStandClearWhereverAClearPlaceIs)
+{
+    numbersClearAtEveryScale(1);
+}
+
+void VezPlanPrintTest::numbersClearAtEveryScale(double farther)
 {
     std::vector<MadeFloor> floors = tenWallsCloserThanTheirNumbers();
     for (MadeFloor& f : madeFloors(7, 4))
@@ -310,7 +322,7 @@ TEST_F(VezPlanPrintTest, NumbersStandClearWhereverAClearPlaceIs)
                 const QRectF n = box(QStringLiteral("№%1").arg(j));
                 p.texts.push_back(n.isEmpty() ? std::nullopt : std::optional<QRectF>(n));
             }
-            expectClearWhereAPlaceIs(p, f.walls, at, true, true, false, "number");
+            expectClearWhereAPlaceIs(p, f.walls, at, true, true, false, "number", farther);
         }
         w->close();
     }

@@ -67,7 +67,8 @@ TEST(GeomLabel, OffsetClearsEveryBoxInTheWay)
 // it, just clear of a label and of lines crossing both sides at the middle, never past the wall's
 // ends; in a gap narrower than half the box between two lines across, and between a label and a
 // line; beside the middle of a wall shorter than the box; none where every place is crossed or
-// taken.
+// taken; further out, up to the box's height, where every place just past the gap is taken, but
+// never across a line (the lines above and below).
 // The place found at (x, y), or none where x is no number.
 void expectPlace(const std::optional<PlanPointD>& at, double x, double y, const char* what)
 {
@@ -111,6 +112,9 @@ TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
         {"a gap of 60 between lines across", wall, {}, narrow, 2225, 200},
         {"a gap of 60 between a label and a line", wall, {{2000, 0, 300, 300}}, narrowByLabel, 2350, 200},
         {"crossed everywhere: none", wall, {}, {above, below, below2}, kNone, kNone},
+        // A label along the whole wall reaching 260 out either side: the first offset past it, a
+        // quarter of the gap at a time out from the gap past the band.
+        {"taken just past the gap all along: further out", wall, {{2000, 0, 4800, 520}}, {}, 2000, 362.5},
         {"taken up to the last place within the ends: none", wall, {{2000, 0, 3400, 1000}}, {}, kNone, kNone},
         {"taken but for the last place within the ends", wall, {{2000, 0, 3200, 1000}}, {}, 3800, 200},
         {"a wall shorter than the box", shortWall, {}, {}, 150, 200},

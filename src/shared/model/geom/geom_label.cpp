@@ -530,10 +530,10 @@ struct Rivals {
 
 // The boxes of `keep` within reach of the places beside the element.
 std::vector<LabelBox> keptNear(const LineArc& e, double halfWidth, double w, double h, double gap,
-                               std::span<const LabelBox> keep)
+                               std::span<const LabelBox> keep, double further = 0)
 {
     std::vector<LabelBox> nearBy;
-    const LabelBox within = elementReach(e, std::max(0.0, halfWidth) + gap + w + h);
+    const LabelBox within = elementReach(e, std::max(0.0, halfWidth) + gap + w + h + further);
     for (const LabelBox& b : keep)
         if (!std::isfinite(within.x + within.y + within.w + within.h) || overlaps({b.x, b.y}, b.w, b.h, within))
             nearBy.push_back(b);
@@ -663,12 +663,12 @@ struct BesideWay {
     BesideWay(const LineArc& e, double halfWidth, double w, double h, double gap, std::span<const LabelBox> keep,
               std::span<const QLineF> rivals, double nearerBy = 0)
         : mid(along(e, 0.5)), band(std::max(0.0, halfWidth)), room(0), len(elementLength(e)),
-          nearBy(keptNear(e, halfWidth, w, h, gap, keep)), near{QLineF(e.x1, e.y1, e.x2, e.y2), {}, nearerBy}
+          nearBy(keptNear(e, halfWidth, w, h, gap, keep, h)), near{QLineF(e.x1, e.y1, e.x2, e.y2), {}, nearerBy}
     {
         room = len / 2 - LabelBox_Reach(mid.dir, w, h);
         // Only the other elements that may lie nearer one of the places than its own element: a
         // place lies at most its farthest offset across from the element, within its length.
-        const LabelBox within = elementReach(e, 2 * (band + gap + LabelBox_Reach(mid.n, w, h)) + std::max(0.0, nearerBy));
+        const LabelBox within = elementReach(e, 2 * (band + gap + h + LabelBox_Reach(mid.n, w, h)) + std::max(0.0, nearerBy));
         const QRectF reach = rectOf(within);
         for (const QLineF& r : rivals)
             if (finiteLine(r) && (!std::isfinite(within.x + within.y + within.w + within.h) || boundsOf(r).intersects(reach)))
@@ -680,12 +680,13 @@ struct BesideWay {
     {
         return 1e-9 * (std::fabs(mid.at.x) + std::fabs(mid.at.y) + len + w + h) + 1e-6;
     }
-    // The offsets across tried on side n: from half the gap past the band to the gap past it.
+    // The offsets across tried on side n: from half the gap past the band to the gap past it, and
+    // where all those are taken, further out by up to the box's height.
     double nearest(PlanPointD n, double w, double h, double gap) const
     {
         return band + gap / 2 + LabelBox_Reach(n, w, h) + eps(w, h);
     }
-    double farthest(PlanPointD n, double w, double h, double gap) const { return band + gap + LabelBox_Reach(n, w, h); }
+    double farthest(PlanPointD n, double w, double h, double gap) const { return band + gap + h + LabelBox_Reach(n, w, h); }
     // Whether every place on side k, at every offset tried, is taken by what takes it at all of
     // them: another element nearer (farther out a place only comes nearer to it), a box or (along
     // a level or upright way) a level or upright line across the whole of the offsets. Where this
@@ -842,7 +843,35 @@ std::optional<PlanPointD> Label_BesideClear(const LineArc& e, double halfWidth, 
             }
         }
     }
-    return best;
+    if (best)
+        return best;
+    // Where every place that near is taken, further out, a step at a time, up to the box's height
+    // past the gap: the nearest offset with a clear place, and there the place nearest the middle,
+    // where no line runs between it and the element (the box moved in from there to half the gap
+    // past the band crossed by none), so that a name never stands across a line from its element.
+    const double step = gap > 0 ? std::max(gap / 4, h / 64) : h / 16;
+    if (!(step > 0) || !std::isfinite(step + h))
+        return std::nullopt;
+    const auto lineBetween = [&](PlanPointD at, PlanPointD n, double t) {
+        for (int j = 1; (j - 1) * step < t; ++j) {
+            const double in = std::min(t, j * step);
+            if (lines.crosses(LabelBox{at.x - in * n.x, at.y - in * n.y, w + gap, h + gap}))
+                return true;
+        }
+        return false;
+    };
+    for (int i = 1; i * step <= h + way.eps(w, h); ++i) {
+        const double t = i * step;
+        for (size_t k = 0; k < 2; ++k) {
+            if (!open[k])
+                continue;
+            const std::array<PlanPointD, 1> one{startAt(side(k), band + gap + t + LabelBox_Reach(side(k), w, h))};
+            const std::optional<PlanPointD> at = nearestAlong(mid.dir, room, one, w, h, gap, nearBy, lines, {}, others);
+            if (at && !lineBetween(*at, side(k), t))
+                return at;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<PlanPointD> Label_OnElementClear(const LineArc& e, double halfWidth, double w, double h, double gap,

@@ -89,7 +89,9 @@ void PlanLineIndex::forEachNear(const QRectF& r, F&& f) const
 // middle, on the side of Element_LabelNormal
 // where both sides have one as near; the box kept within the element's length (a box longer than
 // the element only at its middle). Where every such place is taken, the box may come nearer the
-// band, down to half the gap past it: the place nearest the middle at any distance between. None
+// band, down to half the gap past it: the place nearest the middle at any distance between; where
+// those are taken too, it goes further out, up to its own height past the gap, where no line runs
+// between it and the element: the nearest such offset, there the place nearest the middle. None
 // where there is no such place. Along a line every clear place is found, however narrow; along an
 // arc the places are stepped outwards from the middle by half the box's length, just past the gap
 // (the rivals not looked at).

@@ -346,7 +346,7 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
             rivalsFound = true;
             // A place lies at most its farthest offset across from the element, within its
             // length; another element nearer to it than that lies within twice that of the element.
-            const double reach = 2 * (std::max(0.0, halfWidth) + gap + LabelBox_Reach(Element_LabelNormal(e), w, h));
+            const double reach = 2 * (std::max(0.0, halfWidth) + gap + h + LabelBox_Reach(Element_LabelNormal(e), w, h));
             rivals = placed->elementsNear(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2))
                                               .normalized()
                                               .adjusted(-reach, -reach, reach, reach),
