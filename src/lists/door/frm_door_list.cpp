@@ -88,7 +88,13 @@ CardListForm::Gathered FrmDoorList::List_Gather()
     qrt95::DoorGatherResult g =
         qrt95::DoorMarks_Gather(qrt95::DoorPlans_Read(qrt95::jobSettings().KaiSu), saved.marks);
     Marks = std::move(g.marks);
-    Kept = saved.kept;
+    Held = ListHeld<qrt95::DoorMark>(
+        saved.kept, saved.marks, Marks, [](const qrt95::DoorMark& m) { return m.markKey(); },
+        [](const QByteArray& lines) {
+            // symbol, number, type, places, symbol key, number key, wall key
+            const QStringList v = ListLines_LeadTexts(lines, 7);
+            return v.size() < 7 ? QString() : v[0] + v[1] + v[6];
+        });
     QStringList notes;
     if (!saved.whole())
         notes << saved.message();
@@ -120,8 +126,15 @@ ListCommitResult FrmDoorList::List_Commit(int itemId, QString& entry, int k)
 
 QString FrmDoorList::List_Write()
 {
-    const qrt95::DoorListWriteResult r = qrt95::DoorList_Write(Marks, Kept);
+    const qrt95::DoorListWriteResult r = qrt95::DoorList_Write(Marks, Held.forWrite(ListEdits()));
     return r.message();
+}
+
+CardListForm::WriteLoses FrmDoorList::List_WriteLoses()
+{
+    const ListHeldLoses l = Held.loses<qrt95::DoorMark>(Marks, ListEdits(), [](const qrt95::DoorMark& m) { return m.Symbol + m.Number; },
+                                       QStringLiteral("建具リスト"), qrt95::DoorListFileName());
+    return {l.lost, l.question};
 }
 
 // The close button's check (DoorBarKei_Check): a mismatch keeps the sheet open; otherwise the

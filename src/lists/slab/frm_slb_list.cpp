@@ -50,6 +50,9 @@ QString partValue(const QString& part) { return qrt95::PlainText(std::fabs(value
 
 bool isBarCell(const ListCellDef& c) { return c.field >= kSlbFKei01 && c.field <= kSlbFieldCount; }
 
+// The plan name a stored mark stands for (the gathering's key).
+QString slbKey(const SlbListRec& m) { return m.SlbName.isEmpty() ? QString() : qrt95::SlbName_PlanName(m.SlbName); }
+
 } // namespace
 
 FrmSLBList::FrmSLBList() : CardListForm(kName, kStep, SlbCells_All(), {4, 2})
@@ -124,9 +127,15 @@ CardListForm::Gathered FrmSLBList::List_Gather()
         {open.message(),
          qrt95::ListDamagedValues_Note(QStringLiteral("床版リスト"), qrt95::SlbList_DamagedValues(open.gathered.marks))});
     Marks = std::move(open.gathered.marks);
-    Kept = std::move(open.file.kept);
     for (SlbListRec& m : Marks)
         settle(m);
+    Held = ListHeld<SlbListRec>(
+        std::move(open.file.kept), open.file.marks, Marks, slbKey,
+        [](const QByteArray& lines) {
+            SlbListRec m;
+            m.SlbName = ListLines_LeadTexts(lines, 1).value(0);
+            return slbKey(m);
+        });
     return {int(Marks.size()), 30, notice, QString(), QString()};
 }
 
@@ -154,8 +163,15 @@ int FrmSLBList::List_FirstIncomplete()
 
 QString FrmSLBList::List_Write()
 {
-    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(Marks, Kept);
+    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(Marks, Held.forWrite(ListEdits()));
     return r.ok() ? QString() : qrt95::SlbListWrite_Message(r);
+}
+
+CardListForm::WriteLoses FrmSLBList::List_WriteLoses()
+{
+    const ListHeldLoses l = Held.loses<SlbListRec>(Marks, ListEdits(), [](const SlbListRec& m) { return m.SlbName; },
+                                  kCaption, qrt95::SlbListFileName());
+    return {l.lost, l.question};
 }
 
 // The calculator's Enter on the open cell.
@@ -528,6 +544,7 @@ void FrmSLBList::VoidShape_Click(const QString& type)
 {
     if (OpenMark < 1 || !VoidPanelShown())
         return;
+    ListMark_Edited(OpenMark);
     SlbListRec& m = mark(OpenMark);
     m.SlbName = qrt95::SlbVoidStrp_Choose(m.SlbName, type);
     Sheet_Redraw();

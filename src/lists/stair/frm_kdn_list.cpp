@@ -89,9 +89,11 @@ CardListForm::Gathered FrmKDNList::List_Gather()
         r.KdnBaseCode = qrt95::KdnBaseCode_Upgrade(r.KdnBaseCode);
     qrt95::ListKept_AsChanged(read.kept, read.marks, upgraded);
     read.marks = std::move(upgraded);
-    Kept = std::move(read.kept);
     qrt95::KdnCollected c = qrt95::KdnNames_Collect(qrt95::KdnAreas_Read(qrt95::jobSettings().KaiSu), read.marks);
     Marks = std::move(c.marks);
+    Held = ListHeld<KdnListRec>(
+        std::move(read.kept), read.marks, Marks, [](const KdnListRec& m) { return m.KdnName; },
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
     QStringList notes;
     for (const QString& n : {read.message(), qrt95::KdnLeftOut_Text(c.leftOut),
                              qrt95::ListDamagedValues_Note(QStringLiteral("階段リスト"), qrt95::KdnList_DamagedValues(Marks))})
@@ -157,7 +159,14 @@ void FrmKDNList::List_Figure(vbui::Surface& s, int k, const QRectF&, int colour,
     ListFigure_DrawAt(s, KdnIndexCard_Draw(Marks.at(size_t(k - 1)), env, colour).fig, at, colour);
 }
 
-QString FrmKDNList::List_Write() { return qrt95::KdnList_Write(Marks, Kept).message(); }
+QString FrmKDNList::List_Write() { return qrt95::KdnList_Write(Marks, Held.forWrite(ListEdits())).message(); }
+
+CardListForm::WriteLoses FrmKDNList::List_WriteLoses()
+{
+    const ListHeldLoses l = Held.loses<KdnListRec>(Marks, ListEdits(), [](const KdnListRec& m) { return m.KdnName; },
+                                                   QStringLiteral("階段リスト"), qrt95::KdnListFileName());
+    return {l.lost, l.question};
+}
 
 QStringList FrmKDNList::List_HelpLines(int) const
 {

@@ -91,7 +91,9 @@ CardListForm::Gathered FrmWAllList::List_Gather()
     qrt95::WallGatherResult g =
         qrt95::WallMarks_Gather(qrt95::WallPlans_Read(qrt95::jobSettings().KaiSu), stored.marks);
     Marks = std::move(g.marks);
-    Kept = stored.kept;
+    Held = ListHeld<qrt95::WallListRecord>(
+        stored.kept, stored.marks, Marks, [](const qrt95::WallListRecord& m) { return m.Key; },
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
     QStringList notes;
     for (const QString& n : {stored.message(), g.leftOutText(),
                              qrt95::ListDamagedValues_Note(QStringLiteral("壁リスト"), qrt95::WallList_DamagedValues(Marks))})
@@ -151,7 +153,15 @@ ListCommitResult FrmWAllList::List_Commit(int itemId, QString& entry, int k)
 
 QString FrmWAllList::List_Write()
 {
-    return qrt95::WallListWrite_Message(qrt95::WallList_Write(Marks, Kept));
+    return qrt95::WallListWrite_Message(qrt95::WallList_Write(Marks, Held.forWrite(ListEdits())));
+}
+
+CardListForm::WriteLoses FrmWAllList::List_WriteLoses()
+{
+    const ListHeldLoses l = Held.loses<qrt95::WallListRecord>(Marks, ListEdits(),
+                                             [](const qrt95::WallListRecord& m) { return m.Key; },
+                                             QStringLiteral("壁リスト"), qrt95::WallListFileName());
+    return {l.lost, l.question};
 }
 
 QString FrmWAllList::List_Proposal(int field) const
