@@ -31,8 +31,8 @@
 #include "shared/model/state/job_context.h"
 #include "column/clm_list_fixture.h"
 #include "support/list_harm.h"
+#include "support/list_plan_marks.h"
 #include "support/list_window_keys.h"
-#include "support/want_texts.h"
 #include "support/window_job_fixture.h"
 
 #include <QFile>
@@ -41,6 +41,8 @@
 #include <optional>
 
 namespace unedited_windows {
+
+using namespace listplans;
 
 using testsupport::Harm;
 using testsupport::kHarms;
@@ -93,20 +95,6 @@ void putBytes(const QString& name, const QByteArray& bytes)
 struct SlabWindow {
     using W = lists::FrmSLBList;
     static QString file() { return qrt95::SlbListFileName(); }
-    static qrt95::SlabRec slab(const QString& name, float x0)
-    {
-        qrt95::SlabRec s;
-        s.SlabName = name;
-        s.SlabPosX = x0 + 1000;
-        s.SlabPosY = 1000;
-        const float xs[] = {x0, x0 + 2000, x0 + 2000, x0}, ys[] = {0, 0, 2000, 2000};
-        for (int i = 0; i < 4; ++i) {
-            qrt95::SlabEdgeRec e;
-            e.SlabEdge = {xs[i], ys[i], 0, xs[(i + 1) % 4], ys[(i + 1) % 4]};
-            s.SlabEdges.push_back(e);
-        }
-        return s;
-    }
     static void plans()
     {
         ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("S1", 0), slab("S2", 3000), slab("S3", 6000)}));
@@ -129,11 +117,6 @@ struct SlabWindow {
 struct BeamWindow {
     using W = lists::FrmBEMlist;
     static QString file() { return qrt95::BemListFileName(1); }
-    static qrt95::BeamRec beam(const QString& name, int16_t width, float y)
-    {
-        return qrt95::BeamRec{0, width, name, {0, y, 0, 6000, y}, {0, y + width / 2.0f, 0, 6000, y + width / 2.0f},
-                              {0, y - width / 2.0f, 0, 6000, y - width / 2.0f}, {}, {}};
-    }
     static void plans()
     {
         ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 350, 3000), beam("G3", 350, 6000)}));
@@ -166,13 +149,6 @@ struct BeamWindow {
 struct DoorWindow {
     using W = lists::FrmDoorList;
     static QString file() { return qrt95::DoorListFileName(); }
-    static qrt95::DoorRec opening(const QString& symbol, const QString& number, float x, float y)
-    {
-        qrt95::DoorRec d;
-        d.WallX = x, d.WallY = y, d.KigoX = x, d.KigoY = y + 500;
-        d.Kigo = symbol, d.Bango = number;
-        return d;
-    }
     static void plans()
     {
         const std::vector<qrt95::WallRec> walls{winfix::straightWall("W1", 1000, 5000, 7000, 5000),
@@ -217,19 +193,6 @@ struct WallWindow {
 struct FootingWindow {
     using W = lists::FrmKisoList;
     static QString file() { return qrt95::DksListFileName(); }
-    static qrt95::KisoRec footing(const QString& name, float x, float y)
-    {
-        qrt95::KisoRec k;
-        k.DksName = name;
-        k.DksX = x;
-        k.DksY = y;
-        k.DksArea = 4;
-        k.DksPerim = 8000;
-        const float h = 1000;
-        k.DksEdge = {{x - h, y - h, 0, x + h, y - h}, {x + h, y - h, 0, x + h, y + h},
-                     {x + h, y + h, 0, x - h, y + h}, {x - h, y + h, 0, x - h, y - h}};
-        return k;
-    }
     static void plans()
     {
         winfix::writeCrossingColumns(1);
@@ -251,17 +214,6 @@ struct FootingWindow {
 struct StairWindow {
     using W = lists::FrmKDNList;
     static QString file() { return qrt95::KdnListFileName(); }
-    static qrt95::AreaRec stairArea(const QString& name, float x)
-    {
-        qrt95::AreaRec a;
-        a.AreaKind = want::kAreaStairs;
-        a.AreaName = name;
-        a.AreaX = x + 500;
-        a.AreaY = 1500;
-        a.AreaHen = {{x, 1000, 0, x + 1000, 1000}, {x + 1000, 1000, 0, x + 1000, 2000},
-                     {x + 1000, 2000, 0, x, 2000}, {x, 2000, 0, x, 1000}};
-        return a;
-    }
     static void plans()
     {
         ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K1", 1000), stairArea("K2", 3000), stairArea("K3", 5000)}));
@@ -279,19 +231,6 @@ struct StairWindow {
 struct StripWindow {
     using W = lists::FrmCFTlist;
     static QString file() { return qrt95::CftListFileName(); }
-    static qrt95::CfKisoRec strip(const QString& name, int16_t width, float y)
-    {
-        qrt95::CfKisoRec s;
-        s.CftName = name;
-        s.CftWidth = width;
-        s.CftSplit1 = int16_t(width / 2);
-        s.CftSplit2 = int16_t(width - width / 2);
-        s.CftSrcCode = 150;
-        s.CftAxis = {10000, y, 0, 16000, y};
-        s.CftS1 = {10000, y - width / 2.0f, 0, 16000, y - width / 2.0f};
-        s.CftS2 = {10000, y + width / 2.0f, 0, 16000, y + width / 2.0f};
-        return s;
-    }
     static void plans()
     {
         ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("f2", 700, 14000),

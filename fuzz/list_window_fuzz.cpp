@@ -1,0 +1,374 @@
+// The list windows themselves over a damaged list file: a job whose plans hold three marks, the
+// file the window wrote for them with values, then one or two damages of one value each (any of
+// the list damage table, or characters no entry writes within a text) in any mark and line,
+// the count line maybe no count. The window (the first input byte picks it: slab, beam, openings,
+// wall, stair, strip footing) is opened with its gathering and derivations and left with no
+// edit: the file must be as it was (a count line that gives no count written anew), or a
+// question asked and after いいえ the file as it was. Then a value of an undamaged mark is
+// edited and the window left: no damaged mark and no other mark written otherwise than the file
+// held it, the edit written.
+#include "fuzz_job.h"
+#include "fuzz_list_damage.h"
+
+#include "lists/beam/frm_bem_list.h"
+#include "lists/door/frm_door_list.h"
+#include "lists/slab/frm_slb_list.h"
+#include "lists/stair/frm_kdn_list.h"
+#include "lists/strip/cft_list_entry.h"
+#include "lists/strip/frm_cft_list.h"
+#include "lists/wall/frm_wall_list.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/system.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/stair_list_file.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
+#include "support/list_plan_marks.h"
+
+#include <QApplication>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using namespace listplans;
+using testsupport::Harm;
+
+// OK to every box, いいえ to a question; the questions counted.
+class Answers : public vbui::DialogService {
+public:
+    int questions = 0;
+    int msgBox(const vbui::MsgBoxRequest& r) override
+    {
+        if (r.buttons() == vbui::vbYesNoCancel || r.buttons() == vbui::vbYesNo) {
+            ++questions;
+            return vbui::vbNo;
+        }
+        return vbui::vbOK;
+    }
+    std::optional<QString> inputBox(const vbui::InputBoxRequest&) override { return std::nullopt; }
+    QString browseFolder(const vbui::FolderRequest&) override { return {}; }
+};
+
+class StartStub : public vbui::Form {
+public:
+    StartStub() : vbui::Form(qrt95::kStartWindowName) {}
+};
+
+qrt95::WallRec wallAlong(const QString& name, float y)
+{
+    qrt95::WallRec w;
+    w.WallAtu = 200;
+    w.WallZokusei = name;
+    w.Sin = {1000, y, 0, 7000, y};
+    w.L1 = {1000, y - 100, 0, 7000, y - 100};
+    w.L2 = {1000, y + 100, 0, 7000, y + 100};
+    return w;
+}
+
+// The job and its plans: three marks for each list.
+void jobMade()
+{
+    fuzzjob::programDir();
+    vbui::Screen::setPixelSizeOverride(QSize(1024, 768));
+    vbui::Screen::setDpiOverride(96);
+    qrt95::JobContext& c = qrt95::jobContext();
+    // the job's folder as the job's number and name give it (the end of a step sets it so)
+    c.KojiNo = QStringLiteral("001");
+    c.KojiMei = QStringLiteral("job");
+    c.KojiFolder = QStringLiteral("\\data\\d8e_001_job\\");
+    vb::MkDir(QStringLiteral("D:\\data\\d8e_001_job"));
+    c.SekiDay = QStringLiteral("2024_01_01");
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    s.TikaSu = QStringLiteral("0");
+    s.TijoSu = QStringLiteral("3");
+    s.ToyaSu = QStringLiteral("0");
+    s.KaiSu = 3;
+    const char* names[] = {"", "1", "2", "3", "R"};
+    for (int i = 1; i <= 4; ++i)
+        s.KaiName(i) = QString::fromUtf8(names[i]);
+    s.TekkinInpSw = QStringLiteral("1");
+    qrt95::planView().ZuScale = 150;
+    vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
+    qrt95::setProgramEnd([] {});
+    bool ok = qrt95::SlabFile_Write(1, {slab("S1", 0), slab("S2", 3000), slab("S3", 6000)});
+    ok = ok && qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 350, 3000), beam("G3", 350, 6000)});
+    ok = ok && qrt95::WallFile_Write(1, {wallAlong("W150", 1000), wallAlong("W180", 4000), wallAlong("W200", 7000)});
+    ok = ok && qrt95::DoorFile_Write(1, {opening("AW", "1", 2000, 1000), opening("SD", "2", 2000, 4000),
+                                         opening("WD", "3", 5000, 1000)});
+    ok = ok && qrt95::AllAreaFile_Write(1, {stairArea("K1", 1000), stairArea("K2", 3000), stairArea("K3", 5000)});
+    ok = ok && qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("f2", 700, 14000), strip("f3", 800, 16000)});
+    if (!ok)
+        std::abort();
+}
+
+// A list window: its file, how it opens, values for its marks, an edit of one and how it is left.
+struct Window {
+    QString file;
+    std::function<lists::CardListForm*()> open;
+    std::function<void(lists::CardListForm&)> fill;
+    std::function<void(lists::CardListForm&, int k)> edit;   // a value of mark k (0-based) changed
+    std::function<void(lists::CardListForm&)> end;
+    std::function<size_t(lists::CardListForm&)> count;   // the marks the window holds
+};
+
+template <class W> W* shown()
+{
+    auto* w = new W;
+    w->Load();
+    w->Show();
+    vbui::DoEvents();
+    return w;
+}
+
+template <class W> W& as(lists::CardListForm& w) { return dynamic_cast<W&>(w); }
+
+const std::array<Window, 6>& windows()
+{
+    using namespace lists;
+    static const std::array<Window, 6> all{
+        Window{qrt95::SlbListFileName(), [] { return shown<FrmSLBList>(); },
+               [](CardListForm& w) {
+                   int i = 0;
+                   for (qrt95::SlbListRec& m : as<FrmSLBList>(w).Marks) {
+                       m.SlbAtu = QString::number(150 + 30 * i++);
+                       m.SlbGuri = "100";
+                       m.SlbSubBase = "Sc50f0p1s0";
+                       m.SlbKei.fill("13");
+                       m.SlbKan.fill("200");
+                   }
+               },
+               [](CardListForm& w, int k) { as<FrmSLBList>(w).Marks.at(size_t(k)).SlbGuri = "120"; },
+               [](CardListForm& w) { as<FrmSLBList>(w).MnuSlabListEnd->click(); },
+               [](CardListForm& w) { return as<FrmSLBList>(w).Marks.size(); }},
+        Window{qrt95::BemListFileName(1), [] { return shown<FrmBEMlist>(); },
+               [](CardListForm& w) {
+                   using R = qrt95::BeamMarkRecord;
+                   for (R& m : as<FrmBEMlist>(w).Marks) {
+                       m.DanmenType = QStringLiteral("全断");
+                       for (QString R::*f : {&R::UpLhon, &R::UpMhon, &R::UpRhon, &R::DnLhon, &R::DnMhon, &R::DnRhon})
+                           m.*f = "4";
+                       for (QString R::*f : {&R::UpLkei, &R::UpMkei, &R::UpRkei, &R::DnLkei, &R::DnMkei, &R::DnRkei})
+                           m.*f = "22";
+                       for (QString R::*f : {&R::Lheigt, &R::Mheigt, &R::Rheigt})
+                           m.*f = "700";
+                   }
+               },
+               [](CardListForm& w, int k) { as<FrmBEMlist>(w).Marks.at(size_t(k)).Mheigt = "750"; },
+               [](CardListForm& w) { as<FrmBEMlist>(w).mnuToJyokai->click(); },
+               [](CardListForm& w) { return as<FrmBEMlist>(w).Marks.size(); }},
+        Window{qrt95::DoorListFileName(), [] { return shown<FrmDoorList>(); },
+               [](CardListForm& w) {
+                   for (qrt95::DoorMark& m : as<FrmDoorList>(w).Marks) {
+                       m.OpeningType = "1";
+                       for (const qrt95::DoorItem& it : qrt95::kDoorItems)
+                           m.*it.field = it.kind == qrt95::DoorItemKind::Size ? "900" : "13";
+                   }
+               },
+               [](CardListForm& w, int k) { as<FrmDoorList>(w).Marks.at(size_t(k)).maxW = "950"; },
+               [](CardListForm& w) { as<FrmDoorList>(w).MnuDoorListEnd->click(); },
+               [](CardListForm& w) { return as<FrmDoorList>(w).Marks.size(); }},
+        Window{qrt95::WallListFileName(), [] { return shown<FrmWAllList>(); },
+               [](CardListForm& w) {
+                   for (qrt95::WallListRecord& m : as<FrmWAllList>(w).Marks) {
+                       m.Haikin = "2";
+                       m.VKei = "13";
+                       m.VKan = "200";
+                       m.HKei = "10";
+                       m.HKan = "250";
+                   }
+               },
+               [](CardListForm& w, int k) { as<FrmWAllList>(w).Marks.at(size_t(k)).VKan = "150"; },
+               [](CardListForm& w) { as<FrmWAllList>(w).mnuWallListEnd->click(); },
+               [](CardListForm& w) { return as<FrmWAllList>(w).Marks.size(); }},
+        Window{qrt95::KdnListFileName(), [] { return shown<FrmKDNList>(); },
+               [](CardListForm& w) {
+                   const char* values[] = {"150", "Sc50f0p1s0", "100", "2", "13", "10",
+                                           "200", "13",         "10",  "200", "13", "200"};
+                   for (qrt95::KdnListRec& m : as<FrmKDNList>(w).Marks)
+                       for (int n = 2; n <= 13; ++n)
+                           m.item(n) = QString::fromLatin1(values[n - 2]);
+               },
+               [](CardListForm& w, int k) { as<FrmKDNList>(w).Marks.at(size_t(k)).KdnSyaAT = "180"; },
+               [](CardListForm& w) { as<FrmKDNList>(w).MnuKDNlistEnd->click(); },
+               [](CardListForm& w) { return as<FrmKDNList>(w).Marks.size(); }},
+        Window{qrt95::CftListFileName(), [] { return shown<FrmCFTlist>(); },
+               [](CardListForm& w) {
+                   int i = 0;
+                   for (CftMark& m : as<FrmCFTlist>(w).Marks) {
+                       for (int n = CFTHb; n <= CFTgr; ++n)
+                           m.item(n) = QString::number(200 + 10 * i + n);
+                       ++i;
+                   }
+               },
+               [](CardListForm& w, int k) { as<FrmCFTlist>(w).Marks.at(size_t(k)).item(CFTHb) = "555"; },
+               [](CardListForm& w) { as<FrmCFTlist>(w).MnuCftListEnd->click(); },
+               [](CardListForm& w) { return as<FrmCFTlist>(w).Marks.size(); }},
+    };
+    return all;
+}
+
+Answers& answers()
+{
+    static Answers a;
+    return a;
+}
+
+lists::CardListForm& opened(const Window& win)
+{
+    static lists::CardListForm* last = nullptr;   // the window opened before, gone with its reset
+    vbui::Forms::reset();
+    delete last;
+    last = nullptr;
+    qrt95::clearStepWindows();
+    vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
+    qrt95::setProgramEnd([] {});
+    qrt95::jobContext().EntryWork = 0;
+    qrt95::jobContext().SinkouStep = 14;
+    answers().questions = 0;
+    lists::CardListForm* w = win.open();
+    last = w;
+    if (!w || win.count(*w) != 3) {
+        std::fprintf(stderr, "the window over %s did not open with the plans' three marks\n", qPrintable(win.file));
+        std::abort();
+    }
+    return *w;
+}
+
+QString localOf(const QString& file) { return vb::localPath(qrt95::JobFilePath(file)); }
+
+// The file the window writes for its marks with values, once it wrote what it derives from them.
+const QByteArray& validOf(size_t kind)
+{
+    static std::array<QByteArray, 6> valid;
+    if (valid[kind].isEmpty()) {
+        const Window& win = windows()[kind];
+        QFile::remove(localOf(win.file));
+        lists::CardListForm& w = opened(win);
+        win.fill(w);
+        win.end(w);
+        win.end(opened(win));
+        valid[kind] = fuzzjob::fileBytes(localOf(win.file));
+    }
+    return valid[kind];
+}
+
+QByteArray shownBytes(const QByteArray& b) { return QByteArray(b).replace("\r", "<CR>").replace("\n", "<LF>\n"); }
+
+[[noreturn]] void stop(const char* why, const QByteArray& damaged, const QByteArray& now)
+{
+    std::fprintf(stderr, "%s\n--- damaged\n%s\n--- the file now\n%s\n", why, shownBytes(damaged).constData(),
+                 shownBytes(now).constData());
+    std::abort();
+}
+
+} // namespace
+
+// What the font configuration under Qt keeps for the whole run is no leak of the windows'.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(*argc, *argv);   // kept to the end: its windows go with the process
+    (void)app;
+    vbui::setDialogService(&answers());
+    jobMade();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzjob::InputBytes in(data, size);
+    const size_t kind = in.next() % windows().size();
+    const Window& win = windows()[kind];
+    const QByteArray& valid = validOf(kind);
+    QList<QByteArray> lines = valid.split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    if (lines.size() < 4 || (lines.size() - 1) % 3 != 0)
+        stop("the valid file holds no three marks alike", valid, valid);
+    const int markLines = int(lines.size() - 1) / 3;
+
+    // one or two values damaged, each in its own line
+    std::array<bool, 3> damagedMark{};
+    const int damages = 1 + in.next() % 2;
+    QList<QByteArray> d = lines;
+    for (int n = 0; n < damages; ++n) {
+        const int mark = in.next() % 3, line = in.next() % markLines;
+        const qsizetype at = 1 + mark * markLines + line;
+        if (d[at] != lines[at])
+            continue;
+        const QList<QByteArray> values = lines[at].split(',');
+        const qsizetype v = in.next() % values.size();
+        const int how = in.next() % 11;
+        QByteArray harmed;
+        if (how < 10) {
+            harmed = testsupport::harmed(values, testsupport::kHarms[how], v);
+        } else if (values[v].size() >= 2 && values[v].startsWith('"')) {
+            // characters no entry writes, within the text
+            QList<QByteArray> changed = values;
+            const int count = 1 + in.next() % 3;
+            for (int c = 0; c < count; ++c) {
+                char ch = char(0x20 + in.next() % 0x5F);
+                if (ch == '"' || ch == ',')
+                    ch = '#';
+                changed[v].insert(1 + in.next() % (changed[v].size() - 1), ch);
+            }
+            harmed = changed.join(',');
+        }
+        if (harmed.isEmpty())
+            continue;
+        d[at] = harmed;
+        damagedMark[size_t(mark)] = true;
+    }
+    const bool countDamaged = in.next() % 4 == 0;
+    if (countDamaged)
+        d[0] = "x";
+    const QByteArray damaged = d.join("\r\n") + "\r\n";
+    d[0] = lines[0];
+    const QByteArray mended = d.join("\r\n") + "\r\n";
+
+    // opened and left with no edit
+    const QString local = localOf(win.file);
+    fuzzjob::putFile(local, damaged);
+    win.end(opened(win));
+    const QByteArray now = fuzzjob::fileBytes(local);
+    if (now != mended && !(answers().questions > 0 && now == damaged))
+        stop("opened and left with no edit, the file was written otherwise", damaged, now);
+
+    // an undamaged mark edited: every other mark goes back as the file held it
+    int edited = -1;
+    for (int k = in.next() % 3, n = 0; n < 3 && edited < 0; ++n, k = (k + 1) % 3)
+        if (!damagedMark[size_t(k)])
+            edited = k;
+    if (edited < 0)
+        return 0;
+    fuzzjob::putFile(local, damaged);
+    lists::CardListForm& w = opened(win);
+    win.edit(w, edited);
+    win.end(w);
+    const QByteArray after = fuzzjob::fileBytes(local);
+    if (answers().questions > 0 && after == damaged)
+        return 0;   // the file left as it was after いいえ
+    for (int k = 0; k < 3; ++k) {
+        if (k == edited)
+            continue;
+        QByteArray held;
+        for (int l = 0; l < markLines; ++l)
+            held += d[1 + k * markLines + l] + "\r\n";
+        if (!after.contains(held))
+            stop("a mark not edited was written otherwise than the file held it", damaged, after);
+    }
+    if (after == mended)
+        stop("the edit was not written", damaged, after);
+    return 0;
+}
