@@ -1,6 +1,7 @@
 // The list windows themselves over a damaged list file: a job whose plans hold three marks, the
 // file the window wrote for them with values, then one or two damages of one value each (any of
-// the list damage table, or characters no entry writes within a text) in any mark and line,
+// the list damage table, or characters no entry writes within a text that is no part of the
+// mark's key) in any mark and line,
 // the count line maybe no count. The window (the first input byte picks it: slab, beam, openings,
 // wall, stair, strip footing) is opened with its gathering and derivations and left with no
 // edit: the file must be as it was (a count line that gives no count written anew), or a
@@ -117,6 +118,9 @@ struct Window {
     std::function<void(lists::CardListForm&, int k)> edit;   // a value of mark k (0-based) changed
     std::function<void(lists::CardListForm&)> end;
     std::function<size_t(lists::CardListForm&)> count;   // the marks the window holds
+    // the values of a mark's first line that say which mark it is (the gathering's key: a
+    // stored mark whose key no plan gives is not the plan's mark)
+    int identity = 1;
 };
 
 template <class W> W* shown()
@@ -163,7 +167,7 @@ const std::array<Window, 6>& windows()
                },
                [](CardListForm& w, int k) { as<FrmBEMlist>(w).Marks.at(size_t(k)).Mheigt = "750"; },
                [](CardListForm& w) { as<FrmBEMlist>(w).mnuToJyokai->click(); },
-               [](CardListForm& w) { return as<FrmBEMlist>(w).Marks.size(); }},
+               [](CardListForm& w) { return as<FrmBEMlist>(w).Marks.size(); }, 2},
         Window{qrt95::DoorListFileName(), [] { return shown<FrmDoorList>(); },
                [](CardListForm& w) {
                    for (qrt95::DoorMark& m : as<FrmDoorList>(w).Marks) {
@@ -174,7 +178,7 @@ const std::array<Window, 6>& windows()
                },
                [](CardListForm& w, int k) { as<FrmDoorList>(w).Marks.at(size_t(k)).maxW = "950"; },
                [](CardListForm& w) { as<FrmDoorList>(w).MnuDoorListEnd->click(); },
-               [](CardListForm& w) { return as<FrmDoorList>(w).Marks.size(); }},
+               [](CardListForm& w) { return as<FrmDoorList>(w).Marks.size(); }, 7},
         Window{qrt95::WallListFileName(), [] { return shown<FrmWAllList>(); },
                [](CardListForm& w) {
                    for (qrt95::WallListRecord& m : as<FrmWAllList>(w).Marks) {
@@ -313,8 +317,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QByteArray harmed;
         if (how < 10) {
             harmed = testsupport::harmed(values, testsupport::kHarms[how], v);
-        } else if (values[v].size() >= 2 && values[v].startsWith('"')) {
-            // characters no entry writes, within the text
+        } else if (values[v].size() >= 2 && values[v].startsWith('"') && (line > 0 || v >= win.identity)) {
+            // characters no entry writes, within a text that is no part of the mark's key
             QList<QByteArray> changed = values;
             const int count = 1 + in.next() % 3;
             for (int c = 0; c < count; ++c) {
