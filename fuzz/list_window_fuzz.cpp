@@ -322,7 +322,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             QList<QByteArray> changed = values;
             const int count = 1 + in.next() % 3;
             for (int c = 0; c < count; ++c) {
-                char ch = char(0x20 + in.next() % 0x5F);
+                char ch = char(0x21 + in.next() % 0x5E);   // no blank: the beam list trims a blank text
                 if (ch == '"' || ch == ',')
                     ch = '#';
                 changed[v].insert(1 + in.next() % (changed[v].size() - 1), ch);
