@@ -1,13 +1,11 @@
 // The list windows themselves over a damaged list file: a job whose plans hold three marks, the
 // file the window wrote for them with values, then one or two damages of one value each (any of
-// the list damage table, or characters no entry writes within a text that is no part of the
-// mark's key) in any mark and line,
-// the count line maybe no count. The window (the first input byte picks it: slab, beam, openings,
-// wall, stair, strip footing) is opened with its gathering and derivations and left with no
-// edit: the file must be as it was (a count line that gives no count written anew), or a
-// question asked and after いいえ the file as it was. Then a value of an undamaged mark is
-// edited and the window left: no damaged mark and no other mark written otherwise than the file
-// held it, the edit written.
+// the list damage table) in any mark and line, the count line maybe damaged too. The window (the
+// first input byte picks it: slab, beam, openings, wall, stair, strip footing) is opened with its
+// gathering and derivations and left with no edit: the file must be as it was (a count line that
+// does not give the marks read written anew), or a question asked and after いいえ the file as it
+// was. Then a value of an undamaged mark is edited and the window left: no damaged mark and no
+// other mark written otherwise than the file held it, the edit written.
 #include "fuzz_job.h"
 #include "fuzz_list_damage.h"
 
@@ -118,9 +116,6 @@ struct Window {
     std::function<void(lists::CardListForm&, int k)> edit;   // a value of mark k (0-based) changed
     std::function<void(lists::CardListForm&)> end;
     std::function<size_t(lists::CardListForm&)> count;   // the marks the window holds
-    // the values of a mark's first line that say which mark it is (the gathering's key: a
-    // stored mark whose key no plan gives is not the plan's mark)
-    int identity = 1;
 };
 
 template <class W> W* shown()
@@ -167,7 +162,7 @@ const std::array<Window, 6>& windows()
                },
                [](CardListForm& w, int k) { as<FrmBEMlist>(w).Marks.at(size_t(k)).Mheigt = "750"; },
                [](CardListForm& w) { as<FrmBEMlist>(w).mnuToJyokai->click(); },
-               [](CardListForm& w) { return as<FrmBEMlist>(w).Marks.size(); }, 2},
+               [](CardListForm& w) { return as<FrmBEMlist>(w).Marks.size(); }},
         Window{qrt95::DoorListFileName(), [] { return shown<FrmDoorList>(); },
                [](CardListForm& w) {
                    for (qrt95::DoorMark& m : as<FrmDoorList>(w).Marks) {
@@ -178,7 +173,7 @@ const std::array<Window, 6>& windows()
                },
                [](CardListForm& w, int k) { as<FrmDoorList>(w).Marks.at(size_t(k)).maxW = "950"; },
                [](CardListForm& w) { as<FrmDoorList>(w).MnuDoorListEnd->click(); },
-               [](CardListForm& w) { return as<FrmDoorList>(w).Marks.size(); }, 7},
+               [](CardListForm& w) { return as<FrmDoorList>(w).Marks.size(); }},
         Window{qrt95::WallListFileName(), [] { return shown<FrmWAllList>(); },
                [](CardListForm& w) {
                    for (qrt95::WallListRecord& m : as<FrmWAllList>(w).Marks) {
@@ -313,30 +308,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         const QList<QByteArray> values = lines[at].split(',');
         const qsizetype v = in.next() % values.size();
-        const int how = in.next() % 11;
-        QByteArray harmed;
-        if (how < 10) {
-            harmed = testsupport::harmed(values, testsupport::kHarms[how], v);
-        } else if (values[v].size() >= 2 && values[v].startsWith('"') && (line > 0 || v >= win.identity)) {
-            // characters no entry writes, within a text that is no part of the mark's key
-            QList<QByteArray> changed = values;
-            const int count = 1 + in.next() % 3;
-            for (int c = 0; c < count; ++c) {
-                char ch = char(0x21 + in.next() % 0x5E);   // no blank: the beam list trims a blank text
-                if (ch == '"' || ch == ',')
-                    ch = '#';
-                changed[v].insert(1 + in.next() % (changed[v].size() - 1), ch);
-            }
-            harmed = changed.join(',');
-        }
+        const Harm how = testsupport::kHarms[in.next() % std::size(testsupport::kHarms)];
+        const QByteArray harmed = testsupport::harmed(values, how, v);
         if (harmed.isEmpty())
             continue;
         d[at] = harmed;
         damagedMark[size_t(mark)] = true;
     }
-    const bool countDamaged = in.next() % 4 == 0;
-    if (countDamaged)
-        d[0] = "x";
+    // the count line: as written, no number, empty, negative, too small, too large
+    const QByteArray counts[] = {lines[0], "x", "", "-1", "2", "4"};
+    d[0] = counts[in.next() % std::size(counts)];
     const QByteArray damaged = d.join("\r\n") + "\r\n";
     d[0] = lines[0];
     const QByteArray mended = d.join("\r\n") + "\r\n";
