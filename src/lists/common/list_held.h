@@ -7,9 +7,11 @@
 #include "shared/model/jobfiles/list_read.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -44,15 +46,18 @@ public:
         : kept_(std::move(kept)), at_(kept_.marks.size(), -1)
     {
         std::vector<bool> taken(marks.size(), false);
-        auto readsWithKey = [&](const QString& key) {
-            int n = 0;
-            for (const Rec& r : read)
-                n += keyOf(r) == key ? 1 : 0;
-            return n;
-        };
+        QHash<QString, int> readsWithKey;   // the marks read of each key
+        for (const Rec& r : read)
+            ++readsWithKey[keyOf(r)];
+        std::vector<QString> markKeys;
+        QHash<QString, int> markOfKey;   // the first window mark of each key
+        for (size_t j = 0; j < marks.size(); ++j) {
+            markKeys.push_back(keyOf(marks[j]));
+            markOfKey.insert(markKeys.back(), markOfKey.value(markKeys.back(), int(j)));
+        }
         auto tieTo = [&](size_t i, const QString& key) {
             for (size_t j = 0; j < marks.size(); ++j)
-                if (!taken[j] && keyOf(marks[j]) == key && (!fits || fits(kept_.marks[i].asRead, marks[j]))) {
+                if (!taken[j] && markKeys[j] == key && (!fits || fits(kept_.marks[i].asRead, marks[j]))) {
                     taken[j] = true;
                     at_[i] = int(j);
                     return true;
@@ -64,36 +69,34 @@ public:
             if (!k.damaged)
                 continue;   // read whole: a write of its record loses nothing
             const QString key = keyOf(k.asRead);
-            if (!key.isEmpty() && readsWithKey(key) == 1 && tieTo(i, key))
+            if (!key.isEmpty() && readsWithKey.value(key) == 1 && tieTo(i, key))
                 continue;
             const QString held = keyOfLines(k.line);
-            if (!held.isEmpty() && held != key && readsWithKey(held) == 0)
+            if (!held.isEmpty() && held != key && readsWithKey.value(held) == 0)
                 tieTo(i, held);
         }
         // a damaged mark whose key reads as no mark's: the one mark between the window's marks of
         // the marks read before and after it in the file that took no stored values
-        auto readAt = [&](size_t i) {
+        std::vector<int> keptRead(kept_.marks.size(), -1);   // per kept mark, the mark read it is
+        std::vector<int> keptAt(read.size(), -1);            // per mark read, the kept mark it is
+        for (size_t i = 0, from = 0; i < kept_.marks.size(); ++i) {
             const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
-            for (size_t r = 0, alike = 0; r < read.size(); ++r)
-                if (read[r] == k.asRead && alike++ == size_t(k.alike))
-                    return int(r);
-            return -1;
-        };
-        std::vector<int> keptAt(read.size(), -1);   // per mark read, the kept mark it is
-        for (size_t i = 0; i < kept_.marks.size(); ++i)
-            if (const int r = readAt(i); r >= 0)
-                keptAt[size_t(r)] = int(i);
+            for (size_t r = from; r < read.size(); ++r)   // the kept marks stand in file order
+                if (read[r] == k.asRead && std::count(read.begin(), read.begin() + qsizetype(r), read[r]) == k.alike) {
+                    keptRead[i] = int(r);
+                    keptAt[r] = int(i);
+                    from = r + 1;
+                    break;
+                }
+        }
         auto windowOf = [&](size_t r) {
             if (keptAt[r] >= 0 && at_[size_t(keptAt[r])] >= 0)
                 return at_[size_t(keptAt[r])];
             const QString key = keyOf(read[r]);
-            for (size_t j = 0; j < marks.size() && !key.isEmpty(); ++j)
-                if (keyOf(marks[j]) == key)
-                    return int(j);
-            return -1;
+            return key.isEmpty() ? -1 : markOfKey.value(key, -1);
         };
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
-            const int r = readAt(i);
+            const int r = keptRead[i];
             if (at_[i] >= 0 || !kept_.marks[i].damaged || r < 0)
                 continue;
             int before = -1, after = int(marks.size());
@@ -104,7 +107,7 @@ public:
                     after = w;
             int only = -1, found = 0;
             for (int j = before + 1; j < after; ++j)
-                if (!taken[size_t(j)] && readsWithKey(keyOf(marks[size_t(j)])) == 0) {
+                if (!taken[size_t(j)] && readsWithKey.value(markKeys[size_t(j)]) == 0) {
                     only = j;
                     ++found;
                 }
