@@ -471,4 +471,40 @@ TEST_F(EditedSlabList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
     }
 }
 
+// The column list counts a mark edited whose record differs from the one gathered: an edit of
+// the damaged C2 is named before the floor's file is written over, いいえ leaves it as it was.
+class EditedColumnList : public UneditedListWindow<ColumnWindow> {};
+
+TEST_F(EditedColumnList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
+{
+    const QByteArray valid = this->valid();
+    QList<QByteArray> lines = valid.split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    const int markLines = int(lines.size() - 1) / 3;
+    const qsizetype c2 = 1 + markLines;   // C2's mark line
+    lines[c2] = testsupport::harmed(lines[c2].split(','), Harm::ValueTooMany, 4);
+    const QByteArray damaged = lines.join("\r\n") + "\r\n";
+    for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+        putBytes(ColumnWindow::file(), damaged);
+        open();
+        boxes.yesNo = answer;
+        ASSERT_EQ(w->M.mark(2).ClmName, "C2");
+        w->M.mark(2).SKkei = "29";
+        ColumnWindow::end(*w);
+        const QStringList q = boxes.questions();
+        ASSERT_EQ(q.size(), 1);
+        EXPECT_TRUE(q[0].startsWith("柱リスト CLMlist01.d8e を書き換えると、次の符号の保存されている値が失われます。\rC2"))
+            << q[0].toStdString();
+        const QByteArray now = bytesOf(ColumnWindow::file());
+        if (answer == vbui::vbNo) {
+            EXPECT_EQ(now, damaged);
+        } else {
+            EXPECT_NE(now, damaged);
+            EXPECT_TRUE(now.contains(lines[1] + "\r\n")) << shown(now);   // C1 as it was
+        }
+    }
+}
+
 } // namespace unedited_windows
