@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "support/list_plan_marks.h"
+
 #include <map>
 #include <memory>
 
@@ -32,19 +34,7 @@ namespace {
 
 const QString kJob = QStringLiteral("\\data\\d8e_001_基礎\\");
 
-qrt95::KisoRec footing(const QString& name, float x, float y)
-{
-    qrt95::KisoRec k;
-    k.DksName = name;
-    k.DksX = x;
-    k.DksY = y;
-    k.DksArea = 4;
-    k.DksPerim = 8000;
-    const float h = 1000;
-    k.DksEdge = {{x - h, y - h, 0, x + h, y - h}, {x + h, y - h, 0, x + h, y + h},
-                 {x + h, y + h, 0, x - h, y + h}, {x - h, y + h, 0, x - h, y - h}};
-    return k;
-}
+using listplans::footing;
 
 class KisoListWindowTest : public testsupport::UiTest {
 protected:
@@ -328,19 +318,7 @@ TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
 
 namespace {
 
-qrt95::CfKisoRec strip(const QString& name, int16_t width, float y)
-{
-    qrt95::CfKisoRec s;
-    s.CftName = name;
-    s.CftWidth = width;
-    s.CftSplit1 = int16_t(width / 2);
-    s.CftSplit2 = int16_t(width - width / 2);
-    s.CftSrcCode = 150;
-    s.CftAxis = {10000, y, 0, 16000, y};
-    s.CftS1 = {10000, y - width / 2.0f, 0, 16000, y - width / 2.0f};
-    s.CftS2 = {10000, y + width / 2.0f, 0, 16000, y + width / 2.0f};
-    return s;
-}
+using listplans::strip;
 
 class FootingRoadTest : public KisoListWindowTest {
 protected:
