@@ -1,16 +1,19 @@
 // The list windows themselves over a damaged list file: a job whose plans hold three marks, the
 // file the window wrote for them with values, then one or two damages of one value each (any of
 // the list damage table) in any mark and line, the count line maybe damaged too. The window (the
-// first input byte picks it: slab, beam, openings, wall, stair, strip footing) is opened with its
-// gathering and derivations and left with no edit: the file must be as it was (a count line that
-// does not give the marks read written anew), or a question asked and after いいえ the file as it
-// was. Then a value of an undamaged mark is edited and the window left: no damaged mark and no
-// other mark written otherwise than the file held it, the edit written.
+// first input byte picks it: slab, beam, openings, wall, stair, strip footing, footing, column) is
+// opened with its gathering and derivations and left with no edit: the file must be as it was (a
+// count line that does not give the marks read written anew), or a question asked and after
+// いいえ the file as it was. Then a value of an undamaged mark is edited and the window left: no
+// damaged mark and no other mark written otherwise than the file held it, the edit written.
 #include "fuzz_job.h"
 #include "fuzz_list_damage.h"
 
 #include "lists/beam/frm_bem_list.h"
+#include "lists/column/frm_clm_list.h"
 #include "lists/door/frm_door_list.h"
+#include "lists/footing/dks_list_entry.h"
+#include "lists/footing/frm_kiso_list.h"
 #include "lists/slab/frm_slb_list.h"
 #include "lists/stair/frm_kdn_list.h"
 #include "lists/strip/cft_list_entry.h"
@@ -72,6 +75,24 @@ qrt95::WallRec wallAlong(const QString& name, float y)
     return w;
 }
 
+// Three square columns C1 to C3 of floor 1 in its column files, as the column window writes them.
+bool columnsWritten()
+{
+    QByteArray togo = "3\r\n";
+    for (int k = 1; k <= 3; ++k) {
+        const int x = 3000 * k, y = 1000;
+        togo += QStringLiteral("\"C%1\",0,0,0,%2,%3,0.36,2.4,4").arg(k).arg(x).arg(y).toLatin1();
+        const int xs[] = {x - 300, x + 300, x + 300, x - 300}, ys[] = {y - 300, y - 300, y + 300, y + 300};
+        for (int e = 0; e < 4; ++e)
+            togo += QStringLiteral(",2,%1,%2,0,%3,%4").arg(xs[e]).arg(ys[e]).arg(xs[(e + 1) % 4]).arg(ys[(e + 1) % 4]).toLatin1();
+        togo += "\r\n";
+    }
+    QFile part(vb::localPath(qrt95::JobFilePath(QStringLiteral("PartCLUM01.d8e"))));
+    QFile columns(vb::localPath(qrt95::JobFilePath(QStringLiteral("TogoCLUM01.d8e"))));
+    return part.open(QIODevice::WriteOnly) && part.write("0\r\n") == 3 && columns.open(QIODevice::WriteOnly) &&
+           columns.write(togo) == togo.size();
+}
+
 // The job and its plans: three marks for each list.
 void jobMade()
 {
@@ -94,6 +115,7 @@ void jobMade()
     for (int i = 1; i <= 4; ++i)
         s.KaiName(i) = QString::fromUtf8(names[i]);
     s.TekkinInpSw = QStringLiteral("1");
+    s.ClmHoopRitu = QStringLiteral("1.5");
     qrt95::planView().ZuScale = 150;
     vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
     qrt95::setProgramEnd([] {});
@@ -104,6 +126,9 @@ void jobMade()
                                          opening("WD", "3", 5000, 1000)});
     ok = ok && qrt95::AllAreaFile_Write(1, {stairArea("K1", 1000), stairArea("K2", 3000), stairArea("K3", 5000)});
     ok = ok && qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("f2", 700, 14000), strip("f3", 800, 16000)});
+    ok = ok && qrt95::KisoFile_Write(1, {footing("F1", 10000, 10000), footing("F2", 16000, 10000),
+                                         footing("F3", 16000, 17000)});
+    ok = ok && columnsWritten();
     if (!ok)
         std::abort();
 }
@@ -111,11 +136,11 @@ void jobMade()
 // A list window: its file, how it opens, values for its marks, an edit of one and how it is left.
 struct Window {
     QString file;
-    std::function<lists::CardListForm*()> open;
-    std::function<void(lists::CardListForm&)> fill;
-    std::function<void(lists::CardListForm&, int k)> edit;   // a value of mark k (0-based) changed
-    std::function<void(lists::CardListForm&)> end;
-    std::function<size_t(lists::CardListForm&)> count;   // the marks the window holds
+    std::function<lists::SectionListForm*()> open;
+    std::function<void(lists::SectionListForm&)> fill;
+    std::function<void(lists::SectionListForm&, int k)> edit;   // a value of mark k (0-based) changed
+    std::function<void(lists::SectionListForm&)> end;
+    std::function<size_t(lists::SectionListForm&)> count;   // the marks the window holds
 };
 
 template <class W> W* shown()
@@ -127,14 +152,14 @@ template <class W> W* shown()
     return w;
 }
 
-template <class W> W& as(lists::CardListForm& w) { return dynamic_cast<W&>(w); }
+template <class W> W& as(lists::SectionListForm& w) { return dynamic_cast<W&>(w); }
 
-const std::array<Window, 6>& windows()
+const std::array<Window, 8>& windows()
 {
     using namespace lists;
-    static const std::array<Window, 6> all{
+    static const std::array<Window, 8> all{
         Window{qrt95::SlbListFileName(), [] { return shown<FrmSLBList>(); },
-               [](CardListForm& w) {
+               [](SectionListForm& w) {
                    int i = 0;
                    for (qrt95::SlbListRec& m : as<FrmSLBList>(w).Marks) {
                        m.SlbAtu = QString::number(150 + 30 * i++);
@@ -144,11 +169,11 @@ const std::array<Window, 6>& windows()
                        m.SlbKan.fill("200");
                    }
                },
-               [](CardListForm& w, int k) { as<FrmSLBList>(w).Marks.at(size_t(k)).SlbGuri = "120"; },
-               [](CardListForm& w) { as<FrmSLBList>(w).MnuSlabListEnd->click(); },
-               [](CardListForm& w) { return as<FrmSLBList>(w).Marks.size(); }},
+               [](SectionListForm& w, int k) { as<FrmSLBList>(w).Marks.at(size_t(k)).SlbGuri = "120"; },
+               [](SectionListForm& w) { as<FrmSLBList>(w).MnuSlabListEnd->click(); },
+               [](SectionListForm& w) { return as<FrmSLBList>(w).Marks.size(); }},
         Window{qrt95::BemListFileName(1), [] { return shown<FrmBEMlist>(); },
-               [](CardListForm& w) {
+               [](SectionListForm& w) {
                    using R = qrt95::BeamMarkRecord;
                    for (R& m : as<FrmBEMlist>(w).Marks) {
                        m.DanmenType = QStringLiteral("全断");
@@ -160,22 +185,22 @@ const std::array<Window, 6>& windows()
                            m.*f = "700";
                    }
                },
-               [](CardListForm& w, int k) { as<FrmBEMlist>(w).Marks.at(size_t(k)).Mheigt = "750"; },
-               [](CardListForm& w) { as<FrmBEMlist>(w).mnuToJyokai->click(); },
-               [](CardListForm& w) { return as<FrmBEMlist>(w).Marks.size(); }},
+               [](SectionListForm& w, int k) { as<FrmBEMlist>(w).Marks.at(size_t(k)).Mheigt = "750"; },
+               [](SectionListForm& w) { as<FrmBEMlist>(w).mnuToJyokai->click(); },
+               [](SectionListForm& w) { return as<FrmBEMlist>(w).Marks.size(); }},
         Window{qrt95::DoorListFileName(), [] { return shown<FrmDoorList>(); },
-               [](CardListForm& w) {
+               [](SectionListForm& w) {
                    for (qrt95::DoorMark& m : as<FrmDoorList>(w).Marks) {
                        m.OpeningType = "1";
                        for (const qrt95::DoorItem& it : qrt95::kDoorItems)
                            m.*it.field = it.kind == qrt95::DoorItemKind::Size ? "900" : "13";
                    }
                },
-               [](CardListForm& w, int k) { as<FrmDoorList>(w).Marks.at(size_t(k)).maxW = "950"; },
-               [](CardListForm& w) { as<FrmDoorList>(w).MnuDoorListEnd->click(); },
-               [](CardListForm& w) { return as<FrmDoorList>(w).Marks.size(); }},
+               [](SectionListForm& w, int k) { as<FrmDoorList>(w).Marks.at(size_t(k)).maxW = "950"; },
+               [](SectionListForm& w) { as<FrmDoorList>(w).MnuDoorListEnd->click(); },
+               [](SectionListForm& w) { return as<FrmDoorList>(w).Marks.size(); }},
         Window{qrt95::WallListFileName(), [] { return shown<FrmWAllList>(); },
-               [](CardListForm& w) {
+               [](SectionListForm& w) {
                    for (qrt95::WallListRecord& m : as<FrmWAllList>(w).Marks) {
                        m.Haikin = "2";
                        m.VKei = "13";
@@ -184,22 +209,22 @@ const std::array<Window, 6>& windows()
                        m.HKan = "250";
                    }
                },
-               [](CardListForm& w, int k) { as<FrmWAllList>(w).Marks.at(size_t(k)).VKan = "150"; },
-               [](CardListForm& w) { as<FrmWAllList>(w).mnuWallListEnd->click(); },
-               [](CardListForm& w) { return as<FrmWAllList>(w).Marks.size(); }},
+               [](SectionListForm& w, int k) { as<FrmWAllList>(w).Marks.at(size_t(k)).VKan = "150"; },
+               [](SectionListForm& w) { as<FrmWAllList>(w).mnuWallListEnd->click(); },
+               [](SectionListForm& w) { return as<FrmWAllList>(w).Marks.size(); }},
         Window{qrt95::KdnListFileName(), [] { return shown<FrmKDNList>(); },
-               [](CardListForm& w) {
+               [](SectionListForm& w) {
                    const char* values[] = {"150", "Sc50f0p1s0", "100", "2", "13", "10",
                                            "200", "13",         "10",  "200", "13", "200"};
                    for (qrt95::KdnListRec& m : as<FrmKDNList>(w).Marks)
                        for (int n = 2; n <= 13; ++n)
                            m.item(n) = QString::fromLatin1(values[n - 2]);
                },
-               [](CardListForm& w, int k) { as<FrmKDNList>(w).Marks.at(size_t(k)).KdnSyaAT = "180"; },
-               [](CardListForm& w) { as<FrmKDNList>(w).MnuKDNlistEnd->click(); },
-               [](CardListForm& w) { return as<FrmKDNList>(w).Marks.size(); }},
+               [](SectionListForm& w, int k) { as<FrmKDNList>(w).Marks.at(size_t(k)).KdnSyaAT = "180"; },
+               [](SectionListForm& w) { as<FrmKDNList>(w).MnuKDNlistEnd->click(); },
+               [](SectionListForm& w) { return as<FrmKDNList>(w).Marks.size(); }},
         Window{qrt95::CftListFileName(), [] { return shown<FrmCFTlist>(); },
-               [](CardListForm& w) {
+               [](SectionListForm& w) {
                    int i = 0;
                    for (CftMark& m : as<FrmCFTlist>(w).Marks) {
                        for (int n = CFTHb; n <= CFTgr; ++n)
@@ -207,9 +232,38 @@ const std::array<Window, 6>& windows()
                        ++i;
                    }
                },
-               [](CardListForm& w, int k) { as<FrmCFTlist>(w).Marks.at(size_t(k)).item(CFTHb) = "555"; },
-               [](CardListForm& w) { as<FrmCFTlist>(w).MnuCftListEnd->click(); },
-               [](CardListForm& w) { return as<FrmCFTlist>(w).Marks.size(); }},
+               [](SectionListForm& w, int k) { as<FrmCFTlist>(w).Marks.at(size_t(k)).item(CFTHb) = "555"; },
+               [](SectionListForm& w) { as<FrmCFTlist>(w).MnuCftListEnd->click(); },
+               [](SectionListForm& w) { return as<FrmCFTlist>(w).Marks.size(); }},
+        Window{qrt95::DksListFileName(), [] { return shown<FrmKisoList>(); },
+               [](SectionListForm& w) {
+                   int i = 0;
+                   for (DksMark& m : as<FrmKisoList>(w).Marks) {
+                       for (int n = DKSkb; n <= DKSgr; ++n)
+                           m.item(n) = QString::number(1000 + 100 * i + n);
+                       ++i;
+                   }
+               },
+               [](SectionListForm& w, int k) { as<FrmKisoList>(w).Marks.at(size_t(k)).item(DKSkb) = "777"; },
+               [](SectionListForm& w) { as<FrmKisoList>(w).MnuKisoListEnd->click(); },
+               [](SectionListForm& w) { return as<FrmKisoList>(w).Marks.size(); }},
+        Window{qrt95::ClmListFileName(1), [] { return shown<FrmCLMlist>(); },
+               [](SectionListForm& w) {
+                   FrmCLMlist& c = as<FrmCLMlist>(w);
+                   for (int i = 1; i <= c.M.ClmSu(); ++i) {
+                       ClmListMark& m = c.M.mark(i);
+                       m.SKhon = QString::number(10 + 2 * i);
+                       m.SKkei = "25";
+                       m.HKhon = "2";
+                       m.HKkei = "13";
+                       m.HPkei = "13";
+                       m.HPkan = "100";
+                       m.HPtyp = QStringLiteral("通常");
+                   }
+               },
+               [](SectionListForm& w, int k) { as<FrmCLMlist>(w).M.mark(k + 1).SKkei = "29"; },
+               [](SectionListForm& w) { as<FrmCLMlist>(w).mnuToJyokai->click(); },
+               [](SectionListForm& w) { return size_t(as<FrmCLMlist>(w).M.ClmSu()); }},
     };
     return all;
 }
@@ -220,9 +274,9 @@ Answers& answers()
     return a;
 }
 
-lists::CardListForm& opened(const Window& win)
+lists::SectionListForm& opened(const Window& win)
 {
-    static lists::CardListForm* last = nullptr;   // the window opened before, gone with its reset
+    static lists::SectionListForm* last = nullptr;   // the window opened before, gone with its reset
     vbui::Forms::reset();
     delete last;
     last = nullptr;
@@ -232,7 +286,7 @@ lists::CardListForm& opened(const Window& win)
     qrt95::jobContext().EntryWork = 0;
     qrt95::jobContext().SinkouStep = 14;
     answers().questions = 0;
-    lists::CardListForm* w = win.open();
+    lists::SectionListForm* w = win.open();
     last = w;
     if (!w || win.count(*w) != 3) {
         std::fprintf(stderr, "the window over %s did not open with the plans' three marks\n", qPrintable(win.file));
@@ -246,11 +300,11 @@ QString localOf(const QString& file) { return vb::localPath(qrt95::JobFilePath(f
 // The file the window writes for its marks with values, once it wrote what it derives from them.
 const QByteArray& validOf(size_t kind)
 {
-    static std::array<QByteArray, 6> valid;
+    static std::array<QByteArray, 8> valid;
     if (valid[kind].isEmpty()) {
         const Window& win = windows()[kind];
         QFile::remove(localOf(win.file));
-        lists::CardListForm& w = opened(win);
+        lists::SectionListForm& w = opened(win);
         win.fill(w);
         win.end(w);
         win.end(opened(win));
@@ -338,7 +392,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (edited < 0)
         return 0;
     fuzzjob::putFile(local, damaged);
-    lists::CardListForm& w = opened(win);
+    lists::SectionListForm& w = opened(win);
     win.edit(w, edited);
     win.end(w);
     const QByteArray after = fuzzjob::fileBytes(local);
