@@ -2,10 +2,11 @@
 // file the window wrote for them with values, then one or two damages of one value each (any of
 // the list damage table) in any mark and line, the count line maybe damaged too. The window (the
 // first input byte picks it: slab, beam, openings, wall, stair, strip footing, footing, column) is
-// opened with its gathering and derivations and left with no edit: the file must be as it was (a
-// count line that does not give the marks read written anew), or a question asked and after
-// いいえ the file as it was. Then a value of an undamaged mark is edited and the window left: no
-// damaged mark and no other mark written otherwise than the file held it, the edit written.
+// opened with its gathering and derivations and left with no edit: the file must be as it was
+// (refused as not read whole, or after いいえ to a question), or so with a count line that does
+// not give the marks read written anew. Then a value of an undamaged mark is edited and the
+// window left: no damaged mark and no other mark written otherwise than the file held it, the
+// edit written (unless the file is left as it was).
 #include "fuzz_job.h"
 #include "fuzz_list_damage.h"
 
@@ -381,8 +382,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzjob::putFile(local, damaged);
     win.end(opened(win));
     const QByteArray now = fuzzjob::fileBytes(local);
-    if (now != mended && !(answers().questions > 0 && now == damaged))
+    // as it was, or with its count line mended
+    if (now != mended && now != damaged)
         stop("opened and left with no edit, the file was written otherwise", damaged, now);
+    // a file the window leaves as it was whatever is edited (not read whole, or after いいえ)
+    const bool keptAsItWas = now == damaged && now != mended;
 
     // an undamaged mark edited: every other mark goes back as the file held it
     int edited = -1;
@@ -396,8 +400,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     win.edit(w, edited);
     win.end(w);
     const QByteArray after = fuzzjob::fileBytes(local);
-    if (answers().questions > 0 && after == damaged)
-        return 0;   // the file left as it was after いいえ
+    if (after == damaged && (keptAsItWas || answers().questions > 0))
+        return 0;   // the file left as it was: not read whole, or after いいえ
+    if (keptAsItWas)
+        stop("a file left as it was before is written after an edit", damaged, after);
     for (int k = 0; k < 3; ++k) {
         if (k == edited)
             continue;
