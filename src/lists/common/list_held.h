@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -36,8 +37,9 @@ public:
     // a damaged kept mark to the mark whose key (keyOf) is its key as read, where no other mark
     // read has that key and fits (fits: the window's mark took its values from such a record);
     // else, its key not read whole, to the mark of the key its lines give (keyOfLines), where no
-    // mark read has that key; else to the one window mark between those of the marks read before
-    // and after it that took no stored values. Each window mark is tied to one kept mark at most.
+    // mark read has that key; else by its place: the damaged marks so left between the same two
+    // marks read, in file order, to as many window marks between those two's that took no stored
+    // values. Each window mark is tied to one kept mark at most.
     template <class Mark>
     ListHeld(qrt95::ListKept<Rec> kept, const std::vector<Rec>& read, const std::vector<Mark>& marks,
              const std::function<QString(const Rec&)>& keyOf,
@@ -75,8 +77,7 @@ public:
             if (!held.isEmpty() && held != key && readsWithKey.value(held) == 0)
                 tieTo(i, held);
         }
-        // a damaged mark whose key reads as no mark's: the one mark between the window's marks of
-        // the marks read before and after it in the file that took no stored values
+        // a damaged mark whose key reads as no mark's: by its place among the marks read
         std::vector<int> keptRead(kept_.marks.size(), -1);   // per kept mark, the mark read it is
         std::vector<int> keptAt(read.size(), -1);            // per mark read, the kept mark it is
         for (size_t i = 0, from = 0; i < kept_.marks.size(); ++i) {
@@ -95,6 +96,9 @@ public:
             const QString key = keyOf(read[r]);
             return key.isEmpty() ? -1 : markOfKey.value(key, -1);
         };
+        // the damaged marks so left between the same two marks read, each paired in file order with
+        // one of as many marks between those two's window marks that took no stored values
+        std::map<std::pair<int, int>, std::vector<size_t>> between;
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
             const int r = keptRead[i];
             if (at_[i] >= 0 || !kept_.marks[i].damaged || r < 0)
@@ -105,15 +109,18 @@ public:
             for (size_t a = size_t(r) + 1; a < read.size() && after == int(marks.size()); ++a)
                 if (const int w = windowOf(a); w >= 0)
                     after = w;
-            int only = -1, found = 0;
-            for (int j = before + 1; j < after; ++j)
-                if (!taken[size_t(j)] && readsWithKey.value(markKeys[size_t(j)]) == 0) {
-                    only = j;
-                    ++found;
-                }
-            if (found == 1) {
-                taken[size_t(only)] = true;
-                at_[i] = only;
+            between[{before, after}].push_back(i);
+        }
+        for (const auto& [range, held] : between) {
+            std::vector<int> fresh;
+            for (int j = range.first + 1; j < range.second; ++j)
+                if (!taken[size_t(j)] && readsWithKey.value(markKeys[size_t(j)]) == 0)
+                    fresh.push_back(j);
+            if (fresh.size() != held.size())
+                continue;
+            for (size_t n = 0; n < held.size(); ++n) {
+                taken[size_t(fresh[n])] = true;
+                at_[held[n]] = fresh[n];
             }
         }
     }

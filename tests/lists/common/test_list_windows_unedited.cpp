@@ -401,6 +401,36 @@ TYPED_TEST(UneditedListWindow, ADamagedMarkGoesBackAsTheFileHeldIt)
     EXPECT_GT(cases, 3 * markLines * 10);
 }
 
+// Two marks side by side whose names could not be read (a quote added in the first's, a value
+// too many before the second's): each goes back to its own place as the file held it.
+TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
+{
+    using L = TypeParam;
+    const QByteArray valid = this->valid();
+    QList<QByteArray> lines = valid.split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    const int markLines = int(lines.size() - 1) / 3;
+    const qsizetype first = 1, second = 1 + markLines;
+    // the name's value: the column list's mark line begins with its round flag
+    const qsizetype name = lines[first].startsWith('"') ? 0 : 1;
+    for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+        QList<QByteArray> d = lines;
+        d[0] = count;
+        d[first] = testsupport::harmed(lines[first].split(','), Harm::QuoteAdded, name);
+        d[second] = testsupport::harmed(lines[second].split(','), Harm::ValueTooMany, name);
+        const QByteArray damaged = d.join("\r\n") + "\r\n";
+        putBytes(L::file(), damaged);
+        this->open();
+        L::end(*this->w);
+        d[0] = lines[0];
+        const QByteArray expected = this->boxes.questions().isEmpty() ? d.join("\r\n") + "\r\n" : damaged;
+        EXPECT_EQ(bytesOf(L::file()), expected) << "--- damaged\n" << shown(damaged) << "--- the file now\n"
+                                                 << shown(bytesOf(L::file()));
+    }
+}
+
 // An edit in the slab list: of the damaged mark (its thickness lost to a value too many), the
 // question names it before the write loses what was not read; いいえ leaves the file as it was,
 // はい writes the edit. An edit of another mark asks nothing and the damaged mark goes back as the
