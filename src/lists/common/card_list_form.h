@@ -146,6 +146,11 @@ public:
     void Picker_Click(int index);
     // Opens the cell of the table with the label, as its click does; false when there is none.
     bool Cell_Open(const QString& label);
+    // Whether the user changed the mark (1-based) since its list was gathered: an entry, a pick, a
+    // click that acts, a copy into it. What the window derives, shows or gathers is no edit. A
+    // member's own control that changes a mark says so with ListMark_Edited.
+    bool ListMark_IsEdited(int mark) const { return edited_.contains(mark); }
+    void ListMark_Edited(int mark) { edited_.insert(mark); }
 
 protected:
     struct Gathered {
@@ -281,11 +286,6 @@ protected:
 
     // The open mark's sheet drawn again (after a choice of the member's own controls).
     void Sheet_Redraw() { sheetOpen(OpenMark, false); }
-    // Whether the user changed the mark (1-based) since its list was gathered: an entry, a pick, a
-    // click that acts, a copy into it. What the window derives, shows or gathers is no edit. A
-    // member's own control that changes a mark says so with ListMark_Edited.
-    bool ListMark_IsEdited(int mark) const { return edited_.contains(mark); }
-    void ListMark_Edited(int mark) { edited_.insert(mark); }
     std::function<bool(int)> ListEdits() const
     {
         return [this](int mark) { return ListMark_IsEdited(mark); };

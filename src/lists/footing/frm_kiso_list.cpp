@@ -65,6 +65,9 @@ CardListForm::Gathered FrmKisoList::List_Gather()
     told.removeAll(QString());
     LeftOut = g.leftOut;
     Marks = std::move(g.marks);
+    Held = ListHeld<qrt95::DksListRec>(
+        Stored.kept, Stored.marks, Marks, [](const qrt95::DksListRec& m) { return m.item(1); },
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
     for (DksMark& m : Marks)
         DksMark_PlanValues(m);
     int k = 0;   // the marks are named in list order
@@ -147,17 +150,21 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
 
 QString FrmKisoList::List_Write()
 {
-    return DksWrite_Message(DksList_Write(Marks, Stored.kept));
+    return DksWrite_Message(DksList_Write(Marks, Held.forWrite(ListEdits())));
 }
 
 QString FrmKisoList::List_WriteAgreed()
 {
-    return DksWrite_Message(DksList_Write(Marks, Stored.kept.agreed()));
+    return DksWrite_Message(DksList_Write(Marks, Held.forWrite(ListEdits(), true)));
 }
 
 CardListForm::WriteLoses FrmKisoList::List_WriteLoses()
 {
-    const QStringList lost = DksList_WriteLoses(Marks, Stored, PlansWhole, LeftOut);
+    // the damaged marks not edited go back at their places; an edited one loses what was not read
+    // unless entered since
+    auto read = Stored;
+    read.kept = Held.forWrite(ListEdits());
+    const QStringList lost = DksList_WriteLoses(Marks, read, PlansWhole, LeftOut);
     return {lost, lost.isEmpty() ? QString() : DksWriteLoses_Question(lost)};
 }
 

@@ -368,7 +368,10 @@ TYPED_TEST(UneditedListWindow, ADamagedMarkGoesBackAsTheFileHeldIt)
         for (int line = 0; line < markLines; ++line) {
             const int at = 1 + mark * markLines + line;
             const QList<QByteArray> values = lines[at].split(',');
-            for (qsizetype v : {qsizetype(0), values.size() / 2, values.size() - 1})
+            // the first value, the third (the footing lists' first plan value), a middle and the last
+            QList<qsizetype> taken{0, std::min<qsizetype>(2, values.size() - 1), values.size() / 2, values.size() - 1};
+            taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+            for (qsizetype v : taken)
                 for (Harm h : kHarms) {
                     const QByteArray harmed = testsupport::harmed(values, h, v);
                     if (harmed.isEmpty())
@@ -399,6 +402,34 @@ TYPED_TEST(UneditedListWindow, ADamagedMarkGoesBackAsTheFileHeldIt)
                 }
         }
     EXPECT_GT(cases, 3 * markLines * 10);
+}
+
+// Under a count line that is no count a damaged mark goes back as the file held it too (the
+// footing lists ask nothing then): each damage of the middle mark's third value.
+TYPED_TEST(UneditedListWindow, UnderACountLineThatIsNoCount)
+{
+    using L = TypeParam;
+    const QByteArray valid = this->valid();
+    QList<QByteArray> lines = valid.split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    const qsizetype middle = 1 + (lines.size() - 1) / 3;
+    for (Harm h : kHarms) {
+        QList<QByteArray> d = lines;
+        d[0] = "-1";
+        d[middle] = testsupport::harmed(lines[middle].split(','), h, 2);
+        if (d[middle].isEmpty())
+            continue;
+        const QByteArray damaged = d.join("\r\n") + "\r\n";
+        putBytes(L::file(), damaged);
+        this->open();
+        L::end(*this->w);
+        d[0] = lines[0];
+        const QByteArray expected = this->boxes.questions().isEmpty() ? d.join("\r\n") + "\r\n" : damaged;
+        EXPECT_EQ(bytesOf(L::file()), expected) << "harm " << int(h) << "\n--- damaged\n" << shown(damaged)
+                                                 << "--- the file now\n" << shown(bytesOf(L::file()));
+    }
 }
 
 // Two marks side by side whose names could not be read (a quote added in the first's, a value

@@ -90,8 +90,10 @@ protected:
     // The sizes of all seven marks entered and the list ended.
     void endWithSizes()
     {
-        for (int k = 1; k <= 7; ++k)
+        for (int k = 1; k <= 7; ++k) {
             fillSizes(k);
+            w->ListMark_Edited(k);   // as entered on its sheet
+        }
         w->MnuKisoListEnd->click();
     }
 };
@@ -244,9 +246,17 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
     EXPECT_EQ(testsupport::readBytes(path), damaged);
     winfix::tearDownWindows();
 
-    // a line whose name does not read: the save asks first, naming it
+    // a line whose name does not read: left unedited it goes back as the file held it, nothing
+    // asked; edited, the save asks first, naming it
     bytes.replace("\"" + stored[2].MarkName().toLatin1() + "\"", "\"" + stored[2].MarkName().toLatin1());
     const QByteArray nameless = bytes;
+    testsupport::writeBytes(path, nameless);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(testsupport::readBytes(path), nameless);
+    winfix::tearDownWindows();
     for (int answer : {vbui::vbCancel, vbui::vbNo, vbui::vbYes}) {
         testsupport::writeBytes(path, nameless);
         testsupport::dialogs().answer(vbui::vbOK);
@@ -254,6 +264,8 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
         EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral(" 3 番目の符号の符号・")))
             << testsupport::dialogs().last().text.toStdString();
         EXPECT_EQ(w->Marks[2].v(lists::DKSkb), "") << answer;
+        w->Marks[2].v(lists::DKSkb) = "100";   // its width entered on its sheet
+        w->ListMark_Edited(3);
         testsupport::dialogs().answer(vbui::vbOK).answer(answer);
         w->MnuKisoListEnd->click();
         const QString asked = testsupport::dialogs().last().text;
@@ -337,9 +349,11 @@ protected:
     // Every size of every strip mark set to 200 and the strip list ended.
     static void endStripsWithSizes(lists::FrmCFTlist& s)
     {
-        for (lists::CftMark& m : s.Marks)
+        for (size_t k = 0; k < s.Marks.size(); ++k) {
             for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
-                m.item(n) = "200";
+                s.Marks[k].item(n) = "200";
+            s.ListMark_Edited(int(k) + 1);   // as entered on its sheet
+        }
         s.MnuCftListEnd->click();
     }
 };
