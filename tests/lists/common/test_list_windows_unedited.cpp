@@ -322,6 +322,15 @@ protected:
             w = listkeys::open<typename L::W>();
         ASSERT_NE(w, nullptr);
     }
+    // The valid file's lines, each without its line end.
+    QList<QByteArray> validLines()
+    {
+        QList<QByteArray> lines = valid().split('\n');
+        lines.removeLast();
+        for (QByteArray& l : lines)
+            l.chop(1);
+        return lines;
+    }
     // The list file the window writes for the plans' marks given values, read back whole by a
     // second opening that leaves it as it was.
     QByteArray valid()
@@ -355,13 +364,9 @@ std::string shown(const QByteArray& b) { return QByteArray(b).replace("\r", "<CR
 TYPED_TEST(UneditedListWindow, ADamagedMarkGoesBackAsTheFileHeldIt)
 {
     using L = TypeParam;
-    const QByteArray valid = this->valid();
-    QList<QByteArray> lines = valid.split('\n');
-    lines.removeLast();
-    for (QByteArray& l : lines)
-        l.chop(1);
-    ASSERT_EQ((lines.size() - 1) % 3, 0) << shown(valid);
-    ASSERT_GT(lines.size(), 3) << shown(valid);
+    QList<QByteArray> lines = this->validLines();
+    ASSERT_EQ((lines.size() - 1) % 3, 0) << shown(lines.join("\r\n"));
+    ASSERT_GT(lines.size(), 3) << shown(lines.join("\r\n"));
     const int markLines = int(lines.size() - 1) / 3;   // the marks are laid out alike
     int cases = 0;
     for (int mark : {0, 1, 2})
@@ -409,11 +414,7 @@ TYPED_TEST(UneditedListWindow, ADamagedMarkGoesBackAsTheFileHeldIt)
 TYPED_TEST(UneditedListWindow, UnderACountLineThatIsNoCount)
 {
     using L = TypeParam;
-    const QByteArray valid = this->valid();
-    QList<QByteArray> lines = valid.split('\n');
-    lines.removeLast();
-    for (QByteArray& l : lines)
-        l.chop(1);
+    QList<QByteArray> lines = this->validLines();
     const qsizetype middle = 1 + (lines.size() - 1) / 3;
     for (Harm h : kHarms) {
         QList<QByteArray> d = lines;
@@ -437,11 +438,7 @@ TYPED_TEST(UneditedListWindow, UnderACountLineThatIsNoCount)
 TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
 {
     using L = TypeParam;
-    const QByteArray valid = this->valid();
-    QList<QByteArray> lines = valid.split('\n');
-    lines.removeLast();
-    for (QByteArray& l : lines)
-        l.chop(1);
+    QList<QByteArray> lines = this->validLines();
     const int markLines = int(lines.size() - 1) / 3;
     const qsizetype first = 1, second = 1 + markLines;
     // the name's value: the column list's mark line begins with its round flag
@@ -486,11 +483,7 @@ protected:
 
 TEST_F(EditedSlabList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
 {
-    const QByteArray valid = this->valid();
-    QList<QByteArray> lines = valid.split('\n');
-    lines.removeLast();
-    for (QByteArray& l : lines)
-        l.chop(1);
+    QList<QByteArray> lines = this->validLines();
     lines[3] = testsupport::harmed(lines[3].split(','), Harm::ValueTooMany, 1);   // S2's first line
     const QByteArray damaged = lines.join("\r\n") + "\r\n";
     struct Case {
@@ -538,11 +531,7 @@ class EditedColumnList : public UneditedListWindow<ColumnWindow> {};
 
 TEST_F(EditedColumnList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
 {
-    const QByteArray valid = this->valid();
-    QList<QByteArray> lines = valid.split('\n');
-    lines.removeLast();
-    for (QByteArray& l : lines)
-        l.chop(1);
+    QList<QByteArray> lines = this->validLines();
     const int markLines = int(lines.size() - 1) / 3;
     const qsizetype c2 = 1 + markLines;   // C2's mark line
     lines[c2] = testsupport::harmed(lines[c2].split(','), Harm::ValueTooMany, 4);
