@@ -88,7 +88,13 @@ CardListForm::Gathered FrmBEMlist::List_Gather()
 {
     qrt95::BemFloorOpen open = qrt95::BemFloor_Open(ListFloor());
     Marks = std::move(open.marks);
-    Kept = std::move(open.kept);
+    // a stored mark of another plan width gives the mark nothing: its lines are not the mark's
+    Held = ListHeld<BeamMarkRecord>(
+        std::move(open.kept), open.stored, Marks, [](const BeamMarkRecord& m) { return m.MarkName; },
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); },
+        [](const BeamMarkRecord& stored, const BeamMarkRecord& m) {
+            return stored.PlanWidth.isEmpty() || stored.PlanWidth == m.PlanWidth;
+        });
     const QString notice = qrt95::ListNotes_Join(
         {open.notice, qrt95::ListDamagedValues_Note(QStringLiteral("梁リスト"), qrt95::BemList_DamagedValues(Marks)),
          qrt95::BemList_RefusedNote(Marks)});
@@ -153,15 +159,21 @@ QString FrmBEMlist::List_MarkPlace(int k) const
 
 QString FrmBEMlist::List_Write()
 {
+    qrt95::ListKept<BeamMarkRecord> kept = Held.forWrite(ListEdits());
     // the marks as they stand, or without those the user let go unsaved
-    std::vector<BeamMarkRecord> saving;
-    if (!ListUnsaved().isEmpty())
-        saving = ListMarks_Saving(Marks, ListUnsaved(), Kept, [](const BeamMarkRecord& m) { return m.MarkName; });
-    const qrt95::BemListWriteResult r =
-        qrt95::BemFloor_Save(ListFloor(), ListUnsaved().isEmpty() ? Marks : saving, Prev, Kept);
+    const std::vector<BeamMarkRecord> saving =
+        ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), [](const BeamMarkRecord& m) { return m.MarkName; }, kept);
+    const qrt95::BemListWriteResult r = qrt95::BemFloor_Save(ListFloor(), saving, Prev, kept);
     if (r.status == qrt95::ListFileWriteStatus::Unreadable)
         ListWrite_Unsavable(r.markName);
     return r.ok() ? QString() : qrt95::BemListWrite_Message(r, qrt95::BemListFileName(ListFloor()));
+}
+
+CardListForm::WriteLoses FrmBEMlist::List_WriteLoses()
+{
+    const ListHeldLoses l = Held.loses<BeamMarkRecord>(Marks, ListEdits(), [](const BeamMarkRecord& m) { return m.MarkName; },
+                                      QStringLiteral("梁リスト"), qrt95::BemListFileName(ListFloor()));
+    return {l.lost, l.question};
 }
 
 // The calculator's Enter on the open cell (CalcCom_Click 16): the item's commit, then the values

@@ -8,6 +8,7 @@
 #include "lists/beam/bem_list_sections.h"
 #include "lists/beam/bem_page.h"
 #include "lists/common/card_list_form.h"
+#include "lists/common/list_held.h"
 #include "lists/common/list_figure.h"
 #include "shared/model/beamlist/bem_complete.h"
 #include "shared/model/beamlist/bem_copies.h"
@@ -27,7 +28,7 @@ public:
     static void registerWindow();
 
     std::vector<qrt95::BeamMarkRecord> Marks;   // the floor shown
-    qrt95::ListKept<qrt95::BeamMarkRecord> Kept;   // its file's damaged marks, and whether it may be written over
+    ListHeld<qrt95::BeamMarkRecord> Held;   // its file's damaged marks, and whether it may be written over
     BemProposals Def;                            // the cells' proposals, for every mark and floor
     BemStrpChoice Strp;                          // the stirrup type being entered
     qrt95::BemDoneFlags MarkDone;
@@ -43,7 +44,7 @@ protected:
     Gathered List_Gather() override;
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return qrt95::kBemListMaxMarks; }
-    bool List_FileKept() const override { return Kept.unreadRest(); }
+    bool List_FileKept() const override { return Held.unreadRest(); }
     QString List_CardTitle(int mark) const override { return Marks.at(size_t(mark - 1)).MarkName; }
     QString List_PageTitle(bool paper) const override;
     QString& List_Value(int mark, int field) override { return BemField(Marks.at(size_t(mark - 1)), field); }
@@ -54,6 +55,7 @@ protected:
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     QString List_MendPlace(const QString& mark) override;
+    WriteLoses List_WriteLoses() override;
     bool List_CellOpens(int index, int mark) override;
     bool List_SheetCloses(int mark) override;
     QString List_Proposal(int field) const override;

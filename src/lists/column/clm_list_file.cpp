@@ -11,6 +11,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/formula/number_reading.h"
 
+#include <functional>
 #include <vector>
 
 namespace lists {
@@ -95,6 +96,49 @@ void refreshPrevious(ClmListModel& m)
 
 } // namespace
 
+namespace {
+
+std::function<bool(int)> clmEdits(const ClmListModel& m)
+{
+    return [&m](int k) {
+        return k < 1 || size_t(k) > m.gathered.size() || k > m.ClmSu() ||
+               !(toRecord(m.mark(k), qrt95::jobSettings().ClmHoopRitu) == m.gathered[size_t(k - 1)]);
+    };
+}
+
+// A mark's key: its name and whether it is drawn round (the gathering's sameness).
+QString clmKey(const qrt95::ClmListRec& r)
+{
+    return r.ClmName.isEmpty() ? QString() : QString::number(r.EnFlag) + QLatin1Char(',') + r.ClmName;
+}
+
+} // namespace
+
+void ClmList_TieHeld(ClmListModel& m)
+{
+    const QString& hoopRitu = qrt95::jobSettings().ClmHoopRitu;
+    std::vector<qrt95::ClmListRec> read;
+    for (const ClmListMark& k : m.saved.marks)
+        read.push_back(toRecord(k, hoopRitu));
+    m.gathered.clear();
+    for (const ClmListMark& k : m.marks.marks)
+        m.gathered.push_back(toRecord(k, hoopRitu));
+    // the mark line: its round flag, then its name
+    m.held = ListHeld<qrt95::ClmListRec>(m.savedKept, read, m.gathered, clmKey, [](const QByteArray& lines) {
+        const QStringList v = ListLines_LeadTexts(lines, 2);
+        return v.size() < 2 || v[1].isEmpty() ? QString() : v[0] + QLatin1Char(',') + v[1];
+    });
+    m.heldTied = true;
+}
+
+ListHeldLoses ClmList_WriteLoses(const ClmListModel& m, int floor)
+{
+    if (!m.heldTied)
+        return {};
+    return m.held.loses<ClmListMark>(m.marks.marks, clmEdits(m), [](const ClmListMark& k) { return k.ClmName; },
+                                     QStringLiteral("柱リスト"), ClmListFileName(floor));
+}
+
 ClmListWriteResult ClmList_Write(ClmListModel& m, int floor, const QStringList& unsaved)
 {
     qrt95::jobContext().FloorNo = qrt95::FloorSuffix(floor);
@@ -107,8 +151,10 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor, const QStringList& 
     std::vector<qrt95::ClmListRec> recs;
     for (const ClmListMark& k : m.marks.marks)
         recs.push_back(toRecord(k, hoopRitu));
-    recs = ListMarks_Saving(recs, unsaved, m.savedKept, [](const qrt95::ClmListRec& r) { return r.ClmName; });
-    for (const qrt95::ClmListRec& k : recs) {
+    qrt95::ListKept<qrt95::ClmListRec> kept = m.heldTied ? m.held.forWrite(clmEdits(m)) : m.savedKept;
+    const std::vector<qrt95::ClmListRec> saving =
+        ListMarks_Saving(recs, unsaved, m.savedKept, [](const qrt95::ClmListRec& r) { return r.ClmName; }, kept);
+    for (const qrt95::ClmListRec& k : saving) {
         if (!numbersReadBack(k)) {
             r.status = ClmListWriteStatus::Unreadable;
             r.markName = k.ClmName;
@@ -116,7 +162,7 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor, const QStringList& 
         }
     }
     const qrt95::ListFileWriteResult w =
-        qrt95::ClmList_WriteFile(qrt95::JobFilePath(ClmListFileName(floor)), recs, m.savedKept);
+        qrt95::ClmList_WriteFile(qrt95::JobFilePath(ClmListFileName(floor)), saving, kept);
     switch (w.status) {
     case qrt95::ListFileWriteStatus::Written:
         break;

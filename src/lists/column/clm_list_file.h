@@ -34,6 +34,13 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor, const QStringList& 
 ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice = nullptr,
                          qrt95::ListKept<qrt95::ClmListRec>* kept = nullptr);
 
+// Ties the damaged marks the floor's file held (savedKept) to the marks gathered, so that a mark
+// left unedited goes back as the file held it whatever the window derives for it.
+void ClmList_TieHeld(ClmListModel& m);
+// The marks edited since the gathering whose values were not all read (ListHeld), with the question
+// before a write that loses them.
+ListHeldLoses ClmList_WriteLoses(const ClmListModel& m, int floor);
+
 // The message of a failed write, for the window.
 QString ClmListWrite_Message(const ClmListWriteResult& r, int floor);
 

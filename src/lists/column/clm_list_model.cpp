@@ -85,6 +85,9 @@ void ClmListModel::clearFloor()
     marks.marks.clear();
     saved.marks.clear();
     savedKept = {};
+    held = {};
+    gathered.clear();
+    heldTied = false;
     plan.clearFloor();
     st.CurPage = 1;
     st.PageSu = 1;

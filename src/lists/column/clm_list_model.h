@@ -4,6 +4,7 @@
 // was last saved, the copy of the floor saved last (the previous floor), the plan data
 // the marks come from, and the window's entry state. Marks, sub-records and floors are
 // numbered as in the files: marks and sub-records from 1, floors 0 to 26.
+#include "lists/common/list_held.h"
 #include "lists/common/list_marks.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/jobfiles/column_files.h"
@@ -199,6 +200,11 @@ struct ClmListModel {
     // that file's damaged marks, and whether it may be written over (nothing read: No, as in
     // every list window)
     qrt95::ListKept<qrt95::ClmListRec> savedKept;
+    // the damaged marks of savedKept tied to the floor's marks as gathered, and the records they
+    // were gathered as: a mark whose record differs from it was edited (heldTied: set by the gathering)
+    ListHeld<qrt95::ClmListRec> held;
+    std::vector<qrt95::ClmListRec> gathered;
+    bool heldTied = false;
     ClmMarkList mae;     // the floor written last in this window (not cleared per floor)
     ClmPlanData plan;
     ClmCompFlags comp;

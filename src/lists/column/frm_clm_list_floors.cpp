@@ -78,6 +78,7 @@ void FrmCLMlist::Floor_Activate()
     M.saved = ClmList_Load(st.CurKai, ritu, &damaged, &M.savedKept);
     QString unfit;
     ClmMarks_Gather(M, &unfit);
+    ClmList_TieHeld(M);
     if (!damaged.isEmpty())
         vbui::MsgBox(damaged, vbui::vbExclamation, kCaption);
     if (!unfit.isEmpty())
@@ -148,6 +149,14 @@ QString FrmCLMlist::List_MendPlace(const QString&)
 
 bool FrmCLMlist::ListFile_Write()
 {
+    const ListHeldLoses loses = ClmList_WriteLoses(M, M.st.CurKai);
+    if (!loses.lost.isEmpty()) {
+        const int answer = vbui::MsgBox(loses.question, vbui::vbYesNoCancel | vbui::vbExclamation, kCaption);
+        if (answer == vbui::vbCancel)
+            return false;
+        if (answer != vbui::vbYes)
+            return true;   // the file left as it was
+    }
     return ListWrite_Run([this] {
         const ClmListWriteResult r = ClmList_Write(M, M.st.CurKai, ListUnsaved());
         if (r.status == ClmListWriteStatus::Unreadable)

@@ -54,6 +54,7 @@ void CardListForm::copyFromFloor(int source)
         ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
         return;
     }
+    ListMark_Edited(target);
     List_CopyValues(values, target);
     PageNo = CopyToPage;
     sheetOpen(target);
@@ -64,6 +65,7 @@ void CardListForm::ComMaeListCopy_Click()
     if (ListBusy() || OpenMark < 1 || PrevFloorMark < 1)
         return;
     qrt95::setShown(*CalcPicture, false);
+    ListMark_Edited(OpenMark);
     List_PrevFloorCopy(OpenMark, PrevFloorMark);
     PrevFloorMark = 0;
     qrt95::setShown(*ComMaeListCopy, false);

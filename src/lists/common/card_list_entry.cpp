@@ -61,6 +61,7 @@ void CardListForm::CalcEnter()
         CalcDspCombo->setText(entry);
         return;
     }
+    ListMark_Edited(OpenMark);
     const ListCommitResult r = List_Commit(ItemId, entry, OpenMark);
     if (!r.errorText.isEmpty())
         vbui::MsgBox(r.errorText, vbui::vbOKOnly | r.errorIcon, r.errorTitle);

@@ -97,6 +97,7 @@ void CardListForm::Form_Activate()
 bool CardListForm::pageOpen()
 {
     Picture1->Cls();
+    edited_.clear();
     const Gathered g = List_Gather();
     GatherNote = g.floorsNote;
     WCLabel->setCaption(GatherNote);
@@ -251,6 +252,7 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
             copyFromFloor(hit);
             return;
         }
+        ListMark_Edited(CopyToMark);
         List_CopyValues(valuesOf(hit), CopyToMark);
         // the source picked on another page: the target's page is shown again under its sheet
         if (PageNo != CopyToPage) {
@@ -470,6 +472,7 @@ void CardListForm::LabelClick(const QString& name)
 {
     if (ListBusy() || OpenMark < 1 || !List_LabelClick(OpenMark, name))
         return;
+    ListMark_Edited(OpenMark);
     qrt95::setShown(*CalcPicture, false);
     ItemName.clear();
     sheetOpen(OpenMark);

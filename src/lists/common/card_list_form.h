@@ -20,6 +20,8 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
+#include <functional>
 #include <vector>
 
 namespace lists {
@@ -144,6 +146,11 @@ public:
     void Picker_Click(int index);
     // Opens the cell of the table with the label, as its click does; false when there is none.
     bool Cell_Open(const QString& label);
+    // Whether the user changed the mark (1-based) since its list was gathered: an entry, a pick, a
+    // click that acts, a copy into it. What the window derives, shows or gathers is no edit. A
+    // member's own control that changes a mark says so with ListMark_Edited.
+    bool ListMark_IsEdited(int mark) const { return edited_.contains(mark); }
+    void ListMark_Edited(int mark) { edited_.insert(mark); }
 
 protected:
     struct Gathered {
@@ -279,6 +286,10 @@ protected:
 
     // The open mark's sheet drawn again (after a choice of the member's own controls).
     void Sheet_Redraw() { sheetOpen(OpenMark, false); }
+    std::function<bool(int)> ListEdits() const
+    {
+        return [this](int mark) { return ListMark_IsEdited(mark); };
+    }
 
     int& ListCurPage() override { return PageNo; }
     void ListPage_Show() override;
@@ -317,6 +328,7 @@ private:
     ListCardGrid grid_;
     QPointF pagePress_;
     QRectF sheetFigure_;   // the open sheet's figure, the sheet's units
+    QSet<int> edited_;     // the marks the user changed since the gathering
     ListEntry entry_;
 };
 

@@ -132,6 +132,7 @@ void CardListForm::Picker_Click(int index)
         return;
     const int cell = PickerCell;
     pickerHide();
+    ListMark_Edited(OpenMark);
     const ListPickResult r = List_Pick(PickerId, index, cell, OpenMark);
     if (!r.openItem.isEmpty()) {
         ItemName = r.openItem;

@@ -97,10 +97,16 @@ QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::Li
 // there ("G"7"). `name` gives a record's name.
 template <class Mark, class Rec, class Name>
 std::vector<Mark> ListMarks_Saving(const std::vector<Mark>& marks, const QStringList& unsaved,
-                                   const qrt95::ListKept<Rec>& kept, Name name)
+                                   const qrt95::ListKept<Rec>& kept, Name name, std::vector<int>* placeOf = nullptr)
 {
-    if (unsaved.isEmpty())
+    if (placeOf)
+        placeOf->clear();
+    if (unsaved.isEmpty()) {
+        if (placeOf)
+            for (size_t j = 0; j < marks.size(); ++j)
+                placeOf->push_back(int(j));
         return marks;
+    }
     std::vector<Mark> out;
     std::vector<bool> given(kept.marks.size(), false);
     const auto putBack = [&](const Mark& m, auto held) {
@@ -114,15 +120,31 @@ std::vector<Mark> ListMarks_Saving(const std::vector<Mark>& marks, const QString
         return false;
     };
     for (const Mark& m : marks) {
+        const size_t before = out.size();
         if (!unsaved.contains(name(m))) {
             out.push_back(m);
-            continue;
+        } else if (!putBack(m, [&](const qrt95::ListKeptMark<Rec>& k) { return name(k.asRead) == name(m); })) {
+            const QByteArray quoted = '"' + vb::toCp932(name(m)) + '"';
+            putBack(m, [&](const qrt95::ListKeptMark<Rec>& k) { return !name(m).isEmpty() && k.line.contains(quoted); });
         }
-        if (putBack(m, [&](const qrt95::ListKeptMark<Rec>& k) { return name(k.asRead) == name(m); }))
-            continue;
-        const QByteArray quoted = '"' + vb::toCp932(name(m)) + '"';
-        putBack(m, [&](const qrt95::ListKeptMark<Rec>& k) { return !name(m).isEmpty() && k.line.contains(quoted); });
+        if (placeOf)
+            placeOf->push_back(out.size() > before ? int(before) : -1);
     }
+    return out;
+}
+
+// The same for a write that keeps `keeping` of the file (the kept marks of the window's marks, each
+// at the place of the mark standing for it): its places moved to those of the marks saved; a kept
+// mark whose mark is left out keeps no place (it goes back where its record is written unchanged).
+template <class Mark, class Rec, class Name>
+std::vector<Mark> ListMarks_Saving(const std::vector<Mark>& marks, const QStringList& unsaved,
+                                   const qrt95::ListKept<Rec>& kept, Name name, qrt95::ListKept<Rec>& keeping)
+{
+    std::vector<int> placeOf;
+    std::vector<Mark> out = ListMarks_Saving(marks, unsaved, kept, name, &placeOf);
+    for (qrt95::ListKeptMark<Rec>& k : keeping.marks)
+        if (k.place >= 0)
+            k.place = size_t(k.place) < placeOf.size() ? placeOf[size_t(k.place)] : -1;
     return out;
 }
 

@@ -89,7 +89,13 @@ CardListForm::Gathered FrmDoorList::List_Gather()
     qrt95::DoorGatherResult g =
         qrt95::DoorMarks_Gather(qrt95::DoorPlans_Read(qrt95::jobSettings().KaiSu), saved.marks);
     Marks = std::move(g.marks);
-    Kept = saved.kept;
+    Held = ListHeld<qrt95::DoorMark>(
+        saved.kept, saved.marks, Marks, [](const qrt95::DoorMark& m) { return m.markKey(); },
+        [](const QByteArray& lines) {
+            // symbol, number, type, places, symbol key, number key, wall key
+            const QStringList v = ListLines_LeadTexts(lines, 7);
+            return v.size() < 7 ? QString() : v[0] + v[1] + v[6];
+        });
     QStringList notes;
     if (!saved.whole())
         notes << saved.message();
@@ -138,11 +144,19 @@ QString FrmDoorList::List_MendPlace(const QString& mark)
 
 QString FrmDoorList::List_Write()
 {
-    const std::vector<qrt95::DoorMark> saving = ListMarks_Saving(Marks, ListUnsaved(), Kept, doorName);
-    const qrt95::DoorListWriteResult r = qrt95::DoorList_Write(saving, Kept);
+    qrt95::ListKept<qrt95::DoorMark> kept = Held.forWrite(ListEdits());
+    const std::vector<qrt95::DoorMark> saving = ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), doorName, kept);
+    const qrt95::DoorListWriteResult r = qrt95::DoorList_Write(saving, kept);
     if (r.status == qrt95::DoorListWriteStatus::Unreadable && r.mark >= 1 && size_t(r.mark) <= saving.size())
         ListWrite_Unsavable(doorName(saving[size_t(r.mark - 1)]));
     return r.message();
+}
+
+CardListForm::WriteLoses FrmDoorList::List_WriteLoses()
+{
+    const ListHeldLoses l = Held.loses<qrt95::DoorMark>(Marks, ListEdits(), [](const qrt95::DoorMark& m) { return m.Symbol + m.Number; },
+                                       QStringLiteral("建具リスト"), qrt95::DoorListFileName());
+    return {l.lost, l.question};
 }
 
 // The close button's check (DoorBarKei_Check): a mismatch keeps the sheet open; otherwise the

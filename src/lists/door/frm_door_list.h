@@ -5,6 +5,7 @@
 // sheet are drawn by door_page; cards, sheet, entry, picker, copy, paging, printing, suspend and
 // the end of the step are the card list's (CardListForm).
 #include "lists/common/card_list_form.h"
+#include "lists/common/list_held.h"
 #include "lists/door/door_list_entry.h"
 #include "lists/door/door_page.h"
 
@@ -26,7 +27,7 @@ public:
 
     std::vector<qrt95::DoorMark> Marks;
     // The list file holds marks that were not read (a quote left open): it is not written over.
-    qrt95::ListKept<qrt95::DoorMark> Kept;   // the damaged marks of the file read, and whether it may be written over
+    ListHeld<qrt95::DoorMark> Held;   // the damaged marks of the file read, and whether it may be written over
     DoorLastEntry Last;
 
     void Form_Load() override;
@@ -54,7 +55,8 @@ protected:
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     QString List_MendPlace(const QString& mark) override;
-    bool List_FileKept() const override { return Kept.unreadRest(); }
+    WriteLoses List_WriteLoses() override;
+    bool List_FileKept() const override { return Held.unreadRest(); }
     bool List_SheetCloses(int mark) override;
     QString List_PagePrompt() const override;
     int List_PagePromptColour() const override { return kPromptGrey; }

@@ -65,6 +65,9 @@ CardListForm::Gathered FrmKisoList::List_Gather()
     told.removeAll(QString());
     LeftOut = g.leftOut;
     Marks = std::move(g.marks);
+    Held = ListHeld<qrt95::DksListRec>(
+        Stored.kept, Stored.marks, Marks, [](const qrt95::DksListRec& m) { return m.item(1); },
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
     for (DksMark& m : Marks)
         DksMark_PlanValues(m);
     int k = 0;   // the marks are named in list order
@@ -165,17 +168,23 @@ QString FrmKisoList::reported(const ListWriteResult& r)
 
 QString FrmKisoList::List_Write()
 {
-    return reported(DksList_Write(ListMarks_Saving(Marks, ListUnsaved(), Stored.kept, markName), Stored.kept));
+    qrt95::ListKept<qrt95::DksListRec> kept = Held.forWrite(ListEdits());
+    return reported(DksList_Write(ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), markName, kept), kept));
 }
 
 QString FrmKisoList::List_WriteAgreed()
 {
-    return reported(DksList_Write(ListMarks_Saving(Marks, ListUnsaved(), Stored.kept, markName), Stored.kept.agreed()));
+    qrt95::ListKept<qrt95::DksListRec> kept = Held.forWrite(ListEdits(), true);
+    return reported(DksList_Write(ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), markName, kept), kept));
 }
 
 CardListForm::WriteLoses FrmKisoList::List_WriteLoses()
 {
-    const QStringList lost = DksList_WriteLoses(Marks, Stored, PlansWhole, LeftOut);
+    // the damaged marks not edited go back at their places; an edited one loses what was not read
+    // unless entered since
+    auto read = Stored;
+    read.kept = Held.forWrite(ListEdits());
+    const QStringList lost = DksList_WriteLoses(Marks, read, PlansWhole, LeftOut);
     return {lost, lost.isEmpty() ? QString() : DksWriteLoses_Question(lost)};
 }
 

@@ -4,6 +4,7 @@
 // dks_list_model and dks_list_entry; cards, sheet, entry, copy, paging, printing, suspend and
 // the end of the step are the card list's (CardListForm).
 #include "lists/common/card_list_form.h"
+#include "lists/common/list_held.h"
 #include "lists/footing/dks_list_entry.h"
 
 #include <vector>
@@ -24,6 +25,7 @@ public:
 
     std::vector<DksMark> Marks;
     qrt95::DksListRead Stored;   // the list file as the gathering read it
+    ListHeld<qrt95::DksListRec> Held;   // its damaged marks tied to the marks gathered
     bool PlansWhole = true;      // every plan file of the gathering read whole
     QStringList LeftOut;         // the marks the list's capacity left out
     DksLastValues Last;

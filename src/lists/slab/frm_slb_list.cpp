@@ -53,6 +53,9 @@ QString partValue(const QString& part) { return qrt95::PlainText(std::fabs(value
 
 bool isBarCell(const ListCellDef& c) { return c.field >= kSlbFKei01 && c.field <= kSlbFieldCount; }
 
+// The plan name a stored mark stands for (the gathering's key).
+QString slbKey(const SlbListRec& m) { return m.SlbName.isEmpty() ? QString() : qrt95::SlbName_PlanName(m.SlbName); }
+
 } // namespace
 
 FrmSLBList::FrmSLBList() : CardListForm(kName, kStep, SlbCells_All(), {4, 2})
@@ -127,9 +130,15 @@ CardListForm::Gathered FrmSLBList::List_Gather()
         {open.message(),
          qrt95::ListDamagedValues_Note(QStringLiteral("床版リスト"), qrt95::SlbList_DamagedValues(open.gathered.marks))});
     Marks = std::move(open.gathered.marks);
-    Kept = std::move(open.file.kept);
     for (SlbListRec& m : Marks)
         settle(m);
+    Held = ListHeld<SlbListRec>(
+        std::move(open.file.kept), open.file.marks, Marks, slbKey,
+        [](const QByteArray& lines) {
+            SlbListRec m;
+            m.SlbName = ListLines_LeadTexts(lines, 1).value(0);
+            return slbKey(m);
+        });
     return {int(Marks.size()), 30, notice, QString(), QString()};
 }
 
@@ -157,14 +166,21 @@ int FrmSLBList::List_FirstIncomplete()
 
 QString FrmSLBList::List_Write()
 {
+    qrt95::ListKept<SlbListRec> kept = Held.forWrite(ListEdits());
     // the marks as they stand, or without those the user let go unsaved
-    std::vector<SlbListRec> saving;
-    if (!ListUnsaved().isEmpty())
-        saving = ListMarks_Saving(Marks, ListUnsaved(), Kept, [](const SlbListRec& m) { return m.SlbName; });
-    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(ListUnsaved().isEmpty() ? Marks : saving, Kept);
+    const std::vector<SlbListRec> saving =
+        ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), [](const SlbListRec& m) { return m.SlbName; }, kept);
+    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(saving, kept);
     if (r.status == qrt95::ListFileWriteStatus::Unreadable)
         ListWrite_Unsavable(r.markName);
     return r.ok() ? QString() : qrt95::SlbListWrite_Message(r);
+}
+
+CardListForm::WriteLoses FrmSLBList::List_WriteLoses()
+{
+    const ListHeldLoses l = Held.loses<SlbListRec>(Marks, ListEdits(), [](const SlbListRec& m) { return m.SlbName; },
+                                  kCaption, qrt95::SlbListFileName());
+    return {l.lost, l.question};
 }
 
 // A name of the mat foundations is mended on the foundation plan, a slab's on the slab plan.
@@ -555,6 +571,7 @@ void FrmSLBList::VoidShape_Click(const QString& type)
 {
     if (OpenMark < 1 || !VoidPanelShown())
         return;
+    ListMark_Edited(OpenMark);
     SlbListRec& m = mark(OpenMark);
     m.SlbName = qrt95::SlbVoidStrp_Choose(m.SlbName, type);
     Sheet_Redraw();

@@ -5,6 +5,7 @@
 // printing, suspend and the end of the step are the card list's (CardListForm). Its own: the
 // cells' refusals and offers, continuous bar entry, and the void stirrup's shape panel.
 #include "lists/common/card_list_form.h"
+#include "lists/common/list_held.h"
 #include "lists/slab/slb_list_cells.h"
 #include "lists/slab/slb_list_entry.h"
 #include "lists/slab/slb_page.h"
@@ -34,7 +35,7 @@ public:
     std::array<vbui::Label*, 4> LabelVoidHuk{};   // "なし", "フック型", "Ｚ型", "Ｃ型"
 
     std::vector<qrt95::SlbListRec> Marks;
-    qrt95::ListKept<qrt95::SlbListRec> Kept;   // the damaged marks of the file read, and whether it may be written over
+    ListHeld<qrt95::SlbListRec> Held;   // the damaged marks of the file read, and whether it may be written over
     SlbLastValues Last;
     SlbEntryState Entry;
 
@@ -54,7 +55,7 @@ protected:
     Gathered List_Gather() override;
     int List_Count() const override { return int(Marks.size()); }
     int List_Capacity() const override { return qrt95::kMaxSlbListMarks; }
-    bool List_FileKept() const override { return Kept.unreadRest(); }
+    bool List_FileKept() const override { return Held.unreadRest(); }
     QString List_CardTitle(int mark) const override { return Marks.at(size_t(mark - 1)).SlbName; }
     QString& List_Value(int mark, int field) override;
     bool List_MarkComplete(int mark) override;
@@ -63,6 +64,7 @@ protected:
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     QString List_MendPlace(const QString& mark) override;
+    WriteLoses List_WriteLoses() override;
     bool List_CellOpens(int index, int mark) override;
     void List_CellOpening(int index, int mark, ListCellOpening& o) override;
     void List_CellOpened(int index, int mark) override;

@@ -90,9 +90,11 @@ CardListForm::Gathered FrmKDNList::List_Gather()
         r.KdnBaseCode = qrt95::KdnBaseCode_Upgrade(r.KdnBaseCode);
     qrt95::ListKept_AsChanged(read.kept, read.marks, upgraded);
     read.marks = std::move(upgraded);
-    Kept = std::move(read.kept);
     qrt95::KdnCollected c = qrt95::KdnNames_Collect(qrt95::KdnAreas_Read(qrt95::jobSettings().KaiSu), read.marks);
     Marks = std::move(c.marks);
+    Held = ListHeld<KdnListRec>(
+        std::move(read.kept), read.marks, Marks, [](const KdnListRec& m) { return m.KdnName; },
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
     QStringList notes;
     for (const QString& n : {read.message(), qrt95::KdnLeftOut_Text(c.leftOut),
                              qrt95::ListDamagedValues_Note(QStringLiteral("階段リスト"), qrt95::KdnList_DamagedValues(Marks))})
@@ -170,11 +172,20 @@ QString FrmKDNList::List_MendPlace(const QString& mark)
 
 QString FrmKDNList::List_Write()
 {
+    qrt95::ListKept<KdnListRec> kept = Held.forWrite(ListEdits());
     const qrt95::KdnListWriteResult r = qrt95::KdnList_Write(
-        ListMarks_Saving(Marks, ListUnsaved(), Kept, [](const KdnListRec& m) { return m.KdnName; }), Kept);
+        ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), [](const KdnListRec& m) { return m.KdnName; }, kept),
+        kept);
     if (r.status == qrt95::KdnListWriteStatus::Unreadable)
         ListWrite_Unsavable(r.markName);
     return r.message();
+}
+
+CardListForm::WriteLoses FrmKDNList::List_WriteLoses()
+{
+    const ListHeldLoses l = Held.loses<KdnListRec>(Marks, ListEdits(), [](const KdnListRec& m) { return m.KdnName; },
+                                                   QStringLiteral("階段リスト"), qrt95::KdnListFileName());
+    return {l.lost, l.question};
 }
 
 QStringList FrmKDNList::List_HelpLines(int) const

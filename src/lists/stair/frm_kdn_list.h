@@ -5,6 +5,7 @@
 // cell labels where the drawing places them; entry, copy, paging, printing, suspend and the end of
 // the step are the card list's (CardListForm).
 #include "lists/common/card_list_form.h"
+#include "lists/common/list_held.h"
 #include "lists/stair/kdn_page.h"
 #include "shared/model/stairlist/kdn_entry.h"
 
@@ -25,7 +26,7 @@ public:
     std::vector<qrt95::KdnListRec> Marks;
     // The list file's stairs that held a value that could not be read, written back as they are
     // while their stairs stay unchanged.
-    qrt95::ListKept<qrt95::KdnListRec> Kept;
+    ListHeld<qrt95::KdnListRec> Held;   // the damaged stairs of the file read, and whether it may be written over
     qrt95::KdnItemMemo Memo;
 
     void Form_Load() override;
@@ -47,7 +48,8 @@ protected:
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     QString List_MendPlace(const QString& mark) override;
-    bool List_FileKept() const override { return Kept.unreadRest(); }
+    WriteLoses List_WriteLoses() override;
+    bool List_FileKept() const override { return Held.unreadRest(); }
     QString List_Proposal(int field) const override { (void)field; return QString(); }
     int List_FirstField() const override { return 2; }
     int List_LastField() const override { return qrt95::kKdnListItems; }

@@ -61,6 +61,9 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
     told.removeAll(QString());
     LeftOut = g.leftOut;
     Marks = std::move(g.marks);
+    Held = ListHeld<qrt95::CftListRec>(
+        Stored.kept, Stored.marks, Marks, [](const qrt95::CftListRec& m) { return m.item(1); },
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
     QStringList leftOut;   // the beam lists' damage first, then what the capacities left out
     CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu, &leftOut));
     FndBeams = std::move(beams.beams);
@@ -172,17 +175,23 @@ QString FrmCFTlist::reported(const ListWriteResult& r)
 
 QString FrmCFTlist::List_Write()
 {
-    return reported(CftList_Write(ListMarks_Saving(Marks, ListUnsaved(), Stored.kept, markName), Stored.kept));
+    qrt95::ListKept<qrt95::CftListRec> kept = Held.forWrite(ListEdits());
+    return reported(CftList_Write(ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), markName, kept), kept));
 }
 
 QString FrmCFTlist::List_WriteAgreed()
 {
-    return reported(CftList_Write(ListMarks_Saving(Marks, ListUnsaved(), Stored.kept, markName), Stored.kept.agreed()));
+    qrt95::ListKept<qrt95::CftListRec> kept = Held.forWrite(ListEdits(), true);
+    return reported(CftList_Write(ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), markName, kept), kept));
 }
 
 CardListForm::WriteLoses FrmCFTlist::List_WriteLoses()
 {
-    const QStringList lost = CftList_WriteLoses(Marks, Stored, PlansWhole, LeftOut);
+    // the damaged marks not edited go back at their places; an edited one loses what was not read
+    // unless entered since
+    auto read = Stored;
+    read.kept = Held.forWrite(ListEdits());
+    const QStringList lost = CftList_WriteLoses(Marks, read, PlansWhole, LeftOut);
     return {lost, lost.isEmpty() ? QString() : CftWriteLoses_Question(lost)};
 }
 

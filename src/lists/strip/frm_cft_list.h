@@ -3,6 +3,7 @@
 // gathered by strip mark name from the foundation plans of floors 1 to 5, six cards a page. The
 // model is cft_list_model and cft_list_entry; the rest is the card list's (CardListForm).
 #include "lists/common/card_list_form.h"
+#include "lists/common/list_held.h"
 #include "lists/strip/cft_list_entry.h"
 
 #include <vector>
@@ -22,6 +23,7 @@ public:
 
     std::vector<CftMark> Marks;
     qrt95::CftListRead Stored;   // the list file as the gathering read it
+    ListHeld<qrt95::CftListRec> Held;   // its damaged marks tied to the marks gathered
     bool PlansWhole = true;      // every plan file of the gathering read whole
     QStringList LeftOut;         // the marks the list's capacity left out
     std::vector<CftFoundationBeam> FndBeams;   // of the beam lists, for the "*" marks' sections

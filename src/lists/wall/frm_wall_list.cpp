@@ -92,7 +92,9 @@ CardListForm::Gathered FrmWAllList::List_Gather()
     qrt95::WallGatherResult g =
         qrt95::WallMarks_Gather(qrt95::WallPlans_Read(qrt95::jobSettings().KaiSu), stored.marks);
     Marks = std::move(g.marks);
-    Kept = stored.kept;
+    Held = ListHeld<qrt95::WallListRecord>(
+        stored.kept, stored.marks, Marks, [](const qrt95::WallListRecord& m) { return m.Key; },
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
     QStringList notes;
     for (const QString& n : {stored.message(), g.leftOutText(),
                              qrt95::ListDamagedValues_Note(QStringLiteral("壁リスト"), qrt95::WallList_DamagedValues(Marks))})
@@ -158,11 +160,21 @@ QString FrmWAllList::List_MendPlace(const QString& mark)
 
 QString FrmWAllList::List_Write()
 {
+    qrt95::ListKept<qrt95::WallListRecord> kept = Held.forWrite(ListEdits());
     const qrt95::WallListWriteResult r = qrt95::WallList_Write(
-        ListMarks_Saving(Marks, ListUnsaved(), Kept, [](const qrt95::WallListRecord& m) { return m.Key; }), Kept);
+        ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), [](const qrt95::WallListRecord& m) { return m.Key; }, kept),
+        kept);
     if (r.status == qrt95::WallListWriteStatus::Unreadable)
         ListWrite_Unsavable(r.key);
     return qrt95::WallListWrite_Message(r);
+}
+
+CardListForm::WriteLoses FrmWAllList::List_WriteLoses()
+{
+    const ListHeldLoses l = Held.loses<qrt95::WallListRecord>(Marks, ListEdits(),
+                                             [](const qrt95::WallListRecord& m) { return m.Key; },
+                                             QStringLiteral("壁リスト"), qrt95::WallListFileName());
+    return {l.lost, l.question};
 }
 
 QString FrmWAllList::List_Proposal(int field) const

@@ -5,6 +5,7 @@
 // bar layout is asked by a picker on the sheet (keys 1 and 2 choose too); cards, sheet, entry,
 // copy, paging, printing, suspend and the end of the step are the card list's (CardListForm).
 #include "lists/common/card_list_form.h"
+#include "lists/common/list_held.h"
 #include "lists/wall/wal_figures.h"
 #include "shared/model/walllist/wal_entry.h"
 
@@ -30,7 +31,7 @@ public:
     std::vector<qrt95::WallListRecord> Marks;
     // The list file's marks that held a value that could not be read, written back as they are
     // while their marks stay unchanged.
-    qrt95::ListKept<qrt95::WallListRecord> Kept;
+    ListHeld<qrt95::WallListRecord> Held;
     qrt95::WallLastValues Last;
 
     void Form_Load() override;
@@ -55,7 +56,8 @@ protected:
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     QString List_MendPlace(const QString& mark) override;
-    bool List_FileKept() const override { return Kept.unreadRest(); }
+    WriteLoses List_WriteLoses() override;
+    bool List_FileKept() const override { return Held.unreadRest(); }
     QString List_Proposal(int field) const override;
     int List_FirstField() const override { return 2; }
     int List_LastField() const override { return 8; }

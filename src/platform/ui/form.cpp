@@ -10,6 +10,7 @@
 
 #include "platform/core/replace_file.h"
 #include "platform/ui/color.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
@@ -27,6 +28,8 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window), 
 }
 
 Form::~Form() {
+  // the items a window made for its menus and never deleted (each takes itself off the list)
+  while (!menuItems_.empty()) delete menuItems_.back();
   auto& l = Forms::loaded();
   auto it = l.find(name_);
   if (it != l.end() && (it->second.isNull() || it->second.data() == this)) l.erase(it);

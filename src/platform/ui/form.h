@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QString>
+#include <vector>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -117,6 +118,7 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
 
  private:
   friend class Forms;
+  friend class MenuItem;
   bool runUnload(int mode);
   int menuHeight() const;
   void applyTitleBar();
@@ -126,6 +128,7 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   bool loaded_ = false, unloading_ = false;
   bool inLoad_ = false, activatePending_ = false;
   bool ownedByForms_ = false;  // made by a factory: deleted after Unload
+  std::vector<class MenuItem*> menuItems_;  // the form's menu items, each gone with it at the latest
   int backColor_ = 0x8000000F, foreColor_ = 0x80000012;
   QString fontName_ = QStringLiteral("ＭＳ ゴシック");
   double fontSize_ = 9;

@@ -27,6 +27,7 @@ void Form::PopupMenu(MenuItem* menu) {
 void Form::setPopupHandler(std::function<void(MenuItem*)> handler) { g_popupHandler = std::move(handler); }
 
 MenuItem::MenuItem(Form* form, const QString& caption) : owner_(form) {
+  form->menuItems_.push_back(this);
   action_ = form->menuBar()->addAction(caption);
   if (caption == QLatin1String("-")) action_->setSeparator(true);
   QObject::connect(action_, &QAction::triggered, action_, [this] {
@@ -35,6 +36,7 @@ MenuItem::MenuItem(Form* form, const QString& caption) : owner_(form) {
 }
 
 MenuItem::MenuItem(MenuItem* parent, const QString& caption) : owner_(parent->owner_), parent_(parent) {
+  static_cast<Form*>(owner_)->menuItems_.push_back(this);
   QMenu* pm = parent->submenu();
   action_ = caption == QLatin1String("-") ? pm->addSeparator() : pm->addAction(caption);
   parent->children_.push_back(this);
@@ -44,6 +46,7 @@ MenuItem::MenuItem(MenuItem* parent, const QString& caption) : owner_(parent->ow
 }
 
 MenuItem::MenuItem(const QString& caption, MenuItem* after) : owner_(after->owner_), parent_(after->parent_) {
+  static_cast<Form*>(owner_)->menuItems_.push_back(this);
   QWidget* container = parent_ ? static_cast<QWidget*>(parent_->submenu()) : static_cast<QWidget*>(static_cast<Form*>(owner_)->menuBar());
   // The action that follows `after` in its container, if any.
   const QList<QAction*> acts = container->actions();
@@ -59,6 +62,8 @@ MenuItem::MenuItem(const QString& caption, MenuItem* after) : owner_(after->owne
 }
 
 MenuItem::~MenuItem() {
+  auto& items = static_cast<Form*>(owner_)->menuItems_;
+  items.erase(std::remove(items.begin(), items.end(), this), items.end());
   if (parent_) {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());

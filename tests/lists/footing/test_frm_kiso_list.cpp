@@ -26,6 +26,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "support/list_plan_marks.h"
+
 #include <map>
 #include <memory>
 
@@ -33,19 +35,7 @@ namespace {
 
 const QString kJob = QStringLiteral("\\data\\d8e_001_基礎\\");
 
-qrt95::KisoRec footing(const QString& name, float x, float y)
-{
-    qrt95::KisoRec k;
-    k.DksName = name;
-    k.DksX = x;
-    k.DksY = y;
-    k.DksArea = 4;
-    k.DksPerim = 8000;
-    const float h = 1000;
-    k.DksEdge = {{x - h, y - h, 0, x + h, y - h}, {x + h, y - h, 0, x + h, y + h},
-                 {x + h, y + h, 0, x - h, y + h}, {x - h, y + h, 0, x - h, y - h}};
-    return k;
-}
+using listplans::footing;
 
 class KisoListWindowTest : public testsupport::UiTest {
 protected:
@@ -101,8 +91,10 @@ protected:
     // The sizes of all seven marks entered and the list ended.
     void endWithSizes()
     {
-        for (int k = 1; k <= 7; ++k)
+        for (int k = 1; k <= 7; ++k) {
             fillSizes(k);
+            w->ListMark_Edited(k);   // as entered on its sheet
+        }
         w->MnuKisoListEnd->click();
     }
 };
@@ -304,9 +296,17 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
     EXPECT_EQ(testsupport::readBytes(path), damaged);
     winfix::tearDownWindows();
 
-    // a line whose name does not read: the save asks first, naming it
+    // a line whose name does not read: left unedited it goes back as the file held it, nothing
+    // asked; edited, the save asks first, naming it
     bytes.replace("\"" + stored[2].MarkName().toLatin1() + "\"", "\"" + stored[2].MarkName().toLatin1());
     const QByteArray nameless = bytes;
+    testsupport::writeBytes(path, nameless);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuKisoListEnd->click();
+    EXPECT_EQ(testsupport::readBytes(path), nameless);
+    winfix::tearDownWindows();
     for (int answer : {vbui::vbCancel, vbui::vbNo, vbui::vbYes}) {
         testsupport::writeBytes(path, nameless);
         testsupport::dialogs().answer(vbui::vbOK);
@@ -314,6 +314,8 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
         EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral(" 3 番目の符号の符号・")))
             << testsupport::dialogs().last().text.toStdString();
         EXPECT_EQ(w->Marks[2].v(lists::DKSkb), "") << answer;
+        w->Marks[2].v(lists::DKSkb) = "100";   // its width entered on its sheet
+        w->ListMark_Edited(3);
         testsupport::dialogs().answer(vbui::vbOK).answer(answer);
         w->MnuKisoListEnd->click();
         const QString asked = testsupport::dialogs().last().text;
@@ -378,19 +380,7 @@ TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
 
 namespace {
 
-qrt95::CfKisoRec strip(const QString& name, int16_t width, float y)
-{
-    qrt95::CfKisoRec s;
-    s.CftName = name;
-    s.CftWidth = width;
-    s.CftSplit1 = int16_t(width / 2);
-    s.CftSplit2 = int16_t(width - width / 2);
-    s.CftSrcCode = 150;
-    s.CftAxis = {10000, y, 0, 16000, y};
-    s.CftS1 = {10000, y - width / 2.0f, 0, 16000, y - width / 2.0f};
-    s.CftS2 = {10000, y + width / 2.0f, 0, 16000, y + width / 2.0f};
-    return s;
-}
+using listplans::strip;
 
 class FootingRoadTest : public KisoListWindowTest {
 protected:
@@ -409,9 +399,11 @@ protected:
     // Every size of every strip mark set to 200 and the strip list ended.
     static void endStripsWithSizes(lists::FrmCFTlist& s)
     {
-        for (lists::CftMark& m : s.Marks)
+        for (size_t k = 0; k < s.Marks.size(); ++k) {
             for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
-                m.item(n) = "200";
+                s.Marks[k].item(n) = "200";
+            s.ListMark_Edited(int(k) + 1);   // as entered on its sheet
+        }
         s.MnuCftListEnd->click();
     }
 };

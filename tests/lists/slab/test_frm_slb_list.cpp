@@ -13,6 +13,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/entry_keys_walk.h"
+#include "support/list_plan_marks.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 #include "../list_unsavable_case.h"
@@ -29,16 +30,7 @@ const QString kJob = QStringLiteral("\\data\\d8e_001_床\\");
 
 qrt95::SlabRec slab(const QString& name, float x0)
 {
-    qrt95::SlabRec s;
-    s.SlabName = name;
-    s.SlabPosX = x0 + 1000;
-    s.SlabPosY = 1000;
-    const float xs[] = {x0, x0 + 2000, x0 + 2000, x0}, ys[] = {0, 0, 2000, 2000};
-    for (int i = 0; i < 4; ++i) {
-        qrt95::SlabEdgeRec e;
-        e.SlabEdge = {xs[i], ys[i], 0, xs[(i + 1) % 4], ys[(i + 1) % 4]};
-        s.SlabEdges.push_back(e);
-    }
+    qrt95::SlabRec s = listplans::slab(name, x0);
     if (qrt95::SlabName_HasVoid(name))
         s.SlabVoidEdge = {{x0, 0, 0, x0 + 2000, 0}};
     return s;

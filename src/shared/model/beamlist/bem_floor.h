@@ -14,6 +14,7 @@ struct BemFloorOpen {
     std::vector<BeamMarkRecord> marks;
     QString notice;   // "" when everything was read and listed; otherwise what was not
     ListKept<BeamMarkRecord> kept;   // the damaged marks of the file, and whether it may be written over
+    std::vector<BeamMarkRecord> stored;   // the file's marks as read
 };
 
 // The marks of the floor's beam plan ("Beam"NN) with the values of its list file ("BEMlist"NN).

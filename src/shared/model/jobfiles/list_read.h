@@ -71,6 +71,9 @@ template <class Rec> struct ListKeptMark {
     Rec asRead;
     QByteArray line;   // Windows-31J, its lines as the file holds them, with a line end
     int alike = 0;     // marks before it in the file that read the same
+    bool damaged = false;   // a value of it could not be read (else only its line breaks are not its writer's)
+    int place = -1;    // the record of a write (0-based, in the order written) it stands for whatever
+                       // that record holds (a mark its window holds unedited); -1: the record that is asRead
 };
 
 // What a write must keep of the file a reading found: the damaged marks as the file holds them,
@@ -119,18 +122,25 @@ template <class Rec> void ListKept_AsChanged(ListKept<Rec>& kept, const std::vec
     }
 }
 
-// The kept marks as a write takes them, record by record in the order written: the lines of a
-// record that is one of them unchanged, each given once and to its own mark, the marks that
-// read alike matched in file order; null for any other record.
+// The kept marks as a write takes them, record by record in the order written: the lines of the
+// kept mark placed at the record's place, else of a record that is one of them unchanged, each
+// given once and to its own mark, the marks that read alike matched in file order; null for any
+// other record.
 template <class Rec> class ListKeptLines {
 public:
     explicit ListKeptLines(const ListKept<Rec>& kept) : kept_(kept.marks), given_(kept.marks.size(), false) {}
     const QByteArray* lineOf(const Rec& m)
     {
         const QByteArray* line = nullptr;
+        const int at = int(written_.size());
+        for (size_t i = 0; i < kept_.size() && !line; ++i)
+            if (!given_[i] && kept_[i].place == at) {
+                given_[i] = true;
+                line = &kept_[i].line;
+            }
         int before = -1;   // the records written before alike, counted once one of the kept is
         for (size_t i = 0; i < kept_.size() && !line; ++i) {
-            if (given_[i] || !(kept_[i].asRead == m))
+            if (given_[i] || kept_[i].place >= 0 || !(kept_[i].asRead == m))
                 continue;
             if (before < 0) {
                 before = 0;
@@ -142,8 +152,7 @@ public:
                 line = &kept_[i].line;
             }
         }
-        if (!kept_.empty())
-            written_.push_back(&m);
+        written_.push_back(&m);
         return line;
     }
 
@@ -394,7 +403,7 @@ void ListMarks_ReadOnce(ListFileLines& lines, ListReadReport& r, std::vector<Rec
             int alike = 0;
             for (const Rec& before : marks)
                 alike += before == m ? 1 : 0;
-            kept.marks.push_back({m, in.bytes(), alike});
+            kept.marks.push_back({m, in.bytes(), alike, in.damaged()});
         }
         marks.push_back(std::move(m));
     }

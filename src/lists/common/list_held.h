@@ -1,0 +1,176 @@
+#pragma once
+// The damaged marks of a list file as a list window holds them: each tied at gathering to the
+// window's mark that stands for it, so that a mark the user did not edit goes back with the lines
+// the file held whatever the window derives, shows or gathers for it, and a mark the user edited
+// whose values were not all read is named before a write loses them.
+#include "lists/common/list_file_fields.h"
+#include "shared/model/jobfiles/list_read.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <vector>
+
+namespace lists {
+
+// The first `count` values of a mark's lines as the file holds them, a quoted text with the line
+// breaks within it taken out (a name a line break cut reads as it was written); fewer where the
+// lines do not begin with as many values.
+QStringList ListLines_LeadTexts(const QByteArray& lines, int count);
+
+// What a write would lose of the marks the user edited, and the question before it.
+struct ListHeldLoses {
+    QStringList lost;
+    QString question;
+};
+
+template <class Rec> class ListHeld {
+public:
+    ListHeld() = default;
+    // The reading's kept marks, `read` its marks, tied to the window's `marks` as gathered:
+    // a damaged kept mark to the mark whose key (keyOf) is its key as read, where no other mark
+    // read has that key and fits (fits: the window's mark took its values from such a record);
+    // else, its key not read whole, to the mark of the key its lines give (keyOfLines), where no
+    // mark read has that key; else by its place: the damaged marks so left between the same two
+    // marks read, in file order, to as many window marks between those two's that took no stored
+    // values. Each window mark is tied to one kept mark at most.
+    template <class Mark>
+    ListHeld(qrt95::ListKept<Rec> kept, const std::vector<Rec>& read, const std::vector<Mark>& marks,
+             const std::function<QString(const Rec&)>& keyOf,
+             const std::function<QString(const QByteArray&)>& keyOfLines,
+             const std::type_identity_t<std::function<bool(const Rec&, const Mark&)>>& fits = {})
+        : kept_(std::move(kept)), at_(kept_.marks.size(), -1)
+    {
+        std::vector<bool> taken(marks.size(), false);
+        QHash<QString, int> readsWithKey;   // the marks read of each key
+        for (const Rec& r : read)
+            ++readsWithKey[keyOf(r)];
+        std::vector<QString> markKeys;
+        QHash<QString, int> markOfKey;   // the first window mark of each key
+        for (size_t j = 0; j < marks.size(); ++j) {
+            markKeys.push_back(keyOf(marks[j]));
+            markOfKey.insert(markKeys.back(), markOfKey.value(markKeys.back(), int(j)));
+        }
+        auto tieTo = [&](size_t i, const QString& key) {
+            for (size_t j = 0; j < marks.size(); ++j)
+                if (!taken[j] && markKeys[j] == key && (!fits || fits(kept_.marks[i].asRead, marks[j]))) {
+                    taken[j] = true;
+                    at_[i] = int(j);
+                    return true;
+                }
+            return false;
+        };
+        for (size_t i = 0; i < kept_.marks.size(); ++i) {
+            const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
+            if (!k.damaged)
+                continue;   // read whole: a write of its record loses nothing
+            const QString key = keyOf(k.asRead);
+            if (!key.isEmpty() && readsWithKey.value(key) == 1 && tieTo(i, key))
+                continue;
+            const QString held = keyOfLines(k.line);
+            if (!held.isEmpty() && held != key && readsWithKey.value(held) == 0)
+                tieTo(i, held);
+        }
+        // a damaged mark whose key reads as no mark's: by its place among the marks read
+        std::vector<int> keptRead(kept_.marks.size(), -1);   // per kept mark, the mark read it is
+        std::vector<int> keptAt(read.size(), -1);            // per mark read, the kept mark it is
+        for (size_t i = 0, from = 0; i < kept_.marks.size(); ++i) {
+            const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
+            for (size_t r = from; r < read.size(); ++r)   // the kept marks stand in file order
+                if (read[r] == k.asRead && std::count(read.begin(), read.begin() + qsizetype(r), read[r]) == k.alike) {
+                    keptRead[i] = int(r);
+                    keptAt[r] = int(i);
+                    from = r + 1;
+                    break;
+                }
+        }
+        auto windowOf = [&](size_t r) {
+            if (keptAt[r] >= 0 && at_[size_t(keptAt[r])] >= 0)
+                return at_[size_t(keptAt[r])];
+            const QString key = keyOf(read[r]);
+            return key.isEmpty() ? -1 : markOfKey.value(key, -1);
+        };
+        // the damaged marks so left between the same two marks read, each paired in file order with
+        // one of as many marks between those two's window marks that took no stored values
+        std::map<std::pair<int, int>, std::vector<size_t>> between;
+        for (size_t i = 0; i < kept_.marks.size(); ++i) {
+            const int r = keptRead[i];
+            if (at_[i] >= 0 || !kept_.marks[i].damaged || r < 0)
+                continue;
+            int before = -1, after = int(marks.size());
+            for (int b = r - 1; b >= 0 && before < 0; --b)
+                before = windowOf(size_t(b));
+            for (size_t a = size_t(r) + 1; a < read.size() && after == int(marks.size()); ++a)
+                if (const int w = windowOf(a); w >= 0)
+                    after = w;
+            between[{before, after}].push_back(i);
+        }
+        for (const auto& [range, held] : between) {
+            std::vector<int> fresh;
+            for (int j = range.first + 1; j < range.second; ++j)
+                if (!taken[size_t(j)] && readsWithKey.value(markKeys[size_t(j)]) == 0)
+                    fresh.push_back(j);
+            if (fresh.size() != held.size())
+                continue;
+            for (size_t n = 0; n < held.size(); ++n) {
+                taken[size_t(fresh[n])] = true;
+                at_[held[n]] = fresh[n];
+            }
+        }
+    }
+    bool unreadRest() const { return kept_.unreadRest(); }
+    const qrt95::ListKept<Rec>& asRead() const { return kept_; }
+    // What a write of the window's marks keeps (agreed: the user agreed to write over what was not
+    // read): each mark tied to a kept mark and not edited (edited(k), k 1-based) takes its lines at
+    // its place; the kept marks of edited marks are dropped (the question named them).
+    qrt95::ListKept<Rec> forWrite(const std::function<bool(int)>& edited, bool agreed = false) const
+    {
+        qrt95::ListKept<Rec> k = agreed ? kept_.agreed() : kept_;
+        std::vector<qrt95::ListKeptMark<Rec>> marks;
+        for (size_t i = 0; i < k.marks.size(); ++i) {
+            if (at_[i] >= 0 && edited(at_[i] + 1))
+                continue;
+            marks.push_back(k.marks[i]);
+            marks.back().place = at_[i];
+        }
+        k.marks = std::move(marks);
+        return k;
+    }
+    // The window's marks (1-based) the user edited that stand for a damaged mark: a write loses
+    // the values of it that were not read.
+    std::vector<int> editedDamaged(const std::function<bool(int)>& edited) const
+    {
+        std::vector<int> out;
+        for (size_t i = 0; i < at_.size(); ++i)
+            if (at_[i] >= 0 && edited(at_[i] + 1))
+                out.push_back(at_[i] + 1);
+        return out;
+    }
+
+    // The family's question before a write that would lose them: the edited marks by their names
+    // (nameOf), the list ("床版リスト") and its file.
+    template <class Mark>
+    ListHeldLoses loses(const std::vector<Mark>& marks, const std::function<bool(int)>& edited,
+                                   const std::type_identity_t<std::function<QString(const Mark&)>>& nameOf, const QString& list,
+                                   const QString& file) const
+    {
+        ListHeldLoses w;
+        for (int k : editedDamaged(edited))
+            w.lost << nameOf(marks.at(size_t(k - 1)));
+        if (!w.lost.isEmpty())
+            w.question = ListWriteLoses_Question(list, file, w.lost);
+        return w;
+    }
+
+private:
+    qrt95::ListKept<Rec> kept_;
+    std::vector<int> at_;   // per kept mark, the window's mark (0-based) standing for it; -1 none
+};
+
+} // namespace lists

@@ -1,0 +1,560 @@
+// Every list window opened over a damaged list file and left with no edit: the file as it was,
+// byte for byte, whatever the window gathers from the plans, derives or shows for the damaged
+// mark. Each damage of one value (the first, a middle and the last value of every line of the
+// first, a middle and the last mark; a name cut by a line break among them) in a file the window
+// itself wrote for a job whose plans hold the marks. An edit of a damaged mark asks before its
+// unread values are lost; いいえ leaves the file as it was.
+#include "lists/beam/frm_bem_list.h"
+#include "lists/column/frm_clm_list.h"
+#include "lists/door/frm_door_list.h"
+#include "lists/footing/dks_list_entry.h"
+#include "lists/footing/frm_kiso_list.h"
+#include "lists/slab/frm_slb_list.h"
+#include "lists/stair/frm_kdn_list.h"
+#include "lists/strip/cft_list_entry.h"
+#include "lists/strip/frm_cft_list.h"
+#include "lists/wall/frm_wall_list.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/door_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/stair_list_file.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/state/job_context.h"
+#include "column/clm_list_fixture.h"
+#include "support/list_harm.h"
+#include "support/list_plan_marks.h"
+#include "support/list_window_keys.h"
+#include "support/window_job_fixture.h"
+
+#include <QFile>
+
+#include <functional>
+#include <optional>
+
+namespace unedited_windows {
+
+using namespace listplans;
+
+using testsupport::Harm;
+using testsupport::kHarms;
+
+// Answers every box as a user leaving with no edit would: OK, and いいえ to a question that
+// offers it (or the answer set); each box recorded.
+class AnswerAll : public vbui::DialogService {
+public:
+    std::vector<vbui::MsgBoxRequest> asked;
+    int yesNo = vbui::vbNo;   // the answer to a question
+    int msgBox(const vbui::MsgBoxRequest& r) override
+    {
+        asked.push_back(r);
+        const int b = r.buttons();
+        return b == vbui::vbYesNoCancel || b == vbui::vbYesNo ? yesNo : vbui::vbOK;
+    }
+    std::optional<QString> inputBox(const vbui::InputBoxRequest&) override { return std::nullopt; }
+    QString browseFolder(const vbui::FolderRequest&) override { return {}; }
+    // The questions asked (boxes with はい and いいえ).
+    QStringList questions() const
+    {
+        QStringList q;
+        for (const vbui::MsgBoxRequest& r : asked)
+            if (r.buttons() == vbui::vbYesNoCancel || r.buttons() == vbui::vbYesNo)
+                q << r.text;
+        return q;
+    }
+};
+
+// The job's files: the job in use.
+QString jobFile(const QString& name)
+{
+    return testsupport::localPath(QStringLiteral("D:") + qrt95::jobContext().KojiFolder + name);
+}
+
+QByteArray bytesOf(const QString& name)
+{
+    QFile f(jobFile(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putBytes(const QString& name, const QByteArray& bytes)
+{
+    QFile f(jobFile(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Each list window: its job's plans (three marks), values for a mark, how the list is left.
+struct SlabWindow {
+    using W = lists::FrmSLBList;
+    static QString file() { return qrt95::SlbListFileName(); }
+    static void plans()
+    {
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("S1", 0), slab("S2", 3000), slab("S3", 6000)}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(2, {}));
+    }
+    static void fill(W& w)
+    {
+        int i = 0;
+        for (qrt95::SlbListRec& m : w.Marks) {
+            m.SlbAtu = QString::number(150 + 30 * i++);
+            m.SlbGuri = "100";
+            m.SlbSubBase = "Sc50f0p1s0";
+            m.SlbKei.fill("13");
+            m.SlbKan.fill("200");
+        }
+    }
+    static void end(W& w) { w.MnuSlabListEnd->click(); }
+};
+
+struct BeamWindow {
+    using W = lists::FrmBEMlist;
+    static QString file() { return qrt95::BemListFileName(1); }
+    static void plans()
+    {
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 350, 3000), beam("G3", 350, 6000)}));
+    }
+    static void fill(W& w)
+    {
+        using R = qrt95::BeamMarkRecord;
+        using T = QString R::*;
+        for (R& m : w.Marks) {
+            m.DanmenType = QStringLiteral("全断");
+            for (T f : {&R::UpLhon, &R::UpMhon, &R::UpRhon, &R::DnLhon, &R::DnMhon, &R::DnRhon})
+                m.*f = "4";
+            for (T f : {&R::UpLkei, &R::UpMkei, &R::UpRkei, &R::DnLkei, &R::DnMkei, &R::DnRkei})
+                m.*f = "22";
+            for (T f : {&R::LstrpType, &R::MstrpType, &R::RstrpType})
+                m.*f = QStringLiteral("2本");
+            for (T f : {&R::LstrpKei, &R::MstrpKei, &R::RstrpKei})
+                m.*f = "10";
+            for (T f : {&R::LstrpKan, &R::MstrpKan, &R::RstrpKan})
+                m.*f = "200";
+            for (T f : {&R::Lwide, &R::Mwide, &R::Rwide})
+                m.*f = m.PlanWidth;
+            for (T f : {&R::Lheigt, &R::Mheigt, &R::Rheigt})
+                m.*f = "700";
+        }
+    }
+    static void end(W& w) { w.mnuToJyokai->click(); }   // floor 1's list written as it is left
+};
+
+struct DoorWindow {
+    using W = lists::FrmDoorList;
+    static QString file() { return qrt95::DoorListFileName(); }
+    static void plans()
+    {
+        const std::vector<qrt95::WallRec> walls{winfix::straightWall("W1", 1000, 5000, 7000, 5000),
+                                                winfix::straightWall("W2", 1000, 8000, 7000, 8000)};
+        ASSERT_TRUE(qrt95::WallFile_Write(1, walls));
+        ASSERT_TRUE(qrt95::DoorFile_Write(1, {opening("AW", "1", 2000, 5000), opening("SD", "2", 2000, 8000),
+                                              opening("WD", "3", 5000, 5000)}));
+    }
+    static void fill(W& w)
+    {
+        for (qrt95::DoorMark& m : w.Marks) {
+            m.OpeningType = "1";
+            for (const qrt95::DoorItem& it : qrt95::kDoorItems)
+                m.*it.field = it.kind == qrt95::DoorItemKind::Size ? "900" : "13";
+        }
+    }
+    static void end(W& w) { w.MnuDoorListEnd->click(); }
+};
+
+struct WallWindow {
+    using W = lists::FrmWAllList;
+    static QString file() { return qrt95::WallListFileName(); }
+    static void plans()
+    {
+        ASSERT_TRUE(qrt95::WallFile_Write(1, {winfix::straightWall("W150", 1000, 1000, 7000, 1000),
+                                              winfix::straightWall("W180", 1000, 4000, 7000, 4000),
+                                              winfix::straightWall("W200", 1000, 7000, 7000, 7000)}));
+    }
+    static void fill(W& w)
+    {
+        for (qrt95::WallListRecord& m : w.Marks) {
+            m.Haikin = "2";
+            m.VKei = "13";
+            m.VKan = "200";
+            m.HKei = "10";
+            m.HKan = "250";
+        }
+    }
+    static void end(W& w) { w.mnuWallListEnd->click(); }
+};
+
+struct FootingWindow {
+    using W = lists::FrmKisoList;
+    static QString file() { return qrt95::DksListFileName(); }
+    static void plans()
+    {
+        winfix::writeCrossingColumns(1);
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {footing("F1", 10000, 10000), footing("F2", 16000, 10000),
+                                              footing("F3", 16000, 17000)}));
+    }
+    static void fill(W& w)
+    {
+        int i = 0;
+        for (lists::DksMark& m : w.Marks) {
+            for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
+                m.item(n) = QString::number(1000 + 100 * i + n);
+            ++i;
+        }
+    }
+    static void end(W& w) { w.MnuKisoListEnd->click(); }
+};
+
+struct StairWindow {
+    using W = lists::FrmKDNList;
+    static QString file() { return qrt95::KdnListFileName(); }
+    static void plans()
+    {
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K1", 1000), stairArea("K2", 3000), stairArea("K3", 5000)}));
+    }
+    static void fill(W& w)
+    {
+        const char* values[] = {"150", "Sc50f0p1s0", "100", "2", "13", "10", "200", "13", "10", "200", "13", "200"};
+        for (qrt95::KdnListRec& m : w.Marks)
+            for (int n = 2; n <= 13; ++n)
+                m.item(n) = QString::fromLatin1(values[n - 2]);
+    }
+    static void end(W& w) { w.MnuKDNlistEnd->click(); }
+};
+
+struct StripWindow {
+    using W = lists::FrmCFTlist;
+    static QString file() { return qrt95::CftListFileName(); }
+    static void plans()
+    {
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("f2", 700, 14000),
+                                                strip("f3", 800, 16000)}));
+    }
+    static void fill(W& w)
+    {
+        int i = 0;
+        for (lists::CftMark& m : w.Marks) {
+            for (int n = lists::CFTHb; n <= lists::CFTgr; ++n)
+                m.item(n) = QString::number(200 + 10 * i + n);
+            ++i;
+        }
+    }
+    static void end(W& w) { w.MnuCftListEnd->click(); }
+};
+
+struct ColumnWindow {
+    using W = lists::FrmCLMlist;
+    static QString job() { return QStringLiteral("柱リスト"); }   // the column fixture's job
+    static QString file() { return qrt95::ClmListFileName(1); }
+    static void plans()
+    {
+        qrt95::planView().ZuScale = 100;
+        qrt95::jobSettings().ClmHoopRitu = QStringLiteral("1.5");
+        std::vector<clmlisttest::FixColumn> cols;
+        for (int k = 1; k <= 3; ++k)
+            cols.push_back({QStringLiteral("C%1").arg(k), 0, 3000.0f * k, 1000, {},
+                            clmlisttest::rect(3000.0f * k, 1000, 600, 600)});
+        clmlisttest::writeColumnFiles(1, {}, cols);
+    }
+    static size_t count(const W& w) { return size_t(w.M.ClmSu()); }
+    static W* open()
+    {
+        auto* w = new W;
+        w->Load();
+        w->Show();
+        return w;
+    }
+    static void fill(W& w)
+    {
+        for (int i = 1; i <= w.M.ClmSu(); ++i) {
+            lists::ClmListMark& m = w.M.mark(i);
+            static_cast<lists::ClmSection&>(m) = clmlisttest::fullOrdinary(m.ClmName);
+            m.SKhon = QString::number(10 + 2 * i);
+        }
+    }
+    static void end(W& w) { w.mnuToJyokai->click(); }   // floor 1's list written as it is left
+};
+
+// The job's name: the window's own where its plans are written by its fixture.
+template <class L> QString jobNameOf()
+{
+    if constexpr (requires { L::job(); })
+        return L::job();
+    else
+        return QStringLiteral("符号");
+}
+
+template <class L> class UneditedListWindow : public ::testing::Test {
+protected:
+
+    AnswerAll boxes;
+    typename L::W* w = nullptr;
+
+    void SetUp() override
+    {
+        const QString name = jobNameOf<L>();
+        winfix::setUpPlanJob(QStringLiteral("\\data\\d8e_001_") + name + QStringLiteral("\\"), name, 14);
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+        L::plans();
+        vbui::setDialogService(&boxes);
+    }
+    void TearDown() override
+    {
+        winfix::tearDownWindows();
+        vbui::setDialogService(&testsupport::dialogs());
+    }
+    // The window opened afresh over the job as it stands.
+    void open()
+    {
+        winfix::tearDownWindows();
+        qrt95::jobContext().EntryWork = 0;
+        qrt95::jobContext().SinkouStep = 14;
+        boxes.asked.clear();
+        if constexpr (requires { L::open(); })
+            w = L::open();
+        else
+            w = listkeys::open<typename L::W>();
+        ASSERT_NE(w, nullptr);
+    }
+    // The valid file's lines, each without its line end.
+    QList<QByteArray> validLines()
+    {
+        QList<QByteArray> lines = valid().split('\n');
+        lines.removeLast();
+        for (QByteArray& l : lines)
+            l.chop(1);
+        return lines;
+    }
+    // The list file the window writes for the plans' marks given values, read back whole by a
+    // second opening that leaves it as it was.
+    QByteArray valid()
+    {
+        QFile::remove(jobFile(L::file()));
+        open();
+        if constexpr (requires { L::count(*w); })
+            EXPECT_EQ(L::count(*w), 3u);
+        else
+            EXPECT_EQ(w->Marks.size(), 3u);
+        L::fill(*w);
+        L::end(*w);
+        // what the window derives from the values entered written once more
+        open();
+        L::end(*w);
+        const QByteArray bytes = bytesOf(L::file());
+        open();
+        L::end(*w);
+        EXPECT_EQ(bytesOf(L::file()), bytes) << "a whole file the window wrote is written otherwise";
+        return bytes;
+    }
+};
+
+using Windows = ::testing::Types<SlabWindow, BeamWindow, DoorWindow, WallWindow, FootingWindow, StairWindow, StripWindow,
+                                 ColumnWindow>;
+TYPED_TEST_SUITE(UneditedListWindow, Windows);
+
+// The bytes with their line ends shown.
+std::string shown(const QByteArray& b) { return QByteArray(b).replace("\r", "<CR>").replace("\n", "<LF>\n").toStdString(); }
+
+TYPED_TEST(UneditedListWindow, ADamagedMarkGoesBackAsTheFileHeldIt)
+{
+    using L = TypeParam;
+    QList<QByteArray> lines = this->validLines();
+    ASSERT_EQ((lines.size() - 1) % 3, 0) << shown(lines.join("\r\n"));
+    ASSERT_GT(lines.size(), 3) << shown(lines.join("\r\n"));
+    const int markLines = int(lines.size() - 1) / 3;   // the marks are laid out alike
+    int cases = 0;
+    for (int mark : {0, 1, 2})
+        for (int line = 0; line < markLines; ++line) {
+            const int at = 1 + mark * markLines + line;
+            const QList<QByteArray> values = lines[at].split(',');
+            // the first value, the third (the footing lists' first plan value), a middle and the last
+            QList<qsizetype> taken{0, std::min<qsizetype>(2, values.size() - 1), values.size() / 2, values.size() - 1};
+            taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+            for (qsizetype v : taken)
+                for (Harm h : kHarms) {
+                    const QByteArray harmed = testsupport::harmed(values, h, v);
+                    if (harmed.isEmpty())
+                        continue;
+                    // a name cut by a line break also under a count line that is no count
+                    const bool nameCut = h == Harm::BreakInText && line == 0 && v == 0;
+                    for (const QByteArray& count : nameCut ? QList<QByteArray>{lines[0], "x", "-1"}
+                                                          : QList<QByteArray>{lines[0]}) {
+                        QList<QByteArray> d = lines;
+                        d[0] = count;
+                        d[at] = harmed;
+                        const QByteArray damaged = d.join("\r\n") + "\r\n";
+                        putBytes(L::file(), damaged);
+                        this->open();
+                        L::end(*this->w);
+                        ++cases;
+                        // a count line that does not give the marks read is written anew; after
+                        // いいえ to a question the file is left as it was
+                        d[0] = lines[0];
+                        const bool asked = !this->boxes.questions().isEmpty();
+                        const QByteArray expected = asked ? damaged : d.join("\r\n") + "\r\n";
+                        EXPECT_EQ(bytesOf(L::file()), expected)
+                            << "mark " << mark << " line " << line << " value " << v << " harm " << int(h)
+                            << "\n--- damaged\n" << shown(damaged) << "--- the file now\n"
+                            << shown(bytesOf(L::file())) << "--- asked\n"
+                            << this->boxes.questions().join("\n---\n").toStdString();
+                    }
+                }
+        }
+    EXPECT_GT(cases, 3 * markLines * 10);
+}
+
+// Under a count line that is no count a damaged mark goes back as the file held it too (the
+// footing lists ask nothing then): each damage of the middle mark's third value.
+TYPED_TEST(UneditedListWindow, UnderACountLineThatIsNoCount)
+{
+    using L = TypeParam;
+    QList<QByteArray> lines = this->validLines();
+    const qsizetype middle = 1 + (lines.size() - 1) / 3;
+    for (Harm h : kHarms) {
+        QList<QByteArray> d = lines;
+        d[0] = "-1";
+        d[middle] = testsupport::harmed(lines[middle].split(','), h, 2);
+        if (d[middle].isEmpty())
+            continue;
+        const QByteArray damaged = d.join("\r\n") + "\r\n";
+        putBytes(L::file(), damaged);
+        this->open();
+        L::end(*this->w);
+        d[0] = lines[0];
+        const QByteArray expected = this->boxes.questions().isEmpty() ? d.join("\r\n") + "\r\n" : damaged;
+        EXPECT_EQ(bytesOf(L::file()), expected) << "harm " << int(h) << "\n--- damaged\n" << shown(damaged)
+                                                 << "--- the file now\n" << shown(bytesOf(L::file()));
+    }
+}
+
+// Two marks side by side whose names could not be read (a quote added in the first's, a value
+// too many before the second's): each goes back to its own place as the file held it.
+TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
+{
+    using L = TypeParam;
+    QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    const qsizetype first = 1, second = 1 + markLines;
+    // the name's value: the column list's mark line begins with its round flag
+    const qsizetype name = lines[first].startsWith('"') ? 0 : 1;
+    for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+        QList<QByteArray> d = lines;
+        d[0] = count;
+        d[first] = testsupport::harmed(lines[first].split(','), Harm::QuoteAdded, name);
+        d[second] = testsupport::harmed(lines[second].split(','), Harm::ValueTooMany, name);
+        const QByteArray damaged = d.join("\r\n") + "\r\n";
+        putBytes(L::file(), damaged);
+        this->open();
+        L::end(*this->w);
+        d[0] = lines[0];
+        const QByteArray expected = this->boxes.questions().isEmpty() ? d.join("\r\n") + "\r\n" : damaged;
+        EXPECT_EQ(bytesOf(L::file()), expected) << "--- damaged\n" << shown(damaged) << "--- the file now\n"
+                                                 << shown(bytesOf(L::file()));
+    }
+}
+
+// An edit in the slab list: of the damaged mark (its thickness lost to a value too many), the
+// question names it before the write loses what was not read; いいえ leaves the file as it was,
+// はい writes the edit. An edit of another mark asks nothing and the damaged mark goes back as the
+// file held it.
+class EditedSlabList : public UneditedListWindow<SlabWindow> {
+protected:
+    // The thickness of the mark entered on its sheet as a user enters it.
+    void enterThickness(int k, const QString& value)
+    {
+        const QPointF p = w->CardCentre(k);
+        testsupport::clickAt(*w->Picture1, p.x(), p.y());
+        ASSERT_TRUE(w->Picture2->Visible());
+        if (w->ItemName.isEmpty())   // a mark with its thickness opens without its cell
+            for (vbui::Label* l : w->Cells)
+                if (l->Name() == QLatin1String("LblSLBatu"))
+                    listkeys::clickLabel(l);
+        ASSERT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");
+        listkeys::type(*w, value);
+        testsupport::click(w->ComListClose, QPoint(3, 3));
+    }
+};
+
+TEST_F(EditedSlabList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
+{
+    QList<QByteArray> lines = this->validLines();
+    lines[3] = testsupport::harmed(lines[3].split(','), Harm::ValueTooMany, 1);   // S2's first line
+    const QByteArray damaged = lines.join("\r\n") + "\r\n";
+    struct Case {
+        int mark;     // the mark edited
+        int answer;   // to the question
+        bool asked, written;
+    };
+    for (const Case c : {Case{2, vbui::vbNo, true, false}, Case{2, vbui::vbYes, true, true},
+                         Case{1, vbui::vbNo, false, true}}) {
+        putBytes(SlabWindow::file(), damaged);
+        open();
+        boxes.yesNo = c.answer;
+        ASSERT_EQ(w->Marks.at(1).SlbAtu, "") << "S2's thickness is read";
+        enterThickness(c.mark, "250");
+        SlabWindow::end(*w);
+        const QStringList q = boxes.questions();
+        ASSERT_EQ(q.size(), c.asked ? 1 : 0) << c.mark;
+        if (c.asked) {
+            EXPECT_TRUE(q[0].startsWith("床版リスト SLBlist.d8e を書き換えると、次の符号の保存されている値が失われます。\rS2"))
+                << q[0].toStdString();
+        }
+        const QByteArray now = bytesOf(SlabWindow::file());
+        if (!c.written) {
+            EXPECT_EQ(now, damaged);
+            continue;
+        }
+        const qrt95::SlbListRead r = qrt95::SlbList_Read();
+        ASSERT_EQ(r.marks.size(), 3u);
+        EXPECT_EQ(r.marks[size_t(c.mark - 1)].SlbAtu, "250");
+        QList<QByteArray> held = lines;
+        if (c.mark == 2) {   // S2 written from its record, the others as they were
+            EXPECT_TRUE(r.whole());
+            const QList<QByteArray> out = now.split('\n');
+            EXPECT_EQ(out[1], held[1] + '\r');
+            EXPECT_EQ(out[5], held[5] + '\r');
+        } else {   // the damaged S2 as the file held it
+            EXPECT_TRUE(now.contains(held[3] + "\r\n" + held[4] + "\r\n")) << shown(now);
+        }
+    }
+}
+
+// The column list counts a mark edited whose record differs from the one gathered: an edit of
+// the damaged C2 is named before the floor's file is written over, いいえ leaves it as it was.
+class EditedColumnList : public UneditedListWindow<ColumnWindow> {};
+
+TEST_F(EditedColumnList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
+{
+    QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    const qsizetype c2 = 1 + markLines;   // C2's mark line
+    lines[c2] = testsupport::harmed(lines[c2].split(','), Harm::ValueTooMany, 4);
+    const QByteArray damaged = lines.join("\r\n") + "\r\n";
+    for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+        putBytes(ColumnWindow::file(), damaged);
+        open();
+        boxes.yesNo = answer;
+        ASSERT_EQ(w->M.mark(2).ClmName, "C2");
+        w->M.mark(2).SKkei = "29";
+        ColumnWindow::end(*w);
+        const QStringList q = boxes.questions();
+        ASSERT_EQ(q.size(), 1);
+        EXPECT_TRUE(q[0].startsWith("柱リスト CLMlist01.d8e を書き換えると、次の符号の保存されている値が失われます。\rC2"))
+            << q[0].toStdString();
+        const QByteArray now = bytesOf(ColumnWindow::file());
+        if (answer == vbui::vbNo) {
+            EXPECT_EQ(now, damaged);
+        } else {
+            EXPECT_NE(now, damaged);
+            EXPECT_TRUE(now.contains(lines[1] + "\r\n")) << shown(now);   // C1 as it was
+        }
+    }
+}
+
+} // namespace unedited_windows
