@@ -1272,6 +1272,40 @@ TEST_F(VbPath, TemporaryFilesNoWriteHoldsGoAfterAMinute)
         ::close(fd);
 }
 
+// A set of files keeps the locks of its temporary files until each is renamed, also while the
+// others are still being flushed: a clean-up then, that finds them a minute old, takes none, and
+// the whole set is replaced.
+TEST_F(VbPath, ASetOfFilesHoldsItsTemporaryFilesUntilTheirRenames)
+{
+    put("C/Data/d8e_001_a/tytle.d8e", "t");
+    put("C/Data/d8e_001_a/b.d8e", "old b");
+    static QString folder;
+    static int removed, seen;
+    folder = local("C/Data/d8e_001_a");
+    removed = seen = -1;
+    auto* const saved = testhooks::setBeforeRenames([] {
+        seen = 0;
+        for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            if (!IsTempLeftover(n))
+                continue;
+            ++seen;
+            QFile f(folder + "/" + n);
+            if (f.open(QIODevice::ReadOnly))
+                f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime);
+        }
+        removed = RemoveTempLeftovers("C:\\Data");
+    });
+    const detail::ReplacedFiles r = detail::writeReplacingAll(
+        {{local("C/Data/d8e_001_a/a.d8e"), "new a"}, {local("C/Data/d8e_001_a/b.d8e"), "new b"}});
+    testhooks::setBeforeRenames(saved);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(r.count, 2u);
+    EXPECT_EQ(get("C/Data/d8e_001_a/a.d8e"), "new a");
+    EXPECT_EQ(get("C/Data/d8e_001_a/b.d8e"), "new b");
+}
+
 // One listing stands for Dir(folder & "\*", vbDirectory) and a DirExists of each name, also for
 // names the path rules take otherwise (a trailing dot, a backslash) and for links.
 TEST_F(VbPath, FolderListingAnswersAsDirAndDirExists)
