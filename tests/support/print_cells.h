@@ -138,4 +138,17 @@ QStringList figuresOutsideTheirCells(vbui::RecordingSurface& rec, const Prims& p
     return faults;
 }
 
+// Those of `figures` that no text of a recording shows whole (its padding blanks aside), with
+// every text shown after them, as "figure not whole in text|text|...".
+inline QStringList figuresNotShownWhole(const vbui::RecordingSurface& rec, const QStringList& figures)
+{
+    QStringList shown, missing;
+    for (const vbui::Primitive& p : rec.ofKind(vbui::Primitive::Text))
+        shown << p.text.trimmed();
+    for (const QString& f : figures)
+        if (!shown.contains(f))
+            missing << f + QStringLiteral(" not whole in ") + shown.join(QLatin1Char('|'));
+    return missing;
+}
+
 } // namespace testsupport

@@ -33,12 +33,8 @@ protected:
     {
         const QStringList faults = testsupport::figuresOutsideTheirCells(*rec, rec->primitives(), 0);
         EXPECT_TRUE(faults.isEmpty()) << what << ":\n" << faults.join("\n").toStdString();
-        QStringList shown;
-        for (const vbui::Primitive& p : rec->ofKind(vbui::Primitive::Text))
-            shown << p.text.trimmed();
-        for (const QString& f : figures)
-            EXPECT_TRUE(shown.contains(f)) << what << ": " << f.toStdString() << " not whole in "
-                                           << shown.join("|").toStdString();
+        const QStringList missing = testsupport::figuresNotShownWhole(*rec, figures);
+        EXPECT_TRUE(missing.isEmpty()) << what << ": " << missing.join("\n").toStdString();
     }
 };
 
