@@ -212,6 +212,9 @@ TEST_F(TallyPrintWindow, EveryFigureOfEveryTabStandsWholeInsideItsCell)
         writeSheet(kind, 1, rows);
         writeSheet(kind, 2, rows);
     }
+    // joints welded from D19, so that the joint counts are counted and printed
+    jobSettings().AssetuSpec = QStringLiteral("1");
+    jobSettings().Syoki2_2 = QStringLiteral("19");
     ASSERT_NE(openTally(), nullptr);
     for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
         printTab(tab);
