@@ -1273,6 +1273,21 @@ TEST_F(VbPath, TemporaryFilesNoWriteHoldsGoAfterAMinute)
         ::close(fd);
 }
 
+// Makes the temporary files of a local folder two minutes old; returns how many there are.
+int ageTempLeftovers(const QString& folder)
+{
+    int n = 0;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (!IsTempLeftover(name))
+            continue;
+        ++n;
+        QFile f(folder + "/" + name);
+        if (f.open(QIODevice::ReadOnly))
+            f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime);
+    }
+    return n;
+}
+
 // A set of files keeps the locks of its temporary files until each is renamed, also while the
 // others are still being flushed: a clean-up then, that finds them a minute old, takes none, and
 // the whole set is replaced.
@@ -1285,15 +1300,7 @@ TEST_F(VbPath, ASetOfFilesHoldsItsTemporaryFilesUntilTheirRenames)
     folder = local("C/Data/d8e_001_a");
     removed = seen = -1;
     auto* const saved = testhooks::setBeforeRenames([] {
-        seen = 0;
-        for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-            if (!IsTempLeftover(n))
-                continue;
-            ++seen;
-            QFile f(folder + "/" + n);
-            if (f.open(QIODevice::ReadOnly))
-                f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime);
-        }
+        seen = ageTempLeftovers(folder);
         removed = RemoveTempLeftovers("C:\\Data");
     });
     const detail::ReplacedFiles r = detail::writeReplacingAll(
@@ -1326,18 +1333,7 @@ TEST_F(VbPath, TheTemporaryFilesOfAKilledSaveGoAtTheNextCleanUp)
     ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
     ASSERT_TRUE(WIFSTOPPED(status));
     const QString folder = local("C/Data/d8e_001_a");
-    auto ageLeftovers = [&] {
-        int n = 0;
-        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-            if (!IsTempLeftover(name))
-                continue;
-            ++n;
-            QFile f(folder + "/" + name);
-            if (f.open(QIODevice::ReadOnly))
-                f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime);
-        }
-        return n;
-    };
+    auto ageLeftovers = [&] { return ageTempLeftovers(folder); };
     EXPECT_EQ(ageLeftovers(), 2);
     EXPECT_EQ(RemoveTempLeftovers("C:\\Data"), 0);
     ::kill(child, SIGKILL);
