@@ -37,6 +37,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vb;
@@ -1270,6 +1271,79 @@ TEST_F(VbPath, TemporaryFilesNoWriteHoldsGoAfterAMinute)
     EXPECT_TRUE(QFile::exists(local("C/Data/d8e_001_a/tytle.d8e")));
     for (const int fd : held)
         ::close(fd);
+}
+
+// Makes the temporary files of a local folder two minutes old; returns how many there are.
+int ageTempLeftovers(const QString& folder)
+{
+    int n = 0;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (!IsTempLeftover(name))
+            continue;
+        ++n;
+        QFile f(folder + "/" + name);
+        if (f.open(QIODevice::ReadOnly))
+            f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime);
+    }
+    return n;
+}
+
+// A set of files keeps the locks of its temporary files until each is renamed, also while the
+// others are still being flushed: a clean-up then, that finds them a minute old, takes none, and
+// the whole set is replaced.
+TEST_F(VbPath, ASetOfFilesHoldsItsTemporaryFilesUntilTheirRenames)
+{
+    put("C/Data/d8e_001_a/tytle.d8e", "t");
+    put("C/Data/d8e_001_a/b.d8e", "old b");
+    static QString folder;
+    static int removed, seen;
+    folder = local("C/Data/d8e_001_a");
+    removed = seen = -1;
+    auto* const saved = testhooks::setBeforeRenames([] {
+        seen = ageTempLeftovers(folder);
+        removed = RemoveTempLeftovers("C:\\Data");
+    });
+    const detail::ReplacedFiles r = detail::writeReplacingAll(
+        {{local("C/Data/d8e_001_a/a.d8e"), "new a"}, {local("C/Data/d8e_001_a/b.d8e"), "new b"}});
+    testhooks::setBeforeRenames(saved);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(r.count, 2u);
+    EXPECT_EQ(get("C/Data/d8e_001_a/a.d8e"), "new a");
+    EXPECT_EQ(get("C/Data/d8e_001_a/b.d8e"), "new b");
+}
+
+// A process killed in the middle of a save: while it lives (stopped with its temporary files
+// flushed), a clean-up leaves them even when a minute old; once it is killed, the kernel has let
+// its locks go and the next clean-up takes them; the files it was saving stay as they were.
+TEST_F(VbPath, TheTemporaryFilesOfAKilledSaveGoAtTheNextCleanUp)
+{
+    put("C/Data/d8e_001_a/tytle.d8e", "t");
+    put("C/Data/d8e_001_a/b.d8e", "old b");
+    const QString a = local("C/Data/d8e_001_a/a.d8e"), b = local("C/Data/d8e_001_a/b.d8e");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        testhooks::setBeforeRenames([] { ::raise(SIGSTOP); });
+        detail::writeReplacingAll({{a, "new a"}, {b, "new b"}});
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const QString folder = local("C/Data/d8e_001_a");
+    auto ageLeftovers = [&] { return ageTempLeftovers(folder); };
+    EXPECT_EQ(ageLeftovers(), 2);
+    EXPECT_EQ(RemoveTempLeftovers("C:\\Data"), 0);
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ageLeftovers(), 2);
+    EXPECT_EQ(RemoveTempLeftovers("C:\\Data"), 2);
+    EXPECT_EQ(ageLeftovers(), 0);
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_EQ(get("C/Data/d8e_001_a/b.d8e"), "old b");
 }
 
 // One listing stands for Dir(folder & "\*", vbDirectory) and a DirExists of each name, also for

@@ -83,23 +83,30 @@ TEST(StartListLogic, OpeningARowReadsTheTitleOrStartsANewJob)
 }
 
 // A save cut off by a kill leaves a temporary file in the job folder; opening the job takes it
-// away, the job's own files stay.
+// away, the job's own files stay; also when the job opens to resume a suspended step.
 TEST(StartListLogic, OpeningAJobClearsWhatACutOffSaveLeft)
 {
     ListRoot root;
     const QString job = makeJob(3, QStringLiteral("三"));
     root.scan();
     const QString leftover = vb::mapPath(job + QStringLiteral("\\~frameqs-tmp-Kill01.tmp"));
-    {
+    auto leave = [&] {
         QFile f(leftover);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\"W1\",\"2");
         f.flush();
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime));
-    }
+    };
+    leave();
     EXPECT_EQ(start::openJobRow(3, 1), start::OpenResult::Board);
     EXPECT_FALSE(QFile::exists(leftover));
     EXPECT_TRUE(vb::FileExists(job + QStringLiteral("\\tytle.d8e")));
+
+    qrt95::StrStop_Write(QStringLiteral("03*01+000"));
+    leave();
+    EXPECT_EQ(start::openJobRow(3, 1), start::OpenResult::Resume);
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(vb::FileExists(job + QStringLiteral("\\StrStop.d8e")));
 }
 
 TEST(StartListLogic, CopySkipsTakenNumbersAndStopsPastTheLastOne)

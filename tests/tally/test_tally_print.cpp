@@ -13,6 +13,7 @@
 #include "tally_print_fixture.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace qrt95;
@@ -211,6 +212,9 @@ TEST_F(TallyPrintWindow, EveryFigureOfEveryTabStandsWholeInsideItsCell)
         writeSheet(kind, 1, rows);
         writeSheet(kind, 2, rows);
     }
+    // joints welded from D19, so that the joint counts are counted and printed
+    jobSettings().AssetuSpec = QStringLiteral("1");
+    jobSettings().Syoki2_2 = QStringLiteral("19");
     ASSERT_NE(openTally(), nullptr);
     for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
         printTab(tab);
@@ -218,6 +222,39 @@ TEST_F(TallyPrintWindow, EveryFigureOfEveryTabStandsWholeInsideItsCell)
         const QStringList faults = tallyprint::figuresOutsideTheirCells(page, prims, 0.08);
         EXPECT_TRUE(faults.isEmpty()) << "tab " << tab << ":\n" << faults.join("\n").toStdString();
     }
+}
+
+// The floor and diameter tally with eight-digit weights beside six-digit joint counts, printed to
+// a PDF: every weight and count reads as a word of its own, none run into the next.
+TEST_F(TallyPrintWindow, TheFloorDiaPdfKeepsEightDigitWeightsApartFromTheirJoints)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext not installed";
+    QVector<SheetRow> rows;
+    for (const int16_t d : {19, 22, 25}) {
+        SheetRow b = bar("主筋", d, 4160000.5);
+        b.T_NagaSiki = "1.00k200000";
+        b.T_TugiteKasyo = vb::CCur(200000);
+        rows.push_back(b);
+    }
+    // joints welded from D19, so that they are counted
+    jobSettings().AssetuSpec = QStringLiteral("1");
+    jobSettings().Syoki2_2 = QStringLiteral("19");
+    writeSheet(COLM, 1, rows);
+    writeSheet(BEAM, 2, rows);
+    ASSERT_NE(openTally(), nullptr);
+    testsupport::dialogs().answer(vbui::vbOK);
+    f->ComPagePrin_Click(tally::TabFloorDia);
+    ASSERT_EQ(pdfs().size(), 1);
+    const QStringList words = pdfText(pdfs().first()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    QStringList figures;
+    for (const QString& w : words)
+        if (testsupport::isFigure(w))
+            figures << w;
+    for (const char* count : {"200000.0", "400000.0", "200000", "400000"})
+        EXPECT_TRUE(figures.contains(count)) << count << " in " << figures.join(' ').toStdString();
+    for (const QString& w : figures)
+        EXPECT_LE(w.count('.'), 1) << "figures run together: " << w.toStdString();
 }
 
 // A remark typed into a tab's box prints under that tab's tally, the structure comparison's too.

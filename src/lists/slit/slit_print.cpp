@@ -27,6 +27,23 @@ void centre(qrt95::SheetPage& pg, double widthW)
     pg.place(-(pg.st.scaleWidth - widthW * pg.w) / 2, -(pg.st.scaleHeight - 60 * pg.u) / 2);
 }
 
+// A length of kind column k (1 ..) on the sheet: its ten places start half a width left of the
+// column's rule, so a figure that fills them is narrowed to stand right of the rule.
+void sheetValue(qrt95::SheetPage& pg, int k, double y, float v)
+{
+    const QString t = qrt95::SlitPrint_ValueText(v);
+    if (!t.isEmpty())
+        pg.figure(79.5 + 10 * (k - 1), y, t, 10, 80 + 10 * (k - 1));
+}
+
+// A length of kind column k (1 ..) on the tally, whole in its column.
+void tallyValue(qrt95::SheetPage& pg, int k, double y, float v)
+{
+    const QString t = qrt95::SlitPrint_ValueText(v);
+    if (!t.isEmpty())
+        pg.figure(6 + 11 * (k - 1), y, t, 10);
+}
+
 void sheetPage(const QString& floorName, const std::vector<qrt95::SlitRec>& slits, const qrt95::SlitSheetCalc& sheet,
                int page, int pages)
 {
@@ -69,9 +86,7 @@ void sheetPage(const QString& floorName, const std::vector<qrt95::SlitRec>& slit
             pg.text(49.5, y + R / 10, s.SlitDoorText);
             const int kind = size_t(n) <= sheet.rowKind.size() ? sheet.rowKind[size_t(n - 1)] : 0;
             if (kind >= 1 && kind <= kinds) {
-                const QString v = qrt95::SlitPrint_ValueText(sheet.rowValue[size_t(n - 1)]);
-                if (!v.isEmpty())
-                    pg.text(79.5 + 10 * (kind - 1), y + R / 10, v);
+                sheetValue(pg, kind, y + R / 10, sheet.rowValue[size_t(n - 1)]);
             }
         }
         pg.hline(0, kSheetWidth, Y0 + m * R);
@@ -94,9 +109,7 @@ void sheetPage(const QString& floorName, const std::vector<qrt95::SlitRec>& slit
         pg.font(F);
         pg.text(70.5, y + R / 10, QStringLiteral("計"));
         for (int k = 1; k <= kinds; ++k) {
-            const QString v = qrt95::SlitPrint_ValueText(sheet.kinds[size_t(k - 1)].SlitKindTotal);
-            if (!v.isEmpty())
-                pg.text(79.5 + 10 * (k - 1), y + R / 10, v);
+            sheetValue(pg, k, y + R / 10, sheet.kinds[size_t(k - 1)].SlitKindTotal);
         }
     }
     pg.banner(0, Y0 + 51 * R + R / 10);
@@ -142,9 +155,7 @@ void SlitTally_Print(const qrt95::SlitTally& tally)
         pg.text(1.5, y + R / 10, qrt95::KaiName_At(f));
         const std::vector<float>& row = tally.matrix[size_t(f - 1)];
         for (int k = 1; k <= kShownKinds && k <= int(row.size()); ++k) {
-            const QString v = qrt95::SlitPrint_ValueText(row[size_t(k - 1)]);
-            if (!v.isEmpty())
-                pg.text(6 + 11 * (k - 1), y + R / 10, v);
+            tallyValue(pg, k, y + R / 10, row[size_t(k - 1)]);
         }
         pg.hline(0, kTallyWidth, Y0 + j * R);
     }
@@ -162,9 +173,7 @@ void SlitTally_Print(const qrt95::SlitTally& tally)
         float sum = 0;
         for (const std::vector<float>& row : tally.matrix)
             sum += row[size_t(k - 1)];
-        const QString v = qrt95::SlitPrint_ValueText(sum);
-        if (!v.isEmpty())
-            pg.text(6 + 11 * (k - 1), y + R / 10, v);
+        tallyValue(pg, k, y + R / 10, sum);
     }
     pg.banner(0, Y0 + (N + 1) * R + R / 10);
     pg.font(F);

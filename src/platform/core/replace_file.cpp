@@ -40,7 +40,7 @@ const QString kOldCopyPrefix = QStringLiteral(".frameqs-copy-");
 constexpr qint64 kLeftoverAgeSecs = 10 * 60;
 // A write under way holds a lock on its temporary file; one nobody holds was left by a write that
 // was cut off (the program killed, the machine stopped) once it is older than this (the lock is
-// taken just after the file is made, and let go just before its rename).
+// taken just after the file is made, and let go just after its rename).
 constexpr qint64 kUnlockedLeftoverAgeSecs = 60;
 
 // The process's umask, read once (reading it means setting it, which is not safe to do while
@@ -120,6 +120,8 @@ public:
             ::close(fd_);
         if (!renamed_)
             ::unlink(name_.constData());
+        if (lockFd_ >= 0)
+            ::close(lockFd_);
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
@@ -133,6 +135,9 @@ public:
             ::fchmod(fd_, mode_);
         if (durable && ::fsync(fd_) != 0)
             throw Error(ErrDeviceIO);
+        // the lock stays on through a second descriptor until the rename (a set of files is
+        // renamed only once every one of them is flushed)
+        lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
         if (::close(std::exchange(fd_, -1)) != 0)
             throw Error(ErrDeviceIO);
     }
@@ -142,12 +147,14 @@ public:
         if (std::rename(name_.constData(), target_.constData()) != 0)
             throw Error(ErrPathAccess);
         renamed_ = true;
+        if (lockFd_ >= 0)
+            ::close(std::exchange(lockFd_, -1));
     }
 
 private:
     QByteArray target_, name_;
     mode_t mode_;
-    int fd_ = -1;
+    int fd_ = -1, lockFd_ = -1;
     bool renamed_ = false;
 };
 
@@ -464,6 +471,7 @@ ReplacedFiles writeReplacingAll(const std::vector<FileBytes>& files)
             break;
         }
     }
+    testhooks::beforeRenames();
     for (size_t k = 0; k < r.count; ++k) {
         try {
             temps[k]->rename();
@@ -531,6 +539,15 @@ QString setFailingWrite(const QString& localPath)
 {
     const std::lock_guard lock(g_failingMutex);
     return std::exchange(g_failing, localPath);
+}
+namespace {
+std::atomic<void (*)()> g_beforeRenames{nullptr};
+}
+void (*setBeforeRenames(void (*run)()))() { return g_beforeRenames.exchange(run); }
+void beforeRenames()
+{
+    if (void (*run)() = g_beforeRenames.load())
+        run();
 }
 bool writeFails(const QString& localPath)
 {

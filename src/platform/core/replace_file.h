@@ -63,6 +63,10 @@ int laterFlushedFiles();
 // "" none; returns the one it replaces.
 QString setFailingWrite(const QString& localPath);
 bool writeFails(const QString& localPath);
+// Run in writeReplacingAll once every temporary file is flushed, before the first rename (null
+// none); returns the one it replaces.
+void (*setBeforeRenames(void (*run)()))();
+void beforeRenames();
 }  // namespace testhooks
 
 }  // namespace vb

@@ -41,14 +41,7 @@ void rightIn(vbui::Surface& pr, double x, double y, const QString& t, int n)
         at(pr, right - textW(pr, t), y, t);
         return;
     }
-    const double size = pr.FontSize(), height = textH(pr, t);
-    double fit = size;
-    while (textW(pr, t) > right - x && fit > size * 0.6) {
-        fit = std::max(size * 0.6, fit - 0.25);
-        pr.setFontSize(fit);
-    }
-    at(pr, right - textW(pr, t), y + height - textH(pr, t), t);
-    pr.setFontSize(size);
+    qrt95::Printer_PrintNarrowed(pr, right, y, t, right - x);
 }
 
 void line(vbui::Surface& pr, int width, double x1, double y1, double x2, double y2)

@@ -3,6 +3,9 @@
 #include "slit/slit_panel_fixture.h"
 
 #include "shared/model/state/run_state.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
+#include "support/print_cells.h"
 
 
 namespace slittest {
@@ -73,6 +76,36 @@ TEST_F(SlitPrintTest, FiftyRowsPrintTwoPagesWithTheTotalsOnTheLast)
     EXPECT_FALSE(pages[0].contains(QStringLiteral("49.00")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("49.00")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("0.75")));
+}
+
+// Lengths that fill the ten places of their field on the sheet, and of eight digits on the tally:
+// each stands whole inside its cell.
+TEST_F(SlitPrintTest, EightDigitLengthsStandWholeInTheirCells)
+{
+    writeSlits(1, 3, "4000000.00");
+    open();
+    w->panels->SlitSheet_Select(1, 20000, 5000);
+    vbui::RecordingSurface rec(QSize(7016, 4961), 600.0);
+    vbui::setPrinter(&rec);
+    auto expectWhole = [&](const char* what, const QStringList& figures) {
+        const QStringList faults = testsupport::figuresOutsideTheirCells(rec, rec.primitives(), 0);
+        EXPECT_TRUE(faults.isEmpty()) << what << ":\n" << faults.join("\n").toStdString();
+        const QStringList missing = testsupport::figuresNotShownWhole(rec, figures);
+        EXPECT_TRUE(missing.isEmpty()) << what << ": " << missing.join("\n").toStdString();
+    };
+    dialogs().answer(vbui::vbOK);
+    press(w->panel().ComSlitKsansyoInsatu);
+    expectWhole("sheet", {"4000000.00", "8000000.00"});
+    rec.clear();
+    ASSERT_TRUE(qrt95::Slit_Write(2, {}, {{QStringLiteral("縦t=150)"), 12345678.f}}));
+    ASSERT_TRUE(qrt95::Slit_Write(3, {}, {{QStringLiteral("縦t=150)"), 4000000.f}}));
+    dialogs().answer(vbui::vbOK);
+    press(w->panel().ComSlitAllFlrInsatu);
+    dialogs().answer(vbui::vbOK);
+    press(w->panel().ComSyukeiSlitInsatu);
+    // a single holds seven significant digits
+    expectWhole("tally", {"12345680.00", "4000000.00", "16345680.00"});
+    vbui::setPrinter(nullptr);
 }
 
 TEST_F(SlitPrintTest, NothingIsPrintedOnCancelOrForAnEmptySheet)

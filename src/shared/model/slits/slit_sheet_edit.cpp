@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/sheets/sheet_print_pages.h"
 
 #include <algorithm>
 
@@ -145,7 +146,7 @@ QString SlitPrint_ValueText(float v)
 {
     if (v == 0)
         return QString();
-    return vb::Format(v, QStringLiteral("######0.00")).rightJustified(10, QLatin1Char(' ')).right(10);
+    return Figure_RightIn(vb::Format(v, QStringLiteral("######0.00")), 10);
 }
 
 QString SlitSheet_PrintTitle(const QString& floorName, int page, int pages)

@@ -75,8 +75,8 @@ QString SlitDelete_Question(const SlitRowRange& r);
 // The slits left after deleting the rows of the range, in their old order.
 std::vector<SlitRec> SlitRows_Delete(const std::vector<SlitRec>& slits, const SlitRowRange& r);
 
-// A value as the prints write it: "######0.00", padded to ten places on the left, its last ten
-// characters; empty for 0.
+// A value as the prints write it: "######0.00", padded to ten places on the left; a longer one
+// whole (its printer narrows it); empty for 0.
 QString SlitPrint_ValueText(float v);
 // The title of the sheet print: floor name & "階 壁スリット計算書", with "(p/P)" when P > 1.
 QString SlitSheet_PrintTitle(const QString& floorName, int page, int pages);

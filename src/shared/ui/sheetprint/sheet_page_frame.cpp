@@ -74,6 +74,19 @@ void Printer_PrintAt(vbui::Surface& p, double x, double y, const QString& text)
     p.Print(text);
 }
 
+void Printer_PrintNarrowed(vbui::Surface& p, double right, double y, const QString& text, double room)
+{
+    const double size = p.FontSize();
+    const double height = p.TextHeight(text);
+    double fit = size;
+    while (p.TextWidth(text) > room && fit > size * 0.6) {
+        fit = std::max(size * 0.6, fit - 0.25);
+        p.setFontSize(fit);
+    }
+    Printer_PrintAt(p, right - p.TextWidth(text), y + height - p.TextHeight(text), text);
+    p.setFontSize(size);
+}
+
 void Printer_PrintAt(double x, double y, const QString& text)
 {
     Printer_PrintAt(Canvas_Printer(), x, y, text);
@@ -130,18 +143,8 @@ void SheetPage::figure(double xw, double y, const QString& formatted, int k, dou
         text(xw, y, s);
         return;
     }
-    const QString shown = s.trimmed();
     // a tenth of a digit clear of the cell's rule
-    const double room = right - from - c8 / 10;
-    const double size = p.FontSize();
-    const double height = p.TextHeight(shown);
-    double fit = size;
-    while (p.TextWidth(shown) > room && fit > size * 0.6) {
-        fit = std::max(size * 0.6, fit - 0.25);
-        p.setFontSize(fit);
-    }
-    Printer_PrintAt(p, right - p.TextWidth(shown), y + height - p.TextHeight(shown), shown);
-    p.setFontSize(size);
+    Printer_PrintNarrowed(p, right, y, s.trimmed(), right - from - c8 / 10);
 }
 
 void SheetPage::hline(double xw1, double xw2, double y)

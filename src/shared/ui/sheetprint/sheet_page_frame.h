@@ -31,6 +31,10 @@ double SheetFont_Fit(vbui::Surface& p, double u, double share = 0.8);
 // Prints text with its top left corner at (x, y) of the printer's current scale.
 void Printer_PrintAt(double x, double y, const QString& text);
 void Printer_PrintAt(vbui::Surface& p, double x, double y, const QString& text);
+// A text ending at x = right, in a size narrowed until it is no wider than `room` (to no less
+// than 60 % of the size in force, so that its digits stay apart), its foot where it would stand
+// at the size in force from y; the size in force stays.
+void Printer_PrintNarrowed(vbui::Surface& p, double right, double y, const QString& text, double room);
 
 // One page being drawn on the printer.
 class SheetPage {

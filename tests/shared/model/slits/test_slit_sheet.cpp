@@ -212,7 +212,7 @@ TEST(SlitSheetDelete, RangeQuestionAndRowsLeft)
 TEST(SlitSheetPrint, ValueTexts)
 {
     const std::pair<float, const char*> cases[] = {
-        {0, ""}, {0.004f, "      0.00"}, {2.7f, "      2.70"}, {-1.5f, "     -1.50"}, {12345670.0f, "2345670.00"}};
+        {0, ""}, {0.004f, "      0.00"}, {2.7f, "      2.70"}, {-1.5f, "     -1.50"}, {12345670.0f, "12345670.00"}};
     for (const auto& [v, t] : cases)
         EXPECT_EQ(SlitPrint_ValueText(v), QString::fromUtf8(t)) << v;
 }

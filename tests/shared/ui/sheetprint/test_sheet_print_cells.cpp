@@ -33,12 +33,8 @@ protected:
     {
         const QStringList faults = testsupport::figuresOutsideTheirCells(*rec, rec->primitives(), 0);
         EXPECT_TRUE(faults.isEmpty()) << what << ":\n" << faults.join("\n").toStdString();
-        QStringList shown;
-        for (const vbui::Primitive& p : rec->ofKind(vbui::Primitive::Text))
-            shown << p.text.trimmed();
-        for (const QString& f : figures)
-            EXPECT_TRUE(shown.contains(f)) << what << ": " << f.toStdString() << " not whole in "
-                                           << shown.join("|").toStdString();
+        const QStringList missing = testsupport::figuresNotShownWhole(*rec, figures);
+        EXPECT_TRUE(missing.isEmpty()) << what << ": " << missing.join("\n").toStdString();
     }
 };
 
@@ -117,6 +113,38 @@ TEST_F(SheetPrintCells, RebarSheetAndItsTotalBlocks)
     record();
     Sheet_Rebar_Print(COLM, 2, 1, rows, mech);
     expectWhole("rebar", {"12345678.90", "123456", "32000", "123456.0", "1234567.90"});
+}
+
+} // namespace
+
+namespace {
+
+// The cell check itself, on a page drawn by hand: a cell of two rules, figures in it.
+TEST(PrintCellCheck, FindsAFigureOverItsRuleOrAnotherTextAndTakesEachPageOnItsOwn)
+{
+    struct Case { const char* what; std::vector<std::pair<double, QString>> texts; bool secondPage; int faults; };
+    const Case cases[] = {
+        {"two figures apart", {{1200, "123"}, {2400, "456"}}, false, 0},
+        {"a figure across the right rule", {{2900, "12345678"}}, false, 1},
+        {"a figure run into the next", {{1200, "12345678"}, {1300, "200000.0"}}, false, 1},
+        {"a figure run into a label", {{1200, "12345678"}, {1300, "本"}}, false, 1},
+        {"the same place on the next page", {{1200, "12345678"}, {1200, "12345678"}}, true, 0},
+    };
+    for (const Case& c : cases) {
+        vbui::RecordingSurface rec(QSize(4961, 7016), 600.0);
+        rec.setFontSize(10);
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            if (c.secondPage && i == 1)
+                rec.NewPage();
+            rec.Line(1000, 900, 1000, 1400);
+            rec.Line(3000, 900, 3000, 1400);
+            rec.setCurrentX(c.texts[i].first);
+            rec.setCurrentY(1000);
+            rec.Print(c.texts[i].second, false);
+        }
+        const QStringList faults = testsupport::figuresOutsideTheirCells(rec, rec.primitives(), 0);
+        EXPECT_EQ(faults.size(), c.faults) << c.what << ": " << faults.join("\n").toStdString();
+    }
 }
 
 } // namespace
