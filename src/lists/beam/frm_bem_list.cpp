@@ -161,9 +161,12 @@ QString FrmBEMlist::List_Write()
 {
     qrt95::ListKept<BeamMarkRecord> kept = Held.forWrite(ListEdits());
     // the marks as they stand, or without those the user let go unsaved
-    const std::vector<BeamMarkRecord> saving =
-        ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), [](const BeamMarkRecord& m) { return m.MarkName; }, kept);
-    const qrt95::BemListWriteResult r = qrt95::BemFloor_Save(ListFloor(), saving, Prev, kept);
+    std::vector<BeamMarkRecord> saving;
+    if (!ListUnsaved().isEmpty())
+        saving = ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), [](const BeamMarkRecord& m) { return m.MarkName; },
+                                  kept);
+    const qrt95::BemListWriteResult r =
+        qrt95::BemFloor_Save(ListFloor(), ListUnsaved().isEmpty() ? Marks : saving, Prev, kept);
     if (r.status == qrt95::ListFileWriteStatus::Unreadable)
         ListWrite_Unsavable(r.markName);
     return r.ok() ? QString() : qrt95::BemListWrite_Message(r, qrt95::BemListFileName(ListFloor()));

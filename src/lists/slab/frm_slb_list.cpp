@@ -168,9 +168,10 @@ QString FrmSLBList::List_Write()
 {
     qrt95::ListKept<SlbListRec> kept = Held.forWrite(ListEdits());
     // the marks as they stand, or without those the user let go unsaved
-    const std::vector<SlbListRec> saving =
-        ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), [](const SlbListRec& m) { return m.SlbName; }, kept);
-    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(saving, kept);
+    std::vector<SlbListRec> saving;
+    if (!ListUnsaved().isEmpty())
+        saving = ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), [](const SlbListRec& m) { return m.SlbName; }, kept);
+    const qrt95::SlbListWriteResult r = qrt95::SlbList_Write(ListUnsaved().isEmpty() ? Marks : saving, kept);
     if (r.status == qrt95::ListFileWriteStatus::Unreadable)
         ListWrite_Unsavable(r.markName);
     return r.ok() ? QString() : qrt95::SlbListWrite_Message(r);
