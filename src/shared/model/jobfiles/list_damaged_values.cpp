@@ -406,6 +406,17 @@ std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields()
     return tableOf(t);
 }
 
+namespace {
+
+// A footing's base-bar count as its calculation counts it: split at its "+" where the bars'
+// diameters are a mixed pair, else read whole ("4+99999" of one diameter is 4 bars).
+template <DksItem Dia> ListValueForm baseCountsForm(const DksListRec& m)
+{
+    return BarDias_Read(m.v(Dia), BarDiaField::Pair).count == 2 ? ListValueForm::Counts : ListValueForm::Count;
+}
+
+} // namespace
+
 std::span<const ListValueField<DksListRec>> DksList_ValueFields()
 {
     using R = DksListRec;
@@ -414,8 +425,9 @@ std::span<const ListValueField<DksListRec>> DksList_ValueFields()
     static const ListValueField<R> t[] = {
         {"柱脚長", F::Value, &ListValue_Item<R, DKSkb>},       {"法面高", F::Value, &ListValue_Item<R, DKSnr>},
         {"ベース高", F::Value, &ListValue_Item<R, DKSbs>},     {"捨ｺﾝ高", F::Value, &ListValue_Item<R, DKSsc>},
-        {"砂利高", F::Value, &ListValue_Item<R, DKSgr>},       {"縦筋本数", F::Counts, &ListValue_Item<R, DKSVhon>},
-        {"縦筋径", F::Dias, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>},
+        {"砂利高", F::Value, &ListValue_Item<R, DKSgr>},
+        {"縦筋本数", F::Counts, &ListValue_Item<R, DKSVhon>, &baseCountsForm<DKSVkei>},
+        {"縦筋径", F::Dias, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>, &baseCountsForm<DKSHkei>},
         {"横筋径", F::Dias, &ListValue_Item<R, DKSHkei>},      {"斜筋本数", F::Count, &ListValue_Item<R, DKSBhon>},
         {"斜筋径", F::Dia, &ListValue_Item<R, DKSBkei>},      {"ﾊｶﾏ筋縦", F::Bars, &ListValue_Item<R, DKSHakKei>},
         {"ﾊｶﾏ筋横", F::Bars, &ListValue_Item<R, DKSHakKan>},   {"端筋径", F::EndBars, &ListValue_Item<R, DKSTanKei>},

@@ -71,6 +71,11 @@ template <class Rec> struct ListValueField {
     const char* name;
     ListValueForm form;
     const QString& (*value)(const Rec&);
+    // where the form is the mark's (a count split only where its diameters are a pair), `form`
+    // stands for none
+    ListValueForm (*formOf)(const Rec&) = nullptr;
+
+    ListValueForm formIn(const Rec& rec) const { return formOf ? formOf(rec) : form; }
 };
 // The accessors a field table names: a member, an item by its number.
 template <class Rec, QString Rec::*Member> const QString& ListValue_Member(const Rec& r) { return r.*Member; }
@@ -82,7 +87,7 @@ void ListMark_DamagedValues(std::vector<ListDamagedValue>& out, const QString& m
                             std::span<const ListValueField<Rec>> fields)
 {
     for (const ListValueField<Rec>& f : fields)
-        ListValue_Name(out, mark, f.name, f.value(rec), f.form);
+        ListValue_Name(out, mark, f.name, f.value(rec), f.formIn(rec));
 }
 
 // The isolated footing's haunch end-bar field ("端筋径") as its calculation reads it: the end
@@ -116,7 +121,7 @@ void ListMark_ZeroedValues(std::vector<ListDamagedValue>& out, const QString& ma
                            std::span<const ListValueField<Rec>> fields, ListZeroedMemo& memo)
 {
     for (const ListValueField<Rec>& f : fields)
-        if (const QString& v = f.value(rec); memo.zeroed(v, f.form))
+        if (const QString& v = f.value(rec); memo.zeroed(v, f.formIn(rec)))
             out.push_back({mark, QString::fromUtf8(f.name), v});
 }
 

@@ -356,3 +356,33 @@ TEST(ListDamagedValues, PlainDigitsBeyondADiameterAreNamedAsCountedAsZero)
     EXPECT_EQ(named[0].field, QStringLiteral("主筋径"));
     EXPECT_EQ(ClmList_DamagedValues(std::vector<ClmListRec>{c}).size(), 1u);
 }
+
+// A footing's base-bar count is named as its calculation counts it: split at its "+" only where
+// the bars' diameters are a mixed pair; of one diameter it is read whole ("4+99999" is 4 bars,
+// the list says so), and nothing of it is named as counted as 0.
+TEST(ListDamagedValues, AFootingsBaseBarCountIsNamedAsItsDiametersSplitIt)
+{
+    const struct {
+        const char* count;
+        const char* dia;
+        bool zeroed;
+        const char* counted;   // what the list window says it counts as, "" where it is typed
+    } cases[] = {
+        {"4+99999", "13", false, "4"},   {"4+99999", "13+19", true, ""}, {"10+8", "13+19", false, ""},
+        {"1E+308", "13", true, ""},      {"1E+308", "13+19", true, ""},  {"4", "13", false, ""},
+    };
+    const auto name = [](const DksListRec&) { return QStringLiteral("F1"); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " " + c.dia);
+        DksListRec m;
+        m.v(DKSVhon) = m.v(DKSHhon) = QString::fromUtf8(c.count);
+        m.v(DKSVkei) = m.v(DKSHkei) = QString::fromUtf8(c.dia);
+        const std::vector<DksListRec> marks{m};
+        const std::vector<ListDamagedValue> zeroed = List_ZeroedValues<DksListRec>(marks, DksList_ValueFields(), name);
+        EXPECT_EQ(zeroed.size(), c.zeroed ? 2u : 0u);
+        const std::vector<ListDamagedValue> named = DksList_DamagedValues(marks, name);
+        ASSERT_EQ(named.size(), c.zeroed || *c.counted ? 2u : 0u);
+        for (const ListDamagedValue& v : named)
+            EXPECT_EQ(v.counted, QString::fromUtf8(c.counted));
+    }
+}
