@@ -121,6 +121,13 @@ protected:
                                                  QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanKei, v);
              },
              {qrt95::STEP, 2}, 1},
+            {"stair zigzag bars", "KDNlist.d8e",
+             [](const QString& v) {
+                 setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
+                                                 [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
+                                                 QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnInaZumaKei, v);
+             },
+             {qrt95::STEP, 2}, 1},
             {"isolated footing vertical bars", "DKSlist.d8e", dksBars, {qrt95::KISO, 0}, 1},
             {"strip footing short-side bars", "CFTlist.d8e", cftValue(qrt95::CFTtankei), {qrt95::KISO, 0}, 1},
         };
@@ -329,12 +336,13 @@ TEST_F(DamagedValuesChain, ABarDiameterWithADThatNoEntryWritesWritesNoRow)
 
 // A diameter field read by its one reading: a pair with a damaged half, an exponent with its sign,
 // a count's form or a full-width plus is no bar in the fields of one diameter or a pair (the
-// column's main bars, the stair's step bars, the footings' base bars), never split or read by its
+// column's and the wall's main bars, the stair's step and zigzag bars, the footings' base bars), never split or read by its
 // leading number.
 TEST_F(DamagedValuesChain, ADiameterFieldOfNoWholeDiametersWritesNoRow)
 {
     expectNoBarRow({"1E+308", "13+1e999", "10+3D3", "4*5000", "4+99999", "2＋2"}, false,
-                   {"column main bars", "stair step bars", "isolated footing vertical bars", "strip footing short-side bars"});
+                   {"column main bars", "wall vertical bars", "stair step bars", "stair zigzag bars",
+                    "isolated footing vertical bars", "strip footing short-side bars"});
 }
 
 // A stored count the calculations count as a number other than 0 ("12*5" as 12): its files are

@@ -105,7 +105,7 @@ void CalcZeroed_FootingLists(QVector<CalcZeroedValue>& out, const std::vector<Dk
 void CalcZeroed_SlabValue(QVector<CalcZeroedValue>& out, const SlbListRec& mark, const QString& held)
 {
     const ListValueField<SlbListRec>* f = ListValueField_Held(SlbList_ValueFields(), mark, held);
-    if (!f || !ListValue_Zeroed(held, f->form))
+    if (!f || !ListValue_Zeroed(held, f->formIn(mark)))
         return;
     zeroedOfList(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
            {ListDamagedValue{mark.SlbName, QString::fromUtf8(f->name), held}});

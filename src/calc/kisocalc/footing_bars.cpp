@@ -6,6 +6,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_length.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/bar_specs.h"
 #include "shared/model/rebar/lap_joints.h"
 
@@ -210,10 +211,10 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     const QString round = edges.n == 4 ? QLatin1Char('(') + Lv + kPlus + Lh + QStringLiteral(")*2")
                                        : QStringLiteral("(周長= ") + t.P2 + QLatin1Char(')');
     // the end bar's diameter, with the tie bars' count "-" diameter after "+" ("13+2-10")
-    const bool ties = end.contains(kPlus) && end.contains(QLatin1Char('-'));
-    w.add(QStringLiteral("ﾊｶﾏ端筋"), ties ? end.left(end.indexOf(kPlus)) : end, round, SheetCount::Counted(1));
-    if (ties)
-        w.add(QStringLiteral("ﾊｶﾏ鉢巻筋"), vb::Right(end, 2), round, CalcField_CountAsEntered(leadText(afterPlus(end))));
+    const DksEndBars bars = DksEndBars_Split(end);
+    w.add(QStringLiteral("ﾊｶﾏ端筋"), bars.end, round, SheetCount::Counted(1));
+    if (bars.ties)
+        w.add(QStringLiteral("ﾊｶﾏ鉢巻筋"), bars.tieDia, round, CalcField_CountAsEntered(leadText(afterPlus(end))));
 }
 
 } // namespace calc

@@ -316,8 +316,8 @@ QString KdnCaption_CardBar(const KdnListRec& r, int bar)
     case 3:
         if (r.KdnSyaTyoUpKei == QLatin1String("0"))
             return QStringLiteral("上筋なし");
-        return QStringLiteral("D") + (r.KdnSyaTyoUpKei.isEmpty() ? QStringLiteral("??") : r.KdnSyaTyoUpKei) +
-               QStringLiteral("@") + (r.KdnSyaTyoUpKan.isEmpty() ? QStringLiteral("???") : r.KdnSyaTyoUpKan);
+        return QStringLiteral("D") + dia(r.KdnSyaTyoUpKei, true) + QStringLiteral("@") +
+               (r.KdnSyaTyoUpKan.isEmpty() ? QStringLiteral("???") : r.KdnSyaTyoUpKan);
     default:
         return QStringLiteral("D") + dia(r.KdnSyaTyoDnKei, true) + QStringLiteral("@") + or_(r.KdnSyaTyoDnKan, "???");
     }
@@ -379,9 +379,10 @@ KdnFigure KdnSheet_Draw(const KdnListRec& r, const KdnFigEnv& env)
         } else {
             // a spacing neither empty nor above 0 shows its placeholder at its place
             const QString uk = KdnVal(r.KdnSyaTyoUpKan) > 0 ? QStringLiteral("@") + r.KdnSyaTyoUpKan : QStringLiteral("間隔");
-            const QString ud = r.KdnSyaTyoUpKei.isEmpty() ? QStringLiteral("斜長上筋径") : QStringLiteral("D") + r.KdnSyaTyoUpKei;
+            // a diameter the calculation takes as no bar ("1E+308") shows its placeholder, as an empty one
+            const QString ud = diaCap(r.KdnSyaTyoUpKei, true, "斜長上筋径");
             lbl("LblSyaTyoUpKan", uk, a.u.x - L - wOf(uk) / 2, a.u.y + L, !(KdnVal(r.KdnSyaTyoUpKan) > 0));
-            lbl("LblSyaTyoUpKei", ud, a.u.x - L - wOf(uk) - wOf(ud) / 2, a.u.y + L, r.KdnSyaTyoUpKei.isEmpty());
+            lbl("LblSyaTyoUpKei", ud, a.u.x - L - wOf(uk) - wOf(ud) / 2, a.u.y + L, !qrt95::KdnDia_Bar(r.KdnSyaTyoUpKei, true));
         }
         const QString bd = diaCap(r.KdnSyaTyoDnKei, true, "斜長下筋径"), bk = cap(r.KdnSyaTyoDnKan, "@", "", "間隔");
         lbl("LblSyaTyoDnKei", bd, a.d.x + 2 * L + wOf(bd) / 2, a.d.y - L, !qrt95::KdnDia_Bar(r.KdnSyaTyoDnKei, true));

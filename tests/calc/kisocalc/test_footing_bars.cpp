@@ -1,6 +1,7 @@
 #include "calc/kisocalc/footing_bars.h"
 
 #include "kisocalc_test_data.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "support/sheet_count.h"
 
 #include <cmath>
@@ -259,4 +260,38 @@ TEST(FootingBars, EveryCountCellReadsOnTheSheetAsCounted)
     ASSERT_GE(rows.barCount, 2);
     EXPECT_EQ(rows.at(2, kKisoDiameter), "+19");
     EXPECT_EQ(rows.at(2, kKisoCount), "0");
+}
+
+// The end bars and their ties write a row of a whole diameter, or a row the grouping leaves out,
+// and the footing list names that field as counted as 0 exactly then.
+TEST(FootingBars, EndBarsOfNoWholeDiameterAreNamedAsCountedAsZero)
+{
+    const struct {
+        const char* end;
+        std::vector<QString> diameters;   // of the end and tie rows
+    } cases[] = {
+        {"13", {"13"}},        {"13+2-10", {"13", "10"}}, {"100", {""}},
+        {"13+2", {""}},        {"13+2-100", {"13", ""}},  {"１３", {"13"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        Bars b{"10", "13", "12", "16", "", "", "13", "200", QString::fromUtf8(c.end), ""};
+        const qrt95::KisoRec f = footing("F1", kFooting);
+        const qrt95::DksListRec m = barMark(b);
+        const FootingSection s{f, m, kElementName, 0.36f};
+        KisoRows rows;
+        FootingBar_Rows(s, FootingConcForm_Rows(s, rows), rows);
+        ASSERT_EQ(rows.barCount, int(4 + c.diameters.size()));
+        bool noBar = false;
+        for (size_t i = 0; i < c.diameters.size(); ++i) {
+            EXPECT_EQ(rows.at(int(i + 5), kKisoDiameter), c.diameters[i]) << i;
+            noBar = noBar || c.diameters[i].isEmpty();
+        }
+        const std::vector<qrt95::ListDamagedValue> named =
+            qrt95::DksList_DamagedValues(std::vector<qrt95::DksListRec>{m}, [](const qrt95::DksListRec&) { return QStringLiteral("F1"); });
+        EXPECT_EQ(named.size(), noBar ? 1u : 0u);
+        if (!named.empty()) {
+            EXPECT_EQ(named.front().field, QStringLiteral("端筋径"));
+        }
+    }
 }

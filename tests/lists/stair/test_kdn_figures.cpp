@@ -114,6 +114,10 @@ TEST(KdnFigures, SheetLabelsByStairAndSwitch)
     EXPECT_FALSE(shown(kf).contains("LblSyaTyoUpKan"));
     EXPECT_EQ(caption(kf, "LblSyaTyoUpKei"), "上筋なし");
     EXPECT_EQ(caption(kf, "LblInaZumaKei"), "D10+13");
+    // a top-bar diameter the calculation takes as no bar shows the placeholder
+    qrt95::KdnListRec damagedTop = k;
+    damagedTop.KdnSyaTyoUpKei = "1E+308";
+    EXPECT_EQ(caption(KdnSheet_Draw(damagedTop, env(g, "1")), "LblSyaTyoUpKei"), "斜長上筋径");
     EXPECT_TRUE(kf.openLabel.isEmpty());
     EXPECT_EQ(shown(KdnSheet_Draw(k, env(g, "0"))), QSet<QString>{"LblSyaAT"});
 
@@ -166,6 +170,14 @@ TEST(KdnFigures, CardBarCaptions)
     EXPECT_EQ(KdnCaption_CardBar(r, 1), "D10+13@200");
     EXPECT_EQ(KdnCaption_CardBar(r, 2), "D??");
     EXPECT_EQ(KdnCaption_CardBar(r, 4), "D??@200");
+    // the top bars as well, "0" still no top bars
+    r.KdnSyaTyoUpKan = "200";
+    for (const char* up : {"1E+308", "10+3D3", "2＋2"}) {
+        r.KdnSyaTyoUpKei = QString::fromUtf8(up);
+        EXPECT_EQ(KdnCaption_CardBar(r, 3), "D??@200") << up;
+    }
+    r.KdnSyaTyoUpKei = "10+13";
+    EXPECT_EQ(KdnCaption_CardBar(r, 3), "D10+13@200");
 }
 
 // Entered values far beyond a drawing's size still draw: the page and the sheet of a stair with

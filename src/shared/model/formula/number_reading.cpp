@@ -278,6 +278,17 @@ const QString& BarDia_Text(int16_t dia)
 
 BarDias BarDias_Read(QStringView stored, BarDiaField field)
 {
+    if (field == BarDiaField::Adjoined && stored.size() == 2 * kBarDiaDigits) {
+        // two diameters of two digits each; either 0 is no bar
+        const int16_t a = wholeDia(stored.left(kBarDiaDigits)), b = wholeDia(stored.mid(kBarDiaDigits));
+        if (a == 0 || b == 0)
+            return {};
+        BarDias r;
+        r.dia[0] = a;
+        r.dia[1] = b;
+        r.count = 2;
+        return r;
+    }
     // one pass: the digits of each diameter, and the join between two where the field takes one
     const char16_t join = field == BarDiaField::Pair ? u'+' : field == BarDiaField::Joined ? u'D' : char16_t(0);
     BarDias r;

@@ -179,6 +179,8 @@ enum class BarDiaField : uint8_t {
     Pair,     // one, or two joined by "+" for mixed bars ("10+13"): the stair's zigzag and long
               // bars, the footing's base bars, the strip footing's short main bars
     Joined,   // one, or two joined by "D" ("22D19"): the beam list's main bars
+    Adjoined, // one, or two written side by side in two digits each ("1013"): the wall list's
+              // vertical and horizontal bars
 };
 // The whole digits of a diameter an entry writes (the list diameters D10 to D41).
 constexpr int kBarDiaDigits = 2;

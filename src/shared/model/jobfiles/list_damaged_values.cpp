@@ -108,6 +108,18 @@ bool subBaseDamaged(const QString& code)
     return false;
 }
 
+// The end bars with their ties: a damaged number anywhere, or, where the end bars are not left
+// out (their diameter no bar but 0), a diameter of either that gives no bar ("100", "13+2-100").
+bool endBarsDamaged(const QString& s)
+{
+    if (barsDamaged(s, kEntryWholeDigits, false, false))
+        return true;
+    const DksEndBars b = DksEndBars_Split(s);
+    if (BarDia_Blank(b.end))
+        return false;
+    return BarDias_Read(b.end).none() || (b.ties && BarDias_Read(b.tieDia).none());
+}
+
 } // namespace
 
 QString ListValue_Counted(const QString& stored, ListValueForm form)
@@ -133,6 +145,8 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
     case ListValueForm::Dia:
     case ListValueForm::Dias:
     case ListValueForm::JoinedDias:
+    case ListValueForm::AdjoinedDias:
+    case ListValueForm::EndBars:
     case ListValueForm::SubBase: return {};
     }
     return {};
@@ -141,10 +155,13 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
 namespace {
 
 // What nearly every value of a list is: empty, or a few plain digits, which every form takes as
-// typed and none names; told at once, without reading the value as a number.
-bool shortPlainDigits(const QString& value)
+// typed and none names; told at once, without reading the value as a number. A diameter's form
+// takes no more digits than a diameter has ("100" is no bar).
+bool shortPlainDigits(const QString& value, ListValueForm form)
 {
-    if (value.size() > kCountDigits)
+    const bool dia = form == ListValueForm::Dia || form == ListValueForm::Dias || form == ListValueForm::JoinedDias ||
+                     form == ListValueForm::AdjoinedDias || form == ListValueForm::EndBars;
+    if (value.size() > (dia ? kBarDiaDigits : kCountDigits))
         return false;
     for (QChar c : value)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -157,7 +174,7 @@ bool shortPlainDigits(const QString& value)
 void ListValue_Name(std::vector<ListDamagedValue>& out, const QString& mark, const char* field, const QString& value,
                     ListValueForm form)
 {
-    if (shortPlainDigits(value))
+    if (shortPlainDigits(value, form))
         return;
     if (ListValue_Damaged(value, form))
         out.push_back({mark, QString::fromUtf8(field), value});
@@ -167,12 +184,12 @@ void ListValue_Name(std::vector<ListDamagedValue>& out, const QString& mark, con
 
 bool ListValue_Zeroed(const QString& stored, ListValueForm form)
 {
-    return !shortPlainDigits(stored) && ListValue_Damaged(stored, form);
+    return !shortPlainDigits(stored, form) && ListValue_Damaged(stored, form);
 }
 
 bool ListZeroedMemo::zeroed(const QString& stored, ListValueForm form)
 {
-    if (shortPlainDigits(stored))
+    if (shortPlainDigits(stored, form))
         return false;
     const std::pair<int, QString> key{int(form), stored};
     if (const auto it = known_.constFind(key); it != known_.cend())
@@ -192,10 +209,22 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     case ListValueForm::Dia: return BarDia_Zeroed(stored, BarDiaField::One);
     case ListValueForm::Dias: return BarDia_Zeroed(stored, BarDiaField::Pair);
     case ListValueForm::JoinedDias: return BarDia_Zeroed(stored, BarDiaField::Joined);
+    case ListValueForm::AdjoinedDias: return BarDia_Zeroed(stored, BarDiaField::Adjoined);
     case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true, true);
+    case ListValueForm::EndBars: return endBarsDamaged(stored);
     case ListValueForm::SubBase: return subBaseDamaged(stored);
     }
     return false;
+}
+
+DksEndBars DksEndBars_Split(const QString& stored)
+{
+    DksEndBars b;
+    b.ties = stored.contains(QLatin1Char('+')) && stored.contains(QLatin1Char('-'));
+    b.end = b.ties ? stored.left(stored.indexOf(QLatin1Char('+'))) : stored;
+    if (b.ties)
+        b.tieDia = stored.right(2);
+    return b;
 }
 
 namespace {
@@ -218,9 +247,9 @@ std::span<const ListValueField<WallListRecord>> WallList_ValueFields()
     // the key holds the floor, the code, the number and the height: it is read by its parts;
     // the layout is a choice ("1", "2")
     static const ListValueField<R> t[] = {
-        {"縦筋径", F::Bars, &ListValue_Member<R, &R::VKei>},     {"縦筋間隔", F::Value, &ListValue_Member<R, &R::VKan>},
-        {"横筋径", F::Bars, &ListValue_Member<R, &R::HKei>},     {"横筋間隔", F::Value, &ListValue_Member<R, &R::HKan>},
-        {"端部筋本数", F::Count, &ListValue_Member<R, &R::TanHon>}, {"端部筋径", F::Bars, &ListValue_Member<R, &R::TanKei>},
+        {"縦筋径", F::AdjoinedDias, &ListValue_Member<R, &R::VKei>},     {"縦筋間隔", F::Value, &ListValue_Member<R, &R::VKan>},
+        {"横筋径", F::AdjoinedDias, &ListValue_Member<R, &R::HKei>},     {"横筋間隔", F::Value, &ListValue_Member<R, &R::HKan>},
+        {"端部筋本数", F::Count, &ListValue_Member<R, &R::TanHon>}, {"端部筋径", F::Dia, &ListValue_Member<R, &R::TanKei>},
     };
     return tableOf(t);
 }
@@ -231,12 +260,22 @@ std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListR
                                               [](const WallListRecord& m) { return m.Key; });
 }
 
+namespace {
+
+// A wall bar's diameter as its rows take it: two digits ("13", "09").
+QString wallDia(int16_t dia) { return QString::number(dia).rightJustified(kBarDiaDigits, QLatin1Char('0')); }
+
+} // namespace
+
 void WallList_DiametersAsCounted(std::vector<WallListRecord>& marks)
 {
-    for (WallListRecord& m : marks)
-        for (QString* dia : {&m.VKei, &m.HKei, &m.TanKei})
-            if (ListValue_Damaged(*dia, ListValueForm::Bars))
-                dia->clear();
+    for (WallListRecord& m : marks) {
+        for (QString* dia : {&m.VKei, &m.HKei}) {
+            const BarDias b = BarDias_Read(*dia, BarDiaField::Adjoined);
+            *dia = b.none() ? QString() : b.count == 1 ? wallDia(b.dia[0]) : wallDia(b.dia[0]) + wallDia(b.dia[1]);
+        }
+        m.TanKei = BarDia_RowText(m.TanKei);
+    }
 }
 
 std::span<const ListValueField<SlbListRec>> SlbList_ValueFields()
@@ -367,6 +406,17 @@ std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields()
     return tableOf(t);
 }
 
+namespace {
+
+// A footing's base-bar count as its calculation counts it: split at its "+" where the bars'
+// diameters are a mixed pair, else read whole ("4+99999" of one diameter is 4 bars).
+template <DksItem Dia> ListValueForm baseCountsForm(const DksListRec& m)
+{
+    return BarDias_Read(m.v(Dia), BarDiaField::Pair).count == 2 ? ListValueForm::Counts : ListValueForm::Count;
+}
+
+} // namespace
+
 std::span<const ListValueField<DksListRec>> DksList_ValueFields()
 {
     using R = DksListRec;
@@ -375,11 +425,12 @@ std::span<const ListValueField<DksListRec>> DksList_ValueFields()
     static const ListValueField<R> t[] = {
         {"柱脚長", F::Value, &ListValue_Item<R, DKSkb>},       {"法面高", F::Value, &ListValue_Item<R, DKSnr>},
         {"ベース高", F::Value, &ListValue_Item<R, DKSbs>},     {"捨ｺﾝ高", F::Value, &ListValue_Item<R, DKSsc>},
-        {"砂利高", F::Value, &ListValue_Item<R, DKSgr>},       {"縦筋本数", F::Counts, &ListValue_Item<R, DKSVhon>},
-        {"縦筋径", F::Dias, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>},
+        {"砂利高", F::Value, &ListValue_Item<R, DKSgr>},
+        {"縦筋本数", F::Counts, &ListValue_Item<R, DKSVhon>, &baseCountsForm<DKSVkei>},
+        {"縦筋径", F::Dias, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>, &baseCountsForm<DKSHkei>},
         {"横筋径", F::Dias, &ListValue_Item<R, DKSHkei>},      {"斜筋本数", F::Count, &ListValue_Item<R, DKSBhon>},
         {"斜筋径", F::Dia, &ListValue_Item<R, DKSBkei>},      {"ﾊｶﾏ筋縦", F::Bars, &ListValue_Item<R, DKSHakKei>},
-        {"ﾊｶﾏ筋横", F::Bars, &ListValue_Item<R, DKSHakKan>},   {"端筋径", F::Bars, &ListValue_Item<R, DKSTanKei>},
+        {"ﾊｶﾏ筋横", F::Bars, &ListValue_Item<R, DKSHakKan>},   {"端筋径", F::EndBars, &ListValue_Item<R, DKSTanKei>},
         {"ﾍﾞｰｽ立上", F::Bars, &ListValue_Item<R, DKSTatiag>},
     };
     return tableOf(t);

@@ -44,8 +44,11 @@ enum class ListValueForm : uint8_t {
     Dia,           // a bar diameter as BarDias_Read reads it: one (BarDiaField::One)
     Dias,          // one, or two joined by "+" (BarDiaField::Pair: "13+19")
     JoinedDias,    // one, or two joined by "D" (BarDiaField::Joined: the beam list's main bars, "22D19")
+    AdjoinedDias,  // one, or two side by side (BarDiaField::Adjoined: the wall list's bars, "1013")
     CountedBars,   // a bar text that counts its bars before "D" ("3D10+1D13"): Bars, the numbers
                    // before "D" read as counts
+    EndBars,       // the isolated footing's haunch end bars (DksEndBars_Split, "13+2-10"): Bars, and
+                   // the end bars' or the tie bars' diameter where the reading gives no bar of it
     SubBase,       // a slab's or stair's sub-base code ("Sc50f30p1s40", older "50"): each part a
                    // Value, the older layout's value alone
 };
@@ -68,6 +71,11 @@ template <class Rec> struct ListValueField {
     const char* name;
     ListValueForm form;
     const QString& (*value)(const Rec&);
+    // where the form is the mark's (a count split only where its diameters are a pair), `form`
+    // stands for none
+    ListValueForm (*formOf)(const Rec&) = nullptr;
+
+    ListValueForm formIn(const Rec& rec) const { return formOf ? formOf(rec) : form; }
 };
 // The accessors a field table names: a member, an item by its number.
 template <class Rec, QString Rec::*Member> const QString& ListValue_Member(const Rec& r) { return r.*Member; }
@@ -79,8 +87,18 @@ void ListMark_DamagedValues(std::vector<ListDamagedValue>& out, const QString& m
                             std::span<const ListValueField<Rec>> fields)
 {
     for (const ListValueField<Rec>& f : fields)
-        ListValue_Name(out, mark, f.name, f.value(rec), f.form);
+        ListValue_Name(out, mark, f.name, f.value(rec), f.formIn(rec));
 }
+
+// The isolated footing's haunch end-bar field ("端筋径") as its calculation reads it: the end
+// bars' diameter, and where the text holds both "+" and "-" ("13+2-10": 13 mm, with 2 tie bars of
+// 10 mm) the tie bars, whose diameter is the text's last two characters.
+struct DksEndBars {
+    QString end;      // the end bars' diameter text ("13")
+    bool ties = false;
+    QString tieDia;   // the tie bars' diameter text ("10"), where there are ties
+};
+DksEndBars DksEndBars_Split(const QString& stored);
 
 // Whether the calculations count a field's stored value as 0 (ListValue_Damaged): the values a
 // run names where it ends. Told at once for the empty and short plain values nearly every field
@@ -103,7 +121,7 @@ void ListMark_ZeroedValues(std::vector<ListDamagedValue>& out, const QString& ma
                            std::span<const ListValueField<Rec>> fields, ListZeroedMemo& memo)
 {
     for (const ListValueField<Rec>& f : fields)
-        if (const QString& v = f.value(rec); memo.zeroed(v, f.form))
+        if (const QString& v = f.value(rec); memo.zeroed(v, f.formIn(rec)))
             out.push_back({mark, QString::fromUtf8(f.name), v});
 }
 
@@ -184,9 +202,10 @@ std::span<const ListValueField<CftListRec>> CftList_ValueFields();
 
 // The wall list's marks named by their key as the list holds it.
 std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListRecord>& marks);
-// The marks as the calculations take their bar diameters: one in a form no entry writes ("&H10",
-// "1e13"), which the list names, is emptied, no bar; its two-character halves are never read as
-// two diameters ("1013" is D10 and D13).
+// The marks as the calculations take their bar diameters, by the one reading of each field: the
+// vertical and horizontal bars one diameter of two digits or two side by side ("1013" is D10
+// and D13, "１３" is "13"), the end bars one diameter; a field of no bar ("", "0", and any form no
+// entry writes: "&H10", "1e13", "13+19", "100"), which the list names but "0", is emptied.
 void WallList_DiametersAsCounted(std::vector<WallListRecord>& marks);
 std::vector<ListDamagedValue> SlbList_DamagedValues(const std::vector<SlbListRec>& marks);
 std::vector<ListDamagedValue> BemList_DamagedValues(const std::vector<BeamMarkRecord>& marks);

@@ -320,6 +320,8 @@ TEST(NumberReading, ABarDiameterFieldGivesNoBarOrWholeDiameters)
         {u"-13", B::One, {}, true},            {u"+13", B::Pair, {}, true},           {u"13+", B::Pair, {}, true},
         {u"13+0", B::Pair, {}, true},          {u"100", B::One, {}, true},            {u"3D3", B::One, {}, true},
         {u"1D999", B::Joined, {}, true},       {u"なし", B::One, {}, false},              {u" 13", B::One, {}, true},
+        {u"1013", B::Adjoined, {10, 13}, false}, {u"13", B::Adjoined, {13}, false},    {u"1300", B::Adjoined, {}, true},
+        {u"10+13", B::Adjoined, {}, true},     {u"101", B::Adjoined, {}, true},       {u"1013", B::One, {}, true},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);

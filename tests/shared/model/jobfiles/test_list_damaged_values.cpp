@@ -168,6 +168,28 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::Bars, "9-10+10000-13", true},
         {F::Bars, "13+12345-10", true},
         {F::Bars, "35+1e999", true},        // a base's rise, its value after "+" read too
+        // a wall's bars: one diameter, or two side by side in two digits each
+        {F::AdjoinedDias, "13", false},
+        {F::AdjoinedDias, "1013", false},
+        {F::AdjoinedDias, "１０１３", false},
+        {F::AdjoinedDias, "", false},
+        {F::AdjoinedDias, "0", false},
+        {F::AdjoinedDias, "100", true},
+        {F::AdjoinedDias, "1000", true},      // its second diameter 0
+        {F::AdjoinedDias, "10+13", true},
+        {F::AdjoinedDias, "1e13", true},
+        {F::AdjoinedDias, "4*5000", true},
+        {F::AdjoinedDias, "101316", true},
+        // the footing's end bars, with their ties after "+": each diameter as its row takes it
+        {F::EndBars, "13", false},
+        {F::EndBars, "13+2-10", false},
+        {F::EndBars, "", false},
+        {F::EndBars, "0", false},
+        {F::EndBars, "100", true},         // no whole diameter: no row
+        {F::EndBars, "13+2", true},        // no ties without "-": the whole text is no diameter
+        {F::EndBars, "13+2-100", true},    // the ties' last two characters "00"
+        {F::EndBars, "13+1e999-10", true},
+        {F::EndBars, "1E+308", true},
         // a slab's bar text counts its bars before "D": those numbers are counts
         {F::CountedBars, "3D10+1D13", false},
         {F::CountedBars, "D10+D13", false},
@@ -271,4 +293,96 @@ TEST(ListDamagedValues, OpeningNotesJoinWithABlankLineBetween)
 {
     EXPECT_EQ(ListNotes_Join({}), QString());
     EXPECT_EQ(ListNotes_Join({QString(), QStringLiteral("a"), QString(), QStringLiteral("b")}), "a\r\rb");
+}
+
+// A wall mark's bar diameters as its calculations take them: each field by its one reading, a
+// whole diameter in the two digits its rows take, "" for no bar; the list names exactly the
+// fields so emptied that held more than no bar.
+TEST(ListDamagedValues, AWallsDiametersAreTakenAsTheListNamesThem)
+{
+    const struct {
+        const char* stored;
+        const char* taken;
+        bool named;
+    } cases[] = {
+        {"13", "13", false},      {"1013", "1013", false}, {"１３", "13", false},   {"9", "09", false},
+        {"0913", "0913", false},  {"", "", false},         {"0", "", false},        {"1e13", "", true},
+        {"&H10", "", true},       {"13+19", "", true},     {"100", "", true},       {"1300", "", true},
+        {"4*5000", "", true},     {"2＋2", "", true},      {"1E+308", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WallListRecord m;
+        m.Key = QStringLiteral("W1");
+        m.VKei = m.HKei = QString::fromUtf8(c.stored);
+        m.TanKei = QStringLiteral("13");
+        const std::vector<ListDamagedValue> named = WallList_DamagedValues({m});
+        std::vector<WallListRecord> marks{m};
+        WallList_DiametersAsCounted(marks);
+        EXPECT_EQ(marks[0].VKei, QString::fromUtf8(c.taken));
+        EXPECT_EQ(marks[0].HKei, QString::fromUtf8(c.taken));
+        EXPECT_EQ(marks[0].TanKei, QStringLiteral("13"));
+        EXPECT_EQ(named.size(), c.named ? 2u : 0u);
+    }
+    // the end bars one diameter
+    for (const auto& [stored, taken] : {std::pair{"13", "13"}, {"1013", ""}, {"1e3", ""}, {"１６", "16"}}) {
+        WallListRecord m;
+        m.TanKei = QString::fromUtf8(stored);
+        std::vector<WallListRecord> marks{m};
+        WallList_DiametersAsCounted(marks);
+        EXPECT_EQ(marks[0].TanKei, QString::fromUtf8(taken)) << stored;
+    }
+}
+
+// Plain digits of more than a diameter's two are no bar in every diameter field, and the run and
+// the list name them as counted as 0, as they name any other form the reading gives no bar of.
+TEST(ListDamagedValues, PlainDigitsBeyondADiameterAreNamedAsCountedAsZero)
+{
+    using F = ListValueForm;
+    for (F form : {F::Dia, F::Dias, F::JoinedDias, F::AdjoinedDias, F::EndBars}) {
+        SCOPED_TRACE(int(form));
+        EXPECT_TRUE(ListValue_Zeroed(QStringLiteral("100"), form));
+        EXPECT_FALSE(ListValue_Zeroed(QStringLiteral("13"), form));
+        EXPECT_FALSE(ListValue_Zeroed(QStringLiteral("0"), form));
+        ListZeroedMemo memo;
+        EXPECT_TRUE(memo.zeroed(QStringLiteral("100"), form));
+    }
+    ClmListRec c;
+    c.ClmName = QStringLiteral("C1");
+    c.SKhon = QStringLiteral("12");
+    c.SKkei = QStringLiteral("100");
+    const std::vector<ListDamagedValue> named = ClmList_ZeroedValues(std::vector<ClmListRec>{c});
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0].field, QStringLiteral("主筋径"));
+    EXPECT_EQ(ClmList_DamagedValues(std::vector<ClmListRec>{c}).size(), 1u);
+}
+
+// A footing's base-bar count is named as its calculation counts it: split at its "+" only where
+// the bars' diameters are a mixed pair; of one diameter it is read whole ("4+99999" is 4 bars,
+// the list says so), and nothing of it is named as counted as 0.
+TEST(ListDamagedValues, AFootingsBaseBarCountIsNamedAsItsDiametersSplitIt)
+{
+    const struct {
+        const char* count;
+        const char* dia;
+        bool zeroed;
+        const char* counted;   // what the list window says it counts as, "" where it is typed
+    } cases[] = {
+        {"4+99999", "13", false, "4"},   {"4+99999", "13+19", true, ""}, {"10+8", "13+19", false, ""},
+        {"1E+308", "13", true, ""},      {"1E+308", "13+19", true, ""},  {"4", "13", false, ""},
+    };
+    const auto name = [](const DksListRec&) { return QStringLiteral("F1"); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " " + c.dia);
+        DksListRec m;
+        m.v(DKSVhon) = m.v(DKSHhon) = QString::fromUtf8(c.count);
+        m.v(DKSVkei) = m.v(DKSHkei) = QString::fromUtf8(c.dia);
+        const std::vector<DksListRec> marks{m};
+        const std::vector<ListDamagedValue> zeroed = List_ZeroedValues<DksListRec>(marks, DksList_ValueFields(), name);
+        EXPECT_EQ(zeroed.size(), c.zeroed ? 2u : 0u);
+        const std::vector<ListDamagedValue> named = DksList_DamagedValues(marks, name);
+        ASSERT_EQ(named.size(), c.zeroed || *c.counted ? 2u : 0u);
+        for (const ListDamagedValue& v : named)
+            EXPECT_EQ(v.counted, QString::fromUtf8(c.counted));
+    }
 }
