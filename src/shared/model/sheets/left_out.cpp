@@ -14,6 +14,8 @@ QString LeftOut_NoHeight() { return QStringLiteral("階高が梁せい以下"); 
 
 QString LeftOut_NoWallHeight() { return QStringLiteral("壁の高さが0以下"); }
 
+QString LeftOut_NoColumnBaseHeight() { return QStringLiteral("柱脚の高さが0未満"); }
+
 QString LeftOut_BelowZero() { return QStringLiteral("数量が0未満"); }
 
 QString LeftOut_OverDeducted() { return QStringLiteral("差引が数量を超える"); }
