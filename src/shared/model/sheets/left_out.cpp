@@ -68,12 +68,14 @@ bool unsound(double value, const QString& formula)
     return Formula_IsDeduction(formula) ? value > 0 : value < 0;
 }
 
-// The element a row belongs to: its type's name (the text after "図NNN】" on the type's first
-// row), else the row's own name.
+// The element a row belongs to: its type's name (the text after the type's label on its first
+// row: "図NNN】", or the foundation sheets' "図№N]" and "[№N]"), else the row's own name.
 QString elementOf(const SheetRow& r)
 {
     const QString& name = r.StGr_MeiSyo.isEmpty() ? (r.C_MeiSyo.trimmed().isEmpty() ? r.T_MeiSyo : r.C_MeiSyo) : r.StGr_MeiSyo;
-    const qsizetype label = name.indexOf(QStringLiteral("】"));
+    qsizetype label = name.indexOf(QStringLiteral("】"));
+    if (label < 0 && (name.startsWith(QStringLiteral("図№")) || name.startsWith(QStringLiteral("[№"))))
+        label = name.indexOf(QLatin1Char(']'));
     return (label >= 0 ? name.mid(label + 1) : name).simplified();
 }
 
