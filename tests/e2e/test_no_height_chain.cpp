@@ -14,6 +14,12 @@ class NoHeightChain : public WholeChain {
 protected:
     static inline const QString kLeftOutHead = QStringLiteral("次の部分は数量を計上しませんでした。");
 
+    // The job written afresh over the settings it started with.
+    static void freshJob(const qrt95::JobSettings& settings)
+    {
+        qrt95::jobSettings() = settings;
+        writeJob();
+    }
     static void setHeight(int floor, const QString& value)
     {
         qrt95::jobSettings().KaiHeight(floor) = value;
@@ -95,8 +101,7 @@ TEST_F(NoHeightChain, AStoreyNoHigherThanTheBeamOverItWritesNoQuantityAndIsNamed
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.floor) + " at " + c.height);
-        qrt95::jobSettings() = settings;
-        writeJob();
+        freshJob(settings);
         ASSERT_FALSE(HasFatalFailure());
         setHeight(c.floor, QString::fromLatin1(c.height));
         const Run r = runChain(int(c.said.size()));
@@ -187,8 +192,7 @@ TEST_F(NoHeightChain, SlabsAndGroundBeamsAroundTheBeamDepthWriteNoFigureBelowZer
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.value);
-        qrt95::jobSettings() = settings;
-        writeJob();
+        freshJob(settings);
         ASSERT_FALSE(HasFatalFailure());
         c.set(QString::fromLatin1(c.value));
         ASSERT_FALSE(HasFatalFailure());
@@ -218,8 +222,7 @@ TEST_F(NoHeightChain, TheTallyAddsNothingBelowZeroFromAStoreyOfNoHeight)
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.floor) + " at " + c.height);
-        qrt95::jobSettings() = settings;
-        writeJob();
+        freshJob(settings);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(qrt95::DoorFile_Write(2, {walltest::door("AW", "1", 2300, 5000), walltest::door("AW", "1", 4300, 5000),
                                               walltest::door("AW", "1", 6300, 5000)}));
