@@ -229,7 +229,17 @@ void noFigureBelowZero(const ChainRun& run, std::vector<std::string>& faults)
 }
 
 using Contract = void (*)(const ChainRun&, std::vector<std::string>&);
-const Contract kContracts[] = {noFigureBelowZero};
+// Every part a calculation left out it decided on itself, with why: none is a figure of the wrong
+// sign that only the run's last check (SheetRows_LeaveOutUnsound) caught.
+void everyPartLeftOutIsDecided(const ChainRun& run, std::vector<std::string>& faults)
+{
+    for (const auto& [title, r] : run.runs)
+        for (const calc::CalcLeftOut& p : r.leftOut)
+            if (p.reason == qrt95::LeftOut_BelowZero())
+                faults.push_back((title + QStringLiteral(": ") + qrt95::LeftOutPart_Text(p)).toStdString());
+}
+
+const Contract kContracts[] = {noFigureBelowZero, everyPartLeftOutIsDecided};
 
 // The sheets of every kind and floor index the job folder holds, automatic and working copies.
 std::vector<SheetSeen> sheetsOfTheJob()

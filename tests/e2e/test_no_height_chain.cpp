@@ -14,6 +14,12 @@ class NoHeightChain : public WholeChain {
 protected:
     static inline const QString kLeftOutHead = QStringLiteral("次の部分は数量を計上しませんでした。");
 
+    // The job written afresh over the settings it started with.
+    static void freshJob(const qrt95::JobSettings& settings)
+    {
+        qrt95::jobSettings() = settings;
+        writeJob();
+    }
     static void setHeight(int floor, const QString& value)
     {
         qrt95::jobSettings().KaiHeight(floor) = value;
@@ -95,8 +101,7 @@ TEST_F(NoHeightChain, AStoreyNoHigherThanTheBeamOverItWritesNoQuantityAndIsNamed
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.floor) + " at " + c.height);
-        qrt95::jobSettings() = settings;
-        writeJob();
+        freshJob(settings);
         ASSERT_FALSE(HasFatalFailure());
         setHeight(c.floor, QString::fromLatin1(c.height));
         const Run r = runChain(int(c.said.size()));
@@ -187,8 +192,7 @@ TEST_F(NoHeightChain, SlabsAndGroundBeamsAroundTheBeamDepthWriteNoFigureBelowZer
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.value);
-        qrt95::jobSettings() = settings;
-        writeJob();
+        freshJob(settings);
         ASSERT_FALSE(HasFatalFailure());
         c.set(QString::fromLatin1(c.value));
         ASSERT_FALSE(HasFatalFailure());
@@ -197,6 +201,64 @@ TEST_F(NoHeightChain, SlabsAndGroundBeamsAroundTheBeamDepthWriteNoFigureBelowZer
         // nothing of a height is left out: a slab thicker than the beam deducts from its faces, a
         // ground beam's top within its depth lowers it, each within what it deducts from
         EXPECT_TRUE(r.said.empty()) << qPrintable(boxes());
+        testsupport::dialogs().reset();
+    }
+}
+
+} // namespace wholechain
+
+namespace wholechain {
+
+// The upper floor's wall, with three openings in it, at a storey height of 0, below the beam
+// depth, and "3,500" (counted as 0); the ground floor's columns at a typed 100 and at "3,500":
+// no sheet holds a figure below 0, the wall and its openings write nothing, and the tally adds
+// nothing below 0 to any sheet's, floor's or kind's concrete, formwork or bars of a diameter.
+TEST_F(NoHeightChain, TheTallyAddsNothingBelowZeroFromAStoreyOfNoHeight)
+{
+    const struct Case {
+        int floor;
+        const char* height;
+    } cases[] = {{2, "0"}, {2, "100"}, {2, "3,500"}, {2, "3500"}, {1, "100"}, {1, "3,500"}};
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.floor) + " at " + c.height);
+        freshJob(settings);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(qrt95::DoorFile_Write(2, {walltest::door("AW", "1", 2300, 5000), walltest::door("AW", "1", 4300, 5000),
+                                              walltest::door("AW", "1", 6300, 5000)}));
+        QString key1, key2, upper1, upper2;
+        qrt95::WallName_SortKeys(1, 150, QString(), key1, key2);
+        qrt95::WallName_SortKeys(2, 150, QString(), upper1, upper2);
+        std::vector<qrt95::DoorMark> marks{framejob::openingMarkAW1(key2)};
+        if (upper2 != key2)
+            marks.push_back(framejob::openingMarkAW1(upper2));
+        ASSERT_TRUE(qrt95::DoorList_Write(marks, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
+        setHeight(c.floor, QString::fromLatin1(c.height));
+        const Run r = runChain(6);
+        expectSoundSheets();
+        const bool typed = QString::fromLatin1(c.height) == QStringLiteral("3500");
+        double openings = 0;
+        for (const qrt95::SheetRow& row : workingRows(qrt95::WALL, 2))
+            openings += row.C_MeiSyo.contains(QStringLiteral("AW1▲")) ? row.C_ConcVol.toDouble() : 0;
+        // the three openings of 1.80 x 2.10 in the wall of 0.150 deduct where it has a height
+        EXPECT_NEAR(openings, c.floor == 2 && !typed ? 0 : -3 * 1.80 * 2.10 * 0.150, 0.01);
+        if (c.floor == 2 && !typed) {
+            EXPECT_EQ(concrete(workingRows(qrt95::WALL, 2)).toDouble(), 0);
+            ASSERT_TRUE(r.said.count(QStringLiteral("壁計算"))) << qPrintable(boxes());
+            EXPECT_TRUE(r.said.at(QStringLiteral("壁計算")).contains(QStringLiteral("2階の壁1（壁・(t=150)） 階高が梁せい以下")))
+                << qPrintable(boxes());
+        }
+        vbui::Forms::show(sheets::frmIFMqrtEdit::kName);
+        auto* t = testsupport::chooserClosedTallyShown();
+        ASSERT_NE(t, nullptr);
+        for (const qrt95::TallySheetEntry& e : t->T.Sht)
+            for (size_t d = 0; d < e.ShtNomalM.size(); ++d)
+                EXPECT_GE(e.ShtNomalM[d].toDouble(), 0) << e.ShtBuiName.toStdString() << " " << e.ShtKaiNo.toStdString() << " d" << d;
+        for (const qrt95::SyukeiCel* cel : {&t->T.ConCel, &t->T.StFrmCel, &t->T.BndFrmCel, &t->T.DplFrmCel, &t->T.TeknKgCel})
+            for (size_t f = 0; f < cel->size(); ++f)
+                for (size_t k = 0; k < (*cel)[f].size(); ++k)
+                    EXPECT_GE((*cel)[f][k].toDouble(), 0) << "floor " << f << " kind " << k;
+        t->Unload();
         testsupport::dialogs().reset();
     }
 }

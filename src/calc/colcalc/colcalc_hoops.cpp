@@ -7,9 +7,9 @@
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/formula/sheet_text.h"
 
-namespace calc {
-
 #include <cmath>
+
+namespace calc {
 
 using namespace qrt95;
 
@@ -167,10 +167,9 @@ ClmSection ClmSection_Of(const QVector<LineArc>& outline)
     return s;
 }
 
-bool ClmHoops_NoRun(const ClmHoopInput& in)
-{
-    return in.D > 0 && !(std::round((double(in.barHeightValue) - in.D) * 100) > 0);
-}
+bool ClmHoops_NoHeight(float barHeight, float D) { return D > 0 && !(std::round((double(barHeight) - D) * 100) > 0); }
+
+bool ClmHoops_NoRun(const ClmHoopInput& in) { return ClmHoops_NoHeight(in.barHeightValue, in.D); }
 
 void ClmHoop_Rows(const ClmHoopInput& in, ClmBarRowList& rows)
 {

@@ -32,5 +32,8 @@ void ClmHoop_Rows(const ClmHoopInput& in, ClmBarRowList& rows);
 // Whether the bars are no higher than the joint over them (both to two decimals): the column has
 // no hoops on the floor, which ClmHoop_Rows then writes none of.
 bool ClmHoops_NoRun(const ClmHoopInput& in);
+// The same of bars `barHeight` high under a joint `D` deep (the beam joined to the column, else
+// the beam over its head).
+bool ClmHoops_NoHeight(float barHeight, float D);
 
 } // namespace calc

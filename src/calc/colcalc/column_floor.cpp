@@ -1,6 +1,7 @@
 #include "calc/colcalc/column_calc.h"
 
 #include "calc/colcalc/colcalc_bars_column.h"
+#include "calc/colcalc/colcalc_hoops.h"
 #include "calc/colcalc/column_conc_form.h"
 #include "calc/colcalc/column_heights.h"
 #include "calc/colcalc/column_marks.h"
@@ -8,7 +9,6 @@
 #include "shared/model/formula/formula_eval.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace qrt95;
 
@@ -53,8 +53,10 @@ void ordinaryColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
     ClmMark_Lookup(c);
     if (builders.ordinaryBars)
         builders.ordinaryBars(c);
-    // its bars no higher than the beam joined to it: no hoops (ClmHoops_NoRun)
-    if (c.h.jointBeam > 0 && !(std::round((double(c.h.barValue) - c.h.jointBeam) * 100) > 0))
+    // its bars no higher than the beam joined to it, or than the one over its head where none
+    // is joined (as the bar rows take the joint): no hoops (ClmHoops_NoRun)
+    const float joint = c.h.jointBeam == 0 && c.h.headBeam > 0 ? c.h.headBeam : c.h.jointBeam;
+    if (ClmHoops_NoHeight(c.h.barValue, joint))
         LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + c.name + QStringLiteral(">のﾌｰﾌﾟ筋"), LeftOut_NoHeight()});
 }
 

@@ -373,15 +373,23 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
         rows.clear();
         const ColumnSection s = ColumnBase_Section(c);
         const QString label = QStringLiteral("柱脚") + beforePlus(c.Name) + QLatin1Char('-') + h.supportName;
+        // a support lower than the column's foot (a level step deeper than it) leaves the base a
+        // height below 0: no concrete or formwork, and no bars where their height is below 0
+        // too; the floor names it
+        const bool noBase = h.h2 < 0, noBars = LeadDecimal(h.H1) < 0;
+        if (noBase)
+            LeftOut_Add(out.leftOut, {floor.floor, label, LeftOut_NoColumnBaseHeight()});
+        if (noBase && (noBars || !bars))
+            continue;
         const int r = rows.nextConcrete();
         rows.nextFormwork();
         rows.at(r, kKisoName) = label;
-        if (h.supportBeam == 0 || h.h2 > 0) {
+        if ((h.supportBeam == 0 && !noBase) || h.h2 > 0) {
             rows.at(r, kKisoConcrete) = QLatin1Char('(') + s.area + QStringLiteral(")*") + h.H2;
             rows.at(r, kKisoFormwork) = QLatin1Char('(') + s.perimeter + QStringLiteral(")*") + h.H2;
         }
         try {
-            if (bars) {
+            if (bars && !noBars) {
                 const ClmHoopValues& hv = hoops[size_t(mark - floor.columnList.begin())];
                 ColumnBase_Bars({floor, k, *mark, hv, h, label, s.perimeter, Field_AsEntered(settings.Syoki_L1)}, rows);
             }

@@ -123,6 +123,7 @@ struct ColumnBaseProblem {
 struct ColumnBaseResult {
     qrt95::CalcRowGroups groups{kColumnBaseGroups};
     QVector<ColumnBaseProblem> problems;
+    QVector<qrt95::LeftOutPart> leftOut;   // the column bases without a height, named where the run ends
 };
 
 // The column bases of the floor: a column without a column-list mark, standing within 300 mm of

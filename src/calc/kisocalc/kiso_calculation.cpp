@@ -170,6 +170,7 @@ struct KisoStep {
         if (!r.problems.isEmpty())
             return tableFull(QStringLiteral("柱脚"), SheetFile_Name(KCLM, kaiNo(), false));
         ColumnBase_SheetOut(out, floor.floor, r.groups, settings);
+        LeftOut_Add(out.leftOut, r.leftOut);
         ColumnBase_DrawTypes(floor, r.groups, marks);
         return std::nullopt;
     }

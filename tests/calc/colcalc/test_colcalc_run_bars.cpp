@@ -145,6 +145,31 @@ TEST_F(ColumnBarSheets, HoopRowsExactlyWhenMainBarsAreCountedAndAlwaysWithTheirP
     }
 }
 
+// A column whose name sets it no higher than the beam over its head (700 deep) has its concrete
+// and main bars as named but no hoops, which the run names; one higher has its hoops.
+TEST_F(ColumnBarSheets, HoopsTheBeamOverTheHeadLeavesNoHeightAreNamed)
+{
+    writeBeams(2, {{"G1", 0, -3000, 0, 3000, 600}});
+    writeBeamList(2, {{"G1", "0", "700"}});
+    for (const char* name : {"CH500", "CH700", "CH900"}) {
+        SCOPED_TRACE(name);
+        writeColumns(1, {{name, 0, 0}});
+        writeList(1, {{name}});
+        const calc::CalcRunResult r = calc::CalcRun(calc::ColumnCalculation(), {}, 0);
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        const bool none = QString::fromLatin1(name) != QStringLiteral("CH900");
+        int hoops = 0;
+        for (const qrt95::SheetRow& row : sheet(1))
+            hoops += row.T_MeiSyo.contains(QStringLiteral("ﾌｰﾌﾟ")) ? 1 : 0;
+        EXPECT_EQ(hoops > 0, !none);
+        QStringList named;
+        for (const calc::CalcLeftOut& p : r.leftOut)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, none ? QStringList{QStringLiteral("1階の柱<") + QString::fromLatin1(name) + QStringLiteral(">のﾌｰﾌﾟ筋 階高が梁せい以下")}
+                              : QStringList{});
+    }
+}
+
 TEST_F(ColumnBarSheets, CountsKeptAsTypedAreWrittenAsTheyAreCounted)
 {
     // a main-bar or hoop-leg count that the sheet would read as a formula ("12*2", "3+1") is

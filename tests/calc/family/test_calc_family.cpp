@@ -641,3 +641,28 @@ TEST_F(CalcFamily, DeductionsAppendedToASheetTakeOnlyFromWhatItHolds)
         EXPECT_EQ(named, held ? QStringList{} : QStringList{"COLM_CTG_LST01.d8eの2階 梁の小口差引(G1) 差引が数量を超える"});
     }
 }
+
+// A row left out is named by its type's name without the type's label, whichever sheet's label
+// it carries.
+TEST(SheetRowsLeftOut, AreNamedByTheirTypesNameWithoutItsLabel)
+{
+    const struct Case {
+        const char* name;
+        const char* element;
+    } cases[] = {{"図001】壁・(W1)", "壁・(W1)"},
+                 {"図№1]               柱脚C1-F1", "柱脚C1-F1"},
+                 {"[№2] ﾍﾞｰｽ筋", "ﾍﾞｰｽ筋"},
+                 {"梁の小口差引 (G1)", "梁の小口差引 (G1)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QVector<qrt95::SheetRow> rows(1);
+        rows[0].StGr_MeiSyo = rows[0].C_MeiSyo = QString::fromUtf8(c.name);
+        rows[0].C_ConcSiki = QStringLiteral("(0.60*0.60)*-2.95");
+        rows[0].C_ConcTi = vb::Currency::fromDouble(-1.06);
+        QVector<qrt95::LeftOutPart> out;
+        qrt95::SheetRows_LeaveOutUnsound(rows, out);
+        ASSERT_EQ(out.size(), 1);
+        EXPECT_EQ(out[0].element, QString::fromUtf8(c.element));
+        EXPECT_TRUE(rows[0].C_ConcSiki.isEmpty());
+    }
+}

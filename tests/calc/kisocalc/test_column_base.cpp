@@ -220,6 +220,47 @@ TEST(ColumnBaseRows, ConcreteAndFormworkOfTheSection)
     EXPECT_EQ(row(r, 1).col(kKisoName), "柱脚W1-FG1");
 }
 
+// A footing whose top a level step lowers below the column's foot leaves the base a height below
+// 0: no concrete or formwork, the bars only while their own height is not below 0, and the base
+// named; at a height of 0 its rows of 0 stay.
+TEST(ColumnBaseRows, ABaseItsSupportLeavesAHeightBelowZeroIsLeftOutAndNamed)
+{
+    const struct Case {
+        const char* step;   // the CL-GL step
+        const char* concrete;
+        bool bars;
+    } cases[] = {{"300", "(0.60*0.60)*1.20", true},
+                 {"-900", "(0.60*0.60)*0.00", true},
+                 {"-1000", "", true},
+                 {"-2000", nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        KisoFloor f = floorWithColumn("C1");
+        f.footings.push_back(footing("F1", box(3000, 3000, 7000, 7000)));
+        qrt95::DksListRec m = mark(MarkSpec{QStringLiteral("01+F1*C1")});
+        m.item(2) = QStringLiteral("900");
+        m.item(3) = QStringLiteral("300");
+        m.item(4) = QStringLiteral("500");
+        qrt95::JobSettings s = baseSettings();
+        s.KisoSyoki(1) = QString::fromLatin1(c.step);
+        const ColumnBaseResult r = ColumnBase_Calc(f, {{}, {m}, {}}, s);
+        const bool below = QString::fromLatin1(c.step).toInt() < -900;
+        const qrt95::LeftOutPart named{1, QStringLiteral("柱脚C1-F1"), qrt95::LeftOut_NoColumnBaseHeight()};
+        EXPECT_EQ(r.leftOut, below ? QVector<qrt95::LeftOutPart>{named} : QVector<qrt95::LeftOutPart>{});
+        if (!c.concrete) {
+            EXPECT_EQ(r.groups.typeCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(r.groups.typeCount(), 1);
+        EXPECT_EQ(row(r, 1).col(kKisoConcrete), QString::fromLatin1(c.concrete));
+        EXPECT_EQ(row(r, 1).col(kKisoFormwork).isEmpty(), QString::fromLatin1(c.concrete).isEmpty());
+        EXPECT_EQ(row(r, 1).col(kKisoDiameter), c.bars ? QStringLiteral("22") : QString());
+        for (const qrt95::CalcRow& k : r.groups.types[0].rows)
+            for (const int col : {kKisoConcrete, kKisoFormwork})
+                EXPECT_GE(value(k.col(col)), 0) << k.col(col).toStdString();
+    }
+}
+
 TEST(ColumnBaseRows, SectionTextsOfRoundAndWideOutlines)
 {
     qrt95::ColumnRec round = column("C1", 0, 0, 900, 900);

@@ -14,6 +14,8 @@ QString LeftOut_NoHeight() { return QStringLiteral("階高が梁せい以下"); 
 
 QString LeftOut_NoWallHeight() { return QStringLiteral("壁の高さが0以下"); }
 
+QString LeftOut_NoColumnBaseHeight() { return QStringLiteral("柱脚の高さが0未満"); }
+
 QString LeftOut_BelowZero() { return QStringLiteral("数量が0未満"); }
 
 QString LeftOut_OverDeducted() { return QStringLiteral("差引が数量を超える"); }
@@ -66,12 +68,14 @@ bool unsound(double value, const QString& formula)
     return Formula_IsDeduction(formula) ? value > 0 : value < 0;
 }
 
-// The element a row belongs to: its type's name (the text after "図NNN】" on the type's first
-// row), else the row's own name.
+// The element a row belongs to: its type's name (the text after the type's label on its first
+// row: "図NNN】", or the foundation sheets' "図№N]" and "[№N]"), else the row's own name.
 QString elementOf(const SheetRow& r)
 {
     const QString& name = r.StGr_MeiSyo.isEmpty() ? (r.C_MeiSyo.trimmed().isEmpty() ? r.T_MeiSyo : r.C_MeiSyo) : r.StGr_MeiSyo;
-    const qsizetype label = name.indexOf(QStringLiteral("】"));
+    qsizetype label = name.indexOf(QStringLiteral("】"));
+    if (label < 0 && (name.startsWith(QStringLiteral("図№")) || name.startsWith(QStringLiteral("[№"))))
+        label = name.indexOf(QLatin1Char(']'));
     return (label >= 0 ? name.mid(label + 1) : name).simplified();
 }
 

@@ -24,6 +24,8 @@ struct LeftOutPart {
 QString LeftOut_NoHeight();
 // Why a wall whose height its name or its base sets is left out: that height is 0 or less.
 QString LeftOut_NoWallHeight();
+// Why a column base is left out: its support leaves it a height below 0.
+QString LeftOut_NoColumnBaseHeight();
 // A figure of the row would be below 0 (or a deduction above 0) for a reason no calculation named.
 QString LeftOut_BelowZero();
 // A deduction from what the sheet it is appended to does not hold (as from a column left out).
