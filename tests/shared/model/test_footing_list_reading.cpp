@@ -513,3 +513,37 @@ TEST_F(FootingListReading, ADamagedMarkKeepsTheNextMarkOfItsOwn)
         check(static_cast<CftListRec*>(nullptr), tooMany);
     }
 }
+
+// Every kind of damage in a mark's first, a middle or its last text, the mark before one named
+// "," (whose line begins as a text's rest would), the count giving every mark: the "," mark is a
+// mark of its own, read as the file holds it, and the mark after it too.
+TEST_F(FootingListReading, EveryDamageBeforeACommaMarkLeavesItItsOwn)
+{
+    auto check = [&]<class Rec>(Rec*) {
+        using L = FootingList<Rec>;
+        const int items = kItems<Rec>;
+        Rec comma = mark<Rec>(3);
+        comma.item(1) = QStringLiteral(",");
+        for (const Damage& d : damages())
+            for (int f : {1, 4, items}) {
+                if ((d.lastText && f != items) || (d.notFirst && f == 1) || (d.notLast && f == items))
+                    continue;
+                const std::string at = std::string(L::label) + ": " + d.what + ", text " + std::to_string(f);
+                QByteArrayList lines = validLines<Rec>(4);
+                lines[2] = d.apply(lines[2], f);
+                lines[3] = line(comma);
+                const QByteArray damaged = fileOf(lines);
+                writeBytes(L::file(), damaged);
+                const auto r = L::read();
+                ASSERT_EQ(r.marks.size(), 4u) << at << r.message().toStdString() << "\n" << damaged.constData();
+                EXPECT_EQ(r.marks[0], mark<Rec>(1)) << at;
+                EXPECT_EQ(r.marks[2], comma) << at << "\n" << damaged.constData();
+                EXPECT_EQ(r.marks[3], mark<Rec>(4)) << at;
+                EXPECT_FALSE(r.extra || r.fewer || r.cut) << at << r.message().toStdString();
+                ASSERT_TRUE(L::write(r.marks, r.kept).ok()) << at;
+                EXPECT_EQ(get<Rec>(), damaged) << at;
+            }
+    };
+    check(static_cast<DksListRec*>(nullptr));
+    check(static_cast<CftListRec*>(nullptr));
+}
