@@ -6,6 +6,10 @@
 
 #include "test_job_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <functional>
 
 using namespace qrt95;
@@ -543,6 +547,39 @@ TEST_F(FootingListReading, EveryDamageBeforeACommaMarkLeavesItItsOwn)
                 ASSERT_TRUE(L::write(r.marks, r.kept).ok()) << at;
                 EXPECT_EQ(get<Rec>(), damaged) << at;
             }
+    };
+    check(static_cast<DksListRec*>(nullptr));
+    check(static_cast<CftListRec*>(nullptr));
+}
+
+// The footing writers guard their file as every list writer does: a write given nothing read, or a
+// reading's AskFirst the user did not agree to, leaves the file as it was whatever the marks hold
+// (too many included); agreed, it is written; a file that cannot be written is told as failed.
+TEST_F(FootingListReading, TheWriterGuardsItsFileInOneOrder)
+{
+    auto check = [&]<class Rec>(Rec*) {
+        using L = FootingList<Rec>;
+        const QByteArray valid = fileOf(validLines<Rec>(2));
+        writeBytes(L::file(), valid);
+        const std::vector<Rec> marks{mark<Rec>(3)};
+        const std::vector<Rec> tooMany(size_t(L::limit) + 1, mark<Rec>(4));
+        ListKept<Rec> asked = ListKept<Rec>::afresh();
+        asked.rewrite = MayRewrite::AskFirst;
+        for (const ListKept<Rec>& k : {ListKept<Rec>{}, asked}) {
+            EXPECT_EQ(L::write(marks, k).status, ListFileWriteStatus::NotReadWhole) << L::label;
+            EXPECT_EQ(L::write(tooMany, k).status, ListFileWriteStatus::NotReadWhole) << L::label;
+            EXPECT_EQ(get<Rec>(), valid) << L::label;
+        }
+        EXPECT_EQ(L::write(tooMany, asked.agreed()).status, ListFileWriteStatus::TooMany) << L::label;
+        EXPECT_EQ(get<Rec>(), valid) << L::label;
+        ASSERT_TRUE(L::write(marks, asked.agreed()).ok()) << L::label;
+        EXPECT_EQ(get<Rec>(), fileOf({"1", line(mark<Rec>(3))})) << L::label;
+        const QString path = jobDir() + '/' + L::file();
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkpath(path));   // a folder where the file belongs
+        EXPECT_EQ(L::write(marks, ListKept<Rec>::afresh()).status, ListFileWriteStatus::Failed) << L::label;
+        EXPECT_TRUE(QFileInfo(path).isDir()) << L::label;
+        QDir(path).removeRecursively();
     };
     check(static_cast<DksListRec*>(nullptr));
     check(static_cast<CftListRec*>(nullptr));
