@@ -141,8 +141,25 @@ DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION +
 # QString's conversion of a text under the calculations ("hon.toDouble()", "m.v(DKSVhon).toInt("):
 # a stored text read past the readings; a Currency's toDouble (a name the tree declares as one)
 # is no such call
-BARE_CONVERSION = re.compile(r'(?:\b(\w+)|\))\s*\.\s*(' + CONVERSIONS + r')\s*\(')
+BARE_CONVERSION = re.compile(r'(?:\b(\w+)|\))\s*(?:\.|->)\s*(' + CONVERSIONS + r')\s*\(')
+# the C and C++ library's own readings of a text, which take no field's rule either
+LIBRARY_CONVERSION = re.compile(r'(?<![\w.>:])(?:std\s*::\s*)?(sto(?:d|f|ld|i|l|ll|ul|ull)|strto(?:d|f|ld|l|ll|ul|ull)|'
+                                r'ato(?:f|i|l|ll)|from_chars)\s*\(')
+# The names a Currency's toDouble passes under: declared as a Currency in the file or in a header
+# of src/ it includes (directly or through others). A Currency is the calculation's own sum, never
+# a stored text; a name declared so only elsewhere in the tree may be a text here.
 CURRENCY_NAMES = re.compile(r'\b(?:vb::)?Currency\s+(?:&\s*)?(\w+(?:\s*,\s*\w+)*)\s*[;,)=]')
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# A stored dimension read into its type (a SheetDimension: a name declared so in the file or the
+# headers it includes, or a reading's result) handed on as a text: its text copied into a local,
+# or handed to a call, past the type that holds what the calculation counted. The formula's text
+# is the dimension joined to the calculation's own parts (its operators); its number is value().
+# A text looked at in place (d.text().endsWith('d')) and the texts compared or hashed by a memo's
+# key pass.
+DIMENSION_NAMES = re.compile(r'\b(?:qrt95::)?SheetDimension\s*&?\s*(\w+(?:\s*,\s*\w+)*)\s*[;,)=({]')
+DIMENSION_READING = re.compile(r'(?:^|[:.>])(?:Calc)?Field_(?:Length)?AsEntered$')
+TEXT_OF = re.compile(r'\.\s*text\s*\(\s*\)')
+TEXT_READERS = re.compile(r'(?:^|[:.>])(?:append|BeamText_Same|BeamText_Hash|qHash|qHashMulti)$')
 
 
 def calledAt(code, pos):
@@ -266,7 +283,8 @@ def rowFaults(rel, code):
 
 
 def conversionFaults(rel, code, currencies):
-    """QString's conversions of a text under the calculations, a Currency's left out."""
+    """QString's and the library's conversions of a text under the calculations, a Currency's
+    left out."""
     faults = []
     for number, text in enumerate(code.split('\n'), 1):
         for m in BARE_CONVERSION.finditer(text):
@@ -275,18 +293,80 @@ def conversionFaults(rel, code, currencies):
             if CHAINED.search(text[max(0, m.start() - 200):m.end()]) and text[m.start():m.start() + 1] == ')':
                 continue   # reported as a text taken apart
             faults.append(f'{rel}:{number}: reads a stored text with QString\'s {m.group(2)} (read it through number_reading.h)')
+        for m in LIBRARY_CONVERSION.finditer(text):
+            faults.append(f'{rel}:{number}: reads a stored text with {m.group(1)} (read it through number_reading.h)')
     return faults
 
 
-def currencyNames(src):
-    """The names the tree declares as a Currency (members, locals, parameters)."""
-    names = set()
-    for folder, dirs, files in os.walk(src):
-        for name in files:
-            if name.endswith(('.h', '.cpp')):
-                with open(os.path.join(folder, name), encoding='utf-8', errors='replace') as f:
-                    for m in CURRENCY_NAMES.finditer(check_report.cpp_code(f.read())):
-                        names.update(n.strip() for n in m.group(1).split(','))
+def dimensionTextFaults(rel, code, dimensions):
+    """A dimension's text handed on past its type: copied into a local or handed to a call."""
+    faults = []
+    line = lambda pos: code.count('\n', 0, pos) + 1
+    for m in TEXT_OF.finditer(code):
+        before = code[:m.start()]
+        if before.endswith(')'):
+            # a reading's result: the call whose parentheses close here
+            depth, i = 0, len(before) - 1
+            while i >= 0:
+                if before[i] == ')':
+                    depth += 1
+                elif before[i] == '(':
+                    depth -= 1
+                    if depth == 0:
+                        break
+                i -= 1
+            name = re.search(r'([\w:.>-]+)\s*$', before[:max(i, 0)])
+            if not name or not DIMENSION_READING.search(name.group(1)):
+                continue
+            start, term = i, name.group(1) + '(...)'
+            start = name.start(1)
+        else:
+            name = re.search(r'((?:\w+(?:\.|->))*(\w+))\s*$', before)
+            if not name or name.group(2) not in dimensions:
+                continue
+            start, term = name.start(1), name.group(1)
+        if re.match(r'\s*\.', code[m.end():]):
+            continue   # looked at in place
+        statement = code[max(code.rfind(';', 0, start), code.rfind('{', 0, start), code.rfind('}', 0, start)) + 1:start]
+        called = calledAt(code, start)
+        if not called and re.match(r'\s*(?:const\s+)?QString\s*&?\s*\w+\s*=', statement):
+            faults.append((line(start), f'copies the dimension {term} into a text (keep the SheetDimension)'))
+            continue
+        if called and not TEXT_READERS.search(called) and not re.fullmatch(r'(?:if|while|for|switch|return)', called):
+            faults.append((line(start), f'hands the dimension {term} to {called} as a text (the SheetDimension, or its value())'))
+    return [f'{rel}:{n}: {what}' for n, what in sorted(set(faults))]
+
+
+def declaredNames(pattern, path, src, cache):
+    """The names `pattern` finds declared in the file and in the headers of src/ it includes."""
+    seen, names, todo = set(), set(), [path]
+    while todo:
+        p = todo.pop()
+        if p in seen:
+            continue
+        seen.add(p)
+        if (pattern, p) not in cache:
+            try:
+                with open(p, encoding='utf-8', errors='replace') as f:
+                    text = f.read()
+            except OSError:
+                cache[(pattern, p)] = (set(), [])
+            else:
+                found = set()
+                for m in pattern.finditer(check_report.cpp_code(text)):
+                    found.update(n.strip() for n in m.group(1).split(','))
+                here = os.path.dirname(p)
+                includes = []
+                for inc in INCLUDE.findall(text):
+                    for base in (src, here):
+                        q = os.path.normpath(os.path.join(base, inc))
+                        if os.path.isfile(q):
+                            includes.append(q)
+                            break
+                cache[(pattern, p)] = (found, includes)
+        found, includes = cache[(pattern, p)]
+        names |= found
+        todo.extend(includes)
     return names
 
 
@@ -328,7 +408,7 @@ def argumentEnd(code, start):
 def check(root):
     faults = []
     src = os.path.join(root, 'src')
-    currencies = None
+    declared = {}   # (pattern, path): the names a file declares and the files it includes
     for folder, dirs, names in os.walk(src):
         dirs[:] = sorted(d for d in dirs if os.path.join(folder, d) != os.path.join(src, 'platform'))
         for name in sorted(names):
@@ -353,9 +433,10 @@ def check(root):
             if rel.startswith(ROW_BUILDERS):
                 with open(path, encoding='utf-8', errors='replace') as f:
                     rowCode = check_report.cpp_code(f.read())
-                if currencies is None:
-                    currencies = currencyNames(src)
-                block = rowFaults(rel, rowCode) + conversionFaults(rel, rowCode, currencies)
+                currencies = declaredNames(CURRENCY_NAMES, path, src, declared)
+                dimensions = declaredNames(DIMENSION_NAMES, path, src, declared)
+                block = (rowFaults(rel, rowCode) + conversionFaults(rel, rowCode, currencies) +
+                         dimensionTextFaults(rel, rowCode, dimensions))
                 faults.extend(sorted(block, key=lambda f: int(f.split(':')[1])))
     return faults
 

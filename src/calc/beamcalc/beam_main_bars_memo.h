@@ -73,7 +73,8 @@ struct BeamBarsEntry {
 
 // The floor's texts the main-bar rows read: its anchorage lengths and the settings.
 struct BeamBarsFloorTexts {
-    QString L1, L2, L3, wallBeamSw;
+    qrt95::SheetDimension L1, L2, L3;
+    QString wallBeamSw;
     QString jobL2, jobL3, jobWallBeamSw, jobSD390Dia;   // of the job settings the bar texts read
     bool operator==(const BeamBarsFloorTexts&) const = default;
 };
@@ -222,7 +223,7 @@ struct BeamStirrupsProbe {
     const QString& W;
     const QString& Dt;
     const QString& S;
-    const QString& L2;
+    const qrt95::SheetDimension& L2;
     const QString& hookSpec;
     const QString& SD390Dia;
     bool wallStart, wallEnd;
@@ -241,7 +242,8 @@ struct BeamStirrupsProbe {
 // Everything a plain beam's stirrup, web-bar, spacer and downturn rows read.
 struct BeamStirrupsKey {
     int entry;   // its number in the run (BeamRunKept)
-    QString name, W, Dt, S, L2;
+    QString name, W, Dt, S;
+    qrt95::SheetDimension L2;
     QString hookSpec, SD390Dia;   // of the job settings
     bool wallStart, wallEnd;
     bool operator==(const BeamStirrupsKey&) const = default;
@@ -256,7 +258,7 @@ inline BeamStirrupsProbe BeamStirrupsProbe::of(const BeamStirrupsKey& k)
 inline bool BeamStirrupsProbe::sameAs(const BeamStirrupsKey& k) const
 {
     return entry == k.entry && wallStart == k.wallStart && wallEnd == k.wallEnd && BeamText_Same(name, k.name) &&
-           BeamText_Same(W, k.W) && BeamText_Same(Dt, k.Dt) && BeamText_Same(S, k.S) && BeamText_Same(L2, k.L2) &&
+           BeamText_Same(W, k.W) && BeamText_Same(Dt, k.Dt) && BeamText_Same(S, k.S) && BeamText_Same(L2.text(), k.L2.text()) &&
            BeamText_Same(hookSpec, k.hookSpec) && BeamText_Same(SD390Dia, k.SD390Dia);
 }
 

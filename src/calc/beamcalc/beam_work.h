@@ -44,7 +44,7 @@ struct BeamFloorWork {
         friend size_t qHash(const ExtraKey& k, size_t seed = 0)
         {
             return qHashMulti(seed, k.builder, k.mark, k.count, k.codeKind, k.span, k.dia, k.name, k.startTerm,
-                              k.endTerm, k.passing.text(), k.term, k.L2);
+                              k.endTerm, k.passing, k.term, k.L2);
         }
     };
     struct ExtraLeft {

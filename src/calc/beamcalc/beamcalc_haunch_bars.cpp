@@ -21,7 +21,8 @@ enum class Follow { Straight = 0, OneEnd = 1, BothEnds = 2 };
 struct HaunchPass {
     BeamWork& w;
     const BeamHaunchTexts& h;
-    QString dia, L1, L2;
+    QString dia;
+    qrt95::SheetDimension L1, L2;
     Follow mode = Follow::Straight;
 
     void appendRow(const QString& barName, int16_t count, const QString& formula, bool first)
@@ -139,8 +140,8 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
         const auto num = [&](BarPos p) { return int16_t(qrt95::CalcField_Count(counts[size_t(p)].text())); };
         BarRuns top, bot;
         BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
-        HaunchPass p{w, h, dia, QString(), QString()};
-        SD390_AnchorLap_Adjust(dia, w.len.L1.text(), w.len.L2.text(), p.L1, p.L2);
+        HaunchPass p{w, h, dia, {}, {}};
+        SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, p.L1, p.L2);
         if (top.through > 0)
             p.widthRule(QStringLiteral("上主筋"), top.through);
         p.bottomRule(bot.through);

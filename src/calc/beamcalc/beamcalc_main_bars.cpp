@@ -43,7 +43,7 @@ int8_t codeKind(const QString& code)
 
 bool isCantilever(const QString& name) { return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C')); }
 
-QString raised(const QString& L2, const QString& name)
+QString raised(const SheetDimension& L2, const QString& name)
 {
     QString t = L2 + QLatin1Char('d');
     Anchor_Min40d(t, name, L2);
@@ -253,10 +253,11 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     }
     const bool top = barName.contains(QChar(u'上'));
     const bool small = IsSmallBeamName(b.BmName) != 0;
-    QString L1, L2;
-    SD390_AnchorLap_Adjust(dia, w.len.L1.text(), w.len.L2.text(), L1, L2);
+    SheetDimension L1, L2;
+    SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
     const QString L2d = L2 + QLatin1Char('d');
-    const QString anch = !small && qrt95::CalcField_Entered(L2).orOverflow() < 40 ? QStringLiteral("40d") : L2d;
+    const bool under40 = !small && L2.value() < 40;
+    const QString anch = under40 ? QStringLiteral("40d") : L2d;
     QString tA, tB;
     const BeamEndAnswer walls = endAnswer(w, BeamEndAnswer::WallColumns, b.BmBarEnd1, b.BmBarEnd2);
     const int16_t wallFlag = walls.flag;
@@ -288,14 +289,14 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         const auto orElse = [](const QString& cont, const QString& t) { return cont.isEmpty() ? t : cont; };
         if (top) {
             if (rc.start != 0)
-                tA = orElse(cont1, (!small && qrt95::CalcField_Entered(L2).orOverflow() < 40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1);
+                tA = orElse(cont1, (under40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1);
             else {
                 tA = orElse(cont1, anch);
                 if (qrt95::MainBarDia_Value(dia) > 16 && !startPlate(w).isEmpty())
                     tA = startPlate(w);
             }
             if (rc.end != 0)
-                tB = orElse(cont2, r2 + (!small && qrt95::CalcField_Entered(L2).orOverflow() < 40 ? QStringLiteral("+40d") : QLatin1Char('+') + L2d));
+                tB = orElse(cont2, r2 + (under40 ? QStringLiteral("+40d") : QLatin1Char('+') + L2d));
             else
                 tB = orElse(cont2, anch);
             if (rc.end == 0 && !endPlate(w).isEmpty())
@@ -467,14 +468,14 @@ void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t coun
 }
 
 // The start term of a top cut-off row: anchored with the layer's L2, then the plate.
-void topStartTerm(BeamWork& w, const QString& L2, BeamEndTerms& ends)
+void topStartTerm(BeamWork& w, const SheetDimension& L2, BeamEndTerms& ends)
 {
     if (w.b.BmBarEnd1 == kA)
         ends.tA = raised(L2, w.b.BmName);
     if (!startPlate(w).isEmpty())
         ends.tA = startPlate(w);
 }
-void topEndTerm(BeamWork& w, const QString& L2, BeamEndTerms& ends)
+void topEndTerm(BeamWork& w, const SheetDimension& L2, BeamEndTerms& ends)
 {
     if (w.b.BmBarEnd2 == kA)
         ends.tB = raised(L2, w.b.BmName);
@@ -495,8 +496,8 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosCounts& counts, cons
     botEnds.rB = second ? pass.botSecond[1] : pass.botFirst[1];
     // the layer's terms, formed without a row when it has no continuous bars; an anchored end
     // takes the layer diameter's L2, as its continuous bars do
-    QString L1, L2;
-    SD390_AnchorLap_Adjust(dia, w.len.L1.text(), w.len.L2.text(), L1, L2);
+    SheetDimension L1, L2;
+    SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
     const auto startTerm = [&] { topStartTerm(w, L2, topEnds); };
     const auto endTerm = [&] { topEndTerm(w, L2, topEnds); };
     // an extra bar's row, its end terms set first
@@ -686,7 +687,7 @@ void BeamMainBars_Rows(BeamWork& w)
     int& floorTexts = w.floor.floorTexts;
     if (floorTexts == 0)
         floorTexts = kept.floorTextsNumber(
-            {w.len.L1.text(), w.len.L2.text(), w.len.L3.text(), w.s.WallBeamSw, js.Syoki_L2, js.Syoki_L3, js.WallBeamSw, js.SD390Dia});
+            {w.len.L1, w.len.L2, w.len.L3, w.s.WallBeamSw, js.Syoki_L2, js.Syoki_L3, js.WallBeamSw, js.SD390Dia});
     // the parts in place: the key is made only for rows kept anew
     const BeamMainBarsProbe key{kept.entryNumber(b.mark, split, w.m.Rheigt),
                                 floorTexts,

@@ -58,7 +58,7 @@ void downturnExtras(BeamWork& w)
         return;
     const BeamMarkRecord& m = w.m;
     BarRows& bars = w.rows.bars;
-    const QString& L2 = w.len.L2.text();
+    const SheetDimension& L2 = w.len.L2;
     const QString L2d = L2 + QLatin1Char('d');
     if (qrt95::CalcField_Count(m.RkSkHon) > 0 && qrt95::CalcField_Entered(m.RkSkKei).orOverflow() > 0) {
         const QString f = L2d + QLatin1Char('+') + w.S + QLatin1Char('+') + L2d;
@@ -80,7 +80,7 @@ void downturnExtras(BeamWork& w)
             row(QString(), secondDia(m.RkSkKei), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));
         }
     }
-    if (!(qrt95::CalcField_Entered(m.RkStrpKei).orOverflow() > 0 && qrt95::CalcField_Entered(m.RkStrpKan).orOverflow() > 0 && qrt95::CalcField_Entered(L2).orOverflow() > 0))
+    if (!(qrt95::CalcField_Entered(m.RkStrpKei).orOverflow() > 0 && qrt95::CalcField_Entered(m.RkStrpKan).orOverflow() > 0 && L2.value() > 0))
         return;
     const QString f = QStringLiteral("(") + L2d + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*2+") + w.W;
     const auto row = [&](const QString& spacing, const QString& dia) {
@@ -123,7 +123,7 @@ void BeamStirrups_Rows(BeamWork& w)
     BeamRunKept& kept = w.floor.kept();
     const JobSettings& js = jobSettings();
     // the parts in place: the key is made only for rows kept anew
-    const BeamStirrupsProbe key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W, w.Dt, w.S, w.len.L2.text(),
+    const BeamStirrupsProbe key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W, w.Dt, w.S, w.len.L2,
                                 js.BeamHukuSpec, js.SD390Dia, wallStart, wallEnd};
     BarRows& bars = w.rows.bars;
     const int rowsBefore = w.rows.barRows();

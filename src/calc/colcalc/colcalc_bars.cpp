@@ -84,7 +84,7 @@ private:
 QString topHook(const ClmBarInput& in, const QString& dia)
 {
     if (CalcField_Entered(in.topHook).orZero() > 0) {
-        const float anchorage = float(CalcField_Entered(dia).orZero()) * float(CalcField_Entered(in.L2.text()).orZero()) / 1000.0f;
+        const float anchorage = float(CalcField_Entered(dia).orZero()) * float(in.L2.value()) / 1000.0f;
         if (anchorage < in.D)
             return QString();
     }

@@ -17,7 +17,7 @@ namespace calc {
 inline double Field_Value(QStringView field) { return qrt95::CalcField_Entered(field).orZero(); }
 inline double Field_Value(const QString& field) { return Field_Value(QStringView(field)); }
 // A dimension's number as it was counted when read.
-inline double Field_Value(const qrt95::SheetDimension& d) { return Field_Value(QStringView(d.text())); }
+inline double Field_Value(const qrt95::SheetDimension& d) { return d.value(); }
 
 // A floor's storey height in mm (KaiHeight of the job settings) as its entry takes it (plain
 // digits, five whole ones); 0 where it is damaged.

@@ -213,7 +213,7 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
     };
     const QString startCode = endCode(w.WallJointS, computed.start);
     const QString endCodeText = endCode(w.WallJointE, computed.end);
-    const QString l2num = PlainText(Field_Value(L2_.text())).left(5);
+    const SheetDimension l2num = SheetDimension::Counted(Field_Value(L2_), [](double v) { return PlainText(v).left(5); });
     QString head, tail;
     if (startCode == QLatin1String("j"))
         head = l2num + QStringLiteral("d+");

@@ -141,7 +141,8 @@ struct GroundBeamBars::Beam {
     float Ps = 0, Pe = 0;
     bool ancS = false, ancE = false;
     EndColumnDepths depth;
-    QString AS, AE, L1, L2;
+    QString AS, AE;
+    qrt95::SheetDimension L1, L2;   // the job's L1 and L2 for the bar's grade
     std::array<QString, 2> runS, runE;   // run-on counts, by layer
     int bend = 0;
     BarRows bars{kGroundBeamBarRows + 1};
@@ -357,7 +358,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     appendRow(r, dia);
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
-    SD390_AnchorLap_Adjust(dia, L1_.text(), L2_.text(), b.L1, b.L2);
+    SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
     r.Count(k) = barCount(count);
     const QString L2d = b.L2 + QLatin1Char('d');
     const QString L3d = L3_ + QLatin1Char('d');
@@ -515,7 +516,7 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
     const QString tail = mid ? QStringLiteral("20d") : QStringLiteral("15d");
     const QString& code = atStart ? b.startCode : b.endCode;
     QString L2j = L2_ + QLatin1Char('d');
-    Anchor_Min40d(L2j, b.name, L2_.text());
+    Anchor_Min40d(L2j, b.name, L2_);
     auto formula = [&](const QString& term) { return atStart ? join({term, Xr, tail}) : join({tail, Xr, term}); };
     auto write = [&](int n, const QString& f) {
         appendRow(r, d);
@@ -562,7 +563,7 @@ void GroundBeamBars::GroundBeam_BentBarRow(Beam& b, const QString& bar, int coun
     appendRow(r, dia);
     const int k = r.Rows;
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
-    SD390_AnchorLap_Adjust(dia, L1_.text(), L2_.text(), b.L1, b.L2);
+    SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
     r.Count(k) = barCount(count);
     r.Formula(k) = b.L2 + QStringLiteral("d+") + b.s.Lt + QLatin1Char('+') + b.L1 +
                    (bend == 2 ? QStringLiteral("d*4+") : QStringLiteral("d*2+")) + b.L2 + QLatin1Char('d');

@@ -177,13 +177,13 @@ void StripFootingFloor::ruleA(EndState& st, const QString& dia, StripFootingResu
     const float d = Field_Single(Field_Value(dia) / 1000);
     StripFootingEnds& e = r.ends;
     if (joinedCode(st.startCode) && e.startJoint == 0) {
-        e.startJoint = rounded(Field_Single(d * Field_Value(L2_.text())));
+        e.startJoint = rounded(Field_Single(d * Field_Value(L2_)));
         st.Q = L2_ % QLatin1Char('d');
     }
     if (st.startCode == 0)
         endCheck(st, r);
     if (joinedCode(st.endCode) && e.endJoint == 0) {
-        e.endJoint = rounded(Field_Single(d * Field_Value(L2_.text())));
+        e.endJoint = rounded(Field_Single(d * Field_Value(L2_)));
         st.R = L2_ % QLatin1Char('d');
     }
     if (st.endCode == 0)

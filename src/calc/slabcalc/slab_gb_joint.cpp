@@ -129,7 +129,9 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     }
     // reinforcing stirrups
     const bool givenAnchor = mark.RkStrpAnkL != QLatin1String("L2");
-    const QString A = givenAnchor ? vb::Format(Field_Value(mark.RkStrpAnkL), QStringLiteral("#0")) : L2.text();
+    const qrt95::SheetDimension A =
+        givenAnchor ? qrt95::SheetDimension::Counted(Field_Value(mark.RkStrpAnkL), [](double v) { return vb::Format(v, QStringLiteral("#0")); })
+                    : L2;
     if (!(Field_Value(mark.RkStrpKei) > 0 && Field_Value(mark.RkStrpKan) > 0 && Field_Value(A) > 0))
         return;
     QString SF;

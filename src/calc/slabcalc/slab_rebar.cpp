@@ -72,9 +72,8 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const qr
 QString anchoredBoth(const qrt95::SheetDimension& floorL2, const QString& span)
 {
     QString out;
-    const QString& L2 = floorL2.text();
-    out.reserve(2 * L2.size() + span.size() + 4);
-    out.append(L2).append(QLatin1String("d+")).append(span).append(QLatin1Char('+')).append(L2).append(QLatin1Char('d'));
+    out.reserve(2 * floorL2.text().size() + span.size() + 4);
+    out.append(floorL2.text()).append(QLatin1String("d+")).append(span).append(QLatin1Char('+')).append(floorL2.text()).append(QLatin1Char('d'));
     return out;
 }
 

@@ -407,6 +407,8 @@ SheetDimension CalcField_AsEntered(const QString& stored)
     return SheetDimension(asCounted(stored));
 }
 
+double SheetDimension::value() const { return CalcField_Entered(text_).orZero(); }
+
 SheetDimension CalcField_LengthAsEntered(const QString& stored)
 {
     const QStringView t = QStringView(stored).trimmed();

@@ -350,6 +350,11 @@ class SheetDimension {
 public:
     SheetDimension() = default;
     static SheetDimension Counted(double n) { return SheetDimension(PlainText(n)); }
+    // A dimension the calculation counted itself, written as `written` writes it (a lap length
+    // raised for a bar grade, cut to five characters).
+    static SheetDimension Counted(double n, QString (*written)(double)) { return SheetDimension(written(n)); }
+    // The number the sheet reads: the one the calculation counted (0 for the empty dimension).
+    double value() const;
     // A dimension of the calculation's own written as a literal ("40"): never a stored text.
     template <size_t N>
     SheetDimension(const char (&literal)[N]) : text_(QString::fromLatin1(literal, qsizetype(N - 1))) {}

@@ -36,7 +36,7 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     SheetCount& r = k.atEnd ? e.rB : e.rA;
     QString& term = k.atEnd ? e.tB : e.tA;
     const QString hook = k.longBar ? QStringLiteral("20d") : QStringLiteral("15d");
-    const QString L2 = CalcField_AsEntered(jobSettings().Syoki_L2).text();   // as counted
+    const SheetDimension L2 = CalcField_AsEntered(jobSettings().Syoki_L2);
 
     nameWidth = StrByteWidth(rowName);
     if (!BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Entered(dia).orOverflow())))
@@ -82,7 +82,7 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
         if (BarRow_Append(rows, rowName, nameWidth, vb::NumText(qrt95::CalcField_Entered(dia).orOverflow()))) {
             row = rows.Rows;
             rows.Count(row) = SheetCount::Counted(n - have, &BarCount_Text);
-            if (qrt95::CalcField_Entered(L2).orOverflow() < 40)
+            if (L2.value() < 40)
                 term = QStringLiteral("40d");
             if (beamName.contains(QLatin1Char('g')) || beamName.contains(QLatin1Char('b')))
                 term = L2 + QLatin1Char('d');

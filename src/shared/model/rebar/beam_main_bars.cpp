@@ -96,9 +96,9 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
 {
     const JobSettings& js = jobSettings();
     const bool small = IsSmallBeamName(beamName) != 0;
-    QString A = qrt95::CalcField_AsEntered(js.Syoki_L2).text();
-    if (!small && qrt95::CalcField_Entered(A).orOverflow() < 40)
-        A = QStringLiteral("40");
+    qrt95::SheetDimension A = qrt95::CalcField_AsEntered(js.Syoki_L2);
+    if (!small && A.value() < 40)
+        A = "40";
     QString t1 = startTerm;
     QString t2 = endTerm;
     formula.clear();
@@ -118,7 +118,7 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
     if (!top && !bottom)
         return;
     const QString plain = t1 + QLatin1Char('+') + middle + QLatin1Char('+') + t2;
-    auto anchored = [&](const QString& d) { return d + QStringLiteral("d+") + middle + QLatin1Char('+') + d + 'd'; };
+    auto anchored = [&](const qrt95::SheetDimension& d) { return d + QStringLiteral("d+") + middle + QLatin1Char('+') + d + 'd'; };
     if (top) {
         formula = plain;
         if (wallColumn == 1 && js.WallBeamSw == QStringLiteral("上ｱﾝｶｰ下ｱﾝｶｰ"))
@@ -128,7 +128,7 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
         formula = plain;
         if (wallColumn == 1
             && (js.WallBeamSw == QStringLiteral("上伸長下ｱﾝｶｰ") || js.WallBeamSw == QStringLiteral("上ｱﾝｶｰ下ｱﾝｶｰ")))
-            formula = anchored(small ? qrt95::CalcField_AsEntered(js.Syoki_L3).text() : A);
+            formula = anchored(small ? qrt95::CalcField_AsEntered(js.Syoki_L3) : A);
     }
     if (t1.isEmpty())
         formula = middle + QLatin1Char('+') + t2;

@@ -41,9 +41,15 @@ bool isSD390(const QString& diameter)
     return from > 0 && from <= CalcField_Entered(diameter).orZero();
 }
 
+QString fiveCharacters(double v) { return PlainText(v).left(5); }
+
 QString plusFive(const QString& lengthInD)
 {
-    return PlainText(CalcField_Entered(lengthInD).orZero() + 5).left(5);
+    return fiveCharacters(CalcField_Entered(lengthInD).orZero() + 5);
+}
+SheetDimension plusFive(const SheetDimension& lengthInD)
+{
+    return SheetDimension::Counted(lengthInD.value() + 5, &fiveCharacters);
 }
 
 QString continuationTermOf(const QString& code)
@@ -133,14 +139,14 @@ int16_t IsSmallBeamName(const QString& beamName)
     return 0;
 }
 
-void Anchor_Min40d(QString& anchorTerm, const QString& beamName, const QString& lengthInD)
+void Anchor_Min40d(QString& anchorTerm, const QString& beamName, const SheetDimension& lengthInD)
 {
-    if (CalcField_Entered(lengthInD).orZero() < 40 && IsSmallBeamName(beamName) == 0)
+    if (lengthInD.value() < 40 && IsSmallBeamName(beamName) == 0)
         anchorTerm = QStringLiteral("40d");
 }
 
-void SD390_AnchorLap_Adjust(const QString& diameter, const QString& L1, const QString& L2, QString& L1out,
-                            QString& L2out)
+void SD390_AnchorLap_Adjust(const QString& diameter, const SheetDimension& L1, const SheetDimension& L2,
+                            SheetDimension& L1out, SheetDimension& L2out)
 {
     L1out = L1;
     L2out = L2;

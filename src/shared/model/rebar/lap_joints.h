@@ -2,6 +2,8 @@
 // Small rules shared by the rebar formula builders: lap joints by stock length,
 // the small-beam test, the 40d anchorage floor, the SD390 additions, joining terms
 // and the continuation terms of beam support codes.
+#include "shared/model/formula/number_reading.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -27,12 +29,12 @@ int16_t IsSmallBeamName(const QString& beamName);
 inline void IsSmallBeamName(const QString& beamName, int16_t& result) { result = IsSmallBeamName(beamName); }
 
 // A beam other than a small beam never anchors with less than 40d.
-void Anchor_Min40d(QString& anchorTerm, const QString& beamName, const QString& lengthInD);
+void Anchor_Min40d(QString& anchorTerm, const QString& beamName, const SheetDimension& lengthInD);
 
 // L1 and L2 (in d) raised by 5 for bars of the SD390 grade (SD390Dia of the job
 // settings above 0 and not above the diameter).
-void SD390_AnchorLap_Adjust(const QString& diameter, const QString& L1, const QString& L2, QString& L1out,
-                            QString& L2out);
+void SD390_AnchorLap_Adjust(const QString& diameter, const SheetDimension& L1, const SheetDimension& L2,
+                            SheetDimension& L1out, SheetDimension& L2out);
 // The same for one length of the kinds "地中梁", "柱" and "梁".
 void SD390_Lap_Adjust(const QString& kindName, const QString& diameter, QString& lengthInD);
 

@@ -91,7 +91,7 @@ TEST(LapJoints, SmallBeamNamesAndTheAnchorageFloor)
                  {"G1", "40", "40d"}, {"G1", "", "40d"}};
     for (const auto& c : cases) {
         QString term = QString(c.length) + "d";
-        Anchor_Min40d(term, c.name, c.length);
+        Anchor_Min40d(term, c.name, CalcField_AsEntered(QString::fromUtf8(c.length)));
         EXPECT_EQ(term, c.term) << c.name << " " << c.length;
     }
 }
@@ -114,10 +114,10 @@ TEST_F(LapJointTest, SD390AddsFiveDiameters)
     };
     for (const auto& c : cases) {
         jobSettings().SD390Dia = c.sd390;
-        QString a, b;
-        SD390_AnchorLap_Adjust(c.dia, c.L1, c.L2, a, b);
-        EXPECT_EQ(a, c.L1out) << c.sd390 << " " << c.dia;
-        EXPECT_EQ(b, c.L2out) << c.sd390 << " " << c.dia;
+        SheetDimension a, b;
+        SD390_AnchorLap_Adjust(c.dia, CalcField_AsEntered(QString::fromUtf8(c.L1)), CalcField_AsEntered(QString::fromUtf8(c.L2)), a, b);
+        EXPECT_EQ(a.text(), c.L1out) << c.sd390 << " " << c.dia;
+        EXPECT_EQ(b.text(), c.L2out) << c.sd390 << " " << c.dia;
     }
     jobSettings().SD390Dia = "29";
     for (const char* kind : {"地中梁", "柱", "梁"}) {
