@@ -1,11 +1,12 @@
-// The whole chain on a job whose stored dimensions (the floors' anchorage lengths, the isolated
-// footing's ﾍﾞｰｽ立上) are in a form a sheet would read otherwise than the calculation counts them
-// ("3*5000", "3,500", "3-13", full-width digits, a trailing "d"): every formula is written with
-// the number the calculation counted, so the chain writes the files of the same job with that
-// number, byte for byte; and another number changes the sheets of every calculation that writes
-// the dimension (walls, slabs, the slab on grade, stairs, the foundation wall, the footing), so
-// each of them is shown to write it. (The settings file keeps a floor's lengths as plain numbers
-// but for full-width digits.)
+// The whole chain on a job whose stored dimensions (the floors' anchorage lengths, the job's L1,
+// L2 and L3, the isolated footing's ﾍﾞｰｽ立上) are in a form a sheet would read otherwise than the
+// calculation counts them ("3*5000", "3,500", "3-13", full-width digits, a trailing "d") or in
+// one no entry writes ("1e3", "&H2D", eight digits, named where each run ends): every formula is
+// written with the number the calculation counted, so the chain writes the files of the same job
+// with that number (0 for one no entry writes), byte for byte; and another number changes the
+// sheets of every calculation that writes the dimension (beams, walls, slabs, the slab on grade,
+// stairs, the foundation wall, the footing), so each of them is shown to write it. (The settings
+// file keeps a floor's lengths as plain numbers but for full-width digits.)
 #include "whole_chain_job.h"
 
 #include "shared/model/jobfiles/list_files.h"
@@ -52,6 +53,15 @@ TEST_F(DimensionsChain, ADimensionInAnyFormIsWrittenAsTheNumberTheCalculationCou
                 ASSERT_EQ((qrt95::jobSettings().*field)(f), v) << f;
         };
     };
+    const auto jobLengths = [](const QString& v) {
+        Settings& s = qrt95::jobSettings();
+        s.Syoki_L1 = s.Syoki_L2 = s.Syoki_L3 = v;
+        for (int f = 1; f <= kStoreys + 1; ++f)   // no floor's own: every floor takes the job's
+            s.KaiL1(f) = s.KaiL2(f) = QStringLiteral("0");
+        qrt95::VuvSyoki_Write(s, true, true);
+        qrt95::VuvSyoki_Open();
+        ASSERT_EQ(qrt95::jobSettings().Syoki_L2, v);
+    };
     const auto rise = [](const QString& v) {
         auto marks = qrt95::DksList_Read().marks;
         ASSERT_FALSE(marks.empty());
@@ -67,9 +77,14 @@ TEST_F(DimensionsChain, ADimensionInAnyFormIsWrittenAsTheNumberTheCalculationCou
         QString plain, other;            // the number as entered, and another one
         std::vector<const char*> forms;  // forms that count as `plain`
         QStringList reaches;             // the sheets (by their start) another number changes
+        int named = 0;                   // the runs that name each form as counted as 0
     } cases[] = {
         {"every floor's L2", "VuvSyoki.d8e", perFloor(&Settings::KaiL2), "35", "30", {"３５"},
          {"DOMA_CT", "KWAL_CT", "SLAB_CT", "STEP_CT", "WALL_CT"}},
+        {"the job's L1, L2 and L3", "VuvSyoki.d8e", jobLengths, "45", "50", {"45*5000", "45,500", "45-13", "４５", "45d"},
+         {"BEAM_CT", "DOMA_CT", "KWAL_CT", "SLAB_CT", "STEP_CT", "WALL_CT"}},
+        {"the job's L1, L2 and L3 no entry writes", "VuvSyoki.d8e", jobLengths, "0", "45", {"1e3", "&H2D", "12345678"},
+         {"BEAM_CT", "DOMA_CT", "KWAL_CT", "SLAB_CT", "STEP_CT", "WALL_CT"}, 6},
         {"footing rise", "DKSlist.d8e", rise, "3", "5", {"3*5000", "3,500", "3-13", "３", "3d"}, {"KISO_CT"}},
     };
     const Settings settings = qrt95::jobSettings();
@@ -93,7 +108,14 @@ TEST_F(DimensionsChain, ADimensionInAnyFormIsWrittenAsTheNumberTheCalculationCou
         EXPECT_EQ(reached, c.reaches);
         for (const char* form : c.forms) {
             SCOPED_TRACE(form);
+            const size_t before = testsupport::dialogs().records().size();
+            for (int k = 0; k < c.named; ++k)
+                testsupport::dialogs().answer(vbui::vbOK);
             const auto files = run(q(form));
+            EXPECT_EQ(testsupport::dialogs().pending(), 0);
+            const auto& records = testsupport::dialogs().records();
+            for (size_t k = before; k < records.size(); ++k)
+                EXPECT_TRUE(records[k].text.contains(QStringLiteral("L2 ") + q(form))) << records[k].text.toStdString();
             EXPECT_EQ(files.size(), plain.size());
             for (const auto& [name, bytes] : files) {
                 const auto it = plain.find(name);
