@@ -527,6 +527,32 @@ TEST(SlabJointBars, ReceivingBarsAndStirrupsFromTheBeamMark)
     }
 }
 
+// A stirrup anchorage of the beam mark in any form is written as the whole number the
+// calculation counts it as, and one no entry writes as the 0 that leaves the stirrups out.
+TEST(SlabJointBars, AStirrupAnchorageInAnyFormIsWrittenAsCounted)
+{
+    const SlabBeamStrip strip{"FG1", line(0, 200, 6000, 200), line(0, -200, 6000, -200)};
+    const auto stirrups = [&](const QString& anchor) {
+        BeamMarkRecord m = groundBeamMark();
+        m.RkSkHon.clear();
+        m.RkStrpKei = QStringLiteral("10");
+        m.RkStrpKan = QStringLiteral("200");
+        m.RkStrpAnkL = anchor;
+        SlabRows rows;
+        SlabJoint_BarRows(strip, m, 0.85f, 0.15f, "40", rows);
+        QStringList out;
+        for (int k = 1; k <= rows.count(SlabRows::Bars); ++k)
+            out << rows.at(k, kSlabBarLength) + QLatin1Char('|') + rows.at(k, kSlabBarCount);
+        return out;
+    };
+    const QStringList plain = stirrups(QStringLiteral("35"));
+    ASSERT_EQ(plain, QStringList{QStringLiteral("(35d+0.85)*2+0.40|6.00@200+1")});
+    for (const char* form : {"35d", "35*5000", "35,500", "35-13", "３５", " 35\t"})
+        EXPECT_EQ(stirrups(QString::fromUtf8(form)), plain) << form;
+    for (const char* held : {"1e3", "&H23", "12345678", "x", "0"})
+        EXPECT_EQ(stirrups(QString::fromUtf8(held)), QStringList{}) << held;
+}
+
 // The joint's stirrups read on the sheet as at the spacing the calculation counts, for one
 // diameter and a pair at twice it.
 TEST(SlabJointBars, StirrupCountsReadOnTheSheetAsTheSpacingCounted)
