@@ -135,7 +135,10 @@ QSTRING_COUNT_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*k\w*Count\s*\)|\bcol\(\
 TEXT_INTO_COUNT_CELL = re.compile(r'(?:\b\w+\s*\.\s*count|Count\(\w+\)|k\w*Count\)|col\(\s*8\s*\))\s*=(?!=)[^;]*?\.\s*text\s*\(\s*\)')
 # a stored dimension of the settings (a lap or anchorage length) joined into a formula as it
 # stands: it goes in through CalcField_AsEntered, as the calculation counts it
-STORED_DIMENSION = r'(?:' + MEMBER + r'|jobSettings\(\)\s*\.\s*)(?:Syoki_(?:dm)?L\d|KaiL\d\s*\([^()]*\))'
+# (or of a list: a beam mark's stirrup anchorage RkStrpAnkL, an isolated footing's rise
+# m.v(DKSTatiag))
+STORED_DIMENSION = (r'(?:(?:' + MEMBER + r'|jobSettings\(\)\s*\.\s*)(?:Syoki_(?:dm)?L\d|KaiL\d\s*\([^()]*\))|' +
+                    MEMBER + r'\w*AnkL\b(?!\s*[(\[])|' + ITEM.format(r'\w*Tatiag') + r')')
 DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION + r')|(?P<before>' + STORED_DIMENSION +
                               r')\s*[+%](?![+%=])')
 # QString's conversion of a text under the calculations ("hon.toDouble()", "m.v(DKSVhon).toInt("):
