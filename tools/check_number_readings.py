@@ -321,8 +321,7 @@ def dimensionTextFaults(rel, code, dimensions):
             name = re.search(r'([\w:.>-]+)\s*$', before[:max(i, 0)])
             if not name or not DIMENSION_READING.search(name.group(1)):
                 continue
-            start, term = i, name.group(1) + '(...)'
-            start = name.start(1)
+            start, term = name.start(1), name.group(1) + '(...)'
         else:
             name = re.search(r'((?:\w+(?:\.|->))*(\w+))\s*$', before)
             if not name or name.group(2) not in dimensions:
