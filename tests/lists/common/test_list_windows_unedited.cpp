@@ -459,6 +459,37 @@ TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
     }
 }
 
+// A line holding only a name cut short (a quote and its first characters, the rest of the line
+// lost) before a whole mark, the count line as it was, one more or no count: left with no edit,
+// every line goes back as the file held it, or the question names what a write would lose and
+// いいえ leaves the file as it was.
+TYPED_TEST(UneditedListWindow, ALineOfANameCutShortBeforeAWholeMarkIsKeptOrNamed)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    for (const int before : {1, 1 + markLines, 1 + 2 * markLines})
+        for (const QByteArray& count : {lines[0], QByteArray::number(lines[0].toInt() + 1), QByteArray("x")}) {
+            QList<QByteArray> d = lines;
+            d[0] = count;
+            d.insert(before, lines[before].left(lines[before].startsWith('"') ? 5 : 7));
+            const QByteArray damaged = d.join("\r\n") + "\r\n";
+            putBytes(L::file(), damaged);
+            this->open();
+            L::end(*this->w);
+            const QByteArray now = bytesOf(L::file());
+            const QStringList asked = this->boxes.questions();
+            const std::string trace = "before line " + std::to_string(before) + " count " + count.toStdString() +
+                                      "\n--- damaged\n" + shown(damaged) + "--- the file now\n" + shown(now);
+            if (!asked.isEmpty()) {
+                EXPECT_EQ(now, damaged) << trace;
+                EXPECT_TRUE(asked[0].contains("失われます")) << asked[0].toStdString();
+            } else {
+                EXPECT_EQ(now.mid(now.indexOf('\n')), damaged.mid(damaged.indexOf('\n'))) << trace;
+            }
+        }
+}
+
 // An edit in the slab list: of the damaged mark (its thickness lost to a value too many), the
 // question names it before the write loses what was not read; いいえ leaves the file as it was,
 // はい writes the edit. An edit of another mark asks nothing and the damaged mark goes back as the
