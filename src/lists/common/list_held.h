@@ -124,7 +124,9 @@ public:
             }
         }
         // a damaged mark tied to none whose record no window mark is goes with a write (its lines
-        // go back only for a record that is it): named by its key, else by its place in the file
+        // go back only for a record that is it, or for a mark whose name no list file holds, which
+        // its lines hold quoted as written there: ListMarks_Saving): named by its key, else by its
+        // place in the file
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
             const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
             if (!k.damaged || at_[i] >= 0)
@@ -132,6 +134,13 @@ public:
             const auto alike = std::count_if(marks.begin(), marks.end(),
                                              [&](const Mark& m) { return static_cast<const Rec&>(m) == k.asRead; });
             if (alike > k.alike)
+                continue;
+            // (a key may lead its name with other values: "0,C"1")
+            const bool nameHeld = std::any_of(markKeys.begin(), markKeys.end(), [&](const QString& key) {
+                const QString name = key.mid(std::max<qsizetype>(key.left(key.indexOf(QLatin1Char('"'))).indexOf(QLatin1Char(',')) + 1, 0));
+                return key.contains(QLatin1Char('"')) && k.line.contains('"' + vb::toCp932(name) + '"');
+            });
+            if (nameHeld)
                 continue;
             const QString key = keyOf(k.asRead);
             untied_ << (!key.isEmpty() || keptRead[i] < 0 ? key : QStringLiteral("%1 番目").arg(keptRead[i] + 1));

@@ -556,6 +556,53 @@ TEST_F(EditedSlabList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
     }
 }
 
+// A beam mark whose plan width is stored in another form of the plan's width (" 350", "0350") is
+// that width: its values stand in the window, nothing says they are dropped, and the list left
+// with no edit keeps the file byte for byte; an edit of the mark writes the plan's width and keeps
+// its values. A width the plan no longer gives still drops them, as the opening says.
+class BeamWidthForms : public UneditedListWindow<BeamWindow> {};
+
+TEST_F(BeamWidthForms, AWidthStoredInAnotherFormIsThePlansWidth)
+{
+    const QList<QByteArray> lines = validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    const qsizetype g2 = 1 + markLines;
+    ASSERT_TRUE(lines[g2].startsWith("\"G2\",\"350\",")) << lines[g2].toStdString();
+    const struct {
+        const char* width;
+        bool same;
+    } cases[] = {{" 350", true}, {"0350", true}, {"350.0", true}, {"300", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        QList<QByteArray> d = lines;
+        d[g2].replace("\"350\"", QByteArray("\"") + c.width + '"');
+        const QByteArray stored = d.join("\r\n") + "\r\n";
+        putBytes(BeamWindow::file(), stored);
+        open();
+        const qrt95::BeamMarkRecord& m = w->Marks.at(1);
+        EXPECT_EQ(m.PlanWidth, "350");
+        EXPECT_EQ(m.UpLhon, c.same ? "4" : "");
+        const bool toldDropped = std::any_of(boxes.asked.begin(), boxes.asked.end(), [](const vbui::MsgBoxRequest& r) {
+            return r.text.contains("平面の梁幅が変わったため");
+        });
+        EXPECT_EQ(toldDropped, !c.same);
+        BeamWindow::end(*w);
+        EXPECT_TRUE(boxes.questions().isEmpty());
+        if (c.same)
+            EXPECT_EQ(bytesOf(BeamWindow::file()), stored) << shown(bytesOf(BeamWindow::file()));
+        else
+            EXPECT_FALSE(bytesOf(BeamWindow::file()).contains(d[g2])) << "the values of another width were kept";
+    }
+    // edited: the plan's width written, the values kept
+    QList<QByteArray> d = lines;
+    d[g2].replace("\"350\"", "\" 350\"");
+    putBytes(BeamWindow::file(), d.join("\r\n") + "\r\n");
+    open();
+    w->ListMark_Edited(2);
+    BeamWindow::end(*w);
+    EXPECT_EQ(bytesOf(BeamWindow::file()), lines.join("\r\n") + "\r\n");
+}
+
 // The column list counts a mark edited whose record differs from the one gathered: an edit of
 // the damaged C2 is named before the floor's file is written over, いいえ leaves it as it was.
 class EditedColumnList : public UneditedListWindow<ColumnWindow> {};
