@@ -993,6 +993,39 @@ TEST_F(SyokiByUser, DamagedFloorNamesAndCountsGoBackAsStoredAtTheEnd)
     EXPECT_GT(endedOverDamagedCounts, 0) << "no damaged count let the window end";
 }
 
+// A count no box can show (a basement count of 3500, twenty digits, a fraction) opens its own box
+// alone: the other two stand in theirs as stored, the count typed into the open box is the one
+// edit written, and the file keeps the other counts as it held them.
+TEST_F(SyokiByUser, ACountNoBoxCanShowOpensItsOwnBoxAlone)
+{
+    qrt95::jobContext().EntryWork = 1;
+    for (const char* count : {"3500-1", "12345678901234567890", "0.5"}) {
+        SCOPED_TRACE(count);
+        QStringList lines = filledWith(QStringLiteral("x"));
+        lines[1] = quoted({"0", "", count, "01", "0"});
+        lines[qrt95::kFirstLevelLine - 1] = quoted({"150"});
+        lines[qrt95::kFirstLevelLine] = quoted({""});
+        testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+        testsupport::dialogs().reset();
+        answerTheOpeningMessage();
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->TikaCombo()->currentText(), "");
+        EXPECT_EQ(f->TijoCombo()->currentText(), "01");
+        EXPECT_EQ(f->ToyaCombo()->currentText(), "0");
+        ASSERT_TRUE(f->TikaCombo()->isEnabled());
+        clickOn(f->TikaCombo());
+        type("0");
+        clickOn(f->SyokiEndCom);
+        ASSERT_EQ(syoki::syokiSetFrm(false), nullptr) << "the window did not end";
+        lines[1] = quoted({"0", "", "0", "01", "0"});
+        lines << QString();
+        const QByteArray want = vb::toCp932(lines.join("\r\n"));
+        EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == want) << differingLines(job.bytes("VuvSyoki.d8e"), want);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
 // A storey height of a floor in a form no entry writes is read as the calculations count it: 入力終了
 // stays disabled where they count it as 0, the box shows it as stored; the height typed anew is
 // the one edit written, every other item stays as the file held it.
