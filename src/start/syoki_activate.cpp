@@ -27,16 +27,24 @@ QString twoDigits(double v)
     return QStringLiteral("%1").arg(static_cast<long long>(v), 2, 10, QLatin1Char('0'));
 }
 
-// Counts that a damaged file gives outside 0..25 floors are not taken: the boxes open again.
+// Counts that a damaged file gives outside 0..25 floors are not taken: a count no box can show
+// (not whole, below 0, past 9 basement or penthouse floors, past 25 floors) opens its box again
+// and the others stand as stored; counts that together pass 25 floors open all three.
 void dropImpossibleCounts(qrt95::JobSettings& s)
 {
-    const double b = num(s.TikaSu), g = num(s.TijoSu), t = num(s.ToyaSu);
-    const bool whole = b == std::floor(b) && g == std::floor(g) && t == std::floor(t);
-    if (!whole || b < 0 || g < 0 || t < 0 || b > 9 || t > 9 || b + g + t > qrt95::kMaxFloors) {
-        s.TikaSu.clear();
-        s.TijoSu.clear();
-        s.ToyaSu.clear();
+    QString* counts[] = {&s.TikaSu, &s.TijoSu, &s.ToyaSu};
+    const double most[] = {9, qrt95::kMaxFloors, 9};
+    double sum = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double v = num(*counts[k]);
+        if (v != std::floor(v) || v < 0 || v > most[k])
+            counts[k]->clear();
+        else
+            sum += v;
     }
+    if (sum > qrt95::kMaxFloors)
+        for (QString* c : counts)
+            c->clear();
 }
 
 void applyDefaults(qrt95::JobSettings& s)

@@ -16,7 +16,8 @@ namespace {
 double num(const QString& s) { return LeadDecimal(s); }
 
 // Floor names follow the counts even when these were never drawn (taken from the boxes or
-// stored by the Left arrow): a file never holds counts without their floor names.
+// stored by the Left arrow): a file never holds counts without their floor names. Counts left as
+// the file held them keep the names it held.
 void nameFloors(qrt95::JobSettings& s)
 {
     const int B = static_cast<int>(num(s.TikaSu));
@@ -24,6 +25,7 @@ void nameFloors(qrt95::JobSettings& s)
     const int T = static_cast<int>(num(s.ToyaSu));
     for (int n = 1; n <= B + G + T + 1 && n <= qrt95::kFloorSlots; ++n)
         s.KaiName[n] = FloorName(n, B, G, T);
+    qrt95::Settings_KeepStoredFloorNames(s);
 }
 
 } // namespace

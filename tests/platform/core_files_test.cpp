@@ -1346,6 +1346,51 @@ TEST_F(VbPath, TheTemporaryFilesOfAKilledSaveGoAtTheNextCleanUp)
     EXPECT_EQ(get("C/Data/d8e_001_a/b.d8e"), "old b");
 }
 
+// The same killed save: the next write of each file it was saving takes that file's own temporary
+// file once no write holds it (while the save lives, the write goes through another name and the
+// held one stays), and leaves the other file's; a temporary file of its name younger than a minute
+// stays too (a write may just have made it).
+TEST_F(VbPath, TheNextWriteOfAFileTakesTheTemporaryFileAKilledSaveOfItLeft)
+{
+    put("C/Data/d8e_001_a/b.d8e", "old b");
+    const QString folder = local("C/Data/d8e_001_a");
+    const QString a = folder + "/a.d8e", b = folder + "/b.d8e";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        testhooks::setBeforeRenames([] { ::raise(SIGSTOP); });
+        detail::writeReplacingAll({{a, "new a"}, {b, "new b"}});
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const QStringList leftovers{"~frameqs-tmp-a.d8e.tmp", "~frameqs-tmp-b.d8e.tmp"};
+    const auto temps = [&] {
+        QStringList out;
+        for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            if (IsTempLeftover(n))
+                out << n;
+        return out;
+    };
+    EXPECT_EQ(temps(), leftovers) << "the temporary files carry their files' names";
+    EXPECT_EQ(ageTempLeftovers(folder), 2);
+    detail::writeReplacing(b, "held b");
+    EXPECT_EQ(get("C/Data/d8e_001_a/b.d8e"), "held b");
+    EXPECT_EQ(temps(), leftovers) << "a temporary file a live save holds was taken";
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    put("C/Data/d8e_001_a/~frameqs-tmp-c.d8e.tmp", "just made");
+    detail::writeReplacing(b, "next b");
+    EXPECT_EQ(get("C/Data/d8e_001_a/b.d8e"), "next b");
+    EXPECT_EQ(temps(), (QStringList{"~frameqs-tmp-a.d8e.tmp", "~frameqs-tmp-c.d8e.tmp"}));
+    detail::writeReplacing(a, "next a");
+    detail::writeReplacing(folder + "/c.d8e", "c");
+    EXPECT_EQ(temps(), QStringList{"~frameqs-tmp-c.d8e.tmp"});
+    EXPECT_EQ(get("C/Data/d8e_001_a/a.d8e"), "next a");
+    EXPECT_EQ(get("C/Data/d8e_001_a/c.d8e"), "c");
+}
+
 // One listing stands for Dir(folder & "\*", vbDirectory) and a DirExists of each name, also for
 // names the path rules take otherwise (a trailing dot, a backslash) and for links.
 TEST_F(VbPath, FolderListingAnswersAsDirAndDirExists)

@@ -928,6 +928,104 @@ TEST_F(SyokiByUser, ValuesNobodyEditedAreWrittenBackAsStoredAtTheEnd)
     }
 }
 
+// The same for the floor names of the storey rows and the floor counts, each in every damaged form:
+// opened and ended with no edit, straight away or after leaving every box by Tab or by the arrow
+// keys, the file byte for byte as it was and the values named as they were. Where a count gives no
+// floors to show, the window asks for the counts and cannot end without them: the file stays.
+TEST_F(SyokiByUser, DamagedFloorNamesAndCountsGoBackAsStoredAtTheEnd)
+{
+    qrt95::jobContext().EntryWork = 1;
+    const struct {
+        const char* label;
+        bool ends;   // 入力終了 ends the window for every form
+        std::function<void(QStringList&, const QString&)> damage;
+    } places[] = {
+        {"the storey rows' names", true,
+         [](QStringList& l, const QString& form) {
+             l[qrt95::kFirstFloorLine - 1] = quoted({form, "3500-40+35"});
+             l[qrt95::kFirstFloorLine] = quoted({form, form + "-40+35"});
+         }},
+        {"the basement count", false, [](QStringList& l, const QString& form) { l[1] = quoted({form, form, form, "01", "0"}); }},
+        {"the above-ground count", false, [](QStringList& l, const QString& form) { l[1] = quoted({form, form, "0", form, "0"}); }},
+        {"the penthouse count", false, [](QStringList& l, const QString& form) { l[1] = quoted({form, form, "0", "01", form}); }},
+    };
+    const struct {
+        const char* name;
+        std::vector<int> keys;   // pressed in turn on the box with the focus, 30 times each
+    } ways[] = {{"ended at once", {}},
+                {"left by Tab", {vbui::vbKeyTab}},
+                {"left by the arrow right", {vbui::vbKeyRight}}};
+    int endedOverDamagedCounts = 0;
+    for (const auto& place : places)
+        for (const auto& way : ways)
+            for (const char* form : kDamagedForms) {
+                SCOPED_TRACE(form);
+                SCOPED_TRACE(way.name);
+                SCOPED_TRACE(place.label);
+                QStringList lines = filledWith(QString::fromUtf8(form));
+                place.damage(lines, QString::fromUtf8(form));
+                testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+                const QByteArray stored = job.bytes("VuvSyoki.d8e");
+                testsupport::dialogs().reset();
+                qrt95::VuvSyoki_Open();
+                const QStringList named = qrt95::Settings_DamagedValues(qrt95::jobSettings());
+                answerTheOpeningMessage();
+                SyokiSetFrm* f = open();
+                ASSERT_NE(f, nullptr);
+                for (const int k : way.keys)
+                    for (int i = 0; i < 30; ++i)
+                        key(k);
+                if (f->SyokiEndCom->isEnabled())
+                    clickOn(f->SyokiEndCom);
+                // a count that gives storeys whose heights are damaged, or no floors, leaves no
+                // end without an entry: the window stays and the file with it
+                const bool ended = !syoki::syokiSetFrm(false);
+                EXPECT_TRUE(ended || !place.ends) << "the window did not end";
+                endedOverDamagedCounts += ended && !place.ends ? 1 : 0;
+                if (!ended)
+                    f->Unload();
+                EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == stored) << differingLines(job.bytes("VuvSyoki.d8e"), stored);
+                qrt95::resetJobSettings();
+                qrt95::VuvSyoki_Open();
+                EXPECT_EQ(qrt95::Settings_DamagedValues(qrt95::jobSettings()), named);
+                EXPECT_EQ(testsupport::dialogs().pending(), 0);
+            }
+    EXPECT_GT(endedOverDamagedCounts, 0) << "no damaged count let the window end";
+}
+
+// A count no box can show (a basement count of 3500, twenty digits, a fraction) opens its own box
+// alone: the other two stand in theirs as stored, the count typed into the open box is the one
+// edit written, and the file keeps the other counts as it held them.
+TEST_F(SyokiByUser, ACountNoBoxCanShowOpensItsOwnBoxAlone)
+{
+    qrt95::jobContext().EntryWork = 1;
+    for (const char* count : {"3500-1", "12345678901234567890", "0.5"}) {
+        SCOPED_TRACE(count);
+        QStringList lines = filledWith(QStringLiteral("x"));
+        lines[1] = quoted({"0", "", count, "01", "0"});
+        lines[qrt95::kFirstLevelLine - 1] = quoted({"150"});
+        lines[qrt95::kFirstLevelLine] = quoted({""});
+        testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+        testsupport::dialogs().reset();
+        answerTheOpeningMessage();
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->TikaCombo()->currentText(), "");
+        EXPECT_EQ(f->TijoCombo()->currentText(), "01");
+        EXPECT_EQ(f->ToyaCombo()->currentText(), "0");
+        ASSERT_TRUE(f->TikaCombo()->isEnabled());
+        clickOn(f->TikaCombo());
+        type("0");
+        clickOn(f->SyokiEndCom);
+        ASSERT_EQ(syoki::syokiSetFrm(false), nullptr) << "the window did not end";
+        lines[1] = quoted({"0", "", "0", "01", "0"});
+        lines << QString();
+        const QByteArray want = vb::toCp932(lines.join("\r\n"));
+        EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == want) << differingLines(job.bytes("VuvSyoki.d8e"), want);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
 // A storey height of a floor in a form no entry writes is read as the calculations count it: 入力終了
 // stays disabled where they count it as 0, the box shows it as stored; the height typed anew is
 // the one edit written, every other item stays as the file held it.

@@ -614,10 +614,12 @@ TEST_F(SyokiFrm, DamagedFileOpensWithDefaultsAndIsNotRewritten)
     SyokiSetFrm* f = open();
     ASSERT_NE(f, nullptr);
     const auto& s = qrt95::jobSettings();
-    // counts beyond 25 floors are not taken: the boxes are open again
+    // a count beyond 25 floors is not taken: the boxes are open again, the other counts as stored
     EXPECT_TRUE(f->TikaCombo()->isEnabled());
     EXPECT_TRUE(s.TijoSu.isEmpty());
-    EXPECT_EQ(f->KaiCount, 0);
+    EXPECT_EQ(f->TijoCombo()->currentText(), "");
+    EXPECT_EQ(s.TikaSu, "2");
+    EXPECT_EQ(s.ToyaSu, "1");
     // a welding option that does not exist shows as lap joints; the item stays as stored
     EXPECT_EQ(s.AssetuSpec, "7");
     EXPECT_TRUE(f->AssetuOpt[0]->isChecked());

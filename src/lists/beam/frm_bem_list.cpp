@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/model/beamlist/bem_entry.h"
 #include "shared/model/beamlist/bem_floor.h"
+#include "shared/model/beamlist/bem_gather.h"
 #include "shared/model/beamlist/bem_sections.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -88,13 +89,12 @@ CardListForm::Gathered FrmBEMlist::List_Gather()
 {
     qrt95::BemFloorOpen open = qrt95::BemFloor_Open(ListFloor());
     Marks = std::move(open.marks);
+    StoredWidths = std::move(open.storedWidths);
     // a stored mark of another plan width gives the mark nothing: its lines are not the mark's
     Held = ListHeld<BeamMarkRecord>(
         std::move(open.kept), open.stored, Marks, [](const BeamMarkRecord& m) { return m.MarkName; },
         [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); },
-        [](const BeamMarkRecord& stored, const BeamMarkRecord& m) {
-            return stored.PlanWidth.isEmpty() || stored.PlanWidth == m.PlanWidth;
-        });
+        [](const BeamMarkRecord& stored, const BeamMarkRecord& m) { return qrt95::BemWidth_Fits(stored.PlanWidth, m.PlanWidth); });
     const QString notice = qrt95::ListNotes_Join(
         {open.notice, qrt95::ListDamagedValues_Note(QStringLiteral("梁リスト"), qrt95::BemList_DamagedValues(Marks)),
          qrt95::BemList_RefusedNote(Marks)});
@@ -160,13 +160,22 @@ QString FrmBEMlist::List_MarkPlace(int k) const
 QString FrmBEMlist::List_Write()
 {
     qrt95::ListKept<BeamMarkRecord> kept = Held.forWrite(ListEdits());
-    // the marks as they stand, or without those the user let go unsaved
-    std::vector<BeamMarkRecord> saving;
+    // the marks as they stand, a plan width the user did not edit as the file held it (" 300"),
+    // without those the user let go unsaved
+    std::vector<BeamMarkRecord> saving = Marks;
+    for (size_t k = 0; k < saving.size() && k < StoredWidths.size(); ++k)
+        if (!StoredWidths[k].isEmpty() && !ListMark_IsEdited(int(k) + 1))
+            saving[k].PlanWidth = StoredWidths[k];
     if (!ListUnsaved().isEmpty())
-        saving = ListMarks_Saving(Marks, ListUnsaved(), Held.asRead(), [](const BeamMarkRecord& m) { return m.MarkName; },
+        saving = ListMarks_Saving(saving, ListUnsaved(), Held.asRead(), [](const BeamMarkRecord& m) { return m.MarkName; },
                                   kept);
-    const qrt95::BemListWriteResult r =
-        qrt95::BemFloor_Save(ListFloor(), ListUnsaved().isEmpty() ? Marks : saving, Prev, kept);
+    const qrt95::BemListWriteResult r = qrt95::BemFloor_Save(ListFloor(), saving, Prev, kept);
+    if (ListUnsaved().isEmpty())   // the write's copy made in the marks themselves, their plan widths the plan's
+        for (size_t k = 0; k < saving.size(); ++k) {
+            const QString planWidth = Marks[k].PlanWidth;
+            Marks[k] = saving[k];
+            Marks[k].PlanWidth = planWidth;
+        }
     if (r.status == qrt95::ListFileWriteStatus::Unreadable)
         ListWrite_Unsavable(r.markName);
     return r.ok() ? QString() : qrt95::BemListWrite_Message(r, qrt95::BemListFileName(ListFloor()));

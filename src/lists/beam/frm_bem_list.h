@@ -29,6 +29,7 @@ public:
 
     std::vector<qrt95::BeamMarkRecord> Marks;   // the floor shown
     ListHeld<qrt95::BeamMarkRecord> Held;   // its file's damaged marks, and whether it may be written over
+    std::vector<QString> StoredWidths;      // per mark, its plan width as stored where written otherwise
     BemProposals Def;                            // the cells' proposals, for every mark and floor
     BemStrpChoice Strp;                          // the stirrup type being entered
     qrt95::BemDoneFlags MarkDone;

@@ -173,7 +173,10 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor, const QStringList& 
         r.status = ClmListWriteStatus::Failed;
         r.errorNumber = w.errorNumber;
         return r;
-    case qrt95::ListFileWriteStatus::TooMany:   // too many marks: nothing written, told as a mark not saved
+    case qrt95::ListFileWriteStatus::TooMany:
+        r.status = ClmListWriteStatus::TooMany;
+        r.limit = qrt95::kClmListMaxMarks;
+        return r;
     case qrt95::ListFileWriteStatus::Unreadable:
         r.status = ClmListWriteStatus::Unreadable;
         r.markName = w.markName;
@@ -215,6 +218,8 @@ QString ClmListWrite_Message(const ClmListWriteResult& r, int floor)
             .arg(r.markName, file);
     case ClmListWriteStatus::NotReadWhole:
         return qrt95::ListFileWrite_Message(qrt95::ListFileWriteStatus::NotReadWhole, {}, {}, {}, 0, file);
+    case ClmListWriteStatus::TooMany:
+        return ListWrite_Message(r, QStringLiteral("この階の柱リスト"), file);
     case ClmListWriteStatus::Failed:
         break;
     }

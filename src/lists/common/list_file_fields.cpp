@@ -36,6 +36,8 @@ QString ListWrite_Message(const ListWriteResult& r, const QString& list, const Q
         return QStringLiteral("%1 %2 に保存できない文字があります。前の%1はそのままです。").arg(list, r.markName);
     case ListWriteStatus::NotReadWhole:
         return qrt95::ListFileWrite_Message(qrt95::ListFileWriteStatus::NotReadWhole, {}, {}, {}, 0, file);
+    case ListWriteStatus::TooMany:
+        return qrt95::ListFileWrite_Message(qrt95::ListFileWriteStatus::TooMany, {}, list, list, r.limit, file);
     case ListWriteStatus::Failed:
         break;
     }

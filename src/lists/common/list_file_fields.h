@@ -36,12 +36,14 @@ enum class ListWriteStatus {
     Written,
     Unreadable,   // a value would not read back as it is; nothing written
     NotReadWhole, // the file holds marks that were not read; nothing written
+    TooMany,      // more marks than the file holds; nothing written
     Failed,       // the file could not be written; the previous file stays
 };
 struct ListWriteResult {
     ListWriteStatus status = ListWriteStatus::Written;
     QString markName;     // Unreadable: the mark holding the value
     int errorNumber = 0;  // Failed: the error number, 0 none
+    int limit = 0;        // TooMany: the marks the file holds
     bool ok() const { return status == ListWriteStatus::Written; }
 };
 

@@ -123,6 +123,28 @@ public:
                 at_[held[n]] = fresh[n];
             }
         }
+        // a damaged mark tied to none whose record no window mark is goes with a write (its lines
+        // go back only for a record that is it, or for a mark whose name no list file holds, which
+        // its lines hold quoted as written there: ListMarks_Saving): named by its key, else by its
+        // place in the file
+        for (size_t i = 0; i < kept_.marks.size(); ++i) {
+            const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
+            if (!k.damaged || at_[i] >= 0)
+                continue;
+            const auto alike = std::count_if(marks.begin(), marks.end(),
+                                             [&](const Mark& m) { return static_cast<const Rec&>(m) == k.asRead; });
+            if (alike > k.alike)
+                continue;
+            // (a key may lead its name with other values: "0,C"1")
+            const bool nameHeld = std::any_of(markKeys.begin(), markKeys.end(), [&](const QString& key) {
+                const QString name = key.mid(std::max<qsizetype>(key.left(key.indexOf(QLatin1Char('"'))).indexOf(QLatin1Char(',')) + 1, 0));
+                return key.contains(QLatin1Char('"')) && k.line.contains('"' + vb::toCp932(name) + '"');
+            });
+            if (nameHeld)
+                continue;
+            const QString key = keyOf(k.asRead);
+            untied_ << (!key.isEmpty() || keptRead[i] < 0 ? key : QStringLiteral("%1 番目").arg(keptRead[i] + 1));
+        }
     }
     bool unreadRest() const { return kept_.unreadRest(); }
     const qrt95::ListKept<Rec>& asRead() const { return kept_; }
@@ -153,14 +175,15 @@ public:
         return out;
     }
 
-    // The family's question before a write that would lose them: the edited marks by their names
-    // (nameOf), the list ("床版リスト") and its file.
+    // The family's question before a write that would lose them: the damaged marks no window mark
+    // stands for, then the edited marks by their names (nameOf), the list ("床版リスト") and its file.
     template <class Mark>
     ListHeldLoses loses(const std::vector<Mark>& marks, const std::function<bool(int)>& edited,
                                    const std::type_identity_t<std::function<QString(const Mark&)>>& nameOf, const QString& list,
                                    const QString& file) const
     {
         ListHeldLoses w;
+        w.lost = untied_;
         for (int k : editedDamaged(edited))
             w.lost << nameOf(marks.at(size_t(k - 1)));
         if (!w.lost.isEmpty())
@@ -171,6 +194,7 @@ public:
 private:
     qrt95::ListKept<Rec> kept_;
     std::vector<int> at_;   // per kept mark, the window's mark (0-based) standing for it; -1 none
+    QStringList untied_;    // the damaged marks a write loses whatever is edited, by their names
 };
 
 } // namespace lists

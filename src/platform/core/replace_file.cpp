@@ -92,18 +92,46 @@ QByteArray tempLetters()
     return out;
 }
 
+bool removeUnlocked(const QString& path);
+
+// Removes the file at an encoded local path when it is a plain file last written before `before`
+// that no write holds (removeUnlocked); false otherwise.
+bool removeOldUnlocked(const QByteArray& path, qint64 before)
+{
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || qint64(st.st_mtime) > before)
+        return false;
+    return removeUnlocked(QFile::decodeName(path));
+}
+
 // A temporary file beside a target (created exclusively, named as IsTempLeftover knows): written,
 // flushed to the disk and closed, then renamed over the target. One that is not renamed is
-// removed when it goes.
+// removed when it goes. Its name carries the target's ("~frameqs-tmp-BEMlist02.d8e.tmp"), so a
+// write of the target finds what an earlier write of it that was cut off left under that name
+// and removes it once no write holds it and it is a minute old (a write still under way holds
+// its lock); where a write holds that name, or the name would be too long, six letters or
+// digits make it another.
 class TempFile {
 public:
     // vb::Error 70 when it cannot be created.
     TempFile(const QByteArray& target, mode_t mode) : target_(target), mode_(mode)
     {
-        const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
+        const qsizetype slash = target.lastIndexOf('/');
+        const QByteArray folder = target.left(slash + 1), own = target.mid(slash + 1);
         const QByteArray prefix = QFile::encodeName(kPrefix), suffix = QFile::encodeName(kSuffix);
+        constexpr qsizetype kNameMax = 255;
+        const bool named = !own.isEmpty() && prefix.size() + own.size() + 7 + suffix.size() <= kNameMax;
+        if (named) {
+            name_ = folder + prefix + own + suffix;
+            for (int attempt = 0; attempt < 2 && fd_ < 0; ++attempt) {
+                fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+                if (fd_ >= 0 || errno != EEXIST
+                    || !removeOldUnlocked(name_, QDateTime::currentSecsSinceEpoch() - kUnlockedLeftoverAgeSecs))
+                    break;
+            }
+        }
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            name_ = folder + prefix + tempLetters() + suffix;
+            name_ = folder + prefix + (named ? own + '.' : QByteArray()) + tempLetters() + suffix;
             fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd_ < 0 && errno != EEXIST && errno != EINTR)
                 break;

@@ -2,8 +2,9 @@
 // Files replaced whole: the new content goes to a temporary file in the target's
 // folder, flushed to the disk and renamed over the target, so an interruption never
 // leaves a half-written file. A failed write removes its temporary file; one that a
-// crash leaves behind has a recognisable name (IsTempLeftover in vbpath.h), listings
-// skip it and the data-folder scan removes it (RemoveTempLeftovers).
+// crash leaves behind has a recognisable name (IsTempLeftover in vbpath.h) that carries
+// the target's, listings skip it, the next write of that target removes it once no write
+// holds it, and the data-folder scan removes it (RemoveTempLeftovers).
 #include <QByteArray>
 #include <QString>
 

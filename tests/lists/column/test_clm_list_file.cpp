@@ -138,6 +138,22 @@ TEST_F(ClmListFileTest, ListThatWouldNotReadBackIsNotWritten)
     }
 }
 
+// More marks than a floor's file holds (which no gathering gives: it lists the floor's first 512)
+// are told as such, never as a mark with a text that does not read back; the file stays.
+TEST_F(ClmListFileTest, MoreMarksThanTheFileHoldsAreToldAsSuch)
+{
+    ClmListModel m;
+    m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();   // a file made afresh
+    m.marks.marks.push_back(fullOrdinary("C1"));
+    ASSERT_TRUE(ClmList_Write(m, 2).ok());
+    const QByteArray old = testsupport::readBytes(jobFile("CLMlist02.d8e"));
+    m.marks.marks.assign(size_t(kClmListMaxMarks) + 1, fullOrdinary("C1"));
+    const ClmListWriteResult r = ClmList_Write(m, 2);
+    EXPECT_EQ(r.status, ClmListWriteStatus::TooMany);
+    EXPECT_EQ(ClmListWrite_Message(r, 2), "この階の柱リストは512符号までです。\rリストファイル CLMlist02.d8e は書き換えていません。");
+    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist02.d8e")), old);
+}
+
 // A floor whose file was not read whole is told as kept, also when a mark entered since would not
 // read back: the window is left on that word, and the file stays as it was.
 TEST_F(ClmListFileTest, FileNotReadWholeIsToldAsKeptBeforeAnyMarkIsChecked)

@@ -459,6 +459,37 @@ TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
     }
 }
 
+// A line holding only a name cut short (a quote and its first characters, the rest of the line
+// lost) before a whole mark, the count line as it was, one more or no count: left with no edit,
+// every line goes back as the file held it, or the question names what a write would lose and
+// いいえ leaves the file as it was.
+TYPED_TEST(UneditedListWindow, ALineOfANameCutShortBeforeAWholeMarkIsKeptOrNamed)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    for (const int before : {1, 1 + markLines, 1 + 2 * markLines})
+        for (const QByteArray& count : {lines[0], QByteArray::number(lines[0].toInt() + 1), QByteArray("x")}) {
+            QList<QByteArray> d = lines;
+            d[0] = count;
+            d.insert(before, lines[before].left(lines[before].startsWith('"') ? 5 : 7));
+            const QByteArray damaged = d.join("\r\n") + "\r\n";
+            putBytes(L::file(), damaged);
+            this->open();
+            L::end(*this->w);
+            const QByteArray now = bytesOf(L::file());
+            const QStringList asked = this->boxes.questions();
+            const std::string trace = "before line " + std::to_string(before) + " count " + count.toStdString() +
+                                      "\n--- damaged\n" + shown(damaged) + "--- the file now\n" + shown(now);
+            if (!asked.isEmpty()) {
+                EXPECT_EQ(now, damaged) << trace;
+                EXPECT_TRUE(asked[0].contains("失われます")) << asked[0].toStdString();
+            } else {
+                EXPECT_EQ(now.mid(now.indexOf('\n')), damaged.mid(damaged.indexOf('\n'))) << trace;
+            }
+        }
+}
+
 // An edit in the slab list: of the damaged mark (its thickness lost to a value too many), the
 // question names it before the write loses what was not read; いいえ leaves the file as it was,
 // はい writes the edit. An edit of another mark asks nothing and the damaged mark goes back as the
@@ -523,6 +554,53 @@ TEST_F(EditedSlabList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
             EXPECT_TRUE(now.contains(held[3] + "\r\n" + held[4] + "\r\n")) << shown(now);
         }
     }
+}
+
+// A beam mark whose plan width is stored in another form of the plan's width (" 350", "0350") is
+// that width: its values stand in the window, nothing says they are dropped, and the list left
+// with no edit keeps the file byte for byte; an edit of the mark writes the plan's width and keeps
+// its values. A width the plan no longer gives still drops them, as the opening says.
+class BeamWidthForms : public UneditedListWindow<BeamWindow> {};
+
+TEST_F(BeamWidthForms, AWidthStoredInAnotherFormIsThePlansWidth)
+{
+    const QList<QByteArray> lines = validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    const qsizetype g2 = 1 + markLines;
+    ASSERT_TRUE(lines[g2].startsWith("\"G2\",\"350\",")) << lines[g2].toStdString();
+    const struct {
+        const char* width;
+        bool same;
+    } cases[] = {{" 350", true}, {"0350", true}, {"350.0", true}, {"300", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        QList<QByteArray> d = lines;
+        d[g2].replace("\"350\"", QByteArray("\"") + c.width + '"');
+        const QByteArray stored = d.join("\r\n") + "\r\n";
+        putBytes(BeamWindow::file(), stored);
+        open();
+        const qrt95::BeamMarkRecord& m = w->Marks.at(1);
+        EXPECT_EQ(m.PlanWidth, "350");
+        EXPECT_EQ(m.UpLhon, c.same ? "4" : "");
+        const bool toldDropped = std::any_of(boxes.asked.begin(), boxes.asked.end(), [](const vbui::MsgBoxRequest& r) {
+            return r.text.contains("平面の梁幅が変わったため");
+        });
+        EXPECT_EQ(toldDropped, !c.same);
+        BeamWindow::end(*w);
+        EXPECT_TRUE(boxes.questions().isEmpty());
+        if (c.same)
+            EXPECT_EQ(bytesOf(BeamWindow::file()), stored) << shown(bytesOf(BeamWindow::file()));
+        else
+            EXPECT_FALSE(bytesOf(BeamWindow::file()).contains(d[g2])) << "the values of another width were kept";
+    }
+    // edited: the plan's width written, the values kept
+    QList<QByteArray> d = lines;
+    d[g2].replace("\"350\"", "\" 350\"");
+    putBytes(BeamWindow::file(), d.join("\r\n") + "\r\n");
+    open();
+    w->ListMark_Edited(2);
+    BeamWindow::end(*w);
+    EXPECT_EQ(bytesOf(BeamWindow::file()), lines.join("\r\n") + "\r\n");
 }
 
 // The column list counts a mark edited whose record differs from the one gathered: an edit of

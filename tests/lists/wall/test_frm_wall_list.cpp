@@ -632,24 +632,40 @@ TEST_F(WallListWindowTest, AQuoteLeftOpenAtALineEndDamagesThatMarkOnly)
 
 // A list file whose first line is cut within its key, then a whole wall's line, the count one too
 // small: that whole line is its own wall (never the cut key's rest), shown with its values and
-// written back as the file held it.
+// written back as the file held it. The cut line, which no wall of the window stands for, is named
+// by its place before a write drops it: いいえ leaves the file as it was, はい writes the walls.
 TEST_F(WallListWindowTest, AWholeLineAfterACutKeyIsAWallOfItsOwn)
 {
     const QByteArray secondLine = "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
-    testsupport::writeBytes(jobFile("Walllist.d8e"), "1\r\n\"0187\r\n" + secondLine);
+    const QByteArray stored = "1\r\n\"0187\r\n" + secondLine;
+    for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+        testsupport::writeBytes(jobFile("Walllist.d8e"), stored);
+        testsupport::dialogs().reset();
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        ASSERT_NE(w, nullptr);
+        const QString told = testsupport::dialogs().last().text;
+        EXPECT_TRUE(told.contains("ファイルにある2符号より少なく")) << told.toStdString();
+        EXPECT_EQ(mark(4).Key, "02870150.");
+        EXPECT_EQ(mark(4).Haikin, "1");
+        EXPECT_EQ(mark(4).HKan, "250");
+        close();
 
-    testsupport::dialogs().answer(vbui::vbOK);
-    open();
-    ASSERT_NE(w, nullptr);
-    const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("ファイルにある2符号より少なく")) << told.toStdString();
-    EXPECT_EQ(mark(4).Key, "02870150.");
-    EXPECT_EQ(mark(4).Haikin, "1");
-    EXPECT_EQ(mark(4).HKan, "250");
-    close();
-
-    const QByteArray bytes = endedIncompleteFile();
-    EXPECT_TRUE(bytes.contains(secondLine)) << bytes.toStdString();
+        testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
+        testsupport::dialogs().answer(answer);
+        w->mnuWallListEnd->click();
+        const QByteArray bytes = testsupport::readBytes(jobFile("Walllist.d8e"));
+        EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
+            "壁リスト Walllist.d8e を書き換えると、次の符号の保存されている値が失われます。\r1 番目\r"))
+            << testsupport::dialogs().last().text.toStdString();
+        if (answer == vbui::vbNo) {
+            EXPECT_EQ(bytes, stored);
+        } else {
+            EXPECT_TRUE(bytes.contains(secondLine)) << bytes.toStdString();
+            EXPECT_FALSE(bytes.contains("\"0187\r\n")) << bytes.toStdString();
+        }
+        winfix::tearDownWindows();
+    }
 }
 
 // Values no entry could have written (an exponent, a hexadecimal form, twenty digits) are named

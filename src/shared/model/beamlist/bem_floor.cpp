@@ -18,7 +18,7 @@ BemFloorOpen BemFloor_Open(int floor)
         notes << g.leftOutText();
     if (!g.widthChanged.isEmpty())
         notes << g.widthChangedText();
-    return {std::move(g.marks), notes.join(QLatin1Char('\r')), stored.kept, stored.marks};
+    return {std::move(g.marks), notes.join(QLatin1Char('\r')), stored.kept, stored.marks, std::move(g.storedWidths)};
 }
 
 BemListWriteResult BemFloor_Save(int floor, std::vector<BeamMarkRecord>& marks, BemPrevFloorCopy& previous,

@@ -15,6 +15,7 @@ struct BemFloorOpen {
     QString notice;   // "" when everything was read and listed; otherwise what was not
     ListKept<BeamMarkRecord> kept;   // the damaged marks of the file, and whether it may be written over
     std::vector<BeamMarkRecord> stored;   // the file's marks as read
+    std::vector<QString> storedWidths;    // per mark, BemGatherResult::storedWidths
 };
 
 // The marks of the floor's beam plan ("Beam"NN) with the values of its list file ("BEMlist"NN).

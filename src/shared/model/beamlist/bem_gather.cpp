@@ -1,6 +1,7 @@
 #include "shared/model/beamlist/bem_gather.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <utility>
 
@@ -60,6 +61,14 @@ QString BemGatherResult::widthChangedText() const
            BemMarkNames_Text(widthChanged);
 }
 
+bool BemWidth_Fits(const QString& stored, const QString& plan)
+{
+    if (stored.isEmpty() || stored == plan)
+        return true;
+    const double width = ListField_Number(plan);
+    return width != 0 && ListField_Number(stored) == width;
+}
+
 BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored)
 {
     std::vector<PlanBeam> plan;
@@ -86,17 +95,20 @@ BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::ve
         m.PlanWidth = QString::number(b.width);
         r.marks.push_back(m);
     }
-    for (BeamMarkRecord& m : r.marks) {
+    r.storedWidths.assign(r.marks.size(), QString());
+    for (size_t k = 0; k < r.marks.size(); ++k) {
+        BeamMarkRecord& m = r.marks[k];
         bool taken = false;
         QStringList changed;
         for (const BeamMarkRecord& s : stored) {
             if (s.MarkName != m.MarkName)
                 continue;
-            if (s.PlanWidth != m.PlanWidth && !s.PlanWidth.isEmpty()) {
+            if (!BemWidth_Fits(s.PlanWidth, m.PlanWidth)) {
                 changed << QStringLiteral("%1（幅 %2 → %3）").arg(s.MarkName, s.PlanWidth, m.PlanWidth);
                 continue;
             }
             const QString planWidth = m.PlanWidth;
+            r.storedWidths[k] = s.PlanWidth.isEmpty() || s.PlanWidth == planWidth ? QString() : s.PlanWidth;
             m = s;
             m.PlanWidth = planWidth;
             m.SpareText1.clear();

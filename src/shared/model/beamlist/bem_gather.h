@@ -13,8 +13,15 @@ namespace qrt95 {
 // The class codes of the first two characters, then characters 3 to 12: "G1" 0299, "FG1" 01201.
 QString BemSortKey(const QString& name);
 
+// Whether a stored mark's plan width is the plan's: none stored (written before it had one), the
+// same text, or a text that reads as the same width (" 300", "0300": no other width).
+bool BemWidth_Fits(const QString& stored, const QString& plan);
+
 struct BemGatherResult {
     std::vector<BeamMarkRecord> marks;
+    // per mark, the plan width of the stored mark it took where that is written otherwise than the
+    // plan's (" 300"), else "": a write of the mark unedited keeps it as stored
+    std::vector<QString> storedWidths;
     QStringList leftOut;   // names past kBemListMaxMarks, in list order
     QStringList widthChanged;   // stored marks of a listed name whose plan width the plan no longer gives
     // "" when every name has its mark; otherwise the names left out.
@@ -26,9 +33,9 @@ struct BemGatherResult {
 
 // One mark a distinct beam name, in the order of the sort keys (the list's exchange sort, which
 // fixes the order of equal keys), its plan width that of its first beam in that order. A stored
-// mark of the same name and plan width gives every value but the four spare items of line 4;
-// the last such stored mark wins. A stored mark without a plan width (written before it had one)
-// fits whatever the plan gives and takes it; one whose width differs is named in widthChanged.
+// mark of the same name and plan width (BemWidth_Fits) gives every value but the four spare items
+// of line 4; the last such stored mark wins, and the mark holds the plan's width. One whose width
+// differs is named in widthChanged.
 BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored);
 
 } // namespace qrt95

@@ -155,6 +155,11 @@ void VuvSyoki_Rewrite(JobSettings& s);
 // made for an item that reads as 0 ("0", "", "x").
 bool Settings_LeanConcrete100(const JobSettings& s);
 bool Settings_ColumnTopHookAlways(const JobSettings& s);
+// The floor names follow the floor counts: while the three counts are as the last reading gave
+// them, each floor name the file held is put back into the record as that reading gave it (a name
+// that is not the one the counts give goes back as stored); once a count is changed, the names
+// derived from the counts stand.
+void Settings_KeepStoredFloorNames(JobSettings& s);
 
 // ---- values ----
 

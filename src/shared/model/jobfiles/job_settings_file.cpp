@@ -275,6 +275,19 @@ bool Settings_LeanConcrete100(const JobSettings& s)
 
 bool Settings_ColumnTopHookAlways(const JobSettings& s) { return LeadDecimal(s.ClmTopHook) == 0; }
 
+void Settings_KeepStoredFloorNames(JobSettings& s)
+{
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    const size_t n = std::min(items.size(), s.stored.size());
+    for (size_t k = 0; k < n; ++k)
+        if (items[k].kind == SettingsFileItem::Kind::Fixed && items[k].fixed->floorCount
+            && (!s.stored[k].present || settingsItemValues(s, items[k]) != s.stored[k].read))
+            return;
+    for (size_t k = 0; k < n; ++k)
+        if (items[k].kind == SettingsFileItem::Kind::FloorName && s.stored[k].present)
+            s.KaiName(items[k].index) = s.stored[k].read.value(0);
+}
+
 void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
 {
     // An option left as the stored item selects it keeps that item; an item the file did not

@@ -113,6 +113,29 @@ TEST(BemGather, StoredMarksThatDoNotFitThePlanAreNamedAndThoseWithoutAWidthKept)
     EXPECT_EQ(BemMarks_Gather({beam("G2", 300)}, {}).widthChangedText(), "");
 }
 
+// A stored width in another form of the plan's width is that width (the mark takes its values and
+// holds the plan's width, the stored text given beside it); a form that reads as no width, or as
+// another, is not.
+TEST(BemGather, AStoredWidthInAnotherFormOfThePlansWidthFits)
+{
+    const struct {
+        const char* stored;
+        bool fits;
+    } cases[] = {{" 300", true}, {"0300", true}, {"300.0", true}, {"３００", true},
+                 {"3e2", false}, {"x", false}, {"30 0", true}, {"301", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const BemGatherResult r = BemMarks_Gather({beam("G1", 300)}, {storedMark("G1", c.stored, "全断")});
+        ASSERT_EQ(r.marks.size(), 1u);
+        ASSERT_EQ(r.storedWidths.size(), 1u);
+        EXPECT_EQ(r.marks[0].PlanWidth, "300");
+        EXPECT_EQ(r.marks[0].DanmenType, c.fits ? "全断" : "");
+        EXPECT_EQ(r.storedWidths[0], c.fits ? c.stored : "");
+        EXPECT_EQ(r.widthChanged.isEmpty(), c.fits);
+    }
+    EXPECT_EQ(BemMarks_Gather({beam("G1", 300)}, {storedMark("G1", "300", "全断")}).storedWidths, std::vector<QString>{QString()});
+}
+
 TEST(BemGather, NamesPastTheCapacityAreNamed)
 {
     std::vector<BeamRec> beams;
