@@ -24,6 +24,9 @@ struct LeftOutPart {
 QString LeftOut_NoHeight();
 // Why a wall whose height its name or its base sets is left out: that height is 0 or less.
 QString LeftOut_NoWallHeight();
+// Why a wall whose height is above 0 is left out: its area (its length by its height, to the
+// hundredth) is 0.
+QString LeftOut_NoArea();
 // Why a column base is left out: its support leaves it a height below 0.
 QString LeftOut_NoColumnBaseHeight();
 // A figure of the row would be below 0 (or a deduction above 0) for a reason no calculation named.
