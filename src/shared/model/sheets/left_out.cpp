@@ -15,6 +15,10 @@ QString LeftOut_NoHeight() { return QStringLiteral("階高が梁せい以下"); 
 
 QString LeftOut_NoWallHeight() { return QStringLiteral("壁の高さが0以下"); }
 
+QString LeftOut_NoColumnHeight() { return QStringLiteral("柱の高さが0以下"); }
+
+QString LeftOut_ColumnNoHigherThanBeam() { return QStringLiteral("柱の高さが梁せい以下"); }
+
 QString LeftOut_NoArea() { return QStringLiteral("面積が0"); }
 
 QString LeftOut_NoColumnBaseHeight() { return QStringLiteral("柱脚の高さが0未満"); }

@@ -24,6 +24,10 @@ struct LeftOutPart {
 QString LeftOut_NoHeight();
 // Why a wall whose height its name or its base sets is left out: that height is 0 or less.
 QString LeftOut_NoWallHeight();
+// Why a column whose height its name sets is left out: that height is 0 or less; why its hoops
+// are: that height is no more than the depth of the beam joined to it.
+QString LeftOut_NoColumnHeight();
+QString LeftOut_ColumnNoHigherThanBeam();
 // Why a wall whose height is above 0 is left out: its area (its length by its height, to the
 // hundredth) is 0.
 QString LeftOut_NoArea();
