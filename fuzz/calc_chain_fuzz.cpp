@@ -195,7 +195,7 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setWall(&W::VKei, v); }, listZeroed<F::AdjoinedDias>},
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSbs, v); }, kValue},
-    {[](const QString& v) { return setFooting(qrt95::DKSTatiag, v); }, kValue},
+    {[](const QString& v) { return setFooting(qrt95::DKSTatiag, v); }, listZeroed<F::Bars>},
     {[](const QString& v) { return setStrip(qrt95::CFTHb, v); }, kValue},
     {[](const QString& v) { return setStrip(qrt95::CFTbs, v); }, kValue},
     {[](const QString& v) { return setStrip(qrt95::CFTtanKan, v); }, kValue},
