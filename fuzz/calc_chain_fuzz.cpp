@@ -373,7 +373,7 @@ std::vector<SheetSeen> sheetsOfTheJob()
 {
     std::vector<SheetSeen> out;
     const QDir job(fuzzjob::jobDir());
-    for (int kind = 1; kind <= qrt95::kBuiKindCount; ++kind)
+    for (int kind = qrt95::KISO; kind < qrt95::kBuiKindCount; ++kind)
         for (int nn = 0; nn < qrt95::kSheetFloors; ++nn)
             for (bool working : {false, true}) {
                 const QString name = qrt95::SheetFile_Name(kind, nn, working);
