@@ -68,12 +68,10 @@ unsigned SheetRow_UnsoundParts(const SheetRow& r);
 // Those parts of the row emptied: formula, figure, places and totals.
 void SheetRow_EmptyParts(SheetRow& r, unsigned parts);
 // Where the parts of a sheet's rows are named: the floor of the sheet (0 where the run fills in
-// the floor it calculates) and what comes before the element ("柱計算書の"); a sheet given by its
-// file alone ("WALL_CTG_LST02.d8e") is named by it, with "の" after it.
+// the floor it calculates) and what comes before the element ("柱計算書の").
 struct SheetPlace {
     int16_t floor = 0;
     QString before;
-    static SheetPlace ofFile(const QString& file) { return {-1, file.isEmpty() ? file : file + QStringLiteral("の")}; }
 };
 // Every row's unsound parts emptied, the element of each such row named (its type's name, the
 // row's where the type has none, at `place`) with LeftOut_BelowZero.
