@@ -4,6 +4,7 @@
 // rows refused at once past the sheet's 460), and with 61 openings the sheet computed, shown in
 // its grid and saved; the tally of a job of 25 levels with a saved sheet each; and a floor of 399
 // walls crowded across each other, where no height finds a clear place beside its wall.
+#include "bench_calc_job.h"
 #include "bench_plan_job.h"
 #include "semiframe/frm_jnvuv_wall.h"
 #include "semiframe/model/vez_quantities.h"
@@ -78,6 +79,9 @@ struct SemiFrameJob {
         benchjob::setUp(dir, 27, 300);
         qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3000");
         qrt95::jobSettings().KaiHeight(2) = QStringLiteral("3000");
+        // in the settings file, which the window reads when it opens: walls of no typed height
+        // stand the storey
+        qrt95::VuvSyoki_Write(qrt95::jobSettings(), true, true);
         benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData&) {});
         qrt95::VezWallFile_Write(1, walls, qrt95::MayRewrite::Yes);
         qrt95::VezDoorFile_Write(1, openings, qrt95::MayRewrite::Yes);
@@ -89,6 +93,7 @@ struct SemiFrameJob {
     ~SemiFrameJob()
     {
         benchjob::closeWindows();
+        benchjob::keepFolderIfAsked(dir);
         vbui::setDialogService(dialogsBefore);
         vbui::Screen::setDpiOverride(0);
     }

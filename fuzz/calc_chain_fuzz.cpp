@@ -3,14 +3,16 @@
 // a mat, walls with an opening, beams, slabs, a void slab, a slab on grade and stairs over two
 // storeys and the roof), its settings and lists changed by the input: one line a value, in the
 // order of kValues (storey heights, the CL-GL step, beam depths and levels, slab thicknesses, wall,
-// footing, strip and stair list values, an opening's size); a line not given keeps the job's value.
-// Every sheet the chain writes is held to each of kContracts, its cells read by the sheet's own
-// evaluator. A contract is a function of the run and a row of kContracts.
+// footing, strip and stair list values, an opening's size, then a bar-diameter field of each
+// reading); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
+// names is held to each of kContracts, the cells read by the sheet's own evaluator. A contract is
+// a function of the run and a row of kContracts.
 #include "fuzz_job.h"
 
 #include "calc/beamcalc/beam_run.h"
 #include "calc/colcalc/column_run.h"
 #include "calc/family/calc_run.h"
+#include "calc/family/calc_zeroed.h"
 #include "calc/kisocalc/kiso_calculation.h"
 #include "calc/slabcalc/slab_calculation.h"
 #include "calc/staircalc/stair_calculation.h"
@@ -20,6 +22,7 @@
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/stair_list_file.h"
@@ -31,10 +34,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,71 +50,95 @@
 namespace {
 
 // ---- the job and what the input changes in it ----
+// Each change writes the value into its file and gives back the text the file holds then, read
+// again as the calculations read it ("" where no mark holds it).
 
-void setSetting(std::function<QString&(qrt95::JobSettings&)> field, const QString& v)
+QString setSetting(std::function<QString&(qrt95::JobSettings&)> field, const QString& v)
 {
     qrt95::JobSettings& s = qrt95::jobSettings();
     field(s) = v;
-    qrt95::VuvSyoki_Write(s, true, true);
+    qrt95::VuvSyoki_Write(s, true, true);   // the record too takes the form that reads back
+    return field(s);
 }
 
-void setBeam(int floor, const char* mark, std::initializer_list<QString qrt95::BeamMarkRecord::*> fields, const QString& v)
+// The field of the first of the marks that `of` takes.
+template <class Rec, class Of, class Field>
+QString heldBy(const std::vector<Rec>& marks, Of&& of, Field&& field)
+{
+    for (const Rec& m : marks)
+        if (of(m))
+            return field(m);
+    return {};
+}
+
+QString setBeam(int floor, const char* mark, std::initializer_list<QString qrt95::BeamMarkRecord::*> fields, const QString& v)
 {
     std::vector<qrt95::BeamMarkRecord> marks = qrt95::BemList_Read(floor).marks;
+    const auto of = [&](const qrt95::BeamMarkRecord& m) { return m.MarkName == QString::fromLatin1(mark); };
     for (qrt95::BeamMarkRecord& m : marks)
-        if (m.MarkName == QString::fromLatin1(mark))
+        if (of(m))
             for (QString qrt95::BeamMarkRecord::*f : fields)
                 m.*f = v;
     qrt95::BemList_Write(floor, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
+    return heldBy(qrt95::BemList_Read(floor).marks, of, [&](const qrt95::BeamMarkRecord& m) { return m.*(*fields.begin()); });
 }
 
-void setSlab(const char* mark, QString qrt95::SlbListRec::*field, const QString& v)
+QString setSlab(const char* mark, QString qrt95::SlbListRec::*field, const QString& v)
 {
     std::vector<qrt95::SlbListRec> marks = qrt95::SlbList_Read().marks;
+    const auto of = [&](const qrt95::SlbListRec& m) { return m.SlbName == QString::fromUtf8(mark); };
     for (qrt95::SlbListRec& m : marks)
-        if (m.SlbName == QString::fromUtf8(mark))
+        if (of(m))
             m.*field = v;
     qrt95::SlbListFile_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh());
+    return heldBy(qrt95::SlbList_Read().marks, of, [&](const qrt95::SlbListRec& m) { return m.*field; });
 }
 
-void setWall(QString qrt95::WallListRecord::*field, const QString& v)
+constexpr auto kAny = [](const auto&) { return true; };
+
+QString setWall(QString qrt95::WallListRecord::*field, const QString& v)
 {
     std::vector<qrt95::WallListRecord> marks = qrt95::WallList_Read().marks;
     for (qrt95::WallListRecord& m : marks)
         m.*field = v;
     qrt95::WallList_Write(marks, qrt95::ListKept<qrt95::WallListRecord>::afresh());
+    return heldBy(qrt95::WallList_Read().marks, kAny, [&](const qrt95::WallListRecord& m) { return m.*field; });
 }
 
-void setFooting(qrt95::DksItem item, const QString& v)
+QString setFooting(qrt95::DksItem item, const QString& v)
 {
     std::vector<qrt95::DksListRec> marks = qrt95::DksList_Read().marks;
     for (qrt95::DksListRec& m : marks)
         m.v(item) = v;
     qrt95::DksListFile_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh());
+    return heldBy(qrt95::DksList_Read().marks, kAny, [&](const qrt95::DksListRec& m) { return m.v(item); });
 }
 
-void setStrip(qrt95::CftItem item, const QString& v)
+QString setStrip(qrt95::CftItem item, const QString& v)
 {
     std::vector<qrt95::CftListRec> marks = qrt95::CftList_Read().marks;
     for (qrt95::CftListRec& m : marks)
         m.item(int(item)) = v;
     qrt95::CftListFile_Write(marks, qrt95::ListKept<qrt95::CftListRec>::afresh());
+    return heldBy(qrt95::CftList_Read().marks, kAny, [&](const qrt95::CftListRec& m) { return m.item(int(item)); });
 }
 
-void setStair(QString qrt95::KdnListRec::*field, const QString& v)
+QString setStair(QString qrt95::KdnListRec::*field, const QString& v)
 {
     std::vector<qrt95::KdnListRec> marks = qrt95::KdnList_Read().marks;
     for (qrt95::KdnListRec& m : marks)
         m.*field = v;
     qrt95::KdnList_Write(marks, qrt95::ListKept<qrt95::KdnListRec>::afresh());
+    return heldBy(qrt95::KdnList_Read().marks, kAny, [&](const qrt95::KdnListRec& m) { return m.*field; });
 }
 
-void setOpening(QString qrt95::DoorMark::*field, const QString& v)
+QString setOpening(QString qrt95::DoorMark::*field, const QString& v)
 {
     std::vector<qrt95::DoorMark> marks = qrt95::DoorList_Read().marks;
     for (qrt95::DoorMark& m : marks)
         m.*field = v;
     qrt95::DoorList_Write(marks, qrt95::ListKept<qrt95::DoorMark>::afresh());
+    return heldBy(qrt95::DoorList_Read().marks, kAny, [&](const qrt95::DoorMark& m) { return m.*field; });
 }
 
 using B = qrt95::BeamMarkRecord;
@@ -118,36 +147,74 @@ using W = qrt95::WallListRecord;
 using K = qrt95::KdnListRec;
 using D = qrt95::DoorMark;
 
-// The values the input changes, in the order of its lines.
-const std::vector<std::function<void(const QString&)>> kValues = {
-    [](const QString& v) { setSetting([](qrt95::JobSettings& s) -> QString& { return s.KaiHeight(1); }, v); },
-    [](const QString& v) { setSetting([](qrt95::JobSettings& s) -> QString& { return s.KaiHeight(2); }, v); },
-    [](const QString& v) { setSetting([](qrt95::JobSettings& s) -> QString& { return s.KaiHeight(3); }, v); },
-    [](const QString& v) { setSetting([](qrt95::JobSettings& s) -> QString& { return s.KisoSyoki(1); }, v); },
-    [](const QString& v) { setBeam(2, "G1", {&B::Lheigt, &B::Mheigt, &B::Rheigt}, v); },
-    [](const QString& v) { setBeam(3, "G1", {&B::Lheigt, &B::Mheigt, &B::Rheigt}, v); },
-    [](const QString& v) { setBeam(1, "FG1", {&B::Mheigt}, v); },
-    [](const QString& v) { setBeam(1, "FG1", {&B::GLCL}, v); },
-    [](const QString& v) { setBeam(2, "G1", {&B::Lwide, &B::Mwide, &B::Rwide}, v); },
-    [](const QString& v) { setSlab("S1", &S::SlbAtu, v); },
-    [](const QString& v) { setSlab("DS1", &S::SlbAtu, v); },
-    [](const QString& v) { setSlab("B1", &S::SlbAtu, v); },
-    [](const QString& v) { setSlab("VS1-150@500", &S::SlbAtu, v); },
-    [](const QString& v) { setWall(&W::VKan, v); },
-    [](const QString& v) { setWall(&W::HKan, v); },
-    [](const QString& v) { setWall(&W::VKei, v); },
-    [](const QString& v) { setFooting(qrt95::DKSkb, v); },
-    [](const QString& v) { setFooting(qrt95::DKSbs, v); },
-    [](const QString& v) { setFooting(qrt95::DKSTatiag, v); },
-    [](const QString& v) { setStrip(qrt95::CFTHb, v); },
-    [](const QString& v) { setStrip(qrt95::CFTbs, v); },
-    [](const QString& v) { setStrip(qrt95::CFTtanKan, v); },
-    [](const QString& v) { setStair(&K::KdnSyaAT, v); },
-    [](const QString& v) { setStair(&K::KdnDanHon, v); },
-    [](const QString& v) { setStair(&K::KdnInaZumaKan, v); },
-    [](const QString& v) { setOpening(&D::maxW, v); },
-    [](const QString& v) { setOpening(&D::maxH, v); },
+// How a calculation reads a value the input changes: whether it counts the text as 0 because no
+// entry could have written it (the value a run names where it ends).
+using Zeroed = bool (*)(const QString&);
+bool storeyHeightZeroed(const QString& v) { return qrt95::StoreyHeight_Damaged(v); }
+bool levelStepZeroed(const QString& v)
+{
+    const qrt95::FieldNumber n = qrt95::LevelStep_Entered(v);
+    return n.kind == qrt95::FieldNumber::Kind::Damaged || n.kind == qrt95::FieldNumber::Kind::TooLarge;
+}
+template <qrt95::ListValueForm Form> bool listZeroed(const QString& v) { return qrt95::ListValue_Zeroed(v, Form); }
+constexpr auto kValue = listZeroed<qrt95::ListValueForm::Value>;
+constexpr auto kCount = listZeroed<qrt95::ListValueForm::Count>;
+
+// A bar-diameter field the input changes: its reading, and the label of the sheet rows it gives.
+struct DiaField {
+    qrt95::BarDiaField field;
+    const char* rowLabel;   // a row whose bar name holds it takes the field's bars
 };
+
+struct ChainValue {
+    std::function<QString(const QString&)> set;   // the text the file holds after
+    Zeroed zeroed;
+    std::optional<DiaField> dia = std::nullopt;
+};
+
+using F = qrt95::ListValueForm;
+using BD = qrt95::BarDiaField;
+
+// The values the input changes, in the order of its lines.
+const std::vector<ChainValue> kValues = {
+    {[](const QString& v) { return setSetting([](qrt95::JobSettings& s) -> QString& { return s.KaiHeight(1); }, v); }, storeyHeightZeroed},
+    {[](const QString& v) { return setSetting([](qrt95::JobSettings& s) -> QString& { return s.KaiHeight(2); }, v); }, storeyHeightZeroed},
+    {[](const QString& v) { return setSetting([](qrt95::JobSettings& s) -> QString& { return s.KaiHeight(3); }, v); }, storeyHeightZeroed},
+    {[](const QString& v) { return setSetting([](qrt95::JobSettings& s) -> QString& { return s.KisoSyoki(1); }, v); }, levelStepZeroed},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::Lheigt, &B::Mheigt, &B::Rheigt}, v); }, kValue},
+    {[](const QString& v) { return setBeam(3, "G1", {&B::Lheigt, &B::Mheigt, &B::Rheigt}, v); }, kValue},
+    {[](const QString& v) { return setBeam(1, "FG1", {&B::Mheigt}, v); }, kValue},
+    {[](const QString& v) { return setBeam(1, "FG1", {&B::GLCL}, v); }, kValue},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::Lwide, &B::Mwide, &B::Rwide}, v); }, kValue},
+    {[](const QString& v) { return setSlab("S1", &S::SlbAtu, v); }, kValue},
+    {[](const QString& v) { return setSlab("DS1", &S::SlbAtu, v); }, kValue},
+    {[](const QString& v) { return setSlab("B1", &S::SlbAtu, v); }, kValue},
+    {[](const QString& v) { return setSlab("VS1-150@500", &S::SlbAtu, v); }, kValue},
+    {[](const QString& v) { return setWall(&W::VKan, v); }, kValue},
+    {[](const QString& v) { return setWall(&W::HKan, v); }, kValue},
+    {[](const QString& v) { return setWall(&W::VKei, v); }, listZeroed<F::AdjoinedDias>},
+    {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
+    {[](const QString& v) { return setFooting(qrt95::DKSbs, v); }, kValue},
+    {[](const QString& v) { return setFooting(qrt95::DKSTatiag, v); }, listZeroed<F::Bars>},
+    {[](const QString& v) { return setStrip(qrt95::CFTHb, v); }, kValue},
+    {[](const QString& v) { return setStrip(qrt95::CFTbs, v); }, kValue},
+    {[](const QString& v) { return setStrip(qrt95::CFTtanKan, v); }, kValue},
+    {[](const QString& v) { return setStair(&K::KdnSyaAT, v); }, kValue},
+    {[](const QString& v) { return setStair(&K::KdnDanHon, v); }, kCount},
+    {[](const QString& v) { return setStair(&K::KdnInaZumaKan, v); }, kValue},
+    {[](const QString& v) { return setOpening(&D::maxW, v); }, kValue},
+    {[](const QString& v) { return setOpening(&D::maxH, v); }, kValue},
+    // the bar diameters: one field of each reading, the rows it gives by their label
+    {[](const QString& v) { return setFooting(qrt95::DKSVkei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ縦筋"}},
+    {[](const QString& v) { return setStrip(qrt95::CFTtankei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ短主筋"}},
+    {[](const QString& v) { return setStrip(qrt95::CFTVkei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "立上壁･縦筋"}},
+    {[](const QString& v) { return setStair(&K::KdnInaZumaKei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "稲妻筋"}},
+    {[](const QString& v) { return setStair(&K::KdnDanKei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "段筋"}},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::UpLkei, &B::UpMkei, &B::UpRkei}, v); }, listZeroed<F::JoinedDias>},
+};
+
+// A line that keeps the job's value, so that a later line can change one value alone.
+const QString kKeep = QStringLiteral("=");
 
 // The job's files put in the job folder afresh, the settings read from them.
 void putJob()
@@ -179,6 +246,7 @@ struct SheetSeen {
 };
 
 struct ChainRun {
+    std::vector<std::pair<size_t, QString>> values;              // the values changed: kValues' row, text
     std::vector<std::pair<QString, calc::CalcRunResult>> runs;   // by the calculation's title
     std::vector<SheetSeen> sheets;                               // every sheet the job folder holds after it
 };
@@ -229,6 +297,8 @@ void noFigureBelowZero(const ChainRun& run, std::vector<std::string>& faults)
 }
 
 using Contract = void (*)(const ChainRun&, std::vector<std::string>&);
+// The calculations of the chain, in its order.
+constexpr size_t kChainRuns = 6;
 // Every part a calculation left out it decided on itself, with why: none is a figure of the wrong
 // sign that only the run's last check (SheetRows_LeaveOutUnsound) caught.
 void everyPartLeftOutIsDecided(const ChainRun& run, std::vector<std::string>& faults)
@@ -239,14 +309,71 @@ void everyPartLeftOutIsDecided(const ChainRun& run, std::vector<std::string>& fa
                 faults.push_back((title + QStringLiteral(": ") + qrt95::LeftOutPart_Text(p)).toStdString());
 }
 
-const Contract kContracts[] = {noFigureBelowZero, everyPartLeftOutIsDecided};
+// Every bar row's diameter is a whole diameter as the one reading of a diameter field gives it
+// (BarDias_Read: 1 to 99 mm), and the rows of a diameter field the input changed take that field's
+// bars: one of the diameters it reads as, no row where it reads as no bar.
+void everyDiameterIsOfTheReading(const ChainRun& run, std::vector<std::string>& faults)
+{
+    std::vector<std::pair<const DiaField*, qrt95::BarDias>> changed;
+    for (const auto& [k, v] : run.values)
+        if (const std::optional<DiaField>& d = kValues[k].dia)
+            changed.emplace_back(&*d, qrt95::BarDias_Read(v, d->field));
+    for (const SheetSeen& s : run.sheets)
+        for (const qrt95::SheetRow& r : s.rows) {
+            const bool bars = !r.T_NagaSiki.trimmed().isEmpty() || !r.T_HonSiki.trimmed().isEmpty() || r.T_ZenNaga.raw() != 0;
+            if (!bars)
+                continue;
+            if (r.T_Kei < 1 || r.T_Kei > 99) {
+                fault(faults, s, r, "diameter", QString::number(r.T_Kei));
+                continue;
+            }
+            const QString name = r.T_MeiSyo.simplified();
+            for (const auto& [field, b] : changed)
+                if (name.endsWith(QString::fromUtf8(field->rowLabel)) &&
+                    (b.none() || (r.T_Kei != b.dia[0] && (b.count < 2 || r.T_Kei != b.dia[1]))))
+                    fault(faults, s, r, "diameter of the field", QString::number(r.T_Kei));
+        }
+}
+
+// Every value the input changed that its reading counts as 0 (a form no entry writes) is named
+// where the runs end, each once by a run; no run names another value so: the job's own values
+// are all as entries write them.
+void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& faults)
+{
+    QSet<QString> zeroed;
+    for (const auto& [k, v] : run.values)
+        if (kValues[k].zeroed(v))
+            zeroed.insert(v);
+    QSet<QString> named;
+    bool whole = run.runs.size() == kChainRuns;
+    for (const auto& [title, r] : run.runs) {
+        whole = whole && r.completed;
+        QSet<calc::CalcZeroedValue> seen;
+        for (const calc::CalcZeroedValue& z : r.zeroed) {
+            const std::string said = (title + QStringLiteral(": ") + calc::CalcZeroedValue_Text(z)).toStdString();
+            if (seen.contains(z))
+                faults.push_back(said + " named twice");
+            seen.insert(z);
+            if (!zeroed.contains(z.value))
+                faults.push_back(said + " named, though its reading does not count it as 0");
+            named.insert(z.value);
+        }
+    }
+    if (whole)
+        for (const QString& v : zeroed)
+            if (!named.contains(v))
+                faults.push_back(("\"" + v + QStringLiteral("\" counted as 0 and named by no run")).toStdString());
+}
+
+const Contract kContracts[] = {noFigureBelowZero, everyPartLeftOutIsDecided, everyDiameterIsOfTheReading,
+                               everyZeroedValueIsNamedOnce};
 
 // The sheets of every kind and floor index the job folder holds, automatic and working copies.
 std::vector<SheetSeen> sheetsOfTheJob()
 {
     std::vector<SheetSeen> out;
     const QDir job(fuzzjob::jobDir());
-    for (int kind = 1; kind <= qrt95::kBuiKindCount; ++kind)
+    for (int kind = qrt95::KISO; kind < qrt95::kBuiKindCount; ++kind)
         for (int nn = 0; nn < qrt95::kSheetFloors; ++nn)
             for (bool working : {false, true}) {
                 const QString name = qrt95::SheetFile_Name(kind, nn, working);
@@ -264,19 +391,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 4096)
         return 0;
     putJob();
+    ChainRun run;
     QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.back().isEmpty())
         lines.removeLast();   // the line end of the last value
-    for (qsizetype k = 0; k < lines.size() && size_t(k) < kValues.size(); ++k)
-        kValues[size_t(k)](lines[k]);
+    for (qsizetype k = 0; k < lines.size() && size_t(k) < kValues.size(); ++k) {
+        if (lines[k] == kKeep)
+            continue;
+        run.values.emplace_back(size_t(k), kValues[size_t(k)].set(lines[k]));
+    }
 
     const qrt95::FormulaQuietScope quiet;
-    ChainRun run;
     const std::pair<const char*, std::function<calc::Calculation()>> chain[] = {
         {"基礎計算", [] { return calc::KisoCalculation(); }}, {"柱計算", [] { return calc::ColumnCalculation(); }},
         {"梁計算", [] { return calc::BeamCalculation(); }},   {"スラブ計算", [] { return calc::SlabCalculation(); }},
         {"壁計算", [] { return calc::WallCalculation(); }},   {"階段計算", [] { return calc::StairCalculation(); }},
     };
+    static_assert(std::size(chain) == kChainRuns);
     for (const auto& [title, calculation] : chain) {
         calc::CalcRunResult r = calc::CalcRun(calculation(), {}, 150);
         const bool completed = r.completed;
@@ -291,6 +422,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                          qPrintable(r.failure.text.left(120)));
             for (const calc::CalcLeftOut& p : r.leftOut)
                 std::fprintf(stderr, "  left out: %s\n", qPrintable(qrt95::LeftOutPart_Text(p)));
+            for (const calc::CalcZeroedValue& z : r.zeroed)
+                std::fprintf(stderr, "  counted as 0: %s\n", qPrintable(calc::CalcZeroedValue_Text(z)));
         }
         std::fprintf(stderr, "%zu sheets\n", run.sheets.size());
     }

@@ -51,10 +51,13 @@ void checkRise(const calc::KisoRows& rows, const QString& rise)
     if (plus > 0 && !after.isEmpty() && QStringLiteral("+-\uFF0B\uFF0D").contains(after.front()))
         return;
     const QString head = plus > 0 ? rise.left(plus) : rise;
-    // the rise as a whole decides ("12d+5" is an exponent no entry writes: 0)
+    // the rise as a whole decides ("12d+5" is an exponent no entry writes: 0); one it counts as 0
+    // (damaged, or no number before its "+") adds nothing, whatever its second value holds
     const double v = calc::Field_Value(rise);
     QString counted = v == calc::Field_Value(head) ? calc::Field_AsEntered(head).text() : PlainText(v);
-    if (plus > 0)
+    if (v == 0)
+        counted = QStringLiteral("0");
+    else if (plus > 0)
         counted += QLatin1Char('+') + CalcField_LengthAsEntered(afterPlus(rise)).text();
     for (const bool second : {false, true}) {
         const QString length = calc::FootingBaseBar_Length(QStringLiteral("2.00"), rise, second);

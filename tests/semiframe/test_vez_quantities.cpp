@@ -423,35 +423,62 @@ TEST(VezTypes, SortKeysAndOrder)
     EXPECT_EQ(two.TypeCount(), 2);
 }
 
-// A wall of no typed height under a beam 600 deep, with an opening, at storey heights 0, below
-// the beam's depth, equal to it and just above: below the depth the wall has no area, its opening
-// deducts nothing, and it is named as left out; at it the wall's area is 0 and its opening is
-// named as deducting more than the wall; above it the wall stands the storey less the beam.
+// A wall with an opening at heights 0, below what stands over or under it, equal to it and just
+// above: a wall of no typed height under a beam 600 deep at storey heights around the depth, and
+// one typed 1000 to 1250 high on an RC wall 1200 high. Up to the depth (or the RC wall's height)
+// the wall has no area, its opening deducts nothing, no type's sum is below 0, and it is named as
+// left out, with why; above it the wall stands the storey less the beam (its height less the RC
+// wall) with its opening.
 TEST(VezQuantities, AWallTheStoreyLeavesNoHeightHasNoAreaAndIsNamed)
 {
     const struct Case {
+        const char* kind;
         const char* storey;
         const char* area;   // the wall's row
-        size_t rows;        // the wall's and its opening's
-    } cases[] = {{"0", "", 1}, {"500", "", 1}, {"600", "0.00", 2}, {"650", "0.27", 2}, {"3500", "15.66", 2}};
+        const char* why;    // "" not left out
+    } cases[] = {
+        {"CB100", "0", "", "階高が梁せい以下"},
+        {"CB100", "500", "", "階高が梁せい以下"},
+        {"CB100", "600", "", "階高が梁せい以下"},
+        {"CB100", "650", "0.27", ""},
+        {"CB100", "3500", "15.66", ""},
+        {"CB100H1000", "3500", "", "壁の高さが0以下"},
+        {"CB100H1200", "3500", "", "壁の高さが0以下"},
+        {"CB100H1250", "3500", "0.27", ""},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.storey);
-        VezPlanFloor f = floorWithWall();
+        SCOPED_TRACE(std::string(c.kind) + " " + c.storey);
+        VezPlanFloor f = floorWithWall(QString::fromLatin1(c.kind));
         f.kaiHeight = c.storey;
         addBeam(f, "G1", "600");
+        if (QString::fromLatin1(c.kind).contains('H'))
+            f.rcWalls.push_back(rcWallAlong("W15H1200", 1000));
         f.doors.push_back(door("AW", "1", "1", {"0.9", "0.04"}));
         const VezQuantities q = VezWall_Quantities(f);
-        ASSERT_EQ(q.sheet.rows.size(), c.rows);
+        const bool leftOut = *c.why != 0;
+        ASSERT_EQ(q.sheet.rows.size(), leftOut ? 1u : 2u) << "the wall's row and its opening's";
         EXPECT_EQ(q.sheet.rows[0].VezSheetArea, QString::fromLatin1(c.area));
-        const bool zero = QString::fromLatin1(c.area) == QStringLiteral("0.00");
         for (const VezSheetTypeRec& t : q.sheet.types)
-            EXPECT_GE(t.VezTypeAreaSum, zero ? -0.04f : 0.0f);
-        const QVector<LeftOutPart> named =
-            *c.area ? QVector<LeftOutPart>{} : QVector<LeftOutPart>{{2, "[図番1]CB100", "階高が梁せい以下"}};
+            EXPECT_GE(t.VezTypeAreaSum, 0.0f);
+        const QVector<LeftOutPart> named = leftOut ? QVector<LeftOutPart>{{2, "[図番1]CB100", QString::fromUtf8(c.why)}}
+                                                   : QVector<LeftOutPart>{};
         EXPECT_EQ(q.leftOut, named);
-        EXPECT_EQ(VezSheet_OverDeducted(q.sheet), zero ? QStringList{"[図番1]CB100"} : QStringList{});
+        EXPECT_TRUE(VezSheet_OverDeducted(q.sheet).isEmpty());
     }
 }
 
+// A wall whose length rounds to nothing has no area either: left out with its opening, named so.
+TEST(VezQuantities, AWallOfNoLengthHasNoAreaAndIsNamed)
+{
+    VezPlanFloor f;
+    f.floor = 2;
+    f.kaiHeight = "3500";
+    f.walls.push_back(wall("CB100", 1000, 1000, 1001, 1000));
+    f.doors.push_back(door("AW", "1", "1", {"0.9", "2.0"}, 1000, 1000));
+    const VezQuantities q = VezWall_Quantities(f);
+    ASSERT_EQ(q.sheet.rows.size(), 1u);
+    EXPECT_EQ(q.sheet.rows[0].VezSheetArea, "");
+    EXPECT_EQ(q.leftOut, (QVector<LeftOutPart>{{2, "[図番1]CB100", "面積が0"}}));
+}
 
 } // namespace vez_quantities_test

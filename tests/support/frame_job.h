@@ -55,6 +55,7 @@ inline void writeFoundations()
     mat.BetaCut = mat.BetaEdge;
     mat.BetaX = 16000;
     mat.BetaY = 2500;
+    mat.BetaDepth = QStringLiteral("GL-1500");   // a wall in its cut-out stands 1500
     ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
 }
 

@@ -40,11 +40,12 @@ void ordinaryColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
     outlineMark(c);
     ColumnLevels_Find(c);
     // A column the storey leaves no height (the storey no higher than the beam over it, or 0)
-    // has no quantity on this floor, and is named; one whose name sets its height to 0 or less
-    // is as named.
+    // has no quantity on this floor, and is named; so is one whose name sets its height (CH…)
+    // to 0 or less, for that height.
+    const bool heightByName = c.name.contains(QLatin1Char('H'));
     if (c.h.concValue <= 0) {
-        if (!c.name.contains(QLatin1Char('H')))
-            LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + c.name + QLatin1Char('>'), LeftOut_NoHeight()});
+        LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + c.name + QLatin1Char('>'),
+                                heightByName ? LeftOut_NoColumnHeight() : LeftOut_NoHeight()});
         return;
     }
     ClmConcForm_Rows(c);
@@ -57,7 +58,8 @@ void ordinaryColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
     // is joined (as the bar rows take the joint): no hoops (ClmHoops_NoRun)
     const float joint = c.h.jointBeam == 0 && c.h.headBeam > 0 ? c.h.headBeam : c.h.jointBeam;
     if (ClmHoops_NoHeight(c.h.barValue, joint))
-        LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + c.name + QStringLiteral(">のﾌｰﾌﾟ筋"), LeftOut_NoHeight()});
+        LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + c.name + QStringLiteral(">のﾌｰﾌﾟ筋"),
+                                heightByName ? LeftOut_ColumnNoHigherThanBeam() : LeftOut_NoHeight()});
 }
 
 void wallColumn(ColumnCalc& c, const ColumnRowBuilders& builders)

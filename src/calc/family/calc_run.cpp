@@ -81,14 +81,26 @@ QString typeNumberText(int typeNo)
 
 } // namespace
 
+namespace {
+
+// Where a sheet's parts are named: its floor (for a sheet of index 0, the foundations' and the
+// ground's, the floor the run calculates) and its kind ("1階の柱計算書の").
+SheetPlace placeOf(const CalcSheetOut& sheet)
+{
+    return {sheet.kaiNo > 0 ? sheet.kaiNo : int16_t(0), BuiKind_Name(sheet.kind) + QStringLiteral("計算書の")};
+}
+
+} // namespace
+
 void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, CalcSheetOut& sheet)
 {
-    SheetRows_LeaveOutUnsound(sheet.rows, out.leftOut, SheetFile_Name(sheet.kind, sheet.kaiNo, sheet.working));
+    SheetRows_LeaveOutUnsound(sheet.rows, out.leftOut, placeOf(sheet));
+    SheetRows_KeepTotalsSound(sheet.rows, out.leftOut, placeOf(sheet));
 }
 
 void CalcOutput_DeductFromWhatIsHeld(CalcFloorOutput& out, CalcSheetOut& sheet, qsizetype held)
 {
-    SheetRows_DeductFromWhatIsHeld(sheet.rows, held, out.leftOut, SheetFile_Name(sheet.kind, sheet.kaiNo, sheet.working));
+    SheetRows_DeductFromWhatIsHeld(sheet.rows, held, out.leftOut, placeOf(sheet));
 }
 
 QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const CalcRowGroups& groups)
@@ -396,7 +408,8 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         if (floor.failure)
             return stop(*floor.failure);
         CalcFloorOutput& out = floor.output;
-        // no figure of a sheet below 0 (nor a deduction's above 0), whatever made the rows
+        // no figure of a sheet below 0 (nor a deduction's above 0) and no total below 0, whatever
+        // made the rows
         for (CalcSheetOut& s : out.sheets)
             CalcOutput_LeaveOutUnsound(out, s);
         // The calculation's own entries (an element it left out) join the evaluator's in the

@@ -92,9 +92,11 @@ struct CalcFailure {
     bool nameError = false;   // an element name that the calculation cannot process
 };
 
-// The rows of a sheet whose figures have no wrong sign: a figure below 0 (or a deduction's above
-// 0) is left out of its row and the element named (with the sheet's file) in out.leftOut. The
-// run takes every sheet of a floor through it before the floor is written.
+// The rows of a sheet whose figures have no wrong sign and whose totals are not below 0: a figure
+// below 0 (or a deduction's above 0) is left out of its row, as are the deductions that take a
+// total below 0 (SheetRows_KeepTotalsSound), and the element named (with the sheet's floor and
+// kind) in out.leftOut. The run takes every sheet of a floor through it before the floor is
+// written.
 void CalcOutput_LeaveOutUnsound(CalcFloorOutput& out, CalcSheetOut& sheet);
 // The deductions appended to an earlier calculation's sheet (its rows `held` on) deduct nothing
 // of a quantity the sheet does not hold (SheetRows_DeductFromWhatIsHeld), each named.

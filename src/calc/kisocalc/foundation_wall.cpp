@@ -282,9 +282,9 @@ FoundationWallRows FoundationWallFloor::calc(int16_t i)
     r.base = FoundationWall_Select(i, r);
     if (r.base == FoundationWallBase::None)
         return r;
-    // a wall whose footing or mat leaves it a height below 0 (a level step deeper than its base)
-    // has no quantity, which the floor names; one of height 0 keeps its rows of 0, as ever
-    if (LeadDecimal(Formula_Eval(r.H)) < 0) {
+    // a wall whose footing or mat leaves it no height (a level step as deep as its base or
+    // deeper) has no quantity, which the floor names
+    if (!(LeadDecimal(Formula_Eval(r.H)) > 0)) {
         r.noHeight = true;
         return r;
     }

@@ -339,12 +339,15 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
         row.VezSheetFormula = VezWall_AreaFormula(L, storey, H);
         row.VezSheetArea = value(row.VezSheetFormula);
         row.VezSheetType = typeNames[size_t(i)];
-        // a wall the storey leaves a height below 0 (lower than the beam or slab over it) has no
-        // area, and its openings deduct nothing; one of area 0 keeps its openings, which
-        // VezSheet_OverDeducted names
-        const bool noHeight = !out.badFormulas.contains(row.VezSheetFormula) && LeadNum(row.VezSheetArea) < 0;
+        // a wall of no area (the storey no higher than the beam or slab over it, a typed height
+        // no higher than the RC wall under it) writes none, and its openings deduct nothing: no
+        // type's sum is taken below 0 by the openings of a wall that is not there
+        const bool noHeight = !out.badFormulas.contains(row.VezSheetFormula) && !(LeadNum(row.VezSheetArea) > 0);
         if (noHeight) {
-            LeftOut_Add(out.leftOut, {int16_t(f.floor), row.VezSheetName, LeftOut_NoHeight()});
+            const QString why = LeadNum(VezSheet_Value(H)) > 0 ? LeftOut_NoArea()
+                                : kinds[size_t(i)].hasHeight() ? LeftOut_NoWallHeight()
+                                                               : LeftOut_NoHeight();
+            LeftOut_Add(out.leftOut, {int16_t(f.floor), row.VezSheetName, why});
             row.VezSheetFormula.clear();
             row.VezSheetArea.clear();
         }

@@ -145,28 +145,39 @@ TEST_F(ColumnBarSheets, HoopRowsExactlyWhenMainBarsAreCountedAndAlwaysWithTheirP
     }
 }
 
-// A column whose name sets it no higher than the beam over its head (700 deep) has its concrete
-// and main bars as named but no hoops, which the run names; one higher has its hoops.
+// A column whose name sets its height, under a beam over its head 700 deep: of height 0 it has
+// no quantity; no higher than the beam it has its concrete and main bars as named but no hoops;
+// higher, its hoops. Each part left out is named for the column's height.
 TEST_F(ColumnBarSheets, HoopsTheBeamOverTheHeadLeavesNoHeightAreNamed)
 {
     writeBeams(2, {{"G1", 0, -3000, 0, 3000, 600}});
     writeBeamList(2, {{"G1", "0", "700"}});
-    for (const char* name : {"CH500", "CH700", "CH900"}) {
-        SCOPED_TRACE(name);
-        writeColumns(1, {{name, 0, 0}});
-        writeList(1, {{name}});
+    const struct Case {
+        const char* name;
+        bool concrete, hoops;
+        const char* named;   // "" none
+    } cases[] = {{"CH0", false, false, "1階の柱<CH0> 柱の高さが0以下"},
+                 {"CH500", true, false, "1階の柱<CH500>のﾌｰﾌﾟ筋 柱の高さが梁せい以下"},
+                 {"CH700", true, false, "1階の柱<CH700>のﾌｰﾌﾟ筋 柱の高さが梁せい以下"},
+                 {"CH710", true, true, ""},
+                 {"CH900", true, true, ""}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        writeColumns(1, {{k.name, 0, 0}});
+        writeList(1, {{k.name}});
         const calc::CalcRunResult r = calc::CalcRun(calc::ColumnCalculation(), {}, 0);
         ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
-        const bool none = QString::fromLatin1(name) != QStringLiteral("CH900");
-        int hoops = 0;
-        for (const qrt95::SheetRow& row : sheet(1))
+        int hoops = 0, concrete = 0;
+        for (const qrt95::SheetRow& row : sheet(1)) {
             hoops += row.T_MeiSyo.contains(QStringLiteral("ﾌｰﾌﾟ")) ? 1 : 0;
-        EXPECT_EQ(hoops > 0, !none);
+            concrete += row.C_ConcSiki.isEmpty() ? 0 : 1;
+        }
+        EXPECT_EQ(concrete > 0, k.concrete);
+        EXPECT_EQ(hoops > 0, k.hoops);
         QStringList named;
         for (const calc::CalcLeftOut& p : r.leftOut)
             named << qrt95::LeftOutPart_Text(p);
-        EXPECT_EQ(named, none ? QStringList{QStringLiteral("1階の柱<") + QString::fromLatin1(name) + QStringLiteral(">のﾌｰﾌﾟ筋 階高が梁せい以下")}
-                              : QStringList{});
+        EXPECT_EQ(named, *k.named ? QStringList{QString::fromUtf8(k.named)} : QStringList{});
     }
 }
 

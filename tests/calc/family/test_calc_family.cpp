@@ -574,8 +574,9 @@ qrt95::CalcRow wallRow(const char* name, const char* concrete, const char* formw
 
 } // namespace
 
-// Whatever a calculation hands over, the run writes no figure below 0 (nor a deduction above 0):
-// such a part is left out of its row and named where the run ends; a deduction stays.
+// Whatever a calculation hands over, the run writes no figure below 0 (nor a deduction above 0)
+// and no total below 0: such a part is left out of its row and named, with the sheet's floor and
+// kind, where the run ends; a deduction within what the sheet holds stays.
 TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
 {
     const struct Case {
@@ -586,13 +587,17 @@ TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
     } cases[] = {
         {"a wall of negative height",
          {wallRow("壁・(W1)", "6.00*(0.00-0.80)*0.180", "6.00*(0.00-0.80)*2", "6.00+40d", "(-0.80@200+1)*2")},
-         0, 0, 0, {"WALL_CTG_LST02.d8eの壁 (W1) 数量が0未満"}},
+         0, 0, 0, {"2階の壁計算書の壁 (W1) 数量が0未満"}},
         {"a deduction that adds", {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2"), wallRow("差引", "▲6.00*(0.00-0.80)*0.15", "")},
-         3.24, 36, 0, {"WALL_CTG_LST02.d8eの差引 数量が0未満"}},
+         3.24, 36, 0, {"2階の壁計算書の差引 数量が0未満"}},
         {"a deduction within the wall, a deducted bar length",
          {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2", "6.00+40d", "(3.00@200+1)*2"),
           wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "-1.80", "2.10@200")},
          3.24 - 0.68, 36 - 7.56, 6.4 * 32 - 1.8 * 11, {}},
+        {"a deduction beyond the wall, bars beyond the wall's",
+         {wallRow("壁・(W1)", "6.00*0.50*0.180", "6.00*0.50*2", "6.00+40d", "(0.50@200+1)*2"),
+          wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "-1.80", "21@200")},
+         0.54, 6, 6.4 * 8, {"2階の壁計算書のAW1▲t=0180 差引が数量を超える"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -638,7 +643,7 @@ TEST_F(CalcFamily, DeductionsAppendedToASheetTakeOnlyFromWhatItHolds)
         QStringList named;
         for (const CalcLeftOut& p : out.leftOut)
             named << qrt95::LeftOutPart_Text(p);
-        EXPECT_EQ(named, held ? QStringList{} : QStringList{"COLM_CTG_LST01.d8eの2階 梁の小口差引(G1) 差引が数量を超える"});
+        EXPECT_EQ(named, held ? QStringList{} : QStringList{"1階の柱計算書の2階 梁の小口差引(G1) 差引が数量を超える"});
     }
 }
 

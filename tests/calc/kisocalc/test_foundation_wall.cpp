@@ -93,13 +93,13 @@ TEST(FoundationWall, WallOverAFootingMarkGetsItsConcreteAndFormworkRows)
 }
 
 // A wall over a footing 1200 deep (base and haunch) at level steps that take its height below 0,
-// to 0 and just above: below 0 it has no rows and the floor names it; of height 0 its rows write 0.
+// to 0 and just above: up to 0 it has no rows and the floor names it.
 TEST(FoundationWall, AWallItsBaseLeavesNoHeightHasNoRowsAndIsNamed)
 {
     const struct Case {
         const char* step;
         const char* H;   // "" none
-    } cases[] = {{"-1300", ""}, {"-1200", "0.00"}, {"-1190", "0.01"}, {"300", "1.50"}};
+    } cases[] = {{"-1300", ""}, {"-1200", ""}, {"-1196", ""}, {"-1190", "0.01"}, {"300", "1.50"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         qrt95::JobSettings s = settings("1");

@@ -541,7 +541,7 @@ TEST_F(SlabJob, JointDeductionsOnTheBeamSheetsAndTheFilesForTheWalls)
     ASSERT_TRUE(qrt95::SlabFile_Write(1, {anchored(rectSlab("S1", 0, 0, 6000, 4500), "AAEE"),
                                           anchored(rectSlab("S1", 0, 0, 6000, 4500), "AAEE"),
                                           anchored(rectSlab("S2", 7000, 0, 6000, 4500), "AEEE")}));
-    const QVector<qrt95::SheetRow> beamCt{sheetRow("G1", "6.00*0.60", 3.6)};
+    const QVector<qrt95::SheetRow> beamCt{sheetRow("G1", "13.00*0.60", 7.8)};
     const QVector<qrt95::SheetRow> kbemCt{sheetRow("FG1", "6.00*1.20", 7.2)};
     ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("BEAM_CT00.d8e"), beamCt));
     ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("KBEM_CT00.d8e"), kbemCt));

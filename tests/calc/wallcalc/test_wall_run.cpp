@@ -16,11 +16,16 @@ using qrt95::SheetRow;
 
 namespace {
 
-SheetRow row(const QString& name, const QString& formwork)
+// A row of an earlier calculation's sheet; where `area` is given, its plane formwork of one place.
+SheetRow row(const QString& name, const QString& formwork, double area = 0)
 {
     SheetRow r;
     r.C_MeiSyo = name;
     r.C_KataSiki = formwork;
+    if (area != 0) {
+        r.C_KataKasyo = 1;
+        r.C_KataTi = r.C_HeimenKata = vb::Currency::fromDouble(area);
+    }
     return r;
 }
 
@@ -66,8 +71,8 @@ protected:
     static void writeEarlierFiles()
     {
         for (int nn = 1; nn <= 2; ++nn) {
-            writeSheet(qrt95::BEAM, nn, {row("梁・G1", QStringLiteral("5.40*(0.30+0.45*2)"))});
-            writeSheet(qrt95::COLM, nn, {row("柱・C1", QStringLiteral("(0.60+0.60)*2*3.50"))});
+            writeSheet(qrt95::BEAM, nn, {row("梁・G1", QStringLiteral("5.40*(0.30+0.45*2)"), 6.48)});
+            writeSheet(qrt95::COLM, nn, {row("柱・C1", QStringLiteral("(0.60+0.60)*2*3.50"), 8.4)});
             writeDeductions(DeductionFile::BeamMSlb, nn, {deduction("G1部スラブ差引", "-1*(5.40*0.15)")});
             writeDeductions(DeductionFile::ColmMBem, nn, {deduction("柱梁差引", "-1*(0.30*0.60)")});
         }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace qrt95 {
@@ -13,6 +14,12 @@ namespace qrt95 {
 QString LeftOut_NoHeight() { return QStringLiteral("階高が梁せい以下"); }
 
 QString LeftOut_NoWallHeight() { return QStringLiteral("壁の高さが0以下"); }
+
+QString LeftOut_NoColumnHeight() { return QStringLiteral("柱の高さが0以下"); }
+
+QString LeftOut_ColumnNoHigherThanBeam() { return QStringLiteral("柱の高さが梁せい以下"); }
+
+QString LeftOut_NoArea() { return QStringLiteral("面積が0"); }
 
 QString LeftOut_NoColumnBaseHeight() { return QStringLiteral("柱脚の高さが0未満"); }
 
@@ -79,13 +86,10 @@ QString elementOf(const SheetRow& r)
     return (label >= 0 ? name.mid(label + 1) : name).simplified();
 }
 
-// The part named: in the sheet's file where it is given (its floor in its name), else on the
-// floor the run calculates.
-LeftOutPart partOf(const QString& sheet, const QString& element, const QString& reason)
+// The part named at the sheet's place.
+LeftOutPart partOf(const SheetPlace& place, const QString& element, const QString& reason)
 {
-    if (sheet.isEmpty())
-        return {0, element, reason};
-    return {-1, sheet + QStringLiteral("の") + element, reason};
+    return {place.floor, place.before + element, reason};
 }
 
 } // namespace
@@ -145,7 +149,7 @@ void SheetRow_EmptyParts(SheetRow& r, unsigned parts)
     }
 }
 
-void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const QString& sheet)
+void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const SheetPlace& place)
 {
     qsizetype named = -1;   // the row of the type's name
     for (qsizetype k = 0; k < rows.size(); ++k) {
@@ -156,12 +160,12 @@ void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& ou
             continue;
         const QString element = elementOf(rows[named >= 0 ? named : k]);
         SheetRow_EmptyParts(rows[k], parts);
-        LeftOut_Add(out, partOf(sheet, element, LeftOut_BelowZero()));
+        LeftOut_Add(out, partOf(place, element, LeftOut_BelowZero()));
     }
 }
 
 void SheetRows_DeductFromWhatIsHeld(QVector<SheetRow>& rows, qsizetype held, QVector<LeftOutPart>& out,
-                                    const QString& sheet)
+                                    const SheetPlace& place)
 {
     held = std::clamp<qsizetype>(held, 0, rows.size());
     if (held == rows.size())
@@ -197,7 +201,48 @@ void SheetRows_DeductFromWhatIsHeld(QVector<SheetRow>& rows, qsizetype held, QVe
         if (parts == 0)
             continue;
         SheetRow_EmptyParts(r, parts);
-        LeftOut_Add(out, partOf(sheet, elementOf(r), LeftOut_OverDeducted()));
+        LeftOut_Add(out, partOf(place, elementOf(r), LeftOut_OverDeducted()));
+    }
+}
+
+void SheetRows_KeepTotalsSound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const SheetPlace& place)
+{
+    // the sheet's totals (in the figures' ten-thousandths): concrete, the three formwork areas,
+    // the sub-base area, and the bar length of each diameter
+    struct Totals {
+        int64_t concrete = 0, plane = 0, curved = 0, deck = 0, subBase = 0;
+        std::map<int, int64_t> bars;
+    } t;
+    const auto add = [&](const SheetRow& r, int sign) {
+        t.concrete += sign * r.C_ConcVol.raw();
+        t.plane += sign * r.C_HeimenKata.raw();
+        t.curved += sign * r.C_KyokumenKata.raw();
+        t.deck += sign * r.C_DeckKata.raw();
+        t.subBase += sign * r.StGr_MensekiKei.raw();
+        if (r.T_ZenNaga.raw() != 0)
+            t.bars[r.T_Kei] += sign * r.T_ZenNaga.raw();
+    };
+    for (const SheetRow& r : rows)
+        add(r, 1);
+    const auto below = [&](int64_t total, int64_t v) { return total < 0 && v < 0; };
+    for (qsizetype k = rows.size() - 1; k >= 0; --k) {
+        SheetRow& r = rows[k];
+        unsigned parts = 0;
+        if (below(t.concrete, r.C_ConcVol.raw()))
+            parts |= kRowConcrete;
+        if (below(t.plane, r.C_HeimenKata.raw()) || below(t.curved, r.C_KyokumenKata.raw()) ||
+            below(t.deck, r.C_DeckKata.raw()))
+            parts |= kRowFormwork;
+        if (below(t.subBase, r.StGr_MensekiKei.raw()))
+            parts |= kRowSubBase;
+        if (r.T_ZenNaga.raw() != 0 && below(t.bars[r.T_Kei], r.T_ZenNaga.raw()))
+            parts |= kRowBars;
+        if (parts == 0)
+            continue;
+        add(r, -1);
+        SheetRow_EmptyParts(r, parts);
+        add(r, 1);
+        LeftOut_Add(out, partOf(place, elementOf(r), LeftOut_OverDeducted()));
     }
 }
 

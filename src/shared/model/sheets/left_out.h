@@ -24,6 +24,13 @@ struct LeftOutPart {
 QString LeftOut_NoHeight();
 // Why a wall whose height its name or its base sets is left out: that height is 0 or less.
 QString LeftOut_NoWallHeight();
+// Why a column whose height its name sets is left out: that height is 0 or less; why its hoops
+// are: that height is no more than the depth of the beam joined to it.
+QString LeftOut_NoColumnHeight();
+QString LeftOut_ColumnNoHigherThanBeam();
+// Why a wall whose height is above 0 is left out: its area (its length by its height, to the
+// hundredth) is 0.
+QString LeftOut_NoArea();
 // Why a column base is left out: its support leaves it a height below 0.
 QString LeftOut_NoColumnBaseHeight();
 // A figure of the row would be below 0 (or a deduction above 0) for a reason no calculation named.
@@ -60,16 +67,26 @@ bool Formula_IsDeduction(const QString& formula);
 unsigned SheetRow_UnsoundParts(const SheetRow& r);
 // Those parts of the row emptied: formula, figure, places and totals.
 void SheetRow_EmptyParts(SheetRow& r, unsigned parts);
+// Where the parts of a sheet's rows are named: the floor of the sheet (0 where the run fills in
+// the floor it calculates) and what comes before the element ("柱計算書の").
+struct SheetPlace {
+    int16_t floor = 0;
+    QString before;
+};
 // Every row's unsound parts emptied, the element of each such row named (its type's name, the
-// row's where the type has none, after `sheet` and "の" where the sheet's file is given) with
-// LeftOut_BelowZero.
-void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const QString& sheet = {});
+// row's where the type has none, at `place`) with LeftOut_BelowZero.
+void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const SheetPlace& place = {});
+// No total of the sheet below 0: where the rows' concrete, a formwork area, the sub-base area or
+// the bar length of a diameter sum to less than 0, the deductions of that quantity are emptied
+// from the last row back until it does not, each such row named (at `place`) with
+// LeftOut_OverDeducted: nothing is deducted beyond what the sheet holds.
+void SheetRows_KeepTotalsSound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const SheetPlace& place = {});
 // Rows `held` on are deductions appended to the rows before them (an earlier calculation's
 // sheet): a quantity (concrete, formwork, sub-base, the bars of a diameter) that no row before
 // them holds (by a formula other than a deduction) is emptied from them, each such row named with
 // LeftOut_OverDeducted: nothing is deducted from what the sheet does not hold, as from columns a
 // storey left no height.
 void SheetRows_DeductFromWhatIsHeld(QVector<SheetRow>& rows, qsizetype held, QVector<LeftOutPart>& out,
-                                    const QString& sheet = {});
+                                    const SheetPlace& place = {});
 
 } // namespace qrt95
