@@ -1,6 +1,7 @@
 #include "shared/model/jobfiles/list_damaged_values.h"
 
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/formula/rebar_dia.h"
 #include "shared/model/jobfiles/clm_list_joints.h"
 
 #include "platform/core/vb_runtime.h"
@@ -121,6 +122,18 @@ bool endBarsDamaged(const QString& s)
     return BarDias_Read(b.end).none() || (b.ties && BarDias_Read(b.tieDia).none());
 }
 
+// The haunch bars by counts: a damaged number anywhere, or a group's diameter that gives no bar
+// but no bar written so.
+bool haunchBarsDamaged(const QString& s)
+{
+    if (barsDamaged(s, kEntryWholeDigits, false, false))
+        return true;
+    for (const DksHaunchGroup& g : DksHaunchBars_Split(s))
+        if (BarDia_Zeroed(g.dia, BarDiaField::One))
+            return true;
+    return false;
+}
+
 // The column list's hoops read by their parts, as the calculations split them (the main hoops,
 // the joint hoops at the head and the foot): a part that gives no bar but no bar written so.
 bool hoopDiasDamaged(const QString& s)
@@ -170,6 +183,7 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
     case ListValueForm::JoinedDias:
     case ListValueForm::AdjoinedDias:
     case ListValueForm::HoopDias:
+    case ListValueForm::HaunchBars:
     case ListValueForm::EndBars:
     case ListValueForm::SubBase: return {};
     }
@@ -184,7 +198,7 @@ namespace {
 bool shortPlainDigits(const QString& value, ListValueForm form)
 {
     const bool dia = form == ListValueForm::Dia || form == ListValueForm::Dias || form == ListValueForm::JoinedDias ||
-                     form == ListValueForm::AdjoinedDias || form == ListValueForm::HoopDias ||
+                     form == ListValueForm::AdjoinedDias || form == ListValueForm::HoopDias || form == ListValueForm::HaunchBars ||
                      form == ListValueForm::EndBars;
     if (value.size() > (dia ? kBarDiaDigits : kCountDigits))
         return false;
@@ -238,9 +252,26 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     case ListValueForm::HoopDias: return hoopDiasDamaged(stored);
     case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true, true);
     case ListValueForm::EndBars: return endBarsDamaged(stored);
+    case ListValueForm::HaunchBars: return haunchBarsDamaged(stored);
     case ListValueForm::SubBase: return subBaseDamaged(stored);
     }
     return false;
+}
+
+std::vector<DksHaunchGroup> DksHaunchBars_Split(const QString& stored)
+{
+    const qsizetype plus = stored.indexOf(QLatin1Char('+'));
+    std::vector<DksHaunchGroup> out;
+    for (const QString& g : plus < 0 ? QStringList{stored} : QStringList{stored.left(plus), stored.mid(plus + 1)}) {
+        const qsizetype dash = g.indexOf(QLatin1Char('-'));
+        out.push_back({g, dash < 0 ? g : g.mid(dash + 1)});
+    }
+    return out;
+}
+
+bool DksHaunch_Spaced(const DksListRec& m)
+{
+    return CalcField_Entered(m.v(DKSHakKan)).orZero() > 100 && IsRebarDia(m.v(DKSHakKei)) == 1;
 }
 
 DksEndBars DksEndBars_Split(const QString& stored)
@@ -438,6 +469,13 @@ template <DksItem Dia> ListValueForm baseCountsForm(const DksListRec& m)
     return BarDias_Read(m.v(Dia), BarDiaField::Pair).count == 2 ? ListValueForm::Counts : ListValueForm::Count;
 }
 
+// A haunch field: a diameter or a spacing (`spaced`) where the mark's haunch bars are spaced, else
+// bars by counts.
+template <ListValueForm Spaced> ListValueForm haunchForm(const DksListRec& m)
+{
+    return DksHaunch_Spaced(m) ? Spaced : ListValueForm::HaunchBars;
+}
+
 } // namespace
 
 std::span<const ListValueField<DksListRec>> DksList_ValueFields()
@@ -452,8 +490,9 @@ std::span<const ListValueField<DksListRec>> DksList_ValueFields()
         {"縦筋本数", F::Counts, &ListValue_Item<R, DKSVhon>, &baseCountsForm<DKSVkei>},
         {"縦筋径", F::Dias, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>, &baseCountsForm<DKSHkei>},
         {"横筋径", F::Dias, &ListValue_Item<R, DKSHkei>},      {"斜筋本数", F::Count, &ListValue_Item<R, DKSBhon>},
-        {"斜筋径", F::Dia, &ListValue_Item<R, DKSBkei>},      {"ﾊｶﾏ筋縦", F::Bars, &ListValue_Item<R, DKSHakKei>},
-        {"ﾊｶﾏ筋横", F::Bars, &ListValue_Item<R, DKSHakKan>},   {"端筋径", F::EndBars, &ListValue_Item<R, DKSTanKei>},
+        {"斜筋径", F::Dia, &ListValue_Item<R, DKSBkei>},
+        {"ﾊｶﾏ筋縦", F::HaunchBars, &ListValue_Item<R, DKSHakKei>, &haunchForm<F::Dia>},
+        {"ﾊｶﾏ筋横", F::HaunchBars, &ListValue_Item<R, DKSHakKan>, &haunchForm<F::Value>},   {"端筋径", F::EndBars, &ListValue_Item<R, DKSTanKei>},
         {"ﾍﾞｰｽ立上", F::Bars, &ListValue_Item<R, DKSTatiag>},
     };
     return tableOf(t);

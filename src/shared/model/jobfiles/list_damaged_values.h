@@ -51,6 +51,8 @@ enum class ListValueForm : uint8_t {
                    // diameter (BarDiaField::One), split as ClmHoop_Split splits it
     CountedBars,   // a bar text that counts its bars before "D" ("3D10+1D13"): Bars, the numbers
                    // before "D" read as counts
+    HaunchBars,    // the isolated footing's haunch bars by counts (DksHaunchBars_Split, "9-10+9-13"):
+                   // Bars, and each group's diameter where the reading gives no bar of it
     EndBars,       // the isolated footing's haunch end bars (DksEndBars_Split, "13+2-10"): Bars, and
                    // the end bars' or the tie bars' diameter where the reading gives no bar of it
     SubBase,       // a slab's or stair's sub-base code ("Sc50f30p1s40", older "50"): each part a
@@ -103,6 +105,17 @@ struct DksEndBars {
     QString tieDia;   // the tie bars' diameter text ("10"), where there are ties
 };
 DksEndBars DksEndBars_Split(const QString& stored);
+
+// The isolated footing's haunch bars in their count form ("9-10", "9-10+9-13"): one group, or two
+// joined by "+", each its count and its diameter, the text after its "-" (the whole group where it
+// has none), which the rows read as one diameter ("9-100" is no bar).
+struct DksHaunchGroup {
+    QString count;   // the group, read from its start ("9-10" counts 9)
+    QString dia;     // "10"
+};
+std::vector<DksHaunchGroup> DksHaunchBars_Split(const QString& stored);
+// Whether a footing's haunch bars are a diameter ("13") and a spacing ("200") rather than counts.
+bool DksHaunch_Spaced(const DksListRec& m);
 
 // Whether the calculations count a field's stored value as 0 (ListValue_Damaged): the values a
 // run names where it ends. Told at once for the empty and short plain values nearly every field

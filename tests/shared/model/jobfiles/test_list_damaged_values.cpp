@@ -489,3 +489,25 @@ TEST(ListDamagedValues, AColumnsHoopsAreNamedByTheirParts)
         EXPECT_EQ(ClmList_ZeroedValues(std::vector<ClmListRec>{m}).size(), c.named ? 1u : 0u) << c.stored;
     }
 }
+
+// A footing's haunch bars by counts are named where a group's diameter gives no bar ("9-100"),
+// as their rows leave it out; spaced ones are a diameter and a spacing.
+TEST(ListDamagedValues, AFootingsHaunchBarsAreNamedAsTheirRowsTakeThem)
+{
+    const struct {
+        const char* across;
+        const char* along;
+        size_t named;
+    } cases[] = {
+        {"9-10", "9-13", 0},   {"9-10+8-13", "9-13", 0}, {"9-100", "9-13", 1},  {"9-10", "9-1013", 1},
+        {"9-10+8-1e3", "", 1}, {"13", "200", 0},         {"13", "1e3", 1},      {"100", "200", 2},
+    };
+    const auto name = [](const DksListRec&) { return QStringLiteral("F1"); };
+    for (const auto& c : cases) {
+        DksListRec m;
+        m.v(DKSHakKei) = QString::fromUtf8(c.across);
+        m.v(DKSHakKan) = QString::fromUtf8(c.along);
+        EXPECT_EQ(List_ZeroedValues<DksListRec>(std::vector<DksListRec>{m}, DksList_ValueFields(), name).size(), c.named)
+            << c.across << " " << c.along;
+    }
+}
