@@ -250,12 +250,37 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     case ListValueForm::JoinedDias: return BarDia_Zeroed(stored, BarDiaField::Joined);
     case ListValueForm::AdjoinedDias: return BarDia_Zeroed(stored, BarDiaField::Adjoined);
     case ListValueForm::HoopDias: return hoopDiasDamaged(stored);
-    case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true, true);
+    case ListValueForm::CountedBars:
+        return barsDamaged(stored, kEntryWholeDigits, true, true) ||
+               (SlbCell_DiaText(stored).isEmpty() && !BarDia_Blank(stored));
     case ListValueForm::EndBars: return endBarsDamaged(stored);
     case ListValueForm::HaunchBars: return haunchBarsDamaged(stored);
     case ListValueForm::SubBase: return subBaseDamaged(stored);
     }
     return false;
+}
+
+QString SlbCell_DiaText(const QString& stored)
+{
+    if (BarDia_Blank(stored))
+        return stored;   // no bar as the entry writes it ("0")
+    if (!stored.contains(QLatin1Char('D')))
+        return BarDias_FieldText(stored, BarDiaField::Pair);
+    const QStringList groups = stored.split(QLatin1Char('+'));
+    if (groups.size() > 2)
+        return {};
+    QString out;
+    for (const QString& g : groups) {
+        // the count as stored (its reading is the count's), the diameter whole
+        const qsizetype d = g.indexOf(QLatin1Char('D'));
+        const BarDias dia = d < 0 ? BarDias{} : BarDias_Read(QStringView(g).mid(d + 1));
+        if (dia.none())
+            return {};
+        if (!out.isEmpty())
+            out += QLatin1Char('+');
+        out += g.left(d + 1) + dia.text(0);
+    }
+    return out;
 }
 
 std::vector<DksHaunchGroup> DksHaunchBars_Split(const QString& stored)

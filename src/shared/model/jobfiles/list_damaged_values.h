@@ -49,8 +49,8 @@ enum class ListValueForm : uint8_t {
     AdjoinedDias,  // one, or two side by side (BarDiaField::Adjoined: the wall list's bars, "1013")
     HoopDias,      // the column list's hoops with their joint hoops ("13T10B10"): each part one
                    // diameter (BarDiaField::One), split as ClmHoop_Split splits it
-    CountedBars,   // a bar text that counts its bars before "D" ("3D10+1D13"): Bars, the numbers
-                   // before "D" read as counts
+    CountedBars,   // a slab's bar cell, which counts its bars before "D" ("3D10+1D13"): Bars, the
+                   // numbers before "D" read as counts, and no bar where SlbCell_DiaText gives none
     HaunchBars,    // the isolated footing's haunch bars by counts (DksHaunchBars_Split, "9-10+9-13"):
                    // Bars, and each group's diameter where the reading gives no bar of it
     EndBars,       // the isolated footing's haunch end bars (DksEndBars_Split, "13+2-10"): Bars, and
@@ -105,6 +105,13 @@ struct DksEndBars {
     QString tieDia;   // the tie bars' diameter text ("10"), where there are ties
 };
 DksEndBars DksEndBars_Split(const QString& stored);
+
+// A slab list's bar cell as the slab calculations take it: a diameter or a mixed pair ("13",
+// "10+13", the one reading of a pair), or the void slab's groups joined by "+" ("3D10+1D13",
+// "D10+D13"), each a count before its "D" and one whole diameter after it; a cell of no bar as
+// its entry writes it ("0") as it stands, and "" for any other text ("13+1e999", "3D100",
+// "3D10+13").
+QString SlbCell_DiaText(const QString& stored);
 
 // The isolated footing's haunch bars in their count form ("9-10", "9-10+9-13"): one group, or two
 // joined by "+", each its count and its diameter, the text after its "-" (the whole group where it

@@ -198,6 +198,17 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::CountedBars, "9999D10", false},
         {F::CountedBars, "12345D10", true},
         {F::CountedBars, "3D10+1e3D13", true},
+        // and each diameter in it whole, as the slab calculations read the cell (SlbCell_DiaText)
+        {F::CountedBars, "10+13", false},
+        {F::CountedBars, "１３", false},
+        {F::CountedBars, "0", false},
+        {F::CountedBars, "22D19", false},   // 22 bars of D19
+        {F::CountedBars, "100", true},
+        {F::CountedBars, "4+99999", true},
+        {F::CountedBars, "3D100", true},
+        {F::CountedBars, "3D10+13", true},
+        {F::CountedBars, "2＋2", true},
+        {F::CountedBars, "4*5000", true},
         {F::JoinedDias, "12345D10", true},  // a beam's mixed diameters: the first no count
         // a slab's sub-base code: each part as the slab calculations read it
         {F::SubBase, "Sc50f30p1s40", false},
