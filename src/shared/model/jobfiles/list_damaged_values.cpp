@@ -271,9 +271,10 @@ QString SlbCell_DiaText(const QString& stored)
         return {};
     QString out;
     for (const QString& g : groups) {
-        // the count as stored (its reading is the count's), the diameter whole
+        // the count as stored (its reading is the count's), the diameter whole; the second group
+        // may be a diameter alone ("3D10+13")
         const qsizetype d = g.indexOf(QLatin1Char('D'));
-        const BarDias dia = d < 0 ? BarDias{} : BarDias_Read(QStringView(g).mid(d + 1));
+        const BarDias dia = d < 0 && out.isEmpty() ? BarDias{} : BarDias_Read(QStringView(g).mid(d + 1));
         if (dia.none())
             return {};
         if (!out.isEmpty())

@@ -108,9 +108,9 @@ DksEndBars DksEndBars_Split(const QString& stored);
 
 // A slab list's bar cell as the slab calculations take it: a diameter or a mixed pair ("13",
 // "10+13", the one reading of a pair), or the void slab's groups joined by "+" ("3D10+1D13",
-// "D10+D13"), each a count before its "D" and one whole diameter after it; a cell of no bar as
-// its entry writes it ("0") as it stands, and "" for any other text ("13+1e999", "3D100",
-// "3D10+13").
+// "D10+D13"; the second may be a diameter alone, "3D10+13"), each a count before its "D" and one
+// whole diameter after it; a cell of no bar as its entry writes it ("0") as it stands, and "" for
+// any other text ("13+1e999", "3D100", "10+3D13").
 QString SlbCell_DiaText(const QString& stored);
 
 // The isolated footing's haunch bars in their count form ("9-10", "9-10+9-13"): one group, or two

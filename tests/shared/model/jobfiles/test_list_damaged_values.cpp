@@ -206,7 +206,8 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::CountedBars, "100", true},
         {F::CountedBars, "4+99999", true},
         {F::CountedBars, "3D100", true},
-        {F::CountedBars, "3D10+13", true},
+        {F::CountedBars, "3D10+13", false},  // its second group one bar of D13
+        {F::CountedBars, "3D10+130", true},
         {F::CountedBars, "2＋2", true},
         {F::CountedBars, "4*5000", true},
         {F::JoinedDias, "12345D10", true},  // a beam's mixed diameters: the first no count
