@@ -450,7 +450,7 @@ DiaRange Dia_Pair_Split(const QString& e1, const QString& e2, const QString& e3,
     bool any = false;
     int16_t hi = 0, lo = 0;
     for (const QString* e : {&e1, &e2, &e3, &e4}) {
-        for (const double v : {fieldNumber(*e), fieldNumber(Mid(*e, 4, 2))}) {
+        for (const double v : {fieldNumber(*e), fieldNumber(SecondDia(*e))}) {
             if (v <= 0)
                 continue;
             const int16_t d = vb::CInt(std::min(v, 32767.0));
