@@ -228,23 +228,26 @@ std::span<const ListValueField<CftListRec>> CftList_ValueFields();
 // other form (HoopDias is read by its parts).
 std::optional<BarDiaField> ListValueForm_DiaField(ListValueForm form);
 
-// A bar-diameter field of a record as every calculation reads it: the one reading of the kind its
-// form in the list's table gives (for a form chosen by the mark, by that mark: a mixed count's
-// diameter is a pair).
+// The kind of a bar-diameter field a record holds at `held`: the kind its form in the list's
+// table gives (for a form chosen by the mark, by that mark: a mixed count's diameter is a pair);
+// one diameter for a field the table has no diameter form of.
+template <class Rec>
+BarDiaField ListField_DiaKind(std::span<const ListValueField<Rec>> fields, const Rec& rec, const QString& held)
+{
+    const ListValueField<Rec>* f = ListValueField_Held(fields, rec, held);
+    return (f ? ListValueForm_DiaField(f->formIn(rec)) : std::nullopt).value_or(BarDiaField::One);
+}
+// A bar-diameter field of a record as every calculation reads it: the one reading of its kind.
 template <class Rec>
 BarDias ListField_BarDias(std::span<const ListValueField<Rec>> fields, const Rec& rec, const QString& held)
 {
-    const ListValueField<Rec>* f = ListValueField_Held(fields, rec, held);
-    const std::optional<BarDiaField> kind = f ? ListValueForm_DiaField(f->formIn(rec)) : std::nullopt;
-    return BarDias_Read(held, kind.value_or(BarDiaField::One));
+    return BarDias_Read(held, ListField_DiaKind(fields, rec, held));
 }
 // The same as a row writes it (BarDias_FieldText): "" for no bar, "13", "13+19".
 template <class Rec>
 QString ListField_DiaText(std::span<const ListValueField<Rec>> fields, const Rec& rec, const QString& held)
 {
-    const ListValueField<Rec>* f = ListValueField_Held(fields, rec, held);
-    const std::optional<BarDiaField> kind = f ? ListValueForm_DiaField(f->formIn(rec)) : std::nullopt;
-    return BarDias_FieldText(held, kind.value_or(BarDiaField::One));
+    return BarDias_FieldText(held, ListField_DiaKind(fields, rec, held));
 }
 // A mark's bar-diameter fields (those of a diameter form in its table) as the calculations take
 // them (BarDias_FieldText).
