@@ -6,7 +6,6 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/rebar/slab_bars.h"
@@ -262,9 +261,7 @@ SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, c
     h.SlbNo = int16_t(id.listNo);
     h.BuiMei = title;
     h.SlabAtu = id.thickText;
-    // each bar cell as the slab list's reading gives it ("" for no bar)
-    for (size_t k = 0; k < h.Kei.size(); ++k)
-        h.Kei[k] = SlbCell_DiaText(mark.SlbKei[k]);
+    h.Kei = mark.SlbKei;
     h.Kan = mark.SlbKan;
     return h;
 }

@@ -284,6 +284,13 @@ QString SlbCell_DiaText(const QString& stored)
     return out;
 }
 
+void SlbList_CellsAsCounted(std::vector<SlbListRec>& marks)
+{
+    for (SlbListRec& m : marks)
+        for (QString& cell : m.SlbKei)
+            cell = SlbCell_DiaText(cell);
+}
+
 std::vector<DksHaunchGroup> DksHaunchBars_Split(const QString& stored)
 {
     const qsizetype plus = stored.indexOf(QLatin1Char('+'));

@@ -112,6 +112,9 @@ DksEndBars DksEndBars_Split(const QString& stored);
 // whole diameter after it; a cell of no bar as its entry writes it ("0") as it stands, and "" for
 // any other text ("13+1e999", "3D100", "10+3D13").
 QString SlbCell_DiaText(const QString& stored);
+// The slab list's marks with their bar cells as the slab calculations take them (SlbCell_DiaText),
+// once a reading of the list.
+void SlbList_CellsAsCounted(std::vector<SlbListRec>& marks);
 
 // The isolated footing's haunch bars in their count form ("9-10", "9-10+9-13"): one group, or two
 // joined by "+", each its count and its diameter, the text after its "-" (the whole group where it
