@@ -4,7 +4,7 @@
 // storeys and the roof), its settings and lists changed by the input: one line a value, in the
 // order of kValues (storey heights, the CL-GL step, beam depths and levels, slab thicknesses, wall,
 // footing, strip and stair list values, an opening's size, then a bar-diameter field of each
-// reading); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
+// reading, and bar diameters of the beam, column and opening lists); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
 // names is held to each of kContracts, the cells read by the sheet's own evaluator. A contract is
 // a function of the run and a row of kContracts.
 #include "fuzz_job.h"
@@ -20,6 +20,7 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
@@ -103,6 +104,17 @@ QString setWall(QString qrt95::WallListRecord::*field, const QString& v)
         m.*field = v;
     qrt95::WallList_Write(marks, qrt95::ListKept<qrt95::WallListRecord>::afresh());
     return heldBy(qrt95::WallList_Read().marks, kAny, [&](const qrt95::WallListRecord& m) { return m.*field; });
+}
+
+// The column list's hoops of C1 on floor 1.
+QString setColumnHoops(const QString& v)
+{
+    std::vector<qrt95::ClmListRec> marks = qrt95::ClmList_Read(1);
+    for (qrt95::ClmListRec& m : marks)
+        m.HoopDia = v;
+    qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(1)), marks,
+                             qrt95::ListKept<qrt95::ClmListRec>::afresh());
+    return heldBy(qrt95::ClmList_Read(1), kAny, [](const qrt95::ClmListRec& m) { return m.HoopDia; });
 }
 
 QString setFooting(qrt95::DksItem item, const QString& v)
@@ -211,6 +223,25 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setStair(&K::KdnInaZumaKei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "稲妻筋"}},
     {[](const QString& v) { return setStair(&K::KdnDanKei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "段筋"}},
     {[](const QString& v) { return setBeam(2, "G1", {&B::UpLkei, &B::UpMkei, &B::UpRkei}, v); }, listZeroed<F::JoinedDias>},
+    // bar diameters, each with what makes its bars: G1's stirrups and web bars, C1's hoops, the
+    // opening's vertical bars
+    {[](const QString& v) {
+         setBeam(2, "G1", {&B::LstrpType, &B::MstrpType, &B::RstrpType}, QStringLiteral("2"));
+         setBeam(2, "G1", {&B::LstrpKan, &B::MstrpKan, &B::RstrpKan}, QStringLiteral("200"));
+         return setBeam(2, "G1", {&B::LstrpKei, &B::MstrpKei, &B::RstrpKei}, v);
+     },
+     listZeroed<F::Dias>},
+    {[](const QString& v) {
+         setBeam(2, "G1", {&B::BodyHon}, QStringLiteral("2"));
+         return setBeam(2, "G1", {&B::BodyKei}, v);
+     },
+     listZeroed<F::Dia>},
+    {[](const QString& v) { return setColumnHoops(v); }, listZeroed<F::HoopDias>},
+    {[](const QString& v) {
+         setOpening(&D::LVhon, QStringLiteral("2"));
+         return setOpening(&D::LVkei, v);
+     },
+     listZeroed<F::Dia>},
 };
 
 // A line that keeps the job's value, so that a later line can change one value alone.

@@ -16,6 +16,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/slab_bars.h"
 #include "shared/model/slablist/slb_names.h"
 
@@ -121,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SlabRows rows;
         calc::SlabJoint_BarRows(strip, m, 0.85f, 0.15f, "40", rows);
         checkCounts(rows, "打継補強主筋");
-        if (calc::Field_Value(m.RkSkKei) > 0 && CalcField_Count(m.RkSkHon) > 0)
+        // the main bars come first where the one reading of their diameter gives a bar
+        if (!ListField_BarDias(BemList_ValueFields(), m, m.RkSkKei).none() && CalcField_Count(m.RkSkHon) > 0)
             checkFirst(rows, "打継補強主筋", m.RkSkHon, CalcField_Count(m.RkSkHon));
         const double spacing = fuzzjob::spacingCounted(m.RkStrpKan) * (m.RkStrpKei.contains(QLatin1Char('+')) ? 2 : 1);
         for (int k = 1; k <= rows.count(SlabRows::Bars); ++k) {

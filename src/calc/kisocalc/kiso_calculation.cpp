@@ -217,6 +217,8 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
         *failure = CalcFailure_ListOf(KisoCalc_Title(), strips, floor, QStringLiteral("布基礎リスト"),
                                       CftListFileName(), QStringLiteral("符号"), {});
     CalcZeroed_SlabList(zeroed, slabs.marks);
+    // the mats' bar cells as the calculation reads them, once named as the list holds them
+    SlbList_CellsAsCounted(slabs.marks);
     CalcZeroed_FootingLists(zeroed, footings.marks, strips.marks);
     return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks),
             std::move(zeroed)};

@@ -16,6 +16,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "calc/family/calc_list_damage.h"
 #include "calc/family/calc_zeroed.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 
 #include <QHash>
 
@@ -172,9 +173,12 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
     return r;
 }
 
-CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks,
+CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& listMarks,
                                const JobSettings& settings, CalcMarks& painter, const CalcProgress* progress)
 {
+    // the marks with their bar cells as the calculation reads them (the run names the list as read)
+    std::vector<SlbListRec> marks = listMarks;
+    SlbList_CellsAsCounted(marks);
     CalcFloorResult r;
     const int16_t kaiNo = int16_t(floor.floor - 1);
     try {

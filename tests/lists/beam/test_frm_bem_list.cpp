@@ -982,3 +982,37 @@ TEST_F(BemListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFloorOpens
     EXPECT_EQ(m->MstrpKan, "&HFFFFFFFF");
     EXPECT_EQ(m->Mheigt, "99999999999999999999");
 }
+
+// The stirrup, web, width-keeping and joint bars' diameters are named when the floor opens where
+// the calculation's one reading gives no bar of them (a damaged half, a count's form, a pair where
+// the field takes one diameter); a pair the field takes is no value to name.
+TEST_F(BemListWindowTest, DiametersOfNoWholeDiametersAreNamedWhenTheFloorOpens)
+{
+    qrt95::BeamMarkRecord g1;
+    g1.MarkName = QStringLiteral("G1");
+    g1.PlanWidth = QStringLiteral("300");
+    g1.DanmenType = QStringLiteral("全断");
+    g1.LstrpKei = g1.MstrpKei = g1.RstrpKei = QStringLiteral("13+1e999");
+    g1.BodyHon = QStringLiteral("2");
+    g1.BodyKei = QStringLiteral("4+99999");
+    g1.HBtomeKei = QStringLiteral("10+13");
+    g1.RkSkHon = QStringLiteral("2");
+    g1.RkSkKei = QStringLiteral("22+25");    // a pair of a single count
+    g1.RkStrpKei = QStringLiteral("10+13");  // the joint stirrups take a pair
+    std::vector<qrt95::BeamMarkRecord> marks{g1};
+    ASSERT_EQ(qrt95::BemList_WriteFile(jobFile("BEMlist01.d8e"), marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).status,
+              qrt95::ListFileWriteStatus::Written);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("梁リストに入力できない値があります。計算ではこの値を 0 とします。\r"
+                              "<G1> 左strp径 13+1e999\r<G1> 中strp径 13+1e999\r<G1> 右strp径 13+1e999\r"
+                              "<G1> 腹径 4+99999\r<G1> 巾止径 10+13\r<G1> 補強受筋径 22+25"))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains("補強ｽﾀﾗｯﾌﾟ径")) << told.toStdString();
+    const auto m = std::find_if(w->Marks.begin(), w->Marks.end(),
+                                [](const qrt95::BeamMarkRecord& r) { return r.MarkName == "G1"; });
+    ASSERT_NE(m, w->Marks.end());
+    EXPECT_EQ(m->MstrpKei, "13+1e999");
+    EXPECT_EQ(m->BodyKei, "4+99999");
+}

@@ -468,3 +468,22 @@ TEST_F(ClmFloorsTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFloorOpens)
     EXPECT_EQ(w->M.mark(1).HKhon, "&HFFFFFFFF");
     EXPECT_EQ(w->M.mark(1).DHPkan, "99999999999999999999");
 }
+
+// The hoops' and diamond hoops' diameters are named when the floor opens where the calculation's
+// one reading gives no bar of them: a joint hoop's part of three digits, a count's form.
+TEST_F(ClmFloorsTest, HoopDiametersOfNoWholeDiameterAreNamedWhenTheFloorOpens)
+{
+    ordinaryFloor(1, 1);
+    ordinaryFloor(2, 1);
+    QStringList items(16, QStringLiteral("\"\""));
+    items[13 - 5] = QStringLiteral("\"13T100B10\"");   // hoops with the joint hoops
+    items[14 - 5] = QStringLiteral("\"100T100B100\"");
+    items[16 - 5] = QStringLiteral("\"4+99999\"");     // diamond hoops: diameter
+    testsupport::writeCp932File(jobFile("CLMlist01.d8e"),
+                                QStringLiteral("1\r\n0,\"C1\",0,0,") + items.join(QLatin1Char(',')) + QStringLiteral(",0,0\r\n"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "柱リストに入力できない値があります。計算ではこの値を 0 とします。\r<C1> 帯筋径 13T100B10\r"
+              "<C1> ダイヤフープ径 4+99999");
+}

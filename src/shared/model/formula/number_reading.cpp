@@ -338,6 +338,50 @@ QString BarDia_RowText(const QString& stored)
     return b.none() ? QString() : BarDia_Text(b.dia[0]);
 }
 
+namespace {
+
+// Whether a field's text is already what its reading writes of it: one or two whole diameters of
+// narrow digits without a leading 0, joined as the field joins them (told at once of what nearly
+// every field holds, "13", "10+13").
+bool diasAsWritten(QStringView s, BarDiaField field)
+{
+    if (field == BarDiaField::Adjoined)
+        return false;
+    const char16_t join = field == BarDiaField::Pair ? u'+' : field == BarDiaField::Joined ? u'D' : char16_t(0);
+    int parts = 1, digits = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = s[i].unicode();
+        if (join != 0 && u == join && parts == 1 && digits > 0) {
+            ++parts;
+            digits = 0;
+        } else if (u >= u'0' && u <= u'9' && !(digits == 0 && u == u'0') && ++digits <= kBarDiaDigits) {
+            continue;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
+} // namespace
+
+QString BarDias_FieldText(const QString& stored, BarDiaField field)
+{
+    if (diasAsWritten(stored, field))
+        return stored;
+    const BarDias b = BarDias_Read(stored, field);
+    if (b.none())
+        return {};
+    if (field == BarDiaField::Adjoined) {
+        // each diameter in two digits ("09"), as the wall rows take them
+        const auto two = [](int16_t d) { return BarDia_Text(d).rightJustified(kBarDiaDigits, QLatin1Char('0')); };
+        return b.count == 1 ? two(b.dia[0]) : two(b.dia[0]) + two(b.dia[1]);
+    }
+    if (b.count == 1)
+        return b.text(0);
+    return b.text(0) + QChar(field == BarDiaField::Joined ? u'D' : u'+') + b.text(1);
+}
+
 double CalcField_Count(QStringView stored)
 {
     const FieldNumber f = CalcField_Entered(stored);

@@ -17,9 +17,10 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
         if (!counts[size_t(p)].contains(QLatin1Char('+')))
             continue;
         out.diaCount = 2;
-        const QString& d = dias[size_t(p)];
-        out.dia1 = d.left(2);
-        out.dia2 = d.mid(std::max(0, int(d.indexOf(QLatin1Char('D'))) + 1), 2);
+        // the pair as the one reading of a joined field gives it ("22D19"); "" where it gives none
+        const BarDias d = BarDias_Read(dias[size_t(p)], BarDiaField::Joined);
+        out.dia1 = d.row(0);
+        out.dia2 = d.row(1);
         break;
     }
     if (out.diaCount == 1) {

@@ -322,6 +322,8 @@ TEST(NumberReading, ABarDiameterFieldGivesNoBarOrWholeDiameters)
         {u"1D999", B::Joined, {}, true},       {u"なし", B::One, {}, false},              {u" 13", B::One, {}, true},
         {u"1013", B::Adjoined, {10, 13}, false}, {u"13", B::Adjoined, {13}, false},    {u"1300", B::Adjoined, {}, true},
         {u"10+13", B::Adjoined, {}, true},     {u"101", B::Adjoined, {}, true},       {u"1013", B::One, {}, true},
+        {u"01", B::One, {1}, false},           {u"09+13", B::Pair, {9, 13}, false},   {u"9D13", B::Joined, {9, 13}, false},
+        {u"9", B::Adjoined, {9}, false},       {u"13D", B::Joined, {}, true},         {u"D13", B::Joined, {}, true},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -333,6 +335,17 @@ TEST(NumberReading, ABarDiameterFieldGivesNoBarOrWholeDiameters)
             EXPECT_EQ(d.text(int(i)), QString::number(c.dias[i]));
         }
         EXPECT_EQ(BarDia_Zeroed(text, c.field), c.zeroed);
+        // the field as the calculations take it: the diameters' texts, joined as the field joins
+        // them (the wall's two digits each), never the stored text where it differs ("01" is "1")
+        QString taken;
+        for (size_t i = 0; i < c.dias.size(); ++i) {
+            const QString dia = QString::number(c.dias[i]);
+            if (c.field == B::Adjoined)
+                taken += dia.rightJustified(2, u'0');
+            else
+                taken += (i > 0 ? QString(c.field == B::Joined ? u'D' : u'+') : QString()) + dia;
+        }
+        EXPECT_EQ(BarDias_FieldText(text, c.field), taken);
     }
 }
 

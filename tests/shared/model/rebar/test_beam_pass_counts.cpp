@@ -45,6 +45,14 @@ TEST_F(BeamPassCountsTest, MixedSplitTellsOneOrTwoDiameters)
     EXPECT_EQ(two.dia2, "19");
     EXPECT_EQ(texts(two.first), (BarPosTexts{"4", "4", "4", "4", "0", "4"}));
     EXPECT_EQ(texts(two.second), (BarPosTexts{"2", "", "", "", "", ""}));
+    // the pair by the one reading of a joined diameter: whole diameters, or none at all
+    for (const auto& [dia, first, second] : {std::tuple{"9D13", "9", "13"}, {"22D1e999", "", ""}, {"22", "22", ""},
+                                             {"1E+308", "", ""}, {"22+19", "", ""}}) {
+        MixedSplit s;
+        MainBars_MixedSplit({dia, "22", "22", "22", "22", "22"}, {"4+2", "4", "4", "4", "4", "4"}, s);
+        EXPECT_EQ(s.dia1, first) << dia;
+        EXPECT_EQ(s.dia2, second) << dia;
+    }
 
     // the first positive diameter in position order; none leaves the diameters as they were
     MixedSplit later;
