@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return walls;
     };
     return fuzzjob::jobFileInPlace(
-        name, data, size, read, [&](const std::vector<WallRec>& walls) { return WallFile_WritePath(JobFilePath(name), walls); },
+        name, data, size, read, [&](const std::vector<WallRec>& walls) { return WallFile_WritePath(JobFilePath(name), walls, qrt95::MayRewrite::Yes); },
         kept);
 }

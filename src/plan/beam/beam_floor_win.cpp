@@ -141,9 +141,7 @@ void FrmBeam::mnuAllSakujyo_Click() { Floors.AllDelete(); }
 
 bool FrmBeam::Beam_Write()
 {
-    // Moved, mirrored and copied beams too are held as the file reads them back.
-    qrt95::BeamRecs_Store(Floor.beams);
-    if (qrt95::BeamFile_Write(BemKai, Floor.beams, &Floor.fileLines))
+    if (Floor.write(BemKai))
         return true;
     vbui::MsgBox(QStringLiteral("梁データのファイル「") + qrt95::BeamFileName(BemKai) +
                      QStringLiteral("」を保存できませんでした。前回保存した内容が残っています。"),

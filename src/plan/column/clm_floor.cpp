@@ -80,7 +80,7 @@ void frmCLM::Floors_Configure()
     s.scaleSave = &ZuScaleSave;
     s.entering = [this] { AllTogoFlag = -1; };
     s.read = [this](int floor) {
-        Floor = ClmFloor_Read(floor);
+        Floor = ClmFloor_Read(floor, &FloorRewrite);
         Undo_Backup();
         Kakai.clear();
         if (floor > 1)
@@ -166,7 +166,7 @@ void frmCLM::AllClmSakujyo_Click() { Floors.AllDelete(); }
 
 bool frmCLM::Floor_Save()
 {
-    const QStringList failed = CLMdataOut(GenKai, Floor);
+    const QStringList failed = CLMdataOut(GenKai, Floor, FloorRewrite);
     if (failed.isEmpty())
         return true;
     vbui::MsgBox(QStringLiteral("柱データのファイルを保存できませんでした。前回保存した内容が残っています。\r") +

@@ -44,7 +44,7 @@ const qrt95::BoundaryLook& FrmSlab::Boundary_Look() const { return slabLook(); }
 
 bool FrmSlab::Boundary_Save()
 {
-    const bool written = !BoundaryDamaged && slab::KyoKaiSen_Write(NowKai, Scene.boundary);
+    const bool written = slab::KyoKaiSen_Write(NowKai, Scene.boundary, BoundaryRewrite);
     SlabMenus_Enable();
     if (written)
         return true;

@@ -46,6 +46,7 @@ void FrmSlab::Floors_Configure()
             qrt95::KyoKaiSenFile_ReadChecked(qrt95::JobFilePath(qrt95::KyoKaiSenFileName(floor)));
         Scene.boundary = std::move(lines.lines);
         BoundaryDamaged = lines.damaged;
+        BoundaryRewrite = lines.report.mayRewrite();
         Scene.areas = qrt95::AllAreaFile_Read(floor);
         Scene.vfFootings.clear();
         for (const qrt95::KisoRec& k : qrt95::KisoFile_Read(floor))

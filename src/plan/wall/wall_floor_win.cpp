@@ -83,9 +83,12 @@ void frmWALL::Floors_Configure()
         ComWallCopyOffer = CopyOffer::Walls;
         Floor.columns = WallColumns::read(floor);
         Sita = floor > 1 ? WallColumns::read(floor - 1) : WallColumns();
-        Floor.walls = qrt95::WallFile_Read(floor);
-        Slits = qrt95::Slit_Read(floor);
-        SlitKinds = qrt95::SlitKakuKai_Read(floor);
+        Floor.readWalls(floor);
+        qrt95::ReadReport slits, kinds;
+        Slits = qrt95::Slit_Read(floor, &slits);
+        SlitKinds = qrt95::SlitKakuKai_Read(floor, &kinds);
+        SlitsRewrite = slits.mayRewrite();
+        SlitKindsRewrite = kinds.mayRewrite();
         Undo_Backup();
         WallMenus_Enable();
         Plan_Redraw();
@@ -177,9 +180,7 @@ void frmWALL::ComWallCopy_Click()
 
 bool frmWALL::Wall_Write()
 {
-    // Moved, mirrored and copied walls too are held as the file reads them back.
-    qrt95::WallRecs_Store(Floor.walls);
-    if (qrt95::WallFile_Write(NowKai, Floor.walls))
+    if (Floor.writeWalls(NowKai))
         return true;
     vbui::MsgBox(QStringLiteral("壁データのファイル「") + qrt95::WallFileName(NowKai) +
                      QStringLiteral("」を保存できませんでした。前回保存した内容が残っています。"),
@@ -192,7 +193,7 @@ bool frmWALL::Slit_Write()
     CopySlits.clear();
     for (const qrt95::SlitRec& s : Slits)
         CopySlits.push_back(qrt95::PlanPoint{s.SlitX, s.SlitY});
-    if (qrt95::Slit_Write(NowKai, Slits, SlitKinds))
+    if (qrt95::Slit_Write(NowKai, Slits, SlitsRewrite, SlitKinds, SlitKindsRewrite))
         return true;
     vbui::MsgBox(QStringLiteral("耐震スリットのファイルを保存できませんでした。前回保存した内容が残っています。"),
                  vbui::vbExclamation, kSaveError);

@@ -38,7 +38,7 @@ TEST_F(KyoWindowTest, OpensOnTheFirstFloorWithItsFloorMenus)
 
 TEST_F(KyoWindowTest, AStairNameTakesNoQuote)
 {
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers, qrt95::MayRewrite::Yes));
     open();
     w->KaidanRyoiki->click();
     click(14500, 15000);
@@ -56,7 +56,7 @@ TEST_F(KyoWindowTest, AStairNameTakesNoQuote)
 
 TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
 {
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers, qrt95::MayRewrite::Yes));
     open();
     ASSERT_EQ(w->Floor.Data.KyoSen.size(), 2u);
     EXPECT_TRUE(colourNear(13000, 12000, plan::kKyoLineColour));
@@ -301,7 +301,7 @@ TEST_F(KyoWindowTest, GridLineChangeComesBackToTheSameFloor)
 TEST_F(KyoWindowTest, BoundaryLinesDeletedByRectangleAndClickUndoneWithoutLosingRegions)
 {
     const qrt95::LineArc outside = line(20000, 10000, 20000, 16000);
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {kDividers[0], kDividers[1], outside}));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {kDividers[0], kDividers[1], outside}, qrt95::MayRewrite::Yes));
     open();
     EXPECT_TRUE(w->RSsakujyo->Enabled());
     w->LevelRyoiki->click();
@@ -408,7 +408,7 @@ TEST_F(KyoWindowTest, ArchTakesItsSpanLineAndARadiusOfAtLeastHalfOfIt)
 
 TEST_F(KyoWindowTest, RegionMenusChosenWhileARegionWaitsEndThatCommandFirst)
 {
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers, qrt95::MayRewrite::Yes));
     open();
     w->LevelRyoiki->click();
     click(11500, 13500);

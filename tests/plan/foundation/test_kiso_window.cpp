@@ -47,11 +47,11 @@ protected:
 
     void writeFloor(int floor)
     {
-        ASSERT_TRUE(plan::CLMdataOut(floor, winfix::fourColumns()).isEmpty());
-        ASSERT_TRUE(qrt95::BeamFile_Write(floor, {groundBeam()}));
-        ASSERT_TRUE(qrt95::KisoFile_Write(floor, {footing(QStringLiteral("F1"), 16000, 17000)}));
-        ASSERT_TRUE(qrt95::CfKisoFile_Write(floor, {stripUnderFG1()}));
-        ASSERT_TRUE(qrt95::BetaKisoFile_Write(floor, {matFS1()}));
+        ASSERT_TRUE(plan::CLMdataOut(floor, winfix::fourColumns(), qrt95::ClmFloorRewrite::afresh()).isEmpty());
+        ASSERT_TRUE(qrt95::BeamFile_Write(floor, {groundBeam()}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::KisoFile_Write(floor, {footing(QStringLiteral("F1"), 16000, 17000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(floor, {stripUnderFG1()}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(floor, {matFS1()}, qrt95::MayRewrite::Yes));
     }
 };
 
@@ -219,7 +219,7 @@ protected:
     // Four ground beams round the grid's bay, (10000, 10000) to (16000, 17000).
     void writeBay()
     {
-        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns()).isEmpty());
+        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns(), qrt95::ClmFloorRewrite::afresh()).isEmpty());
         auto beam = [](const QString& name, float x1, float y1, float x2, float y2) {
             const bool across = y1 == y2;
             const float dx = across ? 0 : 200, dy = across ? 200 : 0;
@@ -229,7 +229,7 @@ protected:
         ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam(QStringLiteral("FG1"), 10300, 10000, 15700, 10000),
                                               beam(QStringLiteral("FG2"), 16000, 10300, 16000, 16700),
                                               beam(QStringLiteral("FG3"), 15700, 17000, 10300, 17000),
-                                              beam(QStringLiteral("FG4"), 10000, 16700, 10000, 10300)}));
+                                              beam(QStringLiteral("FG4"), 10000, 16700, 10000, 10300)}, qrt95::MayRewrite::Yes));
     }
     void keyEnter(const QString& text)
     {

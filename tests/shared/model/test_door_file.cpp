@@ -32,7 +32,7 @@ TEST_F(DoorFileTest, WritingWhatWasReadGivesTheSameBytes)
     EXPECT_TRUE(doors[2].WallName.isEmpty());
     EXPECT_EQ(doors[3].Kigo, QStringLiteral("ＡＷ"));
 
-    ASSERT_TRUE(DoorFile_Write(4, doors));
+    ASSERT_TRUE(DoorFile_Write(4, doors, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("Door04.d8e")), original);
     EXPECT_EQ(DoorFileName(4), QStringLiteral("Door04.d8e"));
 }
@@ -41,7 +41,7 @@ TEST_F(DoorFileTest, WritingWhatWasReadGivesTheSameBytes)
 TEST_F(DoorFileTest, EverySingleReadsBackAsItsSevenDigitForm)
 {
     const DoorRec d{10000.0f / 3, 1.0e-3f, -16000.07f, 123456.7f, "SD", "2", ""};
-    ASSERT_TRUE(DoorFile_Write(1, {d, d}));
+    ASSERT_TRUE(DoorFile_Write(1, {d, d}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("Door01.d8e")),
               QByteArray("2\r\n3333.333,.001,-16000.07,123456.7,\"SD\",\"2\",\"\"\r\n"
                          "3333.333,.001,-16000.07,123456.7,\"SD\",\"2\",\"\"\r\n"));
@@ -54,7 +54,7 @@ TEST_F(DoorFileTest, EverySingleReadsBackAsItsSevenDigitForm)
 
 TEST_F(DoorFileTest, AFloorWithoutOpeningsIsTheSingleLineZero)
 {
-    ASSERT_TRUE(DoorFile_Write(2, {}));
+    ASSERT_TRUE(DoorFile_Write(2, {}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("Door02.d8e")), QByteArray("0\r\n"));
     EXPECT_TRUE(DoorFile_Read(2).empty());
     EXPECT_TRUE(DoorFile_Read(7).empty()) << "a missing file is a floor without openings";

@@ -47,7 +47,7 @@ TEST_F(KisoFloorTest, FloorWithoutFilesIsEmptyAndWritesThreeEmptyFiles)
 TEST_F(KisoFloorTest, WrittenTablesLoadBackUnchanged)
 {
     const KisoFloor f = filled();
-    ASSERT_TRUE(qrt95::BeamFile_Write(1, f.Bem));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, f.Bem, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(KisoFiles_Write(f));
     KisoFloor g;
     KisoFloor_Load(g, 1);
