@@ -98,6 +98,11 @@ void frmWALL::Floors_Configure()
             SlitPanels->SlitKsanPicture_Hide();
         Slit_Resume(false);
     };
+    s.unread = [this] {
+        return qrt95::PlanFiles_Unread({{qrt95::WallFileName(NowKai), Floor.wallsRewrite},
+                                        {qrt95::SlitFileName(NowKai), SlitsRewrite},
+                                        {qrt95::SlitKakuKaiFileName(NowKai), SlitKindsRewrite}});
+    };
     s.save = [this] {
         const bool walls = Wall_Write();
         const bool slits = Slit_Write();
@@ -180,7 +185,8 @@ void frmWALL::ComWallCopy_Click()
 
 bool frmWALL::Wall_Write()
 {
-    if (Floor.writeWalls(NowKai))
+    // A file not read whole stays as it was, as the user was told when the floor opened.
+    if (Floor.writeWalls(NowKai) || Floor.wallsRewrite != qrt95::MayRewrite::Yes)
         return true;
     vbui::MsgBox(QStringLiteral("壁データのファイル「") + qrt95::WallFileName(NowKai) +
                      QStringLiteral("」を保存できませんでした。前回保存した内容が残っています。"),
@@ -193,7 +199,9 @@ bool frmWALL::Slit_Write()
     CopySlits.clear();
     for (const qrt95::SlitRec& s : Slits)
         CopySlits.push_back(qrt95::PlanPoint{s.SlitX, s.SlitY});
-    if (qrt95::Slit_Write(NowKai, Slits, SlitsRewrite, SlitKinds, SlitKindsRewrite))
+    // Files not read whole stay as they were, as the user was told when the floor opened.
+    const bool unread = SlitsRewrite != qrt95::MayRewrite::Yes || SlitKindsRewrite != qrt95::MayRewrite::Yes;
+    if (qrt95::Slit_Write(NowKai, Slits, SlitsRewrite, SlitKinds, SlitKindsRewrite) || unread)
         return true;
     vbui::MsgBox(QStringLiteral("耐震スリットのファイルを保存できませんでした。前回保存した内容が残っています。"),
                  vbui::vbExclamation, kSaveError);

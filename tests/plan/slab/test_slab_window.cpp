@@ -336,19 +336,25 @@ TEST_F(SlabWindowTest, FloorsAndTheFirstPassOnToTheNextStep)
                                             QStringLiteral("\"A\",0,0,15800,16800,0,10200,16800"),
                                             QStringLiteral("\"A\",0,0,10200,16800,0,10200,10200"),
                                             QStringLiteral("\"S8\",1,")});
+    const QByteArray damaged = testsupport::readBytes(QStringLiteral("D:") + kJobFolder + QStringLiteral("Slab02.d8e"));
     qrt95::jobContext().SinkouStep = 8;
     open();
     w->MnuBeamKanRyoiki->click();
     click(13000, 13500);
     keys(QStringLiteral("s1"));
     key(39);
+    testsupport::dialogs().answer(vbui::vbOK);
     w->MNuTojyokai->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Slab02.d8e」")));
     EXPECT_EQ(w->SlabMidasiLAbel->Caption(), QStringLiteral(" 2階 床版伏図 "));
     ASSERT_GE(slabs().size(), 1u);
     EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S7"));
     w->MnuToKakai->click();
+    EXPECT_EQ(testsupport::readBytes(QStringLiteral("D:") + kJobFolder + QStringLiteral("Slab02.d8e")), damaged)
+        << "the file not read whole is left as it was";
     ASSERT_EQ(slabs().size(), 1u);
     EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S1")) << "shown again";
+    testsupport::dialogs().answer(vbui::vbOK);   // floor 2 again
     for (int i = 0; i < 3; ++i)
         w->MNuTojyokai->click();
     EXPECT_EQ(w->MNuTojyokai->Caption(), QStringLiteral("次処理へ"));

@@ -64,9 +64,11 @@ TEST_F(JwLinesFileTest, DamagedFilesGiveTheLinesReadWholeBeforeTheDamage)
         {"a value out of range", "3\r\n1,2,0,3,4\r\n5,1e999,0,7,8\r\n9,9,0,9,9\r\n", 1, true},
         // A text where a number belongs reads as 0, as in every job file.
         {"a text for a value", "2\r\n1,2,0,3,4\r\n5,x,0,7,8\r\n", 2, false},
-        {"a text for the count", "zwei\r\n1,2,0,3,4\r\n", 0, false},
-        {"a negative count", "-2\r\n1,2,0,3,4\r\n", 0, false},
-        {"fewer lines counted than written", "1\r\n1,2,0,3,4\r\n5,6,0,7,8\r\n", 1, false},
+        // Lines the count leaves unread: the file is not read whole, and not written over.
+        {"a text for the count", "zwei\r\n1,2,0,3,4\r\n", 0, true},
+        {"a negative count", "-2\r\n1,2,0,3,4\r\n", 0, true},
+        {"fewer lines counted than written", "1\r\n1,2,0,3,4\r\n5,6,0,7,8\r\n", 1, true},
+        {"a count of 0 and nothing after it", "0\r\n\r\n", 0, false},
     };
     for (const Case& c : cases) {
         const QString name = QStringLiteral("JwWall05.d8e");

@@ -375,6 +375,10 @@ ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath)
 
 QStringList CLMdataOut(double floor, const ClmFloorData& data, ClmFloorRewrite rewrite)
 {
+    // The columns name their parts by number: a floor whose either file was not read whole is
+    // written over in neither, so that no column is renumbered to parts not read.
+    if (rewrite.parts != MayRewrite::Yes || rewrite.columns != MayRewrite::Yes)
+        rewrite = {};
     return ClmData_WriteAll(JobFilePath(ClmPartFileName(floor)), JobFilePath(ClmTogoFileName(floor)),
                             ClmFloor_ForFile(data), rewrite);
 }

@@ -166,9 +166,10 @@ bool ClmColumn_IsWritable(const ColumnRec& c);
 ClmFloorData ClmFloor_ForFile(const ClmFloorData& floor);
 
 // Writes both files of the floor into the job folder (CLMdataOut), through the validity
-// filter, each given its reading's answer. A file that cannot be written or may not be written
-// over keeps its previous contents; the names of such files are returned (empty when both were
-// written).
+// filter, given the answers of their readings: where either file may not be written over,
+// neither is (the columns name their parts by number). A file that cannot be written or may not
+// be written over keeps its previous contents; the names of such files are returned (empty when
+// both were written).
 QStringList CLMdataOut(double floor, const ClmFloorData& data, ClmFloorRewrite rewrite);
 // The same for any two paths (the work-folder copies), without the validity filter.
 QStringList ClmData_WriteAll(const QString& partPath, const QString& togoPath, const ClmFloorData& data,

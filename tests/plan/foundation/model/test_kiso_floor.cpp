@@ -20,7 +20,7 @@ protected:
     KisoFloor filled()
     {
         KisoFloor f;
-        f.KisoKai = 1;
+        KisoFloor_Load(f, 1);
         f.Bem = {beam("G1", 1000, 5000, 9000, 5000), beam("FG1", 1000, 1000, 9000, 1000)};
         EXPECT_FALSE(Footing_NamePrompt(f, squareEdges(2000, 2000, 1500), 0, 0).refused());
         Footing_NameStore(f, "F1");

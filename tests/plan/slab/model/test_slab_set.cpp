@@ -95,6 +95,9 @@ protected:
 TEST_F(SlabFiles, WriteCompactsAndReadsBackUnchanged)
 {
     SlabSet set;
+    EXPECT_FALSE(Slab_Write(set, 3)) << "a set never read writes nothing";
+    EXPECT_FALSE(jobFileExists(QStringLiteral("Slab03.d8e")));
+    Slab_Load(set, 3);
     Slab_Write(set, 3);
     EXPECT_EQ(lines(QStringLiteral("Slab03.d8e")), QStringList{QStringLiteral("0")});
 
