@@ -58,19 +58,8 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
 {
     std::vector<ColumnPartRec> result;
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
-    struct Told {
-        const JobFileReader& in;
-        const QString& winPath;
-        ReadReport* report;
-        ~Told()
-        {
-            if (report)
-                JobFileReader_Report(in, winPath, *report);
-        }
-    } told{in, winPath, report};
-    int16_t n = 0;
-    if (!in.get(n))
-        return result;
+    int16_t n = 0;   // none where the count cannot be read
+    in.get(n);
     for (int i = 1; i <= n && i <= lim.maxRecords; ++i) {
         ColumnPartRec p;
         int16_t edgeCount = 0;
@@ -89,6 +78,8 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
             break;
         result.push_back(std::move(p));
     }
+    if (report)
+        JobFileReader_Report(in, winPath, *report);
     return result;
 }
 
