@@ -349,12 +349,16 @@ void writeLineArc(vb::OutputFile& out, const LineArc& e)
     out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.R), SingleField(e.x2), SingleField(e.y2)});
 }
 
-bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error)
+bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error,
+                     JobFileFlush flush)
 {
     try {
         vb::OutputFile out(winPath);
         body(out);
-        out.close();
+        if (flush == JobFileFlush::Later)
+            out.closeFlushingLater();
+        else
+            out.close();
         return true;
     } catch (const vb::Error& e) {
         if (error)
@@ -374,18 +378,7 @@ JobFileWriteStatus JobFile_GuardedRewrite(const QString& winPath, MayRewrite rew
         return JobFileWriteStatus::TooMany;
     if (readsBack && !readsBack())
         return JobFileWriteStatus::Unreadable;
-    if (flush == JobFileFlush::Now)
-        return JobFile_Rewrite(winPath, body, error) ? JobFileWriteStatus::Written : JobFileWriteStatus::Failed;
-    try {
-        vb::OutputFile out(winPath);
-        body(out);
-        out.closeFlushingLater();
-        return JobFileWriteStatus::Written;
-    } catch (const vb::Error& e) {
-        if (error)
-            *error = e.number;
-        return JobFileWriteStatus::Failed;
-    }
+    return JobFile_Rewrite(winPath, body, error, flush) ? JobFileWriteStatus::Written : JobFileWriteStatus::Failed;
 }
 
 void JobFileReader_Report(const JobFileReader& in, const QString& winPath, ReadReport& report)

@@ -205,9 +205,13 @@ std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit, bool*
 // The five values of one LineArc as one line, each single written so that it reads back the same.
 void writeLineArc(vb::OutputFile& out, const LineArc& e);
 
+// When the atomic rewrite's flush to the disk is waited for: at once, or left for later
+// (vb::WaitForLaterFlushes), for a file written after every command.
+enum class JobFileFlush { Now, Later };
 // Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error
 // (its number in `error` when given).
-bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error = nullptr);
+bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error = nullptr,
+                     JobFileFlush flush = JobFileFlush::Now);
 
 // What a write over a list or plan file did.
 enum class JobFileWriteStatus {
@@ -217,14 +221,11 @@ enum class JobFileWriteStatus {
     NotReadWhole, // the reading may not write the file over; nothing written
     Failed,       // the file could not be written; the previous file stays
 };
-// When the atomic rewrite's flush to the disk is waited for: at once, or left for later
-// (vb::WaitForLaterFlushes), for a file written after every command.
-enum class JobFileFlush { Now, Later };
 // The one guard of every write over a list or plan file, in one order: the reading's answer
 // (anything but Yes, AskFirst before the user agreed included: NotReadWhole), more records than
-// the file holds (TooMany), a record that would not read back (`readsBack` false: Unreadable);
-// then the whole file through JobFile_Rewrite (Failed, its error number in `error` when given).
-// The file is left as it was unless Written.
+// the file holds (TooMany), a record that would not read back (`readsBack`, where given, false:
+// Unreadable); then the whole file through JobFile_Rewrite (Failed, its error number in `error`
+// when given, its flush as `flush` says). The file is left as it was unless Written.
 JobFileWriteStatus JobFile_GuardedRewrite(const QString& winPath, MayRewrite rewrite, bool tooMany,
                                           const std::function<bool()>& readsBack,
                                           const std::function<void(vb::OutputFile&)>& body, int* error = nullptr,
