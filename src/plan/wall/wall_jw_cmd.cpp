@@ -150,7 +150,6 @@ void WallJwCommand::mnuKeptLines_Click(const QString& winPath)
     if (!r.report.whole()) {
         // What could be read is offered; the file is not rewritten over the part that could not
         // (the reading's answer, kept with the lines).
-        fileName_.clear();
         vbui::MsgBox(QStringLiteral("JWデータの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ読込"));
     }
@@ -389,7 +388,8 @@ void WallJwCommand::endList()
     if (!w.Jw.waiting.empty()) {
         w.Jw.waiting.discard();
         w.Jw.clear();
-    } else if (!fileName_.isEmpty() && !qrt95::JwLines_WritePath(fileName_, w.Jw.placed, w.Jw.rewrite)) {
+    } else if (!fileName_.isEmpty() && w.Jw.rewrite == qrt95::MayRewrite::Yes &&
+               !qrt95::JwLines_WritePath(fileName_, w.Jw.placed, w.Jw.rewrite)) {
         vbui::MsgBox(QStringLiteral("JWデータを保存できませんでした。"), vbui::vbOKOnly, QStringLiteral("JWデータ保存"));
     }
     leaveMode();
