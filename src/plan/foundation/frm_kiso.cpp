@@ -258,11 +258,9 @@ void frmKISO::BCFTandBeamTrim_Offer()
 
 bool frmKISO::KisoData_Save()
 {
-    // A file not read whole stays as it was, as the user was told when the floor opened.
-    auto written = [](qrt95::MayRewrite rewrite, bool write) { return write || rewrite != qrt95::MayRewrite::Yes; };
-    const bool footings = written(Floor.DksRewrite, Footing_Write(Floor));
-    const bool strips = written(Floor.CftRewrite, StripFooting_Write(Floor));
-    const bool mats = written(Floor.BetaRewrite, MatFoundation_Write(Floor));
+    const bool footings = Footing_Save(Floor);
+    const bool strips = StripFooting_Save(Floor);
+    const bool mats = MatFoundation_Save(Floor);
     if (footings && strips && mats)
         return true;
     vbui::MsgBox(QStringLiteral("基礎データのファイルを保存できませんでした。前回保存した内容が残っています。"),

@@ -43,6 +43,10 @@ bool Footing_Write(const KisoFloor& f) { return qrt95::KisoFile_Write(f.KisoKai,
 bool StripFooting_Write(const KisoFloor& f) { return qrt95::CfKisoFile_Write(f.KisoKai, f.Cft, f.CftRewrite); }
 bool MatFoundation_Write(const KisoFloor& f) { return qrt95::BetaKisoFile_Write(f.KisoKai, f.Beta, f.BetaRewrite); }
 
+bool Footing_Save(const KisoFloor& f) { return Footing_Write(f) || f.DksRewrite != qrt95::MayRewrite::Yes; }
+bool StripFooting_Save(const KisoFloor& f) { return StripFooting_Write(f) || f.CftRewrite != qrt95::MayRewrite::Yes; }
+bool MatFoundation_Save(const KisoFloor& f) { return MatFoundation_Write(f) || f.BetaRewrite != qrt95::MayRewrite::Yes; }
+
 bool KisoFiles_Write(const KisoFloor& f)
 {
     const bool a = Footing_Write(f);

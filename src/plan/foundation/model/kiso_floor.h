@@ -83,6 +83,11 @@ bool StripFooting_Write(const KisoFloor& f);
 bool MatFoundation_Write(const KisoFloor& f);
 // All three, footings first; false when any failed.
 bool KisoFiles_Write(const KisoFloor& f);
+// The window's saves of a table: written, or its file not read whole and left as it was (the
+// window told so when the floor opened); false only when a file read whole could not be written.
+bool Footing_Save(const KisoFloor& f);
+bool StripFooting_Save(const KisoFloor& f);
+bool MatFoundation_Save(const KisoFloor& f);
 
 void Footing_Backup(KisoFloor& f);
 void StripFooting_Backup(KisoFloor& f);
