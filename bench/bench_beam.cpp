@@ -52,7 +52,7 @@ struct BeamJob {
         const plan::BeamGenResult r = plan::Beam_FromKariBem(site, *k);
         if (!r.stored.empty()) {
             qrt95::BeamRecs_Store(f.beams);
-            qrt95::BeamFile_Write(1, f.beams, &f.fileLines);
+            qrt95::BeamFile_Write(1, f.beams, qrt95::MayRewrite::Yes, &f.fileLines);
         }
     }
     void buildAll()

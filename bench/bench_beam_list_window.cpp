@@ -33,7 +33,7 @@ struct BeamListJob : benchjob::ListWindowJob {
             m.LstrpKan = m.MstrpKan = QStringLiteral("200");
             stored.push_back(m);
         }
-        qrt95::BeamFile_Write(1, beams);
+        qrt95::BeamFile_Write(1, beams, qrt95::MayRewrite::Yes);
         qrt95::BemList_Write(1, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
     }
 };

@@ -72,7 +72,7 @@ void writeFloor(int16_t f)
     for (int j = 0; j < kRows; ++j)
         for (int i = 0; i < kCols; ++i)
             cols.push_back(benchjob::boxColumn(QStringLiteral("C1"), float(i * kSpan), float(j * kSpan), 400, 350));
-    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols);
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols, qrt95::MayRewrite::Yes);
 
     std::vector<qrt95::BeamRec> beams;
     for (int j = 0; j < kRows; ++j)
@@ -83,7 +83,7 @@ void writeFloor(int16_t f)
         for (int j = 0; j + 1 < kRows; ++j)
             beams.push_back(beam(QStringLiteral("B%1").arg((i + j) % kMarksOfAKind + 1), i * kSpan, j * kSpan + 350,
                                  i * kSpan, (j + 1) * kSpan - 350, 200, 0));
-    qrt95::BeamFile_Write(f, beams);
+    qrt95::BeamFile_Write(f, beams, qrt95::MayRewrite::Yes);
 
     std::vector<qrt95::BeamMarkRecord> marks;
     for (const char* kind : {"G", "B"})

@@ -39,8 +39,8 @@ struct DoorListJob : benchjob::ListWindowJob {
                 d.Bango = QString::number(i % 20 + 1);
                 doors.push_back(d);
             }
-            qrt95::WallFile_Write(f, walls);
-            qrt95::DoorFile_Write(f, doors);
+            qrt95::WallFile_Write(f, walls, qrt95::MayRewrite::Yes);
+            qrt95::DoorFile_Write(f, doors, qrt95::MayRewrite::Yes);
         }
         // every mark entered whole in the saved list
         std::vector<qrt95::DoorMark> saved =

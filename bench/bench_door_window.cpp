@@ -28,7 +28,7 @@ struct DoorWinJob {
     {
         benchjob::setUp(dir, 6, 300);
         benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData& d) {
-            qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(1)), d.columns);
+            qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(1)), d.columns, qrt95::MayRewrite::Yes);
         });
         std::vector<qrt95::WallRec> walls;
         std::vector<qrt95::DoorRec> doors;
@@ -45,8 +45,8 @@ struct DoorWinJob {
                 doors.push_back({mid, y, mid, y + 500, QStringLiteral("AW"),
                                  QString::number(int(doors.size()) % 999 + 1), r.WallZokusei});
             }
-        qrt95::WallFile_Write(1, walls);
-        qrt95::DoorFile_Write(1, doors);
+        qrt95::WallFile_Write(1, walls, qrt95::MayRewrite::Yes);
+        qrt95::DoorFile_Write(1, doors, qrt95::MayRewrite::Yes);
 
         w = new plan::frmDoor;
         w->Load();

@@ -85,8 +85,8 @@ bool writeJob()
             c.CftS2 = {b.Sin.x1 + dx, b.Sin.y1 - dy, 0, b.Sin.x2 + dx, b.Sin.y2 - dy};
             strips.push_back(c.stored());
         }
-        if (!qrt95::BeamFile_Write(f, beams) || !qrt95::KisoFile_Write(f, footings) ||
-            !qrt95::CfKisoFile_Write(f, strips))
+        if (!qrt95::BeamFile_Write(f, beams, qrt95::MayRewrite::Yes) || !qrt95::KisoFile_Write(f, footings, qrt95::MayRewrite::Yes) ||
+            !qrt95::CfKisoFile_Write(f, strips, qrt95::MayRewrite::Yes))
             return false;
         qrt95::DksListRec d;
         d.MarkName() = nn + QStringLiteral("+F1");

@@ -65,8 +65,8 @@ struct KisoJob : ListJob {
                            {x + 300, y + 300, 0, x - 300, y + 300}, {x - 300, y + 300, 0, x - 300, y - 300}};
                 d.columns.push_back(c);
             }
-            qrt95::KisoFile_Write(f, footings);
-            qrt95::CLMdataOut(f, d);
+            qrt95::KisoFile_Write(f, footings, qrt95::MayRewrite::Yes);
+            qrt95::CLMdataOut(f, d, qrt95::ClmFloorRewrite::afresh());
         }
     }
 };
@@ -101,7 +101,7 @@ struct CftJob : ListJob {
                 r.CftS2 = {5000, y + width / 2.0f, 0, 11000, y + width / 2.0f};
                 strips.push_back(r);
             }
-            qrt95::CfKisoFile_Write(f, strips);
+            qrt95::CfKisoFile_Write(f, strips, qrt95::MayRewrite::Yes);
         }
     }
 };

@@ -101,15 +101,15 @@ struct MaxFloor {
             areas.push_back(r);
         }
         for (int f : {1, 2}) {
-            TogoClum_Write(JobFilePath(ClmTogoFileName(f)), columns);
-            BeamFile_Write(f, beams);
-            WallFile_Write(f, walls);
-            SlabFile_Write(f, slabs);
-            AllAreaFile_Write(f, areas);
+            TogoClum_Write(JobFilePath(ClmTogoFileName(f)), columns, qrt95::MayRewrite::Yes);
+            BeamFile_Write(f, beams, qrt95::MayRewrite::Yes);
+            WallFile_Write(f, walls, qrt95::MayRewrite::Yes);
+            SlabFile_Write(f, slabs, qrt95::MayRewrite::Yes);
+            AllAreaFile_Write(f, areas, qrt95::MayRewrite::Yes);
         }
-        KisoFile_Write(2, footings);
+        KisoFile_Write(2, footings, qrt95::MayRewrite::Yes);
         strips.resize(size_t(kMaxStripFootings));
-        CfKisoFile_Write(2, strips);
+        CfKisoFile_Write(2, strips, qrt95::MayRewrite::Yes);
         for (ZuNbFile z : {ZuNbFile::Beam, ZuNbFile::Clm, ZuNbFile::Wall, ZuNbFile::DokKiso, ZuNbFile::CftKiso})
             ZuNbFile_WritePath(JobFilePath(ZuNbFile_Name(z, 1)), numbers);
         ZuNbFile_WritePath(JobFilePath(ZuNbFile_Name(ZuNbFile::Slab, 1)), {{{1, 0, 0}, {2, 0, 0}}, {{640, 0, 0}}});

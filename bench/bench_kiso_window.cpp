@@ -73,7 +73,7 @@ void BM_KisoWin_Redraw(benchmark::State& state)
 {
     QTemporaryDir dir;
     benchjob::setUp(dir, 7, 300);
-    benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData& d) { plan::CLMdataOut(1, d); });
+    benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData& d) { plan::CLMdataOut(1, d, qrt95::ClmFloorRewrite::afresh()); });
     std::vector<qrt95::BeamRec> beams;
     for (int j = 0; j < kRows; ++j)
         for (int i = 0; i + 1 < kCols; ++i)
@@ -92,7 +92,7 @@ void BM_KisoWin_Redraw(benchmark::State& state)
                                           {{l, b, 0, r, b}, {r, b, 0, r, t}, {r, t, 0, l, t}, {l, t, 0, l, b}}}
                                .stored());
     }
-    if (!qrt95::BeamFile_Write(1, beams) || !qrt95::CfKisoFile_Write(1, strips) || !qrt95::KisoFile_Write(1, footings)) {
+    if (!qrt95::BeamFile_Write(1, beams, qrt95::MayRewrite::Yes) || !qrt95::CfKisoFile_Write(1, strips, qrt95::MayRewrite::Yes) || !qrt95::KisoFile_Write(1, footings, qrt95::MayRewrite::Yes)) {
         state.SkipWithError("the floor's files could not be written");
         return;
     }

@@ -75,11 +75,11 @@ void writeFloor(int f, const JobSize& z)
             k.DksEdge = box(x - 1200, y - 1200, x + 1200, y + 1200);
             footings.push_back(k);
         }
-    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), columns);
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), columns, qrt95::MayRewrite::Yes);
     // the column mark: the columns of floor 1 get their column bases on the footings, those
     // above stand on the columns below
     benchjob::writeColumnMarkC1(f);
-    qrt95::KisoFile_Write(f, footings);
+    qrt95::KisoFile_Write(f, footings, qrt95::MayRewrite::Yes);
     std::vector<qrt95::CfKisoRec> strips;
     for (int j = 0; j < rows && int(strips.size()) < most; ++j)
         for (int i = 0; i + 1 < cols && int(strips.size()) < most; ++i) {
@@ -105,14 +105,14 @@ void writeFloor(int f, const JobSize& z)
             s.CftS2 = {x + 500, y1, 0, x + 500, y2};
             strips.push_back(s);
         }
-    qrt95::CfKisoFile_Write(f, strips);
+    qrt95::CfKisoFile_Write(f, strips, qrt95::MayRewrite::Yes);
     std::vector<qrt95::BeamRec> beams;
     for (const int i : z.beamLines)
         for (int j = 0; j + 1 < rows && int(beams.size()) < groundBeams; ++j) {
             const float x = 10000 + i * kSpan, y1 = 10000 + j * kSpan + 300, y2 = 10000 + (j + 1) * kSpan - 300;
             beams.push_back(benchjob::groundBeam(QStringLiteral("FG%1").arg((i + j) % kBeamMarks + 1), x, y1, x, y2));
         }
-    qrt95::BeamFile_Write(f, beams);
+    qrt95::BeamFile_Write(f, beams, qrt95::MayRewrite::Yes);
     std::vector<qrt95::BeamMarkRecord> marks;
     for (int m = 1; m <= kBeamMarks; ++m)
         marks.push_back(benchjob::groundBeamMark(QStringLiteral("FG%1").arg(m)));

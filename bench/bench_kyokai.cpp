@@ -76,7 +76,7 @@ void writeFloor()
         }
     part.Edges.push_back(qrt95::ClmEdge{2, seg(0, 0, 1, 1)});
     clm.parts.push_back(part);
-    qrt95::CLMdataOut(1, clm);
+    qrt95::CLMdataOut(1, clm, qrt95::ClmFloorRewrite::afresh());
 
     std::vector<qrt95::WallRec> walls;
     for (int j = 0; j < kRows && int(walls.size()) < kWalls; ++j)
@@ -88,7 +88,7 @@ void writeFloor()
     for (int i = kRoomCols; int(walls.size()) < kWalls; ++i)
         for (int j = 0; j + 1 < kRows && int(walls.size()) < kWalls; ++j)
             walls.push_back(wallAlong(gx(i), gy(j) + kHalfCol, gx(i), gy(j + 1) - kHalfCol));
-    qrt95::WallFile_Write(1, walls);
+    qrt95::WallFile_Write(1, walls, qrt95::MayRewrite::Yes);
 
     std::vector<qrt95::AreaRec> areas;
     for (int k = 0; k < kRegions; ++k)
@@ -98,7 +98,7 @@ void writeFloor()
         const float x = gx(k % kRoomCols) + 4500, y0 = gy(k / kRoomCols) + kHalfWall;
         lines.push_back(seg(x, y0, x, y0 + kSpan - 2 * kHalfWall));
     }
-    qrt95::KyokaiData_Save(1, lines, areas);
+    qrt95::KyokaiData_Save(1, lines, qrt95::MayRewrite::Yes, areas, qrt95::MayRewrite::Yes);
 }
 
 // A job open in the area-boundary window on floor 1.

@@ -25,7 +25,7 @@ struct SlabListJob {
                 s.SlabEdges.push_back({QStringLiteral("A"), x, 0, {x, 0, 0, x + 900, 0}});
                 slabs.push_back(s);
             }
-            qrt95::SlabFile_Write(floor, slabs);
+            qrt95::SlabFile_Write(floor, slabs, qrt95::MayRewrite::Yes);
         }
         std::vector<qrt95::SlbListRec> stored;
         for (int i = 0; i < qrt95::kMaxSlbListMarks; ++i) {

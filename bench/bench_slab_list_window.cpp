@@ -41,7 +41,7 @@ struct SlabListJob : benchjob::ListWindowJob {
             slabs.push_back(s);
             stored.push_back(m);
         }
-        qrt95::SlabFile_Write(1, slabs);
+        qrt95::SlabFile_Write(1, slabs, qrt95::MayRewrite::Yes);
         qrt95::SlbList_Write(stored, qrt95::ListKept<qrt95::SlbListRec>::afresh());
     }
 };

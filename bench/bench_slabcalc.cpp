@@ -46,7 +46,7 @@ void writeFloor(int16_t f)
     for (int j = 0; j <= kRows; j += 2)
         for (int i = 0; i <= kCols; i += 2)
             cols.push_back(benchjob::boxColumn(QStringLiteral("C1"), float(i * kSpanX), float(j * kSpanY), 300, 300));
-    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols);
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols, qrt95::MayRewrite::Yes);
 
     std::vector<qrt95::BeamRec> beams;
     for (int j = 0; j <= kRows; ++j)
@@ -60,13 +60,13 @@ void writeFloor(int16_t f)
             b.B = {x1, y + kBeam / 2, 0, x2, y + kBeam / 2};
             beams.push_back(b);
         }
-    qrt95::BeamFile_Write(f, beams);
+    qrt95::BeamFile_Write(f, beams, qrt95::MayRewrite::Yes);
 
     std::vector<qrt95::SlabRec> slabs;
     for (int j = 0; j < kRows; ++j)
         for (int i = 0; i < kCols; ++i)
             slabs.push_back(slab(i, j));
-    qrt95::SlabFile_Write(f, slabs);
+    qrt95::SlabFile_Write(f, slabs, qrt95::MayRewrite::Yes);
 
     // the beam calculation's sheet that takes the joint deductions
     QVector<qrt95::SheetRow> rows(200);

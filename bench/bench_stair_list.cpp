@@ -39,7 +39,7 @@ struct StairJob : benchjob::ListWindowJob {
                 r.KdnSyaTyoDnKei = "13", r.KdnSyaTyoDnKan = "200";
                 stored.push_back(r);
             }
-            qrt95::AllAreaFile_Write(f, areas);
+            qrt95::AllAreaFile_Write(f, areas, qrt95::MayRewrite::Yes);
         }
         qrt95::KdnList_Write(stored, qrt95::ListKept<qrt95::KdnListRec>::afresh());
     }

@@ -50,7 +50,7 @@ int buildRows(plan::WallFloor& f, bool withFiles)
                                          {gridX(kCols / 2), gridY(j) + 50}, centred, 200);
         const int stored = k ? plan::Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall) : 0;
         if (withFiles && stored > 0)
-            qrt95::WallFile_Write(1, f.walls);
+            qrt95::WallFile_Write(1, f.walls, qrt95::MayRewrite::Yes);
         made += stored;
     }
     return made;

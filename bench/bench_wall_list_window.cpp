@@ -39,7 +39,7 @@ struct WallListJob : benchjob::ListWindowJob {
                 m.TanKei = QStringLiteral("16");
                 stored.push_back(m);
             }
-            qrt95::WallFile_Write(floor, walls);
+            qrt95::WallFile_Write(floor, walls, qrt95::MayRewrite::Yes);
         }
         qrt95::WallList_Write(stored, qrt95::ListKept<qrt95::WallListRecord>::afresh());
     }

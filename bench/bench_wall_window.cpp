@@ -38,7 +38,7 @@ struct WallWinJob {
     {
         benchjob::setUp(dir, 3, 300);
 
-        benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData& d) { plan::CLMdataOut(1, d); });
+        benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData& d) { plan::CLMdataOut(1, d, qrt95::ClmFloorRewrite::afresh()); });
 
         // The blink that marks a picked column point pauses by design; it is not measured.
         qrt95::pointMarkHook() = nullptr;

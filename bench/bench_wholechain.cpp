@@ -198,23 +198,23 @@ void writeFloor(int16_t f)
             if (footings.size() < size_t(qrt95::kMaxFootingsWritten))
                 footings.push_back(k);
         }
-    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), columns);
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), columns, qrt95::MayRewrite::Yes);
     benchjob::writeColumnMarkC1(f);
 
     const bool ground = f == 1;
     const QString beamStem = ground ? QStringLiteral("FG") : QStringLiteral("G");
-    qrt95::BeamFile_Write(f, gridBeams(beamStem));
+    qrt95::BeamFile_Write(f, gridBeams(beamStem), qrt95::MayRewrite::Yes);
     std::vector<qrt95::BeamMarkRecord> marks;
     for (int m = 0; m < kMarks; ++m)
         marks.push_back(beamMark(markOf(beamStem, m, 0), ground));
     qrt95::BemList_Write(f, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh());
-    qrt95::SlabFile_Write(f, baySlabs(ground ? QStringLiteral("DS") : QStringLiteral("S")));
+    qrt95::SlabFile_Write(f, baySlabs(ground ? QStringLiteral("DS") : QStringLiteral("S")), qrt95::MayRewrite::Yes);
     if (f < kFloors) {
-        qrt95::WallFile_Write(f, frontWalls());
-        qrt95::AllAreaFile_Write(f, {stair(ground ? QStringLiteral("KD1") : QStringLiteral("K1"))});
+        qrt95::WallFile_Write(f, frontWalls(), qrt95::MayRewrite::Yes);
+        qrt95::AllAreaFile_Write(f, {stair(ground ? QStringLiteral("KD1") : QStringLiteral("K1"))}, qrt95::MayRewrite::Yes);
     }
     if (ground)
-        qrt95::KisoFile_Write(f, footings);
+        qrt95::KisoFile_Write(f, footings, qrt95::MayRewrite::Yes);
 }
 
 class BigJob {

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     return fuzzjob::readBack(
         "AllArea01.d8e", data, size, [](const QString& p) { return qrt95::AllAreaFile_ReadPath(p); },
-        qrt95::AllAreaFile_WritePath, [](std::vector<qrt95::AreaRec> a) {
+        fuzzjob::afresh(qrt95::AllAreaFile_WritePath), [](std::vector<qrt95::AreaRec> a) {
             a.erase(std::remove_if(a.begin(), a.end(), [](const qrt95::AreaRec& r) { return !qrt95::AreaRec_IsWritable(r); }),
                     a.end());
             return a;

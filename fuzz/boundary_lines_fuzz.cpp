@@ -7,5 +7,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     return fuzzjob::readBack("KyoKaiSen01.d8e", data, size,
                              [](const QString& p) { return qrt95::KyoKaiSenFile_ReadPath(p); },
-                             qrt95::KyoKaiSenFile_WritePath);
+                             fuzzjob::afresh(qrt95::KyoKaiSenFile_WritePath));
 }

@@ -7,5 +7,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
     return fuzzjob::jobFileInPlace(CfKisoFileName(1), data, size, [] { return CfKisoFile_Read(1); },
-                                   [](const std::vector<CfKisoRec>& s) { return CfKisoFile_Write(1, s); });
+                                   [](const std::vector<CfKisoRec>& s) { return CfKisoFile_Write(1, s, qrt95::MayRewrite::Yes); });
 }

@@ -5,5 +5,5 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return fuzzjob::roundTrip("PartCLUM01.d8e", data, size, [](const QString& p) { return qrt95::PartClum_Read(p); }, qrt95::PartClum_Write);
+    return fuzzjob::roundTrip("PartCLUM01.d8e", data, size, [](const QString& p) { return qrt95::PartClum_Read(p); }, fuzzjob::afresh(qrt95::PartClum_Write));
 }

@@ -15,5 +15,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             qrt95::ClmColumns_FirstWithoutHeight(floor);
             return floor.columns;
         },
-        qrt95::TogoClum_Write);
+        fuzzjob::afresh(qrt95::TogoClum_Write));
 }

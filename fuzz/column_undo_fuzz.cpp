@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!fuzzjob::decodable(reinterpret_cast<const uint8_t*>(partBytes.constData()), size_t(partBytes.size()))
         || !fuzzjob::decodable(reinterpret_cast<const uint8_t*>(togoBytes.constData()), size_t(togoBytes.size())))
         return 0;
-    const QStringList failed = ClmData_WriteAll(part, togo, first);
+    const QStringList failed = ClmData_WriteAll(part, togo, first, qrt95::ClmFloorRewrite::afresh());
     auto stop = [&](const char* why) {
         std::fprintf(stderr, "column undo copies: %s\n--- parts\n%s\n--- columns\n%s\n", why, partBytes.constData(),
                      togoBytes.constData());

@@ -6,5 +6,5 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     return fuzzjob::readBack("Door01.d8e", data, size, [](const QString& p) { return qrt95::DoorFile_ReadPath(p); },
-                             qrt95::DoorFile_WritePath);
+                             fuzzjob::afresh(qrt95::DoorFile_WritePath));
 }

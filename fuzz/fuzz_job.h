@@ -111,6 +111,13 @@ int readBack(const char* fileName, const uint8_t* data, size_t size, Read read, 
     return 0;
 }
 
+// A writer of records at a path given the answer Yes: the files the round trips write are made
+// afresh, no reading of theirs to answer.
+template <class Write> auto afresh(Write write)
+{
+    return [write](const QString& path, const auto& recs) { return write(path, recs, qrt95::MayRewrite::Yes); };
+}
+
 template <class Read, class Write>
 int readBack(const char* fileName, const uint8_t* data, size_t size, Read read, Write write)
 {

@@ -7,5 +7,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     return fuzzjob::readBack(
         "JwCLM01.d8e", data, size, [](const QString& p) { return qrt95::JwLines_ReadPath(p).lines; },
-        [](const QString& p, const std::vector<qrt95::LineArc>& l) { qrt95::JwLines_WritePath(p, l); });
+        [](const QString& p, const std::vector<qrt95::LineArc>& l) { qrt95::JwLines_WritePath(p, l, qrt95::MayRewrite::Yes); });
 }

@@ -120,15 +120,15 @@ void jobMade()
     qrt95::planView().ZuScale = 150;
     vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
     qrt95::setProgramEnd([] {});
-    bool ok = qrt95::SlabFile_Write(1, {slab("S1", 0), slab("S2", 3000), slab("S3", 6000)});
-    ok = ok && qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 350, 3000), beam("G3", 350, 6000)});
-    ok = ok && qrt95::WallFile_Write(1, {wallAlong("W150", 1000), wallAlong("W180", 4000), wallAlong("W200", 7000)});
+    bool ok = qrt95::SlabFile_Write(1, {slab("S1", 0), slab("S2", 3000), slab("S3", 6000)}, qrt95::MayRewrite::Yes);
+    ok = ok && qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 350, 3000), beam("G3", 350, 6000)}, qrt95::MayRewrite::Yes);
+    ok = ok && qrt95::WallFile_Write(1, {wallAlong("W150", 1000), wallAlong("W180", 4000), wallAlong("W200", 7000)}, qrt95::MayRewrite::Yes);
     ok = ok && qrt95::DoorFile_Write(1, {opening("AW", "1", 2000, 1000), opening("SD", "2", 2000, 4000),
-                                         opening("WD", "3", 5000, 1000)});
-    ok = ok && qrt95::AllAreaFile_Write(1, {stairArea("K1", 1000), stairArea("K2", 3000), stairArea("K3", 5000)});
-    ok = ok && qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("f2", 700, 14000), strip("f3", 800, 16000)});
+                                         opening("WD", "3", 5000, 1000)}, qrt95::MayRewrite::Yes);
+    ok = ok && qrt95::AllAreaFile_Write(1, {stairArea("K1", 1000), stairArea("K2", 3000), stairArea("K3", 5000)}, qrt95::MayRewrite::Yes);
+    ok = ok && qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("f2", 700, 14000), strip("f3", 800, 16000)}, qrt95::MayRewrite::Yes);
     ok = ok && qrt95::KisoFile_Write(1, {footing("F1", 10000, 10000), footing("F2", 16000, 10000),
-                                         footing("F3", 16000, 17000)});
+                                         footing("F3", 16000, 17000)}, qrt95::MayRewrite::Yes);
     ok = ok && columnsWritten();
     if (!ok)
         std::abort();

@@ -7,5 +7,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
     return fuzzjob::jobFileInPlace(SlabFileName(1), data, size, [] { return SlabFile_Read(1); },
-                                   [](const std::vector<SlabRec>& s) { return SlabFile_Write(1, s); });
+                                   [](const std::vector<SlabRec>& s) { return SlabFile_Write(1, s, qrt95::MayRewrite::Yes); });
 }

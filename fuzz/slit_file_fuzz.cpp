@@ -5,5 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return fuzzjob::readBack("Slit01.d8e", data, size, qrt95::SlitFile_ReadPath, qrt95::SlitFile_WritePath);
+    return fuzzjob::readBack("Slit01.d8e", data, size, [](const QString& p) { return qrt95::SlitFile_ReadPath(p); },
+                             fuzzjob::afresh(qrt95::SlitFile_WritePath));
 }

@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return fuzzjob::readBack("SlitKakuKai01.d8e", data, size, qrt95::SlitKakuKaiFile_ReadPath,
-                             qrt95::SlitKakuKaiFile_WritePath);
+    return fuzzjob::readBack("SlitKakuKai01.d8e", data, size,
+                             [](const QString& p) { return qrt95::SlitKakuKaiFile_ReadPath(p); },
+                             fuzzjob::afresh(qrt95::SlitKakuKaiFile_WritePath));
 }

@@ -1,6 +1,7 @@
 // "Wall"NN as the wall window reads and saves it: walls of thickness 0 or less left out on
-// reading, the walls held in their stored form, only the walls the file takes written. What
-// reads back is what the window held, as far as the file takes it; a refused save leaves the file.
+// reading, the walls held in their stored form, only the walls the file takes written, the save
+// given the reading's answer. What reads back is what the window held, as far as the file takes
+// it; a file not read whole, or any other refused save, leaves the file as it was.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/wall_file.h"
@@ -11,8 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
     const QString name = WallFileName(1);
+    MayRewrite rewrite = MayRewrite::No;
     auto read = [&] {
-        std::vector<WallRec> walls = WallFile_ReadPath(JobFilePath(name));
+        ReadReport report;
+        std::vector<WallRec> walls = WallFile_ReadPath(JobFilePath(name), WallReadMode::Kept, kMaxWalls, &report);
+        rewrite = report.mayRewrite();
         WallRecs_Store(walls);
         return walls;
     };
@@ -22,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return walls;
     };
     return fuzzjob::jobFileInPlace(
-        name, data, size, read, [&](const std::vector<WallRec>& walls) { return WallFile_WritePath(JobFilePath(name), walls); },
-        kept);
+        name, data, size, read,
+        [&](const std::vector<WallRec>& walls) { return WallFile_WritePath(JobFilePath(name), walls, rewrite); }, kept);
 }

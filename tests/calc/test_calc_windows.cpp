@@ -562,7 +562,7 @@ TEST_F(CalcWindows, ColumnThenBeamCalculationWritesBeamSheetsThatTheTallyReads)
         g1.Sin = {300, 0, 0, 5700, 0};
         g1.A = {300, -150, 0, 5700, -150};
         g1.B = {300, 150, 0, 5700, 150};
-        ASSERT_TRUE(qrt95::BeamFile_Write(f, {g1}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(f, {g1}, qrt95::MayRewrite::Yes));
         qrt95::BeamMarkRecord m;
         m.MarkName = QStringLiteral("G1");
         m.PlanWidth = QStringLiteral("300");
@@ -630,7 +630,7 @@ TEST_F(CalcWindows, FoundationWindowCalculatesTheFoundationsAndHandsOverToTheCol
     f.DksX = f.DksY = 1000;
     f.DksArea = 4;
     f.DksEdge = {{100, 100, 0, 2000, 100}, {2000, 100, 0, 2000, 2000}, {2000, 2000, 0, 100, 2000}, {100, 2000, 0, 100, 100}};
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}, qrt95::MayRewrite::Yes));
     qrt95::DksListRec m;
     m.MarkName() = QStringLiteral("01+F1*C1");
     m.v(qrt95::DKSbs) = QStringLiteral("500");
@@ -733,7 +733,7 @@ TEST_F(CalcWindows, WallWindowWritesTheWallSheetsMergesTheDeductionsAndHandsOver
     w.Sin = {300, 0, 0, 5700, 0};
     w.L1 = {300, -75, 0, 5700, -75};
     w.L2 = {300, 75, 0, 5700, 75};
-    ASSERT_TRUE(qrt95::WallFile_Write(1, {w}));
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {w}, qrt95::MayRewrite::Yes));
     qrt95::WallListRecord m;
     QString key2;
     qrt95::WallName_SortKeys(1, 150, QString(), m.Key, key2);
@@ -744,7 +744,7 @@ TEST_F(CalcWindows, WallWindowWritesTheWallSheetsMergesTheDeductionsAndHandsOver
     for (const qrt95::LineArc& e : std::vector<qrt95::LineArc>{
              {-1000, -3000, 0, 7000, -3000}, {7000, -3000, 0, 7000, 3000}, {7000, 3000, 0, -1000, 3000}, {-1000, 3000, 0, -1000, -3000}})
         s.SlabEdges.push_back({QStringLiteral("A"), 0, 0, e});
-    ASSERT_TRUE(qrt95::SlabFile_Write(2, {s}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {s}, qrt95::MayRewrite::Yes));
     qrt95::SlbListRec sm;
     sm.SlbName = QStringLiteral("S1");
     sm.SlbAtu = QStringLiteral("150");
@@ -806,8 +806,8 @@ void writeStairJob(int floor = 1)
     qrt95::jobSettings().KaiL2(1) = QStringLiteral("35");
     ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
     ASSERT_TRUE(qrt95::AllAreaFile_Write(floor, {stairtest::straightStair("K1", 6000, 6000),
-                                                 stairtest::straightStair("KD1", 12000, 6000)}));
-    ASSERT_TRUE(qrt95::WallFile_Write(floor, {stairtest::wallAlong(6000, 5500, 6000, 9500)}));
+                                                 stairtest::straightStair("KD1", 12000, 6000)}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::WallFile_Write(floor, {stairtest::wallAlong(6000, 5500, 6000, 9500)}, qrt95::MayRewrite::Yes));
 }
 
 } // namespace
@@ -912,7 +912,7 @@ TEST_F(CalcWindows, SlabWindowFromThePanelHandsOverToTheWallsOrStopsAtAnUnknownS
     const std::pair<float, float> p[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
     for (int e = 0; e < 4; ++e)
         slab.SlabEdges.push_back({"E", 0, 0, {p[e].first, p[e].second, 0, p[(e + 1) % 4].first, p[(e + 1) % 4].second}});
-    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}, qrt95::MayRewrite::Yes));
     writeSettings();
     // with FRAMEQS_SHOTS set the window is saved at floor 2
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
@@ -954,7 +954,7 @@ TEST_F(CalcWindows, SlabWindowFromThePanelHandsOverToTheWallsOrStopsAtAnUnknownS
     EXPECT_TRUE(listed.join('|').contains(QStringLiteral("S1"))) << listed.join('|').toStdString();
 
     slab.SlabName = QStringLiteral("S9");
-    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}, qrt95::MayRewrite::Yes));
     shown.clear();
     vbui::Forms::reset();
     testsupport::dialogs().answer(vbui::vbOK);

@@ -131,7 +131,7 @@ protected:
         wall.Sin = {10300, 10000, 0, 15700, 10000};
         wall.L1 = {10300, 9900, 0, 15700, 9900};
         wall.L2 = {10300, 10100, 0, 15700, 10100};
-        ASSERT_TRUE(qrt95::WallFile_Write(storey, {wall}));
+        ASSERT_TRUE(qrt95::WallFile_Write(storey, {wall}, qrt95::MayRewrite::Yes));
         start::QRT95StartFrm* f = reopenAfter(5);
         ASSERT_NE(f, nullptr) << qPrintable(boxes());
         ASSERT_EQ(qrt95::runState().BoardWork, 6);

@@ -114,11 +114,11 @@ protected:
         press(c->MnuToJyokai);
         ASSERT_EQ(qrt95::jobContext().SinkouStep, 3) << qPrintable(boxes());
         for (int floor = 1; floor <= kFloors; ++floor) {
-            ASSERT_TRUE(qrt95::WallFile_Write(floor, {winfix::straightWall("W150", 10300, 10000, 15700, 10000)}));
-            ASSERT_TRUE(qrt95::DoorFile_Write(floor, {opening("AW", "1")}));
-            ASSERT_TRUE(qrt95::BeamFile_Write(floor, {beam("G1")}));
-            ASSERT_TRUE(qrt95::SlabFile_Write(floor, {slab("S1")}));
-            ASSERT_TRUE(qrt95::AllAreaFile_Write(floor, {stairArea("KD1")}));
+            ASSERT_TRUE(qrt95::WallFile_Write(floor, {winfix::straightWall("W150", 10300, 10000, 15700, 10000)}, qrt95::MayRewrite::Yes));
+            ASSERT_TRUE(qrt95::DoorFile_Write(floor, {opening("AW", "1")}, qrt95::MayRewrite::Yes));
+            ASSERT_TRUE(qrt95::BeamFile_Write(floor, {beam("G1")}, qrt95::MayRewrite::Yes));
+            ASSERT_TRUE(qrt95::SlabFile_Write(floor, {slab("S1")}, qrt95::MayRewrite::Yes));
+            ASSERT_TRUE(qrt95::AllAreaFile_Write(floor, {stairArea("KD1")}, qrt95::MayRewrite::Yes));
         }
     }
 

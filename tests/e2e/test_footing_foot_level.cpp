@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         setUpWindowJob(kJobFolder, QStringLiteral("柱脚"), 7, {2, 9, 10});
-        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns()).isEmpty());
+        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns(), qrt95::ClmFloorRewrite::afresh()).isEmpty());
         qrt95::jobSettings().KisoSyoki(1) = QStringLiteral("50");
         // A level area 150 below the floor over the whole plan.
         testsupport::writeCp932File(QStringLiteral("D:") + kJobFolder + QStringLiteral("AllArea01.d8e"),

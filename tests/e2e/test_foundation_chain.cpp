@@ -70,7 +70,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(framejob::writeFoundations());
         ASSERT_TRUE(qrt95::SlbListFile_Write({framejob::slabMark("B1", "150", "Sc50")}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
 
-        ASSERT_TRUE(qrt95::BeamFile_Write(2, {straight("G1", 1300, 7300, 5000, 300)}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(2, {straight("G1", 1300, 7300, 5000, 300)}, qrt95::MayRewrite::Yes));
         std::vector<qrt95::BeamMarkRecord> storey{framejob::beamMark("G1")};
         ASSERT_TRUE(qrt95::BemList_Write(2, storey, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         writeSettings();
@@ -229,8 +229,8 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     using kisotest::box;
     // G1 runs along y = 5000, 300 wide: S1 rests on its face y = 5150, VS1 on its face y = 4850
     ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", box(1300, 5150, 7300, 9150), "AEEE"),
-                                          slab("VS1-150@500", box(1300, 850, 7300, 4850), "EEAE")}));
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("DS1", box(12000, 5000, 20000, 8000), "EEEE")}));
+                                          slab("VS1-150@500", box(1300, 850, 7300, 4850), "EEAE")}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("DS1", box(12000, 5000, 20000, 8000), "EEEE")}, qrt95::MayRewrite::Yes));
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
     writeSettings();
     const QString shots = qEnvironmentVariable("FRAMEQS_SHOTS");

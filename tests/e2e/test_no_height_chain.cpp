@@ -225,7 +225,7 @@ TEST_F(NoHeightChain, TheTallyAddsNothingBelowZeroFromAStoreyOfNoHeight)
         freshJob(settings);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(qrt95::DoorFile_Write(2, {walltest::door("AW", "1", 2300, 5000), walltest::door("AW", "1", 4300, 5000),
-                                              walltest::door("AW", "1", 6300, 5000)}));
+                                              walltest::door("AW", "1", 6300, 5000)}, qrt95::MayRewrite::Yes));
         QString key1, key2, upper1, upper2;
         qrt95::WallName_SortKeys(1, 150, QString(), key1, key2);
         qrt95::WallName_SortKeys(2, 150, QString(), upper1, upper2);

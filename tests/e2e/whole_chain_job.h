@@ -79,7 +79,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(framejob::writeFoundations());
 
         for (int f : {2, 3}) {
-            ASSERT_TRUE(qrt95::BeamFile_Write(f, {straight("G1", 1300, 7300, 5000, 300)}));
+            ASSERT_TRUE(qrt95::BeamFile_Write(f, {straight("G1", 1300, 7300, 5000, 300)}, qrt95::MayRewrite::Yes));
             std::vector<qrt95::BeamMarkRecord> storey{beamMark("G1")};
             ASSERT_TRUE(qrt95::BemList_Write(f, storey, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         }
@@ -87,26 +87,26 @@ protected:
                                               slabMark("VS1-150@500", "300"), slabMark("DS1", "150", "Sc50")}, qrt95::ListKept<qrt95::SlbListRec>::afresh())
                         .ok());
         // G1 runs along y = 5000, 300 wide: S1 rests on its face y = 5150, VS1 on its face y = 4850
-        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("DS1", box(12000, 5000, 20000, 8000), "EEEE")}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("DS1", box(12000, 5000, 20000, 8000), "EEEE")}, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", box(1300, 5150, 7300, 9150), "AEEE"),
-                                              slab("VS1-150@500", box(1300, 850, 7300, 4850), "EEAE")}));
-        ASSERT_TRUE(qrt95::SlabFile_Write(3, {slab("S1", box(1300, 5150, 7300, 9150), "AEEE")}));
+                                              slab("VS1-150@500", box(1300, 850, 7300, 4850), "EEAE")}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::SlabFile_Write(3, {slab("S1", box(1300, 5150, 7300, 9150), "AEEE")}, qrt95::MayRewrite::Yes));
 
         // walls between the column faces on floors 1 and 2, and the foundation wall on the mat
         qrt95::WallRec between = walltest::wall(QString(), 150, 1300, 5000, 7300, 5000);
         between.WallJointS = between.WallJointE = QStringLiteral("C1");   // both ends on the columns
         const qrt95::WallRec onMat = walltest::wall(QString(), 150, 13000, 2500, 19000, 2500);
-        ASSERT_TRUE(qrt95::WallFile_Write(1, {between, onMat}));
-        ASSERT_TRUE(qrt95::WallFile_Write(2, {between}));
+        ASSERT_TRUE(qrt95::WallFile_Write(1, {between, onMat}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::WallFile_Write(2, {between}, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(qrt95::WallList_Write({walltest::listMark(between, 1), walltest::listMark(between, 2)}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
-        ASSERT_TRUE(qrt95::DoorFile_Write(1, {walltest::door("AW", "1", 4300, 5000)}));
+        ASSERT_TRUE(qrt95::DoorFile_Write(1, {walltest::door("AW", "1", 4300, 5000)}, qrt95::MayRewrite::Yes));
         QString key1, key2;
         qrt95::WallName_SortKeys(1, 150, QString(), key1, key2);
         ASSERT_TRUE(qrt95::DoorList_Write({framejob::openingMarkAW1(key2)}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
 
         ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok());
-        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairtest::straightStair("KD1", 9000, 6000)}));
-        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {stairtest::straightStair("K1", 9000, 6000)}));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairtest::straightStair("KD1", 9000, 6000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {stairtest::straightStair("K1", 9000, 6000)}, qrt95::MayRewrite::Yes));
 
         qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
         qrt95::jobSettings().KBemSuteHaba = QStringLiteral("100");

@@ -218,7 +218,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     ASSERT_TRUE(qrt95::WallFile_Write(1, {winfix::straightWall("W1", 10000, 10000, 16000, 10000),
                                           winfix::straightWall("W2", 16000, 10000, 16000, 17000),
                                           winfix::straightWall("W3", 16000, 17000, 10000, 17000),
-                                          winfix::straightWall("W4", 10000, 17000, 10000, 10000)}));
+                                          winfix::straightWall("W4", 10000, 17000, 10000, 10000)}, qrt95::MayRewrite::Yes));
     winfix::writeCrossingColumns(1);
     qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3500");
     qrt95::jobSettings().KisoSyoki(2) = QStringLiteral("500");

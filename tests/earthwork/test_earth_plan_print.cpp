@@ -550,7 +550,7 @@ protected:
         b.Sin = {8000, 9000, 0, 16000, 9000};
         b.A = {8000, 8800, 0, 16000, 8800};
         b.B = {8000, 9200, 0, 16000, 9200};
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {b}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {b}, qrt95::MayRewrite::Yes));
         std::vector<qrt95::BeamMarkRecord> marks(1);
         marks[0].MarkName = QStringLiteral("FG1");
         marks[0].Mheigt = QStringLiteral("1200");
@@ -562,7 +562,7 @@ protected:
         f.DksArea = 1.44f;
         f.DksPerim = 4800;
         f.DksEdge = rect4(16400, 10400, 17600, 11600);
-        ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}));
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}, qrt95::MayRewrite::Yes));
         qrt95::DksListRec dk;
         dk.MarkName() = QStringLiteral("01+F1");
         dk.v(qrt95::DKSbs) = QStringLiteral("600");

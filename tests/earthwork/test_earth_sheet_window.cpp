@@ -61,7 +61,7 @@ protected:
         f.DksArea = 1.44f;
         f.DksPerim = 4800;
         f.DksEdge = rect(15400, 9400, 16600, 10600);
-        ASSERT_TRUE(KisoFile_Write(1, {f}));
+        ASSERT_TRUE(KisoFile_Write(1, {f}, qrt95::MayRewrite::Yes));
         DksListRec dk;
         dk.MarkName() = QStringLiteral("01+F1");
         dk.v(DKSnr) = QStringLiteral("0");

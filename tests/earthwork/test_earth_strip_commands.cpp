@@ -57,14 +57,14 @@ protected:
         // DS1 under the grid's square, 450 below the ground; DS2 beside it on a level 800 up
         ASSERT_TRUE(qrt95::SlabFile_Write(
             1, {stripSlab(QStringLiteral("DS1"), stripRect(10500, 10500, 15500, 16500), {15000, 16000}),
-                stripSlab(QStringLiteral("DS2"), stripRect(17000, 11000, 21000, 15000), {19000, 13000})}));
+                stripSlab(QStringLiteral("DS2"), stripRect(17000, 11000, 21000, 15000), {19000, 13000})}, qrt95::MayRewrite::Yes));
         qrt95::AreaRec up;
         up.AreaKind = QStringLiteral("水平");
         up.AreaName = QStringLiteral("800");
         up.AreaX = 19000;
         up.AreaY = 13000;
         up.AreaHen = stripRect(16500, 10500, 21500, 15500);
-        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {up}));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {up}, qrt95::MayRewrite::Yes));
         qrt95::SlbListRec d1, d2;
         d1.SlbName = QStringLiteral("DS1");
         d1.SlbAtu = QStringLiteral("150");

@@ -44,7 +44,7 @@ protected:
             r.SlabEdge = e;
             s.SlabEdges.push_back(r);
         }
-        ASSERT_TRUE(qrt95::SlabFile_Write(1, {s}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {s}, qrt95::MayRewrite::Yes));
     }
     static bool earthFileExists() { return qrt95::JobFileExists(qrt95::DokojiFileName()); }
     static QByteArray dokojiBytes()

@@ -51,8 +51,8 @@ TEST_F(DokojiPlanTest, TheBoardsStepOpensTheWindow)
 
 TEST_F(DokojiPlanTest, EachFloorLoadsTheFloorsBelowAndDrawsThem)
 {
-    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000)}));
-    ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("FG2", 17000), beam("G1", 13000)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000)}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("FG2", 17000), beam("G1", 13000)}, qrt95::MayRewrite::Yes));
     open();
     qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3500");
     ASSERT_EQ(w->Kai, 1);
@@ -83,7 +83,7 @@ TEST_F(DokojiPlanTest, EachFloorLoadsTheFloorsBelowAndDrawsThem)
 // A magnifier window (W+) shows the plan as the canvas does, drawn again with every redraw.
 TEST_F(DokojiPlanTest, AMagnifierWindowShowsThePlan)
 {
-    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000)}, qrt95::MayRewrite::Yes));
     open();
     testsupport::click(w->ComMakeWindow, QPoint(3, 3));
     testsupport::clickAt(*w->Picture1, 12500, 9950);
@@ -176,12 +176,12 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         marks[0].Guri = QStringLiteral("100");
         ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         // the third beam inside the overall excavation, under its depth
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000), beam("FG1", 17000), beam("FG1", 19500)}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000), beam("FG1", 17000), beam("FG1", 19500)}, qrt95::MayRewrite::Yes));
         qrt95::BeamRec up = beam("FG2", 10000);
         up.Sin = {10000, 10300, 0, 10000, 16700};
         up.A = {9800, 10300, 0, 9800, 16700};
         up.B = {10200, 10300, 0, 10200, 16700};
-        ASSERT_TRUE(qrt95::BeamFile_Write(2, {up}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(2, {up}, qrt95::MayRewrite::Yes));
         qrt95::KisoRec f;
         f.DksName = QStringLiteral("F1");
         f.DksX = 16000;
@@ -190,7 +190,7 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         f.DksPerim = 4800;
         f.DksEdge = {{15400, 9400, 0, 16600, 9400}, {16600, 9400, 0, 16600, 10600}, {16600, 10600, 0, 15400, 10600},
                      {15400, 10600, 0, 15400, 9400}};
-        ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}));
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}, qrt95::MayRewrite::Yes));
         qrt95::DksListRec dk;
         dk.MarkName() = QStringLiteral("01+F1");
         dk.v(qrt95::DKSbs) = QStringLiteral("600");
@@ -202,7 +202,7 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         s.CftAxis = {16000, 11000, 0, 16000, 16500};
         s.CftS1 = {15700, 11000, 0, 15700, 16500};
         s.CftS2 = {16300, 11000, 0, 16300, 16500};
-        ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {s}));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {s}, qrt95::MayRewrite::Yes));
         qrt95::CftListRec cm;
         cm.item(1) = QStringLiteral("02+f1");
         cm.item(qrt95::CFTbs) = QStringLiteral("300");

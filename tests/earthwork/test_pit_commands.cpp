@@ -57,7 +57,7 @@ protected:
         footing("F2", 15000, 15000);
         if (beside)
             footing("F3", 13000, 11000);
-        ASSERT_TRUE(qrt95::KisoFile_Write(1, footings));
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, footings, qrt95::MayRewrite::Yes));
         std::vector<qrt95::DksListRec> list;
         for (const char* mark : {"01+F1", "01+F2", "01+F3"}) {
             qrt95::DksListRec dk;
@@ -80,7 +80,7 @@ protected:
         b.Sin = {10000, 13000, 0, 16000, 13000};
         b.A = {10000, 12800, 0, 16000, 12800};
         b.B = {10000, 13200, 0, 16000, 13200};
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {b}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {b}, qrt95::MayRewrite::Yes));
     }
     void menu(vbui::MenuItem* parent, vbui::MenuItem* item)
     {

@@ -74,21 +74,21 @@ inline void writePlans()
     copyFixture(QStringLiteral("files/Ball.d8e"), QStringLiteral("Ball.d8e"));
     for (int f : {1, 2}) {
         TogoClum_Write(JobFilePath(ClmTogoFileName(f)), {column(QStringLiteral("C1"), 3000, 3000, 0),
-                                                         column(QStringLiteral("C2"), 9000, 3000, 1)});
+                                                         column(QStringLiteral("C2"), 9000, 3000, 1)}, qrt95::MayRewrite::Yes);
         WallRec w;
         w.WallAtu = 150;
         w.WallZokusei = QStringLiteral("W15");
         w.Sin = {3300, 6000, 0, 8700, 6000};
         w.L1 = {3300, 6075, 0, 8700, 6075};
         w.L2 = {3300, 5925, 0, 8700, 5925};
-        ASSERT_TRUE(WallFile_Write(f, {w}));
+        ASSERT_TRUE(WallFile_Write(f, {w}, qrt95::MayRewrite::Yes));
         BeamRec b;
         b.BemHaba = 400;
         b.BemName = f == 1 ? QStringLiteral("FG1") : QStringLiteral("G1");
         b.Sin = {3300, 3000, 0, 8700, 3000};
         b.A = {3300, 3200, 0, 8700, 3200};
         b.B = {3300, 2800, 0, 8700, 2800};
-        ASSERT_TRUE(BeamFile_Write(f, {b}));
+        ASSERT_TRUE(BeamFile_Write(f, {b}, qrt95::MayRewrite::Yes));
         SlabRec s;
         s.SlabName = QStringLiteral("S1");
         s.SlabPosX = 6000;
@@ -102,7 +102,7 @@ inline void writePlans()
         for (const LineArc& e : box(9300, 3200, 14700, 5925))
             v.SlabEdges.push_back({QString(), 0, 0, e});
         v.SlabVoidEdge = box(9300, 3200, 14700, 5925);
-        ASSERT_TRUE(SlabFile_Write(f, {s, v}));
+        ASSERT_TRUE(SlabFile_Write(f, {s, v}, qrt95::MayRewrite::Yes));
         AreaRec a;
         a.AreaKind = want::kAreaLevel;
         a.AreaX = 12000;
@@ -119,10 +119,10 @@ inline void writePlans()
         st.Spacing = 8;
         st.setLine1(4000, 8000, 6000, 8000);
         st.setLine2(4000, 11000, 6000, 11000);
-        ASSERT_TRUE(AllAreaFile_Write(f, {a, st}));
-        ASSERT_TRUE(KyoKaiSenFile_Write(f, {{2000, 12000, 0, 16000, 12000}}));
+        ASSERT_TRUE(AllAreaFile_Write(f, {a, st}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(KyoKaiSenFile_Write(f, {{2000, 12000, 0, 16000, 12000}}, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(DoorFile_Write(f, {DoorRec{5000, 6075, 5000, 7500, QStringLiteral("AW"), QStringLiteral("3"),
-                                               QStringLiteral("W15")}}));
+                                               QStringLiteral("W15")}}, qrt95::MayRewrite::Yes));
     }
     KisoRec k;
     k.DksName = QStringLiteral("F1");
@@ -131,7 +131,7 @@ inline void writePlans()
     k.DksArea = 4;
     k.DksPerim = 8000;
     k.DksEdge = box(2000, 2000, 4000, 4000);
-    ASSERT_TRUE(KisoFile_Write(1, {k}));
+    ASSERT_TRUE(KisoFile_Write(1, {k}, qrt95::MayRewrite::Yes));
     CfKisoRec cf;
     cf.CftSrc = 1;
     cf.CftName = QStringLiteral("f1");
@@ -139,7 +139,7 @@ inline void writePlans()
     cf.CftAxis = {3300, 6000, 0, 8700, 6000};
     cf.CftS1 = {3300, 6300, 0, 8700, 6300};
     cf.CftS2 = {3300, 5700, 0, 8700, 5700};
-    ASSERT_TRUE(CfKisoFile_Write(1, {cf}));
+    ASSERT_TRUE(CfKisoFile_Write(1, {cf}, qrt95::MayRewrite::Yes));
     BetaKisoRec m;
     m.BetaEdge = box(10000, 14000, 20000, 20000);
     m.BetaCut = m.BetaEdge;
@@ -147,7 +147,7 @@ inline void writePlans()
     m.BetaY = 17000;
     m.BetaName = QStringLiteral("MAT1");
     m.BetaDepth = QStringLiteral("GL-1500");
-    ASSERT_TRUE(BetaKisoFile_Write(1, {m}));
+    ASSERT_TRUE(BetaKisoFile_Write(1, {m}, qrt95::MayRewrite::Yes));
 
     zuNb(ZuNbFile::DokKiso, 0, {{}, {}, {{1, 3000, 3000}}});
     zuNb(ZuNbFile::Btks, 0, {{{1, 15000, 17000}}});

@@ -254,7 +254,7 @@ TEST_F(InsatuPlans, FloorPlanPlacesItsTextsAndOutlinesOnTheStorey)
     ColumnRec c3 = column(QStringLiteral("C3"), 15000, 3000, 1);
     c3.Y = 3600;
     TogoClum_Write(JobFilePath(ClmTogoFileName(1)), {column(QStringLiteral("C1"), 3000, 3000, 0),
-                                                     column(QStringLiteral("C2"), 9000, 3000, 1), c3});
+                                                     column(QStringLiteral("C2"), 9000, 3000, 1), c3}, qrt95::MayRewrite::Yes);
     zuNb(ZuNbFile::Clm, 1, {{{1, 3000, 2500}}, {{7, 9000, 2500}, {8, 15000, 2500}, {9, 20000, 2500}}});
     // A deduction type of the wall sheet: a place without an element and without a point.
     zuNb(ZuNbFile::Wall, 1, {{{1, 6000, 6500}}, {{0, 0, 0}}});
@@ -296,7 +296,7 @@ TEST_F(InsatuPlans, FramePlanPlacesItsTextsAndOutlinesOnTheStorey)
 {
     writePlans();
     // Storey 01: walls of floor 01, the rest of floor 02, the columns of both.
-    TogoClum_Write(JobFilePath(ClmTogoFileName(1)), {column(QStringLiteral("C9"), 20000, 3000, 0)});
+    TogoClum_Write(JobFilePath(ClmTogoFileName(1)), {column(QStringLiteral("C9"), 20000, 3000, 0)}, qrt95::MayRewrite::Yes);
     zuNb(ZuNbFile::Slab, 1, {{{2, 0, 0}}, {{9, 0, 0}}, {{1, 0, 0}, {1, 50, 50}}});
     zuNb(ZuNbFile::Doma, 1, {{{1, 0, 0}}});
     PlanSheet sheet(5, false);

@@ -1616,7 +1616,7 @@ TEST_F(EditorTest, FoundationSheetsOfTheCalculationOpenInTheEditor)
     f.DksX = f.DksY = 2000;
     f.DksArea = 4;
     f.DksEdge = {{1000, 1000, 0, 3000, 1000}, {3000, 1000, 0, 3000, 3000}, {3000, 3000, 0, 1000, 3000}, {1000, 3000, 0, 1000, 1000}};
-    ASSERT_TRUE(KisoFile_Write(1, {f, f}));
+    ASSERT_TRUE(KisoFile_Write(1, {f, f}, qrt95::MayRewrite::Yes));
     DksListRec m;
     m.MarkName() = QStringLiteral("01+F1");
     m.v(DKSbs) = QStringLiteral("500");

@@ -33,12 +33,12 @@ inline void writeFoundations()
     qrt95::KisoRec left = footing("F1", box(100, 4000, 1900, 6000), 1000, 5000);
     qrt95::KisoRec right = footing("F1", box(6700, 4000, 8500, 6000), 7600, 5000);
     left.DksArea = right.DksArea = 3.6f;
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {left, right}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {left, right}, qrt95::MayRewrite::Yes));
     qrt95::DksListRec f1 = mark("01+F1*C1");
     f1.v(qrt95::DKSkb) = QStringLiteral("600");
     ASSERT_TRUE(qrt95::DksListFile_Write({f1}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
 
-    ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300)}, qrt95::MayRewrite::Yes));
     qrt95::BeamMarkRecord fg1;
     fg1.MarkName = QStringLiteral("FG1");
     fg1.Mheigt = QStringLiteral("1500");
@@ -46,7 +46,7 @@ inline void writeFoundations()
     fg1.Guri = QStringLiteral("75");
     std::vector<qrt95::BeamMarkRecord> ground{fg1};
     ASSERT_TRUE(qrt95::BemList_Write(1, ground, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
-    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {striptest::StripX("S1", 1000, 7000, 11000)}));
+    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {striptest::StripX("S1", 1000, 7000, 11000)}, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(qrt95::CftListFile_Write({striptest::BeamMark("01*S1")}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
 
     qrt95::BetaKisoRec mat;
@@ -56,7 +56,7 @@ inline void writeFoundations()
     mat.BetaX = 16000;
     mat.BetaY = 2500;
     mat.BetaDepth = QStringLiteral("GL-1500");   // a wall in its cut-out stands 1500
-    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
+    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}, qrt95::MayRewrite::Yes));
 }
 
 // A storey beam mark 300 × 600 over its whole length, two D22 top and bottom.

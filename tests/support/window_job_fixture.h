@@ -130,7 +130,7 @@ inline void writeCrossingColumns(int floor)
     for (qrt95::ColumnRec& c : d.columns)
         for (const qrt95::LineArc& e : c.Edges)
             d.parts[0].Edges.push_back(qrt95::ClmEdge{2, e});
-    ASSERT_TRUE(qrt95::CLMdataOut(floor, d).isEmpty());
+    ASSERT_TRUE(qrt95::CLMdataOut(floor, d, qrt95::ClmFloorRewrite::afresh()).isEmpty());
 }
 
 // True when a pixel of the colour lies within a pixel of the plan point on the picture.

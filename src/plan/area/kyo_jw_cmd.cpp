@@ -145,7 +145,8 @@ void KyoJwCommand::placed(std::vector<LineArc>& lines)
 {
     w.JwSen = std::move(lines);
     const QString floor = w.FloorNo();
-    if (!qrt95::JwLines_WritePath(w.JwKyokaiFile(floor), w.JwSen))
+    // lines placed by a click replace the floor's file
+    if (!qrt95::JwLines_WritePath(w.JwKyokaiFile(floor), w.JwSen, qrt95::MayRewrite::Yes))
         vbui::MsgBox(QStringLiteral("JWデータを保存できませんでした。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ保存エラー"));
     w.Plan_Redraw();

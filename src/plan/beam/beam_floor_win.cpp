@@ -85,6 +85,7 @@ void FrmBeam::Floors_Configure()
         setShown(*ComHelpBotn, true);
         mnuKikaiAnchor->setEnabled(qrt95::Stored_Number(qrt95::jobSettings().TekkinInpSw) != 0);
     };
+    s.unread = [this] { return qrt95::PlanFiles_Unread({{qrt95::BeamFileName(BemKai), Floor.beamsRewrite}}); };
     s.save = [this] { return Beam_Write(); };
     s.mayMove = [this](bool up) {
         if (up) {
@@ -141,9 +142,8 @@ void FrmBeam::mnuAllSakujyo_Click() { Floors.AllDelete(); }
 
 bool FrmBeam::Beam_Write()
 {
-    // Moved, mirrored and copied beams too are held as the file reads them back.
-    qrt95::BeamRecs_Store(Floor.beams);
-    if (qrt95::BeamFile_Write(BemKai, Floor.beams, &Floor.fileLines))
+    // A file not read whole stays as it was, as the user was told when the floor opened.
+    if (Floor.write(BemKai) || Floor.beamsRewrite != qrt95::MayRewrite::Yes)
         return true;
     vbui::MsgBox(QStringLiteral("梁データのファイル「") + qrt95::BeamFileName(BemKai) +
                      QStringLiteral("」を保存できませんでした。前回保存した内容が残っています。"),

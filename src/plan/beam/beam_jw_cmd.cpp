@@ -95,7 +95,7 @@ void BeamJwCommand::label(const QString& message) { qrt95::WCLabel_ShowMessage(m
 
 bool BeamJwCommand::saveFloorFile()
 {
-    if (qrt95::JwLines_Write(qrt95::kJwBeamPrefix, w.BemKai, Lines.placed))
+    if (qrt95::JwLines_Write(qrt95::kJwBeamPrefix, w.BemKai, Lines.placed, Lines.rewrite))
         return true;
     vbui::MsgBox(QStringLiteral("JW梁データのファイル「") + qrt95::JwLinesFileName(qrt95::kJwBeamPrefix, w.BemKai) +
                      QStringLiteral("」を保存できませんでした。"),
@@ -164,22 +164,22 @@ void BeamJwCommand::mnuGetNewJW_Click()
 
 void BeamJwCommand::mnuUseJWdata_Click()
 {
-    bool damaged = false, ownWhole = false;
+    bool damaged = false;
     auto read = [&](int floor) {
         qrt95::JwLinesRead r =
             qrt95::JwLines_ReadPath(qrt95::JobFilePath(qrt95::JwLinesFileName(qrt95::kJwBeamPrefix, floor)));
         damaged = damaged || !r.report.whole();
-        ownWhole = r.report.whole();
-        return std::move(r.lines);
+        return r;
     };
     if (!qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.BemKai) && !w.MaeKaiNo.isEmpty() &&
         qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.MaeKaiNo.toInt())) {
-        Lines.placed = read(w.MaeKaiNo.toInt());
+        // the floor's file is made afresh from the lower floor's
+        Lines.placed = read(w.MaeKaiNo.toInt()).lines;
+        Lines.rewrite = qrt95::MayRewrite::Yes;
         saveFloorFile();
         w.mnuJwSaved->setCaption(kJwSavedCaption);
     }
-    Lines.placed = read(w.BemKai);
-    Lines.writable = ownWhole;
+    Lines.keep(read(w.BemKai));
     if (damaged)
         vbui::MsgBox(QStringLiteral("JW梁データの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ読込"));
@@ -394,7 +394,7 @@ void BeamJwCommand::SijiEndCom_Click()
     if (closing_)
         return;
     // An import closed before its lines were placed leaves the lines kept before in the file.
-    if (Lines.writable)
+    if (Lines.rewrite == qrt95::MayRewrite::Yes)
         saveFloorFile();
     leaveMode();
     SakuzuHariCommand& sakuzu = sakuzuOf(w);
@@ -438,7 +438,7 @@ void BeamJwCommand::cancel()
         return;
     closing_ = true;
     modeOpen_ = false;
-    if (Lines.writable)
+    if (Lines.rewrite == qrt95::MayRewrite::Yes)
         saveFloorFile();
     w.ImportMode_Leave();
     firstFaceDrop();

@@ -80,7 +80,7 @@ void frmCLM::Floors_Configure()
     s.scaleSave = &ZuScaleSave;
     s.entering = [this] { AllTogoFlag = -1; };
     s.read = [this](int floor) {
-        Floor = ClmFloor_Read(floor);
+        Floor = ClmFloor_Read(floor, &FloorRewrite);
         Undo_Backup();
         Kakai.clear();
         if (floor > 1)
@@ -92,6 +92,10 @@ void frmCLM::Floors_Configure()
             AllTogoFlag = 0;
         Plan_Redraw();
         qrt95::CmdIfm_Restore();
+    };
+    s.unread = [this] {
+        return qrt95::PlanFiles_Unread({{qrt95::ClmPartFileName(GenKai), FloorRewrite.parts},
+                                        {qrt95::ClmTogoFileName(GenKai), FloorRewrite.columns}});
     };
     s.save = [this] { return Floor_Save(); };
     s.mayMove = [this](bool up) {
@@ -166,8 +170,10 @@ void frmCLM::AllClmSakujyo_Click() { Floors.AllDelete(); }
 
 bool frmCLM::Floor_Save()
 {
-    const QStringList failed = CLMdataOut(GenKai, Floor);
-    if (failed.isEmpty())
+    const QStringList failed = CLMdataOut(GenKai, Floor, FloorRewrite);
+    // Files not read whole stay as they were, as the user was told when the floor opened.
+    const bool unread = FloorRewrite.parts != qrt95::MayRewrite::Yes || FloorRewrite.columns != qrt95::MayRewrite::Yes;
+    if (failed.isEmpty() || unread)
         return true;
     vbui::MsgBox(QStringLiteral("柱データのファイルを保存できませんでした。前回保存した内容が残っています。\r") +
                      failed.join(QStringLiteral("\r")),

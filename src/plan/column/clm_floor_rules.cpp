@@ -66,7 +66,8 @@ struct UndoNames {
 bool CLMdataBackup(const ClmFloorData& floor)
 {
     const UndoNames n;
-    return ClmData_WriteAll(n.partB, n.togoB, floor).isEmpty();
+    // the work copies are made afresh at each backup
+    return ClmData_WriteAll(n.partB, n.togoB, floor, qrt95::ClmFloorRewrite::afresh()).isEmpty();
 }
 
 bool CLMdataRikabari(ClmFloorData& floor)
@@ -75,7 +76,7 @@ bool CLMdataRikabari(ClmFloorData& floor)
     if (!vb::FileExists(n.partB) || !vb::FileExists(n.togoB))
         return false;
     // The state to come back to goes to the C files first; B is replaced only once C is whole.
-    if (!ClmData_WriteAll(n.partC, n.togoC, floor).isEmpty())
+    if (!ClmData_WriteAll(n.partC, n.togoC, floor, qrt95::ClmFloorRewrite::afresh()).isEmpty())
         return false;
     ClmFloorData restored = ClmData_ReadAll(n.partB, n.togoB);
     try {

@@ -88,17 +88,19 @@ bool castRay(const std::vector<qrt95::LineArc>& placed, float x, float y, float 
 
 QString ClmJw_FilePath(const QString& floorSuffix) { return qrt95::JwLines_Path(qrt95::kJwClmPrefix, floorSuffix); }
 
+qrt95::JwLinesRead JwCLMdata_Read(const QString& winPath) { return qrt95::JwLines_ReadPath(winPath, kClmJwMaxLines); }
+
 std::vector<qrt95::LineArc> JwCLMdataInp(const QString& winPath, bool* damaged)
 {
-    qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(winPath, kClmJwMaxLines);
+    qrt95::JwLinesRead read = JwCLMdata_Read(winPath);
     if (damaged)
         *damaged = !read.report.whole();
     return std::move(read.lines);
 }
 
-bool JwCLMdataOut(const QString& winPath, const std::vector<qrt95::LineArc>& lines)
+bool JwCLMdataOut(const QString& winPath, const std::vector<qrt95::LineArc>& lines, qrt95::MayRewrite rewrite)
 {
-    return qrt95::JwLines_WritePath(winPath, lines, kClmJwMaxLines);
+    return qrt95::JwLines_WritePath(winPath, lines, rewrite, kClmJwMaxLines);
 }
 
 qrt95::PlanPoint ClmPart_InnerPoint(const ColumnPartRec& part)

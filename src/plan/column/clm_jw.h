@@ -20,9 +20,11 @@ QString ClmJw_FilePath(const QString& floorSuffix);
 // Reads the placed lines; a missing file gives none. A damaged file gives the lines read
 // before the damage and `damaged` set.
 std::vector<qrt95::LineArc> JwCLMdataInp(const QString& winPath, bool* damaged = nullptr);
-// Writes the placed lines, replacing the file; false when it could not be written (the old
-// file then stays).
-bool JwCLMdataOut(const QString& winPath, const std::vector<qrt95::LineArc>& lines);
+// The same with the reading's report.
+qrt95::JwLinesRead JwCLMdata_Read(const QString& winPath);
+// Writes the placed lines, replacing the file given its reading's answer; false when it could
+// not be written or may not be written over (the old file then stays).
+bool JwCLMdataOut(const QString& winPath, const std::vector<qrt95::LineArc>& lines, qrt95::MayRewrite rewrite);
 
 // A ray cast from the click: its ends and the crossings it met.
 struct ClmJwRay {

@@ -74,7 +74,7 @@ QString ClmJwCmd::floorFile(const QString& suffix) const { return ClmJw_FilePath
 
 bool ClmJwCmd::saveFloorFile()
 {
-    if (JwCLMdataOut(floorFile(w.GenKaiStr), Lines.placed))
+    if (JwCLMdataOut(floorFile(w.GenKaiStr), Lines.placed, Lines.rewrite))
         return true;
     vbui::MsgBox(QStringLiteral("JW柱データを保存できませんでした。"), vbui::vbOKOnly, kClmDrawTitle);
     return false;
@@ -141,14 +141,16 @@ void ClmJwCmd::mnuUseJWdata_Click()
     const QString own = floorFile(w.GenKaiStr);
     bool damaged = false;
     if (!vb::FileExists(own) && !w.MaeKaiStr.isEmpty() && vb::FileExists(floorFile(w.MaeKaiStr))) {
+        // the floor's file is made afresh from the lower floor's
         Lines.placed = JwCLMdataInp(floorFile(w.MaeKaiStr), &damaged);
+        Lines.rewrite = qrt95::MayRewrite::Yes;
         saveFloorFile();
         w.mnuUseJWdata->setCaption(kSavedCaption);
     }
-    bool ownDamaged = false;
-    Lines.placed = JwCLMdataInp(own, &ownDamaged);
-    Lines.writable = !ownDamaged;
-    if (damaged || ownDamaged)
+    qrt95::JwLinesRead read = JwCLMdata_Read(own);
+    damaged = damaged || !read.report.whole();
+    Lines.keep(std::move(read));
+    if (damaged)
         vbui::MsgBox(QStringLiteral("JW柱データの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      kClmDrawTitle);
     if (Lines.placed.empty())
@@ -253,7 +255,7 @@ void ClmJwCmd::SijiEndCom_Click()
     if (regionRunning_)
         return;
     // An import closed before its lines were placed leaves the lines kept before in the file.
-    if (Lines.writable)
+    if (Lines.rewrite == qrt95::MayRewrite::Yes)
         saveFloorFile();
     if (!Lines.waiting.empty()) {
         Lines.waiting.discard();

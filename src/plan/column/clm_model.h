@@ -23,7 +23,11 @@ using qrt95::ClmPartFileName;
 using qrt95::ClmTogoFileName;
 using qrt95::CLMdataOut;
 
-// The floor's two files as the job holds them.
-inline ClmFloorData ClmFloor_Read(int floor) { return qrt95::PartTogoClum_Read(floor); }
+// The floor's two files as the job holds them; `rewrite`, when given, receives the answers of
+// their readings, for the floor's save (CLMdataOut).
+inline ClmFloorData ClmFloor_Read(int floor, qrt95::ClmFloorRewrite* rewrite = nullptr)
+{
+    return qrt95::PartTogoClum_Read(floor, {}, rewrite);
+}
 
 } // namespace plan

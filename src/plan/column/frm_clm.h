@@ -85,6 +85,7 @@ public:
 
     // ---- the floor shown ----
     ClmFloorData Floor;                          // parts and columns, 1-based through part()/column()
+    qrt95::ClmFloorRewrite FloorRewrite;         // the answers of the readings of the floor's files
     std::vector<ColumnRec> Kakai;                // columns of the floor below (display only)
     qrt95::PlanFloors Floors{*this};
     int16_t GenKai = 0;

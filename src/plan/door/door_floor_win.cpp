@@ -39,6 +39,7 @@ void frmDoor::Floors_Configure()
         Floor = door::DoorFloor::Load(floor, DoorWalls, PickTolerance());
         Plan_Redraw();
     };
+    s.unread = [this] { return qrt95::PlanFiles_Unread({{qrt95::DoorFileName(DoorKai()), Floor.Rewrite}}); };
     s.save = [this] { return Door_Write(); };
     s.mayMove = [this](bool) {
         setShown(*ComDoorCopy, false);
@@ -115,7 +116,8 @@ void frmDoor::commandEnded() { DoorMenus_Enable(); }
 
 bool frmDoor::Door_Write()
 {
-    if (Floor.Save())
+    // A file not read whole stays as it was, as the user was told when the floor opened.
+    if (Floor.Save() || Floor.Rewrite != qrt95::MayRewrite::Yes)
         return true;
     vbui::MsgBox(QStringLiteral("建具データのファイル「") + qrt95::DoorFileName(DoorKai()) +
                      QStringLiteral("」を保存できませんでした。前回保存した内容が残っています。"),

@@ -205,6 +205,11 @@ void frmKISO::Floors_Configure()
         setShown(*ComHelpBotn, true);
         StripEndMenu_Update();
     };
+    s.unread = [this] {
+        return qrt95::PlanFiles_Unread({{qrt95::KisoFileName(Floor.KisoKai), Floor.DksRewrite},
+                                        {qrt95::CfKisoFileName(Floor.KisoKai), Floor.CftRewrite},
+                                        {qrt95::BetaKisoFileName(Floor.KisoKai), Floor.BetaRewrite}});
+    };
     s.save = [this] { return KisoData_Save(); };
     s.left = [this](int, int) {
         Return_Menu();
@@ -253,7 +258,10 @@ void frmKISO::BCFTandBeamTrim_Offer()
 
 bool frmKISO::KisoData_Save()
 {
-    if (KisoFiles_Write(Floor))
+    const bool footings = Footing_Save(Floor);
+    const bool strips = StripFooting_Save(Floor);
+    const bool mats = MatFoundation_Save(Floor);
+    if (footings && strips && mats)
         return true;
     vbui::MsgBox(QStringLiteral("基礎データのファイルを保存できませんでした。前回保存した内容が残っています。"),
                  vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));

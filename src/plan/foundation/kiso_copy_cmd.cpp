@@ -21,7 +21,7 @@ constexpr int32_t kLightBlue = vb::palette::kBlue;   // palette 9
 
 void writeFootings(const KisoFloor& f)
 {
-    if (!Footing_Write(f))
+    if (!Footing_Save(f))
         vbui::MsgBox(QStringLiteral("独立基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));
 }

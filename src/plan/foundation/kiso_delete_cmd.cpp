@@ -33,8 +33,8 @@ const std::vector<LineArc>& matEdges(const BetaKisoRec& m) { return m.BetaCut.em
 
 bool KisoDeleted_Write(const KisoFloor& f, const KisoDeleted& d)
 {
-    const bool ok = (!d.footings || Footing_Write(f)) && (!d.strips || StripFooting_Write(f)) &&
-                    (!d.mats || MatFoundation_Write(f));
+    const bool ok = (!d.footings || Footing_Save(f)) && (!d.strips || StripFooting_Save(f)) &&
+                    (!d.mats || MatFoundation_Save(f));
     if (!ok)
         vbui::MsgBox(QStringLiteral("基礎データのファイルを保存できませんでした。前回保存した内容が残っています。"),
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));

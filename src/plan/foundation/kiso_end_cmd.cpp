@@ -59,7 +59,7 @@ qrt95::Entry StripEndCommand::typed(const QString& typedEntry)
     w.CalcMae_Repeat(entry, false);
     w.CalcMae_Set(entry);
     StripFooting_ExtendApply(w.Floor, pick_, float(qrt95::Entry_Number(entry)));
-    if (!StripFooting_Write(w.Floor))
+    if (!StripFooting_Save(w.Floor))
         vbui::MsgBox(QStringLiteral("布基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));
     step_ = Step::PickEnd;

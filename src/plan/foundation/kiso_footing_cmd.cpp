@@ -85,7 +85,7 @@ bool FootingNaming::FootingName_Commit(const QString& typed)
     active_ = false;
     w.CMDdspLabel->setCaption(caption_);
     w.Plan_Redraw();
-    if (!Footing_Write(w.Floor))
+    if (!Footing_Save(w.Floor))
         vbui::MsgBox(QStringLiteral("独立基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));
     return true;

@@ -117,14 +117,14 @@ void JwFootingCommand::mnuUseJWdata_Click()
     }
     enterMode(kReusePrompt);
     Lines.clear();
-    Lines.placed = read.lines;
+    Lines.keep(read);
     w.Plan_Redraw();
 }
 
 void JwFootingCommand::placed()
 {
     // The placed set is kept for a later reuse, in this floor or another.
-    if (!qrt95::JwLines_WritePath(JwKeep_Path(), Lines.placed, kJwKisoMaxLines))
+    if (!qrt95::JwLines_WritePath(JwKeep_Path(), Lines.placed, Lines.rewrite, kJwKisoMaxLines))
         vbui::MsgBox(QStringLiteral("JWcadデータを保存できませんでした。"), vbui::vbOKOnly);
     w.Plan_Redraw();
     say(kPickPrompt);

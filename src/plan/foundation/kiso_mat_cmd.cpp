@@ -161,7 +161,7 @@ qrt95::Entry MatRegionCommand::typed(const QString& entry)
         return qrt95::Entry::Taken;
     }
     MatDepth_Store(w.Floor, e.text);
-    if (!MatFoundation_Write(w.Floor))
+    if (!MatFoundation_Save(w.Floor))
         vbui::MsgBox(QStringLiteral("べた基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));
     step_ = Step::Pick;

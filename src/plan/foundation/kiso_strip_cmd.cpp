@@ -195,7 +195,7 @@ void StripCommand::endList()
         BeamStrip_AdjustJoints(w.Floor);
     else
         WallStrip_AdjustJoints(w.Floor);
-    if (!StripFooting_Write(w.Floor))
+    if (!StripFooting_Save(w.Floor))
         vbui::MsgBox(QStringLiteral("布基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));
     // The batch is over: the command waits for the next member with the menus free again; the

@@ -88,6 +88,8 @@ public:
     bool KeepSides = false;            // a 床版指定 menu replaces the command: its cancel keeps the sides
     // The boundary file held more lines than are read: it is never written over with them.
     bool BoundaryDamaged = false;
+    // The answer of the reading of the floor's boundary file, handed to its writer.
+    qrt95::MayRewrite BoundaryRewrite = qrt95::MayRewrite::No;
 
     qrt95::PlanFloors Floors{*this};
 

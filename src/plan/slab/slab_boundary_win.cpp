@@ -44,7 +44,10 @@ const qrt95::BoundaryLook& FrmSlab::Boundary_Look() const { return slabLook(); }
 
 bool FrmSlab::Boundary_Save()
 {
-    const bool written = !BoundaryDamaged && slab::KyoKaiSen_Write(NowKai, Scene.boundary);
+    // A file not read whole stays as it was, as the user was told when the floor opened; one whose
+    // lines were too many says so at each change.
+    const bool written = slab::KyoKaiSen_Write(NowKai, Scene.boundary, BoundaryRewrite) ||
+                         (BoundaryRewrite != qrt95::MayRewrite::Yes && !BoundaryDamaged);
     SlabMenus_Enable();
     if (written)
         return true;

@@ -46,6 +46,7 @@ void FrmSlab::Floors_Configure()
             qrt95::KyoKaiSenFile_ReadChecked(qrt95::JobFilePath(qrt95::KyoKaiSenFileName(floor)));
         Scene.boundary = std::move(lines.lines);
         BoundaryDamaged = lines.damaged;
+        BoundaryRewrite = lines.report.mayRewrite();
         Scene.areas = qrt95::AllAreaFile_Read(floor);
         Scene.vfFootings.clear();
         for (const qrt95::KisoRec& k : qrt95::KisoFile_Read(floor))
@@ -60,6 +61,12 @@ void FrmSlab::Floors_Configure()
             qrt95::BoundaryFile_DamagedTell(floor, Caption());
     };
     s.entered = [this](int) { SlabMenus_Enable(); };
+    // The boundary file whose lines were too many is told of by the boundary commands.
+    s.unread = [this] {
+        return qrt95::PlanFiles_Unread(
+            {{qrt95::SlabFileName(NowKai), Set.rewrite},
+             {qrt95::KyoKaiSenFileName(NowKai), BoundaryDamaged ? qrt95::MayRewrite::Yes : BoundaryRewrite}});
+    };
     s.save = [this] { return Slab_Write(); };
     s.mayMove = [this](bool) {
         Return_Menu();
@@ -225,7 +232,8 @@ void FrmSlab::viewButtonDone(qrt95::ViewButton b) { qrt95::BoundaryEndButton_Aft
 
 bool FrmSlab::Slab_Write()
 {
-    const bool written = slab::Slab_Write(Set, NowKai);
+    // A file not read whole stays as it was, as the user was told when the floor opened.
+    const bool written = slab::Slab_Write(Set, NowKai) || Set.rewrite != qrt95::MayRewrite::Yes;
     SlabMenus_Enable();
     if (written)
         return true;

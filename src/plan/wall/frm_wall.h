@@ -108,6 +108,9 @@ public:
     WallColumns Sita;                            // columns of the floor below (guide only)
     std::vector<qrt95::SlitRec> Slits;
     std::vector<qrt95::SlitSheetRow> SlitKinds;
+    // The answers of the readings of the two slit files, handed to their writers.
+    qrt95::MayRewrite SlitsRewrite = qrt95::MayRewrite::No;
+    qrt95::MayRewrite SlitKindsRewrite = qrt95::MayRewrite::No;
     std::vector<qrt95::PlanPoint> CopySlits;     // slit positions of the floor saved last
     std::unique_ptr<qrt95::SlitPanels> SlitPanels;   // slit sheet and tally; null when none registered
     float ZuScaleSave = 0;

@@ -83,9 +83,12 @@ void frmWALL::Floors_Configure()
         ComWallCopyOffer = CopyOffer::Walls;
         Floor.columns = WallColumns::read(floor);
         Sita = floor > 1 ? WallColumns::read(floor - 1) : WallColumns();
-        Floor.walls = qrt95::WallFile_Read(floor);
-        Slits = qrt95::Slit_Read(floor);
-        SlitKinds = qrt95::SlitKakuKai_Read(floor);
+        Floor.readWalls(floor);
+        qrt95::ReadReport slits, kinds;
+        Slits = qrt95::Slit_Read(floor, &slits);
+        SlitKinds = qrt95::SlitKakuKai_Read(floor, &kinds);
+        SlitsRewrite = slits.mayRewrite();
+        SlitKindsRewrite = kinds.mayRewrite();
         Undo_Backup();
         WallMenus_Enable();
         Plan_Redraw();
@@ -94,6 +97,11 @@ void frmWALL::Floors_Configure()
         if (SlitPanels)
             SlitPanels->SlitKsanPicture_Hide();
         Slit_Resume(false);
+    };
+    s.unread = [this] {
+        return qrt95::PlanFiles_Unread({{qrt95::WallFileName(NowKai), Floor.wallsRewrite},
+                                        {qrt95::SlitFileName(NowKai), SlitsRewrite},
+                                        {qrt95::SlitKakuKaiFileName(NowKai), SlitKindsRewrite}});
     };
     s.save = [this] {
         const bool walls = Wall_Write();
@@ -177,9 +185,8 @@ void frmWALL::ComWallCopy_Click()
 
 bool frmWALL::Wall_Write()
 {
-    // Moved, mirrored and copied walls too are held as the file reads them back.
-    qrt95::WallRecs_Store(Floor.walls);
-    if (qrt95::WallFile_Write(NowKai, Floor.walls))
+    // A file not read whole stays as it was, as the user was told when the floor opened.
+    if (Floor.writeWalls(NowKai) || Floor.wallsRewrite != qrt95::MayRewrite::Yes)
         return true;
     vbui::MsgBox(QStringLiteral("壁データのファイル「") + qrt95::WallFileName(NowKai) +
                      QStringLiteral("」を保存できませんでした。前回保存した内容が残っています。"),
@@ -192,7 +199,9 @@ bool frmWALL::Slit_Write()
     CopySlits.clear();
     for (const qrt95::SlitRec& s : Slits)
         CopySlits.push_back(qrt95::PlanPoint{s.SlitX, s.SlitY});
-    if (qrt95::Slit_Write(NowKai, Slits, SlitKinds))
+    // Files not read whole stay as they were, as the user was told when the floor opened.
+    const bool unread = SlitsRewrite != qrt95::MayRewrite::Yes || SlitKindsRewrite != qrt95::MayRewrite::Yes;
+    if (qrt95::Slit_Write(NowKai, Slits, SlitsRewrite, SlitKinds, SlitKindsRewrite) || unread)
         return true;
     vbui::MsgBox(QStringLiteral("耐震スリットのファイルを保存できませんでした。前回保存した内容が残っています。"),
                  vbui::vbExclamation, kSaveError);

@@ -146,17 +146,17 @@ void WallJwCommand::mnuGetNewJW_Click()
 void WallJwCommand::mnuKeptLines_Click(const QString& winPath)
 {
     fileName_ = winPath;
-    const qrt95::JwLinesRead r = qrt95::JwLines_ReadPath(winPath);
+    qrt95::JwLinesRead r = qrt95::JwLines_ReadPath(winPath);
     if (!r.report.whole()) {
-        // What could be read is offered; the file is not rewritten over the part that could not.
-        fileName_.clear();
+        // What could be read is offered; the file is not rewritten over the part that could not
+        // (the reading's answer, kept with the lines).
         vbui::MsgBox(QStringLiteral("JWデータの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ読込"));
     }
     if (r.lines.empty())
         return;
     w.Jw.clear();
-    w.Jw.placed = r.lines;
+    w.Jw.keep(std::move(r));
     ask_ = Ask::FaceOrRegion;
     enterMode();
     pickLines_ = PickLine_Build(w.Floor);
@@ -165,7 +165,7 @@ void WallJwCommand::mnuKeptLines_Click(const QString& winPath)
 
 void WallJwCommand::placed(const PlanPoint&)
 {
-    if (!qrt95::JwLines_WritePath(JwLines_File(qrt95::kJwWallPrefix, w.NowKai), w.Jw.placed))
+    if (!qrt95::JwLines_WritePath(JwLines_File(qrt95::kJwWallPrefix, w.NowKai), w.Jw.placed, w.Jw.rewrite))
         vbui::MsgBox(QStringLiteral("JW壁データを保存できませんでした。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ保存"));
     pickLines_ = PickLine_Build(w.Floor);
@@ -388,7 +388,8 @@ void WallJwCommand::endList()
     if (!w.Jw.waiting.empty()) {
         w.Jw.waiting.discard();
         w.Jw.clear();
-    } else if (!fileName_.isEmpty() && !qrt95::JwLines_WritePath(fileName_, w.Jw.placed)) {
+    } else if (!fileName_.isEmpty() && w.Jw.rewrite == qrt95::MayRewrite::Yes &&
+               !qrt95::JwLines_WritePath(fileName_, w.Jw.placed, w.Jw.rewrite)) {
         vbui::MsgBox(QStringLiteral("JWデータを保存できませんでした。"), vbui::vbOKOnly, QStringLiteral("JWデータ保存"));
     }
     leaveMode();

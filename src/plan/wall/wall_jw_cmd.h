@@ -45,7 +45,8 @@ public:
     Step step() const;
     // The prompt asks for a line or a click inside a region (the help explains both ways).
     bool asksRegion() const { return ask_ == Ask::FaceOrRegion || ask_ == Ask::FaceAgain; }
-    // The file the mode loaded its lines from (rewritten at its end); empty after a new import.
+    // The file the mode loaded its lines from (rewritten at its end where read whole); empty after
+    // a new import.
     const QString& loadedFrom() const { return fileName_; }
 
     // ---- the menu ----

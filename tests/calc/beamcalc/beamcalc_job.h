@@ -25,8 +25,8 @@ protected:
         for (int16_t f = 1; f <= 2; ++f) {
             const std::vector<qrt95::ColumnRec> cols = {column(QStringLiteral("C1"), 0, 0).rec,
                                                         column(QStringLiteral("C1"), 6000, 0).rec};
-            qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols);
-            ASSERT_TRUE(qrt95::BeamFile_Write(f, {spanBeam(QStringLiteral("G1"))}));
+            qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols, qrt95::MayRewrite::Yes);
+            ASSERT_TRUE(qrt95::BeamFile_Write(f, {spanBeam(QStringLiteral("G1"))}, qrt95::MayRewrite::Yes));
             std::vector<qrt95::BeamMarkRecord> marks = {listMark()};
             ASSERT_TRUE(qrt95::BemList_Write(f, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         }

@@ -79,7 +79,7 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
         {"damaged slab list under a void-slab step beam",
          [] {
              damageSlabList();
-             ASSERT_TRUE(qrt95::BeamFile_Write(2, {spanBeam(QStringLiteral("VG1"))}));
+             ASSERT_TRUE(qrt95::BeamFile_Write(2, {spanBeam(QStringLiteral("VG1"))}, qrt95::MayRewrite::Yes));
              std::vector<qrt95::BeamMarkRecord> marks = {mark(QStringLiteral("VG1"))};
              ASSERT_TRUE(qrt95::BemList_Write(2, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
          },
@@ -111,7 +111,7 @@ TEST_F(BeamJob, ADamagedSlabListDoesNotStopFloorsWithoutVoidSlabStepBeams)
         damageSlabList();
         if (foundationBeam) {
             ASSERT_TRUE(qrt95::BeamFile_Write(
-                2, {spanBeam(QStringLiteral("G1")), beam(QStringLiteral("VFG1"), 300, 5700, 3000)}));
+                2, {spanBeam(QStringLiteral("G1")), beam(QStringLiteral("VFG1"), 300, 5700, 3000)}, qrt95::MayRewrite::Yes));
         }
         const CalcRunResult r = BeamCalc_Run();
         EXPECT_TRUE(r.completed) << r.failure.text.toStdString();
@@ -210,7 +210,7 @@ TEST_F(BeamJob, ColumnsKeptFromTheFloorBeforeReadAsTheFilesSay)
     qrt95::ColumnRec fine = column(QStringLiteral("C2"), 3000, 0).rec;
     fine.Edges.assign(size_t(qrt95::kClmMaxEdges + 1), fine.Edges.front());
     qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(2)),
-                          {column(QStringLiteral("C3"), 0, 3000).rec, fine, column(QStringLiteral("C1"), 6000, 0).rec});
+                          {column(QStringLiteral("C3"), 0, 3000).rec, fine, column(QStringLiteral("C1"), 6000, 0).rec}, qrt95::MayRewrite::Yes);
     // older than the file system's clock tells apart: a run keeps what it read
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     struct Plain {

@@ -571,10 +571,10 @@ protected:
         qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
         qrt95::jobSettings().KBemSuteHaba = QStringLiteral("100");
         writeColumns(1, {{"C1", 1000, 5000, 600, 600}, {"C1", 7600, 5000, 600, 600}});
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300), straight("G1", 1000, 7600, 9000)}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300), straight("G1", 1000, 7600, 9000)}, qrt95::MayRewrite::Yes));
         qrt95::KisoRec f = footing("F1", box(100, 4000, 2000, 6000), 1000, 5000);
         f.DksArea = 4;
-        ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}));
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}, qrt95::MayRewrite::Yes));
         DksListRec m = dks("01+F1*C1", "600");
         m.v(qrt95::DKSsc) = QStringLiteral("50");
         m.v(qrt95::DKSgr) = QStringLiteral("100");

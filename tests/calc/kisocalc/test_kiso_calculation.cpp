@@ -64,9 +64,9 @@ protected:
     {
         writeColumns(1, {{"C1", 1600, 2500, 400, 400}, {"C1", 1600, 22500, 400, 400}});
         ASSERT_TRUE(qrt95::KisoFile_Write(1, {planFooting("F1", 1000, 1000, 10000, 4000),
-                                              planFooting("F1", 1000, 21000, 10000, 24000)}));
-        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripAlongX("S1", 1000, 7000, 11000)}));
-        ASSERT_TRUE(qrt95::WallFile_Write(1, {wallAlongX(1300, 9700, 3500)}));
+                                              planFooting("F1", 1000, 21000, 10000, 24000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripAlongX("S1", 1000, 7000, 11000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::WallFile_Write(1, {wallAlongX(1300, 9700, 3500)}, qrt95::MayRewrite::Yes));
         qrt95::DksListRec m = kisotest::mark("01+F1*C1");
         m.v(qrt95::DKSkb) = QStringLiteral("900");
         m.v(qrt95::DKSnr) = QStringLiteral("300");
@@ -182,7 +182,7 @@ TEST_F(KisoJob, MatAlongAFootingDeductsFromTheFootingSheetAndWritesItsOwn)
     mat.BetaCut = mat.BetaEdge;
     mat.BetaX = 15000;
     mat.BetaY = 2500;
-    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
+    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}, qrt95::MayRewrite::Yes));
     qrt95::SlbListRec slab;
     slab.item(1) = QStringLiteral("B1");
     slab.item(2) = QStringLiteral("150");
@@ -242,9 +242,9 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
     };
     const Case cases[] = {
         {"footing without a list mark",
-         [] { ASSERT_TRUE(qrt95::KisoFile_Write(1, {planFooting("F9", 1000, 1000, 3000, 3000)})); },
+         [] { ASSERT_TRUE(qrt95::KisoFile_Write(1, {planFooting("F9", 1000, 1000, 3000, 3000)}, qrt95::MayRewrite::Yes)); },
          "01+F9*C1", ""},
-        {"strip without a list mark", [] { ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripAlongX("S9", 1000, 7000, 11000)})); },
+        {"strip without a list mark", [] { ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripAlongX("S9", 1000, 7000, 11000)}, qrt95::MayRewrite::Yes)); },
          "S9", ""},
         {"ground beam", [] { writeBeams(1, {{"FG1", 1000, 15000, 9000, 15000}}); }, "FG1", ""},
         {"mat foundation",
@@ -252,7 +252,7 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
              qrt95::BetaKisoRec mat;
              mat.BetaName = QStringLiteral("B1");
              mat.BetaEdge = box(20000, 0, 30000, 10000);
-             ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
+             ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}, qrt95::MayRewrite::Yes));
          },
          "B1", ""},
         {"sheet that cannot be written", [] { QDir().mkpath(jobFile("KWAL_CT00.d8e")); }, "", "KWAL_CT00.d8e"},

@@ -48,8 +48,8 @@ protected:
 TEST_F(KisoEarthJob, TheEarthworkFloorReadsTheLevelItsFoundationsAreWrittenTo)
 {
     // a footing of 3 m by 3 m on floor 1, one of 2 m by 2 m on floor 2; blinding 50, gravel 100
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {earthFooting(1000, 1000, 4000, 4000)}));
-    ASSERT_TRUE(qrt95::KisoFile_Write(2, {earthFooting(1000, 1000, 3000, 3000)}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {earthFooting(1000, 1000, 4000, 4000)}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::KisoFile_Write(2, {earthFooting(1000, 1000, 3000, 3000)}, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(qrt95::DksListFile_Write({kisotest::mark(QStringLiteral("01+F1")), kisotest::mark(QStringLiteral("02+F1"))}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     const CalcRunResult r = CalcRun(KisoCalculation(), {}, 150);
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();

@@ -61,7 +61,7 @@ TEST_F(SlabJob, FloorWritesItsSlabSheetsAndNumbersByFileRow)
 {
     writeList();
     ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("DS1", 0, 0, 6000, 4500), rectSlab("S1", 0, 0, 6000, 4500),
-                                          rectSlab("S1", 6000, 0, 6000, 4500)}));
+                                          rectSlab("S1", 6000, 0, 6000, 4500)}, qrt95::MayRewrite::Yes));
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
     EXPECT_EQ(writtenSheets(), QStringList({"DOMA_CT00.d8e", "DOMA_CTG_LST00.d8e", "DomaZuNb00.d8e", "SLAB_CT00.d8e",
@@ -87,7 +87,7 @@ TEST_F(SlabJob, FloorWithoutSlabsWritesEmptySheetsAndACountOfNone)
 
 TEST_F(SlabJob, DamagedSlabListOrUnknownSlabStopsWithNothingWritten)
 {
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}, qrt95::MayRewrite::Yes));
     testsupport::writeBytes(jobFile("SLBlist.d8e"), "3\r\n\"S1\",\"150\"");   // its bytes end within the mark
     CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
@@ -96,7 +96,7 @@ TEST_F(SlabJob, DamagedSlabListOrUnknownSlabStopsWithNothingWritten)
     EXPECT_TRUE(writtenSheets().isEmpty());
 
     writeList();
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), rectSlab("S5*2", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), rectSlab("S5*2", 0, 0, 6000, 4500)}, qrt95::MayRewrite::Yes));
     r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_TRUE(r.failure.nameError);
@@ -111,7 +111,7 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     s1.SlbAtu = "150";
     s1.SlbType = "A形配筋";
     ASSERT_TRUE(qrt95::SlbListFile_Write({s1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}, qrt95::MayRewrite::Yes));
     CalcRunResult r = run();
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB).size(), 1);
@@ -179,7 +179,7 @@ TEST_F(SlabJob, ListFieldsTooLargeToHoldCountAsZero)
     ds1.SlbName = "DS1";
     ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     ASSERT_TRUE(read("SLBlist.d8e").contains("\"1e999\""));
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), rectSlab("DS1", 0, 4500, 6000, 4500)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), rectSlab("DS1", 0, 4500, 6000, 4500)}, qrt95::MayRewrite::Yes));
     qrt95::jobSettings().TekkinInpSw = "1";
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
@@ -216,7 +216,7 @@ TEST_F(SlabJob, GroundSlabSheetsCarryTheirRowsAndSubBaseAndNumbersByFileRow)
     qrt95::SlabRec free = rectSlab("DS1", 0, 0, 6000, 4000);
     for (qrt95::SlabEdgeRec& e : free.SlabEdges)
         e.SlabEdgeKind = "E";
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), free, rectSlab("SD1", 6000, 0, 6000, 4000)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), free, rectSlab("SD1", 6000, 0, 6000, 4000)}, qrt95::MayRewrite::Yes));
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
     EXPECT_TRUE(r.invalidFormulas.isEmpty()) << r.invalidFormulas.value(0).tag.toStdString();
@@ -250,7 +250,7 @@ TEST_F(SlabJob, GroundSlabSheetsCarryTheirRowsAndSubBaseAndNumbersByFileRow)
 
 TEST_F(SlabJob, GroundSlabWithoutAMarkOrADamagedListStopsWithNothingWritten)
 {
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("DS1", 0, 0, 6000, 4500), rectSlab("DS5*2", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("DS1", 0, 0, 6000, 4500), rectSlab("DS5*2", 0, 0, 6000, 4500)}, qrt95::MayRewrite::Yes));
     write("SLBlist.d8e", {"2", "\"DS1\",\"150\",\"\",\"\",\"\""});
     CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
@@ -278,7 +278,7 @@ protected:
         qrt95::jobSettings().Syoki_L2 = "40";
         writeList();
         writeBeams(1, {{"FG1", 0, 0, 6000, 0}});
-        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slabOver(), slabUnder()}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slabOver(), slabUnder()}, qrt95::MayRewrite::Yes));
     }
     static qrt95::SlabRec slabOver()
     {
@@ -340,8 +340,8 @@ TEST_F(SlabOnGroundBeamJob, AWallColumnInTheJointIsDeducted)
     qrt95::ColumnRec wallColumn;
     wallColumn.Name = "W1";
     wallColumn.Parts = {1};
-    qrt95::PartClum_Write(qrt95::JobFilePath(qrt95::ClmPartFileName(1)), {part});
-    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(1)), {wallColumn});
+    qrt95::PartClum_Write(qrt95::JobFilePath(qrt95::ClmPartFileName(1)), {part}, qrt95::MayRewrite::Yes);
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(1)), {wallColumn}, qrt95::MayRewrite::Yes);
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed);
     EXPECT_TRUE(rowNames().contains("壁柱埋没差引(T=0.20)"));
@@ -354,14 +354,14 @@ TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamGetsItsJointAndItsPerimeter
     writeGroundBeamList();
     qrt95::SlabRec onGrade = slabOver();
     onGrade.SlabName = "DS1";
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}, qrt95::MayRewrite::Yes));
     // a wall flush with the slab's face over the beam
     qrt95::WallRec w;
     w.WallAtu = 100;
     w.Sin = {500, 150, 0, 3500, 150};
     w.L1 = {500, 200, 0, 3500, 200};
     w.L2 = {500, 100, 0, 3500, 100};
-    ASSERT_TRUE(qrt95::WallFile_Write(1, {w}));
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {w}, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(run().completed);
     QStringList names, forms;
     for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA)) {
@@ -382,7 +382,7 @@ TEST_F(SlabOnGroundBeamJob, TheSlabOwnsTheBeamTopBeforeTheSlabOnGradeBeyond)
     writeGroundBeamList();
     qrt95::SlabRec onGrade = slabUnder();
     onGrade.SlabName = "DS1";
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade, slabOver()}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade, slabOver()}, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(run().completed);
     const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
     ASSERT_EQ(strips.size(), 1u);
@@ -414,7 +414,7 @@ TEST_F(SlabOnGroundBeamJob, ASlabOnGradeBeyondTheBeamTakesTheBeamsEdgeOutOfThePe
     writeGroundBeamList();
     qrt95::SlabRec over = slabOver(), beyond = slabUnder();
     over.SlabName = beyond.SlabName = "DS1";
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {over, beyond}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {over, beyond}, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(run().completed);
     const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA);
     QStringList names;
@@ -436,7 +436,7 @@ TEST_F(SlabOnGroundBeamJob, ALowJointKeepsItsNameBesideTheOuterPerimeter)
     writeGroundBeamList();
     qrt95::SlabRec onGrade = slabOver();
     onGrade.SlabName = "DS1";
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(run().completed);
     const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA);
     ASSERT_EQ(rows.size(), 3);
@@ -451,7 +451,7 @@ TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamWithoutABeamListStopsTheFlo
 {
     qrt95::SlabRec onGrade = slabOver();
     onGrade.SlabName = "DS1";
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}, qrt95::MayRewrite::Yes));
     const CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, "BEMlist01.d8e");
@@ -481,7 +481,7 @@ TEST_F(SlabOnGroundBeamJob, ADamagedWallFileStopsTheFloorWhenAJointNeedsItsWalls
 TEST_F(SlabJob, AFloorWithoutBeamsWritesAnEmptyStripFile)
 {
     writeList();
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(run().completed);
     EXPECT_EQ(read("StzkArea00.d8e").trimmed(), "0");
 }
@@ -572,7 +572,7 @@ TEST_F(SlabJob, JointDeductionsOnTheBeamSheetsAndTheFilesForTheWalls)
     };
     ASSERT_TRUE(qrt95::SlabFile_Write(1, {anchored(rectSlab("S1", 0, 0, 6000, 4500), "AAEE"),
                                           anchored(rectSlab("S1", 0, 0, 6000, 4500), "AAEE"),
-                                          anchored(rectSlab("S2", 7000, 0, 6000, 4500), "AEEE")}));
+                                          anchored(rectSlab("S2", 7000, 0, 6000, 4500), "AEEE")}, qrt95::MayRewrite::Yes));
     const QVector<qrt95::SheetRow> beamCt{sheetRow("G1", "13.00*0.60", 7.8)};
     const QVector<qrt95::SheetRow> kbemCt{sheetRow("FG1", "6.00*1.20", 7.2)};
     ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("BEAM_CT00.d8e"), beamCt));
@@ -694,7 +694,7 @@ TEST_F(SlabJob, ABeamListValueTheJointsCountAsZeroIsNamedWhereTheRunEnds)
     qrt95::jobSettings().Syoki_L2 = QStringLiteral("40");
     // S1 beside the ground beam FG1 along x = -200, its face x = 0 the slab's last edge
     writeBeams(1, {{"FG1", -200, 0, -200, 4500, 400}});
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}, qrt95::MayRewrite::Yes));
     const auto writeMark = [](QString Beam::*field, const QString& value) {
         Beam m;
         m.MarkName = QStringLiteral("FG1");

@@ -71,7 +71,7 @@ TEST_F(StairJob, OrdinaryStairsMakeTheFloorsSheetsAndGroundStairsTheLevelBelows)
 {
     writeList({listRow("K1"), listRow("K2"), listRow("KD1", "Sc50f30p1s40", "100")});
     ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("K1", 5000, 1000),
-                                             straightStair("K2", 9000, 1000), straightStair("KD1", 13000, 1000)}));
+                                             straightStair("K2", 9000, 1000), straightStair("KD1", 13000, 1000)}, qrt95::MayRewrite::Yes));
     const QString slab = writeGroundSlabSheet();
     QVector<CalcLabel> labels;
     const CalcRunResult r = run(&labels);
@@ -129,7 +129,7 @@ TEST_F(StairJob, OrdinaryStairsMakeTheFloorsSheetsAndGroundStairsTheLevelBelows)
 TEST_F(StairJob, ASecondRunGivesTheSameFiles)
 {
     writeList({listRow("K1"), listRow("KD1", "Sc50f0p0s0", "100")});
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("KD1", 5000, 1000)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("KD1", 5000, 1000)}, qrt95::MayRewrite::Yes));
     writeGroundSlabSheet();
     ASSERT_TRUE(run().completed);
     const QMap<QString, QByteArray> first = files();
@@ -141,7 +141,7 @@ TEST_F(StairJob, ASecondRunGivesTheSameFiles)
 TEST_F(StairJob, GroundRowsAloneWithoutTheSlabSheet)
 {
     writeList({listRow("KD1")});
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(run().completed);
     EXPECT_TRUE(read("STEP_CT01.d8e").isEmpty());
     EXPECT_FALSE(read("STEP_DM00.d8e").isEmpty());
@@ -153,7 +153,7 @@ TEST_F(StairJob, WithoutTheBarSwitchOnlyConcreteAndFormworkRows)
 {
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
     writeList({listRow("K1")});
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000)}, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(run().completed);
     const QVector<qrt95::SheetRow> steps = rows("STEP_CT01.d8e");
     ASSERT_EQ(steps.size(), 3);
@@ -163,7 +163,7 @@ TEST_F(StairJob, WithoutTheBarSwitchOnlyConcreteAndFormworkRows)
 
 TEST_F(StairJob, StairAreasWithoutAListRowAreListedAndLeftOut)
 {
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("K3", 5000, 1000)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("K3", 5000, 1000)}, qrt95::MayRewrite::Yes));
     CalcRunResult r = run();   // no stair list at all
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.invalidFormulas, QVector<CalcInvalidFormula>({{StairCalc_NoListTag(1, "K1"), 1},
@@ -186,7 +186,7 @@ TEST_F(StairJob, StairAreasWithoutAListRowAreListedAndLeftOut)
 
 TEST_F(StairJob, DamagedInputStopsTheFloorWithNothingWritten)
 {
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}, qrt95::MayRewrite::Yes));
     write("KDNlist.d8e", {"3", "\"KD1\",\"150\""});
     CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
@@ -205,7 +205,7 @@ TEST_F(StairJob, DamagedInputStopsTheFloorWithNothingWritten)
     EXPECT_EQ(read("DOMA_CTG_LST00.d8e"), "\"edited\"\r\n");
 
     writeList({listRow("KD1")});
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000, 1200, 3000, 1500, 1)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000, 1200, 3000, 1500, 1)}, qrt95::MayRewrite::Yes));
     write("DOMA_CT00.d8e", {});
     r = run();
     EXPECT_FALSE(r.completed);
@@ -232,8 +232,8 @@ TEST_F(StairJob, ADamagedStairStopsTheRunNamingItWithEveryFileAsItWas)
         SCOPED_TRACE(c.what);
         setFloors(2, 3000);
         writeList({listRow("KD1"), listRow("K2")});
-        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}));
-        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {straightStair("K2", 1000, 1000)}));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {straightStair("K2", 1000, 1000)}, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(run().completed);
         const QMap<QString, QByteArray> before = files();
         ASSERT_TRUE(before.contains("STEP_CT01.d8e"));
@@ -259,7 +259,7 @@ TEST_F(StairJob, ADamagedStairStopsTheRunNamingItWithEveryFileAsItWas)
 // stops the floor naming the stair.
 TEST_F(StairJob, FieldsTooLargeToHoldCountAsZero)
 {
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}, qrt95::MayRewrite::Yes));
     writeList({listRow("KD1", "Sc1e999f1e999p0s0")});
     ASSERT_TRUE(read("KDNlist.d8e").contains("Sc1e999f1e999p0s0"));
     writeGroundSlabSheet();
@@ -271,7 +271,7 @@ TEST_F(StairJob, FieldsTooLargeToHoldCountAsZero)
         for (const QString& t : {row.C_MeiSyo, row.C_ConcSiki, row.C_KataSiki, row.StGr_MeiSyo, row.StGr_Siki})
             EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive)) << t.toStdString();
 
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000, 1200, 3000, 1500, 40000)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000, 1200, 3000, 1500, 40000)}, qrt95::MayRewrite::Yes));
     writeList({listRow("KD1")});
     r = run();
     EXPECT_FALSE(r.completed);
@@ -310,7 +310,7 @@ TEST_F(StairJob, AFieldTooLargeToHoldWritesWhatZeroWrites)
             qrt95::KdnListRec row = listRow(c.stair, "Sc50f30p1s40", "100");
             c.set(row, texts[i]);
             writeList({row});
-            ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair(c.stair, 1000, 1000)}));
+            ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair(c.stair, 1000, 1000)}, qrt95::MayRewrite::Yes));
             writeGroundSlabSheet();
             const CalcRunResult r = run();
             ASSERT_TRUE(r.completed) << c.field << ": " << r.failure.text.toStdString();
@@ -328,7 +328,7 @@ TEST_F(StairJob, BarLengthsThatCannotBeEvaluatedAreListedWithoutAMessage)
     int shown = 0;
     qrt95::setFormulaMessageHook([&shown](const QString&, const QString&) { ++shown; });
     writeList({listRow("K1")});
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000)}, qrt95::MayRewrite::Yes));
     const CalcRunResult r = run();
     qrt95::setFormulaMessageHook({});
     ASSERT_TRUE(r.completed);

@@ -20,9 +20,9 @@ protected:
         WallJob::SetUp();
         settings("1", "2");
         const std::vector<qrt95::WallRec> walls = {spanWall(), wall(q("A150H1200"), 150, 300, 5000, 5700, 5000)};
-        ASSERT_TRUE(qrt95::WallFile_Write(1, walls));
+        ASSERT_TRUE(qrt95::WallFile_Write(1, walls, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(qrt95::WallList_Write({listMark(walls[0]), listMark(walls[1])}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
-        ASSERT_TRUE(qrt95::DoorFile_Write(1, {door("AW", "1", 3000, 0), door("AW", "2", 2000, 5000)}));
+        ASSERT_TRUE(qrt95::DoorFile_Write(1, {door("AW", "1", 3000, 0), door("AW", "2", 2000, 5000)}, qrt95::MayRewrite::Yes));
         doorList({entry("AW", "001", "0000150.", "1", "1800", "2100").mark,
                   entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
         const qrt95::BemWallPair g1{q("      1階･G1部埋壁差引"), q("-1*(5.40*0.60)*2")};

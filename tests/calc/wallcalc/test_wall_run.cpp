@@ -56,7 +56,7 @@ protected:
     // Walls on floor 1 with their list marks; a slab over them on floor 2.
     static void writeWalls(const std::vector<qrt95::WallRec>& walls, int floor = 1)
     {
-        ASSERT_TRUE(qrt95::WallFile_Write(floor, walls));
+        ASSERT_TRUE(qrt95::WallFile_Write(floor, walls, qrt95::MayRewrite::Yes));
         std::vector<qrt95::WallListRecord> marks;
         for (const qrt95::WallRec& w : walls)
             marks.push_back(listMark(w, int16_t(floor)));
@@ -64,7 +64,7 @@ protected:
     }
     static void writeSlabAbove()
     {
-        ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", -1000, -3000, 7000, 3000)}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", -1000, -3000, 7000, 3000)}, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(qrt95::SlbListFile_Write({slabMark("S1", "150")}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
     }
     // Sheets and deduction files of the earlier calculations for floor index 1 and 2.
@@ -241,7 +241,7 @@ TEST_F(WallRun, DamagedEarlierFileStopsTheFloorNamingItWithNothingOfItWritten)
 TEST_F(WallRun, InvalidCountOfAListMarkIsListedOnceAndShownNowhere)
 {
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
-    ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}));
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}, qrt95::MayRewrite::Yes));
     qrt95::WallListRecord m = listMark(spanWall());
     m.VKan = QStringLiteral("0");   // a count over a spacing of 0
     ASSERT_TRUE(qrt95::WallList_Write({m}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
@@ -265,7 +265,7 @@ TEST_F(WallRun, SpacingTooLargeToHoldIsListedAsASpacingOf0)
     for (const auto& [spacing, dia] : {std::pair<Text, Text>{&qrt95::WallListRecord::VKan, &qrt95::WallListRecord::VKei},
                                        {&qrt95::WallListRecord::HKan, &qrt95::WallListRecord::HKei}})
         for (const QString& diameters : {QStringLiteral("13"), QStringLiteral("1013")}) {
-            ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}));
+            ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}, qrt95::MayRewrite::Yes));
             qrt95::WallListRecord m = listMark(spanWall());
             m.*dia = diameters;
             m.*spacing = QStringLiteral("1e999");
@@ -290,7 +290,7 @@ TEST_F(WallRun, SpacingReadAsAFormulaIsWrittenAsCounted)
         for (const auto& [diameters, written] : {std::pair<QString, const char*>{QStringLiteral("13"), "@300+"},
                                                  {QStringLiteral("1013"), "@600+"}}) {
             SCOPED_TRACE(diameters.toStdString());
-            ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}));
+            ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}, qrt95::MayRewrite::Yes));
             qrt95::WallListRecord m = listMark(spanWall());
             m.*dia = diameters;
             m.*spacing = QStringLiteral("300*5000");
@@ -336,7 +336,7 @@ TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
 TEST_F(WallRun, WallWithoutMarkStopsTheRunWithEveryFileAsItWas)
 {
     writeWalls({spanWall()});
-    ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(QStringLiteral("EW9"))}));
+    ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(QStringLiteral("EW9"))}, qrt95::MayRewrite::Yes));
     const CalcRunResult run = WallCalc_Run();
     EXPECT_FALSE(run.completed);
     EXPECT_EQ(run.floors, 0);
@@ -357,7 +357,7 @@ TEST_F(WallRun, WallNameWithANumberTooLargeToHoldStopsNamingTheWall)
 {
     for (const QString& name : {QStringLiteral("1e999H2400"), QStringLiteral("W1e999")}) {
         writeWalls({spanWall()});
-        ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(name)}));
+        ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(name)}, qrt95::MayRewrite::Yes));
         const CalcRunResult run = WallCalc_Run();
         EXPECT_FALSE(run.completed) << name.toStdString();
         EXPECT_EQ(run.floors, 0);

@@ -125,8 +125,8 @@ protected:
     {
         ASSERT_TRUE(BeamFile_Write(1, {beam("FG1", 1000, 1000, 7000, 1000), beam("FG2", 7000, 1000, 7000, 7000),
                                        beam("G1", 1000, 7000, 7000, 7000), beam("FG4", 1000, 9000, 7000, 9000),
-                                       beam("FG5", 1000, 11000, 7000, 11000)}));
-        ASSERT_TRUE(BeamFile_Write(2, {beam("FG1", 1000, 1000, 1000, 7000)}));
+                                       beam("FG5", 1000, 11000, 7000, 11000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(BeamFile_Write(2, {beam("FG1", 1000, 1000, 1000, 7000)}, qrt95::MayRewrite::Yes));
         std::vector<BeamMarkRecord> list1{beamMark("FG1", "-50", "900"), beamMark("G1", "-1", "1"),
                                           beamMark("FG1", "-80", "1200")};
         ASSERT_TRUE(BemList_Write(1, list1, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
@@ -135,13 +135,13 @@ protected:
 
         ClmFloorData clm;
         clm.columns = {columnRec("C9", 20000, 20000), columnRec("C3", 3000, 3000)};
-        ASSERT_TRUE(CLMdataOut(1, clm).isEmpty());
-        ASSERT_TRUE(KisoFile_Write(1, {footing("F1", 2000, 2000, 4000, 4000), footing("F2", 5000, 2000, 6000, 3000)}));
+        ASSERT_TRUE(CLMdataOut(1, clm, qrt95::ClmFloorRewrite::afresh()).isEmpty());
+        ASSERT_TRUE(KisoFile_Write(1, {footing("F1", 2000, 2000, 4000, 4000), footing("F2", 5000, 2000, 6000, 3000)}, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(DksListFile_Write({dksMark("01+F2*C9", "9"), dksMark("01+F1", "800"), dksMark("01+F1*C3", "700")}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
 
         ASSERT_TRUE(CfKisoFile_Write(1, {strip("f1", 9000, 15000, 3000), strip("FG4", 1000, 7000, 9000),
-                                         strip("FG9", 1000, 7000, 11000)}));
-        ASSERT_TRUE(CfKisoFile_Write(2, {strip("FG1", 9000, 15000, 5000)}));
+                                         strip("FG9", 1000, 7000, 11000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(CfKisoFile_Write(2, {strip("FG1", 9000, 15000, 5000)}, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(CftListFile_Write({cftMark("01+f1", "300"), cftMark("02*FG1", "250"), cftMark("01*FG4", "1"),
                                        cftMark("01+f1", "999")}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
 
@@ -153,7 +153,7 @@ protected:
         mat.BetaDepth = QStringLiteral("GL-200");
         BetaKisoRec other = mat;
         other.BetaName = QStringLiteral("FS7");
-        ASSERT_TRUE(BetaKisoFile_Write(1, {mat, other}));
+        ASSERT_TRUE(BetaKisoFile_Write(1, {mat, other}, qrt95::MayRewrite::Yes));
         SlbListRec slab;
         slab.SlbName = QStringLiteral("FS1");
         slab.SlbAtu = QStringLiteral("250");
@@ -357,8 +357,8 @@ TEST_F(EarthStructure, GroundBeamsPastTheLimitAreRefusedWithAMessage)
         floor1.push_back(beam(i % 2 ? "FG1" : "fg2", 1000, 1000 + 1000 * i, 5000, 1000 + 1000 * i));
     for (int i = 0; i < 300; ++i)
         floor2.push_back(beam("G1F", 10000, 1000 + 1000 * i, 15000, 1000 + 1000 * i));
-    ASSERT_TRUE(BeamFile_Write(1, floor1));
-    ASSERT_TRUE(BeamFile_Write(2, floor2));
+    ASSERT_TRUE(BeamFile_Write(1, floor1, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(BeamFile_Write(2, floor2, qrt95::MayRewrite::Yes));
     const EarthPlan p = Earth_Plan_Load(2);
     ASSERT_EQ(p.KisoBeam.size(), size_t(kMaxKisoBeams));
     EXPECT_EQ(p.KisoBeam.back().Name, "02+G1F");

@@ -48,8 +48,8 @@ protected:
         qrt95::jobContext().EntryWork = 0;
         qrt95::registerStepWindow(qrt95::stepCode(qrt95::WorkStep::SlabList), [this] { ++slabListShown; });
         qrt95::setProgramEnd([this] { ++programEnds; });
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("FG1", 500, 3000)}));
-        ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G1", 300, 0)}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("FG1", 500, 3000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G1", 300, 0)}, qrt95::MayRewrite::Yes));
     }
     void TearDown() override
     {
@@ -296,7 +296,7 @@ TEST_F(BemListWindowTest, TheCloseChecksHaunchesAndStirrups)
 // source's widening at each end.
 TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)
 {
-    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 400, 3000)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 400, 3000)}, qrt95::MayRewrite::Yes));
     qrt95::BeamMarkRecord g2;
     g2.MarkName = "G2";
     g2.PlanWidth = "400";
@@ -361,7 +361,7 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
     std::vector<qrt95::BeamRec> beams;
     for (int i = 1; i <= qrt95::kBemListMaxMarks + 1; ++i)
         beams.push_back(beam(QStringLiteral("G%1").arg(i, 3, 10, QLatin1Char('0')), 300, float(i) * 1000));
-    ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, beams, qrt95::MayRewrite::Yes));
     // floor 2's list file cut within its first mark
     testsupport::writeCp932File(jobFile("BEMlist02.d8e"), QStringLiteral("3\r\n\"G1\",\"300\",\"全断\""));
     testsupport::dialogs().answer(vbui::vbOK);
@@ -387,8 +387,8 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
 // leaving the floor upward and suspending alike.
 TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
 {
-    ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G2", 300, 0), beam("GQ7", 300, 3000)}));
-    ASSERT_TRUE(qrt95::BeamFile_Write(3, {beam("G3", 300, 0)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G2", 300, 0), beam("GQ7", 300, 3000)}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::BeamFile_Write(3, {beam("G3", 300, 0)}, qrt95::MayRewrite::Yes));
     const QString plan = jobFile("Beam02.d8e");
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("GQ7", "G\"7"));
     qrt95::BeamMarkRecord g2;
@@ -446,8 +446,8 @@ TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
 // edit and leaves G"7's lines in the file as they were.
 TEST_F(BemListWindowTest, AMarkTheFileHeldWithAQuoteStaysAsTheFileHeldIt)
 {
-    ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G2", 300, 0), beam("GQ7", 300, 3000)}));
-    ASSERT_TRUE(qrt95::BeamFile_Write(3, {beam("G3", 300, 0)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G2", 300, 0), beam("GQ7", 300, 3000)}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::BeamFile_Write(3, {beam("G3", 300, 0)}, qrt95::MayRewrite::Yes));
     const QString plan = jobFile("Beam02.d8e");
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("GQ7", "G\"7"));
     qrt95::BeamMarkRecord g2, g7;
@@ -488,7 +488,7 @@ TEST_F(BemListWindowTest, TheQuestionOfAMarkItCannotSaveReadsWholeOnTheXScreen)
     if (!testsupport::xInput())
         GTEST_SKIP() << "needs an X screen and xdotool";
     vbui::Screen::setPixelSizeOverride(QSize());
-    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("GQ7", 300, 3000)}));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("GQ7", 300, 3000)}, qrt95::MayRewrite::Yes));
     const QString plan = jobFile("Beam01.d8e");
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("GQ7", "G\"7"));
     open();
@@ -882,7 +882,7 @@ TEST_F(BemListWindowTest, ThePrintButtonStandsAtThePagesLowerLeft)
     std::vector<qrt95::BeamRec> beams;
     for (int i = 1; i <= 7; ++i)
         beams.push_back(beam(QStringLiteral("G%1").arg(i), 300, float(i) * 1000));
-    ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, beams, qrt95::MayRewrite::Yes));
     open();
     listkeys::expectPrintLowerLeft(*w, lists::kBemZuScale);
     testsupport::click(w->ComNextPage, QPoint(3, 3));

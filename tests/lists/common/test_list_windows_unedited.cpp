@@ -97,8 +97,8 @@ struct SlabWindow {
     static QString file() { return qrt95::SlbListFileName(); }
     static void plans()
     {
-        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("S1", 0), slab("S2", 3000), slab("S3", 6000)}));
-        ASSERT_TRUE(qrt95::SlabFile_Write(2, {}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("S1", 0), slab("S2", 3000), slab("S3", 6000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::SlabFile_Write(2, {}, qrt95::MayRewrite::Yes));
     }
     static void fill(W& w)
     {
@@ -119,7 +119,7 @@ struct BeamWindow {
     static QString file() { return qrt95::BemListFileName(1); }
     static void plans()
     {
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 350, 3000), beam("G3", 350, 6000)}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("G1", 300, 0), beam("G2", 350, 3000), beam("G3", 350, 6000)}, qrt95::MayRewrite::Yes));
     }
     static void fill(W& w)
     {
@@ -153,9 +153,9 @@ struct DoorWindow {
     {
         const std::vector<qrt95::WallRec> walls{winfix::straightWall("W1", 1000, 5000, 7000, 5000),
                                                 winfix::straightWall("W2", 1000, 8000, 7000, 8000)};
-        ASSERT_TRUE(qrt95::WallFile_Write(1, walls));
+        ASSERT_TRUE(qrt95::WallFile_Write(1, walls, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(qrt95::DoorFile_Write(1, {opening("AW", "1", 2000, 5000), opening("SD", "2", 2000, 8000),
-                                              opening("WD", "3", 5000, 5000)}));
+                                              opening("WD", "3", 5000, 5000)}, qrt95::MayRewrite::Yes));
     }
     static void fill(W& w)
     {
@@ -175,7 +175,7 @@ struct WallWindow {
     {
         ASSERT_TRUE(qrt95::WallFile_Write(1, {winfix::straightWall("W150", 1000, 1000, 7000, 1000),
                                               winfix::straightWall("W180", 1000, 4000, 7000, 4000),
-                                              winfix::straightWall("W200", 1000, 7000, 7000, 7000)}));
+                                              winfix::straightWall("W200", 1000, 7000, 7000, 7000)}, qrt95::MayRewrite::Yes));
     }
     static void fill(W& w)
     {
@@ -197,7 +197,7 @@ struct FootingWindow {
     {
         winfix::writeCrossingColumns(1);
         ASSERT_TRUE(qrt95::KisoFile_Write(1, {footing("F1", 10000, 10000), footing("F2", 16000, 10000),
-                                              footing("F3", 16000, 17000)}));
+                                              footing("F3", 16000, 17000)}, qrt95::MayRewrite::Yes));
     }
     static void fill(W& w)
     {
@@ -216,7 +216,7 @@ struct StairWindow {
     static QString file() { return qrt95::KdnListFileName(); }
     static void plans()
     {
-        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K1", 1000), stairArea("K2", 3000), stairArea("K3", 5000)}));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K1", 1000), stairArea("K2", 3000), stairArea("K3", 5000)}, qrt95::MayRewrite::Yes));
     }
     static void fill(W& w)
     {
@@ -234,7 +234,7 @@ struct StripWindow {
     static void plans()
     {
         ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("f2", 700, 14000),
-                                                strip("f3", 800, 16000)}));
+                                                strip("f3", 800, 16000)}, qrt95::MayRewrite::Yes));
     }
     static void fill(W& w)
     {

@@ -57,11 +57,11 @@ protected:
         // the wall file takes no line end at 0
         const std::vector<qrt95::WallRec> walls{winfix::straightWall("W1", 1000, 5000, 7000, 5000),
                                                 winfix::straightWall("W2", 1000, 8000, 7000, 8000)};
-        ASSERT_TRUE(qrt95::WallFile_Write(1, walls));
-        ASSERT_TRUE(qrt95::WallFile_Write(2, walls));
+        ASSERT_TRUE(qrt95::WallFile_Write(1, walls, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::WallFile_Write(2, walls, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(qrt95::DoorFile_Write(1, {opening("AW", "1", 2000, 5000), opening("SD", "2", 2000, 8000),
-                                              opening("AW", "1", 5000, 5000)}));
-        ASSERT_TRUE(qrt95::DoorFile_Write(2, {opening("AW", "1", 2000, 5000)}));
+                                              opening("AW", "1", 5000, 5000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::DoorFile_Write(2, {opening("AW", "1", 2000, 5000)}, qrt95::MayRewrite::Yes));
     }
     void TearDown() override
     {
@@ -211,8 +211,8 @@ TEST_F(DoorListWindowTest, CopyFromAnotherPageBringsTheTargetsPageBack)
     std::vector<qrt95::DoorRec> doors;
     for (int n = 1; n <= 10; ++n)
         doors.push_back(opening("W", QString::number(n), 2000, 5000));
-    ASSERT_TRUE(qrt95::DoorFile_Write(1, doors));
-    ASSERT_TRUE(qrt95::DoorFile_Write(2, {}));
+    ASSERT_TRUE(qrt95::DoorFile_Write(1, doors, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, {}, qrt95::MayRewrite::Yes));
     open();
     ASSERT_EQ(w->Marks.size(), 10u);
     EXPECT_TRUE(w->ComNextPage->Visible());
@@ -314,8 +314,8 @@ TEST_F(DoorListWindowTest, IncompleteEndInAReEditLowersTheProgress)
 
 TEST_F(DoorListWindowTest, NoOpeningsEndsTheStepAtOnce)
 {
-    ASSERT_TRUE(qrt95::DoorFile_Write(1, {}));
-    ASSERT_TRUE(qrt95::DoorFile_Write(2, {}));
+    ASSERT_TRUE(qrt95::DoorFile_Write(1, {}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, {}, qrt95::MayRewrite::Yes));
     lists::FrmDoorList::registerWindow();
     vbui::Forms::show(lists::FrmDoorList::kName);
     EXPECT_EQ(vbui::Forms::find(lists::FrmDoorList::kName), nullptr);   // ended and unloaded
@@ -329,7 +329,7 @@ TEST_F(DoorListWindowTest, NoOpeningsEndsTheStepAtOnce)
 // the list's end refuses it and leaves a way on (the file as it was, or the others saved without it).
 TEST_F(DoorListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
 {
-    ASSERT_TRUE(qrt95::DoorFile_Write(2, {opening("AW", "1", 2000, 5000), opening("WQD", "3", 2000, 8000)}));
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, {opening("AW", "1", 2000, 5000), opening("WQD", "3", 2000, 8000)}, qrt95::MayRewrite::Yes));
     const QString plan = jobFile("Door02.d8e");
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("WQD", "W\"D"));
     qrt95::DoorMark saved;
@@ -552,7 +552,7 @@ TEST_F(DoorListWindowTest, AnEntryHoldingAQuoteIsRefusedAndTheMarkKeepsItsValue)
 // the step before and the start window shown, never the openings list marked done.
 TEST_F(DoorListWindowTest, ACompleteEndPastAMarkItCannotSaveIsNoStepDone)
 {
-    ASSERT_TRUE(qrt95::DoorFile_Write(2, {opening("AW", "1", 2000, 5000), opening("WQD", "3", 2000, 8000)}));
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, {opening("AW", "1", 2000, 5000), opening("WQD", "3", 2000, 8000)}, qrt95::MayRewrite::Yes));
     const QString plan = jobFile("Door02.d8e");
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("WQD", "W\"D"));
     for (const int answer : {vbui::vbNo, vbui::vbYes}) {

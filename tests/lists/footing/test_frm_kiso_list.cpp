@@ -50,8 +50,8 @@ protected:
         winfix::writeCrossingColumns(1);   // C1 .. C4 at x 10000 / 16000, y 10000 / 17000
         ASSERT_TRUE(qrt95::KisoFile_Write(1, {footing("F1", 10000, 10000), footing("F1", 10000, 17000),
                                               footing("F2", 16000, 10000), footing("F3", 16000, 17000),
-                                              footing("F9", 30000, 30000)}));
-        ASSERT_TRUE(qrt95::KisoFile_Write(2, {footing("F1", 10000, 10000), footing("F5", 20000, 5000)}));
+                                              footing("F9", 30000, 30000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::KisoFile_Write(2, {footing("F1", 10000, 10000), footing("F5", 20000, 5000)}, qrt95::MayRewrite::Yes));
     }
     void TearDown() override
     {
@@ -186,7 +186,7 @@ TEST_F(KisoListWindowTest, EndRefusedWhileBusyThenIncompleteAsksAndLowersTheProg
 // list's end refuses its mark and leaves a way on (the file as it was, or the others saved without it).
 TEST_F(KisoListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
 {
-    ASSERT_TRUE(qrt95::KisoFile_Write(2, {footing("F1", 10000, 10000), footing("FQ5", 20000, 5000)}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(2, {footing("F1", 10000, 10000), footing("FQ5", 20000, 5000)}, qrt95::MayRewrite::Yes));
     const QString plan = QStringLiteral("D:") + kJob + qrt95::KisoFileName(2);
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("FQ5", "F\"5"));
     std::vector<qrt95::DksListRec> stored(1);
@@ -371,8 +371,8 @@ TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMar
 
 TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
 {
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {}));
-    ASSERT_TRUE(qrt95::KisoFile_Write(2, {}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::KisoFile_Write(2, {}, qrt95::MayRewrite::Yes));
     open();
     EXPECT_EQ(listFile(), "0\r\n");
     EXPECT_EQ(stripShown, 1);
@@ -392,8 +392,8 @@ protected:
         lists::FrmCFTlist::registerWindow();
         qrt95::registerStepWindow(12, [this] { ++columnListShown; });
         qrt95::setProgramEnd([this] { ++programEnds; });
-        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("FG1", 900, 14000)}));
-        ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {strip("f1", 600, 12000)}));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("FG1", 900, 14000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {strip("f1", 600, 12000)}, qrt95::MayRewrite::Yes));
     }
     lists::FrmCFTlist* strips() { return dynamic_cast<lists::FrmCFTlist*>(vbui::Forms::find(lists::FrmCFTlist::kName)); }
     // Every size of every strip mark set to 200 and the strip list ended.
@@ -414,7 +414,7 @@ protected:
 // hold: the strip list's end refuses its mark and leaves a way on.
 TEST_F(FootingRoadTest, StripListMarkItCannotSaveLeavesAWayOn)
 {
-    ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {strip("f1", 600, 12000), strip("fQ2", 600, 14000)}));
+    ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {strip("f1", 600, 12000), strip("fQ2", 600, 14000)}, qrt95::MayRewrite::Yes));
     const QString plan = QStringLiteral("D:") + kJob + qrt95::CfKisoFileName(2);
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("fQ2", "f\"2"));
     std::vector<qrt95::CftListRec> stored(1);

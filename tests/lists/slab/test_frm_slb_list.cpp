@@ -49,8 +49,8 @@ protected:
         qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
         qrt95::jobContext().EntryWork = 0;
         hooks();
-        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("S1", 0), slab("D1", 3000)}));
-        ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", 0), slab("S2", 3000), slab("VS1-150@500", 6000)}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("S1", 0), slab("D1", 3000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", 0), slab("S2", 3000), slab("VS1-150@500", 6000)}, qrt95::MayRewrite::Yes));
     }
     void hooks()
     {
@@ -301,7 +301,7 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
 // end refuses it and leaves a way on (the file as it was, or the other slabs saved without it).
 TEST_F(SlbListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
 {
-    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", 0), slab("S2", 3000), slab("SQ7", 6000)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", 0), slab("S2", 3000), slab("SQ7", 6000)}, qrt95::MayRewrite::Yes));
     const QString plan = jobFile("Slab02.d8e");
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("SQ7", "S\"7"));
     qrt95::SlbListRec s2;
@@ -362,8 +362,8 @@ TEST_F(SlbListWindowTest, AnIncompleteEndAsksAndLowersTheProgress)
 // A job without slabs: the list ends at once, written empty, and hands over in the first pass.
 TEST_F(SlbListWindowTest, AJobWithoutSlabsEndsAtOnce)
 {
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {}));
-    ASSERT_TRUE(qrt95::SlabFile_Write(2, {}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {}, qrt95::MayRewrite::Yes));
     lists::FrmSLBList::registerWindow();
     vbui::Forms::show(lists::FrmSLBList::kName);
     EXPECT_EQ(vbui::Forms::find(lists::FrmSLBList::kName), nullptr);   // ended and unloaded
@@ -389,7 +389,7 @@ TEST_F(SlbListWindowTest, TheSlabListStepOpensTheWindow)
 // spacing offered to an empty cell, the sub-base parts offered from the code.
 TEST_F(SlbListWindowTest, TheCellsRefuseAndOffer)
 {
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("FS1", 0), slab("D1", 3000)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("FS1", 0), slab("D1", 3000)}, qrt95::MayRewrite::Yes));
     qrt95::SlbListRec d1;
     d1.SlbName = QStringLiteral("D1");
     d1.SlbAtu = QStringLiteral("0");
@@ -536,7 +536,7 @@ namespace {
 // mark's own suffix does not replace it, only a name without one offers the defaults.
 TEST_F(SlbListWindowTest, TheVoidStirrupOffersTheValueLastEntered)
 {
-    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("VS1-150@500", 0), slab("VS2-150@500", 3000)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("VS1-150@500", 0), slab("VS2-150@500", 3000)}, qrt95::MayRewrite::Yes));
     open();
     auto enterKei = [&](const char* mark, const QString& text) -> QString {
         clickMark(mark);

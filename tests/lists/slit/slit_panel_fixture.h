@@ -76,7 +76,7 @@ public:
         ++returns;
         commandActive = false;
     }
-    bool Slit_Write() override { return qrt95::Slit_Write(floor, slits_, kinds_); }
+    bool Slit_Write() override { return qrt95::Slit_Write(floor, slits_, qrt95::MayRewrite::Yes, kinds_, qrt95::MayRewrite::Yes); }
 
     slit::SlitKsanPanel& panel() { return dynamic_cast<slit::SlitKsanPanel&>(*panels); }
 

@@ -18,7 +18,7 @@ void threeSlits()
 {
     std::vector<qrt95::SlitRec> s = {slitRow("縦t=150)", "3.50"), slitRow("横t=150)", "5", "▲AW1(1.50▲AW2(0.80", 2),
                                      slitRow("縦t=150)", "3.50-0.70")};
-    ASSERT_TRUE(qrt95::Slit_Write(1, s, {}));
+    ASSERT_TRUE(qrt95::Slit_Write(1, s, qrt95::MayRewrite::Yes, {}, qrt95::MayRewrite::Yes));
 }
 
 
@@ -142,7 +142,7 @@ protected:
         std::vector<qrt95::SlitRec> s = {slitRow("横t=150)", "6.00", "", 2), slitRow("縦t=150)", "", "", 1)};
         s[0].SlitX = 3000;
         s[0].SlitY = 0;
-        ASSERT_TRUE(qrt95::Slit_Write(1, s, {}));
+        ASSERT_TRUE(qrt95::Slit_Write(1, s, qrt95::MayRewrite::Yes, {}, qrt95::MayRewrite::Yes));
     }
     void setUpWall()
     {
@@ -224,7 +224,7 @@ void eightSlits()
     std::vector<qrt95::SlitRec> s;
     for (int k = 1; k <= 8; ++k)
         s.push_back(slitRow(k % 2 ? "縦t=150)" : "横t=150)", QByteArray::number(k).constData()));
-    ASSERT_TRUE(qrt95::Slit_Write(1, s, {}));
+    ASSERT_TRUE(qrt95::Slit_Write(1, s, qrt95::MayRewrite::Yes, {}, qrt95::MayRewrite::Yes));
 }
 
 TEST_F(SlitPanelTest, DeletingRowsClosesUpAndSavesAtOnce)
@@ -274,7 +274,7 @@ TEST_F(SlitPanelTest, DeletingWithCancelEndsTheCommandAndKeepsEverySlit)
 
 TEST_F(SlitPanelTest, DeletingTheOnlySlitLeavesNoKind)
 {
-    ASSERT_TRUE(qrt95::Slit_Write(1, {slitRow("縦t=150)", "3.50")}, {{QStringLiteral("縦t=150)"), 3.5f}}));
+    ASSERT_TRUE(qrt95::Slit_Write(1, {slitRow("縦t=150)", "3.50")}, qrt95::MayRewrite::Yes, {{QStringLiteral("縦t=150)"), 3.5f}}, qrt95::MayRewrite::Yes));
     open();
     testsupport::clickCell(grid(), 1, 2);
     dialogs().answer(vbui::vbOK);
@@ -306,7 +306,7 @@ TEST_F(SlitPanelTest, SixteenKindsAndTheLastSlitOfAFloorAllShow)
         s.push_back(slitRow(QStringLiteral("縦t=%1)").arg(100 + 10 * k).toUtf8().constData(), "1.00"));
     while (s.size() < size_t(qrt95::kMaxSlits))
         s.push_back(slitRow("縦t=110)", "1.00"));
-    ASSERT_TRUE(qrt95::Slit_Write(1, s, {}));
+    ASSERT_TRUE(qrt95::Slit_Write(1, s, qrt95::MayRewrite::Yes, {}, qrt95::MayRewrite::Yes));
     open();
     ASSERT_EQ(grid().Cols(), 4 + 16);
     EXPECT_EQ(at(0, 19), QStringLiteral("縦t=260)"));

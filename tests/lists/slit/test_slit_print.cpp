@@ -36,7 +36,7 @@ void writeSlits(int floor, int n, const char* formula = "1.00")
     std::vector<qrt95::SlitRec> s;
     for (int k = 1; k <= n; ++k)
         s.push_back(slitRow(k == 2 ? "横t=150)" : "縦t=150)", formula, k == 2 ? "▲AW1(0.25" : ""));
-    ASSERT_TRUE(qrt95::Slit_Write(floor, s, {}));
+    ASSERT_TRUE(qrt95::Slit_Write(floor, s, qrt95::MayRewrite::Yes, {}, qrt95::MayRewrite::Yes));
 }
 
 using SlitPrintTest = SlitPanelTest;
@@ -97,8 +97,8 @@ TEST_F(SlitPrintTest, EightDigitLengthsStandWholeInTheirCells)
     press(w->panel().ComSlitKsansyoInsatu);
     expectWhole("sheet", {"4000000.00", "8000000.00"});
     rec.clear();
-    ASSERT_TRUE(qrt95::Slit_Write(2, {}, {{QStringLiteral("縦t=150)"), 12345678.f}}));
-    ASSERT_TRUE(qrt95::Slit_Write(3, {}, {{QStringLiteral("縦t=150)"), 4000000.f}}));
+    ASSERT_TRUE(qrt95::Slit_Write(2, {}, qrt95::MayRewrite::Yes, {{QStringLiteral("縦t=150)"), 12345678.f}}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::Slit_Write(3, {}, qrt95::MayRewrite::Yes, {{QStringLiteral("縦t=150)"), 4000000.f}}, qrt95::MayRewrite::Yes));
     dialogs().answer(vbui::vbOK);
     press(w->panel().ComSlitAllFlrInsatu);
     dialogs().answer(vbui::vbOK);
@@ -142,8 +142,8 @@ TEST_F(SlitPrintTest, BannerOffLeavesTheFooterOut)
 // Floor 1: 横t=150) 4.50; floor 2: none; floor 3: 縦t=180) 3.00 and 縦t=150) 2.00.
 void threeFloors()
 {
-    ASSERT_TRUE(qrt95::Slit_Write(1, {}, {{QStringLiteral("横t=150)"), 4.5f}}));
-    ASSERT_TRUE(qrt95::Slit_Write(3, {}, {{QStringLiteral("縦t=180)"), 3.0f}, {QStringLiteral("縦t=150)"), 2.0f}}));
+    ASSERT_TRUE(qrt95::Slit_Write(1, {}, qrt95::MayRewrite::Yes, {{QStringLiteral("横t=150)"), 4.5f}}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::Slit_Write(3, {}, qrt95::MayRewrite::Yes, {{QStringLiteral("縦t=180)"), 3.0f}, {QStringLiteral("縦t=150)"), 2.0f}}, qrt95::MayRewrite::Yes));
 }
 
 TEST_F(SlitPrintTest, TallyOfAllFloorsIsShownAndPrinted)
@@ -200,7 +200,7 @@ TEST_F(SlitPrintTest, TallyCancelledLeavesThePanelAndItsTally)
     ASSERT_EQ(w->panel().tally().kindNames.size(), 3u);
 
     // floor 3 loses its slits; a cancelled second tally changes neither the panel nor its print
-    ASSERT_TRUE(qrt95::Slit_Write(3, {}, {}));
+    ASSERT_TRUE(qrt95::Slit_Write(3, {}, qrt95::MayRewrite::Yes, {}, qrt95::MayRewrite::Yes));
     dialogs().answer(vbui::vbCancel);
     press(w->panel().ComSlitAllFlrInsatu);
     EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("01階-の壁")));

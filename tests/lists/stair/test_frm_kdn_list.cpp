@@ -45,8 +45,8 @@ protected:
         winfix::setUpPlanJob(kJob, QStringLiteral("階段"), 15);
         qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
         qrt95::registerStepWindow(17, [this] { ++doorListShown; });
-        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K2"), stairArea("KD1")}));
-        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {stairArea("KD1"), stairArea("KD3")}));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K2"), stairArea("KD1")}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {stairArea("KD1"), stairArea("KD3")}, qrt95::MayRewrite::Yes));
     }
     void TearDown() override
     {
@@ -146,7 +146,7 @@ TEST_F(KdnListWindowTest, FilledByCalculatorAndKeyboardThenCopiedAndEndedComplet
 // refuses it and leaves a way on (the list file as it was, or the other stairs saved without it).
 TEST_F(KdnListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
 {
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K2"), stairArea("KD1"), stairArea("KQ5")}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K2"), stairArea("KD1"), stairArea("KQ5")}, qrt95::MayRewrite::Yes));
     const QString plan = QStringLiteral("D:") + kJob + qrt95::AllAreaFileName(1);
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("KQ5", "K\"5"));
     qrt95::KdnListRec k2;
@@ -251,8 +251,8 @@ TEST_F(KdnListWindowTest, ALineBreakInOneStairDamagesThatStairOnly)
 
 TEST_F(KdnListWindowTest, NoStairAreasEndsTheListAtOnce)
 {
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {}));
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {}, qrt95::MayRewrite::Yes));
     open();
     EXPECT_EQ(listFile(), "0\r\n");
     EXPECT_EQ(doorListShown, 1);
@@ -352,7 +352,7 @@ TEST_F(KdnListWindowTest, BusyPromptsOnRed)
     std::vector<qrt95::AreaRec> areas;
     for (int n = 1; n <= 10; ++n)
         areas.push_back(stairArea(QStringLiteral("KD%1").arg(n)));
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, areas));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, areas, qrt95::MayRewrite::Yes));
     auto* p = new PromptWatch;
     w = p;
     w->Load();
@@ -475,7 +475,7 @@ TEST_F(KdnListKeysTest, AClickedKeyOnTheXScreen)
 // stairs and leaves K"5's line in the file as it was.
 TEST_F(KdnListWindowTest, AMarkTheFileHeldWithAQuoteStaysAsTheFileHeldIt)
 {
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K2"), stairArea("KD1"), stairArea("KQ5")}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K2"), stairArea("KD1"), stairArea("KQ5")}, qrt95::MayRewrite::Yes));
     const QString plan = QStringLiteral("D:") + kJob + qrt95::AllAreaFileName(1);
     testsupport::writeCp932File(plan, testsupport::readCp932File(plan).replace("KQ5", "K\"5"));
     qrt95::KdnListRec k2, k5;

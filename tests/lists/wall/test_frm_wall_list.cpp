@@ -49,9 +49,9 @@ protected:
         qrt95::setProgramEnd([this] { ++programEnds; });
         ASSERT_TRUE(qrt95::WallFile_Write(1, {wall("W150", 0),
                                               wall("W180H1200", 3000),
-                                              wall("W150", 6000)}));
+                                              wall("W150", 6000)}, qrt95::MayRewrite::Yes));
         ASSERT_TRUE(qrt95::WallFile_Write(2, {wall("W150", 0),
-                                              wall("", 3000)}));
+                                              wall("", 3000)}, qrt95::MayRewrite::Yes));
     }
     void TearDown() override
     {
@@ -337,7 +337,7 @@ TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
     std::vector<qrt95::WallRec> walls;
     for (int i = 1; i <= 19; ++i)
         walls.push_back(wall(QStringLiteral("W%1").arg(100 + i), float(i) * 1000));
-    ASSERT_TRUE(qrt95::WallFile_Write(2, walls));
+    ASSERT_TRUE(qrt95::WallFile_Write(2, walls, qrt95::MayRewrite::Yes));
     // the file's bytes end within its second mark
     testsupport::writeBytes(jobFile("Walllist.d8e"), "3\r\n\"01870150.\",\"2\",\"13\"");
     testsupport::dialogs().answer(vbui::vbOK);
@@ -396,7 +396,7 @@ TEST_F(WallListWindowTest, SheetBandOfClickedCardsOnTheXScreen)
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     vbui::Screen::setPixelSizeOverride(QGuiApplication::primaryScreen()->size());
     ASSERT_TRUE(qrt95::WallFile_Write(1, {wall("W150", 0), wall("W180H1200", 1000), wall("W120", 2000),
-                                          wall("W200", 3000), wall("W250", 4000), wall("W300", 5000)}));
+                                          wall("W200", 3000), wall("W250", 4000), wall("W300", 5000)}, qrt95::MayRewrite::Yes));
     open();
     ASSERT_NE(w, nullptr);
     w->activateWindow();
@@ -428,7 +428,7 @@ TEST_P(WallSheetHeadingTest, TheHeadingStandsClearOfTheBand)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
     ASSERT_TRUE(qrt95::WallFile_Write(1, {wall("W150", 0), wall("W180H1200", 1000), wall("W120", 2000),
-                                          wall("W200", 3000), wall("W250", 4000), wall("W300", 5000)}));
+                                          wall("W200", 3000), wall("W250", 4000), wall("W300", 5000)}, qrt95::MayRewrite::Yes));
     open();
     ASSERT_NE(w, nullptr);
     for (int k : {1, 3, 6}) {

@@ -51,7 +51,7 @@ protected:
     {
         winfix::writeCrossingColumns(floor);
         ASSERT_TRUE(qrt95::WallFile_Write(floor, {wall(10300, 10000, 15700, 10000), wall(10300, 17000, 15700, 17000),
-                                                  wall(10000, 10300, 10000, 16700), wall(16000, 10300, 16000, 16700)}));
+                                                  wall(10000, 10300, 10000, 16700), wall(16000, 10300, 16000, 16700)}, qrt95::MayRewrite::Yes));
     }
 
     // The keyboard panel's entry replaced by the text, then Enter.

@@ -164,7 +164,7 @@ TEST_F(KyoLinesTest, RealLinesStartedAtOnceBetweenEndPoints)
 
 TEST_F(KyoLinesTest, ParallelAndMirrorCopies)
 {
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {line(13000, 10100, 13000, 16900)}));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {line(13000, 10100, 13000, 16900)}, qrt95::MayRewrite::Yes));
     open();
     ASSERT_TRUE(w->RScopy->Enabled());
 
@@ -324,7 +324,7 @@ TEST_F(KyoLinesTest, RealLinesBeyondTheFloorsRoomAreToldAndLeftOut)
     std::vector<qrt95::LineArc> many;
     for (int i = 0; i < qrt95::kMaxBoundaryLines - 1; ++i)
         many.push_back(line(30000 + 40 * i, 0, 30000 + 40 * i, 1000));
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, many));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, many, qrt95::MayRewrite::Yes));
     open();
     w->RSsakuzu->click();
     // Column corners: the end-point marks are full with the far lines' ends.
@@ -356,7 +356,7 @@ TEST_F(KyoLinesTest, AnImportDuringAnotherCommandKeepsItsLinesWaiting)
 TEST_F(KyoLinesTest, RightButtonWithLinesWaitingEndsTheImport)
 {
     winfix::writeCompanion({QStringLiteral("2,0,0,0,3000,0,0")});
-    ASSERT_TRUE(qrt95::JwLines_WritePath(jobFile(QStringLiteral("JwKyokai01.d8e")), {line(1, 2, 3000, 2)}));
+    ASSERT_TRUE(qrt95::JwLines_WritePath(jobFile(QStringLiteral("JwKyokai01.d8e")), {line(1, 2, 3000, 2)}, qrt95::MayRewrite::Yes));
     open();
     w->mnuGetNewJW->click();
     ASSERT_EQ(w->JwCmd->Waiting.lines.size(), 1u);

@@ -38,7 +38,7 @@ TEST_F(KyoWindowTest, OpensOnTheFirstFloorWithItsFloorMenus)
 
 TEST_F(KyoWindowTest, AStairNameTakesNoQuote)
 {
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers, qrt95::MayRewrite::Yes));
     open();
     w->KaidanRyoiki->click();
     click(14500, 15000);
@@ -56,7 +56,7 @@ TEST_F(KyoWindowTest, AStairNameTakesNoQuote)
 
 TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
 {
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers, qrt95::MayRewrite::Yes));
     open();
     ASSERT_EQ(w->Floor.Data.KyoSen.size(), 2u);
     EXPECT_TRUE(colourNear(13000, 12000, plan::kKyoLineColour));
@@ -301,7 +301,7 @@ TEST_F(KyoWindowTest, GridLineChangeComesBackToTheSameFloor)
 TEST_F(KyoWindowTest, BoundaryLinesDeletedByRectangleAndClickUndoneWithoutLosingRegions)
 {
     const qrt95::LineArc outside = line(20000, 10000, 20000, 16000);
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {kDividers[0], kDividers[1], outside}));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {kDividers[0], kDividers[1], outside}, qrt95::MayRewrite::Yes));
     open();
     EXPECT_TRUE(w->RSsakujyo->Enabled());
     w->LevelRyoiki->click();
@@ -347,17 +347,22 @@ TEST_F(KyoWindowTest, DamagedFloorFilesOpenWhatCanBeRead)
     testsupport::writeCp932File(jobFile(QStringLiteral("KyoKaiSen01.d8e")),
                                 QStringList{QStringLiteral("5"), QStringLiteral("13000,10100,0,13000,16900"),
                                             QStringLiteral("13000,abc,0,15900,13500")});
+    const QByteArray lines = testsupport::readBytes(jobFile(QStringLiteral("KyoKaiSen01.d8e")));
+    const QByteArray regions = testsupport::readBytes(jobFile(QStringLiteral("AllArea01.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
     open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「KyoKaiSen01.d8e」「AllArea01.d8e」")));
     ASSERT_GE(areas().size(), 1u);
     EXPECT_EQ(areas()[0].AreaKind, want::kAreaSloped);
     EXPECT_EQ(w->Floor.Data.KyoSen.size(), 2u);
     EXPECT_EQ(w->Floor.Data.KyoSen[0], kDividers[0]);
     EXPECT_EQ(prompt(), want::kIdlePrompt);
 
-    // What was read stays until a change writes the floor again.
+    // The floor is left; the files not read whole stay as they were.
     w->MnuTojyokai->click();
     EXPECT_EQ(w->NowKai(), 2);
-    EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1).size(), 2u);
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("KyoKaiSen01.d8e"))), lines);
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("AllArea01.d8e"))), regions);
 }
 
 TEST_F(KyoWindowTest, ABoundaryFileWithMoreLinesThanCanBeReadIsShownAndNeverWrittenOver)
@@ -408,7 +413,7 @@ TEST_F(KyoWindowTest, ArchTakesItsSpanLineAndARadiusOfAtLeastHalfOfIt)
 
 TEST_F(KyoWindowTest, RegionMenusChosenWhileARegionWaitsEndThatCommandFirst)
 {
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, kDividers, qrt95::MayRewrite::Yes));
     open();
     w->LevelRyoiki->click();
     click(11500, 13500);

@@ -54,14 +54,14 @@ class BeamWindowTest : public winfix::PlanWindowTest<plan::FrmBeam> {
 protected:
     void SetUp() override { setUpWindowJob(kJobFolder, QStringLiteral("梁窓"), 6, {2, 13}); }
 
-    void writeColumns(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d).isEmpty()); }
+    void writeColumns(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d, qrt95::ClmFloorRewrite::afresh()).isEmpty()); }
     void writeBeams(int floor, const std::vector<qrt95::BeamRec>& beams)
     {
-        ASSERT_TRUE(qrt95::BeamFile_Write(floor, beams));
+        ASSERT_TRUE(qrt95::BeamFile_Write(floor, beams, qrt95::MayRewrite::Yes));
     }
     void writeWalls(int floor, const std::vector<qrt95::WallRec>& walls)
     {
-        ASSERT_TRUE(qrt95::WallFile_Write(floor, walls));
+        ASSERT_TRUE(qrt95::WallFile_Write(floor, walls, qrt95::MayRewrite::Yes));
     }
 };
 

@@ -31,7 +31,7 @@ protected:
     void openSaved(const std::vector<qrt95::LineArc>& lines)
     {
         winfix::writeCompanion(kFaces);
-        ASSERT_TRUE(qrt95::JwLines_Write(want::kJwBeamPrefix, 1, lines));
+        ASSERT_TRUE(qrt95::JwLines_Write(want::kJwBeamPrefix, 1, lines, qrt95::MayRewrite::Yes));
         open();
         w->mnuJwSaved->click();
         ASSERT_EQ(w->Command_Name(), want::kCmdJwBeam);
@@ -104,7 +104,7 @@ TEST_F(BeamJwWindowTest, DeletedLinesComeBackWithABeamDeletion)
 {
     winfix::writeCompanion(kFaces);
     ASSERT_TRUE(qrt95::JwLines_Write(want::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}, {10500, 12150, 0, 15500, 12150},
-                                            {10500, 16000, 0, 15500, 16000}}));
+                                            {10500, 16000, 0, 15500, 16000}}, qrt95::MayRewrite::Yes));
     writeBeams(1, {straightBeam(10500, 14000, 15500, 14000, 300, QStringLiteral("G1"))});
     open();
     w->mnuJwSaved->click();
@@ -132,7 +132,7 @@ TEST_F(BeamJwWindowTest, AnImportNotPlacedOrADamagedFileLeavesTheSavedLines)
 {
     winfix::writeCompanion(kFaces);
     const QString file = jobFile(QStringLiteral("JwBeam01.d8e"));
-    ASSERT_TRUE(qrt95::JwLines_Write(want::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}}));
+    ASSERT_TRUE(qrt95::JwLines_Write(want::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}}, qrt95::MayRewrite::Yes));
     const QByteArray saved = testsupport::readBytes(file);
     open();
     w->mnuJwNew->click();

@@ -346,15 +346,18 @@ TEST_F(BeamWindowTest, DamagedBeamFileOpensWhatCanBeRead)
     const QString text = testsupport::readCp932File(jobFile(QStringLiteral("Beam01.d8e")));
     testsupport::writeCp932File(jobFile(QStringLiteral("Beam01.d8e")),
                                 text + QStringLiteral("0,300,\"G2\",12000,1"));   // cut short
+    const QByteArray before = testsupport::readBytes(jobFile(QStringLiteral("Beam01.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
     open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Beam01.d8e」")));
     ASSERT_GE(w->bemCount(), 1);
     EXPECT_EQ(w->Floor.beam(1), good);
-    // What the window writes back reads as it was written; the cut-short beam is not written.
+    // Leaving the floor leaves the file not read whole as it was.
     for (qrt95::BeamRec& b : w->Floor.beams)
         if (b.BemName.isEmpty())
             b.BemName = QStringLiteral("G9");
     w->MnuToKakai->click();
-    EXPECT_EQ(qrt95::BeamFile_Read(1), std::vector<qrt95::BeamRec>{good});
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Beam01.d8e"))), before);
 }
 
 TEST_F(BeamWindowTest, BeamFileThatCannotBeWrittenIsReportedAndTheFloorStays)

@@ -70,7 +70,7 @@ class ClmWindowTest : public winfix::PlanWindowTest<plan::frmCLM> {
 protected:
     void SetUp() override { setUpWindowJob(kJobFolder, QStringLiteral("柱窓"), 2, {2, 4, 10}); }
 
-    void writeFloor(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d).isEmpty()); }
+    void writeFloor(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d, qrt95::ClmFloorRewrite::afresh()).isEmpty()); }
 
     // Calculator keys by their characters ("*" the times key, "+" and "-" the signs).
     void keys(const QString& text)

@@ -82,7 +82,7 @@ ClmFloorData sampleFloor()
 TEST_F(ClmTest, WrittenFloorReadsBackThroughTheSharedReaders)
 {
     const ClmFloorData d = sampleFloor();
-    EXPECT_TRUE(CLMdataOut(4, d).isEmpty());
+    EXPECT_TRUE(CLMdataOut(4, d, qrt95::ClmFloorRewrite::afresh()).isEmpty());
     expectSameFloor(ClmFloor_Read(4), d);
 
     // The outline reader of the other windows sees the same names, label points and edges.
@@ -98,7 +98,7 @@ TEST_F(ClmTest, WrittenFloorReadsBackThroughTheSharedReaders)
 
 TEST_F(ClmTest, EmptyFloorIsWrittenAsTwoFilesHoldingZero)
 {
-    EXPECT_TRUE(CLMdataOut(1, ClmFloorData{}).isEmpty());
+    EXPECT_TRUE(CLMdataOut(1, ClmFloorData{}, qrt95::ClmFloorRewrite::afresh()).isEmpty());
     EXPECT_EQ(testsupport::readCp932File(jobFile("PartCLUM01.d8e")), "0\r\n");
     EXPECT_EQ(testsupport::readCp932File(jobFile("TogoCLUM01.d8e")), "0\r\n");
 }
@@ -125,7 +125,7 @@ TEST_F(ClmTest, InvalidPartsAndColumnsAreLeftOutOfTheFiles)
         ColumnPartRec p = rectPart(c.x, 1000, c.x + 600, 1600);
         p.Edges[0].Kind = c.kind;
         d.parts = {p, ColumnPartRec{}};
-        CLMdataOut(2, d);
+        CLMdataOut(2, d, qrt95::ClmFloorRewrite::afresh());
         EXPECT_EQ(ClmFloor_Read(2).partSu(), c.written ? 1 : 0) << c.label;
     }
 
@@ -145,7 +145,7 @@ TEST_F(ClmTest, InvalidPartsAndColumnsAreLeftOutOfTheFiles)
     for (const ColCase& c : cols) {
         ClmFloorData d;
         d.columns = {column(c.name, {}, rectPart(c.x, 1000, c.x + 600, 1600), c.area, c.perimeter)};
-        CLMdataOut(3, d);
+        CLMdataOut(3, d, qrt95::ClmFloorRewrite::afresh());
         EXPECT_EQ(ClmFloor_Read(3).clmSu(), c.written ? 1 : 0) << c.label;
     }
 }
@@ -160,7 +160,7 @@ TEST_F(ClmTest, MemberNumbersFollowThePartsWritten)
     d.parts = {bad, a, b};
     d.columns = {column("wC1", {2, 3}, a, 0.5f, 3), column("C2", {1}, rectPart(5000, 5000, 5600, 5600), 0.36f, 2.4f)};
     const ClmFloorData before = d;
-    CLMdataOut(5, d);
+    CLMdataOut(5, d, qrt95::ClmFloorRewrite::afresh());
     expectSameFloor(d, before);  // the arrays in memory stay as they were
 
     const ClmFloorData r = ClmFloor_Read(5);
@@ -176,7 +176,7 @@ TEST_F(ClmTest, ColumnOutlinesAreWrittenStraight)
     ColumnRec c = column("C1", {}, rectPart(1000, 1000, 1600, 1600), 0.36f, 2.4f);
     c.Edges[2].R = 55;
     d.columns = {c};
-    CLMdataOut(6, d);
+    CLMdataOut(6, d, qrt95::ClmFloorRewrite::afresh());
     const QStringList lines = testsupport::readCp932File(jobFile("TogoCLUM06.d8e")).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 1 + 1 + 4);
     for (int j = 3; j < 7; ++j)
@@ -185,12 +185,12 @@ TEST_F(ClmTest, ColumnOutlinesAreWrittenStraight)
 
 TEST_F(ClmTest, AFileThatCannotBeWrittenIsReportedAndTheOtherIsWritten)
 {
-    CLMdataOut(7, sampleFloor());
+    CLMdataOut(7, sampleFloor(), qrt95::ClmFloorRewrite::afresh());
     const QString oldTogo = testsupport::readCp932File(jobFile("TogoCLUM07.d8e"));
     // The part file's place is taken by a folder.
     vb::MkDir(jobFile("PartCLUM08.d8e"));
     ClmFloorData d = sampleFloor();
-    const QStringList failed = CLMdataOut(8, d);
+    const QStringList failed = CLMdataOut(8, d, qrt95::ClmFloorRewrite::afresh());
     ASSERT_EQ(failed.size(), 1);
     EXPECT_TRUE(failed.front().endsWith("PartCLUM08.d8e"));
     EXPECT_EQ(ClmFloor_Read(8).clmSu(), 2);
@@ -198,7 +198,7 @@ TEST_F(ClmTest, AFileThatCannotBeWrittenIsReportedAndTheOtherIsWritten)
 
     // Without the job folder neither file can be written, and nothing is thrown.
     qrt95::jobContext().KojiFolder = QStringLiteral("\\data\\missing\\");
-    EXPECT_EQ(CLMdataOut(8, d).size(), 2);
+    EXPECT_EQ(CLMdataOut(8, d, qrt95::ClmFloorRewrite::afresh()).size(), 2);
 }
 
 TEST_F(ClmTest, DamagedColumnFilesOpenWhatCanBeRead)

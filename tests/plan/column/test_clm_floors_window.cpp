@@ -262,9 +262,17 @@ TEST_F(ClmWindowTest, DamagedColumnFileOpensTheColumnsBeforeTheDamage)
     text.truncate(text.lastIndexOf(QStringLiteral("\r\n"), text.size() - 3));
     text += QStringLiteral("\r\n2,abc");
     testsupport::writeCp932File(jobFile(QStringLiteral("TogoCLUM01.d8e")), text);
+    const QByteArray parts = testsupport::readBytes(jobFile(QStringLiteral("PartCLUM01.d8e")));
+    const QByteArray columns = testsupport::readBytes(jobFile(QStringLiteral("TogoCLUM01.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
     open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「TogoCLUM01.d8e」")));
     ASSERT_EQ(w->Floor.clmSu(), 1);
     EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C1"));
     EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));
     EXPECT_EQ(prompt(), want::kIdlePrompt);
+    // Neither file of the floor is written over: the columns name their parts by number.
+    EXPECT_TRUE(w->Floor_Save());
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("PartCLUM01.d8e"))), parts);
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("TogoCLUM01.d8e"))), columns);
 }

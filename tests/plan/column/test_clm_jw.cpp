@@ -139,14 +139,14 @@ TEST_F(ClmTest, PlacedLinesFileRoundTripAndDamage)
     EXPECT_FALSE(damaged);
 
     const std::vector<LineArc> lines = {LineArc{1000.5f, 2000, 0, 3000, 4000}, LineArc{5000, 6000, 250, 30, 120}};
-    ASSERT_TRUE(JwCLMdataOut(path, lines));
+    ASSERT_TRUE(JwCLMdataOut(path, lines, qrt95::MayRewrite::Yes));
     const std::vector<LineArc> back = JwCLMdataInp(path, &damaged);
     EXPECT_FALSE(damaged);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_FLOAT_EQ(back[0].x1, 1000.5f);
     EXPECT_FLOAT_EQ(back[1].R, 250);
     EXPECT_FLOAT_EQ(back[1].y2, 120);
-    ASSERT_TRUE(JwCLMdataOut(path, {}));
+    ASSERT_TRUE(JwCLMdataOut(path, {}, qrt95::MayRewrite::Yes));
     EXPECT_TRUE(JwCLMdataInp(path).empty());
 
     // A damaged file gives the lines before the damage.

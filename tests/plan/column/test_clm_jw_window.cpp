@@ -161,7 +161,7 @@ TEST_F(ClmJwWindowTest, StoredLinesAreReusedAndARegionPartIsTakenBackByTheRightB
                                          std::array<float, 4>{10500, 10300, 9500, 10300},
                                          std::array<float, 4>{9700, 10500, 9700, 9500}})
         square.push_back(qrt95::LineArc{x1, y1, 0, x2, y2});
-    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), square));
+    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), square, qrt95::MayRewrite::Yes));
     open();
     w->mnuOpenJW->click();
     EXPECT_TRUE(w->mnuUseJWdata->Enabled());
@@ -198,7 +198,7 @@ TEST_F(ClmJwWindowTest, OutlinePickedLineByLine)
                                          qrt95::LineArc{10300, 9000, 0, 10300, 11000},
                                          qrt95::LineArc{11000, 10300, 0, 9000, 10300},
                                          qrt95::LineArc{9700, 11000, 0, 9700, 9000}};
-    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), lines));
+    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), lines, qrt95::MayRewrite::Yes));
     open();
     w->mnuOpenJW->click();
     w->mnuUseJWdata->click();
@@ -273,7 +273,7 @@ TEST_F(ClmJwWindowTest, AnImportNotPlacedKeepsTheSavedLines)
     std::vector<qrt95::LineArc> saved;
     for (int k = 0; k < 4; ++k)
         saved.push_back(qrt95::LineArc{9000, 9000 + 100.0f * k, 0, 11000, 9000 + 100.0f * k});
-    ASSERT_TRUE(plan::JwCLMdataOut(file, saved));
+    ASSERT_TRUE(plan::JwCLMdataOut(file, saved, qrt95::MayRewrite::Yes));
     companion({kSquare[0]});
     {
         QFile script(testsupport::localPath(QStringLiteral("C:\\ZURodiDoderuz\\CadPick.exe")));
@@ -312,7 +312,7 @@ TEST_F(ClmJwWindowTest, AFloorWithoutItsOwnLinesTakesThoseOfTheFloorLeftLast)
 {
     companion({});
     ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM03.d8e")),
-                                   {qrt95::LineArc{9000, 9700, 0, 11000, 9700}, qrt95::LineArc{10300, 9000, 0, 10300, 11000}}));
+                                   {qrt95::LineArc{9000, 9700, 0, 11000, 9700}, qrt95::LineArc{10300, 9000, 0, 10300, 11000}}, qrt95::MayRewrite::Yes));
     open();
     w->mnuOpenJW->click();
     EXPECT_FALSE(w->mnuUseJWdata->Enabled()) << "no floor left yet";

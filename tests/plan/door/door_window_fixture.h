@@ -61,7 +61,7 @@ protected:
     static void writeFrame(int floor, const std::vector<qrt95::WallRec>& walls)
     {
         winfix::writeCrossingColumns(floor);
-        ASSERT_TRUE(qrt95::WallFile_Write(floor, walls));
+        ASSERT_TRUE(qrt95::WallFile_Write(floor, walls, qrt95::MayRewrite::Yes));
     }
 
     void key(int index) { testsupport::click(&w->KeyCom(index), QPoint(3, 3)); }

@@ -137,7 +137,7 @@ TEST_F(DoorWindowTest, OpeningsPlacedOnWallsTakeTheSymbolAndNumberTyped)
 
 TEST_F(DoorWindowTest, AClickOnASymbolRelabelsItsOpeningInPlace)
 {
-    ASSERT_TRUE(qrt95::DoorFile_Write(1, {{12000, 10000, 12000, 9000, "AW", "1", "W18"}}));
+    ASSERT_TRUE(qrt95::DoorFile_Write(1, {{12000, 10000, 12000, 9000, "AW", "1", "W18"}}, qrt95::MayRewrite::Yes));
     open();
     w->DoorHaiti->click();
     click(14000, 10000);   // a new opening on W18 ...
@@ -297,7 +297,7 @@ TEST_F(DoorWindowTest, ReopeningShowsTheOpeningsAndDropsThoseWhoseWallMoved)
     // the wall at x = 10000 moves: its opening is dropped, and from the file at the next save
     std::vector<qrt95::WallRec> walls = floorOneWalls();
     walls[2] = straightWall("W20", 10400, 10300, 10400, 16700);
-    ASSERT_TRUE(qrt95::WallFile_Write(1, walls));
+    ASSERT_TRUE(qrt95::WallFile_Write(1, walls, qrt95::MayRewrite::Yes));
     open();
     ASSERT_EQ(doors().size(), 1u);
     EXPECT_EQ(doors()[0].Kigo, QStringLiteral("AW"));
@@ -367,7 +367,7 @@ TEST_F(DoorWindowTest, AFullFloorTakesNoMoreOpeningsAndAnUndoneSourceIsNotCopied
     std::vector<qrt95::DoorRec> full;
     for (int i = 0; i < qrt95::kMaxDoors; ++i)
         full.push_back({10400.0f + i * 10, 10000, 10400.0f + i * 10, 8000, "AW", "1", "W18"});
-    ASSERT_TRUE(qrt95::DoorFile_Write(1, full));
+    ASSERT_TRUE(qrt95::DoorFile_Write(1, full, qrt95::MayRewrite::Yes));
     open();
     ASSERT_EQ(doors().size(), size_t(qrt95::kMaxDoors));
     w->DoorHaiti->click();

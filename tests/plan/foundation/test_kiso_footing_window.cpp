@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         setUpWindowJob(kJobFolder, QStringLiteral("独立基礎"), 7, {2, 9, 10});
-        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns()).isEmpty());
+        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns(), qrt95::ClmFloorRewrite::afresh()).isEmpty());
     }
     void keyEnter(const QString& text)
     {
@@ -256,7 +256,7 @@ TEST_F(KisoFootingWindowTest, ARightClickWhileTheNameIsAskedDropsTheFootingAndUn
 // click takes it out; the instruction end deletes what is chosen.
 TEST_F(KisoFootingWindowTest, BoxDeleteShowsTheChosenFootingsNameInLightCyan)
 {
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {square(QStringLiteral("F1"), 10000, 10000, 1000)}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {square(QStringLiteral("F1"), 10000, 10000, 1000)}, qrt95::MayRewrite::Yes));
     open();
     w->MnuKisoKill->click();
     w->mnuKuiSakujyo->click();
@@ -283,7 +283,7 @@ TEST_F(KisoFootingWindowTest, BoxDeleteShowsTheChosenFootingsNameInLightCyan)
 // first of its buttons (W+), at the window's size on a 768-pixel-high screen.
 TEST_F(KisoFootingWindowTest, TheCopyPromptsKeepRoomBeforeTheHeadingsButtons)
 {
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {square(QStringLiteral("F1"), 10000, 10000, 1000)}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {square(QStringLiteral("F1"), 10000, 10000, 1000)}, qrt95::MayRewrite::Yes));
     open();
     const auto roomBeforeButtons = [&](const char* text) {
         const QString want = QString::fromUtf8(text);
@@ -311,7 +311,7 @@ TEST_F(KisoFootingWindowTest, TheCopyPromptsKeepRoomBeforeTheHeadingsButtons)
 
 TEST_F(KisoFootingWindowTest, ParallelAndMirrorCopiesWithTheirRefusalsAndATurn)
 {
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {square(QStringLiteral("F1"), 10000, 10000, 1000)}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {square(QStringLiteral("F1"), 10000, 10000, 1000)}, qrt95::MayRewrite::Yes));
     open();
     w->MnuDokurituKiso->click();
     ASSERT_TRUE(w->MnuKisoHeikoCopy->Enabled());
@@ -553,7 +553,7 @@ TEST_F(KisoJwWindowTest, EveryPickTakenBackLeavesTheCanvasAsBeforeArcsIncluded)
     open();
     for (const auto& [what, picks] : orders) {
         SCOPED_TRACE(what);
-        ASSERT_TRUE(qrt95::JwLines_WritePath(plan::JwKeep_Path(), kept));
+        ASSERT_TRUE(qrt95::JwLines_WritePath(plan::JwKeep_Path(), kept, qrt95::MayRewrite::Yes));
         w->mnuOpenJW->click();
         w->mnuUseJWdata->click();
         ASSERT_NE(jw(), nullptr);

@@ -47,11 +47,11 @@ protected:
 
     void writeFloor(int floor)
     {
-        ASSERT_TRUE(plan::CLMdataOut(floor, winfix::fourColumns()).isEmpty());
-        ASSERT_TRUE(qrt95::BeamFile_Write(floor, {groundBeam()}));
-        ASSERT_TRUE(qrt95::KisoFile_Write(floor, {footing(QStringLiteral("F1"), 16000, 17000)}));
-        ASSERT_TRUE(qrt95::CfKisoFile_Write(floor, {stripUnderFG1()}));
-        ASSERT_TRUE(qrt95::BetaKisoFile_Write(floor, {matFS1()}));
+        ASSERT_TRUE(plan::CLMdataOut(floor, winfix::fourColumns(), qrt95::ClmFloorRewrite::afresh()).isEmpty());
+        ASSERT_TRUE(qrt95::BeamFile_Write(floor, {groundBeam()}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::KisoFile_Write(floor, {footing(QStringLiteral("F1"), 16000, 17000)}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(floor, {stripUnderFG1()}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(floor, {matFS1()}, qrt95::MayRewrite::Yes));
     }
 };
 
@@ -95,6 +95,27 @@ TEST_F(KisoWindowTest, FilesReadBackUnchangedAndReopeningShowsThem)
     EXPECT_EQ(w->CurKai, 1);
     EXPECT_EQ(w->Floor.Dks, dks);
     EXPECT_EQ(w->Floor.Beta, beta);
+}
+
+// A footing file not read whole: the floor opens with what was read and says so; a footing
+// command and the move up leave that file as it was, the floor's other files written as before.
+TEST_F(KisoWindowTest, AFootingFileNotReadWholeIsToldOfAndLeftAsItWas)
+{
+    writeFloor(1);
+    const QString kiso = jobFile(qrt95::KisoFileName(1));
+    testsupport::writeCp932File(kiso, testsupport::readCp932File(kiso) + QStringLiteral("1,2\r\n"));
+    const QByteArray damaged = testsupport::readBytes(kiso);
+    const QByteArray strips = testsupport::readBytes(jobFile(qrt95::CfKisoFileName(1)));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Kiso01.d8e」")));
+    EXPECT_EQ(w->Floor.DksCount(), 1);
+    Kiso_AllKill(w->Floor);
+    EXPECT_TRUE(w->KisoData_Save()) << "no save error for the file left as it was";
+    w->MnuToJyoKai->click();
+    EXPECT_EQ(w->CurKai, 2);
+    EXPECT_EQ(testsupport::readBytes(kiso), damaged);
+    EXPECT_NE(testsupport::readBytes(jobFile(qrt95::CfKisoFileName(1))), strips) << "the strips, read whole, written";
 }
 
 TEST_F(KisoWindowTest, TheFirstPassComesFromTheBeamWindowAndGoesOnToTheSlabStep)
@@ -219,7 +240,7 @@ protected:
     // Four ground beams round the grid's bay, (10000, 10000) to (16000, 17000).
     void writeBay()
     {
-        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns()).isEmpty());
+        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns(), qrt95::ClmFloorRewrite::afresh()).isEmpty());
         auto beam = [](const QString& name, float x1, float y1, float x2, float y2) {
             const bool across = y1 == y2;
             const float dx = across ? 0 : 200, dy = across ? 200 : 0;
@@ -229,7 +250,7 @@ protected:
         ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam(QStringLiteral("FG1"), 10300, 10000, 15700, 10000),
                                               beam(QStringLiteral("FG2"), 16000, 10300, 16000, 16700),
                                               beam(QStringLiteral("FG3"), 15700, 17000, 10300, 17000),
-                                              beam(QStringLiteral("FG4"), 10000, 16700, 10000, 10300)}));
+                                              beam(QStringLiteral("FG4"), 10000, 16700, 10000, 10300)}, qrt95::MayRewrite::Yes));
     }
     void keyEnter(const QString& text)
     {

@@ -50,19 +50,19 @@ protected:
     // y = 13500 from x = 8000 to 18000, crossed by FG2 and FG4.
     void writeBay(std::vector<qrt95::BeamRec> beams = {})
     {
-        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns()).isEmpty());
+        ASSERT_TRUE(plan::CLMdataOut(1, winfix::fourColumns(), qrt95::ClmFloorRewrite::afresh()).isEmpty());
         if (beams.empty())
             beams = {beam(QStringLiteral("FG1"), 10300, 10000, 15700, 10000),
                      beam(QStringLiteral("FG2"), 16000, 10300, 16000, 16700),
                      beam(QStringLiteral("FG3"), 15700, 17000, 10300, 17000),
                      beam(QStringLiteral("FG4"), 10000, 16700, 10000, 10300)};
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, beams, qrt95::MayRewrite::Yes));
         qrt95::WallRec wall;
         wall.WallAtu = 150;
         wall.Sin = {8000, 13500, 0, 18000, 13500};
         wall.L1 = {8000, 13575, 0, 18000, 13575};
         wall.L2 = {8000, 13425, 0, 18000, 13425};
-        ASSERT_TRUE(qrt95::WallFile_Write(1, {wall.stored()}));
+        ASSERT_TRUE(qrt95::WallFile_Write(1, {wall.stored()}, qrt95::MayRewrite::Yes));
     }
     void keyEnter(const QString& text)
     {
@@ -204,7 +204,7 @@ TEST_F(KisoEditWindowTest, ThePanelsBackspaceForgetsTheKeptNameInEveryNaming)
 TEST_F(KisoEditWindowTest, AStripEndIsExtendedByTheLengthTyped)
 {
     writeBay();
-    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripUnderFG1()}));
+    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripUnderFG1()}, qrt95::MayRewrite::Yes));
     open();
     ASSERT_TRUE(w->MnuCFTEdg->Enabled()) << "the strip has free ends";
     w->MnuCFTEdg->click();
@@ -239,9 +239,9 @@ TEST_F(KisoEditWindowTest, AStripEndIsExtendedByTheLengthTyped)
 TEST_F(KisoEditWindowTest, DeletionByClickAndByBoxWritesTheKindsChangedAndUndoBringsThemBack)
 {
     writeBay();
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {kisowin::footing(QStringLiteral("F1"), 16000, 17000)}));
-    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripUnderFG1()}));
-    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {kisowin::matFS1()}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {kisowin::footing(QStringLiteral("F1"), 16000, 17000)}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripUnderFG1()}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {kisowin::matFS1()}, qrt95::MayRewrite::Yes));
     open();
 
     w->MnuKisiKill01->click();
@@ -333,7 +333,7 @@ TEST_F(KisoEditWindowTest, AClickOnAFootingWhileTheMatIsNamedChangesItsCutOut)
 {
     writeBay();
     // A footing over the bay's lower-left corner.
-    ASSERT_TRUE(qrt95::KisoFile_Write(1, {kisowin::footing(QStringLiteral("F1"), 10000, 10000)}));
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {kisowin::footing(QStringLiteral("F1"), 10000, 10000)}, qrt95::MayRewrite::Yes));
     open();
     w->BetaKiso1->click();
     click(13000, 13500);
@@ -357,7 +357,7 @@ TEST_F(KisoEditWindowTest, StripsWhoseBeamMovedAreTakenOffWhenTheFloorOpens)
 {
     // FG1 now lies at y = 12000: the strip drawn under it at y = 10000 has lost its beam.
     writeBay({beam(QStringLiteral("FG1"), 10300, 12000, 15700, 12000)});
-    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripUnderFG1()}));
+    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripUnderFG1()}, qrt95::MayRewrite::Yes));
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("布基礎追加作図"));

@@ -68,7 +68,7 @@ protected:
         for (int floor : {1, 2}) {
             winfix::writeCrossingColumns(floor);
             ASSERT_TRUE(qrt95::BeamFile_Write(floor, {beam(10300, 10000, 15700, 10000), beam(15700, 17000, 10300, 17000),
-                                                       beam(16000, 10300, 16000, 16700), beam(10000, 16700, 10000, 10300)}));
+                                                       beam(16000, 10300, 16000, 16700), beam(10000, 16700, 10000, 10300)}, qrt95::MayRewrite::Yes));
         }
     }
 
@@ -309,7 +309,7 @@ TEST_F(SlabWindowTest, HollowSlabWaitingForItsDirectionShowsTheViewButtonsWhenIt
             const qrt95::PlanPoint a = c.corners[k], b = c.corners[(k + 1) % 4];
             beams.push_back(beam(a.x, a.y, b.x, b.y));
         }
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, beams, qrt95::MayRewrite::Yes));
         open();
         w->MnuBeamKanRyoiki->click();
         click(15000, 21500);
@@ -336,19 +336,25 @@ TEST_F(SlabWindowTest, FloorsAndTheFirstPassOnToTheNextStep)
                                             QStringLiteral("\"A\",0,0,15800,16800,0,10200,16800"),
                                             QStringLiteral("\"A\",0,0,10200,16800,0,10200,10200"),
                                             QStringLiteral("\"S8\",1,")});
+    const QByteArray damaged = testsupport::readBytes(QStringLiteral("D:") + kJobFolder + QStringLiteral("Slab02.d8e"));
     qrt95::jobContext().SinkouStep = 8;
     open();
     w->MnuBeamKanRyoiki->click();
     click(13000, 13500);
     keys(QStringLiteral("s1"));
     key(39);
+    testsupport::dialogs().answer(vbui::vbOK);
     w->MNuTojyokai->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Slab02.d8e」")));
     EXPECT_EQ(w->SlabMidasiLAbel->Caption(), QStringLiteral(" 2階 床版伏図 "));
     ASSERT_GE(slabs().size(), 1u);
     EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S7"));
     w->MnuToKakai->click();
+    EXPECT_EQ(testsupport::readBytes(QStringLiteral("D:") + kJobFolder + QStringLiteral("Slab02.d8e")), damaged)
+        << "the file not read whole is left as it was";
     ASSERT_EQ(slabs().size(), 1u);
     EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S1")) << "shown again";
+    testsupport::dialogs().answer(vbui::vbOK);   // floor 2 again
     for (int i = 0; i < 3; ++i)
         w->MNuTojyokai->click();
     EXPECT_EQ(w->MNuTojyokai->Caption(), QStringLiteral("次処理へ"));
@@ -417,7 +423,7 @@ TEST_F(SlabWindowTest, HollowSlabOnAVoidEndBeamIsWarnedAndCancelRemovesIt)
 {
     ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam(10300, 10000, 15700, 10000, QStringLiteral("VG1")),
                                           beam(15700, 17000, 10300, 17000), beam(16000, 10300, 16000, 16700),
-                                          beam(10000, 16700, 10000, 10300)}));
+                                          beam(10000, 16700, 10000, 10300)}, qrt95::MayRewrite::Yes));
     open();
     w->MnuBeamKanRyoiki->click();
     click(13000, 13500);
@@ -830,17 +836,17 @@ protected:
 TEST_F(SlabLineSourceTest, BeamsAloneTakeWallsAndBoundaryLinesOffWithoutARedraw)
 {
     // A wall across the bay, a boundary line through a slab beside it, a level area below them.
-    ASSERT_TRUE(qrt95::WallFile_Write(1, {wall(13000, 10200, 13000, 16800)}));
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {wall(13000, 10200, 13000, 16800)}, qrt95::MayRewrite::Yes));
     const std::vector<qrt95::LineArc> boundary{{17500, 13500, 0, 21500, 13500}};
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, boundary));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, boundary, qrt95::MayRewrite::Yes));
     qrt95::AreaRec area;
     area.AreaKind = QStringLiteral("水平");
     area.AreaX = 19000;
     area.AreaY = 16000;
     area.AreaHen = {{18000, 15500, 0, 20000, 15500}, {20000, 15500, 0, 20000, 16500},
                     {20000, 16500, 0, 18000, 16500}, {18000, 16500, 0, 18000, 15500}};
-    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {area}));
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {squareSlab(QStringLiteral("S1"), 18500, 12500, 20500, 14500)}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {area}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {squareSlab(QStringLiteral("S1"), 18500, 12500, 20500, 14500)}, qrt95::MayRewrite::Yes));
     const QString kyokaiPath = QStringLiteral("D:") + kJobFolder + QStringLiteral("KyoKaiSen01.d8e");
     const QByteArray kyokaiBefore = testsupport::readBytes(kyokaiPath);
     open();
@@ -924,7 +930,7 @@ struct PickMenuCase {
 
 TEST_F(SlabLineSourceTest, SlabPickMenusShutTheOtherMenusByTheirLineSource)
 {
-    ASSERT_TRUE(qrt95::SlabFile_Write(2, {squareSlab(QStringLiteral("S1"), 19000, 19000, 21000, 21000)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {squareSlab(QStringLiteral("S1"), 19000, 19000, 21000, 21000)}, qrt95::MayRewrite::Yes));
     open();
     w->MNuTojyokai->click();
     ASSERT_EQ(w->NowKai, 2);
@@ -966,9 +972,9 @@ TEST_F(SlabLineSourceTest, SlabPickMenusShutTheOtherMenusByTheirLineSource)
 
 TEST_F(SlabLineSourceTest, BoundaryLineDrawingShowsWhatIsMissingWithoutARedraw)
 {
-    ASSERT_TRUE(qrt95::WallFile_Write(1, {wall(13000, 10200, 13000, 16800)}));
-    ASSERT_TRUE(qrt95::WallFile_Write(2, {wall(14500, 10200, 14500, 16800)}));
-    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(2, {{17500, 13500, 0, 21500, 13500}}));
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {wall(13000, 10200, 13000, 16800)}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::WallFile_Write(2, {wall(14500, 10200, 14500, 16800)}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(2, {{17500, 13500, 0, 21500, 13500}}, qrt95::MayRewrite::Yes));
     open();
     w->MNuTojyokai->click();
     ASSERT_EQ(w->NowKai, 2);

@@ -176,17 +176,18 @@ TEST_F(WallWindowTest, DamagedWallFileOpensWhatCanBeRead)
     testsupport::writeCp932File(jobFile(QStringLiteral("Wall01.d8e")),
                                 text + QStringLiteral("0,150,\"\",12000,1"));   // cut short
     testsupport::writeCp932File(jobFile(QStringLiteral("Slit01.d8e")), QStringLiteral("3\r\nx,y\r\n"));
+    const QByteArray walls = testsupport::readBytes(jobFile(QStringLiteral("Wall01.d8e")));
+    const QByteArray slits = testsupport::readBytes(jobFile(QStringLiteral("Slit01.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
     open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Wall01.d8e」「Slit01.d8e」")));
     ASSERT_GE(w->wallSu(), 1);
     EXPECT_EQ(w->Floor.wall(1), good);
     EXPECT_TRUE(w->Slits.size() <= 3u);
-    // What the window writes back, the reader reads as it was written.
+    // Leaving the floor leaves the files not read whole as they were.
     w->mnuToKakai->click();
-    const std::vector<qrt95::WallRec> back = qrt95::WallFile_Read(1);
-    ASSERT_GE(back.size(), 1u);
-    EXPECT_EQ(back.front(), good);
-    EXPECT_EQ(qrt95::WallFile_Read(1), back);
-    EXPECT_EQ(qrt95::Slit_Read(1).size(), w->Slits.size());
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Wall01.d8e"))), walls);
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Slit01.d8e"))), slits);
 }
 
 TEST_F(WallWindowTest, WallFileThatCannotBeWrittenIsReportedAndTheFloorStays)

@@ -56,8 +56,8 @@ TEST_F(WallJwWindowTest, MenuOnlyWhereTheCompanionProgramStands)
     EXPECT_FALSE(w->mnuNowWallJwData->Enabled());
     EXPECT_FALSE(w->mnuMaeWallJwData->Enabled()) << "no floor left yet";
     EXPECT_FALSE(w->mnuNowClmJwData->Enabled());
-    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwWall", 1), {{1, 2, 0, 3, 4}}));
-    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwCLM", 1), {{1, 2, 0, 3, 4}}));
+    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwWall", 1), {{1, 2, 0, 3, 4}}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwCLM", 1), {{1, 2, 0, 3, 4}}, qrt95::MayRewrite::Yes));
     w->mnuOpenJW->click();
     EXPECT_TRUE(w->mnuNowWallJwData->Enabled());
     EXPECT_TRUE(w->mnuNowClmJwData->Enabled());
@@ -167,7 +167,7 @@ TEST_F(WallJwWindowTest, TwoLinePickRightButtonAndTheKeptFileRewritten)
                                                {11000, 12153, 0, 14000, 12153},
                                                {11000, 13000, 0, 14000, 13000},
                                                {11000, 14000, 0, 14000, 14000}};
-    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwWall", 1), lines));
+    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwWall", 1), lines, qrt95::MayRewrite::Yes));
     open();
     w->mnuOpenJW->click();
     w->mnuNowWallJwData->click();
@@ -223,7 +223,7 @@ TEST_F(WallJwWindowTest, RightButtonWithNoLineLeftEndsTheModeAndKeepsTheSets)
     winfix::writeCompanion({});
     writeColumns(1, fourColumns());
     const std::vector<qrt95::LineArc> lines = {{11000, 12000, 0, 14000, 12000}, {11000, 12200, 0, 14000, 12200}};
-    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwCLM", 1), lines));
+    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwCLM", 1), lines, qrt95::MayRewrite::Yes));
     open();
     w->mnuOpenJW->click();
     w->mnuNowClmJwData->click();
@@ -257,7 +257,7 @@ TEST_F(WallJwWindowTest, RightButtonWithNoLineLeftEndsTheModeAndKeepsTheSets)
 TEST_F(WallJwWindowTest, ADoubtfulWallIsMadeAgainFromTheRegion)
 {
     winfix::writeCompanion({});
-    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwWall", 1), kLongTop));
+    ASSERT_TRUE(qrt95::JwLines_WritePath(floorFile("JwWall", 1), kLongTop, qrt95::MayRewrite::Yes));
     open();
     w->mnuOpenJW->click();
     w->mnuNowWallJwData->click();

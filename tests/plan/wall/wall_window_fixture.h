@@ -48,10 +48,10 @@ class WallWindowTest : public winfix::PlanWindowTest<plan::frmWALL> {
 protected:
     void SetUp() override { setUpWindowJob(kJobFolder, QStringLiteral("壁窓"), 3, {2, 6}); }
 
-    void writeColumns(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d).isEmpty()); }
+    void writeColumns(int floor, const plan::ClmFloorData& d) { ASSERT_TRUE(plan::CLMdataOut(floor, d, qrt95::ClmFloorRewrite::afresh()).isEmpty()); }
     void writeWalls(int floor, const std::vector<qrt95::WallRec>& walls)
     {
-        ASSERT_TRUE(qrt95::WallFile_Write(floor, walls));
+        ASSERT_TRUE(qrt95::WallFile_Write(floor, walls, qrt95::MayRewrite::Yes));
     }
 
     // 柱間壁 from the column point near a to the one near b, the side shown at s, thickness t.

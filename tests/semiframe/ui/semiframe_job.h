@@ -57,14 +57,14 @@ protected:
         for (int floor = 1; floor <= 3; ++floor)
             winfix::writeCrossingColumns(floor);
         // A low RC wall on floor 1, beams and a slab over it, an area of each floor.
-        ASSERT_TRUE(qrt95::WallFile_Write(1, {winfix::straightWall("W15H1000", 10300, 17000, 15700, 17000)}));
+        ASSERT_TRUE(qrt95::WallFile_Write(1, {winfix::straightWall("W15H1000", 10300, 17000, 15700, 17000)}, qrt95::MayRewrite::Yes));
         qrt95::BeamRec beam;
         beam.BemHaba = 300;
         beam.BemName = "G1";
         beam.Sin = {10300, 10000, 0, 15700, 10000};
         beam.A = {10300, 9850, 0, 15700, 9850};
         beam.B = {10300, 10150, 0, 15700, 10150};
-        ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam}));
+        ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam}, qrt95::MayRewrite::Yes));
         qrt95::SlabRec slab;
         slab.SlabName = "S1";
         slab.SlabPosX = 13000;
@@ -75,15 +75,15 @@ protected:
             edge.SlabEdge = e;
             slab.SlabEdges.push_back(edge);
         }
-        ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}, qrt95::MayRewrite::Yes));
         qrt95::AreaRec area;
         area.AreaKind = "水平";
         area.AreaX = 13000;
         area.AreaY = 13500;
         area.AreaHen = {{10000, 10000, 0, 16000, 10000}, {16000, 10000, 0, 16000, 17000},
                         {16000, 17000, 0, 10000, 17000}, {10000, 17000, 0, 10000, 10000}};
-        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {area}));
-        ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {{13000, 15000, 0, 16000, 15000}}));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {area}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::KyoKaiSenFile_Write(1, {{13000, 15000, 0, 16000, 15000}}, qrt95::MayRewrite::Yes));
         ASSERT_EQ(qrt95::VezWallFile_Write(1, floorOneWalls(), qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
         ASSERT_EQ(qrt95::VezDoorFile_Write(1, {doorOnCb()}, qrt95::MayRewrite::Yes), qrt95::VezWriteStatus::Written);
     }

@@ -1770,7 +1770,7 @@ void VezHeightScalesTest::heightsClearAtEveryStep(double farther)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
     const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
-    ASSERT_TRUE(qrt95::WallFile_Write(1, {}));
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {}, qrt95::MayRewrite::Yes));
     std::vector<MadeFloor> floors;
     for (const HeightsFloor& f : heightsFloors())
         floors.push_back({f.what, f.walls, f.doors, true, f.scale});
@@ -1866,7 +1866,7 @@ TEST_P(VezHeightScalesTest, HeightsOnThePrintStandClearWhereverAClearPlaceIs)
     const std::string size = std::to_string(GetParam().width()) + " × " + std::to_string(GetParam().height());
     vbui::RecordingSurface paper{QSize(7016, 4961), 600};
     vbui::setPrinter(&paper);
-    ASSERT_TRUE(qrt95::WallFile_Write(1, {}));
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {}, qrt95::MayRewrite::Yes));
     for (const MadeFloor& f : madeFloors(2, 4)) {
         SCOPED_TRACE(f.what);
         ASSERT_NO_FATAL_FAILURE(writeMadeFloor(f));

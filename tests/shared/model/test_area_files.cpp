@@ -61,7 +61,7 @@ TEST_F(AreaFilesTest, WritingWhatWasReadGivesTheSameBytes)
     EXPECT_FLOAT_EQ(lines[1].R, 2500);
     EXPECT_FLOAT_EQ(lines[2].x1, -2500.25f);
 
-    ASSERT_TRUE(KyokaiData_Save(3, lines, areas));
+    ASSERT_TRUE(KyokaiData_Save(3, lines, qrt95::MayRewrite::Yes, areas, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("AllArea03.d8e")), areasFile);
     EXPECT_EQ(jobBytes(QStringLiteral("KyoKaiSen03.d8e")), linesFile);
 
@@ -77,7 +77,7 @@ TEST_F(AreaFilesTest, WritingWhatWasReadGivesTheSameBytes)
 
 TEST_F(AreaFilesTest, EmptyFloorWritesACountOfZero)
 {
-    ASSERT_TRUE(KyokaiData_Save(4, {}, {}));
+    ASSERT_TRUE(KyokaiData_Save(4, {}, qrt95::MayRewrite::Yes, {}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("KyoKaiSen04.d8e")), QByteArray("0\r\n"));
     EXPECT_EQ(jobBytes(QStringLiteral("AllArea04.d8e")), QByteArray("0\r\n"));
     EXPECT_TRUE(AllAreaFile_Read(4).empty());
@@ -93,7 +93,7 @@ TEST_F(AreaFilesTest, EverySingleReadsBackAsItsSevenDigitForm)
     AreaRec a = square(want::kAreaSloped, 10000.0f / 3, 7000);
     a.Gradient = -1.0f / 60;
     a.Line2X1 = 16000.07f;
-    ASSERT_TRUE(AllAreaFile_Write(1, {a}));
+    ASSERT_TRUE(AllAreaFile_Write(1, {a}, qrt95::MayRewrite::Yes));
     AreaRec stored = square(want::kAreaSloped, 3333.333f, 7000);
     stored.AreaX = 3833.333f;
     stored.AreaHen[0].x2 = stored.AreaHen[1].x1 = stored.AreaHen[1].x2 = stored.AreaHen[2].x1 = 4333.333f;
@@ -155,7 +155,7 @@ TEST_F(AreaFilesTest, LeftOutRegionsCloseUp)
     std::vector<AreaRec> areas = {square(want::kAreaLevel, 5000, 5000), square(want::kAreaLevel, 7000, 5000),
                                   square(want::kAreaStairs, 9000, 5000)};
     areas[1].AreaKind.clear();
-    ASSERT_TRUE(AllAreaFile_Write(1, areas));
+    ASSERT_TRUE(AllAreaFile_Write(1, areas, qrt95::MayRewrite::Yes));
     const std::vector<AreaRec> back = AllAreaFile_Read(1);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0], areas[0]);
@@ -272,17 +272,17 @@ TEST_F(AreaFilesTest, ABlockPastTheLimitIsMarkedAndTheNextBlockReadsInPlace)
 TEST_F(AreaFilesTest, MoreBoundaryLinesThanTheLimitAreNotWritten)
 {
     std::vector<LineArc> lines(size_t(kMaxBoundaryLines), LineArc{1000, 1000, 0, 2000, 1000});
-    ASSERT_TRUE(KyoKaiSenFile_Write(1, lines));
+    ASSERT_TRUE(KyoKaiSenFile_Write(1, lines, qrt95::MayRewrite::Yes));
     const QByteArray before = jobBytes(QStringLiteral("KyoKaiSen01.d8e"));
     lines.push_back(lines.front());
-    EXPECT_FALSE(KyoKaiSenFile_Write(1, lines));
+    EXPECT_FALSE(KyoKaiSenFile_Write(1, lines, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("KyoKaiSen01.d8e")), before) << "the file as it was";
 }
 
 TEST_F(AreaFilesTest, AnUnwritableFolderIsReported)
 {
     jobContext().KojiFolder = QStringLiteral("\\VUZodeデータ\\missing\\");
-    EXPECT_FALSE(KyokaiData_Save(1, {}, {square(want::kAreaLevel, 5000, 5000)}));
+    EXPECT_FALSE(KyokaiData_Save(1, {}, qrt95::MayRewrite::Yes, {square(want::kAreaLevel, 5000, 5000)}, qrt95::MayRewrite::Yes));
 }
 
 } // namespace

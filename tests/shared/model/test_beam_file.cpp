@@ -46,7 +46,7 @@ TEST_F(BeamFileTest, WrittenBeamsReadBackUnchangedByBothReaders)
     g.BemTanS = QStringLiteral("C1Eg*12ANC");
     g.BemTanE = QStringLiteral("W2On*3");
     const BeamRec a = arc(0, 90);
-    ASSERT_TRUE(BeamFile_Write(2, {g, a}));
+    ASSERT_TRUE(BeamFile_Write(2, {g, a}, qrt95::MayRewrite::Yes));
 
     g.Sin.x1 = 3333.333f;   // as the seven digits written read back
     const std::vector<BeamRec> back = BeamFile_Read(2);
@@ -65,7 +65,7 @@ TEST_F(BeamFileTest, SelectionIsWrittenButNotReadAndEmptyCodesAreQuoted)
 {
     BeamRec b = straight(10000, 10000, 16000, 10000);
     b.BemSel = 1;
-    ASSERT_TRUE(BeamFile_Write(1, {b}));
+    ASSERT_TRUE(BeamFile_Write(1, {b}, qrt95::MayRewrite::Yes));
     const QByteArray bytes = jobBytes(QStringLiteral("Beam01.d8e"));
     EXPECT_TRUE(bytes.startsWith("1,300,\"\","));
     EXPECT_TRUE(bytes.endsWith(",\"\",\"\"\r\n"));
@@ -122,9 +122,9 @@ TEST_F(BeamFileTest, FloorWhoseBeamsAreAllSkippedWritesAnEmptyFile)
 {
     EXPECT_TRUE(BeamFile_Read(5).empty());
     const BeamRec kept = straight(10000, 10000, 16000, 10000);
-    ASSERT_TRUE(BeamFile_Write(5, {straight(10000, 10000, 10100, 10000), kept, BeamRec{}}));
+    ASSERT_TRUE(BeamFile_Write(5, {straight(10000, 10000, 10100, 10000), kept, BeamRec{}}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(BeamFile_Read(5), std::vector<BeamRec>{kept});
-    ASSERT_TRUE(BeamFile_Write(5, {straight(10000, 10000, 10100, 10000)}));
+    ASSERT_TRUE(BeamFile_Write(5, {straight(10000, 10000, 10100, 10000)}, qrt95::MayRewrite::Yes));
     EXPECT_TRUE(jobFileExists(QStringLiteral("Beam05.d8e")));
     EXPECT_TRUE(jobBytes(QStringLiteral("Beam05.d8e")).isEmpty());
     EXPECT_TRUE(BeamFile_Read(5).empty());
@@ -157,9 +157,9 @@ TEST_F(BeamFileTest, KeptLinesFollowEveryChange)
     };
     BeamFileLines kept;
     for (const Step& s : steps) {
-        ASSERT_TRUE(BeamFile_Write(1, s.beams));
+        ASSERT_TRUE(BeamFile_Write(1, s.beams, qrt95::MayRewrite::Yes));
         const QByteArray plain = jobBytes(QStringLiteral("Beam01.d8e"));
-        ASSERT_TRUE(BeamFile_Write(1, s.beams, &kept));
+        ASSERT_TRUE(BeamFile_Write(1, s.beams, qrt95::MayRewrite::Yes, &kept));
         EXPECT_EQ(jobBytes(QStringLiteral("Beam01.d8e")), plain) << s.name;
     }
 }

@@ -32,7 +32,7 @@ TEST_F(DoorFileTest, WritingWhatWasReadGivesTheSameBytes)
     EXPECT_TRUE(doors[2].WallName.isEmpty());
     EXPECT_EQ(doors[3].Kigo, QStringLiteral("ＡＷ"));
 
-    ASSERT_TRUE(DoorFile_Write(4, doors));
+    ASSERT_TRUE(DoorFile_Write(4, doors, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("Door04.d8e")), original);
     EXPECT_EQ(DoorFileName(4), QStringLiteral("Door04.d8e"));
 }
@@ -41,7 +41,7 @@ TEST_F(DoorFileTest, WritingWhatWasReadGivesTheSameBytes)
 TEST_F(DoorFileTest, EverySingleReadsBackAsItsSevenDigitForm)
 {
     const DoorRec d{10000.0f / 3, 1.0e-3f, -16000.07f, 123456.7f, "SD", "2", ""};
-    ASSERT_TRUE(DoorFile_Write(1, {d, d}));
+    ASSERT_TRUE(DoorFile_Write(1, {d, d}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("Door01.d8e")),
               QByteArray("2\r\n3333.333,.001,-16000.07,123456.7,\"SD\",\"2\",\"\"\r\n"
                          "3333.333,.001,-16000.07,123456.7,\"SD\",\"2\",\"\"\r\n"));
@@ -54,7 +54,7 @@ TEST_F(DoorFileTest, EverySingleReadsBackAsItsSevenDigitForm)
 
 TEST_F(DoorFileTest, AFloorWithoutOpeningsIsTheSingleLineZero)
 {
-    ASSERT_TRUE(DoorFile_Write(2, {}));
+    ASSERT_TRUE(DoorFile_Write(2, {}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("Door02.d8e")), QByteArray("0\r\n"));
     EXPECT_TRUE(DoorFile_Read(2).empty());
     EXPECT_TRUE(DoorFile_Read(7).empty()) << "a missing file is a floor without openings";
@@ -69,21 +69,32 @@ TEST_F(DoorFileTest, ADamagedFileOpensWhatCanBeRead)
         QStringList lines;
         int limit;
         std::vector<QString> kigo;   // symbols of the openings read
+        MayRewrite rewrite;          // the reading's answer: Yes only for a file read whole
     } cases[] = {
-        {"as written", {"2", a, b}, 500, {"AW", "SD"}},
-        {"count above the lines present", {"9", a, b}, 500, {"AW", "SD"}},
-        {"count below the lines present", {"1", a, b}, 500, {"AW"}},
-        {"more than the floor holds", {"2", a, b}, 1, {"AW"}},
-        {"a number that is text", {"2", "1000,x,1500,2500,\"AW\",\"1\",\"W1\"", b}, 500, {"AW", "SD"}},
-        {"the last line cut short", {"2", a, "3000,4000,35"}, 500, {"AW", ""}},
-        {"count that is text", {"two", a, b}, 500, {}},
-        {"empty", {}, 500, {}},
+        {"as written", {"2", a, b}, 500, {"AW", "SD"}, MayRewrite::Yes},
+        {"as written, blank lines after it", {"2", a, b, "", ""}, 500, {"AW", "SD"}, MayRewrite::Yes},
+        {"count above the lines present", {"9", a, b}, 500, {"AW", "SD"}, MayRewrite::No},
+        {"count below the lines present", {"1", a, b}, 500, {"AW"}, MayRewrite::No},
+        {"more than the floor holds", {"2", a, b}, 1, {"AW"}, MayRewrite::No},
+        // a text where a number belongs reads as 0, as in every job file
+        {"a number that is text", {"2", "1000,x,1500,2500,\"AW\",\"1\",\"W1\"", b}, 500, {"AW", "SD"},
+         MayRewrite::Yes},
+        {"a number too large for its field", {"2", "1000,1e99,1500,2500,\"AW\",\"1\",\"W1\"", b}, 500, {"AW", "SD"},
+         MayRewrite::No},
+        {"the last line cut short", {"2", a, "3000,4000,35"}, 500, {"AW", ""}, MayRewrite::No},
+        {"count that is text", {"two", a, b}, 500, {}, MayRewrite::No},
+        {"empty", {}, 500, {}, MayRewrite::Yes},
+        {"blank lines alone", {"", ""}, 500, {}, MayRewrite::Yes},
     };
     for (const Case& c : cases) {
         writeLines(QStringLiteral("Door01.d8e"), c.lines);
         std::vector<DoorRec> doors;
         EXPECT_NO_THROW(doors = DoorFile_Read(1, c.limit)) << c.label;
         ASSERT_EQ(doors.size(), c.kigo.size()) << c.label;
+        ReadReport report;
+        DoorFile_Read(1, c.limit, &report);
+        EXPECT_EQ(report.mayRewrite(), c.rewrite) << c.label;
+        EXPECT_EQ(report.found, true) << c.label;
         for (size_t i = 0; i < doors.size(); ++i)
             EXPECT_EQ(doors[i].Kigo, c.kigo[i]) << c.label << " " << i;
     }

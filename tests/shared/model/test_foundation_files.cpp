@@ -32,7 +32,7 @@ TEST_F(FoundationFilesTest, EachFileReadsBackWhatWasWritten)
     odd.DksArea = 1.44f;
     const std::vector<std::vector<KisoRec>> footings = {{}, {square("F1", 1000, 1000, 2000)}, {odd, square("F3", 5000, 5000, 101)}};
     for (const auto& table : footings) {
-        ASSERT_TRUE(KisoFile_Write(1, table));
+        ASSERT_TRUE(KisoFile_Write(1, table, qrt95::MayRewrite::Yes));
         std::vector<KisoRec> expected;
         for (const KisoRec& f : table)
             expected.push_back(f.stored());
@@ -44,7 +44,7 @@ TEST_F(FoundationFilesTest, EachFileReadsBackWhatWasWritten)
     const CfKisoRec arc{7, "f1", 400, 250, 150, {5000, 5000, 3000.5f, 10.0f / 3, 90}, 0, {5000, 5000, 3250, 10, 90},
                         {5000, 5000, 2850, 10, 90}, 0, 5};
     for (const auto& table : std::vector<std::vector<CfKisoRec>>{{}, {beam}, {beam, arc}}) {
-        ASSERT_TRUE(CfKisoFile_Write(2, table));
+        ASSERT_TRUE(CfKisoFile_Write(2, table, qrt95::MayRewrite::Yes));
         std::vector<CfKisoRec> expected;
         for (const CfKisoRec& s : table)
             expected.push_back(s.stored());
@@ -56,7 +56,7 @@ TEST_F(FoundationFilesTest, EachFileReadsBackWhatWasWritten)
     const BetaKisoRec cut{{{0.5f, 0, 0, 100, 0}, {100, 0, 0, 0.5f, 0}}, {{20, 20, 5.0f / 3, 0, 360}}, 50, 10.0f / 3,
                           "fs2", "GL-1200"};
     for (const auto& table : std::vector<std::vector<BetaKisoRec>>{{}, {plain}, {plain, cut}}) {
-        ASSERT_TRUE(BetaKisoFile_Write(3, table));
+        ASSERT_TRUE(BetaKisoFile_Write(3, table, qrt95::MayRewrite::Yes));
         std::vector<BetaKisoRec> expected;
         for (const BetaKisoRec& m : table)
             expected.push_back(m.stored());
@@ -66,21 +66,21 @@ TEST_F(FoundationFilesTest, EachFileReadsBackWhatWasWritten)
 
 TEST_F(FoundationFilesTest, TheLinesAsTheFilesHoldThem)
 {
-    ASSERT_TRUE(KisoFile_Write(1, {square("F1", 1000, 1000, 2000)}));
+    ASSERT_TRUE(KisoFile_Write(1, {square("F1", 1000, 1000, 2000)}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes("Kiso01.d8e"), QByteArray("1\r\n\"F1\",2000,2000,4,8000\r\n4\r\n1000,1000,3000,1000\r\n"
                                                  "3000,1000,3000,3000\r\n3000,3000,1000,3000\r\n1000,3000,1000,1000\r\n"));
 
     // An arc centre line: radius third, start angle and sweep fourth and fifth.
     ASSERT_TRUE(CfKisoFile_Write(1, {{3, "FG1", 600, 300, 300, {5000, 5000, 3000, 10, 90}, 2,
-                                      {5000, 5000, 3300, 10, 90}, {5000, 5000, 2700, 10, 90}, 1, 0}}));
+                                      {5000, 5000, 3300, 10, 90}, {5000, 5000, 2700, 10, 90}, 1, 0}}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes("CFKiso01.d8e"), QByteArray("1\r\n3,\"FG1\",600,300,300\r\n5000,5000,3000,10,90,2\r\n"
                                                    "5000,5000,3300,10,90\r\n5000,5000,2700,10,90\r\n1,0\r\n"));
 
     // A mat without cut-outs: its line 0 and no cut-out lines; a floor without mats: the line 0.
-    ASSERT_TRUE(BetaKisoFile_Write(1, {{{{1000, 1000, 0, 2000, 1000}}, {}, 1500, 1200, "FS1", "GL-300"}}));
+    ASSERT_TRUE(BetaKisoFile_Write(1, {{{{1000, 1000, 0, 2000, 1000}}, {}, 1500, 1200, "FS1", "GL-300"}}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes("BetaKiso01.d8e"),
               QByteArray("1\r\n1,0,1500,1200,\"FS1\",\"GL-300\"\r\n1000,1000,0,2000,1000\r\n0\r\n"));
-    ASSERT_TRUE(BetaKisoFile_Write(2, {}));
+    ASSERT_TRUE(BetaKisoFile_Write(2, {}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes("BetaKiso02.d8e"), QByteArray("0\r\n"));
 
     EXPECT_EQ(KisoFileName(3), "Kiso03.d8e");
@@ -224,7 +224,7 @@ TEST_F(FoundationFilesTest, TheFootingFileLeavesOutFootingsWithoutAreaOrOnAnAxis
     KisoRec noArea = square("F2", 1000, 1000, 2000);
     noArea.DksArea = 0.009f;
     KisoRec onAxis = square("F3", 0, 1000, 2000);
-    ASSERT_TRUE(KisoFile_Write(1, {square("F1", 1000, 1000, 2000), noArea, onAxis, square("F4", 5000, 5000, 1000)}));
+    ASSERT_TRUE(KisoFile_Write(1, {square("F1", 1000, 1000, 2000), noArea, onAxis, square("F4", 5000, 5000, 1000)}, qrt95::MayRewrite::Yes));
     const std::vector<KisoRec> back = KisoFile_Read(1);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].DksName, "F1");
@@ -253,15 +253,15 @@ TEST_F(FoundationFilesTest, WritersRefuseWhatWouldNotReadBack)
         const char* label;
         std::function<bool()> write;
     } cases[] = {
-        {"footings past the written limit", [&] { return KisoFile_Write(1, many); }},
-        {"a footing edge of 100 mm", [&] { return KisoFile_Write(1, {shortEdge}); }},
-        {"a footing past the edge limit", [&] { return KisoFile_Write(1, {manyEdges}); }},
-        {"an arc footing edge", [&] { return KisoFile_Write(1, {arcEdge}); }},
+        {"footings past the written limit", [&] { return KisoFile_Write(1, many, qrt95::MayRewrite::Yes); }},
+        {"a footing edge of 100 mm", [&] { return KisoFile_Write(1, {shortEdge}, qrt95::MayRewrite::Yes); }},
+        {"a footing past the edge limit", [&] { return KisoFile_Write(1, {manyEdges}, qrt95::MayRewrite::Yes); }},
+        {"an arc footing edge", [&] { return KisoFile_Write(1, {arcEdge}, qrt95::MayRewrite::Yes); }},
         {"strips past the limit",
-         [] { return CfKisoFile_Write(1, std::vector<CfKisoRec>(size_t(kMaxStripFootings) + 1)); }},
+         [] { return CfKisoFile_Write(1, std::vector<CfKisoRec>(size_t(kMaxStripFootings) + 1), qrt95::MayRewrite::Yes); }},
         {"mats past the limit",
-         [] { return BetaKisoFile_Write(1, std::vector<BetaKisoRec>(size_t(kMaxMats) + 1)); }},
-        {"cut-out past the edge limit", [&] { return BetaKisoFile_Write(1, {bigMat}); }},
+         [] { return BetaKisoFile_Write(1, std::vector<BetaKisoRec>(size_t(kMaxMats) + 1), qrt95::MayRewrite::Yes); }},
+        {"cut-out past the edge limit", [&] { return BetaKisoFile_Write(1, {bigMat}, qrt95::MayRewrite::Yes); }},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(c.write()) << c.label;
@@ -269,7 +269,7 @@ TEST_F(FoundationFilesTest, WritersRefuseWhatWouldNotReadBack)
         EXPECT_EQ(jobBytes(name), QByteArray("0\r\n")) << name << " keeps its contents";
 
     many.pop_back();
-    EXPECT_TRUE(KisoFile_Write(1, many));
+    EXPECT_TRUE(KisoFile_Write(1, many, qrt95::MayRewrite::Yes));
     EXPECT_EQ(KisoFile_Read(1).size(), size_t(kMaxFootingsWritten));
 }
 

@@ -262,7 +262,7 @@ TEST_F(JobFolderTest, ColumnFilesWrittenFromWhatWasReadAreTheSameBytes)
     }
     const ClmFloorData d = PartTogoClum_Read(1);
     EXPECT_GT(d.clmSu(), 0);
-    EXPECT_TRUE(ClmData_WriteAll(JobFilePath("PartCLUM02.d8e"), JobFilePath("TogoCLUM02.d8e"), d).isEmpty());
+    EXPECT_TRUE(ClmData_WriteAll(JobFilePath("PartCLUM02.d8e"), JobFilePath("TogoCLUM02.d8e"), d, qrt95::ClmFloorRewrite::afresh()).isEmpty());
     EXPECT_EQ(readAll(jobDir() + "/PartCLUM02.d8e"), readAll(fixturesDir() + "/files/PartCLUM01.d8e"));
     EXPECT_EQ(readAll(jobDir() + "/TogoCLUM02.d8e"), readAll(fixturesDir() + "/files/TogoCLUM01.d8e"));
 }
@@ -278,7 +278,7 @@ TEST_F(JobFolderTest, ColumnSinglesAreWrittenWithSevenDigits)
     c.Menseki = 0.36000013f;
     c.Syutyo = 2.4f;
     c.Edges = {LineArc{1000.3f, 2000, 0, 1000.3f, 2600.7f}};
-    TogoClum_Write(JobFilePath("TogoCLUM01.d8e"), {c});
+    TogoClum_Write(JobFilePath("TogoCLUM01.d8e"), {c}, qrt95::MayRewrite::Yes);
     const QByteArray bytes = readAll(jobDir() + "/TogoCLUM01.d8e");
     EXPECT_EQ(bytes, "1\r\n\"C1\",0,0,0,1234.5,-.1,.3600001,2.4\r\n1\r\n2,1000.3,2000,0,1000.3,2600.7\r\n");
     const std::vector<ColumnRec> back = TogoClum_ReadFile(JobFilePath("TogoCLUM01.d8e"));

@@ -74,7 +74,7 @@ TEST_F(SingleFieldsTest, EveryWriterWritesSevenDigitsAndReadsBackTheSame)
     };
     const auto storedLine = [](LineArc& e) { e = StoredLineArc(e); };
     const Case cases[] = {
-        {"Wall01.d8e", [&](const QString& p) { WallFile_WritePath(p, {wall}, true); },
+        {"Wall01.d8e", [&](const QString& p) { WallFile_WritePath(p, {wall}, qrt95::MayRewrite::Yes, true); },
          [&](const QString& p) {
              return WallFile_ReadPath(p, WallReadMode::All) ==
                     std::vector{stored(wall, [&](WallRec& w) {
@@ -82,21 +82,21 @@ TEST_F(SingleFieldsTest, EveryWriterWritesSevenDigitsAndReadsBackTheSame)
                             storedLine(*e);
                     })};
          }},
-        {"Beam01.d8e", [&](const QString& p) { BeamFile_WritePath(p, {beam}); },
+        {"Beam01.d8e", [&](const QString& p) { BeamFile_WritePath(p, {beam}, qrt95::MayRewrite::Yes); },
          [&](const QString& p) {
              return BeamFile_ReadPath(p) == std::vector{stored(beam, [&](BeamRec& b) {
                         for (LineArc* e : {&b.Sin, &b.A, &b.B})
                             storedLine(*e);
                     })};
          }},
-        {"Door01.d8e", [&](const QString& p) { DoorFile_WritePath(p, {door}); },
+        {"Door01.d8e", [&](const QString& p) { DoorFile_WritePath(p, {door}, qrt95::MayRewrite::Yes); },
          [&](const QString& p) {
              return DoorFile_ReadPath(p) == std::vector{stored(door, [](DoorRec& d) {
                         for (float* v : {&d.WallX, &d.WallY, &d.KigoX, &d.KigoY})
                             *v = StoredSingle(*v);
                     })};
          }},
-        {"Slit01.d8e", [&](const QString& p) { SlitFile_WritePath(p, {slit}); },
+        {"Slit01.d8e", [&](const QString& p) { SlitFile_WritePath(p, {slit}, qrt95::MayRewrite::Yes); },
          [&](const QString& p) {
              return SlitFile_ReadPath(p) == std::vector{stored(slit, [&](SlitRec& s) {
                         s.SlitX = StoredSingle(s.SlitX);
@@ -105,15 +105,15 @@ TEST_F(SingleFieldsTest, EveryWriterWritesSevenDigitsAndReadsBackTheSame)
                         storedLine(s.SlitFace2);
                     })};
          }},
-        {"SlitKakuKai01.d8e", [&](const QString& p) { SlitKakuKaiFile_WritePath(p, {SlitSheetRow{QStringLiteral("縦"), kC}}); },
+        {"SlitKakuKai01.d8e", [&](const QString& p) { SlitKakuKaiFile_WritePath(p, {SlitSheetRow{QStringLiteral("縦"), kC}}, qrt95::MayRewrite::Yes); },
          [&](const QString& p) {
              return SlitKakuKaiFile_ReadPath(p) == std::vector{SlitSheetRow{QStringLiteral("縦"), StoredSingle(kC)}};
          }},
-        {"KyoKaiSen01.d8e", [&](const QString& p) { KyoKaiSenFile_WritePath(p, {kLine, kArc}); },
+        {"KyoKaiSen01.d8e", [&](const QString& p) { KyoKaiSenFile_WritePath(p, {kLine, kArc}, qrt95::MayRewrite::Yes); },
          [&](const QString& p) {
              return KyoKaiSenFile_ReadPath(p) == std::vector{StoredLineArc(kLine), StoredLineArc(kArc)};
          }},
-        {"AllArea01.d8e", [&](const QString& p) { AllAreaFile_WritePath(p, {area}); },
+        {"AllArea01.d8e", [&](const QString& p) { AllAreaFile_WritePath(p, {area}, qrt95::MayRewrite::Yes); },
          [&](const QString& p) {
              return AllAreaFile_ReadPath(p) == std::vector{stored(area, [&](AreaRec& a) {
                         a.AreaX = StoredSingle(a.AreaX);
@@ -124,7 +124,7 @@ TEST_F(SingleFieldsTest, EveryWriterWritesSevenDigitsAndReadsBackTheSame)
                             a.*f = StoredSingle(a.*f);
                     })};
          }},
-        {"JwCLM01.d8e", [&](const QString& p) { JwLines_WritePath(p, {kLine, kArc}); },
+        {"JwCLM01.d8e", [&](const QString& p) { JwLines_WritePath(p, {kLine, kArc}, qrt95::MayRewrite::Yes); },
          [&](const QString& p) {
              return JwLines_ReadPath(p).lines == std::vector{StoredLineArc(kLine), StoredLineArc(kArc)};
          }},
@@ -155,7 +155,7 @@ TEST_F(SingleFieldsTest, DoubleFormValuesOfOlderFilesReadAsTheirStoredForm)
     EXPECT_EQ(first[0].Sin.x1, 313.0491f);
     EXPECT_EQ(first[0].Sin.y1, 6514.85f);
     EXPECT_EQ(first[0].Sin.x2, 10160.6f);
-    ASSERT_TRUE(WallFile_WritePath(JobFilePath(QStringLiteral("Wall02.d8e")), first, true));
+    ASSERT_TRUE(WallFile_WritePath(JobFilePath(QStringLiteral("Wall02.d8e")), first, qrt95::MayRewrite::Yes, true));
     EXPECT_EQ(text(QStringLiteral("Wall02.d8e")),
               QStringLiteral("0,150,\"\",313.0491,6514.85,0,10160.6,6514.85,1000,2075,0,6000,2075,1000,1925,0,6000,"
                              "1925,\"\",\"\"\r\n"));
@@ -204,7 +204,7 @@ TEST_F(SingleFieldsTest, ColumnEdgeRadiusReadIsDropped)
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(first[0].Edges.size(), 2u);
     EXPECT_EQ(first[0].Edges[0], (LineArc{1000, 1000, 0, 1600, 1000}));
-    TogoClum_Write(JobFilePath(QStringLiteral("TogoCLUM02.d8e")), first);
+    TogoClum_Write(JobFilePath(QStringLiteral("TogoCLUM02.d8e")), first, qrt95::MayRewrite::Yes);
     EXPECT_EQ(TogoClum_ReadFile(JobFilePath(QStringLiteral("TogoCLUM02.d8e"))), first);
 }
 

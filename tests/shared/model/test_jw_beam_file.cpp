@@ -19,7 +19,7 @@ TEST_F(JwBeamFileTest, LinesAndArcsReadBackAsWritten)
 {
     const std::vector<LineArc> lines = {{6000, 3000, 0, 7000.25f, 3000}, {6100, 3000, 500, 30, -90.5f},
                                         {-1234.5f, 0.1f, 0, 1e6f, -3.75f}};
-    ASSERT_TRUE(JwLines_Write(want::kJwBeamPrefix, 2, lines));
+    ASSERT_TRUE(JwLines_Write(want::kJwBeamPrefix, 2, lines, qrt95::MayRewrite::Yes));
     EXPECT_EQ(JwLinesFileName(want::kJwBeamPrefix, 2), QStringLiteral("JwBeam02.d8e"));
     EXPECT_TRUE(JwLines_Exists(want::kJwBeamPrefix, 2));
     EXPECT_FALSE(JwLines_Exists(want::kJwBeamPrefix, 3));
@@ -29,7 +29,7 @@ TEST_F(JwBeamFileTest, LinesAndArcsReadBackAsWritten)
 
 TEST_F(JwBeamFileTest, AnEmptySetIsTheSingleLineZero)
 {
-    ASSERT_TRUE(JwLines_Write(want::kJwBeamPrefix, 1, {}));
+    ASSERT_TRUE(JwLines_Write(want::kJwBeamPrefix, 1, {}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("JwBeam01.d8e")), QByteArray("0\r\n"));
     EXPECT_TRUE(JwLines_Read(want::kJwBeamPrefix, 1).empty());
     EXPECT_TRUE(JwLines_Read(want::kJwBeamPrefix, 9).empty()) << "a missing file holds no lines";

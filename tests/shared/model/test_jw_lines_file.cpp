@@ -35,13 +35,13 @@ TEST_F(JwLinesFileTest, WritingWhatWasReadGivesTheSameBytes)
     EXPECT_FLOAT_EQ(r.lines[1].R, 6000);
     EXPECT_FLOAT_EQ(r.lines[1].y2, 167.5f);
     EXPECT_FLOAT_EQ(r.lines[2].x1, -300.25f);
-    ASSERT_TRUE(JwLines_WritePath(JobFilePath(QStringLiteral("JwWall02.d8e")), r.lines));
+    ASSERT_TRUE(JwLines_WritePath(JobFilePath(QStringLiteral("JwWall02.d8e")), r.lines, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("JwWall02.d8e")), bytes);
 }
 
 TEST_F(JwLinesFileTest, NoLinesWritesTheCountAlone)
 {
-    ASSERT_TRUE(JwLines_WritePath(JobFilePath(QStringLiteral("JwCLM01.d8e")), {}));
+    ASSERT_TRUE(JwLines_WritePath(JobFilePath(QStringLiteral("JwCLM01.d8e")), {}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("JwCLM01.d8e")), QByteArray("0\r\n"));
     const JwLinesRead r = JwLines_ReadPath(JobFilePath(QStringLiteral("JwCLM01.d8e")));
     EXPECT_TRUE(r.lines.empty());
@@ -64,9 +64,11 @@ TEST_F(JwLinesFileTest, DamagedFilesGiveTheLinesReadWholeBeforeTheDamage)
         {"a value out of range", "3\r\n1,2,0,3,4\r\n5,1e999,0,7,8\r\n9,9,0,9,9\r\n", 1, true},
         // A text where a number belongs reads as 0, as in every job file.
         {"a text for a value", "2\r\n1,2,0,3,4\r\n5,x,0,7,8\r\n", 2, false},
-        {"a text for the count", "zwei\r\n1,2,0,3,4\r\n", 0, false},
-        {"a negative count", "-2\r\n1,2,0,3,4\r\n", 0, false},
-        {"fewer lines counted than written", "1\r\n1,2,0,3,4\r\n5,6,0,7,8\r\n", 1, false},
+        // Lines the count leaves unread: the file is not read whole, and not written over.
+        {"a text for the count", "zwei\r\n1,2,0,3,4\r\n", 0, true},
+        {"a negative count", "-2\r\n1,2,0,3,4\r\n", 0, true},
+        {"fewer lines counted than written", "1\r\n1,2,0,3,4\r\n5,6,0,7,8\r\n", 1, true},
+        {"a count of 0 and nothing after it", "0\r\n\r\n", 0, false},
     };
     for (const Case& c : cases) {
         const QString name = QStringLiteral("JwWall05.d8e");
@@ -88,7 +90,7 @@ TEST_F(JwLinesFileTest, ALimitPassedIsReportedAndNeverCut)
 {
     const QString path = JobFilePath(QStringLiteral("JwCLM01.d8e"));
     const std::vector<LineArc> full(size_t(kJwLinesMax), LineArc{1, 2, 0, 3, 4});
-    ASSERT_TRUE(JwLines_WritePath(path, full));
+    ASSERT_TRUE(JwLines_WritePath(path, full, qrt95::MayRewrite::Yes));
     const JwLinesRead whole = JwLines_ReadPath(path);
     EXPECT_EQ(whole.lines.size(), full.size());
     EXPECT_TRUE(whole.report.whole());
@@ -97,7 +99,7 @@ TEST_F(JwLinesFileTest, ALimitPassedIsReportedAndNeverCut)
     const QByteArray before = jobBytes(QStringLiteral("JwCLM01.d8e"));
     std::vector<LineArc> more = full;
     more.push_back(LineArc{5, 6, 0, 7, 8});
-    EXPECT_FALSE(JwLines_WritePath(path, more));
+    EXPECT_FALSE(JwLines_WritePath(path, more, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("JwCLM01.d8e")), before);
 
     QByteArray past = QByteArray::number(kJwLinesMax + 1) + "\r\n";

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(KeptReadsTest, AnUnchangedFileIsReadOncePerScope)
 {
-    ASSERT_TRUE(BeamFile_Write(1, {beam("G1"), beam("G2"), beam("G3")}));
+    ASSERT_TRUE(BeamFile_Write(1, {beam("G1"), beam("G2"), beam("G3")}, qrt95::MayRewrite::Yes));
     settle();
     {
         const KeptReadsScope scope;
@@ -74,13 +74,13 @@ TEST_F(KeptReadsTest, AnUnchangedFileIsReadOncePerScope)
 
 TEST_F(KeptReadsTest, AChangedFileIsReadAgain)
 {
-    ASSERT_TRUE(BeamFile_Write(1, {beam("G1")}));
+    ASSERT_TRUE(BeamFile_Write(1, {beam("G1")}, qrt95::MayRewrite::Yes));
     settle();
     const KeptReadsScope scope;
     EXPECT_EQ(firstName(BeamFile_Read(1)), "G1");
 
     // through the layer: a new file renamed over it
-    ASSERT_TRUE(BeamFile_Write(1, {beam("G2")}));
+    ASSERT_TRUE(BeamFile_Write(1, {beam("G2")}, qrt95::MayRewrite::Yes));
     settle();
     EXPECT_EQ(firstName(BeamFile_Read(1)), "G2");
 
@@ -103,7 +103,7 @@ TEST_F(KeptReadsTest, AChangedFileIsReadAgain)
 
 TEST_F(KeptReadsTest, APausedScopeNeitherServesNorKeeps)
 {
-    ASSERT_TRUE(BeamFile_Write(1, {beam("G1")}));
+    ASSERT_TRUE(BeamFile_Write(1, {beam("G1")}, qrt95::MayRewrite::Yes));
     settle();
     const KeptReadsScope scope;
     reads.count = 0;

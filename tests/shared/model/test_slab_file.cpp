@@ -37,7 +37,7 @@ TEST_F(SlabFileTest, TheFileReadsBackWhatWasWritten)
     const std::vector<std::vector<SlabRec>> tables = {
         {}, {rectangle("S1", 1000, 1000)}, {hollow, arcEdge}, {voidDataWithoutVoidName, rectangle("S3", 1, 1)}};
     for (const auto& table : tables) {
-        ASSERT_TRUE(SlabFile_Write(2, table));
+        ASSERT_TRUE(SlabFile_Write(2, table, qrt95::MayRewrite::Yes));
         std::vector<SlabRec> expected;
         for (const SlabRec& s : table)
             expected.push_back(s.stored());
@@ -50,10 +50,10 @@ TEST_F(SlabFileTest, TheLinesAsTheFileHoldsThem)
 {
     SlabRec hollow{"VS1@500ヵ所", 1500, 1200, {edge("A", {1000, 1000, 0, 2000, 1000})}, 12.5f,
                    {{1000, 1000, 0, 1500, 1000}}, "3ヵ所"};
-    ASSERT_TRUE(SlabFile_Write(1, {hollow, {"S1", 1, 2, {}, 45, {{1, 1, 0, 2, 2}}, "x"}}));
+    ASSERT_TRUE(SlabFile_Write(1, {hollow, {"S1", 1, 2, {}, 45, {{1, 1, 0, 2, 2}}, "x"}}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes("Slab01.d8e"), vb::toCp932("2\r\n\"VS1@500ヵ所\",1500,1200,1\r\n\"A\",1100,1100,1000,1000,0,2000,1000\r\n"
                                                   "12.5,1,\"3ヵ所\"\r\n1000,1000,0,1500,1000\r\n\"S1\",1,2,0\r\n"));
-    ASSERT_TRUE(SlabFile_Write(3, {}));
+    ASSERT_TRUE(SlabFile_Write(3, {}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes("Slab03.d8e"), QByteArray("0\r\n"));
     EXPECT_EQ(SlabFileName(12), "Slab12.d8e");
 }
@@ -81,7 +81,7 @@ TEST_F(SlabFileTest, TheWriterRefusesWhatWouldNotReadBack)
         {"an edge whose length overflows a single", {overlong}},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(SlabFile_Write(1, c.slabs)) << c.label;
+        EXPECT_FALSE(SlabFile_Write(1, c.slabs, qrt95::MayRewrite::Yes)) << c.label;
         EXPECT_EQ(jobBytes("Slab01.d8e"), QByteArray("0\r\n")) << c.label;
     }
 }

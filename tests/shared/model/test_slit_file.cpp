@@ -36,14 +36,14 @@ TEST_F(SlitFileTest, WritingWhatWasReadGivesTheSameBytes)
     ASSERT_EQ(k.size(), 2u);
     EXPECT_FLOAT_EQ(k[0].SlitKindTotal, 1.95f);
 
-    ASSERT_TRUE(Slit_Write(7, s, k));
+    ASSERT_TRUE(Slit_Write(7, s, qrt95::MayRewrite::Yes, k, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("Slit07.d8e")), slits);
     EXPECT_EQ(jobBytes(QStringLiteral("SlitKakuKai07.d8e")), kinds);
 }
 
 TEST_F(SlitFileTest, NoSlitsWritesTheCountLineAlone)
 {
-    ASSERT_TRUE(Slit_Write(3, {}, {}));
+    ASSERT_TRUE(Slit_Write(3, {}, qrt95::MayRewrite::Yes, {}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("Slit03.d8e")), QByteArray("0\r\n"));
     EXPECT_EQ(jobBytes(QStringLiteral("SlitKakuKai03.d8e")), QByteArray("0\r\n"));
     EXPECT_TRUE(Slit_Read(3).empty());
@@ -56,7 +56,7 @@ TEST_F(SlitFileTest, EmptyTextsAndAValueThatIsNoNumber)
     s.SlitX = 1000.0f / 3;
     s.SlitY = std::nanf("");
     s.SlitName = QStringLiteral("横t=150)");
-    ASSERT_TRUE(Slit_Write(5, {s}, {{QStringLiteral("横t=150)"), 0.1f}}));
+    ASSERT_TRUE(Slit_Write(5, {s}, qrt95::MayRewrite::Yes, {{QStringLiteral("横t=150)"), 0.1f}}, qrt95::MayRewrite::Yes));
     EXPECT_TRUE(jobBytes(QStringLiteral("Slit05.d8e")).endsWith(vb::toCp932(QStringLiteral("\"横t=150)\",\"\",\"\"\r\n"))));
     const std::vector<SlitRec> back = Slit_Read(5);
     ASSERT_EQ(back.size(), 1u);

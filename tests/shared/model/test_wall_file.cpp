@@ -35,7 +35,7 @@ TEST_F(WallFileTest, WritingWhatWasReadGivesTheSameBytes)
     EXPECT_FLOAT_EQ(walls[4].L1.x2, 337.5f);
     EXPECT_FLOAT_EQ(walls[4].L1.y2, -45);
 
-    ASSERT_TRUE(WallFile_Write(4, walls));
+    ASSERT_TRUE(WallFile_Write(4, walls, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobBytes(QStringLiteral("Wall04.d8e")), original);
 }
 
@@ -47,7 +47,7 @@ TEST_F(WallFileTest, EverySingleReadsBackAsItsSevenDigitForm)
     w.Sin.x1 = 10000.0f / 3;   // needs more than the seven digits Write # gives a single
     w.L1.y1 = 1.0e-3f;
     w.L2.x2 = 16000.07f;
-    ASSERT_TRUE(WallFile_Write(1, {w}));
+    ASSERT_TRUE(WallFile_Write(1, {w}, qrt95::MayRewrite::Yes));
     w.Sin.x1 = 3333.333f;
     const std::vector<WallRec> back = WallFile_Read(1);
     ASSERT_EQ(back.size(), 1u);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WallFileTest, WallsTheFileDoesNotTakeAreLeftOut)
 {
     const WallRec kept = straight(10000, 10000, 16000, 10000);
-    ASSERT_TRUE(WallFile_Write(2, {straight(10000, 10000, 10050, 10000), kept, straight(0, 0, 0, 0)}));
+    ASSERT_TRUE(WallFile_Write(2, {straight(10000, 10000, 10050, 10000), kept, straight(0, 0, 0, 0)}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(WallFile_Read(2), std::vector<WallRec>{kept});
 }
 
@@ -166,9 +166,9 @@ TEST_F(WallFileTest, AWallChangedSinceTheLastWriteIsWrittenAsItNowStands)
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         std::vector<WallRec> walls{straight(10000, 10000, 16000, 10000), straight(10000, 12000, 16000, 12000)};
-        ASSERT_TRUE(WallFile_Write(1, walls));
+        ASSERT_TRUE(WallFile_Write(1, walls, qrt95::MayRewrite::Yes));
         change(walls[1]);
-        ASSERT_TRUE(WallFile_Write(1, walls));
+        ASSERT_TRUE(WallFile_Write(1, walls, qrt95::MayRewrite::Yes));
         if (!WallRec_IsWritable(walls[1]))
             walls.pop_back();
         EXPECT_EQ(WallFile_Read(1), walls);
@@ -182,8 +182,8 @@ TEST_F(WallFileTest, EveryWallAndTheWallsTheFileTakesInTurn)
     const std::vector<WallRec> walls{straight(10000, 10000, 10040, 10000), straight(10000, 12000, 16000, 12000)};
     const QString all = JobFilePath(QStringLiteral("all.d8e"));
     for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(WallFile_WritePath(all, walls, true));
-        ASSERT_TRUE(WallFile_Write(1, walls));
+        ASSERT_TRUE(WallFile_WritePath(all, walls, qrt95::MayRewrite::Yes, true));
+        ASSERT_TRUE(WallFile_Write(1, walls, qrt95::MayRewrite::Yes));
         EXPECT_EQ(WallFile_ReadPath(all, WallReadMode::All), walls);
         EXPECT_EQ(WallFile_Read(1), std::vector<WallRec>{walls[1]});
     }
@@ -192,7 +192,7 @@ TEST_F(WallFileTest, EveryWallAndTheWallsTheFileTakesInTurn)
 TEST_F(WallFileTest, EmptyFloorWritesAnEmptyFileAndMissingFileReadsEmpty)
 {
     EXPECT_TRUE(WallFile_Read(5).empty());
-    ASSERT_TRUE(WallFile_Write(5, {}));
+    ASSERT_TRUE(WallFile_Write(5, {}, qrt95::MayRewrite::Yes));
     EXPECT_TRUE(jobFileExists(QStringLiteral("Wall05.d8e")));
     EXPECT_TRUE(jobBytes(QStringLiteral("Wall05.d8e")).isEmpty());
     EXPECT_TRUE(WallFile_Read(5).empty());
@@ -223,7 +223,7 @@ TEST_F(WallFileTest, DamagedFileGivesWhatCanBeRead)
 
     // Written back, the cut-short wall (its side lines never set) is left out; what is written
     // reads back unchanged.
-    ASSERT_TRUE(WallFile_Write(7, kept));
+    ASSERT_TRUE(WallFile_Write(7, kept, qrt95::MayRewrite::Yes));
     const std::vector<WallRec> again = WallFile_Read(7);
     ASSERT_EQ(again.size(), 2u);
     EXPECT_EQ(again[0], kept[0]);

@@ -13,20 +13,23 @@ AreaFloor AreaFloor::Load(int floor)
         qrt95::KyoKaiSenFile_ReadChecked(qrt95::JobFilePath(qrt95::KyoKaiSenFileName(floor)));
     f.Data.KyoSen = std::move(lines.lines);
     f.KyoSenDamaged = lines.damaged;
-    f.Data.Areas = qrt95::AllAreaFile_Read(floor);
+    f.KyoSenRewrite = lines.report.mayRewrite();
+    qrt95::ReadReport areas;
+    f.Data.Areas = qrt95::AllAreaFile_Read(floor, qrt95::kMaxAreas, &areas);
+    f.AreasRewrite = areas.mayRewrite();
     f.Backup();
     return f;
 }
 
 bool AreaFloor::Save()
 {
-    if (KyoSenDamaged)
+    if (KyoSenRewrite != qrt95::MayRewrite::Yes)
         return false;
     for (qrt95::LineArc& e : Data.KyoSen)
         e = qrt95::StoredLineArc(e);
     for (qrt95::AreaRec& a : Data.Areas)
         a = a.stored();
-    return qrt95::KyokaiData_Save(NowKai, Data.KyoSen, Data.Areas);
+    return qrt95::KyokaiData_Save(NowKai, Data.KyoSen, KyoSenRewrite, Data.Areas, AreasRewrite);
 }
 
 void LowerFloor_Take(LowerFloorBuffer& buffer, const AreaFloor& leaving)

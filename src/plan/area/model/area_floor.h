@@ -26,6 +26,10 @@ struct AreaFloor {
     // The boundary-line file held more lines than can be read: only its first lines are held,
     // and the floor's files are never written over with them.
     bool KyoSenDamaged = false;
+    // The answers of the readings of the two files, handed to their writers: a file not read
+    // whole is not written over (and the area file is written only after the boundary file).
+    qrt95::MayRewrite KyoSenRewrite = qrt95::MayRewrite::No;
+    qrt95::MayRewrite AreasRewrite = qrt95::MayRewrite::No;
 
     // The window's undo copy (its Undo_Backup, which takes KyokaiData_Backup); set again after
     // each Load.
@@ -50,7 +54,8 @@ struct AreaFloor {
     // KyokaiDataRikabari: exchanges the data with the undo copy.
     void KyokaiDataRikabari() { std::swap(Data, Undo); }
     // Writes both floor files; what is held takes the form the files read back as. False when
-    // one of them cannot be written, and always for a damaged boundary-line file (nothing written).
+    // one of them cannot be written or may not be written over (a boundary-line file not read
+    // whole: nothing written).
     bool Save();
 };
 

@@ -168,10 +168,19 @@ int16_t BeamFloor::BemNameOK() const
 void BeamFloor::read(int floor)
 {
     columns = BeamColumns::read(floor);
-    beams = qrt95::BeamFile_Read(floor);
+    qrt95::ReadReport read;
+    beams = qrt95::BeamFile_Read(floor, qrt95::kMaxBeams, &read);
+    beamsRewrite = read.mayRewrite();
     walls = qrt95::WallFile_Read(floor);
     boundaries = qrt95::KyoKaiSenFile_Read(floor);
     BemUndo_Save();
+}
+
+bool BeamFloor::write(int floor)
+{
+    // Moved, mirrored and copied beams too are held as the file reads them back.
+    qrt95::BeamRecs_Store(beams);
+    return qrt95::BeamFile_Write(floor, beams, beamsRewrite, &fileLines);
 }
 
 } // namespace plan

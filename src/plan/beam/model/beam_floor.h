@@ -111,6 +111,9 @@ struct BeamFloor {
     std::vector<qrt95::WallRec> walls;
     std::vector<LineArc> boundaries;
     qrt95::BeamFileLines fileLines;    // the beam file's lines as last written
+    // The answer of the reading of the floor's beam file, handed to its writer: a file not read
+    // whole is not written over.
+    qrt95::MayRewrite beamsRewrite = qrt95::MayRewrite::No;
     // Kept by the generation from one to the next; held against the floor each time.
     std::shared_ptr<BeamNearIndex> nearIndex;
 
@@ -125,9 +128,12 @@ struct BeamFloor {
     // The beams and the copy change places (a second call changes them back).
     void BemUndo_Swap() { beams.swap(beamsC); }
 
-    // Reads the floor: beams (selection cleared), walls, boundary lines, and the columns of the
-    // floor and the floor below; the undo copy is taken at once.
+    // Reads the floor: beams (selection cleared, with the reading's answer), walls, boundary
+    // lines, and the columns of the floor and the floor below; the undo copy is taken at once.
     void read(int floor);
+    // Writes the floor's beam file (the beams as the file reads them back first); false when it
+    // could not be written or may not be written over (the file as it was).
+    bool write(int floor);
 };
 
 } // namespace plan

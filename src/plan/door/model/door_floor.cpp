@@ -6,12 +6,14 @@ DoorFloor DoorFloor::Load(int floor, const std::vector<qrt95::WallRec>& walls, c
 {
     DoorFloor f;
     f.NowKai = floor;
-    f.Doors = Doors_OnWalls(qrt95::DoorFile_Read(floor), walls, tol);
+    qrt95::ReadReport read;
+    f.Doors = Doors_OnWalls(qrt95::DoorFile_Read(floor, qrt95::kMaxDoors, &read), walls, tol);
+    f.Rewrite = read.mayRewrite();
     f.DoorsC = f.Doors;
     return f;
 }
 
-bool DoorFloor::Save() const { return qrt95::DoorFile_Write(NowKai, Doors); }
+bool DoorFloor::Save() const { return qrt95::DoorFile_Write(NowKai, Doors, Rewrite); }
 
 bool DoorFloor::Delete(int k)
 {

@@ -12,10 +12,14 @@ public:
     int NowKai = 0;                         // floor shown; 0 before the first
     std::vector<qrt95::DoorRec> Doors;      // in order of creation
     std::vector<qrt95::DoorRec> DoorsC;     // the undo copy
+    // The answer of the reading of the floor's file, handed to its writer: a file not read whole
+    // is not written over.
+    qrt95::MayRewrite Rewrite = qrt95::MayRewrite::No;
 
     // The floor's openings that stand on one of its walls; the undo copy equal to them.
     static DoorFloor Load(int floor, const std::vector<qrt95::WallRec>& walls, const qrt95::PlanTolerance& tol);
-    // Writes the floor's file; false when it could not be written (the file keeps its contents).
+    // Writes the floor's file; false when it could not be written or may not be written over
+    // (the file keeps its contents).
     bool Save() const;
 
     bool full() const { return int(Doors.size()) >= qrt95::kMaxDoors; }

@@ -24,9 +24,13 @@ void KisoFloor_Load(KisoFloor& f, int16_t floor)
     f.Clm = qrt95::Clum_TwoFloor_Read(floor);
     f.Bem = qrt95::BeamFile_Read(floor);
     f.Wal = qrt95::WallFile_Read(floor);
-    f.Dks = qrt95::KisoFile_Read(floor);
-    f.Cft = qrt95::CfKisoFile_Read(floor);
-    f.Beta = qrt95::BetaKisoFile_Read(floor);
+    qrt95::ReadReport dks, cft, beta;
+    f.Dks = qrt95::KisoFile_Read(floor, qrt95::kMaxFootings, &dks);
+    f.Cft = qrt95::CfKisoFile_Read(floor, qrt95::kMaxStripFootings, &cft);
+    f.Beta = qrt95::BetaKisoFile_Read(floor, qrt95::kMaxMats, &beta);
+    f.DksRewrite = dks.mayRewrite();
+    f.CftRewrite = cft.mayRewrite();
+    f.BetaRewrite = beta.mayRewrite();
     f.WalCftFlag.assign(f.Wal.size(), 0);
     f.DksNoCut.assign(f.Dks.size(), 0);
     BemCftFlag_Rebuild(f);
@@ -35,9 +39,13 @@ void KisoFloor_Load(KisoFloor& f, int16_t floor)
     MatFoundation_Backup(f);
 }
 
-bool Footing_Write(const KisoFloor& f) { return qrt95::KisoFile_Write(f.KisoKai, f.Dks); }
-bool StripFooting_Write(const KisoFloor& f) { return qrt95::CfKisoFile_Write(f.KisoKai, f.Cft); }
-bool MatFoundation_Write(const KisoFloor& f) { return qrt95::BetaKisoFile_Write(f.KisoKai, f.Beta); }
+bool Footing_Write(const KisoFloor& f) { return qrt95::KisoFile_Write(f.KisoKai, f.Dks, f.DksRewrite); }
+bool StripFooting_Write(const KisoFloor& f) { return qrt95::CfKisoFile_Write(f.KisoKai, f.Cft, f.CftRewrite); }
+bool MatFoundation_Write(const KisoFloor& f) { return qrt95::BetaKisoFile_Write(f.KisoKai, f.Beta, f.BetaRewrite); }
+
+bool Footing_Save(const KisoFloor& f) { return Footing_Write(f) || f.DksRewrite != qrt95::MayRewrite::Yes; }
+bool StripFooting_Save(const KisoFloor& f) { return StripFooting_Write(f) || f.CftRewrite != qrt95::MayRewrite::Yes; }
+bool MatFoundation_Save(const KisoFloor& f) { return MatFoundation_Write(f) || f.BetaRewrite != qrt95::MayRewrite::Yes; }
 
 bool KisoFiles_Write(const KisoFloor& f)
 {

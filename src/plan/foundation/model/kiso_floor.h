@@ -47,6 +47,11 @@ struct KisoFloor {
     std::vector<int16_t> WalCftFlag;       // by wall: 1 when a strip footing was built under it
     std::vector<int16_t> DksNoCut;         // by footing: 1 to leave it out of a mat's cut-out
     std::vector<LineArc> BetaLine;         // the lines the last mat was traced from
+    // The answers of the readings of the three files, each handed to its writer: a file not read
+    // whole is not written over.
+    qrt95::MayRewrite DksRewrite = qrt95::MayRewrite::No;
+    qrt95::MayRewrite CftRewrite = qrt95::MayRewrite::No;
+    qrt95::MayRewrite BetaRewrite = qrt95::MayRewrite::No;
 
     int DksCount() const { return int(Dks.size()); }
     int CftCount() const { return int(Cft.size()); }
@@ -65,17 +70,24 @@ struct KisoRefusal {
 };
 
 // Loads a floor: the three tables emptied, then columns, beams, walls, footings, strip footings
-// and mats read from the job folder (a damaged or cut-off file gives what could be read), the
+// and mats read from the job folder (a damaged or cut-off file gives what could be read; each
+// reading's answer kept for its writer), the
 // working strips emptied, the beam and wall marks rebuilt from the strips' sources, and all three
 // undo copies taken from what was read, so that no copy of another floor is ever given back.
 void KisoFloor_Load(KisoFloor& f, int16_t floor);
 
-// The table writers; false when the file could not be written (left as it was).
+// The table writers; false when the file could not be written or may not be written over (left
+// as it was).
 bool Footing_Write(const KisoFloor& f);
 bool StripFooting_Write(const KisoFloor& f);
 bool MatFoundation_Write(const KisoFloor& f);
 // All three, footings first; false when any failed.
 bool KisoFiles_Write(const KisoFloor& f);
+// The window's saves of a table: written, or its file not read whole and left as it was (the
+// window told so when the floor opened); false only when a file read whole could not be written.
+bool Footing_Save(const KisoFloor& f);
+bool StripFooting_Save(const KisoFloor& f);
+bool MatFoundation_Save(const KisoFloor& f);
 
 void Footing_Backup(KisoFloor& f);
 void StripFooting_Backup(KisoFloor& f);

@@ -117,12 +117,14 @@ void Slab_Compact(SlabSet& set)
 bool Slab_Write(SlabSet& set, int floor)
 {
     Slab_Compact(set);
-    return qrt95::SlabFile_Write(floor, set.slabs);
+    return qrt95::SlabFile_Write(floor, set.slabs, set.rewrite);
 }
 
 void Slab_Load(SlabSet& set, int floor)
 {
-    set.slabs = qrt95::SlabFile_Read(floor);
+    qrt95::ReadReport read;
+    set.slabs = qrt95::SlabFile_Read(floor, qrt95::kMaxSlabs, &read);
+    set.rewrite = read.mayRewrite();
     Slab_Backup(set);
 }
 
@@ -163,9 +165,9 @@ SlabFloorCopy SlabCopy_Make(const std::vector<SlabRec>& source, const std::vecto
     return out;
 }
 
-bool KyoKaiSen_Write(int floor, const std::vector<qrt95::LineArc>& lines)
+bool KyoKaiSen_Write(int floor, const std::vector<qrt95::LineArc>& lines, qrt95::MayRewrite rewrite)
 {
-    return qrt95::KyoKaiSenFile_Write(floor, lines);
+    return qrt95::KyoKaiSenFile_Write(floor, lines, rewrite);
 }
 
 } // namespace plan::slab

@@ -12,6 +12,9 @@ namespace plan::slab {
 struct SlabSet {
     std::vector<qrt95::SlabRec> slabs;   // the live set
     std::vector<qrt95::SlabRec> bak;     // the state before the latest change
+    // The answer of the reading of the floor's slab file, handed to its writer: a file not read
+    // whole is not written over.
+    qrt95::MayRewrite rewrite = qrt95::MayRewrite::No;
 };
 
 // Copies the live set into the backup.
@@ -44,10 +47,11 @@ bool Slab_RemoveMarked(SlabSet& set, const std::vector<bool>& marks);
 // Compaction: the live set keeps only Slab_IsKept slabs in their order. The backup stays the set
 // before the latest change, so that the undo after a write still takes that change back.
 void Slab_Compact(SlabSet& set);
-// Compacts and writes the floor's slab file; false when the file could not be written (the set is
-// compacted all the same).
+// Compacts and writes the floor's slab file; false when the file could not be written or may not
+// be written over (the set is compacted all the same).
 bool Slab_Write(SlabSet& set, int floor);
-// The floor's slabs read into the live set and its backup; a damaged file gives what could be read.
+// The floor's slabs read into the live set and its backup, with the reading's answer; a damaged
+// file gives what could be read.
 void Slab_Load(SlabSet& set, int floor);
 
 // A ground slab (土間): a name beginning with "D" or "d" that holds neither "DPL" nor "dpl".
@@ -63,7 +67,8 @@ struct SlabFloorCopy {
 SlabFloorCopy SlabCopy_Make(const std::vector<qrt95::SlabRec>& source, const std::vector<qrt95::LineArc>& sourceLines,
                             std::vector<qrt95::LineArc> current);
 
-// The floor's boundary file, written as the area-boundary window writes it.
-bool KyoKaiSen_Write(int floor, const std::vector<qrt95::LineArc>& lines);
+// The floor's boundary file, written as the area-boundary window writes it, given its reading's
+// answer.
+bool KyoKaiSen_Write(int floor, const std::vector<qrt95::LineArc>& lines, qrt95::MayRewrite rewrite);
 
 } // namespace plan::slab

@@ -125,6 +125,20 @@ bool addWall(WallFloor& floor, WallFloorIndex& index, int16_t atu, const QString
 
 } // namespace
 
+void WallFloor::readWalls(int floor)
+{
+    qrt95::ReadReport read;
+    walls = qrt95::WallFile_Read(floor, qrt95::WallReadMode::Kept, qrt95::kMaxWalls, &read);
+    wallsRewrite = read.mayRewrite();
+}
+
+bool WallFloor::writeWalls(int floor)
+{
+    // Moved, mirrored and copied walls too are held as the file reads them back.
+    qrt95::WallRecs_Store(walls);
+    return qrt95::WallFile_Write(floor, walls, wallsRewrite);
+}
+
 bool HalfColumns_Exist(const WallColumns& cols)
 {
     for (int i = 1; i <= cols.count; ++i)

@@ -29,6 +29,15 @@ struct WallFloor {
     // the window installs them, the model works without.
     std::function<void()> keep;
     std::function<void()> save;
+    // The answer of the reading of the floor's wall file, handed to its writer: a file not read
+    // whole is not written over.
+    qrt95::MayRewrite wallsRewrite = qrt95::MayRewrite::No;
+
+    // The floor's walls read from its file, with the reading's answer.
+    void readWalls(int floor);
+    // Writes the floor's wall file (the walls as the file reads them back first); false when it
+    // could not be written or may not be written over (the file as it was).
+    bool writeWalls(int floor);
 
     int wallSu() const { return int(walls.size()); }
     WallRec& wall(int i) { return walls.at(size_t(i - 1)); }

@@ -66,6 +66,9 @@ BoundaryLinesRead KyoKaiSenFile_ReadChecked(const QString& winPath, int limit)
         read.lines = std::move(block);
         read.damaged = pastLimit;
     }
+    JobFileReader_Report(in, winPath, read.report);
+    if (read.damaged)
+        read.report.leftOut = 1;
     return read;
 }
 
@@ -80,13 +83,16 @@ std::vector<LineArc> KyoKaiSenFile_Read(int floor, int limit)
     return KyoKaiSenFile_ReadPath(JobFilePath(KyoKaiSenFileName(floor)), limit);
 }
 
-std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit)
+std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
     std::vector<AreaRec> areas;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
     int16_t n = 0;
-    if (!in.get(n))
+    if (!in.get(n)) {
+        if (report)
+            JobFileReader_Report(in, winPath, *report);
         return areas;
+    }
     areas.reserve(size_t(std::clamp<int>(std::min<int>(n, limit), 0, 4096)));
     for (int i = 1; i <= n && int(areas.size()) < limit && !in.ended(); ++i) {
         const long before = in.fieldsRead();
@@ -112,12 +118,14 @@ std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit)
             break;
         areas.push_back(std::move(a));
     }
+    if (report)
+        JobFileReader_Report(in, winPath, *report);
     return areas;
 }
 
-std::vector<AreaRec> AllAreaFile_Read(int floor, int limit)
+std::vector<AreaRec> AllAreaFile_Read(int floor, int limit, ReadReport* report)
 {
-    return AllAreaFile_ReadPath(JobFilePath(AllAreaFileName(floor)), limit);
+    return AllAreaFile_ReadPath(JobFilePath(AllAreaFileName(floor)), limit, report);
 }
 
 namespace {
@@ -161,25 +169,25 @@ bool AreaRec_IsWritable(const AreaRec& a)
     return !a.AreaKind.isEmpty();
 }
 
-bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines)
+bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines, MayRewrite rewrite)
 {
     if (lines.size() > size_t(kMaxBoundaryLines))
         return false;
-    return JobFile_WriteLineArcs(winPath, lines);
+    return JobFile_WriteLineArcs(winPath, lines, rewrite);
 }
 
-bool KyoKaiSenFile_Write(int floor, const std::vector<LineArc>& lines)
+bool KyoKaiSenFile_Write(int floor, const std::vector<LineArc>& lines, MayRewrite rewrite)
 {
-    return KyoKaiSenFile_WritePath(JobFilePath(KyoKaiSenFileName(floor)), lines);
+    return KyoKaiSenFile_WritePath(JobFilePath(KyoKaiSenFileName(floor)), lines, rewrite);
 }
 
-bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& areas)
+bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& areas, MayRewrite rewrite)
 {
     std::vector<const AreaRec*> kept;
     for (const AreaRec& a : areas)
         if (AreaRec_IsWritable(a))
             kept.push_back(&a);
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+    return PlanFile_Rewrite(winPath, rewrite, false, {}, [&](vb::OutputFile& out) {
         out.write({int16_t(kept.size())});
         for (const AreaRec* a : kept) {
             out.write({a->AreaKind, SingleField(a->AreaX), SingleField(a->AreaY), int16_t(a->AreaHen.size())});
@@ -191,14 +199,15 @@ bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& a
     });
 }
 
-bool AllAreaFile_Write(int floor, const std::vector<AreaRec>& areas)
+bool AllAreaFile_Write(int floor, const std::vector<AreaRec>& areas, MayRewrite rewrite)
 {
-    return AllAreaFile_WritePath(JobFilePath(AllAreaFileName(floor)), areas);
+    return AllAreaFile_WritePath(JobFilePath(AllAreaFileName(floor)), areas, rewrite);
 }
 
-bool KyokaiData_Save(int floor, const std::vector<LineArc>& lines, const std::vector<AreaRec>& areas)
+bool KyokaiData_Save(int floor, const std::vector<LineArc>& lines, MayRewrite linesRewrite,
+                     const std::vector<AreaRec>& areas, MayRewrite areasRewrite)
 {
-    return KyoKaiSenFile_Write(floor, lines) && AllAreaFile_Write(floor, areas);
+    return KyoKaiSenFile_Write(floor, lines, linesRewrite) && AllAreaFile_Write(floor, areas, areasRewrite);
 }
 
 } // namespace qrt95

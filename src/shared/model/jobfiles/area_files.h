@@ -2,6 +2,7 @@
 // The boundary-line and region files of a floor, "KyoKaiSen"NN".d8e" and "AllArea"NN".d8e" in the
 // job folder: their records, file names, readers and writers.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <array>
@@ -63,6 +64,8 @@ struct BoundaryLinesRead {
     // The block kept held more lines than the limit: the lines are its first `limit`, not the
     // whole block, and the file must not be written over with them.
     bool damaged = false;
+    // Whether the file was read whole (JobFileReader_Report; not where damaged).
+    ReadReport report;
 };
 
 // Boundary lines of a file, at most `limit`. The file may hold several blocks of a count line and
@@ -78,8 +81,9 @@ std::vector<LineArc> KyoKaiSenFile_Read(int floor, int limit = kMaxBoundaryLines
 // Regions of a file in file order, at most `limit`, each with at most kMaxAreaEdges edges (further
 // edges are read and dropped). A missing file gives none; a damaged field reads as 0 (a kind or
 // name as "") and reading goes on; a region cut short by the end of the file keeps what was read.
-std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit = kMaxAreas);
-std::vector<AreaRec> AllAreaFile_Read(int floor, int limit = kMaxAreas);
+// `report`, when given, says whether the file was read whole (JobFileReader_Report).
+std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit = kMaxAreas, ReadReport* report = nullptr);
+std::vector<AreaRec> AllAreaFile_Read(int floor, int limit = kMaxAreas, ReadReport* report = nullptr);
 
 // Whether a stair name is one the file takes: not empty; "kd"/"KD" followed by a non-zero number;
 // "k" followed by a non-zero number; any other name (an upper-case "K" first included) passes.
@@ -89,15 +93,18 @@ bool StairName_IsWritable(const QString& name);
 // least 1 apart in x or y (truncated); a stair region has a name the file takes; the kind is set.
 bool AreaRec_IsWritable(const AreaRec& a);
 
-// Writers: the whole file through the atomic rewrite; false, leaving the file as it was, when it
-// cannot be written. The boundary file takes at most kMaxBoundaryLines lines (more are refused,
-// never cut); the area file takes only the regions that pass AreaRec_IsWritable.
-bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines);
-bool KyoKaiSenFile_Write(int floor, const std::vector<LineArc>& lines);
-bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& areas);
-bool AllAreaFile_Write(int floor, const std::vector<AreaRec>& areas);
+// Writers: the whole file through the one guard (JobFile_GuardedRewrite; `rewrite` the answer of
+// the file's reading); false, leaving the file as it was, when it cannot be written or may not be
+// written over. The boundary file takes at most kMaxBoundaryLines lines (more are refused, never
+// cut); the area file takes only the regions that pass AreaRec_IsWritable.
+bool KyoKaiSenFile_WritePath(const QString& winPath, const std::vector<LineArc>& lines, MayRewrite rewrite);
+bool KyoKaiSenFile_Write(int floor, const std::vector<LineArc>& lines, MayRewrite rewrite);
+bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& areas, MayRewrite rewrite);
+bool AllAreaFile_Write(int floor, const std::vector<AreaRec>& areas, MayRewrite rewrite);
 
-// Both files of a floor. The area file is written only when the boundary file was.
-bool KyokaiData_Save(int floor, const std::vector<LineArc>& lines, const std::vector<AreaRec>& areas);
+// Both files of a floor, each with its reading's answer. The area file is written only when the
+// boundary file was.
+bool KyokaiData_Save(int floor, const std::vector<LineArc>& lines, MayRewrite linesRewrite,
+                     const std::vector<AreaRec>& areas, MayRewrite areasRewrite);
 
 } // namespace qrt95

@@ -25,7 +25,7 @@ QString BeamFileName(double floor) { return FloorFileName(QStringLiteral("Beam")
 
 namespace {
 
-std::vector<BeamRec> beamFileRead(const QString& winPath, int limit)
+std::vector<BeamRec> beamFileRead(const QString& winPath, int limit, ReadReport* report = nullptr)
 {
     std::vector<BeamRec> beams;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
@@ -47,19 +47,23 @@ std::vector<BeamRec> beamFileRead(const QString& winPath, int limit)
             break;
         beams.push_back(std::move(b));
     }
+    if (report)
+        JobFileReader_Report(in, winPath, *report);
     return beams;
 }
 
 } // namespace
 
-std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit)
+std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
+    if (report)
+        return beamFileRead(winPath, limit, report);
     return KeptReadUpTo<std::vector<BeamRec>>(winPath, limit, [&](int most) { return beamFileRead(winPath, most); });
 }
 
-std::vector<BeamRec> BeamFile_Read(int floor, int limit)
+std::vector<BeamRec> BeamFile_Read(int floor, int limit, ReadReport* report)
 {
-    return BeamFile_ReadPath(JobFilePath(BeamFileName(floor)), limit);
+    return BeamFile_ReadPath(JobFilePath(BeamFileName(floor)), limit, report);
 }
 
 namespace {
@@ -152,23 +156,19 @@ QByteArray BeamFileLines::bytes(const std::vector<BeamRec>& beams)
     return all;
 }
 
-bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams, BeamFileLines* lines)
+bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams, MayRewrite rewrite,
+                        BeamFileLines* lines)
 {
-    try {
-        vb::OutputFile out(winPath);
-        BeamFileLines fresh;
-        out.printBytes((lines ? lines : &fresh)->bytes(beams));
-        // written after every command: the wait for the disk is not the user's
-        out.closeFlushingLater();
-        return true;
-    } catch (const vb::Error&) {
-        return false;
-    }
+    BeamFileLines fresh;
+    // written after every command: the wait for the disk is not the user's
+    return PlanFile_Rewrite(
+        winPath, rewrite, false, {},
+        [&](vb::OutputFile& out) { out.printBytes((lines ? lines : &fresh)->bytes(beams)); }, JobFileFlush::Later);
 }
 
-bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, BeamFileLines* lines)
+bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, MayRewrite rewrite, BeamFileLines* lines)
 {
-    return BeamFile_WritePath(JobFilePath(BeamFileName(floor)), beams, lines);
+    return BeamFile_WritePath(JobFilePath(BeamFileName(floor)), beams, rewrite, lines);
 }
 
 std::vector<MemberPiece> MemberPieces(const std::vector<BeamRec>& beams)

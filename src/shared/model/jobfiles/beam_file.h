@@ -4,6 +4,7 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/member_piece.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <cstdint>
@@ -42,10 +43,11 @@ QString BeamFileName(double floor);
 
 // The beams of a beam file at a Windows path, in file order, at most `limit`. Every line is a beam;
 // its first value is dropped (BemSel 0). A missing file gives none; a damaged line keeps the
-// values that could be read and reading goes on with the next field.
-std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit = kMaxBeams);
+// values that could be read and reading goes on with the next field. `report`, when given, says
+// whether the file was read whole (JobFileReader_Report), and the file is then read afresh.
+std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit = kMaxBeams, ReadReport* report = nullptr);
 // The floor's beam file in the job folder.
-std::vector<BeamRec> BeamFile_Read(int floor, int limit = kMaxBeams);
+std::vector<BeamRec> BeamFile_Read(int floor, int limit = kMaxBeams, ReadReport* report = nullptr);
 
 // Whether the file takes the beam: every value finite; both face lines set (a straight face two
 // distinct ends, neither at the origin; an arc face a radius and a sweep); the centre line longer
@@ -76,10 +78,12 @@ private:
 
 // Writes the beams the file takes to the path, whole through the atomic rewrite (no beam: an
 // empty file), its flush to the disk left for later (vb::WaitForLaterFlushes). False, leaving the
-// file as it was, when it cannot be written. With lines, the lines of unchanged beams are taken
-// from them (and the new ones kept there).
-bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
-bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
+// file as it was, when it cannot be written or `rewrite` (the answer of the file's reading,
+// JobFile_GuardedRewrite) is not Yes. With lines, the lines of unchanged beams are taken from them
+// (and the new ones kept there).
+bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams, MayRewrite rewrite,
+                        BeamFileLines* lines = nullptr);
+bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, MayRewrite rewrite, BeamFileLines* lines = nullptr);
 
 // The beams' pieces in beam order (beam n is element n - 1), as the shared outline, joint and
 // drawing routines take them.

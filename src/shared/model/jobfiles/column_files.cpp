@@ -42,13 +42,10 @@ void writeEdge(vb::OutputFile& out, int16_t kind, const LineArc& e)
 
 bool fixZero(float v) { return v > -1.0f && v < 1.0f; }
 
-void tryWrite(const std::function<void()>& write, const QString& path, QStringList& failed)
+void tryWrite(JobFileWriteStatus status, const QString& path, QStringList& failed)
 {
-    try {
-        write();
-    } catch (const vb::Error&) {
+    if (status != JobFileWriteStatus::Written)
         failed << path;
-    }
 }
 
 } // namespace
@@ -57,13 +54,12 @@ QString ClmPartFileName(double floor) { return FloorFileName(QStringLiteral("Par
 
 QString ClmTogoFileName(double floor) { return FloorFileName(QStringLiteral("TogoCLUM"), floor); }
 
-std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLimits& lim)
+std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLimits& lim, ReadReport* report)
 {
     std::vector<ColumnPartRec> result;
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
-    int16_t n = 0;
-    if (!in.get(n))
-        return result;
+    int16_t n = 0;   // none where the count cannot be read
+    in.get(n);
     for (int i = 1; i <= n && i <= lim.maxRecords; ++i) {
         ColumnPartRec p;
         int16_t edgeCount = 0;
@@ -82,6 +78,8 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
             break;
         result.push_back(std::move(p));
     }
+    if (report)
+        JobFileReader_Report(in, winPath, *report);
     return result;
 }
 
@@ -92,7 +90,8 @@ constexpr int kReserveMost = 4096;
 
 // The records of a columns file; `whole` receives how many lead up to the first record with
 // more outline edges than lim keeps (all of them when none has).
-std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits& lim, size_t* whole)
+std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits& lim, size_t* whole,
+                                    ReadReport* report = nullptr)
 {
     std::vector<ColumnRec> result;
     if (whole)
@@ -100,8 +99,11 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
     bool cut = false;
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
     int16_t n = 0;
-    if (!in.get(n))
+    if (!in.get(n)) {
+        if (report)
+            JobFileReader_Report(in, winPath, *report);
         return result;
+    }
     result.reserve(size_t(std::clamp<int>(std::min<int>(n, lim.maxRecords), 0, kReserveMost)));
     for (int i = 1; i <= n && i <= lim.maxRecords; ++i) {
         ColumnRec c;
@@ -141,52 +143,59 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
     }
     if (whole && !cut)
         *whole = result.size();
+    if (report)
+        JobFileReader_Report(in, winPath, *report);
     return result;
 }
 
 } // namespace
 
-std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim)
+std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim, ReadReport* report)
 {
+    if (report)
+        return readTogoClum(winPath, lim, nullptr, report);
     const std::string variant = std::to_string(lim.maxRecords) + ',' + std::to_string(lim.maxPartEdges) + ',' +
                                 std::to_string(lim.maxColumnEdges) + ',' + std::to_string(lim.maxMembers) + ',' +
                                 (lim.longEnds ? '1' : '0');
     return KeptRead<std::vector<ColumnRec>>(winPath, variant, [&] { return readTogoClum(winPath, lim, nullptr); });
 }
 
-void PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts)
+JobFileWriteStatus PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts, MayRewrite rewrite)
 {
-    vb::OutputFile out(winPath);
-    out.write({int16_t(parts.size())});
-    for (const ColumnPartRec& p : parts) {
-        out.write({p.TogoFlag, p.EnFlag, int16_t(p.Edges.size())});
-        for (const ClmEdge& e : p.Edges)
-            writeEdge(out, e.Kind, e.e);
-    }
-    out.close();
+    return JobFile_GuardedRewrite(winPath, rewrite, false, {}, [&](vb::OutputFile& out) {
+        out.write({int16_t(parts.size())});
+        for (const ColumnPartRec& p : parts) {
+            out.write({p.TogoFlag, p.EnFlag, int16_t(p.Edges.size())});
+            for (const ClmEdge& e : p.Edges)
+                writeEdge(out, e.Kind, e.e);
+        }
+    });
 }
 
-void TogoClum_Write(const QString& winPath, const std::vector<ColumnRec>& columns)
+JobFileWriteStatus TogoClum_Write(const QString& winPath, const std::vector<ColumnRec>& columns, MayRewrite rewrite)
 {
-    vb::OutputFile out(winPath);
-    out.write({int16_t(columns.size())});
-    for (const ColumnRec& c : columns) {
-        out.write({c.Name, c.Yobi, c.EnFlag, int16_t(c.Parts.size()), c.X, c.Y, c.Menseki, c.Syutyo});
-        for (int16_t m : c.Parts)
-            out.write({m});
-        out.write({int16_t(c.Edges.size())});
-        for (const LineArc& e : c.Edges)
-            writeEdge(out, 2, LineArc{e.x1, e.y1, 0, e.x2, e.y2});
-    }
-    out.close();
+    return JobFile_GuardedRewrite(winPath, rewrite, false, {}, [&](vb::OutputFile& out) {
+        out.write({int16_t(columns.size())});
+        for (const ColumnRec& c : columns) {
+            out.write({c.Name, c.Yobi, c.EnFlag, int16_t(c.Parts.size()), c.X, c.Y, c.Menseki, c.Syutyo});
+            for (int16_t m : c.Parts)
+                out.write({m});
+            out.write({int16_t(c.Edges.size())});
+            for (const LineArc& e : c.Edges)
+                writeEdge(out, 2, LineArc{e.x1, e.y1, 0, e.x2, e.y2});
+        }
+    });
 }
 
-ClmFloorData PartTogoClum_Read(double floor, const ClmReadLimits& lim)
+ClmFloorData PartTogoClum_Read(double floor, const ClmReadLimits& lim, ClmFloorRewrite* rewrite)
 {
     jobContext().FloorNo = FloorSuffix(floor);
     ClmFloorData d;
-    d.parts = PartClum_Read(JobFilePath(ClmPartFileName(floor)), lim);
-    d.columns = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor)), lim);
+    ReadReport parts, columns;
+    d.parts = PartClum_Read(JobFilePath(ClmPartFileName(floor)), lim, rewrite ? &parts : nullptr);
+    d.columns = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor)), lim, rewrite ? &columns : nullptr);
+    if (rewrite)
+        *rewrite = {parts.mayRewrite(), columns.mayRewrite()};
     return d;
 }
 
@@ -338,11 +347,12 @@ ClmFloorData ClmFloor_ForFile(const ClmFloorData& floor)
     return out;
 }
 
-QStringList ClmData_WriteAll(const QString& partPath, const QString& togoPath, const ClmFloorData& data)
+QStringList ClmData_WriteAll(const QString& partPath, const QString& togoPath, const ClmFloorData& data,
+                             ClmFloorRewrite rewrite)
 {
     QStringList failed;
-    tryWrite([&] { PartClum_Write(partPath, data.parts); }, partPath, failed);
-    tryWrite([&] { TogoClum_Write(togoPath, data.columns); }, togoPath, failed);
+    tryWrite(PartClum_Write(partPath, data.parts, rewrite.parts), partPath, failed);
+    tryWrite(TogoClum_Write(togoPath, data.columns, rewrite.columns), togoPath, failed);
     return failed;
 }
 
@@ -354,10 +364,14 @@ ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath)
     return d;
 }
 
-QStringList CLMdataOut(double floor, const ClmFloorData& data)
+QStringList CLMdataOut(double floor, const ClmFloorData& data, ClmFloorRewrite rewrite)
 {
+    // The columns name their parts by number: a floor whose either file was not read whole is
+    // written over in neither, so that no column is renumbered to parts not read.
+    if (rewrite.parts != MayRewrite::Yes || rewrite.columns != MayRewrite::Yes)
+        rewrite = {};
     return ClmData_WriteAll(JobFilePath(ClmPartFileName(floor)), JobFilePath(ClmTogoFileName(floor)),
-                            ClmFloor_ForFile(data));
+                            ClmFloor_ForFile(data), rewrite);
 }
 
 } // namespace qrt95

@@ -12,6 +12,7 @@
 //  - a stored CP932 fixture in tests/fixtures/jobs/files/ that reads and writes back to the
 //    same bytes, and a fuzz target fuzz/<file>_fuzz.cpp (read, write, read: same records).
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include <QString>
 #include <QStringList>
@@ -89,15 +90,29 @@ struct ClmReadLimits {
 QString ClmPartFileName(double floor);
 QString ClmTogoFileName(double floor);
 
-// The records of a parts or columns file (any path: the job's or a work-folder copy).
-std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLimits& lim = {});
-std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim = {});
-// Writers of the same; vb::Error when the file cannot be written (the old one stays).
-void PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts);
-void TogoClum_Write(const QString& winPath, const std::vector<ColumnRec>& columns);
+// The records of a parts or columns file (any path: the job's or a work-folder copy). `report`,
+// when given, says whether the file was read whole (JobFileReader_Report), and the file is then
+// read afresh.
+std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLimits& lim = {},
+                                         ReadReport* report = nullptr);
+std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim = {},
+                                         ReadReport* report = nullptr);
+// Writers of the same, through the one guard (JobFile_GuardedRewrite; `rewrite` the answer of
+// the file's reading); anything but Written leaves the file as it was.
+JobFileWriteStatus PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts, MayRewrite rewrite);
+JobFileWriteStatus TogoClum_Write(const QString& winPath, const std::vector<ColumnRec>& columns, MayRewrite rewrite);
 
-// Both files of a floor of the job; sets FloorNo. A missing file gives no records.
-ClmFloorData PartTogoClum_Read(double floor, const ClmReadLimits& lim = {});
+// The answers of the readings of a floor's two files, each handed to its writer. Nothing read
+// is No; two files made afresh, not read, are afresh().
+struct ClmFloorRewrite {
+    MayRewrite parts = MayRewrite::No;
+    MayRewrite columns = MayRewrite::No;
+    static ClmFloorRewrite afresh() { return {MayRewrite::Yes, MayRewrite::Yes}; }
+};
+
+// Both files of a floor of the job; sets FloorNo. A missing file gives no records. `rewrite`,
+// when given, receives the answers of the two readings.
+ClmFloorData PartTogoClum_Read(double floor, const ClmReadLimits& lim = {}, ClmFloorRewrite* rewrite = nullptr);
 // The floor's columns; sets FloorNo.
 std::vector<ColumnRec> TogoClum_Read(double floor);
 // The columns of floor - 1. Leaves FloorNo alone.
@@ -151,11 +166,14 @@ bool ClmColumn_IsWritable(const ColumnRec& c);
 ClmFloorData ClmFloor_ForFile(const ClmFloorData& floor);
 
 // Writes both files of the floor into the job folder (CLMdataOut), through the validity
-// filter. A file that cannot be written keeps its previous contents; the names of such
-// files are returned (empty when both were written).
-QStringList CLMdataOut(double floor, const ClmFloorData& data);
+// filter, given the answers of their readings: where either file may not be written over,
+// neither is (the columns name their parts by number). A file that cannot be written or may not
+// be written over keeps its previous contents; the names of such files are returned (empty when
+// both were written).
+QStringList CLMdataOut(double floor, const ClmFloorData& data, ClmFloorRewrite rewrite);
 // The same for any two paths (the work-folder copies), without the validity filter.
-QStringList ClmData_WriteAll(const QString& partPath, const QString& togoPath, const ClmFloorData& data);
+QStringList ClmData_WriteAll(const QString& partPath, const QString& togoPath, const ClmFloorData& data,
+                             ClmFloorRewrite rewrite);
 // Both files at any two paths, read as the job readers read them.
 ClmFloorData ClmData_ReadAll(const QString& partPath, const QString& togoPath);
 

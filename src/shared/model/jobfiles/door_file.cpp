@@ -19,7 +19,7 @@ DoorRec DoorRec::stored() const
 
 QString DoorFileName(int floor) { return FloorFileName(QStringLiteral("Door"), floor); }
 
-std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit)
+std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
     JobFileReader in(winPath, JobFileReader::SkipFailures);
     std::vector<DoorRec> read(size_t(std::max(limit, 0)));
@@ -36,29 +36,29 @@ std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit)
         in.get(d.WallName);
     });
     read.resize(size_t(std::clamp<int>(n, 0, limit)));
+    if (report)
+        JobFileReader_Report(in, winPath, *report);
     return read;
 }
 
-std::vector<DoorRec> DoorFile_Read(int floor, int limit) { return DoorFile_ReadPath(JobFilePath(DoorFileName(floor)), limit); }
-
-bool DoorFile_WritePath(const QString& winPath, const std::vector<DoorRec>& doors)
+std::vector<DoorRec> DoorFile_Read(int floor, int limit, ReadReport* report)
 {
-    try {
-        vb::OutputFile out(winPath);
+    return DoorFile_ReadPath(JobFilePath(DoorFileName(floor)), limit, report);
+}
+
+bool DoorFile_WritePath(const QString& winPath, const std::vector<DoorRec>& doors, MayRewrite rewrite)
+{
+    return PlanFile_Rewrite(winPath, rewrite, false, {}, [&](vb::OutputFile& out) {
         out.write({int16_t(doors.size())});
         for (const DoorRec& d : doors)
             out.write({SingleField(d.WallX), SingleField(d.WallY), SingleField(d.KigoX), SingleField(d.KigoY), d.Kigo,
                        d.Bango, d.WallName});
-        out.close();
-        return true;
-    } catch (const vb::Error&) {
-        return false;
-    }
+    });
 }
 
-bool DoorFile_Write(int floor, const std::vector<DoorRec>& doors)
+bool DoorFile_Write(int floor, const std::vector<DoorRec>& doors, MayRewrite rewrite)
 {
-    return DoorFile_WritePath(JobFilePath(DoorFileName(floor)), doors);
+    return DoorFile_WritePath(JobFilePath(DoorFileName(floor)), doors, rewrite);
 }
 
 void DoorArrays::ReDim(int n)

@@ -2,6 +2,7 @@
 // The openings file of a floor, "Door"NN".d8e" in the job folder: a count line, then one opening a
 // line (four singles, three texts). The record, its file name, its reader and its writer.
 #include "platform/core/vbarray.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <cstdint>
@@ -30,14 +31,15 @@ QString DoorFileName(int floor);
 // The openings of a file at a Windows path, in file order, at most `limit`. A missing file gives
 // none; a count line above the lines present keeps the openings that are there; a damaged value
 // keeps what the opening held and reading goes on with the next value.
-std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit = kMaxDoors);
+std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit = kMaxDoors, ReadReport* report = nullptr);
 // The floor's openings file in the job folder.
-std::vector<DoorRec> DoorFile_Read(int floor, int limit = kMaxDoors);
+std::vector<DoorRec> DoorFile_Read(int floor, int limit = kMaxDoors, ReadReport* report = nullptr);
 
-// Writes the count line and every opening, whole through the atomic rewrite. False, leaving the
-// file as it was, when it cannot be written.
-bool DoorFile_WritePath(const QString& winPath, const std::vector<DoorRec>& doors);
-bool DoorFile_Write(int floor, const std::vector<DoorRec>& doors);
+// Writes the count line and every opening, whole through the one guard (JobFile_GuardedRewrite;
+// `rewrite` the answer of the file's reading). False, leaving the file as it was, when it cannot
+// be written or may not be written over.
+bool DoorFile_WritePath(const QString& winPath, const std::vector<DoorRec>& doors, MayRewrite rewrite);
+bool DoorFile_Write(int floor, const std::vector<DoorRec>& doors, MayRewrite rewrite);
 
 // The openings as parallel arrays, for the readers that index them so (wall calculation, slits):
 // the fields of DoorRec; Symbol, Number and Type are Kigo, Bango and WallName.

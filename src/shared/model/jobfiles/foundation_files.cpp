@@ -172,7 +172,7 @@ std::vector<CfKisoRec> CfKisoFile_Read(int floor, int limit, ReadReport* report)
     return CfKisoFile_ReadPath(JobFilePath(CfKisoFileName(floor)), limit, report);
 }
 
-std::vector<BetaKisoRec> BetaKisoFile_ReadPath(const QString& winPath, int limit)
+std::vector<BetaKisoRec> BetaKisoFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
     return readRecords<BetaKisoRec>(winPath, limit, [](JobFileReader& in, BetaKisoRec& m) {
         int16_t edges = 0, cuts = 0;
@@ -185,12 +185,12 @@ std::vector<BetaKisoRec> BetaKisoFile_ReadPath(const QString& winPath, int limit
         m.BetaEdge = readEdges(in, edges, kMaxMatEdges);
         in.get(cuts);   // the cut-out edges go by this second count
         m.BetaCut = readEdges(in, cuts, kMaxMatEdges);
-    });
+    }, report);
 }
 
-std::vector<BetaKisoRec> BetaKisoFile_Read(int floor, int limit)
+std::vector<BetaKisoRec> BetaKisoFile_Read(int floor, int limit, ReadReport* report)
 {
-    return BetaKisoFile_ReadPath(JobFilePath(BetaKisoFileName(floor)), limit);
+    return BetaKisoFile_ReadPath(JobFilePath(BetaKisoFileName(floor)), limit, report);
 }
 
 bool KisoRec_IsLeftOut(const KisoRec& f)
@@ -220,19 +220,18 @@ bool BetaKisoRec_IsWritable(const BetaKisoRec& m)
     return m.BetaEdge.size() <= size_t(kMaxMatEdges) && m.BetaCut.size() <= size_t(kMaxMatEdges);
 }
 
-bool KisoFile_WritePath(const QString& winPath, const std::vector<KisoRec>& footings)
+bool KisoFile_WritePath(const QString& winPath, const std::vector<KisoRec>& footings, MayRewrite rewrite)
 {
     std::vector<const KisoRec*> kept;
+    bool writable = true;
     for (const KisoRec& f : footings) {
         if (KisoRec_IsLeftOut(f))
             continue;
-        if (!KisoRec_IsWritable(f))
-            return false;
+        writable = writable && KisoRec_IsWritable(f);
         kept.push_back(&f);
     }
-    if (kept.size() > size_t(kMaxFootingsWritten))
-        return false;
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+    const bool tooMany = kept.size() > size_t(kMaxFootingsWritten);
+    return PlanFile_Rewrite(winPath, rewrite, tooMany, [&] { return writable; }, [&](vb::OutputFile& out) {
         out.write({int16_t(kept.size())});
         for (const KisoRec* f : kept) {
             out.write({f->DksName, SingleField(f->DksX), SingleField(f->DksY), SingleField(f->DksArea),
@@ -244,16 +243,15 @@ bool KisoFile_WritePath(const QString& winPath, const std::vector<KisoRec>& foot
     });
 }
 
-bool KisoFile_Write(int floor, const std::vector<KisoRec>& footings)
+bool KisoFile_Write(int floor, const std::vector<KisoRec>& footings, MayRewrite rewrite)
 {
-    return KisoFile_WritePath(JobFilePath(KisoFileName(floor)), footings);
+    return KisoFile_WritePath(JobFilePath(KisoFileName(floor)), footings, rewrite);
 }
 
-bool CfKisoFile_WritePath(const QString& winPath, const std::vector<CfKisoRec>& strips)
+bool CfKisoFile_WritePath(const QString& winPath, const std::vector<CfKisoRec>& strips, MayRewrite rewrite)
 {
-    if (strips.size() > size_t(kMaxStripFootings))
-        return false;
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+    const bool tooMany = strips.size() > size_t(kMaxStripFootings);
+    return PlanFile_Rewrite(winPath, rewrite, tooMany, {}, [&](vb::OutputFile& out) {
         out.write({int16_t(strips.size())});
         for (const CfKisoRec& s : strips) {
             out.write({s.CftSrc, s.CftName, s.CftWidth, s.CftSplit1, s.CftSplit2});
@@ -267,16 +265,15 @@ bool CfKisoFile_WritePath(const QString& winPath, const std::vector<CfKisoRec>& 
     });
 }
 
-bool CfKisoFile_Write(int floor, const std::vector<CfKisoRec>& strips)
+bool CfKisoFile_Write(int floor, const std::vector<CfKisoRec>& strips, MayRewrite rewrite)
 {
-    return CfKisoFile_WritePath(JobFilePath(CfKisoFileName(floor)), strips);
+    return CfKisoFile_WritePath(JobFilePath(CfKisoFileName(floor)), strips, rewrite);
 }
 
-bool BetaKisoFile_WritePath(const QString& winPath, const std::vector<BetaKisoRec>& mats)
+bool BetaKisoFile_WritePath(const QString& winPath, const std::vector<BetaKisoRec>& mats, MayRewrite rewrite)
 {
-    if (mats.size() > size_t(kMaxMats) || !std::all_of(mats.begin(), mats.end(), BetaKisoRec_IsWritable))
-        return false;
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+    auto readsBack = [&] { return std::all_of(mats.begin(), mats.end(), BetaKisoRec_IsWritable); };
+    return PlanFile_Rewrite(winPath, rewrite, mats.size() > size_t(kMaxMats), readsBack, [&](vb::OutputFile& out) {
         out.write({int16_t(mats.size())});
         for (const BetaKisoRec& m : mats) {
             const int16_t cuts = int16_t(m.BetaCut.size());
@@ -291,9 +288,9 @@ bool BetaKisoFile_WritePath(const QString& winPath, const std::vector<BetaKisoRe
     });
 }
 
-bool BetaKisoFile_Write(int floor, const std::vector<BetaKisoRec>& mats)
+bool BetaKisoFile_Write(int floor, const std::vector<BetaKisoRec>& mats, MayRewrite rewrite)
 {
-    return BetaKisoFile_WritePath(JobFilePath(BetaKisoFileName(floor)), mats);
+    return BetaKisoFile_WritePath(JobFilePath(BetaKisoFileName(floor)), mats, rewrite);
 }
 
 } // namespace qrt95

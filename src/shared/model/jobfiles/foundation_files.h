@@ -68,15 +68,16 @@ QString BetaKisoFileName(int floor);
 // reading, keeping the records read whole before it. Edge lines past the outline limit are read
 // and dropped. Footing edges of 100 mm or less (cut to whole millimetres) are dropped. The
 // footing and strip-footing readers of a floor set FloorNo to it; the others leave it alone.
-// Given a report, those two say there whether the file was found and, when the reading ended
+// Given a report, each says there whether the file was found and, when the reading ended
 // before the records its count gives, from which record on it was not read.
 std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit = kMaxFootings, ReadReport* report = nullptr);
 std::vector<KisoRec> KisoFile_Read(int floor, int limit = kMaxFootings, ReadReport* report = nullptr);
 std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit = kMaxStripFootings,
                                            ReadReport* report = nullptr);
 std::vector<CfKisoRec> CfKisoFile_Read(int floor, int limit = kMaxStripFootings, ReadReport* report = nullptr);
-std::vector<BetaKisoRec> BetaKisoFile_ReadPath(const QString& winPath, int limit = kMaxMats);
-std::vector<BetaKisoRec> BetaKisoFile_Read(int floor, int limit = kMaxMats);
+std::vector<BetaKisoRec> BetaKisoFile_ReadPath(const QString& winPath, int limit = kMaxMats,
+                                               ReadReport* report = nullptr);
+std::vector<BetaKisoRec> BetaKisoFile_Read(int floor, int limit = kMaxMats, ReadReport* report = nullptr);
 
 // A footing the file leaves out: area below 0.01, or an edge end lying exactly on x = 0 or y = 0.
 bool KisoRec_IsLeftOut(const KisoRec& f);
@@ -84,15 +85,16 @@ bool KisoRec_IsLeftOut(const KisoRec& f);
 bool KisoRec_IsWritable(const KisoRec& f);
 bool BetaKisoRec_IsWritable(const BetaKisoRec& m);
 
-// Writers: the whole file through the atomic rewrite. The footing file leaves out the footings
-// of KisoRec_IsLeftOut; each writer refuses (false, the file left as it was) what would not read
-// back: more than kMaxFootingsWritten footings kept, more than kMaxStripFootings strips or
+// Writers: the whole file through the one guard (JobFile_GuardedRewrite; `rewrite` the answer of
+// the file's reading). The footing file leaves out the footings of KisoRec_IsLeftOut; each writer
+// refuses (false, the file left as it was) a file that may not be written over and what would not
+// read back: more than kMaxFootingsWritten footings kept, more than kMaxStripFootings strips or
 // kMaxMats mats, a record that is not writable. False also when the file cannot be written.
-bool KisoFile_WritePath(const QString& winPath, const std::vector<KisoRec>& footings);
-bool KisoFile_Write(int floor, const std::vector<KisoRec>& footings);
-bool CfKisoFile_WritePath(const QString& winPath, const std::vector<CfKisoRec>& strips);
-bool CfKisoFile_Write(int floor, const std::vector<CfKisoRec>& strips);
-bool BetaKisoFile_WritePath(const QString& winPath, const std::vector<BetaKisoRec>& mats);
-bool BetaKisoFile_Write(int floor, const std::vector<BetaKisoRec>& mats);
+bool KisoFile_WritePath(const QString& winPath, const std::vector<KisoRec>& footings, MayRewrite rewrite);
+bool KisoFile_Write(int floor, const std::vector<KisoRec>& footings, MayRewrite rewrite);
+bool CfKisoFile_WritePath(const QString& winPath, const std::vector<CfKisoRec>& strips, MayRewrite rewrite);
+bool CfKisoFile_Write(int floor, const std::vector<CfKisoRec>& strips, MayRewrite rewrite);
+bool BetaKisoFile_WritePath(const QString& winPath, const std::vector<BetaKisoRec>& mats, MayRewrite rewrite);
+bool BetaKisoFile_Write(int floor, const std::vector<BetaKisoRec>& mats, MayRewrite rewrite);
 
 } // namespace qrt95

@@ -55,6 +55,7 @@ JobFileReader::JobFileReader(const QString& winPath, Mode mode) : mode_(mode)
         file_ = vb::InputFile::openIfOpens(winPath);
         opened_ = file_ != nullptr;
         ended_ = !opened_;
+        empty_ = opened_ && atEof();
     } catch (const vb::Error&) {
         file_.reset();
     }
@@ -184,14 +185,17 @@ template <class T> T JobFileReader::numberFrom(const vb::InputFile::RawField& ra
 template <class Read> bool JobFileReader::getField(Read read)
 {
     lastFailed_ = true;
-    if (ended_ || !file_)
+    if (ended_ || !file_) {
+        ++failures_;
         return false;
+    }
     try {
         read(file_->inputRaw());
         lastFailed_ = false;
         ++fieldsRead_;
         return true;
     } catch (const vb::Error& e) {
+        ++failures_;
         if (mode_ == StopAtFailure || e.number == 62 || atEof())
             ended_ = true;
         return false;
@@ -229,6 +233,7 @@ bool JobFileReader::get(QString& target)
         if (quoted)
             refusedBytes_ = '"' + refusedBytes_ + '"';
         lastFailed_ = true;
+        ++failures_;
         if (mode_ == StopAtFailure)
             ended_ = true;
         return false;
@@ -246,6 +251,7 @@ template <class T, class Convert> bool JobFileReader::convertInto(T& target, dou
         return true;
     } catch (const vb::Error&) {
         lastFailed_ = true;
+        ++failures_;
         if (mode_ == StopAtFailure)
             ended_ = true;
         return false;
@@ -343,12 +349,16 @@ void writeLineArc(vb::OutputFile& out, const LineArc& e)
     out.write({SingleField(e.x1), SingleField(e.y1), SingleField(e.R), SingleField(e.x2), SingleField(e.y2)});
 }
 
-bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error)
+bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error,
+                     JobFileFlush flush)
 {
     try {
         vb::OutputFile out(winPath);
         body(out);
-        out.close();
+        if (flush == JobFileFlush::Later)
+            out.closeFlushingLater();
+        else
+            out.close();
         return true;
     } catch (const vb::Error& e) {
         if (error)
@@ -359,15 +369,25 @@ bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::Output
 
 JobFileWriteStatus JobFile_GuardedRewrite(const QString& winPath, MayRewrite rewrite, bool tooMany,
                                           const std::function<bool()>& readsBack,
-                                          const std::function<void(vb::OutputFile&)>& body, int* error)
+                                          const std::function<void(vb::OutputFile&)>& body, int* error,
+                                          JobFileFlush flush)
 {
     if (rewrite != MayRewrite::Yes)
         return JobFileWriteStatus::NotReadWhole;
     if (tooMany)
         return JobFileWriteStatus::TooMany;
-    if (!readsBack())
+    if (readsBack && !readsBack())
         return JobFileWriteStatus::Unreadable;
-    return JobFile_Rewrite(winPath, body, error) ? JobFileWriteStatus::Written : JobFileWriteStatus::Failed;
+    return JobFile_Rewrite(winPath, body, error, flush) ? JobFileWriteStatus::Written : JobFileWriteStatus::Failed;
+}
+
+void JobFileReader_Report(const JobFileReader& in, const QString& winPath, ReadReport& report)
+{
+    report.file = ReadReport_FileName(winPath);
+    report.found = in.opened();
+    if (!report.found || in.empty() || (in.failures() == 0 && in.atEof()))
+        return;
+    report.problem(QStringLiteral("%1 の一部を読めませんでした。").arg(report.file));
 }
 
 namespace {
@@ -416,9 +436,9 @@ bool JobFiles_RewriteAll(const std::vector<JobFileWrite>& files, QString* failed
     return false;
 }
 
-bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines)
+bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines, MayRewrite rewrite)
 {
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+    return PlanFile_Rewrite(winPath, rewrite, false, {}, [&](vb::OutputFile& out) {
         out.write({int16_t(lines.size())});
         for (const LineArc& e : lines)
             writeLineArc(out, e);

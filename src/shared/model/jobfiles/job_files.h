@@ -73,6 +73,10 @@ public:
     bool ended() const { return ended_; }
     // The last get() failed (in either mode).
     bool lastFailed() const { return lastFailed_; }
+    // The gets that failed so far (in either mode).
+    long failures() const { return failures_; }
+    // The file held no field when it was opened (no bytes, or blank lines only).
+    bool empty() const { return empty_; }
     // No more fields in the file.
     bool atEof() const;
     // InputFile::linesAhead of the file; 0 when it is not open.
@@ -180,7 +184,16 @@ private:
     bool refusedText_ = false;
     QByteArray refusedBytes_;
     long fieldsRead_ = 0;
+    long failures_ = 0;
+    bool empty_ = false;
 };
+
+// The report of a reading of a plan file, made from its reader once the records were read: the
+// file's name and whether it was found, and where it was not read whole (a field that could not
+// be read or was missing, or fields left after the records read: a count too small, records past
+// the limit) a problem saying so, so that its answer (mayRewrite()) is No. A file that held no
+// field at all (JobFileReader::empty) was read whole.
+void JobFileReader_Report(const JobFileReader& in, const QString& winPath, ReadReport& report);
 
 // Reads the five fields of one LineArc (x1, y1, R, x2, y2); a field that cannot
 // be read keeps the value e held.
@@ -192,9 +205,13 @@ std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit, bool*
 // The five values of one LineArc as one line, each single written so that it reads back the same.
 void writeLineArc(vb::OutputFile& out, const LineArc& e);
 
+// When the atomic rewrite's flush to the disk is waited for: at once, or left for later
+// (vb::WaitForLaterFlushes), for a file written after every command.
+enum class JobFileFlush { Now, Later };
 // Writes a whole file through the atomic rewrite; false, leaving the file as it was, on an error
 // (its number in `error` when given).
-bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error = nullptr);
+bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::OutputFile&)>& body, int* error = nullptr,
+                     JobFileFlush flush = JobFileFlush::Now);
 
 // What a write over a list or plan file did.
 enum class JobFileWriteStatus {
@@ -206,12 +223,21 @@ enum class JobFileWriteStatus {
 };
 // The one guard of every write over a list or plan file, in one order: the reading's answer
 // (anything but Yes, AskFirst before the user agreed included: NotReadWhole), more records than
-// the file holds (TooMany), a record that would not read back (`readsBack` false: Unreadable);
-// then the whole file through JobFile_Rewrite (Failed, its error number in `error` when given).
-// The file is left as it was unless Written.
+// the file holds (TooMany), a record that would not read back (`readsBack`, where given, false:
+// Unreadable); then the whole file through JobFile_Rewrite (Failed, its error number in `error`
+// when given, its flush as `flush` says). The file is left as it was unless Written.
 JobFileWriteStatus JobFile_GuardedRewrite(const QString& winPath, MayRewrite rewrite, bool tooMany,
                                           const std::function<bool()>& readsBack,
-                                          const std::function<void(vb::OutputFile&)>& body, int* error = nullptr);
+                                          const std::function<void(vb::OutputFile&)>& body, int* error = nullptr,
+                                          JobFileFlush flush = JobFileFlush::Now);
+// The same for a plan file's writer, which tells only whether the file was written.
+inline bool PlanFile_Rewrite(const QString& winPath, MayRewrite rewrite, bool tooMany,
+                             const std::function<bool()>& readsBack, const std::function<void(vb::OutputFile&)>& body,
+                             JobFileFlush flush = JobFileFlush::Now)
+{
+    return JobFile_GuardedRewrite(winPath, rewrite, tooMany, readsBack, body, nullptr, flush) ==
+           JobFileWriteStatus::Written;
+}
 
 // A 16-bit whole number of a field given as its text (a line's value), as a JobFileReader that
 // requires whole numbers takes it into a 16-bit target; false where it would refuse it.
@@ -236,8 +262,8 @@ bool JobFiles_RewriteAll(const std::vector<JobFileWrite>& files, QString* failed
 // written: `out` gets their paths on this machine and bytes, in order. False when a file cannot
 // be opened or filled, `failed` then naming it as JobFiles_RewriteAll does.
 bool JobFiles_Bytes(const std::vector<JobFileWrite>& files, std::vector<vb::FileBytes>& out, QString* failed = nullptr);
-// A whole file of a count line and one LineArc a line, through the atomic rewrite.
-bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines);
+// A whole file of a count line and one LineArc a line, through the one guard.
+bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines, MayRewrite rewrite);
 
 // The common walk of a file with a count line: reads the count, then element
 // i = 1 .. count through readOne(i). Returns the number of elements stored: whole

@@ -47,14 +47,17 @@ JwLinesRead JwLines_ReadPath(const QString& winPath, int limit)
         }
         r.lines.push_back(l);
     }
+    if (r.report.whole() && !in.atEof())
+        r.report.problem(QStringLiteral("%1 には件数の %2 本の後にも読んでいない線があります。")
+                             .arg(r.report.file)
+                             .arg(r.lines.size()));
     return r;
 }
 
-bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines, int limit)
+bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines, MayRewrite rewrite, int limit)
 {
-    if (lines.size() > size_t(std::max(limit, 0)))
-        return false;
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+    const bool tooMany = lines.size() > size_t(std::max(limit, 0));
+    return PlanFile_Rewrite(winPath, rewrite, tooMany, {}, [&](vb::OutputFile& out) {
         out.write({int16_t(lines.size())});
         for (const LineArc& l : lines)
             writeLineArc(out, l);
@@ -66,9 +69,9 @@ std::vector<LineArc> JwLines_Read(const QString& prefix, int floor, int limit)
     return JwLines_ReadPath(JobFilePath(JwLinesFileName(prefix, floor)), limit).lines;
 }
 
-bool JwLines_Write(const QString& prefix, int floor, const std::vector<LineArc>& lines, int limit)
+bool JwLines_Write(const QString& prefix, int floor, const std::vector<LineArc>& lines, MayRewrite rewrite, int limit)
 {
-    return JwLines_WritePath(JobFilePath(JwLinesFileName(prefix, floor)), lines, limit);
+    return JwLines_WritePath(JobFilePath(JwLinesFileName(prefix, floor)), lines, rewrite, limit);
 }
 
 bool JwLines_Exists(const QString& prefix, int floor) { return JobFileExists(JwLinesFileName(prefix, floor)); }

@@ -38,13 +38,16 @@ struct JwLinesRead {
 // limit gives the first `limit` of them, marked damaged.
 JwLinesRead JwLines_ReadPath(const QString& winPath, int limit = kJwLinesMax);
 
-// Writes the file whole through the atomic rewrite; false, leaving the file as it was, when it
-// cannot be written or the lines are more than `limit` (never a file cut short).
-bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines, int limit = kJwLinesMax);
+// Writes the file whole through the one guard (JobFile_GuardedRewrite; `rewrite` the answer of the
+// file's reading, report.mayRewrite()); false, leaving the file as it was, when it cannot be
+// written, may not be written over or the lines are more than `limit` (never a file cut short).
+bool JwLines_WritePath(const QString& winPath, const std::vector<LineArc>& lines, MayRewrite rewrite,
+                       int limit = kJwLinesMax);
 
 // The same by file prefix and floor in the job folder; damage as for JwLines_ReadPath.
 std::vector<LineArc> JwLines_Read(const QString& prefix, int floor, int limit = kJwLinesMax);
-bool JwLines_Write(const QString& prefix, int floor, const std::vector<LineArc>& lines, int limit = kJwLinesMax);
+bool JwLines_Write(const QString& prefix, int floor, const std::vector<LineArc>& lines, MayRewrite rewrite,
+                   int limit = kJwLinesMax);
 bool JwLines_Exists(const QString& prefix, int floor);
 
 } // namespace qrt95

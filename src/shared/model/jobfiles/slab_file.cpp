@@ -59,7 +59,7 @@ QString SlabFileName(int floor) { return FloorFileName(QStringLiteral("Slab"), f
 
 namespace {
 
-std::vector<SlabRec> slabFileRead(const QString& winPath, int limit)
+std::vector<SlabRec> slabFileRead(const QString& winPath, int limit, ReadReport* report = nullptr)
 {
     std::vector<SlabRec> slabs;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
@@ -99,19 +99,23 @@ std::vector<SlabRec> slabFileRead(const QString& winPath, int limit)
         s.SlabVoidEdge.resize(size_t(stored));
     });
     slabs.resize(size_t(std::max<int16_t>(count, 0)));
+    if (report)
+        JobFileReader_Report(in, winPath, *report);
     return slabs;
 }
 
 } // namespace
 
-std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit)
+std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
+    if (report)
+        return slabFileRead(winPath, limit, report);
     return KeptReadUpTo<std::vector<SlabRec>>(winPath, limit, [&](int most) { return slabFileRead(winPath, most); });
 }
 
-std::vector<SlabRec> SlabFile_Read(int floor, int limit)
+std::vector<SlabRec> SlabFile_Read(int floor, int limit, ReadReport* report)
 {
-    return SlabFile_ReadPath(JobFilePath(SlabFileName(floor)), limit);
+    return SlabFile_ReadPath(JobFilePath(SlabFileName(floor)), limit, report);
 }
 
 bool SlabRec_IsWritable(const SlabRec& s)
@@ -122,11 +126,10 @@ bool SlabRec_IsWritable(const SlabRec& s)
                        [](const SlabEdgeRec& e) { return SlabEdge_IsKept(StoredLineArc(e.SlabEdge)); });
 }
 
-bool SlabFile_WritePath(const QString& winPath, const std::vector<SlabRec>& slabs)
+bool SlabFile_WritePath(const QString& winPath, const std::vector<SlabRec>& slabs, MayRewrite rewrite)
 {
-    if (slabs.size() > size_t(kMaxSlabs) || !std::all_of(slabs.begin(), slabs.end(), SlabRec_IsWritable))
-        return false;
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+    auto readsBack = [&] { return std::all_of(slabs.begin(), slabs.end(), SlabRec_IsWritable); };
+    return PlanFile_Rewrite(winPath, rewrite, slabs.size() > size_t(kMaxSlabs), readsBack, [&](vb::OutputFile& out) {
         out.write({int16_t(slabs.size())});
         for (const SlabRec& s : slabs) {
             out.write({s.SlabName, SingleField(s.SlabPosX), SingleField(s.SlabPosY), int16_t(s.SlabEdges.size())});
@@ -145,9 +148,9 @@ bool SlabFile_WritePath(const QString& winPath, const std::vector<SlabRec>& slab
     });
 }
 
-bool SlabFile_Write(int floor, const std::vector<SlabRec>& slabs)
+bool SlabFile_Write(int floor, const std::vector<SlabRec>& slabs, MayRewrite rewrite)
 {
-    return SlabFile_WritePath(JobFilePath(SlabFileName(floor)), slabs);
+    return SlabFile_WritePath(JobFilePath(SlabFileName(floor)), slabs, rewrite);
 }
 
 } // namespace qrt95

@@ -4,6 +4,7 @@
 // slab only, its void line (angle, void edge count, text) and a line of one LineArc a void edge.
 // The record, its file name, its reader and its writer.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <cstdint>
@@ -51,16 +52,20 @@ QString SlabFileName(int floor);
 // and void edges (further lines are read and dropped). Edges of 0.01 m or less are dropped. A
 // missing file gives none; a value that cannot be read is passed over (the field keeps its empty
 // value); a slab cut short by the end of the file keeps what was read. Leaves FloorNo alone.
-std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit = kMaxSlabs);
-std::vector<SlabRec> SlabFile_Read(int floor, int limit = kMaxSlabs);
+// `report`, when given, says whether the file was read whole (JobFileReader_Report), and the file
+// is then read afresh.
+std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit = kMaxSlabs, ReadReport* report = nullptr);
+std::vector<SlabRec> SlabFile_Read(int floor, int limit = kMaxSlabs, ReadReport* report = nullptr);
 
 // A slab that reads back as written: at most kMaxSlabEdges edges, each kept by the reader, and
 // at most kMaxSlabEdges void edges.
 bool SlabRec_IsWritable(const SlabRec& s);
 
-// The whole file through the atomic rewrite. Refuses (false, the file left as it was) more than
-// kMaxSlabs slabs or a slab that is not writable; false also when the file cannot be written.
-bool SlabFile_WritePath(const QString& winPath, const std::vector<SlabRec>& slabs);
-bool SlabFile_Write(int floor, const std::vector<SlabRec>& slabs);
+// The whole file through the one guard (JobFile_GuardedRewrite; `rewrite` the answer of the
+// file's reading). Refuses (false, the file left as it was) a file that may not be written over,
+// more than kMaxSlabs slabs or a slab that is not writable; false also when the file cannot be
+// written.
+bool SlabFile_WritePath(const QString& winPath, const std::vector<SlabRec>& slabs, MayRewrite rewrite);
+bool SlabFile_Write(int floor, const std::vector<SlabRec>& slabs, MayRewrite rewrite);
 
 } // namespace qrt95

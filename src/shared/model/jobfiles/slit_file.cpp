@@ -18,7 +18,8 @@ QString SlitKakuKaiFileName(int floor)
 namespace {
 
 // Reads the count line, then up to `limit` records through readOne.
-template <class T, class ReadOne> std::vector<T> readCounted(const QString& winPath, int limit, ReadOne readOne)
+template <class T, class ReadOne>
+std::vector<T> readCounted(const QString& winPath, int limit, ReadOne readOne, ReadReport* report)
 {
     JobFileReader in(winPath, JobFileReader::SkipFailures);
     std::vector<T> read(static_cast<size_t>(limit));
@@ -28,12 +29,14 @@ template <class T, class ReadOne> std::vector<T> readCounted(const QString& winP
         readOne(in, read[size_t(i - 1)]);
     });
     read.resize(size_t(std::max<int16_t>(n, 0)));
+    if (report)
+        JobFileReader_Report(in, winPath, *report);
     return read;
 }
 
 } // namespace
 
-std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath)
+std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath, ReadReport* report)
 {
     return readCounted<SlitRec>(winPath, kMaxSlits, [](JobFileReader& in, SlitRec& s) {
         in.get(s.SlitX);
@@ -46,27 +49,30 @@ std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath)
         in.get(s.SlitName);
         in.get(s.SlitSki);
         in.get(s.SlitDoorText);
-    });
+    }, report);
 }
 
-std::vector<SlitSheetRow> SlitKakuKaiFile_ReadPath(const QString& winPath)
+std::vector<SlitSheetRow> SlitKakuKaiFile_ReadPath(const QString& winPath, ReadReport* report)
 {
     return readCounted<SlitSheetRow>(winPath, kMaxSlitKinds, [](JobFileReader& in, SlitSheetRow& k) {
         in.get(k.SlitKindName);
         in.get(k.SlitKindTotal);
-    });
+    }, report);
 }
 
-std::vector<SlitRec> Slit_Read(int floor) { return SlitFile_ReadPath(JobFilePath(SlitFileName(floor))); }
-
-std::vector<SlitSheetRow> SlitKakuKai_Read(int floor)
+std::vector<SlitRec> Slit_Read(int floor, ReadReport* report)
 {
-    return SlitKakuKaiFile_ReadPath(JobFilePath(SlitKakuKaiFileName(floor)));
+    return SlitFile_ReadPath(JobFilePath(SlitFileName(floor)), report);
 }
 
-bool SlitFile_WritePath(const QString& winPath, const std::vector<SlitRec>& slits)
+std::vector<SlitSheetRow> SlitKakuKai_Read(int floor, ReadReport* report)
 {
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+    return SlitKakuKaiFile_ReadPath(JobFilePath(SlitKakuKaiFileName(floor)), report);
+}
+
+bool SlitFile_WritePath(const QString& winPath, const std::vector<SlitRec>& slits, MayRewrite rewrite)
+{
+    return PlanFile_Rewrite(winPath, rewrite, false, {}, [&](vb::OutputFile& out) {
         out.write({int16_t(slits.size())});
         for (const SlitRec& s : slits) {
             const LineArc& a = s.SlitFace1;
@@ -79,19 +85,21 @@ bool SlitFile_WritePath(const QString& winPath, const std::vector<SlitRec>& slit
     });
 }
 
-bool SlitKakuKaiFile_WritePath(const QString& winPath, const std::vector<SlitSheetRow>& kinds)
+bool SlitKakuKaiFile_WritePath(const QString& winPath, const std::vector<SlitSheetRow>& kinds, MayRewrite rewrite)
 {
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+    return PlanFile_Rewrite(winPath, rewrite, false, {}, [&](vb::OutputFile& out) {
         out.write({int16_t(kinds.size())});
         for (const SlitSheetRow& k : kinds)
             out.write({k.SlitKindName, SingleField(k.SlitKindTotal)});
     });
 }
 
-bool Slit_Write(int floor, const std::vector<SlitRec>& slits, const std::vector<SlitSheetRow>& kinds)
+bool Slit_Write(int floor, const std::vector<SlitRec>& slits, MayRewrite slitsRewrite,
+                const std::vector<SlitSheetRow>& kinds, MayRewrite kindsRewrite)
 {
-    const bool slitsWritten = SlitFile_WritePath(JobFilePath(SlitFileName(floor)), slits);
-    const bool kindsWritten = SlitKakuKaiFile_WritePath(JobFilePath(SlitKakuKaiFileName(floor)), kinds);
+    const bool slitsWritten = SlitFile_WritePath(JobFilePath(SlitFileName(floor)), slits, slitsRewrite);
+    const bool kindsWritten =
+        SlitKakuKaiFile_WritePath(JobFilePath(SlitKakuKaiFileName(floor)), kinds, kindsRewrite);
     return slitsWritten && kindsWritten;
 }
 

@@ -3,6 +3,7 @@
 // "SlitKakuKai"NN".d8e": each a count line, then one record a line. The records, their file
 // names, their readers and their writer.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <cstdint>
@@ -44,19 +45,22 @@ QString SlitKakuKaiFileName(int floor);
 // The slits of the floor (at most kMaxSlits). A missing file gives none; a value that cannot be
 // read is passed over (the field keeps its empty value); a count beyond the lines gives the
 // records that are there.
-std::vector<SlitRec> Slit_Read(int floor);
+// `report`, when given, says whether the file was read whole (JobFileReader_Report).
+std::vector<SlitRec> Slit_Read(int floor, ReadReport* report = nullptr);
 // The kinds of the floor's slit sheet (at most kMaxSlitKinds), likewise.
-std::vector<SlitSheetRow> SlitKakuKai_Read(int floor);
+std::vector<SlitSheetRow> SlitKakuKai_Read(int floor, ReadReport* report = nullptr);
 // The same from a file at a Windows path.
-std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath);
-std::vector<SlitSheetRow> SlitKakuKaiFile_ReadPath(const QString& winPath);
+std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath, ReadReport* report = nullptr);
+std::vector<SlitSheetRow> SlitKakuKaiFile_ReadPath(const QString& winPath, ReadReport* report = nullptr);
 
-// Writes both files of the floor, each whole through the atomic rewrite; a value that is no
-// finite number is written as 0, so that the readers read what was written. False when a file
-// cannot be written (that file keeps its previous contents).
-bool Slit_Write(int floor, const std::vector<SlitRec>& slits, const std::vector<SlitSheetRow>& kinds);
+// Writes both files of the floor, each whole through the one guard (JobFile_GuardedRewrite, each
+// given its reading's answer); a value that is no finite number is written as 0, so that the
+// readers read what was written. False when a file cannot be written or may not be written over
+// (that file keeps its previous contents).
+bool Slit_Write(int floor, const std::vector<SlitRec>& slits, MayRewrite slitsRewrite,
+                const std::vector<SlitSheetRow>& kinds, MayRewrite kindsRewrite);
 // Each file alone at a Windows path; false when it cannot be written (it keeps its contents).
-bool SlitFile_WritePath(const QString& winPath, const std::vector<SlitRec>& slits);
-bool SlitKakuKaiFile_WritePath(const QString& winPath, const std::vector<SlitSheetRow>& kinds);
+bool SlitFile_WritePath(const QString& winPath, const std::vector<SlitRec>& slits, MayRewrite rewrite);
+bool SlitKakuKaiFile_WritePath(const QString& winPath, const std::vector<SlitSheetRow>& kinds, MayRewrite rewrite);
 
 } // namespace qrt95

@@ -21,7 +21,7 @@ WallRec WallRec::stored() const
 QString WallFileName(double floor) { return FloorFileName(QStringLiteral("Wall"), floor); }
 QString VezWallFileName(double floor) { return FloorFileName(QStringLiteral("VezWall"), floor); }
 
-std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode, int limit)
+std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode, int limit, ReadReport* report)
 {
     std::vector<WallRec> walls;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
@@ -42,12 +42,14 @@ std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode
             continue;
         walls.push_back(std::move(w));
     }
+    if (report)
+        JobFileReader_Report(in, winPath, *report);
     return walls;
 }
 
-std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode, int limit)
+std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode, int limit, ReadReport* report)
 {
-    return WallFile_ReadPath(JobFilePath(WallFileName(floor)), mode, limit);
+    return WallFile_ReadPath(JobFilePath(WallFileName(floor)), mode, limit, report);
 }
 
 namespace {
@@ -121,10 +123,9 @@ FormattedWall& formatted(size_t i, const WallRec& w)
 
 void WallRecs_Store(std::vector<WallRec>& walls) { Records_Store<WallRec>(walls, sameRecord); }
 
-bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& walls, bool writeAll)
+bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& walls, MayRewrite rewrite, bool writeAll)
 {
-    try {
-        vb::OutputFile out(winPath);
+    return PlanFile_Rewrite(winPath, rewrite, false, {}, [&](vb::OutputFile& out) {
         for (size_t i = 0; i < walls.size(); ++i) {
             FormattedWall& f = formatted(i, walls[i]);
             if (!writeAll && !f.writable)
@@ -132,16 +133,12 @@ bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& wall
             if (writeAll || *f.writable)
                 out.print(f.line);
         }
-        out.close();
-        return true;
-    } catch (const vb::Error&) {
-        return false;
-    }
+    });
 }
 
-bool WallFile_Write(int floor, const std::vector<WallRec>& walls)
+bool WallFile_Write(int floor, const std::vector<WallRec>& walls, MayRewrite rewrite)
 {
-    return WallFile_WritePath(JobFilePath(WallFileName(floor)), walls);
+    return WallFile_WritePath(JobFilePath(WallFileName(floor)), walls, rewrite);
 }
 
 std::vector<MemberPiece> MemberPieces(const std::vector<WallRec>& walls)

@@ -3,6 +3,7 @@
 // no count line. The record, its file name, its reader and its writer.
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/member_piece.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <cstdint>
@@ -48,11 +49,14 @@ enum class WallReadMode {
 
 // The records of a wall file at a Windows path, in file order, at most `limit`. A missing file
 // gives none; a damaged line keeps the values that could be read and reading goes on with the
-// next field; a line cut short by the end of the file is kept as far as it was read.
+// next field; a line cut short by the end of the file is kept as far as it was read. `report`,
+// when given, says whether the file was read whole (JobFileReader_Report; the records the mode
+// drops were read).
 std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode = WallReadMode::Kept,
-                                       int limit = kMaxWalls);
+                                       int limit = kMaxWalls, ReadReport* report = nullptr);
 // The floor's wall file in the job folder.
-std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode = WallReadMode::Kept, int limit = kMaxWalls);
+std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode = WallReadMode::Kept, int limit = kMaxWalls,
+                                   ReadReport* report = nullptr);
 
 // Whether the wall file takes the wall: its side lines are set (a straight side line has four
 // non-zero end coordinates; an arc side line a non-zero centre and radius, its start angle may be
@@ -62,10 +66,12 @@ std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode = WallReadMode::
 bool WallRec_IsWritable(const WallRec& w);
 
 // Writes the walls that the file takes (or, with writeAll, every wall) to the path, whole through
-// the atomic rewrite. False, leaving the file as it was, when it cannot be written.
-bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& walls, bool writeAll = false);
+// the one guard (JobFile_GuardedRewrite; `rewrite` the answer of the file's reading). False,
+// leaving the file as it was, when it cannot be written or may not be written over.
+bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& walls, MayRewrite rewrite,
+                        bool writeAll = false);
 // The floor's wall file in the job folder (walls the file takes).
-bool WallFile_Write(int floor, const std::vector<WallRec>& walls);
+bool WallFile_Write(int floor, const std::vector<WallRec>& walls, MayRewrite rewrite);
 
 // The walls' pieces in wall order (wall n is element n - 1), as the shared outline, joint and
 // drawing routines take them.

@@ -83,7 +83,7 @@ JwLines::JwLines(const JwWaitingLines::Options& waitingOptions) : waiting(waitin
 {
     waiting.onPlaced = [this](std::vector<LineArc>& lines, const PlanPoint& at) {
         placed = std::move(lines);
-        writable = true;
+        rewrite = MayRewrite::Yes;
         if (onPlaced)
             onPlaced(at);
     };
@@ -127,7 +127,7 @@ void JwLines::clear()
 void JwLines::forgetPlaced()
 {
     placed.clear();
-    writable = false;
+    rewrite = MayRewrite::No;
 }
 
 void RegionRays_Flash(const RegionRays& rays, int32_t colour, double circleRadius)

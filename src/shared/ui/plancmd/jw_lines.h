@@ -4,6 +4,7 @@
 // region pick flashed on the canvas.
 #include "platform/core/palette.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/plancmd/region_rays.h"
 #include "shared/ui/plancmd/plan_command.h"
 
@@ -60,10 +61,17 @@ public:
     explicit JwLines(const JwWaitingLines::Options& waitingOptions = {});
     JwWaitingLines waiting;
     std::vector<LineArc> placed;    // plan coordinates
-    // Whether the placed lines may be written over the floor's file at the end of the mode: they
-    // were placed by a click, or read whole from that file. The lines of an import not yet
-    // placed, or of a file read in part, leave the file as it is.
-    bool writable = false;
+    // The answer the floor's file is written with at the end of the mode (JwLines_WritePath): Yes
+    // where the lines were placed by a click, or read whole from that file (or the file was
+    // missing). The lines of an import not yet placed, or of a file read in part, leave the file
+    // as it is (No).
+    MayRewrite rewrite = MayRewrite::No;
+    // The lines read from the floor's file become the placed lines, with the reading's answer.
+    void keep(JwLinesRead read)
+    {
+        placed = std::move(read.lines);
+        rewrite = read.report.mayRewrite();
+    }
     // Called after a click placed the waiting lines, with the snapped reference point.
     std::function<void(const PlanPoint&)> onPlaced;
 

@@ -19,6 +19,23 @@ namespace qrt95 {
 
 QString FloorTwoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')); }
 
+QStringList PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files)
+{
+    QStringList names;
+    for (const auto& [name, rewrite] : files)
+        if (rewrite != MayRewrite::Yes)
+            names << name;
+    return names;
+}
+
+void PlanFiles_UnreadTell(const QStringList& files, const QString& title)
+{
+    vbui::MsgBox(QStringLiteral("「") + files.join(QStringLiteral("」「")) +
+                     QStringLiteral("」を全部は読めませんでした。読めたデータで表示します。"
+                                    "この階を変更しても、このファイルは書き換えません。"),
+                 vbui::vbExclamation, title);
+}
+
 int PlanFloors::TopLevel() { return jobSettings().KaiSu + 1; }
 
 // ------------------------------------------------------------------ entering
@@ -41,6 +58,11 @@ void PlanFloors::Enter()
         *s_.scaleSave = scale;
 
     s_.read(floor);
+    if (s_.unread) {
+        const QStringList files = s_.unread();
+        if (!files.isEmpty())
+            PlanFiles_UnreadTell(files, s_.caption);
+    }
     form_.Return_Menu();
     if (vbui::CommandButton* b = s_.prevCopy.button) {
         setShown(*b, false);

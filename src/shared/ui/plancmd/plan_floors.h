@@ -17,11 +17,15 @@
 //   AllDelete     asked, undo copy, the window's delete, the command ended
 // Every save goes through the window's save, which tells the user itself when a file could not
 // be written; a failed save keeps the floor.
+#include "shared/model/jobfiles/read_report.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/nav/floor_steps.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace vbui {
@@ -88,6 +92,10 @@ struct PlanFloorSetup {
     std::function<void()> entering;       // first: the window's state of the last floor cleared
     bool baseViewEachFloor = false;       // after entering: every floor shows the whole sheet
     std::function<void(int floor)> read;  // the floor's files read, the plan drawn
+    // After read: the names of the floor's files that were not read whole (PlanFiles_Unread). The
+    // user is told once that the floor shows what could be read and that these files are not
+    // written over; the window's save leaves them as they were and goes on.
+    std::function<QStringList()> unread;
     std::function<void(int floor)> entered;   // last
 
     // ---- saving and moving ----
@@ -144,5 +152,10 @@ private:
 
 // A floor as two digits ("03").
 QString FloorTwoDigits(int floor);
+
+// The names of the files whose reading's answer is not Yes, in order.
+QStringList PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files);
+// Tells that the floor's files were not read whole: shown as far as read, never written over.
+void PlanFiles_UnreadTell(const QStringList& files, const QString& title);
 
 } // namespace qrt95

@@ -27,8 +27,7 @@ class AreaFloorTest : public JobFolderTest {};
 
 TEST_F(AreaFloorTest, LowerFloorCopyIsOfferedOnTheFloorAboveOnly)
 {
-    AreaFloor second;
-    second.NowKai = 2;
+    AreaFloor second = AreaFloor::Load(2);
     second.Data = {{kLine}, {levelRegion(1000, "+350")}};
     LowerFloorBuffer buffer;
     LowerFloor_Take(buffer, second);
@@ -52,8 +51,7 @@ TEST_F(AreaFloorTest, LowerFloorCopyIsOfferedOnTheFloorAboveOnly)
         f.Data = c.data;
         EXPECT_EQ(KyokaiCopy_Offer(buffer, f), c.offered) << c.label;
     }
-    AreaFloor f;
-    f.NowKai = 3;
+    AreaFloor f = AreaFloor::Load(3);
     EXPECT_FALSE(KyokaiCopy_Offer(LowerFloorBuffer{}, f)) << "nothing left yet";
     LowerFloorBuffer emptyBuffer;
     LowerFloor_Take(emptyBuffer, AreaFloor{2, {}, {}});
@@ -62,11 +60,13 @@ TEST_F(AreaFloorTest, LowerFloorCopyIsOfferedOnTheFloorAboveOnly)
 
 TEST_F(AreaFloorTest, CopyReplacesLinesAndRegionsWritesThemAndCanBeUndone)
 {
-    AreaFloor below{2, {{kLine}, {levelRegion(1000, "+350")}}, {}};
+    AreaFloor below = AreaFloor::Load(2);
+    below.Data = {{kLine}, {levelRegion(1000, "+350")}};
     LowerFloorBuffer buffer;
     LowerFloor_Take(buffer, below);
 
-    AreaFloor f{3, {{LineArc{5000, 5000, 0, 7000, 5000}, kLine}, {}}, {}};
+    AreaFloor f = AreaFloor::Load(3);
+    f.Data = {{LineArc{5000, 5000, 0, 7000, 5000}, kLine}, {}};
     const AreaFloorData before = f.Data;
     ASSERT_TRUE(KyokaiCopy_Apply(f, buffer));
     EXPECT_EQ(f.Data, below.Data);   // the floor's own lines are replaced, not merged
@@ -77,7 +77,8 @@ TEST_F(AreaFloorTest, CopyReplacesLinesAndRegionsWritesThemAndCanBeUndone)
 
 TEST_F(AreaFloorTest, DeletingAllRegionsKeepsTheLines)
 {
-    AreaFloor f{1, {{kLine}, {levelRegion(1000, "+350"), levelRegion(3000, "-50")}}, {}};
+    AreaFloor f = AreaFloor::Load(1);
+    f.Data = {{kLine}, {levelRegion(1000, "+350"), levelRegion(3000, "-50")}};
     ASSERT_EQ(AreaAll_Delete(f), DeleteAllResult::Deleted);
     EXPECT_TRUE(f.Data.Areas.empty());
     EXPECT_EQ(f.Data.KyoSen.size(), 1u);
@@ -90,7 +91,8 @@ TEST_F(AreaFloorTest, DeletingAllRegionsKeepsTheLines)
 
 TEST_F(AreaFloorTest, AChangeTakesItsUndoCopyThroughTheWindowWhereItGaveOne)
 {
-    AreaFloor f{1, {{kLine}, {levelRegion(1000, "+350")}}, {}};
+    AreaFloor f = AreaFloor::Load(1);
+    f.Data = {{kLine}, {levelRegion(1000, "+350")}};
     int taken = 0;
     f.backup = [&] {
         ++taken;
@@ -103,7 +105,8 @@ TEST_F(AreaFloorTest, AChangeTakesItsUndoCopyThroughTheWindowWhereItGaveOne)
 
 TEST_F(AreaFloorTest, DeletingAllOnAFloorWithoutRegionsWritesNothing)
 {
-    AreaFloor f{5, {{kLine}, {}}, {}};
+    AreaFloor f = AreaFloor::Load(5);
+    f.Data = {{kLine}, {}};
     f.Undo = {{}, {levelRegion(1000, "+1")}};
     const AreaFloor kept = f;
     EXPECT_EQ(AreaAll_Delete(f), DeleteAllResult::NoRegions);
@@ -115,7 +118,8 @@ TEST_F(AreaFloorTest, DeletingAllOnAFloorWithoutRegionsWritesNothing)
 TEST_F(AreaFloorTest, DeletingAllIntoAnUnwritableFolderSaysSo)
 {
     qrt95::jobContext().KojiFolder = QStringLiteral("\\VUZodeデータ\\missing\\");
-    AreaFloor f{1, {{kLine}, {levelRegion(1000, "+350")}}, {}};
+    AreaFloor f = AreaFloor::Load(1);
+    f.Data = {{kLine}, {levelRegion(1000, "+350")}};
     EXPECT_EQ(AreaAll_Delete(f), DeleteAllResult::NotWritten);
     f.KyokaiDataRikabari();
     EXPECT_EQ(f.Data.Areas.size(), 1u) << "the regions can be brought back";

@@ -46,8 +46,7 @@ TEST_F(LineEditTest, WhichLinesLieInsideARectangle)
 
 TEST_F(LineEditTest, DeletionsKeepTheOrderAndTheRegions)
 {
-    AreaFloor f;
-    f.NowKai = 1;
+    AreaFloor f = AreaFloor::Load(1);
     f.Data.KyoSen = {kHalfOut, kInside, kArcBulging, kArcInside, kCrossing, kCrossing};
     AreaRec r;
     r.AreaKind = want::kAreaLevel;

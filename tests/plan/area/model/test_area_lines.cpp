@@ -136,8 +136,7 @@ TEST_F(RealLineTest, StraightAndArcRealLines)
 
 TEST_F(RealLineTest, EndingTheRealLinesAppendsAndWrites)
 {
-    AreaFloor f;
-    f.NowKai = 3;
+    AreaFloor f = AreaFloor::Load(3);
     f.Data.KyoSen = {{1000, 1000, 0, 9000, 1000}};
     const std::vector<LineArc> real = {{1000, 1000, 0, 9000, 1000}, {9000, 1000, 0, 9000, 6000}};
     EXPECT_EQ(RealLines_Commit(f, real), 2);

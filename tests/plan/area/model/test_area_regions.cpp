@@ -68,8 +68,7 @@ class AreaRegionTest : public JobFolderTest {};
 
 TEST_F(AreaRegionTest, CreateFromAClickAndRefuseTheSameRegionAgain)
 {
-    AreaFloor f;
-    f.NowKai = 1;
+    AreaFloor f = AreaFloor::Load(1);
     f.Data.KyoSen = rectangleLines();
     RegionSources s;
     s.KyoSen = f.Data.KyoSen;
@@ -131,8 +130,7 @@ AreaRec box(float x0, float y0, float x1, float y1, const char* name)
 
 TEST_F(AreaRegionTest, DeleteTheRegionUnderTheClick)
 {
-    AreaFloor f;
-    f.NowKai = 2;
+    AreaFloor f = AreaFloor::Load(2);
     f.Data.Areas = {box(1000, 1000, 9000, 9000, "+100"), box(2000, 2000, 4000, 4000, "+200"),
                     box(10000, 1000, 12000, 3000, "-50")};
     const AreaFloorData before = f.Data;
@@ -159,8 +157,7 @@ TEST_F(AreaRegionTest, RegionBesideAnArcWallOverZeroDegreesKeepsToTheWall)
 {
     for (const auto& [x, y] : {std::pair<float, float>{27000, 20000}, {23000, 20000}}) {
         SCOPED_TRACE(testing::Message() << "click " << x << "," << y);
-        AreaFloor f;
-        f.NowKai = 1;
+        AreaFloor f = AreaFloor::Load(1);
         f.Data.KyoSen = {{21000, 24000, 0, 21000, 16000}};
         RegionSources s;
         s.KyoSen = f.Data.KyoSen;

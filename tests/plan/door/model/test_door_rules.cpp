@@ -159,7 +159,7 @@ TEST_F(DoorFloorTest, LoadKeepsTheOpeningsOnWallsAndTheUndoSwapsTwice)
     const std::vector<DoorRec> stored = {{12000, 10000, 12000, 9000, "AW", "1", "W18"},
                                          {13000, 13000, 13000, 12000, "SD", "2", "gone"},
                                          {16000, 15000, 17000, 15000, "D", "3", ""}};
-    ASSERT_TRUE(qrt95::DoorFile_Write(2, stored));
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, stored, qrt95::MayRewrite::Yes));
     door::DoorFloor f = door::DoorFloor::Load(2, kWalls, kHome);
     EXPECT_EQ(f.NowKai, 2);
     ASSERT_EQ(f.Doors.size(), 2u);

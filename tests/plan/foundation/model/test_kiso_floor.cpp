@@ -20,7 +20,7 @@ protected:
     KisoFloor filled()
     {
         KisoFloor f;
-        f.KisoKai = 1;
+        KisoFloor_Load(f, 1);
         f.Bem = {beam("G1", 1000, 5000, 9000, 5000), beam("FG1", 1000, 1000, 9000, 1000)};
         EXPECT_FALSE(Footing_NamePrompt(f, squareEdges(2000, 2000, 1500), 0, 0).refused());
         Footing_NameStore(f, "F1");
@@ -47,7 +47,7 @@ TEST_F(KisoFloorTest, FloorWithoutFilesIsEmptyAndWritesThreeEmptyFiles)
 TEST_F(KisoFloorTest, WrittenTablesLoadBackUnchanged)
 {
     const KisoFloor f = filled();
-    ASSERT_TRUE(qrt95::BeamFile_Write(1, f.Bem));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, f.Bem, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(KisoFiles_Write(f));
     KisoFloor g;
     KisoFloor_Load(g, 1);

@@ -102,7 +102,7 @@ TEST_F(KisoFootingTest, FootingRefusals)
 TEST_F(KisoFootingTest, FullFootingTable)
 {
     KisoFloor f;
-    f.KisoKai = 1;
+    KisoFloor_Load(f, 1);
     for (int i = 0; i < kMaxDksKept; ++i) {
         ASSERT_FALSE(Footing_NamePrompt(f, squareEdges(1000 + (i % 20) * 2000.0f, 1000 + (i / 20) * 2000.0f, 1500), 0, 0)
                          .refused());
@@ -118,7 +118,7 @@ TEST_F(KisoFootingTest, FullFootingTable)
 TEST_F(KisoFootingTest, MatsAppendedNamedAndRefused)
 {
     KisoFloor f;
-    f.KisoKai = 3;
+    KisoFloor_Load(f, 3);
     const std::vector<LineArc> cut = {{2000, 2000, 0, 3000, 2000}, {3000, 2000, 0, 3000, 3000}};
     ASSERT_FALSE(Mat_Append(f, squareEdges(1000, 1000, 8000), cut, 5000.25f, 5000).refused());
     EXPECT_TRUE(f.BetaB.empty());   // the copy is the table before the mat

@@ -95,6 +95,9 @@ protected:
 TEST_F(SlabFiles, WriteCompactsAndReadsBackUnchanged)
 {
     SlabSet set;
+    EXPECT_FALSE(Slab_Write(set, 3)) << "a set never read writes nothing";
+    EXPECT_FALSE(jobFileExists(QStringLiteral("Slab03.d8e")));
+    Slab_Load(set, 3);
     Slab_Write(set, 3);
     EXPECT_EQ(lines(QStringLiteral("Slab03.d8e")), QStringList{QStringLiteral("0")});
 
@@ -135,10 +138,10 @@ TEST_F(SlabFiles, DamagedFileOpensWithWhatCouldBeRead)
 
 TEST_F(SlabFiles, BoundaryFileAsTheAreaWindowWritesIt)
 {
-    ASSERT_TRUE(KyoKaiSen_Write(4, {}));
+    ASSERT_TRUE(KyoKaiSen_Write(4, {}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(lines(QStringLiteral("KyoKaiSen04.d8e")), QStringList{QStringLiteral("0")});
     const std::vector<LineArc> lines = {{1000, 1000, 0, 5000, 1000}, {3000, 3000, 1500, 0, 90}};
-    ASSERT_TRUE(KyoKaiSen_Write(4, lines));
+    ASSERT_TRUE(KyoKaiSen_Write(4, lines, qrt95::MayRewrite::Yes));
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(4), lines);
 }
 

@@ -41,7 +41,7 @@ int drawn(WallFloor& f, const ProvisionalMember& k)
 
 QByteArray fileBytes(const WallFloor& f)
 {
-    EXPECT_TRUE(qrt95::WallFile_WritePath(kFile, f.walls));
+    EXPECT_TRUE(qrt95::WallFile_WritePath(kFile, f.walls, qrt95::MayRewrite::Yes));
     QFile in(vb::localPath(kFile));
     EXPECT_TRUE(in.open(QIODevice::ReadOnly));
     return in.readAll();

@@ -86,7 +86,7 @@ TEST_F(WallCopyFromTest, StraightWallsFollowTheColumnsOfTheNewFloor)
                       {20000, 20000, 2925, 0, 90}, "C1On*1", ""};
     WallRec thin = straight;
     thin.WallAtu = 0;
-    ASSERT_TRUE(qrt95::WallFile_WritePath(qrt95::JobFilePath(qrt95::WallFileName(1)), {straight, arc, thin}, true));
+    ASSERT_TRUE(qrt95::WallFile_WritePath(qrt95::JobFilePath(qrt95::WallFileName(1)), {straight, arc, thin}, qrt95::MayRewrite::Yes, true));
 
     WallFloor f;   // the columns of this floor are 800 wide
     addSquare(f, "C1", 10000, 10000, 400);
@@ -105,7 +105,7 @@ TEST_F(WallCopyFromTest, NoSourceFileCopiesNothingAndAFullFloorTakesNoMore)
     EXPECT_EQ(WallFloor_CopyFrom(f, 9), 0);
     for (int i = 0; i < qrt95::kMaxWalls; ++i)
         addWall(f, 1000, 1000 + 1000 * float(i), 5000, 1000 + 1000 * float(i), 100);
-    ASSERT_TRUE(qrt95::WallFile_Write(1, {f.wall(1)}));
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {f.wall(1)}, qrt95::MayRewrite::Yes));
     EXPECT_EQ(WallFloor_CopyFrom(f, 1), 0);
     EXPECT_EQ(f.wallSu(), qrt95::kMaxWalls);
 }

@@ -31,7 +31,7 @@ BeamMarkRecord entered(const QString& name, const QString& width)
 
 TEST_F(JobFolderTest, BemFloorOpensTheBeamPlanWithTheStoredValues)
 {
-    ASSERT_TRUE(BeamFile_Write(2, {beam("G1", 300, 0), beam("FG1", 500, 3000), beam("G1", 350, 6000)}));
+    ASSERT_TRUE(BeamFile_Write(2, {beam("G1", 300, 0), beam("FG1", 500, 3000), beam("G1", 350, 6000)}, qrt95::MayRewrite::Yes));
     std::vector<BeamMarkRecord> stored{entered("G1", "300"), entered("OLD", "300"), entered("FG1", "600")};
     ASSERT_TRUE(BemList_Write(2, stored, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
 
@@ -53,7 +53,7 @@ TEST_F(JobFolderTest, BemFloorOpensTheBeamPlanWithTheStoredValues)
 
 TEST_F(JobFolderTest, BemFloorOpenSaysWhatTheListFileLacked)
 {
-    ASSERT_TRUE(BeamFile_Write(4, {beam("G1", 300, 0)}));
+    ASSERT_TRUE(BeamFile_Write(4, {beam("G1", 300, 0)}, qrt95::MayRewrite::Yes));
     writeBytes("BEMlist04.d8e", vb::toCp932(QStringLiteral("3\r\n\"G1\",\"300\",\"全断\"")));   // its bytes end within G1
     const BemFloorOpen open = BemFloor_Open(4);
     ASSERT_EQ(open.marks.size(), 1u);

@@ -92,8 +92,8 @@ using SlitTallyTest = testing::JobFolderTest;
 
 TEST_F(SlitTallyTest, GathersEveryFloorsKinds)
 {
-    ASSERT_TRUE(Slit_Write(1, {}, {{QStringLiteral("横t=150)"), 6}}));
-    ASSERT_TRUE(Slit_Write(3, {}, {{QStringLiteral("縦t=180)"), 2.5f}, {QStringLiteral("縦t=150)"), 3}}));
+    ASSERT_TRUE(Slit_Write(1, {}, qrt95::MayRewrite::Yes, {{QStringLiteral("横t=150)"), 6}}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(Slit_Write(3, {}, qrt95::MayRewrite::Yes, {{QStringLiteral("縦t=180)"), 2.5f}, {QStringLiteral("縦t=150)"), 3}}, qrt95::MayRewrite::Yes));
     const SlitTally t = SlitTally_Gather(3);
     EXPECT_EQ(t.floorList, QStringLiteral("01階-03階-"));
     ASSERT_EQ(t.kindNames, (std::vector<QString>{QStringLiteral("縦t=150)"), QStringLiteral("横t=150)"),
