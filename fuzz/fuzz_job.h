@@ -305,8 +305,6 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
             return;
         const qsizetype close = line.indexOf('"', 1);
         line = line.left(std::min<qsizetype>(2, close < 0 ? line.size() : close));
-        if (line.endsWith(','))
-            return;   // a line left open after a comma runs on on the next line
         lines[0] = data[1] % 2 ? QByteArray("x") : QByteArray::number(qsizetype(marks.size()) - 1);
         countMended = true;
     } else if (kind < int(std::size(testsupport::kHarms))) {
