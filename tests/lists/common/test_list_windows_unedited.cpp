@@ -469,6 +469,25 @@ TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
         }
 }
 
+// The first mark's last line that begins with a text cut right after a comma within that text
+// (the rest of the line lost), the count one too small or no count: the whole line after it stays
+// its own, never the cut text's rest, and the marks go back as the file held them.
+TYPED_TEST(UneditedListWindow, ALineCutAfterACommaInItsFirstTextTakesNoWholeLine)
+{
+    QList<QByteArray> lines = this->validLines();
+    qsizetype cut = (lines.size() - 1) / 3;
+    while (cut > 0 && (!lines[cut].startsWith('"') || lines[cut].startsWith("\"\"")))
+        --cut;
+    if (cut == 0)
+        GTEST_SKIP() << "no line of a mark begins with a text (the column list's)";
+    for (const QByteArray& count : {QByteArray("2"), QByteArray("x")}) {
+        QList<QByteArray> d = lines;
+        d[0] = count;
+        d[cut] = lines[cut].left(2) + ',';
+        this->expectLeftAsHeld(d, lines, "count " + count.toStdString());
+    }
+}
+
 // An edit in the slab list: of the damaged mark (its thickness lost to a value too many), the
 // question names it before the write loses what was not read; いいえ leaves the file as it was,
 // はい writes the edit. An edit of another mark asks nothing and the damaged mark goes back as the
