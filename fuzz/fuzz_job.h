@@ -303,17 +303,18 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
     bool countOnly = false;
     bool countMended = false;   // the count line damaged besides: a save writes it anew
     if (kind == int(std::size(testsupport::kHarms)) + 5) {
-        // a mark's last line cut within its first text, the rest of the line lost, the count one
-        // too small or no count: every whole line after it stays its own mark's, never that text's
-        // rest (a line with no name may be that rest: no entry writes a mark without one)
-        const qsizetype cutLine = first + linesOf(marks[m]) - 1;
+        // a line of a mark (its last, or any that begins with a text) cut within its first text,
+        // the rest of the line lost, the count one too small or no count: every whole line after
+        // it stays its own mark's, never that text's rest (a next mark's line with no name may be
+        // that rest: no entry writes a mark without one)
+        const qsizetype markEnd = first + linesOf(marks[m]) - 1;
+        const qsizetype cutLine = std::max(first, markEnd - qsizetype(data[2] % linesOf(marks[m])));
         QByteArray& line = lines[cutLine];
-        if (!line.startsWith('"') || (cutLine + 1 < lines.size() && lines[cutLine + 1].startsWith("\"\"")))
+        if (!line.startsWith('"')
+            || (cutLine == markEnd && markEnd + 1 < lines.size() && lines[markEnd + 1].startsWith("\"\"")))
             return;
         const qsizetype close = line.indexOf('"', 1);
         line = line.left(std::min<qsizetype>(2, close < 0 ? line.size() : close));
-        if (line.endsWith(','))
-            return;   // a line left open after a comma runs on on the next line
         lines[0] = data[1] % 2 ? QByteArray("x") : QByteArray::number(qsizetype(marks.size()) - 1);
         countMended = true;
     } else if (kind < int(std::size(testsupport::kHarms))) {

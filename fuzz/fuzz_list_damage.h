@@ -176,8 +176,6 @@ int listMarkDamage(const QString& fileName, const uint8_t* data, size_t size, Re
             return 0;
         QByteArray& l = lines[qsizetype(damagedMark) + 1];
         l = l.left(std::min<qsizetype>(2, l.indexOf('"', 1)));
-        if (l.endsWith(','))
-            return 0;   // a line left open after a comma runs on on the next line
         lines[0] = in.next() % 2 ? QByteArray("x") : QByteArray::number(markCount - 1);
     } else if (!damageText(lines[qsizetype(damagedMark) + 1], field, items, kind)) {
         return 0;

@@ -352,14 +352,30 @@ protected:
         EXPECT_EQ(bytesOf(L::file()), bytes) << "a whole file the window wrote is written otherwise";
         return bytes;
     }
+    // The damaged lines `d` (the valid file's `lines` with some changed) opened and left with no
+    // edit: the file as it was, or with its count line as the valid file's where nothing was asked.
+    void expectLeftAsHeld(QList<QByteArray> d, const QList<QByteArray>& lines, const std::string& what = {});
 };
+
+// The bytes with their line ends shown.
+std::string shown(const QByteArray& b) { return QByteArray(b).replace("\r", "<CR>").replace("\n", "<LF>\n").toStdString(); }
+
+template <class L>
+void UneditedListWindow<L>::expectLeftAsHeld(QList<QByteArray> d, const QList<QByteArray>& lines, const std::string& what)
+{
+    const QByteArray damaged = d.join("\r\n") + "\r\n";
+    putBytes(L::file(), damaged);
+    open();
+    L::end(*w);
+    d[0] = lines[0];
+    const QByteArray expected = boxes.questions().isEmpty() ? d.join("\r\n") + "\r\n" : damaged;
+    EXPECT_EQ(bytesOf(L::file()), expected) << what << "\n--- damaged\n" << shown(damaged) << "--- the file now\n"
+                                             << shown(bytesOf(L::file()));
+}
 
 using Windows = ::testing::Types<SlabWindow, BeamWindow, DoorWindow, WallWindow, FootingWindow, StairWindow, StripWindow,
                                  ColumnWindow>;
 TYPED_TEST_SUITE(UneditedListWindow, Windows);
-
-// The bytes with their line ends shown.
-std::string shown(const QByteArray& b) { return QByteArray(b).replace("\r", "<CR>").replace("\n", "<LF>\n").toStdString(); }
 
 TYPED_TEST(UneditedListWindow, ADamagedMarkGoesBackAsTheFileHeldIt)
 {
@@ -413,7 +429,6 @@ TYPED_TEST(UneditedListWindow, ADamagedMarkGoesBackAsTheFileHeldIt)
 // footing lists ask nothing then): each damage of the middle mark's third value.
 TYPED_TEST(UneditedListWindow, UnderACountLineThatIsNoCount)
 {
-    using L = TypeParam;
     QList<QByteArray> lines = this->validLines();
     const qsizetype middle = 1 + (lines.size() - 1) / 3;
     for (Harm h : kHarms) {
@@ -422,40 +437,54 @@ TYPED_TEST(UneditedListWindow, UnderACountLineThatIsNoCount)
         d[middle] = testsupport::harmed(lines[middle].split(','), h, 2);
         if (d[middle].isEmpty())
             continue;
-        const QByteArray damaged = d.join("\r\n") + "\r\n";
-        putBytes(L::file(), damaged);
-        this->open();
-        L::end(*this->w);
-        d[0] = lines[0];
-        const QByteArray expected = this->boxes.questions().isEmpty() ? d.join("\r\n") + "\r\n" : damaged;
-        EXPECT_EQ(bytesOf(L::file()), expected) << "harm " << int(h) << "\n--- damaged\n" << shown(damaged)
-                                                 << "--- the file now\n" << shown(bytesOf(L::file()));
+        this->expectLeftAsHeld(d, lines, "harm " + std::to_string(int(h)));
     }
 }
 
-// Two marks side by side whose names could not be read (a quote added in the first's, a value
-// too many before the second's): each goes back to its own place as the file held it.
+// Two marks side by side, each damaged: their names could not be read (a quote added in the
+// first's, a value too many before the second's), or the first's last line is left open at its
+// end before the second's first line broken before the comma after its name (that line's rest
+// begins with the comma, so the name's line is the second's, never the open text's rest). Each
+// goes back to its own place as the file held it.
 TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
 {
-    using L = TypeParam;
     QList<QByteArray> lines = this->validLines();
     const int markLines = int(lines.size() - 1) / 3;
     const qsizetype first = 1, second = 1 + markLines;
     // the name's value: the column list's mark line begins with its round flag
     const qsizetype name = lines[first].startsWith('"') ? 0 : 1;
-    for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+    const struct {
+        qsizetype line;   // of the first mark
+        Harm first, second;
+        qsizetype value;   // the first's value harmed
+    } pairs[] = {{first, Harm::QuoteAdded, Harm::ValueTooMany, name},
+                 {second - 1, Harm::OpenAtLineEnd, Harm::BreakBeforeComma, 0}};
+    for (const auto& p : pairs)
+        for (const QByteArray& count : {lines[0], QByteArray("x"), QByteArray("-1")}) {
+            QList<QByteArray> d = lines;
+            d[0] = count;
+            d[p.line] = testsupport::harmed(lines[p.line].split(','), p.first, p.value);
+            d[second] = testsupport::harmed(lines[second].split(','), p.second, name);
+            this->expectLeftAsHeld(d, lines, "harms " + std::to_string(int(p.first)) + ", count " + count.toStdString());
+        }
+}
+
+// The first mark's last line that begins with a text cut right after a comma within that text
+// (the rest of the line lost), the count one too small or no count: the whole line after it stays
+// its own, never the cut text's rest, and the marks go back as the file held them.
+TYPED_TEST(UneditedListWindow, ALineCutAfterACommaInItsFirstTextTakesNoWholeLine)
+{
+    QList<QByteArray> lines = this->validLines();
+    qsizetype cut = (lines.size() - 1) / 3;
+    while (cut > 0 && (!lines[cut].startsWith('"') || lines[cut].startsWith("\"\"")))
+        --cut;
+    if (cut == 0)
+        GTEST_SKIP() << "no line of a mark begins with a text (the column list's)";
+    for (const QByteArray& count : {QByteArray("2"), QByteArray("x")}) {
         QList<QByteArray> d = lines;
         d[0] = count;
-        d[first] = testsupport::harmed(lines[first].split(','), Harm::QuoteAdded, name);
-        d[second] = testsupport::harmed(lines[second].split(','), Harm::ValueTooMany, name);
-        const QByteArray damaged = d.join("\r\n") + "\r\n";
-        putBytes(L::file(), damaged);
-        this->open();
-        L::end(*this->w);
-        d[0] = lines[0];
-        const QByteArray expected = this->boxes.questions().isEmpty() ? d.join("\r\n") + "\r\n" : damaged;
-        EXPECT_EQ(bytesOf(L::file()), expected) << "--- damaged\n" << shown(damaged) << "--- the file now\n"
-                                                 << shown(bytesOf(L::file()));
+        d[cut] = lines[cut].left(2) + ',';
+        this->expectLeftAsHeld(d, lines, "count " + count.toStdString());
     }
 }
 

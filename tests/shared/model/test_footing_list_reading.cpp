@@ -6,6 +6,10 @@
 
 #include "test_job_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <functional>
 
 using namespace qrt95;
@@ -512,4 +516,71 @@ TEST_F(FootingListReading, ADamagedMarkKeepsTheNextMarkOfItsOwn)
         check(static_cast<DksListRec*>(nullptr), tooMany);
         check(static_cast<CftListRec*>(nullptr), tooMany);
     }
+}
+
+// Every kind of damage in a mark's first, a middle or its last text, the mark before one named
+// "," (whose line begins as a text's rest would), the count giving every mark: the "," mark is a
+// mark of its own, read as the file holds it, and the mark after it too.
+TEST_F(FootingListReading, EveryDamageBeforeACommaMarkLeavesItItsOwn)
+{
+    auto check = [&]<class Rec>(Rec*) {
+        using L = FootingList<Rec>;
+        const int items = kItems<Rec>;
+        Rec comma = mark<Rec>(3);
+        comma.item(1) = QStringLiteral(",");
+        for (const Damage& d : damages())
+            for (int f : {1, 4, items}) {
+                if ((d.lastText && f != items) || (d.notFirst && f == 1) || (d.notLast && f == items))
+                    continue;
+                const std::string at = std::string(L::label) + ": " + d.what + ", text " + std::to_string(f);
+                QByteArrayList lines = validLines<Rec>(4);
+                lines[2] = d.apply(lines[2], f);
+                lines[3] = line(comma);
+                const QByteArray damaged = fileOf(lines);
+                writeBytes(L::file(), damaged);
+                const auto r = L::read();
+                ASSERT_EQ(r.marks.size(), 4u) << at << r.message().toStdString() << "\n" << damaged.constData();
+                EXPECT_EQ(r.marks[0], mark<Rec>(1)) << at;
+                EXPECT_EQ(r.marks[2], comma) << at << "\n" << damaged.constData();
+                EXPECT_EQ(r.marks[3], mark<Rec>(4)) << at;
+                EXPECT_FALSE(r.extra || r.fewer || r.cut) << at << r.message().toStdString();
+                ASSERT_TRUE(L::write(r.marks, r.kept).ok()) << at;
+                EXPECT_EQ(get<Rec>(), damaged) << at;
+            }
+    };
+    check(static_cast<DksListRec*>(nullptr));
+    check(static_cast<CftListRec*>(nullptr));
+}
+
+// The footing writers guard their file as every list writer does: a write given nothing read, or a
+// reading's AskFirst the user did not agree to, leaves the file as it was whatever the marks hold
+// (too many included); agreed, it is written; a file that cannot be written is told as failed.
+TEST_F(FootingListReading, TheWriterGuardsItsFileInOneOrder)
+{
+    auto check = [&]<class Rec>(Rec*) {
+        using L = FootingList<Rec>;
+        const QByteArray valid = fileOf(validLines<Rec>(2));
+        writeBytes(L::file(), valid);
+        const std::vector<Rec> marks{mark<Rec>(3)};
+        const std::vector<Rec> tooMany(size_t(L::limit) + 1, mark<Rec>(4));
+        ListKept<Rec> asked = ListKept<Rec>::afresh();
+        asked.rewrite = MayRewrite::AskFirst;
+        for (const ListKept<Rec>& k : {ListKept<Rec>{}, asked}) {
+            EXPECT_EQ(L::write(marks, k).status, ListFileWriteStatus::NotReadWhole) << L::label;
+            EXPECT_EQ(L::write(tooMany, k).status, ListFileWriteStatus::NotReadWhole) << L::label;
+            EXPECT_EQ(get<Rec>(), valid) << L::label;
+        }
+        EXPECT_EQ(L::write(tooMany, asked.agreed()).status, ListFileWriteStatus::TooMany) << L::label;
+        EXPECT_EQ(get<Rec>(), valid) << L::label;
+        ASSERT_TRUE(L::write(marks, asked.agreed()).ok()) << L::label;
+        EXPECT_EQ(get<Rec>(), fileOf({"1", line(mark<Rec>(3))})) << L::label;
+        const QString path = jobDir() + '/' + L::file();
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkpath(path));   // a folder where the file belongs
+        EXPECT_EQ(L::write(marks, ListKept<Rec>::afresh()).status, ListFileWriteStatus::Failed) << L::label;
+        EXPECT_TRUE(QFileInfo(path).isDir()) << L::label;
+        QDir(path).removeRecursively();
+    };
+    check(static_cast<DksListRec*>(nullptr));
+    check(static_cast<CftListRec*>(nullptr));
 }

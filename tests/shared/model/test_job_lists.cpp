@@ -284,6 +284,15 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
     ASSERT_EQ(older.marks[0].Key, "01870150.");
     ASSERT_TRUE(WallList_Write(older.marks, older.kept).ok());
     EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), alike);
+    // a mark whose key was lost, its next value of eight characters first (what an older key looks
+    // like), before a whole one: its values out of place, its line goes back as the file held it
+    const QByteArray lostKey = "2\r\n\"0187015A\",\"1013\",\"200\",\"13\",\"150\",\"2\",\"16\"\r\n"
+                               "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    writeBytes(WallListFileName(), lostKey);
+    const WallListRead lost = WallList_Read();
+    ASSERT_EQ(lost.damaged, QList<int>{1});
+    ASSERT_TRUE(WallList_Write(lost.marks, lost.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), lostKey);
 
     check("Walllist-break-in-text.d8e", WallListFileName(), [] { return WallList_Read(); },
           [](const auto& m, const auto& kept) { return WallList_Write(m, kept).ok(); }, &WallListRecord::Haikin,

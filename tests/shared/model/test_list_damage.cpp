@@ -392,28 +392,38 @@ protected:
                         expectOwnDamage<L>(bytesOf(l), undamaged.marks, m);
                     }
 
-        // a mark's last line cut within its first text, the rest of the line lost, before whole
-        // marks, the count one too small or no count: each whole line after it stays its own mark
-        // (never the cut text's rest), the cut mark alone damaged, a save writing every line back
+        // a mark's last line cut within its first text (after a comma in it or not), the rest of
+        // the line lost, before whole marks, the count one too small, right or none: each whole
+        // line after it stays its own mark (never the cut text's rest), the cut mark alone
+        // damaged, a save writing every line back; so too an earlier line of the mark that begins
+        // with a text, its next line the mark's own
         for (int m : {1, 2})
-            for (const char* count : {"2", "x"}) {
-                SCOPED_TRACE(::testing::Message() << "last line of mark " << m << " cut, count " << count);
-                QList<QByteArray> l = lines;
-                const qsizetype line = m * L::lines;
-                l[line] = l[line].left(2);
-                l[0] = count;
-                writeBytes(L::file(), bytesOf(l));
-                const auto r = L::read();
-                ASSERT_EQ(r.marks.size(), 3u) << told(r, L::file()).toStdString();
-                EXPECT_EQ(r.damaged, QList<int>{m}) << told(r, L::file()).toStdString();
-                for (size_t k = 0; k < 3; ++k)
-                    if (int(k) + 1 != m) {
-                        EXPECT_TRUE(r.marks[k] == undamaged.marks[k]) << "mark " << k + 1;
+            for (int at = L::lines - 1; at >= 0; --at)
+                for (const char* count : {"2", "3", "x"})
+                    for (const char* cutAfter : {"", ","}) {
+                        SCOPED_TRACE(::testing::Message() << "line " << at << " of mark " << m << " cut" << cutAfter
+                                                          << ", count " << count);
+                        QList<QByteArray> l = lines;
+                        const qsizetype line = (m - 1) * L::lines + 1 + at;
+                        const bool emptyText = l[line].startsWith("\"\"");
+                        if (at + 1 < L::lines && (emptyText || !l[line].startsWith('"')))
+                            continue;   // an earlier line that begins with no text
+                        if (*cutAfter && emptyText)
+                            continue;   // an empty first text: no text to cut within
+                        l[line] = l[line].left(2) + cutAfter;
+                        l[0] = count;
+                        writeBytes(L::file(), bytesOf(l));
+                        const auto r = L::read();
+                        ASSERT_EQ(r.marks.size(), 3u) << told(r, L::file()).toStdString();
+                        EXPECT_EQ(r.damaged, QList<int>{m}) << told(r, L::file()).toStdString();
+                        for (size_t k = 0; k < 3; ++k)
+                            if (int(k) + 1 != m) {
+                                EXPECT_TRUE(r.marks[k] == undamaged.marks[k]) << "mark " << k + 1;
+                            }
+                        EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                        l[0] = "3";
+                        EXPECT_EQ(onDisk(L::file()), bytesOf(l));
                     }
-                EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
-                l[0] = "3";
-                EXPECT_EQ(onDisk(L::file()), bytesOf(l));
-            }
 
         // the file's bytes end anywhere within its last mark, that mark whole or its first one
         // damaged: the marks before it read as they stand; a save leaves a cut file as it was

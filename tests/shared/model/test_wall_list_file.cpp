@@ -116,24 +116,26 @@ TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
     EXPECT_TRUE(WallList_Read().whole());
 }
 
-// A mark's line cut within its key, the rest of the line lost, before a whole wall's line, the count
-// one too small: the whole line stays its own wall (never the cut key's rest), the cut mark alone
-// damaged, and a save writes both lines back as the file held them.
+// A mark's line cut within its key (after a comma in it or not), the rest of the line lost, before a
+// whole wall's line, the count one too small, right or none: the whole line stays its own wall
+// (never the cut key's rest), the cut mark alone damaged, and a save writes both lines back as the
+// file held them.
 TEST_F(JobFolderTest, AWholeWallLineAfterACutKeyStaysItsOwnWall)
 {
     const QByteArray whole = "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"";
-    for (const char* count : {"1", "2", "x"}) {
-        SCOPED_TRACE(count);
-        const QByteArray bytes = QByteArray(count) + "\r\n\"0187\r\n" + whole + "\r\n";
-        writeBytes("Walllist.d8e", bytes);
-        const WallListRead r = WallList_Read();
-        ASSERT_EQ(r.marks.size(), 2u) << r.message().toStdString();
-        EXPECT_EQ(r.damaged, QList<int>{1});
-        EXPECT_EQ(r.marks[1], (WallListRecord{"02870150.", "1", "10", "250", "10", "250", "", ""}));
-        EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
-        ASSERT_TRUE(WallList_Write(r.marks, r.kept).ok());
-        EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), "2\r\n\"0187\r\n" + whole + "\r\n");
-    }
+    for (const char* count : {"1", "2", "x"})
+        for (const char* cut : {"\"0187", "\",", "\"0187,"}) {
+            SCOPED_TRACE(std::string(count) + " " + cut);
+            const QByteArray bytes = QByteArray(count) + "\r\n" + cut + "\r\n" + whole + "\r\n";
+            writeBytes("Walllist.d8e", bytes);
+            const WallListRead r = WallList_Read();
+            ASSERT_EQ(r.marks.size(), 2u) << r.message().toStdString();
+            EXPECT_EQ(r.damaged, QList<int>{1});
+            EXPECT_EQ(r.marks[1], (WallListRecord{"02870150.", "1", "10", "250", "10", "250", "", ""}));
+            EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);
+            ASSERT_TRUE(WallList_Write(r.marks, r.kept).ok());
+            EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), "2\r\n" + QByteArray(cut) + "\r\n" + whole + "\r\n");
+        }
 }
 
 TEST_F(JobFolderTest, AWallListTextThatWouldNotReadBackIsNotWritten)

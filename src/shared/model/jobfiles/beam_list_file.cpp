@@ -213,14 +213,16 @@ bool isOlderLayout(ListFileLines& lines, int claimed)
     if (claimed == 0 || lines.size() < 2)
         return false;
     qsizetype i = 1;
-    // the next line's values, as a line of up to `most` values (-1: the file has ended)
+    // the next line's values, as a line of up to `most` values (-1: the file has ended); as the
+    // reading takes it, no text left open runs on over a whole line of either layout's
+    static constexpr int counts[] = {int(kLine1.size()), int(kLine2.size()), int(kLine3.size()), kLine4Values};
     auto nextLine = [&](size_t most) -> qsizetype {
         while (i < lines.size() && lines.blank(i))
             ++i;
         if (i >= lines.size())
             return -1;
         const std::vector<QString*> counted(most, nullptr);
-        const ListFileLines::MarkLine m = lines.markLine(i, counted);
+        const ListFileLines::MarkLine m = lines.markLine(i, counted, counts);
         i += m.lines;
         return m.values;
     };

@@ -207,10 +207,10 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
     for (qsizetype j = i + 1; j < size() && j - i < kMostLines; ++j) {
         if (blank(j))
             break;   // a blank line ends it: no text runs on over one
-        // a line that alone holds all the values of this one, or of another line of the list,
-        // beginning with a quote as its writer writes it, is a line of its own: the text before it
-        // was left open
-        const Count own = splitInto(j, counted);
+        // a line that alone (or with its rest after line breaks before commas) holds all the
+        // values of this one, or of another line of the list, beginning with a quote as its
+        // writer writes it, is a line of its own: the text before it was left open
+        const Count own = ownLineAt(j);
         const bool ownCount = own.values == want
                               || std::find(ownCounts.begin(), ownCounts.end(), int(own.values)) != ownCounts.end();
         const bool ownLine =
@@ -238,6 +238,27 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
         }
     }
     return m;
+}
+
+ListFileLines::Count ListFileLines::ownLineAt(qsizetype j)
+{
+    Count c = splitInto(j, {});
+    // the lines after it that begin with a comma (a line break its writer never writes before
+    // one) are its rest, each whole in itself
+    QString joined = line(j);
+    for (qsizetype k = j + 1; k < size() && !c.failed && !c.open && c.skippedAt < 0; ++k) {
+        const QString next = line(k);
+        if (!next.trimmed().startsWith(QLatin1Char(',')))
+            break;
+        const Count rest = splitInto(k, {});
+        joined += next;
+        QStringList values;
+        c.failed = rest.failed || !vb::InputFile::lineTexts(QStringView(joined), values);
+        c.open = rest.open;
+        c.skippedAt = rest.skippedAt;
+        c.values = values.size();
+    }
+    return c;
 }
 
 bool ListFileLines::loneCrAfter(qsizetype i) const

@@ -82,7 +82,8 @@ public:
     // the line's values, is one line cut by line breaks: `lines` counts the file's lines it takes.
     // Otherwise it is line i alone (`open` when it ends within a quoted text); no text runs on
     // over a blank line, nor over a line that alone holds the values of this line or of another
-    // line of the list's (`ownCounts`), beginning with a quote as its writer writes it.
+    // line of the list's (`ownCounts`), beginning with a quote as its writer writes it (with the
+    // lines after it that begin with a comma: its own line broken before a comma).
     struct MarkLine {
         qsizetype lines = 1;
         qsizetype values = 0;
@@ -101,6 +102,9 @@ public:
         ownAfterOpen_ = 0;
     }
     int ownLinesAfterOpenText() const { return ownAfterOpen_; }
+    // The values of line j with the lines after it that begin with a comma (its rest, each
+    // whole in itself), as splitInto counts them.
+    Count ownLineAt(qsizetype j);
     // Lines first to last as the file holds them, line ends between them included, and CR LF.
     QByteArray bytesOf(qsizetype first, qsizetype last) const;
     // The file goes on after its last line's line end: blank lines, which size() leaves out.

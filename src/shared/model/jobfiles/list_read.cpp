@@ -101,7 +101,8 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         // comma between values; a text left open that holds none may be broken after its comma)
         const QString* lastText = m.values >= 1 && m.values <= want ? targets[size_t(m.values - 1)] : nullptr;
         const bool endInText = cutText || (m.open && lastText && lastText->contains(QLatin1Char('"')));
-        while (next_ + rest < lines_.size() && continuesLine(next_ + rest, cutText && rest == 0, endInText && rest == 0))
+        while (next_ + rest < lines_.size()
+               && continuesLine(next_ + rest, cutText && rest == 0, endInText && rest == 0, m.open && rest == 0))
             ++rest;
         next_ += rest;
         m.lines += rest;
@@ -144,11 +145,19 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     return true;
 }
 
-bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaInText)
+bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaInText, bool afterOpenText)
 {
     if (lines_.blank(j))
         return false;
     const QString line = lines_.line(j).trimmed();
+    // a whole line of the list's, beginning with a quote where its writer writes one there
+    auto wholeListLine = [&] {
+        if (quotedFirst_ && !line.startsWith(QLatin1Char('"')))
+            return false;
+        const ListFileLines::Count c = lines_.splitInto(j, {});
+        return std::find(counts_.begin(), counts_.end(), int(c.values)) != counts_.end() && !c.failed && !c.open
+               && c.skippedAt < 0;
+    };
     // within a text: after a line whose last text was cut, or where the line is none of the list's;
     // a whole line of the list's is that line, not the cut text's rest (whatever the count line
     // says, so that a file written with its count mended reads as it did)
@@ -161,7 +170,9 @@ bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaIn
         return (afterCutText && !wholeLine) || !listLine;
     };
     return line.startsWith(QLatin1Char(',')) || (quotedFirst_ && !line.startsWith(QLatin1Char('"')))
-           || (!commaInText && j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(','))) || withinText();
+           || (!commaInText && j > 0 && lines_.line(j - 1).trimmed().endsWith(QLatin1Char(','))
+               && !(afterOpenText && wholeListLine()))
+           || withinText();
 }
 
 qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)

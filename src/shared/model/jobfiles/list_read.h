@@ -316,8 +316,9 @@ private:
     // Line j begins at a comma, or the line before it ends with one (no writer writes a line so),
     // or, after a line whose last text holds a quote (afterCutText), it begins within that text
     // unless it is a whole line of the list's. commaInText: the line before ends within a text
-    // (cut or left open), so a comma it ends with is that text's.
-    bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false);
+    // (cut or left open), so a comma it ends with is that text's. afterOpenText: the line before
+    // ends within a text left open, so a whole line of the list's after its comma is that line.
+    bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false, bool afterOpenText = false);
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     bool toEnd_ = false;   // the mark's lines run to the end of the file, blank lines after them taken
     qsizetype lineValues_ = 0;

@@ -60,8 +60,15 @@ WallListRead WallList_ReadFile(const QString& winPath)
             m.Key = WallListMark_Upgrade(m.Key);
         },
         [](const WallListRecord& m) { return m.Key; });
-    // a kept line too holds the key in its current form
+    // a kept line too holds the key in its current form, where its values stand in place (a line
+    // of too few or too many values may hold anything first: it goes back as the file holds it)
+    auto outOfPlace = [&](const QString& key) {
+        return std::any_of(r.damage.begin(), r.damage.end(),
+                           [&](const ListMarkDamage& d) { return d.fields.isEmpty() && d.name == key; });
+    };
     for (ListKeptMark<WallListRecord>& k : r.kept.marks) {
+        if (outOfPlace(k.asRead.Key))
+            continue;
         const qsizetype close = k.line.indexOf("\",", 1);   // the key's closing quote, as the reader takes it
         if (!k.line.startsWith('"') || close < 0)
             continue;
