@@ -28,8 +28,9 @@ QString twoDigits(double v)
 }
 
 // Counts that a damaged file gives outside 0..25 floors are not taken: a count no box can show
-// (not whole, below 0, past 9 basement or penthouse floors, past 25 floors) opens its box again
-// and the others stand as stored; counts that together pass 25 floors open all three.
+// (not whole, below 0, past 9 basement or penthouse floors, past 25 floors, or one the boxes read
+// otherwise than the job counts its floors: "1e1", 10 floors to the job) opens its box again and
+// the others stand as stored; counts that together pass 25 floors open all three.
 void dropImpossibleCounts(qrt95::JobSettings& s)
 {
     QString* counts[] = {&s.TikaSu, &s.TijoSu, &s.ToyaSu};
@@ -37,7 +38,7 @@ void dropImpossibleCounts(qrt95::JobSettings& s)
     double sum = 0;
     for (int k = 0; k < 3; ++k) {
         const double v = num(*counts[k]);
-        if (v != std::floor(v) || v < 0 || v > most[k])
+        if (v != std::floor(v) || v < 0 || v > most[k] || v != qrt95::Settings_FloorCount(*counts[k]))
             counts[k]->clear();
         else
             sum += v;

@@ -1391,6 +1391,38 @@ TEST_F(VbPath, TheNextWriteOfAFileTakesTheTemporaryFileAKilledSaveOfItLeft)
     EXPECT_EQ(get("C/Data/d8e_001_a/c.d8e"), "c");
 }
 
+// What stands under a file's temporary name and is no file a write left (a link to another file,
+// a folder, both a minute old) stays, and so does what the link leads to: the write goes through
+// another name. A name too long to carry the file's goes through a short one.
+TEST_F(VbPath, AWriteTakesNothingButAPlainFileUnderItsTemporaryName)
+{
+    put("C/Data/d8e_001_a/other.d8e", "the user's");
+    const QString folder = local("C/Data/d8e_001_a");
+    const QString link = folder + "/~frameqs-tmp-a.d8e.tmp";
+    ASSERT_EQ(::symlink("other.d8e", QFile::encodeName(link).constData()), 0);
+    ASSERT_TRUE(QDir().mkpath(folder + "/~frameqs-tmp-b.d8e.tmp"));
+    put("C/Data/d8e_001_a/~frameqs-tmp-b.d8e.tmp/kept", "kept");
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-120);
+    const struct timespec times[2] = {{old.toSecsSinceEpoch(), 0}, {old.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(link).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder + "/~frameqs-tmp-b.d8e.tmp").constData(), times, 0), 0);
+    detail::writeReplacing(folder + "/a.d8e", "a");
+    detail::writeReplacing(folder + "/b.d8e", "b");
+    const QString longName = QString(240, QLatin1Char('n')) + ".d8e";
+    detail::writeReplacing(folder + "/" + longName, "long");
+    EXPECT_EQ(get("C/Data/d8e_001_a/a.d8e"), "a");
+    EXPECT_EQ(get("C/Data/d8e_001_a/b.d8e"), "b");
+    EXPECT_EQ(get("C/Data/d8e_001_a/" + longName), "long");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(get("C/Data/d8e_001_a/other.d8e"), "the user's");
+    EXPECT_EQ(get("C/Data/d8e_001_a/~frameqs-tmp-b.d8e.tmp/kept"), "kept");
+    QStringList temps;
+    for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (IsTempLeftover(n))
+            temps << n;
+    EXPECT_EQ(temps, QStringList{"~frameqs-tmp-a.d8e.tmp"}) << "a write left its temporary file";
+}
+
 // One listing stands for Dir(folder & "\*", vbDirectory) and a DirExists of each name, also for
 // names the path rules take otherwise (a trailing dot, a backslash) and for links.
 TEST_F(VbPath, FolderListingAnswersAsDirAndDirExists)

@@ -993,13 +993,14 @@ TEST_F(SyokiByUser, DamagedFloorNamesAndCountsGoBackAsStoredAtTheEnd)
     EXPECT_GT(endedOverDamagedCounts, 0) << "no damaged count let the window end";
 }
 
-// A count no box can show (a basement count of 3500, twenty digits, a fraction) opens its own box
-// alone: the other two stand in theirs as stored, the count typed into the open box is the one
-// edit written, and the file keeps the other counts as it held them.
+// A count no box can show (a basement count of 3500, twenty digits, a fraction, or one the job
+// counts as other floors than the box would show: "1e1" is 10 basement floors to the job) opens
+// its own box alone: the other two stand in theirs as stored, the count typed into the open box is
+// the one edit written, and the file keeps the other counts as it held them.
 TEST_F(SyokiByUser, ACountNoBoxCanShowOpensItsOwnBoxAlone)
 {
     qrt95::jobContext().EntryWork = 1;
-    for (const char* count : {"3500-1", "12345678901234567890", "0.5"}) {
+    for (const char* count : {"3500-1", "12345678901234567890", "0.5", "1e1", "1e+15", "&H2"}) {
         SCOPED_TRACE(count);
         QStringList lines = filledWith(QStringLiteral("x"));
         lines[1] = quoted({"0", "", count, "01", "0"});

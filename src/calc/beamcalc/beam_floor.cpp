@@ -5,6 +5,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/beamlist/bem_entry.h"
+#include "shared/model/beamlist/bem_gather.h"
 #include "shared/model/beamlist/bem_sections.h"
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/formula/formula_eval.h"
@@ -76,7 +77,7 @@ void anchorDiffering(QString& code, bool pass, int pos, const FloorBeam& b, bool
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
     const int r = index.find(neighbourName(code));
-    if (haunchDiffers || (r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth) {
+    if (haunchDiffers || !BemWidths_Same(r > 0 ? marks[size_t(r - 1)].PlanWidth : QString(), q.PlanWidth)) {
         code = QStringLiteral("A");
         return;
     }

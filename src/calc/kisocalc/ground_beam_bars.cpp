@@ -3,6 +3,7 @@
 #include "calc/family/calc_fields.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/beamlist/bem_gather.h"
 #include "shared/model/calcgeom/plan_lookups.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -120,7 +121,7 @@ QString GroundBeam_BarCodeAdjust(const QString& code, const BeamMarkRecord* own,
     if (Field_Value(own->Lhanti) > 0 || Field_Value(own->Rhanti) > 0)
         return QStringLiteral("A");
     // no mark beyond: nothing to run on into
-    if (!beyond || own->PlanWidth != beyond->PlanWidth || own->GLCL != beyond->GLCL || own->Mheigt != beyond->Mheigt)
+    if (!beyond || !BemWidths_Same(own->PlanWidth, beyond->PlanWidth) || own->GLCL != beyond->GLCL || own->Mheigt != beyond->Mheigt)
         return QStringLiteral("A");
     return code;
 }

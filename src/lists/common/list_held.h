@@ -126,7 +126,7 @@ public:
         // a damaged mark tied to none whose record no window mark is goes with a write (its lines
         // go back only for a record that is it, or for a mark whose name no list file holds, which
         // its lines hold quoted as written there: ListMarks_Saving): named by its key, else by its
-        // place in the file
+        // place in the file as the file layer's question names it ("1 番目の符号")
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
             const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
             if (!k.damaged || at_[i] >= 0)
@@ -143,7 +143,7 @@ public:
             if (nameHeld)
                 continue;
             const QString key = keyOf(k.asRead);
-            untied_ << (!key.isEmpty() || keptRead[i] < 0 ? key : QStringLiteral("%1 番目").arg(keptRead[i] + 1));
+            untied_ << (!key.isEmpty() || keptRead[i] < 0 ? key : QStringLiteral("%1 番目の符号").arg(keptRead[i] + 1));
         }
     }
     bool unreadRest() const { return kept_.unreadRest(); }

@@ -171,7 +171,13 @@ TEST(BeamMainBars, AWiderNeighbourEndsTheContinuation)
 {
     settings("1");
     qrt95::BeamMarkRecord g2 = barred("G2", {"2", "2", "2", "2", "2", "2"});
-    for (const char* width : {"300", "350"}) {
+    // the neighbour's width stored in another form of G1's (" 300", "0300") is G1's width
+    const struct {
+        const char* width;
+        bool same;
+    } cases[] = {{"300", true}, {" 300", true}, {"0300", true}, {"300.0", true},
+                 {"350", false}, {"3000", false}, {"x", false}};
+    for (const auto& [width, same] : cases) {
         SCOPED_TRACE(width);
         g2.PlanWidth = QString::fromUtf8(width);
         BeamCalcInput in = floor({spanBeam("G1"), beam("G2", 6300, 11700, 0)},
@@ -181,7 +187,7 @@ TEST(BeamMainBars, AWiderNeighbourEndsTheContinuation)
         BeamCalcInput_Prepare(in);
         const FloorBeamSet set = FloorBeam_Build(in);
         ASSERT_EQ(set.beams.size(), 2u);
-        if (QString::fromUtf8(width) == QStringLiteral("300"))
+        if (same)
             EXPECT_GT(qrt95::LeadDecimal(set.beams[0].BmBarEnd2), 0);
         else
             EXPECT_EQ(set.beams[0].BmBarEnd2, QStringLiteral("A"));

@@ -166,6 +166,12 @@ TEST(GroundBeamBars, BarsRunOnThroughAColumnIntoTheSameMarkOnly)
     f.list.push_back(fg2);
     EXPECT_EQ(f.bars(), QStringList({"FG1               L=6.50上主筋|25|40d+6.50+40d| 1|4",
                                      "下主筋|25|35d+6.50+35d| 1|4"}));
+    // of the same height and width, the width stored in another form (" 600"): the bars run on
+    f.list[1].Mheigt = f.list[0].Mheigt;
+    f.list[0].PlanWidth = "600";
+    f.list[1].PlanWidth = " 600";
+    EXPECT_EQ(f.bars(), QStringList({"FG1               L=6.50上主筋|25|40d+6.50+0.60/2|1.0|4",
+                                     "下主筋|25|35d+6.50+0.60/2|1.0|4"}));
 }
 
 TEST(GroundBeamBars, WallColumnsVoidSlabsAndOneLegStirrupsOnAStrip)

@@ -501,7 +501,10 @@ TYPED_TEST(UneditedListWindow, ALineOfANameCutShortBeforeAWholeMarkIsKeptOrNamed
         for (const QByteArray& count : {lines[0], QByteArray::number(lines[0].toInt() + 1), QByteArray("x")}) {
             QList<QByteArray> d = lines;
             d[0] = count;
-            d.insert(before, lines[before].left(lines[before].startsWith('"') ? 5 : 7));
+            // the quote and the first half of the name ("S of "S1"), a line without a leading name
+            // cut after its first values
+            const qsizetype close = lines[before].indexOf('"', 1);
+            d.insert(before, lines[before].left(lines[before].startsWith('"') && close > 1 ? 1 + close / 2 : 7));
             const QByteArray damaged = d.join("\r\n") + "\r\n";
             putBytes(L::file(), damaged);
             this->open();

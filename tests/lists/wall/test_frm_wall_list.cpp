@@ -656,7 +656,7 @@ TEST_F(WallListWindowTest, AWholeLineAfterACutKeyIsAWallOfItsOwn)
         w->mnuWallListEnd->click();
         const QByteArray bytes = testsupport::readBytes(jobFile("Walllist.d8e"));
         EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
-            "壁リスト Walllist.d8e を書き換えると、次の符号の保存されている値が失われます。\r1 番目\r"))
+            "壁リスト Walllist.d8e を書き換えると、次の符号の保存されている値が失われます。\r1 番目の符号\r"))
             << testsupport::dialogs().last().text.toStdString();
         if (answer == vbui::vbNo) {
             EXPECT_EQ(bytes, stored);

@@ -61,12 +61,14 @@ QString BemGatherResult::widthChangedText() const
            BemMarkNames_Text(widthChanged);
 }
 
-bool BemWidth_Fits(const QString& stored, const QString& plan)
+bool BemWidth_Fits(const QString& stored, const QString& plan) { return stored.isEmpty() || BemWidths_Same(stored, plan); }
+
+bool BemWidths_Same(const QString& a, const QString& b)
 {
-    if (stored.isEmpty() || stored == plan)
+    if (a == b)
         return true;
-    const double width = ListField_Number(plan);
-    return width != 0 && ListField_Number(stored) == width;
+    const double width = ListField_Number(b);
+    return width != 0 && ListField_Number(a) == width;
 }
 
 BemGatherResult BemMarks_Gather(const std::vector<BeamRec>& beams, const std::vector<BeamMarkRecord>& stored)

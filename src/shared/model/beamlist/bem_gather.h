@@ -16,6 +16,9 @@ QString BemSortKey(const QString& name);
 // Whether a stored mark's plan width is the plan's: none stored (written before it had one), the
 // same text, or a text that reads as the same width (" 300", "0300": no other width).
 bool BemWidth_Fits(const QString& stored, const QString& plan);
+// Whether two marks' plan widths are one width: the same text, or texts that read as the same
+// width (" 300", "0300" and "300"); no width ("", "x") is the same only as its own text.
+bool BemWidths_Same(const QString& a, const QString& b);
 
 struct BemGatherResult {
     std::vector<BeamMarkRecord> marks;

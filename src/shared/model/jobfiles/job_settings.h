@@ -155,6 +155,9 @@ void VuvSyoki_Rewrite(JobSettings& s);
 // made for an item that reads as 0 ("0", "", "x").
 bool Settings_LeanConcrete100(const JobSettings& s);
 bool Settings_ColumnTopHookAlways(const JobSettings& s);
+// A floor count (TikaSu, TijoSu, ToyaSu) as the job counts it in KaiSu (Val's reading: "1e1" is
+// 10); 0 for one too large to hold, which the reading does not take.
+double Settings_FloorCount(const QString& count);
 // The floor names follow the floor counts: while the three counts are as the last reading gave
 // them, each floor name the file held is put back into the record as that reading gave it (a name
 // that is not the one the counts give goes back as stored); once a count is changed, the names

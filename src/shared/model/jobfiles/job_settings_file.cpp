@@ -46,8 +46,8 @@ void deriveFloorCount(JobSettings& s)
 {
     double sum = 0;
     for (const SettingsItem& it : settingsItems())
-        if (it.floorCount && countReadable(s.*it.field))
-            sum += CalcField_Read(s.*it.field).orZero();
+        if (it.floorCount)
+            sum += Settings_FloorCount(s.*it.field);
     if (std::isnan(sum))
         return;
     s.KaiSu = sum <= 0 ? int16_t(0) : (sum >= kMaxFloors ? int16_t(kMaxFloors) : vb::CInt(sum));
@@ -274,6 +274,11 @@ bool Settings_LeanConcrete100(const JobSettings& s)
 }
 
 bool Settings_ColumnTopHookAlways(const JobSettings& s) { return LeadDecimal(s.ClmTopHook) == 0; }
+
+double Settings_FloorCount(const QString& count)
+{
+    return countReadable(count) ? CalcField_Read(count).orZero() : 0;
+}
 
 void Settings_KeepStoredFloorNames(JobSettings& s)
 {
