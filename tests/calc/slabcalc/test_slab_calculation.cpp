@@ -135,7 +135,7 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
 TEST_F(SlabJob, ABarCellOfNoWholeDiametersWritesWhatTheCellOfNoDiameterWrites)
 {
     qrt95::jobSettings().TekkinInpSw = "1";
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}, qrt95::MayRewrite::Yes));
     const auto sheet = [&](const char* cell1) {
         qrt95::SlbListRec s1;
         s1.SlbName = "S1";
