@@ -66,9 +66,15 @@ void frmKyokai::Floors_Configure()
     s.entered = [this](int) { setShown(*ComHelpBotn, true); };
     // The boundary file whose lines were too many is told of as the floor opens.
     s.unread = [this] {
-        return qrt95::PlanFiles_Unread(
-            {{qrt95::KyoKaiSenFileName(Floor.NowKai), Floor.KyoSenDamaged ? qrt95::MayRewrite::Yes : Floor.KyoSenRewrite},
-             {qrt95::AllAreaFileName(Floor.NowKai), Floor.AreasRewrite}});
+        const bool linesUnread = !Floor.KyoSenDamaged && Floor.KyoSenRewrite != qrt95::MayRewrite::Yes;
+        const QString areas = qrt95::AllAreaFileName(Floor.NowKai);
+        qrt95::PlanFilesUnread files = qrt95::PlanFiles_Unread(
+            {{qrt95::KyoKaiSenFileName(Floor.NowKai), linesUnread ? Floor.KyoSenRewrite : qrt95::MayRewrite::Yes},
+             {areas, Floor.AreasRewrite}});
+        // The area file is written only after the boundary file.
+        if (linesUnread && !files.left.contains(areas))
+            files.left << areas;
+        return files;
     };
     s.save = [this] { return KyokaiData_Save(); };
     s.mayMove = [this](bool up) {
@@ -165,9 +171,9 @@ void frmKyokai::viewButtonDone(qrt95::ViewButton b) { qrt95::BoundaryEndButton_A
 bool frmKyokai::KyokaiData_Save()
 {
     // A file not read whole stays as it was, as the user was told when the floor opened; one whose
-    // lines were too many says so at each change.
-    const bool unread = Floor.KyoSenRewrite != qrt95::MayRewrite::Yes || Floor.AreasRewrite != qrt95::MayRewrite::Yes;
-    if (Floor.Save() || (unread && !Floor.KyoSenDamaged))
+    // lines were too many says so at each change; a failure to write the other file is told.
+    bool failed = false;
+    if (Floor.Save(&failed) || (!failed && !Floor.KyoSenDamaged))
         return true;
     vbui::MsgBox(QStringLiteral("境界線と領域のファイルを保存できませんでした。前回保存した内容が残っています。"),
                  vbui::vbExclamation, QStringLiteral("領域データ保存エラー"));

@@ -95,7 +95,8 @@ void frmCLM::Floors_Configure()
     };
     s.unread = [this] {
         return qrt95::PlanFiles_Unread({{qrt95::ClmPartFileName(GenKai), FloorRewrite.parts},
-                                        {qrt95::ClmTogoFileName(GenKai), FloorRewrite.columns}});
+                                        {qrt95::ClmTogoFileName(GenKai), FloorRewrite.columns}},
+                                       true);
     };
     s.save = [this] { return Floor_Save(); };
     s.mayMove = [this](bool up) {

@@ -199,9 +199,10 @@ bool frmWALL::Slit_Write()
     CopySlits.clear();
     for (const qrt95::SlitRec& s : Slits)
         CopySlits.push_back(qrt95::PlanPoint{s.SlitX, s.SlitY});
-    // Files not read whole stay as they were, as the user was told when the floor opened.
-    const bool unread = SlitsRewrite != qrt95::MayRewrite::Yes || SlitKindsRewrite != qrt95::MayRewrite::Yes;
-    if (qrt95::Slit_Write(NowKai, Slits, SlitsRewrite, SlitKinds, SlitKindsRewrite) || unread)
+    // Files not read whole stay as they were, as the user was told when the floor opened; the
+    // other file's failure is still told.
+    bool failed = false;
+    if (qrt95::Slit_Write(NowKai, Slits, SlitsRewrite, SlitKinds, SlitKindsRewrite, &failed) || !failed)
         return true;
     vbui::MsgBox(QStringLiteral("耐震スリットのファイルを保存できませんでした。前回保存した内容が残っています。"),
                  vbui::vbExclamation, kSaveError);

@@ -4,6 +4,7 @@
 #include "kyo_window_fixture.h"
 
 #include "shared/model/jobfiles/job_readers_plan.h"
+#include "support/list_plan_marks.h"
 #include "support/want_texts.h"
 #include "../plan_name_quote_case.h"
 
@@ -352,6 +353,7 @@ TEST_F(KyoWindowTest, DamagedFloorFilesOpenWhatCanBeRead)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「KyoKaiSen01.d8e」「AllArea01.d8e」")));
+    EXPECT_TRUE(testsupport::dialogs().last().text.endsWith(QStringLiteral("これらのファイルは書き換えません。")));
     ASSERT_GE(areas().size(), 1u);
     EXPECT_EQ(areas()[0].AreaKind, want::kAreaSloped);
     EXPECT_EQ(w->Floor.Data.KyoSen.size(), 2u);
@@ -363,6 +365,51 @@ TEST_F(KyoWindowTest, DamagedFloorFilesOpenWhatCanBeRead)
     EXPECT_EQ(w->NowKai(), 2);
     EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("KyoKaiSen01.d8e"))), lines);
     EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("AllArea01.d8e"))), regions);
+}
+
+TEST_F(KyoWindowTest, ABoundaryFileThatCannotBeWrittenIsReportedWhenTheAreaFileWasNotReadWhole)
+{
+    // The area file, cut short, is left as told; the boundary file, read whole, cannot be written.
+    testsupport::writeCp932File(jobFile(QStringLiteral("AllArea01.d8e")),
+                                QStringList{QStringLiteral("2"), QStringLiteral("\"水平\",13000,13000,4"),
+                                            QStringLiteral("10100,10100,0,15900")});
+    const QByteArray regions = testsupport::readBytes(jobFile(QStringLiteral("AllArea01.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.endsWith(
+        QStringLiteral("「AllArea01.d8e」を全部は読めませんでした。読めたデータで表示します。"
+                       "この階を変更しても、このファイルは書き換えません。")));
+    vb::MkDir(jobFile(QStringLiteral("KyoKaiSen01.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuTojyokai->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("保存できませんでした")))
+        << testsupport::dialogs().last().text.toStdString();
+    EXPECT_EQ(w->NowKai(), 1) << "the floor is not left";
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("AllArea01.d8e"))), regions);
+}
+
+TEST_F(KyoWindowTest, ABoundaryFileNotReadWholeLeavesTheAreaFileTooAndSaysSo)
+{
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {listplans::stairArea(QStringLiteral("K1"), 11000)}, qrt95::MayRewrite::Yes));
+    testsupport::writeCp932File(jobFile(QStringLiteral("KyoKaiSen01.d8e")),
+                                QStringList{QStringLiteral("2"), QStringLiteral("13000,10100,0,13000,16900")});
+    const QByteArray lines = testsupport::readBytes(jobFile(QStringLiteral("KyoKaiSen01.d8e")));
+    const QByteArray regions = testsupport::readBytes(jobFile(QStringLiteral("AllArea01.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(
+        QStringLiteral("「KyoKaiSen01.d8e」を全部は読めませんでした。読めたデータで表示します。"
+                       "この階を変更しても、「KyoKaiSen01.d8e」「AllArea01.d8e」は書き換えません。")))
+        << testsupport::dialogs().last().text.toStdString();
+    const size_t told = testsupport::dialogs().records().size();
+    w->MnuTojyokai->click();
+    EXPECT_EQ(w->NowKai(), 2) << "the floor is left without a save error";
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("KyoKaiSen01.d8e"))), lines);
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("AllArea01.d8e"))), regions);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuTokakai->click();
+    EXPECT_EQ(testsupport::dialogs().records().size(), told + 1) << "told once again as the floor opens again";
+    EXPECT_EQ(w->NowKai(), 1);
 }
 
 TEST_F(KyoWindowTest, ABoundaryFileWithMoreLinesThanCanBeReadIsShownAndNeverWrittenOver)

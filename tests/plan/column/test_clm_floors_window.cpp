@@ -266,7 +266,10 @@ TEST_F(ClmWindowTest, DamagedColumnFileOpensTheColumnsBeforeTheDamage)
     const QByteArray columns = testsupport::readBytes(jobFile(QStringLiteral("TogoCLUM01.d8e")));
     testsupport::dialogs().answer(vbui::vbOK);
     open();
-    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「TogoCLUM01.d8e」")));
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「TogoCLUM01.d8e」を全部は読めませんでした")));
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(
+        QStringLiteral("この階を変更しても、「PartCLUM01.d8e」「TogoCLUM01.d8e」は書き換えません。")))
+        << "the file read whole is left too, and the user is told so";
     ASSERT_EQ(w->Floor.clmSu(), 1);
     EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C1"));
     EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));

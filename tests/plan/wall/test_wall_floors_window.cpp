@@ -190,6 +190,23 @@ TEST_F(WallWindowTest, DamagedWallFileOpensWhatCanBeRead)
     EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Slit01.d8e"))), slits);
 }
 
+TEST_F(WallWindowTest, ASlitFileThatCannotBeWrittenIsReportedWhenTheOtherWasNotReadWhole)
+{
+    // The slit file not read whole is left as told; its kinds file, read whole, cannot be written.
+    testsupport::writeCp932File(jobFile(QStringLiteral("Slit01.d8e")), QStringLiteral("3\r\nx,y\r\n"));
+    const QByteArray slits = testsupport::readBytes(jobFile(QStringLiteral("Slit01.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Slit01.d8e」")));
+    vb::MkDir(jobFile(QStringLiteral("SlitKakuKai01.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("保存できませんでした")))
+        << testsupport::dialogs().last().text.toStdString();
+    EXPECT_EQ(w->NowKai, 1) << "the floor is not left";
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Slit01.d8e"))), slits);
+}
+
 TEST_F(WallWindowTest, WallFileThatCannotBeWrittenIsReportedAndTheFloorStays)
 {
     open();

@@ -21,15 +21,17 @@ AreaFloor AreaFloor::Load(int floor)
     return f;
 }
 
-bool AreaFloor::Save()
+bool AreaFloor::Save(bool* failed)
 {
+    if (failed)
+        *failed = false;
     if (KyoSenRewrite != qrt95::MayRewrite::Yes)
         return false;
     for (qrt95::LineArc& e : Data.KyoSen)
         e = qrt95::StoredLineArc(e);
     for (qrt95::AreaRec& a : Data.Areas)
         a = a.stored();
-    return qrt95::KyokaiData_Save(NowKai, Data.KyoSen, KyoSenRewrite, Data.Areas, AreasRewrite);
+    return qrt95::KyokaiData_Save(NowKai, Data.KyoSen, KyoSenRewrite, Data.Areas, AreasRewrite, failed);
 }
 
 void LowerFloor_Take(LowerFloorBuffer& buffer, const AreaFloor& leaving)

@@ -55,8 +55,9 @@ struct AreaFloor {
     void KyokaiDataRikabari() { std::swap(Data, Undo); }
     // Writes both floor files; what is held takes the form the files read back as. False when
     // one of them cannot be written or may not be written over (a boundary-line file not read
-    // whole: nothing written).
-    bool Save();
+    // whole: nothing written). `failed`, where given, is set only when a file that may be written
+    // over could not be written.
+    bool Save(bool* failed = nullptr);
 };
 
 // What the floor last left by a move up holds, for the copy on the floor above.

@@ -205,9 +205,20 @@ bool AllAreaFile_Write(int floor, const std::vector<AreaRec>& areas, MayRewrite 
 }
 
 bool KyokaiData_Save(int floor, const std::vector<LineArc>& lines, MayRewrite linesRewrite,
-                     const std::vector<AreaRec>& areas, MayRewrite areasRewrite)
+                     const std::vector<AreaRec>& areas, MayRewrite areasRewrite, bool* failed)
 {
-    return KyoKaiSenFile_Write(floor, lines, linesRewrite) && AllAreaFile_Write(floor, areas, areasRewrite);
+    if (failed)
+        *failed = false;
+    if (!KyoKaiSenFile_Write(floor, lines, linesRewrite)) {
+        if (failed)
+            *failed = linesRewrite == MayRewrite::Yes;
+        return false;
+    }
+    if (AllAreaFile_Write(floor, areas, areasRewrite))
+        return true;
+    if (failed)
+        *failed = areasRewrite == MayRewrite::Yes;
+    return false;
 }
 
 } // namespace qrt95

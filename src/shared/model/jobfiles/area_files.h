@@ -103,8 +103,9 @@ bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& a
 bool AllAreaFile_Write(int floor, const std::vector<AreaRec>& areas, MayRewrite rewrite);
 
 // Both files of a floor, each with its reading's answer. The area file is written only when the
-// boundary file was.
+// boundary file was. `failed`, where given, is set when a file that may be written over could not
+// be written (a file not read whole, and the area file after it, are left as they were).
 bool KyokaiData_Save(int floor, const std::vector<LineArc>& lines, MayRewrite linesRewrite,
-                     const std::vector<AreaRec>& areas, MayRewrite areasRewrite);
+                     const std::vector<AreaRec>& areas, MayRewrite areasRewrite, bool* failed = nullptr);
 
 } // namespace qrt95

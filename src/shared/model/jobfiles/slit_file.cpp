@@ -95,11 +95,13 @@ bool SlitKakuKaiFile_WritePath(const QString& winPath, const std::vector<SlitShe
 }
 
 bool Slit_Write(int floor, const std::vector<SlitRec>& slits, MayRewrite slitsRewrite,
-                const std::vector<SlitSheetRow>& kinds, MayRewrite kindsRewrite)
+                const std::vector<SlitSheetRow>& kinds, MayRewrite kindsRewrite, bool* failed)
 {
     const bool slitsWritten = SlitFile_WritePath(JobFilePath(SlitFileName(floor)), slits, slitsRewrite);
     const bool kindsWritten =
         SlitKakuKaiFile_WritePath(JobFilePath(SlitKakuKaiFileName(floor)), kinds, kindsRewrite);
+    if (failed)
+        *failed = (!slitsWritten && slitsRewrite == MayRewrite::Yes) || (!kindsWritten && kindsRewrite == MayRewrite::Yes);
     return slitsWritten && kindsWritten;
 }
 

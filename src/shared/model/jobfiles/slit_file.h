@@ -56,9 +56,10 @@ std::vector<SlitSheetRow> SlitKakuKaiFile_ReadPath(const QString& winPath, ReadR
 // Writes both files of the floor, each whole through the one guard (JobFile_GuardedRewrite, each
 // given its reading's answer); a value that is no finite number is written as 0, so that the
 // readers read what was written. False when a file cannot be written or may not be written over
-// (that file keeps its previous contents).
+// (that file keeps its previous contents). `failed`, where given, is set when a file that may be
+// written over could not be written, so that a caller tells a failure from a file left as it was.
 bool Slit_Write(int floor, const std::vector<SlitRec>& slits, MayRewrite slitsRewrite,
-                const std::vector<SlitSheetRow>& kinds, MayRewrite kindsRewrite);
+                const std::vector<SlitSheetRow>& kinds, MayRewrite kindsRewrite, bool* failed = nullptr);
 // Each file alone at a Windows path; false when it cannot be written (it keeps its contents).
 bool SlitFile_WritePath(const QString& winPath, const std::vector<SlitRec>& slits, MayRewrite rewrite);
 bool SlitKakuKaiFile_WritePath(const QString& winPath, const std::vector<SlitSheetRow>& kinds, MayRewrite rewrite);

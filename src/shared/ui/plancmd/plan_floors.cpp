@@ -19,20 +19,34 @@ namespace qrt95 {
 
 QString FloorTwoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')); }
 
-QStringList PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files)
+PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files, bool together)
 {
-    QStringList names;
+    PlanFilesUnread out;
     for (const auto& [name, rewrite] : files)
         if (rewrite != MayRewrite::Yes)
-            names << name;
-    return names;
+            out.unread << name;
+    if (together && !out.unread.isEmpty()) {
+        for (const auto& entry : files)
+            out.left << entry.first;
+    } else {
+        out.left = out.unread;
+    }
+    return out;
 }
 
-void PlanFiles_UnreadTell(const QStringList& files, const QString& title)
+void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title)
 {
-    vbui::MsgBox(QStringLiteral("「") + files.join(QStringLiteral("」「")) +
-                     QStringLiteral("」を全部は読めませんでした。読めたデータで表示します。"
-                                    "この階を変更しても、このファイルは書き換えません。"),
+    const auto quoted = [](const QStringList& names) {
+        return QStringLiteral("「") + names.join(QStringLiteral("」「")) + QStringLiteral("」");
+    };
+    QString left;
+    if (files.left == files.unread)
+        left = files.left.size() == 1 ? QStringLiteral("このファイル") : QStringLiteral("これらのファイル");
+    else
+        left = quoted(files.left);
+    vbui::MsgBox(quoted(files.unread) + QStringLiteral("を全部は読めませんでした。読めたデータで表示します。"
+                                                        "この階を変更しても、") +
+                     left + QStringLiteral("は書き換えません。"),
                  vbui::vbExclamation, title);
 }
 
@@ -59,8 +73,8 @@ void PlanFloors::Enter()
 
     s_.read(floor);
     if (s_.unread) {
-        const QStringList files = s_.unread();
-        if (!files.isEmpty())
+        const PlanFilesUnread files = s_.unread();
+        if (!files.unread.isEmpty())
             PlanFiles_UnreadTell(files, s_.caption);
     }
     form_.Return_Menu();

@@ -28,6 +28,15 @@
 #include <utility>
 #include <vector>
 
+namespace qrt95 {
+// The floor's files not read whole, and the files its saves leave as they were (those, and any
+// written only together with one of them).
+struct PlanFilesUnread {
+    QStringList unread;
+    QStringList left;
+};
+} // namespace qrt95
+
 namespace vbui {
 class CommandButton;
 class MenuItem;
@@ -92,10 +101,10 @@ struct PlanFloorSetup {
     std::function<void()> entering;       // first: the window's state of the last floor cleared
     bool baseViewEachFloor = false;       // after entering: every floor shows the whole sheet
     std::function<void(int floor)> read;  // the floor's files read, the plan drawn
-    // After read: the names of the floor's files that were not read whole (PlanFiles_Unread). The
-    // user is told once that the floor shows what could be read and that these files are not
-    // written over; the window's save leaves them as they were and goes on.
-    std::function<QStringList()> unread;
+    // After read: the names of the floor's files that were not read whole and of those its saves
+    // leave as they were (PlanFiles_Unread). The user is told once that the floor shows what could
+    // be read and which files are not written over; the window's save leaves them and goes on.
+    std::function<PlanFilesUnread()> unread;
     std::function<void(int floor)> entered;   // last
 
     // ---- saving and moving ----
@@ -153,9 +162,11 @@ private:
 // A floor as two digits ("03").
 QString FloorTwoDigits(int floor);
 
-// The names of the files whose reading's answer is not Yes, in order.
-QStringList PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files);
-// Tells that the floor's files were not read whole: shown as far as read, never written over.
-void PlanFiles_UnreadTell(const QStringList& files, const QString& title);
+// The names of the files whose reading's answer is not Yes, in order; those files are left.
+// With `together` (files that name each other's records), every file is left when one is.
+PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files, bool together = false);
+// Tells that the floor's files were not read whole: shown as far as read, and which files are
+// never written over.
+void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title);
 
 } // namespace qrt95
