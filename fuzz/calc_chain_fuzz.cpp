@@ -3,7 +3,8 @@
 // a mat, walls with an opening, beams, slabs, a void slab, a slab on grade and stairs over two
 // storeys and the roof), its settings and lists changed by the input: one line a value, in the
 // order of kValues (storey heights, the CL-GL step, beam depths and levels, slab thicknesses, wall,
-// footing, strip and stair list values, an opening's size); a line not given keeps the job's value.
+// footing, strip and stair list values, an opening's size, bar diameters of the beam, column and
+// opening lists); a line not given keeps the job's value.
 // Every sheet the chain writes is held to each of kContracts, its cells read by the sheet's own
 // evaluator. A contract is a function of the run and a row of kContracts.
 #include "fuzz_job.h"
@@ -18,6 +19,7 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
@@ -78,6 +80,16 @@ void setWall(QString qrt95::WallListRecord::*field, const QString& v)
     for (qrt95::WallListRecord& m : marks)
         m.*field = v;
     qrt95::WallList_Write(marks, qrt95::ListKept<qrt95::WallListRecord>::afresh());
+}
+
+// The column list's hoops of C1 on floor 1.
+void setColumnHoops(const QString& v)
+{
+    std::vector<qrt95::ClmListRec> marks = qrt95::ClmList_Read(1);
+    for (qrt95::ClmListRec& m : marks)
+        m.HoopDia = v;
+    qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(1)), marks,
+                             qrt95::ListKept<qrt95::ClmListRec>::afresh());
 }
 
 void setFooting(qrt95::DksItem item, const QString& v)
@@ -147,6 +159,22 @@ const std::vector<std::function<void(const QString&)>> kValues = {
     [](const QString& v) { setStair(&K::KdnInaZumaKan, v); },
     [](const QString& v) { setOpening(&D::maxW, v); },
     [](const QString& v) { setOpening(&D::maxH, v); },
+    // bar diameters, each with what makes its bars: G1's stirrups and web bars, C1's hoops, the
+    // opening's vertical bars
+    [](const QString& v) {
+        setBeam(2, "G1", {&B::LstrpType, &B::MstrpType, &B::RstrpType}, QStringLiteral("2"));
+        setBeam(2, "G1", {&B::LstrpKan, &B::MstrpKan, &B::RstrpKan}, QStringLiteral("200"));
+        setBeam(2, "G1", {&B::LstrpKei, &B::MstrpKei, &B::RstrpKei}, v);
+    },
+    [](const QString& v) {
+        setBeam(2, "G1", {&B::BodyHon}, QStringLiteral("2"));
+        setBeam(2, "G1", {&B::BodyKei}, v);
+    },
+    [](const QString& v) { setColumnHoops(v); },
+    [](const QString& v) {
+        setOpening(&D::LVhon, QStringLiteral("2"));
+        setOpening(&D::LVkei, v);
+    },
 };
 
 // The job's files put in the job folder afresh, the settings read from them.
@@ -239,7 +267,17 @@ void everyPartLeftOutIsDecided(const ChainRun& run, std::vector<std::string>& fa
                 faults.push_back((title + QStringLiteral(": ") + qrt95::LeftOutPart_Text(p)).toStdString());
 }
 
-const Contract kContracts[] = {noFigureBelowZero, everyPartLeftOutIsDecided};
+// Every row that carries bars (a count or a length) carries them of a whole diameter (1 to 99 mm):
+// a diameter field whose reading gives no bar writes no row.
+void everyBarRowHasAWholeDiameter(const ChainRun& run, std::vector<std::string>& faults)
+{
+    for (const SheetSeen& s : run.sheets)
+        for (const qrt95::SheetRow& r : s.rows)
+            if ((!r.T_HonSiki.isEmpty() || !r.T_NagaSiki.isEmpty()) && !(r.T_Kei >= 1 && r.T_Kei <= 99))
+                fault(faults, s, r, "bar diameter", QString::number(r.T_Kei));
+}
+
+const Contract kContracts[] = {noFigureBelowZero, everyPartLeftOutIsDecided, everyBarRowHasAWholeDiameter};
 
 // The sheets of every kind and floor index the job folder holds, automatic and working copies.
 std::vector<SheetSeen> sheetsOfTheJob()

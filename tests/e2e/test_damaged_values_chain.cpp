@@ -129,6 +129,22 @@ protected:
              },
              {qrt95::STEP, 2}, 1},
             {"isolated footing vertical bars", "DKSlist.d8e", dksBars, {qrt95::KISO, 0}, 1},
+            {"column hoops", "CLMlist01.d8e", [](const QString& v) { writeList(1, {{"C1", "12", "22", v}}); }, {qrt95::COLM, 1}, 2},
+            {"beam web bars", "BEMlist02.d8e",
+             [](const QString& v) {
+                 setBeamValue(2, "G1", &Beam::BodyHon, QStringLiteral("2"));
+                 setBeamValue(2, "G1", &Beam::BodyKei, v);
+             },
+             {qrt95::BEAM, 1}, 2},
+            {"opening bars", "Doorlist.d8e",
+             [](const QString& v) {
+                 auto marks = qrt95::DoorList_Read().marks;
+                 ASSERT_FALSE(marks.empty());
+                 marks.front().LVhon = QStringLiteral("2");
+                 marks.front().LVkei = v;
+                 ASSERT_TRUE(qrt95::DoorList_Write(marks, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
+             },
+             {qrt95::WALL, 1}, 1},
             {"strip footing short-side bars", "CFTlist.d8e", cftValue(qrt95::CFTtankei), {qrt95::KISO, 0}, 1},
         };
         if (withBeam)   // (a beam's main bars take "D" as the join of two diameters)
@@ -340,9 +356,10 @@ TEST_F(DamagedValuesChain, ABarDiameterWithADThatNoEntryWritesWritesNoRow)
 // leading number.
 TEST_F(DamagedValuesChain, ADiameterFieldOfNoWholeDiametersWritesNoRow)
 {
-    expectNoBarRow({"1E+308", "13+1e999", "10+3D3", "4*5000", "4+99999", "2＋2"}, false,
+    expectNoBarRow({"1E+308", "13+1e999", "10+3D3", "4*5000", "4+99999", "2＋2", "22D19", "D13"}, false,
                    {"column main bars", "wall vertical bars", "stair step bars", "stair zigzag bars",
-                    "isolated footing vertical bars", "strip footing short-side bars"});
+                    "isolated footing vertical bars", "strip footing short-side bars", "column hoops",
+                    "beam web bars", "opening bars"});
 }
 
 // A stored count the calculations count as a number other than 0 ("12*5" as 12): its files are

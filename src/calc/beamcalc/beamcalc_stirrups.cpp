@@ -9,6 +9,9 @@
 #include "shared/model/rebar/stirrups.h"
 #include "shared/model/rebar/web_bars.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
+
+#include <algorithm>
 
 using namespace qrt95;
 
@@ -16,9 +19,15 @@ namespace calc {
 
 namespace {
 
+// A bar-diameter field of the mark as the beam list's table reads it: "" for no bar, "13", "13+19".
+QString diaOf(const BeamMarkRecord& m, const QString& field)
+{
+    return qrt95::ListField_DiaText(qrt95::BemList_ValueFields(), m, field);
+}
+
 StirrupEntry entry(const BeamMarkRecord& m, BemPos p)
 {
-    return {m.*kBemStrpType.at(p), m.*kBemStrpDia.at(p), m.*kBemStrpSpacing.at(p)};
+    return {m.*kBemStrpType.at(p), diaOf(m, m.*kBemStrpDia.at(p)), m.*kBemStrpSpacing.at(p)};
 }
 
 // The web-bar row; at a wall end the bars anchor into the wall with L2. A longer bar is
@@ -28,7 +37,7 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
     if (!(qrt95::CalcField_Count(w.m.BodyHon) > 0))
         return;
     BarRows& bars = w.rows.bars;
-    BeamBar_Web_Text(w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), w.m.BodyKei, bars);
+    BeamBar_Web_Text(w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), diaOf(w.m, w.m.BodyKei), bars);
     if (!wallStart && !wallEnd)
         return;
     const int r = bars.Rows;
@@ -43,13 +52,10 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
 
 void spacerBars(BeamWork& w)
 {
-    if (qrt95::CalcField_Entered(w.m.HBtomeKei).orOverflow() > 0)
-        Spacer_Bar_Text(w.W, w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), w.m.HBtomeKei,
+    if (const QString dia = diaOf(w.m, w.m.HBtomeKei); !dia.isEmpty())
+        Spacer_Bar_Text(w.W, w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), dia,
                         qrt95::CalcField_SpacingAsEntered(w.m.HBtomeKan), w.rows.bars);
 }
-
-// The second diameter of a "22+25" field: its characters 4 and 5.
-QString secondDia(const QString& field) { return field.mid(3, 2); }
 
 void downturnExtras(BeamWork& w)
 {
@@ -60,7 +66,9 @@ void downturnExtras(BeamWork& w)
     BarRows& bars = w.rows.bars;
     const SheetDimension& L2 = w.len.L2;
     const QString L2d = L2 + QLatin1Char('d');
-    if (qrt95::CalcField_Count(m.RkSkHon) > 0 && qrt95::CalcField_Entered(m.RkSkKei).orOverflow() > 0) {
+    // a mixed count's diameter is a pair, else one diameter (the list's table)
+    const qrt95::BarDias joint = qrt95::ListField_BarDias(qrt95::BemList_ValueFields(), m, m.RkSkKei);
+    if (qrt95::CalcField_Count(m.RkSkHon) > 0 && !joint.none()) {
         const QString f = L2d + QLatin1Char('+') + w.S + QLatin1Char('+') + L2d;
         const QString name = w.b.BmName + QStringLiteral("上フカシ補強主筋");
         const auto row = [&](const QString& rowName, const QString& dia, const qrt95::SheetCount& count) {
@@ -74,13 +82,14 @@ void downturnExtras(BeamWork& w)
         };
         const int plus = m.RkSkHon.indexOf(QLatin1Char('+'));
         if (plus < 0) {
-            row(name, m.RkSkKei, qrt95::CalcField_CountAsEntered(m.RkSkHon));
+            row(name, joint.row(0), qrt95::CalcField_CountAsEntered(m.RkSkHon));
         } else {
-            row(name, BarCount_Text(qrt95::CalcField_Entered(m.RkSkKei).orOverflow()), qrt95::CalcField_CountAsEntered(m.RkSkHon));
-            row(QString(), secondDia(m.RkSkKei), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));
+            row(name, joint.row(0), qrt95::CalcField_CountAsEntered(m.RkSkHon));
+            row(QString(), joint.row(1), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));
         }
     }
-    if (!(qrt95::CalcField_Entered(m.RkStrpKei).orOverflow() > 0 && qrt95::CalcField_Entered(m.RkStrpKan).orOverflow() > 0 && L2.value() > 0))
+    const qrt95::BarDias strp = qrt95::ListField_BarDias(qrt95::BemList_ValueFields(), m, m.RkStrpKei);
+    if (!(!strp.none() && qrt95::CalcField_Entered(m.RkStrpKan).orOverflow() > 0 && L2.value() > 0))
         return;
     const QString f = QStringLiteral("(") + L2d + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*2+") + w.W;
     const auto row = [&](const QString& spacing, const QString& dia) {
@@ -91,20 +100,22 @@ void downturnExtras(BeamWork& w)
         bars.Count(r) = w.S + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(spacing);
         bars.Formula(r) = f;
     };
-    if (!m.RkStrpKei.contains(QLatin1Char('+'))) {
-        row(m.RkStrpKan, m.RkStrpKei);
+    if (strp.count == 1) {
+        row(m.RkStrpKan, strp.row(0));
     } else {
         // twice the spacing as a single row writes it
         const QString twice = BarCount_Text(2 * qrt95::CalcField_Entered(qrt95::CalcField_SpacingAsEntered(m.RkStrpKan).text()).orZero());
-        row(twice, BarCount_Text(qrt95::CalcField_Entered(m.RkStrpKei).orOverflow()));
-        row(twice, secondDia(m.RkStrpKei));
+        row(twice, strp.row(0));
+        row(twice, strp.row(1));
     }
 }
 
 // A mark without a stirrup diameter at any position has no stirrups.
+constexpr std::array<BemText, 3> kBemStrpDias{kBemStrpDia.L, kBemStrpDia.M, kBemStrpDia.R};
 bool hasStirrups(const BeamMarkRecord& m)
 {
-    return qrt95::CalcField_Entered(m.LstrpKei).orOverflow() > 0 || qrt95::CalcField_Entered(m.MstrpKei).orOverflow() > 0 || qrt95::CalcField_Entered(m.RstrpKei).orOverflow() > 0;
+    return std::any_of(kBemStrpDias.begin(), kBemStrpDias.end(),
+                       [&m](BemText dia) { return !qrt95::ListField_BarDias(qrt95::BemList_ValueFields(), m, m.*dia).none(); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_tolerance.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/bar_rows.h"
 
 #include <algorithm>
@@ -342,7 +343,9 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.barHeightFormula = c.h.barFormula;
     hoops.barHeightValue = c.h.barValue;
     hoops.diamond.kind = list.item(self, kClmDiaHoopKind);
-    hoops.diamond.dia = list.item(self, kClmDiaHoopDia);
+    hoops.diamond.dia = self >= 1 && self <= list.count()
+                            ? ListField_DiaText(ClmList_ValueFields(), list.marks[size_t(self - 1)], list.item(self, kClmDiaHoopDia))
+                            : QString();
     hoops.diamond.pitch = list.item(self, kClmDiaHoopPitch);
     if (ClmMainBars_Counted(hoops.mainCount))
         hoops.perimeterText = perimeterText(c);

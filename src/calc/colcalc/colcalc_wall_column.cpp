@@ -8,6 +8,7 @@
 #include "calc/colcalc/column_marks.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ QVector<WallCornerGroup> cornerGroups(ColumnCalc& c)
         g.x = k.WcSKx;
         g.y = k.WcSKy;
         g.count = k.WcSKhon;
-        g.dia = k.WcSKkei;
+        g.dia = ListField_DiaText(ClmListCorner_ValueFields(), k, k.WcSKkei);
         ColumnFootLevel_Find(c, g.x, g.y, g.a);
         ColumnTopLevel_Find(c, g.x, g.y, g.b);
         groups.append(g);
@@ -84,11 +85,12 @@ void partBars(ColumnCalc& c, int j, const WallPartShape& part, const QVector<Wal
     const ClmListHoopRec seg = hoopSegment(c.in.list, m, j);
     const JobSettings& s = c.settings;
     ClmBarRowList rows;
-    WallPart_SubBar_Rows(seg.WcHKhon, seg.WcHKkei, c.floor(), s.KaiSu, CalcField_AsEntered(s.Syoki_L2), c.h.barFormula, rows);
+    // the diameters as the column list's table reads them ("13", "13+19", "" for no bar)
+    WallPart_SubBar_Rows(seg.WcHKhon, ListField_DiaText(ClmListHoop_ValueFields(), seg, seg.WcHKkei), c.floor(), s.KaiSu, CalcField_AsEntered(s.Syoki_L2), c.h.barFormula, rows);
 
     WallHoopInput hoops;
     hoops.segment.shape = seg.WcHPkj;
-    hoops.segment.dia = seg.WcHPkei;
+    hoops.segment.dia = ListField_DiaText(ClmListHoop_ValueFields(), seg, seg.WcHPkei);
     hoops.segment.pitch = seg.WcHPkan;
     hoops.segment.line = LineArc{seg.WcHPsx1, seg.WcHPsy1, 0, seg.WcHPsx2, seg.WcHPsy2};
     hoops.number = part.number;

@@ -216,13 +216,9 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
 
 void WallDia_Split(const QString& text, QString& first, QString& second)
 {
-    if (text.contains(QLatin1Char('+'))) {
-        first = text.left(2);
-        second = text.mid(3, 2);
-    } else {
-        first = text;
-        second.clear();
-    }
+    const BarDias b = BarDias_Read(text, BarDiaField::Pair);
+    first = b.row(0);
+    second = b.row(1);
 }
 
 void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int floor, int floorCount,

@@ -49,7 +49,8 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
 void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int floor, int floorCount,
                           const qrt95::SheetDimension& L2, const QString& barFormula, ClmBarRowList& rows);
 
-// A diameter text split into its first and second diameter ("" when single).
+// A diameter field of one or two ("13+19") split into its first and second diameter by the one
+// reading of a pair ("" where it gives none).
 void WallDia_Split(const QString& text, QString& first, QString& second);
 
 } // namespace calc

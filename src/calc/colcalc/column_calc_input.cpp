@@ -583,11 +583,12 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
         if (known == split.cend())
             known = split.insert({D, S}, ClmHoop_Split(D, S, hoopRitu));
         const ClmHoopValues v = *known;
-        D = v.HPkei;
+        // each hoop diameter one whole diameter or none, as the list names them (HoopDias)
+        D = BarDia_RowText(v.HPkei);
         S = v.HPkan;
-        list.HeadHoopDia(m) = v.TopHPkei;
+        list.HeadHoopDia(m) = BarDia_RowText(v.TopHPkei);
         list.HeadHoopPitch(m) = v.TopHPkan;
-        list.FootHoopDia(m) = v.BotHPkei;
+        list.FootHoopDia(m) = BarDia_RowText(v.BotHPkei);
         list.FootHoopPitch(m) = v.BotHPkan;
     }
 }

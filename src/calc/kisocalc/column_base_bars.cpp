@@ -10,6 +10,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_length.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/rebar/bar_count_runs.h"
 #include "shared/model/rebar/lap_joints.h"
@@ -103,7 +104,10 @@ NameSums sumByName(const std::vector<T>& items, Name name, Value value)
 
 void wallMainBars(const ColumnBaseBarInput& in, KisoRows& rows)
 {
-    const std::vector<ClmListCornerRec>& groups = in.mark.WcSK;
+    // the diameters as the column list's table reads them ("13", "13+19", "" for no bar)
+    std::vector<ClmListCornerRec> groups = in.mark.WcSK;
+    for (ClmListCornerRec& g : groups)
+        g.WcSKkei = ListField_DiaText(ClmListCorner_ValueFields(), g, g.WcSKkei);
     const NameSums d = sumByName(groups, [](const ClmListCornerRec& g) { return g.WcSKkei; },
                                  [](const ClmListCornerRec& g) { return g.WcSKhon; });
     const QString& dia1 = groups[0].WcSKkei;
@@ -142,7 +146,8 @@ void wallMainBars(const ColumnBaseBarInput& in, KisoRows& rows)
 
 void wallSubBars(const ColumnBaseBarInput& in, KisoRows& rows)
 {
-    const NameSums d = sumByName(in.mark.WcHP, [](const ClmListHoopRec& h) { return h.WcHKkei; },
+    const NameSums d = sumByName(in.mark.WcHP,
+                                 [](const ClmListHoopRec& h) { return ListField_DiaText(ClmListHoop_ValueFields(), h, h.WcHKkei); },
                                  [](const ClmListHoopRec& h) { return h.WcHKhon; });
     for (int i = 0; i < d.count; ++i)
         addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), d.names.value(i),
@@ -185,7 +190,7 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
         if (!length.isEmpty())
             name = Str_PadLeftBytes(seg.WcHPkj + QLatin1Char('(') + Lt + QStringLiteral("×") + Wt + QStringLiteral(")@") +
                                     spacing.text());
-        addBar(rows, name, seg.WcHPkei, length, in.heights.H1 + QLatin1Char('@') + spacing + QStringLiteral("*1.5+1"));
+        addBar(rows, name, ListField_DiaText(ClmListHoop_ValueFields(), seg, seg.WcHPkei), length, in.heights.H1 + QLatin1Char('@') + spacing + QStringLiteral("*1.5+1"));
         last = seg.WcHPkj;
         any = true;
     }

@@ -7,6 +7,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/area_formula.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -354,8 +355,12 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
     const bool bars = settings.TekkinInpSw == QLatin1String("1");
     const QString hoopRitu = settings.ClmHoopRitu.isEmpty() ? QStringLiteral("1.5") : settings.ClmHoopRitu;
     std::vector<ClmHoopValues> hoops;
-    for (const ClmListRec& m : floor.columnList)
-        hoops.push_back(ClmHoop_Split(m.HoopDia, m.HoopPitch, hoopRitu));
+    for (const ClmListRec& m : floor.columnList) {
+        ClmHoopValues& v = hoops.emplace_back(ClmHoop_Split(m.HoopDia, m.HoopPitch, hoopRitu));
+        // each hoop diameter one whole diameter or none, as the list names them (HoopDias)
+        for (QString* dia : {&v.HPkei, &v.TopHPkei, &v.BotHPkei})
+            *dia = BarDia_RowText(*dia);
+    }
     KisoRows rows;
     const ColumnBaseFloor sites(floor, lists.footingOutlines);
     for (int k = 1; k <= floor.columns.clmSu(); ++k) {

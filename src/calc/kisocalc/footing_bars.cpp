@@ -106,13 +106,9 @@ QString haunchLength(const QString& L, float extent, const FootingSection& s, co
 void haunchCountRows(BarRowWriter& w, const QString& label, const QString& entry, const QString& length)
 {
     // each count as counts are read: 0 bars where it is damaged or beyond a count cell
-    const auto count = [](const QString& group) { return CalcField_CountAsEntered(leadText(group)); };
-    if (!entry.contains(kPlus)) {
-        w.add(label, vb::Right(entry, 2), length, count(entry));
-        return;
-    }
-    w.add(label, vb::Mid(entry, vb::InStr(entry, QStringLiteral("-")) + 1, 2), length, count(entry));
-    w.add(label, vb::Right(entry, 2), length, count(afterPlus(entry)));
+    // each group's diameter the text after its "-", whole ("9-100" is no bar, never "00")
+    for (const DksHaunchGroup& g : DksHaunchBars_Split(entry))
+        w.add(label, g.dia, length, CalcField_CountAsEntered(leadText(g.count)));
 }
 
 } // namespace
@@ -196,7 +192,7 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
         return;
     const QString lengthV = haunchLength(Lv, q, s, t);
     const QString lengthH = haunchLength(Lh, r, s, t);
-    if (Field_Value(along) > 100 && IsRebarDia(across) == 1) {
+    if (DksHaunch_Spaced(m)) {
         const SheetCount pitch = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(along) + QStringLiteral("+1");
         w.add(QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV, vb::Format(r, QStringLiteral("###0.0#")) + pitch);
         w.add(QStringLiteral("横方向ﾊｶﾏ筋"), across, lengthH, vb::Format(q, QStringLiteral("###0.0#")) + pitch);

@@ -14,6 +14,7 @@
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/slab_bars.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
@@ -434,7 +435,7 @@ void MatSlab_Rebar(const MatRebarInput& in, KisoRows& rows)
     h.BuiMei = QLatin1Char('(') + in.name + QLatin1Char(')');
     h.SlabAtu = in.thickness;
     for (int k = 0; k < 12; ++k) {
-        h.Kei[size_t(k)] = in.mark->item(kSlbKei + k);
+        h.Kei[size_t(k)] = SlbCell_DiaText(in.mark->item(kSlbKei + k));
         h.Kan[size_t(k)] = in.mark->item(kSlbKan + k);
     }
     const int room = kKisoRows - rows.barCount;

@@ -7,6 +7,7 @@
 #include "calc/slabcalc/slab_stop_end.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_arc.h"
@@ -23,9 +24,6 @@ namespace calc {
 namespace {
 
 constexpr int32_t kWallPieceColour = vb::palette::kYellow;
-
-// A whole number as Str$ writes it without its sign place, cut to four characters.
-QString plainNumber(const QString& text) { return PlainText(LeadDecimal(text)).left(4); }
 
 void barRow(SlabRows& rows, const QString& name, const QString& dia, const qrt95::SheetCount& count, const QString& length,
             bool joints)
@@ -116,15 +114,17 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     const QString L = Element_Length(strip.edge).text;
     const QString B = Fmt2dec(Field_Single(Field_Value(mark.PlanWidth) / 1000));
     // receiving main bars
-    if (CalcField_Count(mark.RkSkHon) > 0 && Field_Value(mark.RkSkKei) > 0) {
+    // a mixed count's diameter is a pair, else one diameter (the beam list's table)
+    const BarDias joint = ListField_BarDias(BemList_ValueFields(), mark, mark.RkSkKei);
+    if (CalcField_Count(mark.RkSkHon) > 0 && !joint.none()) {
         const QString name = strip.beamName + QStringLiteral("打継補強主筋");
         const QString LF = L2 + QStringLiteral("d+") + L + QLatin1Char('+') + L2 + QLatin1Char('d');
         if (mark.RkSkHon.contains(QLatin1Char('+'))) {
             const int plus = int(mark.RkSkHon.indexOf(QLatin1Char('+')));
-            barRow(rows, name, plainNumber(mark.RkSkKei), CalcField_CountAsEntered(mark.RkSkHon), LF, true);
-            barRow(rows, QString(), mark.RkSkKei.mid(3, 2), CalcField_CountAsEntered(mark.RkSkHon.mid(plus + 1, 4)), LF, true);
+            barRow(rows, name, joint.row(0), CalcField_CountAsEntered(mark.RkSkHon), LF, true);
+            barRow(rows, QString(), joint.row(1), CalcField_CountAsEntered(mark.RkSkHon.mid(plus + 1, 4)), LF, true);
         } else {
-            barRow(rows, name, mark.RkSkKei, CalcField_CountAsEntered(mark.RkSkHon), LF, true);
+            barRow(rows, name, joint.row(0), CalcField_CountAsEntered(mark.RkSkHon), LF, true);
         }
     }
     // reinforcing stirrups
@@ -132,7 +132,8 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     const qrt95::SheetDimension A =
         givenAnchor ? qrt95::SheetDimension::Counted(Field_Value(mark.RkStrpAnkL), [](double v) { return vb::Format(v, QStringLiteral("#0")); })
                     : L2;
-    if (!(Field_Value(mark.RkStrpKei) > 0 && Field_Value(mark.RkStrpKan) > 0 && Field_Value(A) > 0))
+    const BarDias strp = ListField_BarDias(BemList_ValueFields(), mark, mark.RkStrpKei);
+    if (!(!strp.none() && Field_Value(mark.RkStrpKan) > 0 && Field_Value(A) > 0))
         return;
     QString SF;
     if (givenAnchor)
@@ -141,17 +142,17 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         SF = QLatin1Char('(') + A + QStringLiteral("d+") + Fmt2dec(H - thick) + QLatin1Char('+') + A + QStringLiteral("d)*2");
     else
         SF = QLatin1Char('(') + A + QStringLiteral("d+") + A + QStringLiteral("d)*2");
-    if (mark.RkStrpKei.contains(QLatin1Char('+'))) {
+    if (strp.count == 2) {
         // two diameters in turn, each at twice the spacing
         const qrt95::SheetCount twice =
             qrt95::SheetCount::Counted(Field_Value(qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan).text()) * 2);
         const QString name = QStringLiteral("補強Strp筋@") + twice.text().left(4);
         const qrt95::SheetCount count = L + QLatin1Char('@') + twice + QStringLiteral("+1");
-        barRow(rows, name, plainNumber(mark.RkStrpKei), count, SF, false);
-        barRow(rows, name, mark.RkStrpKei.mid(3, 2), count, SF, false);
+        barRow(rows, name, strp.row(0), count, SF, false);
+        barRow(rows, name, strp.row(1), count, SF, false);
     } else {
         const qrt95::SheetCount spacing = qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan);
-        barRow(rows, QStringLiteral("補強Strp筋@") + spacing.text(), mark.RkStrpKei, L + QLatin1Char('@') + spacing + QStringLiteral("+1"),
+        barRow(rows, QStringLiteral("補強Strp筋@") + spacing.text(), strp.row(0), L + QLatin1Char('@') + spacing + QStringLiteral("+1"),
                SF, false);
     }
 }

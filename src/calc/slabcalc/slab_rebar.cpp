@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/rebar/slab_bars.h"
@@ -260,7 +261,9 @@ SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, c
     h.SlbNo = int16_t(id.listNo);
     h.BuiMei = title;
     h.SlabAtu = id.thickText;
-    h.Kei = mark.SlbKei;
+    // each bar cell as the slab list's reading gives it ("" for no bar)
+    for (size_t k = 0; k < h.Kei.size(); ++k)
+        h.Kei[k] = SlbCell_DiaText(mark.SlbKei[k]);
     h.Kan = mark.SlbKan;
     return h;
 }

@@ -87,6 +87,10 @@ WallListsRead WallLists_Read(const WallFloor& floor)
         WallDoorMark& d = l.doors.emplace_back();
         d.mark = m;
         d.mark.WallKey = DoorListWallKey_Normalise(m.WallKey);
+        // its bar diameters as the list's table reads them: one whole diameter, "" for no bar
+        for (const DoorItem& it : kDoorItems)
+            if (const std::optional<BarDiaField> kind = ListValueForm_DiaField(DoorItem_Form(it)))
+                d.mark.*it.field = BarDias_FieldText(d.mark.*it.field, *kind);
         d.listKey = d.mark.Symbol + d.mark.Number + d.mark.WallKey;
     }
 

@@ -2,6 +2,7 @@
 
 #include "lists/slab/slb_page.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/slablist/slb_bar_entry.h"
 #include "shared/model/slablist/slb_complete.h"
 #include "shared/model/slablist/slb_names.h"
@@ -51,12 +52,11 @@ void SlbMark_CardSettle(SlbFigMark& m, const QString& tekkinInpSw)
 
 QString SlbCard_BarText(const SlbFigMark& m, int k, int voidKind)
 {
-    const QString& d = m.kei(k);
+    // the cell as the calculation reads it: one that gives no bar ("1e3", "13+1e999") is none
+    const QString d = qrt95::SlbCell_DiaText(m.kei(k));
     const QString& s = m.kan(k);
     const QString none = QStringLiteral("-- --");
-    // a diameter in a form no entry writes ("1e3") is no bar for the calculation
-    if (d.isEmpty() || qrt95::CalcField_Entered(d, qrt95::kEntryWholeDigits, qrt95::DMark::Joins).damaged() ||
-        !(qrt95::ListField_Number(s) > 0))
+    if (d.isEmpty() || !(qrt95::ListField_Number(s) > 0))
         return none;
     if (voidKind != 0)
         return d == QLatin1String("0") ? none : d + QLatin1Char('@') + s;
@@ -65,11 +65,13 @@ QString SlbCard_BarText(const SlbFigMark& m, int k, int voidKind)
     return QLatin1Char('D') + d + QLatin1Char('@') + s;
 }
 
-QString SlbSheet_KeiCaption(const QString& t, int k, int voidKind)
+QString SlbSheet_KeiCaption(const QString& stored, int k, int voidKind)
 {
-    if (t.isEmpty())
+    if (stored.isEmpty())
         return QStringLiteral("D??");
-    if (!(qrt95::ListField_Number(t, qrt95::DMark::Joins) > 0))
+    // the cell as the calculation reads it; one that gives no bar is none
+    const QString t = qrt95::SlbCell_DiaText(stored);
+    if (qrt95::BarDia_Blank(t))
         return QStringLiteral("-- ");
     const bool plus = t.contains(QLatin1Char('+'));
     if (voidKind == 0)

@@ -318,6 +318,93 @@ TEST(BeamStirrups, DownturnStirrupCountsReadOnTheSheetAsTheSpacingCounted)
         }
 }
 
+// Each bar-diameter field of the stirrups, web, tie and downturn bars writes the diameters its
+// one reading gives (one, or a pair where the field takes one): every other text is no bar, and
+// the rows are those of no diameter, never a row of a leading number or of a damaged half.
+TEST(BeamStirrups, EachDiameterFieldWritesTheWholeDiametersItsReadingGives)
+{
+    using M = qrt95::BeamMarkRecord;
+    struct Field {
+        const char* what;
+        bool pair;
+        void (*set)(M& m, const QString& dia);
+        const char* name = "G1";
+    };
+    const Field fields[] = {
+        {"stirrups", true,
+         [](M& m, const QString& d) {
+             m.LstrpType = m.MstrpType = m.RstrpType = QStringLiteral("2");
+             m.LstrpKan = m.MstrpKan = m.RstrpKan = QStringLiteral("200");
+             m.LstrpKei = m.MstrpKei = m.RstrpKei = d;
+         }},
+        {"web bars", false,
+         [](M& m, const QString& d) {
+             m.BodyHon = QStringLiteral("2");
+             m.BodyKei = d;
+         }},
+        {"width-keeping bars", false,
+         [](M& m, const QString& d) {
+             m.BodyHon = QStringLiteral("2");
+             m.BodyKei = QStringLiteral("10");
+             m.HBtomeKan = QStringLiteral("1000");
+             m.HBtomeKei = d;
+         }},
+        {"downturn bars of one count", false,
+         [](M& m, const QString& d) {
+             m.RkSkHon = QStringLiteral("2");
+             m.RkSkKei = d;
+         },
+         "G1H-150"},
+        {"downturn bars of a mixed count", true,
+         [](M& m, const QString& d) {
+             m.RkSkHon = QStringLiteral("2+2");
+             m.RkSkKei = d;
+         },
+         "G1H-150"},
+        {"downturn stirrups", true,
+         [](M& m, const QString& d) {
+             m.RkStrpKan = QStringLiteral("200");
+             m.RkStrpKei = d;
+         },
+         "G1H-150"},
+    };
+    const char* const noBar[] = {"1E+308", "13+1e999", "10+3D3", "2＋2", "4*5000", "4+99999",
+                                 "22D19",  "D13",      "100",    "1e3", "13.5"};
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.what);
+        const auto rows = [&f](const char* dia) {
+            settings("1");
+            M m = mark(QString::fromLatin1(f.name));
+            f.set(m, QString::fromUtf8(dia));
+            return rowsOf(throughColumns({spanBeam(f.name)}, {m}));
+        };
+        // the diameters of the rows that carry one
+        const auto dias = [](const QStringList& rows) {
+            QStringList out;
+            for (const QString& r : rows)
+                if (const QString d = r.section(QLatin1Char('|'), 1, 1); !d.isEmpty())
+                    out << d;
+            return out;
+        };
+        const QStringList none = rows("");
+        EXPECT_TRUE(dias(none).isEmpty() || f.set == fields[2].set) << none.join(u'\n').toStdString();
+        const QStringList one = rows("13");
+        EXPECT_TRUE(dias(one).contains(QStringLiteral("13"))) << one.join(u'\n').toStdString();
+        EXPECT_EQ(rows("１３"), one);
+        const QStringList two = rows("10+13");
+        if (f.pair) {
+            EXPECT_TRUE(dias(two).contains(QStringLiteral("10")) && dias(two).contains(QStringLiteral("13")))
+                << two.join(u'\n').toStdString();
+            // a first diameter of one digit is split as one of two
+            EXPECT_EQ(rows("9+13").filter(QStringLiteral("|9|")).size(), two.filter(QStringLiteral("|10|")).size());
+        } else {
+            EXPECT_EQ(two, none);
+        }
+        for (const char* dia : noBar)
+            EXPECT_EQ(rows(dia), none) << dia;
+    }
+}
+
 TEST(BeamStirrups, WebBarsBeyondACountCellAreNone)
 {
     // a web-bar count beyond a sheet row's count cell, or too large to hold, counts as 0 bars:

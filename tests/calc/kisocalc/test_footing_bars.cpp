@@ -175,6 +175,9 @@ TEST(FootingBars, HaunchEntryFormsAndWhatEndsTheRows)
         {"a spacing of 100 is a count", "13", "100", "", "0", {"13", ""}, {"13", "100"}},
         {"38 is no single diameter", "38", "200", "", "0", {"38", ""}, {"38", "200"}},
         {"empty across entry", "9-10", "", "", "0", {"10", ""}, {"9", "0"}},
+        // a group's diameter is all after its "-": three or four digits are no bar, never their last two
+        {"a diameter of more than two digits", "9-100", "9-1013", "", "0", {"", ""}, {"9", "9"}},
+        {"a damaged second group", "9-10+8-1e3", "9-13+8-１３", "", "0", {"10", "", "13", "13"}, {"9", "8", "9", "8"}},
         {"no haunch bars: no end bars", "", "200", "13+2-10", "0", {}, {}},
         {"haunch bars 0", "0", "200", "13+2-10", "0", {}, {}},
         {"end bars without ties", "13", "200", "13", "0", {"13", "13", "13"}, {"3.0@200+1", "2.0@200+1", "1"}},

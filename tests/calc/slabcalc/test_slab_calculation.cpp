@@ -129,6 +129,38 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     EXPECT_EQ(r.invalidFormulas[0].tag, SlabBar_NoDiameterTag(1, "S1", "ｽﾗﾌﾞ・S1.短辺ﾍﾞﾝﾄﾞ筋"));
 }
 
+// A slab's bar cell is read by the one reading of its cell (a diameter, a mixed pair, the void
+// slab's counted groups): a text of no whole diameters writes what the cell of no diameter writes,
+// never a row of its leading number or of a damaged half; full-width digits are the diameter.
+TEST_F(SlabJob, ABarCellOfNoWholeDiametersWritesWhatTheCellOfNoDiameterWrites)
+{
+    qrt95::jobSettings().TekkinInpSw = "1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    const auto sheet = [&](const char* cell1) {
+        qrt95::SlbListRec s1;
+        s1.SlbName = "S1";
+        s1.SlbAtu = "150";
+        s1.SlbType = "A形配筋";
+        for (int cell = 1; cell <= 4; ++cell) {
+            s1.kei(cell) = cell == 1 ? QString::fromUtf8(cell1) : QStringLiteral("13");
+            s1.kan(cell) = "200";
+        }
+        EXPECT_TRUE(qrt95::SlbListFile_Write({s1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
+        const CalcRunResult r = run();
+        EXPECT_TRUE(r.completed) << r.failure.text.toStdString();
+        return read("SLAB_CT00.d8e");
+    };
+    const QString none = sheet(""), d16 = sheet("16");
+    EXPECT_NE(none, d16);
+    EXPECT_EQ(sheet("１６"), d16);
+    // ("22D19" is the void slab's form: 22 bars of D19)
+    for (const char* cell : {"1E+308", "13+1e999", "10+3D3", "2＋2", "4*5000", "4+99999", "D13+", "100",
+                             "3D100", "16.5"}) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(sheet(cell), none);
+    }
+}
+
 // Slab-list fields that hold no number the calculation can hold ("1e999") count as 0, as empty ones
 // do: the floor is calculated and no such number reaches a row as another number. A spacing the bar
 // rows write as entered (the edge strips') is written as 0, in the slab's rows and the ground slab's.

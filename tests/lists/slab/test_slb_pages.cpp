@@ -167,6 +167,9 @@ TEST(SlbPages, CardBarTexts)
         {"0", "200", "D0@200", "-- --"},    {"3D10", "x", "-- --", "-- --"},
         // a value the calculation counts as 0, in a form no entry writes, is no bar
         {"1e3", "200", "-- --", "-- --"},   {"12345678", "200", "-- --", "-- --"},      {"10", "1e3", "-- --", "-- --"},
+        // and one of no whole diameters as the calculation reads the cell: a damaged half, a count's form
+        {"13+1e999", "200", "-- --", "-- --"}, {"4+99999", "200", "-- --", "-- --"},  {"100", "200", "-- --", "-- --"},
+        {"3D100", "200", "-- --", "-- --"},
     };
     for (const auto& c : cases) {
         m.SlbKei[0] = QString::fromLatin1(c.kei);

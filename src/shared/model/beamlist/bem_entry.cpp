@@ -246,9 +246,12 @@ QString BemMark_RefusedField(const BeamMarkRecord& m, BemRefusals& refuses)
                 return QStringLiteral("主筋径 ") + m.*dia.at(p);
         }
     for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
-        const QString& d = m.*kBemStrpDia.at(p);
+        // as the calculation reads the diameter: one the reading counts as no bar is named as
+        // counted as 0, not refused
+        const QString& stored = m.*kBemStrpDia.at(p);
+        const QString d = ListField_DiaText(BemList_ValueFields(), m, stored);
         if (!d.isEmpty() && CalcField_Entered(d).orOverflow() > 9 && refuses.stirrupDia(d))
-            return QStringLiteral("ｽﾀﾗｯﾌﾟ径 ") + d;
+            return QStringLiteral("ｽﾀﾗｯﾌﾟ径 ") + stored;
         const QString& s = m.*kBemStrpSpacing.at(p);
         if (!s.isEmpty() && CalcField_Entered(s).orOverflow() > 0 && refuses.spacing(s))
             return QStringLiteral("ｽﾀﾗｯﾌﾟ間隔 ") + s;

@@ -338,6 +338,21 @@ QString BarDia_RowText(const QString& stored)
     return b.none() ? QString() : BarDia_Text(b.dia[0]);
 }
 
+QString BarDias_FieldText(const QString& stored, BarDiaField field)
+{
+    const BarDias b = BarDias_Read(stored, field);
+    if (b.none())
+        return {};
+    if (field == BarDiaField::Adjoined) {
+        // each diameter in two digits ("09"), as the wall rows take them
+        const auto two = [](int16_t d) { return BarDia_Text(d).rightJustified(kBarDiaDigits, QLatin1Char('0')); };
+        return b.count == 1 ? two(b.dia[0]) : two(b.dia[0]) + two(b.dia[1]);
+    }
+    if (b.count == 1)
+        return b.text(0);
+    return b.text(0) + QChar(field == BarDiaField::Joined ? u'D' : u'+') + b.text(1);
+}
+
 double CalcField_Count(QStringView stored)
 {
     const FieldNumber f = CalcField_Entered(stored);

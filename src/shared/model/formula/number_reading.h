@@ -197,6 +197,8 @@ struct BarDias {
     bool none() const { return count == 0; }
     // Diameter i (0 or 1) as a row writes it ("13").
     QString text(int i) const;
+    // Diameter i as a row writes it where the reading gave one, "" (no bar) where it gave fewer.
+    QString row(int i) const { return i < count ? text(i) : QString(); }
 };
 // A whole diameter as a row writes it ("13"); "" for one of more than kBarDiaDigits digits.
 const QString& BarDia_Text(int16_t dia);
@@ -234,6 +236,10 @@ inline bool BarDia_Counted(const QString& dia)
 // What a row writes of a field of one diameter: the reading's text, "" for no bar (a row the
 // grouping leaves out).
 QString BarDia_RowText(const QString& stored);
+// A field as the calculations take it, by the one reading of its kind: "" for no bar, one
+// whole diameter ("13"), or two joined as the field joins them ("13+19", "22D19"; the wall
+// list's side by side, two digits each: "1013").
+QString BarDias_FieldText(const QString& stored, BarDiaField field);
 
 // The largest bar count a sheet row's count cell holds (four digits).
 constexpr int kBarCountMax = 9999;

@@ -1,6 +1,8 @@
 #include "shared/model/jobfiles/list_damaged_values.h"
 
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/formula/rebar_dia.h"
+#include "shared/model/jobfiles/clm_list_joints.h"
 
 #include "platform/core/vb_runtime.h"
 
@@ -120,7 +122,41 @@ bool endBarsDamaged(const QString& s)
     return BarDias_Read(b.end).none() || (b.ties && BarDias_Read(b.tieDia).none());
 }
 
+// The haunch bars by counts: a damaged number anywhere, or a group's diameter that gives no bar
+// but no bar written so.
+bool haunchBarsDamaged(const QString& s)
+{
+    if (barsDamaged(s, kEntryWholeDigits, false, false))
+        return true;
+    for (const DksHaunchGroup& g : DksHaunchBars_Split(s))
+        if (BarDia_Zeroed(g.dia, BarDiaField::One))
+            return true;
+    return false;
+}
+
+// The column list's hoops read by their parts, as the calculations split them (the main hoops,
+// the joint hoops at the head and the foot): a part that gives no bar but no bar written so.
+bool hoopDiasDamaged(const QString& s)
+{
+    if (barsDamaged(s, kEntryWholeDigits, false, false))
+        return true;
+    const ClmHoopValues v = ClmHoop_Split(s, QString(), QString());
+    return BarDia_Zeroed(v.HPkei, BarDiaField::One) || BarDia_Zeroed(v.TopHPkei, BarDiaField::One) ||
+           BarDia_Zeroed(v.BotHPkei, BarDiaField::One);
+}
+
 } // namespace
+
+std::optional<BarDiaField> ListValueForm_DiaField(ListValueForm form)
+{
+    switch (form) {
+    case ListValueForm::Dia: return BarDiaField::One;
+    case ListValueForm::Dias: return BarDiaField::Pair;
+    case ListValueForm::JoinedDias: return BarDiaField::Joined;
+    case ListValueForm::AdjoinedDias: return BarDiaField::Adjoined;
+    default: return std::nullopt;
+    }
+}
 
 QString ListValue_Counted(const QString& stored, ListValueForm form)
 {
@@ -146,6 +182,8 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
     case ListValueForm::Dias:
     case ListValueForm::JoinedDias:
     case ListValueForm::AdjoinedDias:
+    case ListValueForm::HoopDias:
+    case ListValueForm::HaunchBars:
     case ListValueForm::EndBars:
     case ListValueForm::SubBase: return {};
     }
@@ -160,7 +198,8 @@ namespace {
 bool shortPlainDigits(const QString& value, ListValueForm form)
 {
     const bool dia = form == ListValueForm::Dia || form == ListValueForm::Dias || form == ListValueForm::JoinedDias ||
-                     form == ListValueForm::AdjoinedDias || form == ListValueForm::EndBars;
+                     form == ListValueForm::AdjoinedDias || form == ListValueForm::HoopDias || form == ListValueForm::HaunchBars ||
+                     form == ListValueForm::EndBars;
     if (value.size() > (dia ? kBarDiaDigits : kCountDigits))
         return false;
     for (QChar c : value)
@@ -210,11 +249,55 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     case ListValueForm::Dias: return BarDia_Zeroed(stored, BarDiaField::Pair);
     case ListValueForm::JoinedDias: return BarDia_Zeroed(stored, BarDiaField::Joined);
     case ListValueForm::AdjoinedDias: return BarDia_Zeroed(stored, BarDiaField::Adjoined);
-    case ListValueForm::CountedBars: return barsDamaged(stored, kEntryWholeDigits, true, true);
+    case ListValueForm::HoopDias: return hoopDiasDamaged(stored);
+    case ListValueForm::CountedBars:
+        return barsDamaged(stored, kEntryWholeDigits, true, true) ||
+               (SlbCell_DiaText(stored).isEmpty() && !BarDia_Blank(stored));
     case ListValueForm::EndBars: return endBarsDamaged(stored);
+    case ListValueForm::HaunchBars: return haunchBarsDamaged(stored);
     case ListValueForm::SubBase: return subBaseDamaged(stored);
     }
     return false;
+}
+
+QString SlbCell_DiaText(const QString& stored)
+{
+    if (BarDia_Blank(stored))
+        return stored;   // no bar as the entry writes it ("0")
+    if (!stored.contains(QLatin1Char('D')))
+        return BarDias_FieldText(stored, BarDiaField::Pair);
+    const QStringList groups = stored.split(QLatin1Char('+'));
+    if (groups.size() > 2)
+        return {};
+    QString out;
+    for (const QString& g : groups) {
+        // the count as stored (its reading is the count's), the diameter whole; the second group
+        // may be a diameter alone ("3D10+13")
+        const qsizetype d = g.indexOf(QLatin1Char('D'));
+        const BarDias dia = d < 0 && out.isEmpty() ? BarDias{} : BarDias_Read(QStringView(g).mid(d + 1));
+        if (dia.none())
+            return {};
+        if (!out.isEmpty())
+            out += QLatin1Char('+');
+        out += g.left(d + 1) + dia.text(0);
+    }
+    return out;
+}
+
+std::vector<DksHaunchGroup> DksHaunchBars_Split(const QString& stored)
+{
+    const qsizetype plus = stored.indexOf(QLatin1Char('+'));
+    std::vector<DksHaunchGroup> out;
+    for (const QString& g : plus < 0 ? QStringList{stored} : QStringList{stored.left(plus), stored.mid(plus + 1)}) {
+        const qsizetype dash = g.indexOf(QLatin1Char('-'));
+        out.push_back({g, dash < 0 ? g : g.mid(dash + 1)});
+    }
+    return out;
+}
+
+bool DksHaunch_Spaced(const DksListRec& m)
+{
+    return CalcField_Entered(m.v(DKSHakKan)).orZero() > 100 && IsRebarDia(m.v(DKSHakKei)) == 1;
 }
 
 DksEndBars DksEndBars_Split(const QString& stored)
@@ -237,6 +320,15 @@ template <class Rec, size_t N> std::span<const ListValueField<Rec>> tableOf(cons
 }
 
 template <int Cell> const QString& slbKei(const SlbListRec& r) { return r.kei(Cell); }
+
+// A diameter that is a mixed pair where its bars' count is mixed ("2+3", and "2＋3" where
+// `wide`), else one diameter: as its rows split it.
+template <class Rec, QString Rec::*Count, bool Wide> ListValueForm mixedCountDiasForm(const Rec& r)
+{
+    const QString& c = r.*Count;
+    return c.contains(QLatin1Char('+')) || (Wide && c.contains(QChar(0xFF0B))) ? ListValueForm::Dias
+                                                                               : ListValueForm::Dia;
+}
 template <int Cell> const QString& slbKan(const SlbListRec& r) { return r.kan(Cell); }
 
 } // namespace
@@ -260,22 +352,10 @@ std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListR
                                               [](const WallListRecord& m) { return m.Key; });
 }
 
-namespace {
-
-// A wall bar's diameter as its rows take it: two digits ("13", "09").
-QString wallDia(int16_t dia) { return QString::number(dia).rightJustified(kBarDiaDigits, QLatin1Char('0')); }
-
-} // namespace
-
 void WallList_DiametersAsCounted(std::vector<WallListRecord>& marks)
 {
-    for (WallListRecord& m : marks) {
-        for (QString* dia : {&m.VKei, &m.HKei}) {
-            const BarDias b = BarDias_Read(*dia, BarDiaField::Adjoined);
-            *dia = b.none() ? QString() : b.count == 1 ? wallDia(b.dia[0]) : wallDia(b.dia[0]) + wallDia(b.dia[1]);
-        }
-        m.TanKei = BarDia_RowText(m.TanKei);
-    }
+    for (WallListRecord& m : marks)
+        ListMark_DiametersAsCounted(m, WallList_ValueFields());
 }
 
 std::span<const ListValueField<SlbListRec>> SlbList_ValueFields()
@@ -323,15 +403,15 @@ std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
         {"下左径", F::JoinedDias, &ListValue_Member<R, &R::DnLkei>},
         {"下中径", F::JoinedDias, &ListValue_Member<R, &R::DnMkei>},
         {"下右径", F::JoinedDias, &ListValue_Member<R, &R::DnRkei>},
-        {"左strp径", F::Bars, &ListValue_Member<R, &R::LstrpKei>},
-        {"中strp径", F::Bars, &ListValue_Member<R, &R::MstrpKei>},
-        {"右strp径", F::Bars, &ListValue_Member<R, &R::RstrpKei>},
+        {"左strp径", F::Dias, &ListValue_Member<R, &R::LstrpKei>},
+        {"中strp径", F::Dias, &ListValue_Member<R, &R::MstrpKei>},
+        {"右strp径", F::Dias, &ListValue_Member<R, &R::RstrpKei>},
         {"左strp間隔", F::Value, &ListValue_Member<R, &R::LstrpKan>},
         {"中strp間隔", F::Value, &ListValue_Member<R, &R::MstrpKan>},
         {"右strp間隔", F::Value, &ListValue_Member<R, &R::RstrpKan>},
         {"腹本数", F::Count, &ListValue_Member<R, &R::BodyHon>},
-        {"腹径", F::Bars, &ListValue_Member<R, &R::BodyKei>},
-        {"巾止径", F::Bars, &ListValue_Member<R, &R::HBtomeKei>},
+        {"腹径", F::Dia, &ListValue_Member<R, &R::BodyKei>},
+        {"巾止径", F::Dia, &ListValue_Member<R, &R::HBtomeKei>},
         {"巾止間隔", F::Value, &ListValue_Member<R, &R::HBtomeKan>},
         {"地中梁天端位置", F::Value, &ListValue_Member<R, &R::GLCL>},
         {"左ﾊﾝﾁ長さ", F::Value, &ListValue_Member<R, &R::Lhanti>},
@@ -344,9 +424,9 @@ std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
         {"右梁高", F::Value, &ListValue_Member<R, &R::Rheigt>},
         {"捨ｺﾝ", F::Value, &ListValue_Member<R, &R::StCon>},
         {"栗石", F::Value, &ListValue_Member<R, &R::Guri>},
-        {"補強受筋径", F::Bars, &ListValue_Member<R, &R::RkSkKei>},
+        {"補強受筋径", F::Dias, &ListValue_Member<R, &R::RkSkKei>, &mixedCountDiasForm<R, &R::RkSkHon, false>},
         {"補強受筋本数", F::Counts, &ListValue_Member<R, &R::RkSkHon>},
-        {"補強ｽﾀﾗｯﾌﾟ径", F::Bars, &ListValue_Member<R, &R::RkStrpKei>},
+        {"補強ｽﾀﾗｯﾌﾟ径", F::Dias, &ListValue_Member<R, &R::RkStrpKei>},
         {"補強ｽﾀﾗｯﾌﾟ間隔", F::Value, &ListValue_Member<R, &R::RkStrpKan>},
         {"補強ｽﾀﾗｯﾌﾟ定着", F::Bars, &ListValue_Member<R, &R::RkStrpAnkL>},
     };
@@ -374,9 +454,9 @@ std::span<const ListValueField<ClmListRec>> ClmList_ValueFields()
         {"柱頭筋径", F::Dia, &ListValue_Member<R, &R::CTkei>},
         {"副筋本数", F::Count, &ListValue_Member<R, &R::HKhon>},
         {"副筋径", F::Dia, &ListValue_Member<R, &R::HKkei>},
-        {"帯筋径", F::Bars, &ListValue_Member<R, &R::HoopDia>},
+        {"帯筋径", F::HoopDias, &ListValue_Member<R, &R::HoopDia>},
         {"帯筋間隔", F::Bars, &ListValue_Member<R, &R::HoopPitch>},
-        {"ダイヤフープ径", F::Bars, &ListValue_Member<R, &R::DHPkei>},
+        {"ダイヤフープ径", F::Dia, &ListValue_Member<R, &R::DHPkei>},
         {"ダイヤフープ間隔", F::Value, &ListValue_Member<R, &R::DHPkan>},
         {"縦中子本数", F::Count, &ListValue_Member<R, &R::VhoopHon>},
         {"横中子本数", F::Count, &ListValue_Member<R, &R::HhoopHon>},
@@ -389,7 +469,7 @@ std::span<const ListValueField<ClmListCornerRec>> ClmListCorner_ValueFields()
     using R = ClmListCornerRec;
     static const ListValueField<R> t[] = {
         {"壁柱主筋本数", F::Counts, &ListValue_Member<R, &R::WcSKhon>},
-        {"壁柱主筋径", F::Bars, &ListValue_Member<R, &R::WcSKkei>},
+        {"壁柱主筋径", F::Dias, &ListValue_Member<R, &R::WcSKkei>, &mixedCountDiasForm<R, &R::WcSKhon, true>},
     };
     return tableOf(t);
 }
@@ -398,10 +478,10 @@ std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields()
 {
     using R = ClmListHoopRec;
     static const ListValueField<R> t[] = {
-        {"壁柱帯筋径", F::Bars, &ListValue_Member<R, &R::WcHPkei>},
+        {"壁柱帯筋径", F::Dias, &ListValue_Member<R, &R::WcHPkei>},
         {"壁柱帯筋間隔", F::Value, &ListValue_Member<R, &R::WcHPkan>},
         {"壁柱副筋本数", F::Count, &ListValue_Member<R, &R::WcHKhon>},
-        {"壁柱副筋径", F::Bars, &ListValue_Member<R, &R::WcHKkei>},
+        {"壁柱副筋径", F::Dias, &ListValue_Member<R, &R::WcHKkei>},
     };
     return tableOf(t);
 }
@@ -413,6 +493,13 @@ namespace {
 template <DksItem Dia> ListValueForm baseCountsForm(const DksListRec& m)
 {
     return BarDias_Read(m.v(Dia), BarDiaField::Pair).count == 2 ? ListValueForm::Counts : ListValueForm::Count;
+}
+
+// A haunch field: a diameter or a spacing (`spaced`) where the mark's haunch bars are spaced, else
+// bars by counts.
+template <ListValueForm Spaced> ListValueForm haunchForm(const DksListRec& m)
+{
+    return DksHaunch_Spaced(m) ? Spaced : ListValueForm::HaunchBars;
 }
 
 } // namespace
@@ -429,8 +516,9 @@ std::span<const ListValueField<DksListRec>> DksList_ValueFields()
         {"縦筋本数", F::Counts, &ListValue_Item<R, DKSVhon>, &baseCountsForm<DKSVkei>},
         {"縦筋径", F::Dias, &ListValue_Item<R, DKSVkei>},      {"横筋本数", F::Counts, &ListValue_Item<R, DKSHhon>, &baseCountsForm<DKSHkei>},
         {"横筋径", F::Dias, &ListValue_Item<R, DKSHkei>},      {"斜筋本数", F::Count, &ListValue_Item<R, DKSBhon>},
-        {"斜筋径", F::Dia, &ListValue_Item<R, DKSBkei>},      {"ﾊｶﾏ筋縦", F::Bars, &ListValue_Item<R, DKSHakKei>},
-        {"ﾊｶﾏ筋横", F::Bars, &ListValue_Item<R, DKSHakKan>},   {"端筋径", F::EndBars, &ListValue_Item<R, DKSTanKei>},
+        {"斜筋径", F::Dia, &ListValue_Item<R, DKSBkei>},
+        {"ﾊｶﾏ筋縦", F::HaunchBars, &ListValue_Item<R, DKSHakKei>, &haunchForm<F::Dia>},
+        {"ﾊｶﾏ筋横", F::HaunchBars, &ListValue_Item<R, DKSHakKan>, &haunchForm<F::Value>},   {"端筋径", F::EndBars, &ListValue_Item<R, DKSTanKei>},
         {"ﾍﾞｰｽ立上", F::Bars, &ListValue_Item<R, DKSTatiag>},
     };
     return tableOf(t);
@@ -490,6 +578,16 @@ std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec
     return List_DamagedValues<R>(marks, tableOf(t), [](const R& m) { return m.KdnName; });
 }
 
+ListValueForm DoorItem_Form(const DoorItem& item)
+{
+    switch (item.kind) {
+    case DoorItemKind::Count: return F::Count;
+    case DoorItemKind::Diameter: return F::Dia;
+    case DoorItemKind::Size: return F::Value;
+    }
+    return F::Value;
+}
+
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks)
 {
     std::vector<ListDamagedValue> out;
@@ -497,7 +595,7 @@ std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>
         const QString name = m.Symbol + m.Number;
         for (const DoorItem& it : kDoorItems)
             // the openings list's items are a table of their own (kDoorItems), one value each
-            ListValue_Name(out, name, it.name, m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value);
+            ListValue_Name(out, name, it.name, m.*it.field, DoorItem_Form(it));
     }
     return out;
 }
@@ -510,7 +608,7 @@ std::vector<ListDamagedValue> DoorList_ZeroedValues(const std::vector<DoorMark>&
         const QString name = m.Symbol + m.Number;
         for (const DoorItem& it : kDoorItems)
             if ((taken.empty() || std::find(taken.begin(), taken.end(), it.field) != taken.end()) &&
-                memo.zeroed(m.*it.field, it.kind == DoorItemKind::Count ? F::Count : F::Value))
+                memo.zeroed(m.*it.field, DoorItem_Form(it)))
                 out.push_back({name, QString::fromUtf8(it.name), m.*it.field});
     }
     return out;

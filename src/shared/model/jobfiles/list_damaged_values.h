@@ -5,6 +5,7 @@
 // such a value as 0 (no bar); the file keeps it as it stands. The window names too the counts and
 // values the calculations do not count as typed ("4*5000", which a sheet would read as 20000, is
 // counted and written as 4).
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
@@ -17,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -45,8 +47,12 @@ enum class ListValueForm : uint8_t {
     Dias,          // one, or two joined by "+" (BarDiaField::Pair: "13+19")
     JoinedDias,    // one, or two joined by "D" (BarDiaField::Joined: the beam list's main bars, "22D19")
     AdjoinedDias,  // one, or two side by side (BarDiaField::Adjoined: the wall list's bars, "1013")
-    CountedBars,   // a bar text that counts its bars before "D" ("3D10+1D13"): Bars, the numbers
-                   // before "D" read as counts
+    HoopDias,      // the column list's hoops with their joint hoops ("13T10B10"): each part one
+                   // diameter (BarDiaField::One), split as ClmHoop_Split splits it
+    CountedBars,   // a slab's bar cell, which counts its bars before "D" ("3D10+1D13"): Bars, the
+                   // numbers before "D" read as counts, and no bar where SlbCell_DiaText gives none
+    HaunchBars,    // the isolated footing's haunch bars by counts (DksHaunchBars_Split, "9-10+9-13"):
+                   // Bars, and each group's diameter where the reading gives no bar of it
     EndBars,       // the isolated footing's haunch end bars (DksEndBars_Split, "13+2-10"): Bars, and
                    // the end bars' or the tie bars' diameter where the reading gives no bar of it
     SubBase,       // a slab's or stair's sub-base code ("Sc50f30p1s40", older "50"): each part a
@@ -99,6 +105,24 @@ struct DksEndBars {
     QString tieDia;   // the tie bars' diameter text ("10"), where there are ties
 };
 DksEndBars DksEndBars_Split(const QString& stored);
+
+// A slab list's bar cell as the slab calculations take it: a diameter or a mixed pair ("13",
+// "10+13", the one reading of a pair), or the void slab's groups joined by "+" ("3D10+1D13",
+// "D10+D13"; the second may be a diameter alone, "3D10+13"), each a count before its "D" and one
+// whole diameter after it; a cell of no bar as its entry writes it ("0") as it stands, and "" for
+// any other text ("13+1e999", "3D100", "10+3D13").
+QString SlbCell_DiaText(const QString& stored);
+
+// The isolated footing's haunch bars in their count form ("9-10", "9-10+9-13"): one group, or two
+// joined by "+", each its count and its diameter, the text after its "-" (the whole group where it
+// has none), which the rows read as one diameter ("9-100" is no bar).
+struct DksHaunchGroup {
+    QString count;   // the group, read from its start ("9-10" counts 9)
+    QString dia;     // "10"
+};
+std::vector<DksHaunchGroup> DksHaunchBars_Split(const QString& stored);
+// Whether a footing's haunch bars are a diameter ("13") and a spacing ("200") rather than counts.
+bool DksHaunch_Spaced(const DksListRec& m);
 
 // Whether the calculations count a field's stored value as 0 (ListValue_Damaged): the values a
 // run names where it ends. Told at once for the empty and short plain values nearly every field
@@ -200,6 +224,38 @@ std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields();
 std::span<const ListValueField<DksListRec>> DksList_ValueFields();
 std::span<const ListValueField<CftListRec>> CftList_ValueFields();
 
+// The reading of a diameter field of a form (Dia, Dias, JoinedDias, AdjoinedDias); none for any
+// other form (HoopDias is read by its parts).
+std::optional<BarDiaField> ListValueForm_DiaField(ListValueForm form);
+
+// A bar-diameter field of a record as every calculation reads it: the one reading of the kind its
+// form in the list's table gives (for a form chosen by the mark, by that mark: a mixed count's
+// diameter is a pair).
+template <class Rec>
+BarDias ListField_BarDias(std::span<const ListValueField<Rec>> fields, const Rec& rec, const QString& held)
+{
+    const ListValueField<Rec>* f = ListValueField_Held(fields, rec, held);
+    const std::optional<BarDiaField> kind = f ? ListValueForm_DiaField(f->formIn(rec)) : std::nullopt;
+    return BarDias_Read(held, kind.value_or(BarDiaField::One));
+}
+// The same as a row writes it (BarDias_FieldText): "" for no bar, "13", "13+19".
+template <class Rec>
+QString ListField_DiaText(std::span<const ListValueField<Rec>> fields, const Rec& rec, const QString& held)
+{
+    const ListValueField<Rec>* f = ListValueField_Held(fields, rec, held);
+    const std::optional<BarDiaField> kind = f ? ListValueForm_DiaField(f->formIn(rec)) : std::nullopt;
+    return BarDias_FieldText(held, kind.value_or(BarDiaField::One));
+}
+// A mark's bar-diameter fields (those of a diameter form in its table) as the calculations take
+// them (BarDias_FieldText).
+template <class Rec> void ListMark_DiametersAsCounted(Rec& rec, std::span<const ListValueField<Rec>> fields)
+{
+    for (const ListValueField<Rec>& f : fields)
+        if (const std::optional<BarDiaField> kind = ListValueForm_DiaField(f.formIn(rec)))
+            // the table's accessor gives the record's own member
+            const_cast<QString&>(f.value(rec)) = BarDias_FieldText(f.value(rec), *kind);
+}
+
 // The wall list's marks named by their key as the list holds it.
 std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListRecord>& marks);
 // The marks as the calculations take their bar diameters, by the one reading of each field: the
@@ -252,6 +308,9 @@ std::vector<ListDamagedValue> CftList_DamagedValues(const std::vector<Mark>& mar
 // The stair list's and the openings list's values in such a form, mark by mark in list order.
 std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks);
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks);
+// How the calculations read an item of the openings list (its table is kDoorItems): a count, a
+// bar diameter (one), else a size.
+ListValueForm DoorItem_Form(const DoorItem& item);
 // The openings list's values counted as 0 of the items `taken` (a reader's members; every item
 // where none is given).
 std::vector<ListDamagedValue> DoorList_ZeroedValues(const std::vector<DoorMark>& marks,

@@ -1,6 +1,6 @@
 #include "shared/model/rebar/bar_specs.h"
 
-#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
 
@@ -22,9 +22,12 @@ void BarSpecs_DiaRange(const QString& spec1, const QString& spec2, const QString
         if (d > largest)
             largest = d;
     };
+    // each spec by the one reading of a diameter or a mixed pair: a text of no whole diameters
+    // adds none
     for (const QString* s : {&spec1, &spec2, &spec3, &spec4}) {
-        take(LeadNum(*s));
-        take(LeadNum(QStringView(*s).mid(3, 2)));
+        const BarDias d = BarDias_Read(*s, BarDiaField::Pair);
+        for (int i = 0; i < d.count; ++i)
+            take(d.dia[i]);
     }
 }
 

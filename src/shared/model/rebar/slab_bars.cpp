@@ -40,9 +40,14 @@ QString NumberText(double v, int len = 4) { return Mid(vb::Str(v), 2, len); }
 QString NumberText4(double v) { return NumberText(v); }
 QString NumberText10(double v) { return NumberText(v, 10); }
 
-// First and second diameter of a "10+13" entry.
+// First and second diameter of a "10+13" entry (as the slab list's reading gives it: whole
+// diameters, "9+13" too).
 QString FirstDia(const QString& entry) { return NumberText(fieldNumber(entry)); }
-QString SecondDia(const QString& entry) { return Mid(entry, 4, 2); }
+QString SecondDia(const QString& entry)
+{
+    const qsizetype plus = entry.indexOf(QLatin1Char('+'));
+    return plus < 0 ? Mid(entry, 4, 2) : entry.mid(plus + 1);
+}
 
 // Twice the spacing, at most four characters ("200" gives "400").
 SheetCount Doubled(const SheetCount& spacing) { return SheetCount::Counted(2 * fieldNumber(spacing), &NumberText4); }
@@ -122,14 +127,15 @@ VoidEntry VoidEntry_Read(const QString& entry)
     e.countValue = fieldNumber(first);
     const int plus = InStr(entry, kPlus);
     if (plus == 0) {
-        e.groups.push_back({first, vb::Right(entry, 2)});
+        e.groups.push_back({first, Mid(entry, d + 1)});
         return e;
     }
-    // The two characters before "+" (fewer where "+" stands nearer the start).
-    const int from = std::max(1, plus - 2);
-    e.groups.push_back({first, Mid(entry, from, plus - from)});
+    // each group's diameter all after its "D" (the slab list's reading gives whole diameters)
+    e.groups.push_back({first, d < plus ? Mid(entry, d + 1, plus - d - 1) : QString()});
+    const int d2 = InStr(plus + 1, entry, QStringLiteral("D"));
     // the second group's count as counts are read (its two characters hold no count beyond a cell)
-    e.groups.push_back({SheetCount::Counted(CalcField_Count(Mid(entry, plus + 1, 2)), &NumberText10), vb::Right(entry, 2)});
+    e.groups.push_back({SheetCount::Counted(CalcField_Count(Mid(entry, plus + 1, 2)), &NumberText10),
+                        d2 > 0 ? Mid(entry, d2 + 1) : vb::Right(entry, 2)});
     return e;
 }
 
@@ -444,7 +450,7 @@ DiaRange Dia_Pair_Split(const QString& e1, const QString& e2, const QString& e3,
     bool any = false;
     int16_t hi = 0, lo = 0;
     for (const QString* e : {&e1, &e2, &e3, &e4}) {
-        for (const double v : {fieldNumber(*e), fieldNumber(Mid(*e, 4, 2))}) {
+        for (const double v : {fieldNumber(*e), fieldNumber(SecondDia(*e))}) {
             if (v <= 0)
                 continue;
             const int16_t d = vb::CInt(std::min(v, 32767.0));

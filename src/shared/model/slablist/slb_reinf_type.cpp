@@ -130,7 +130,7 @@ SlbCellKeys SlbCell_Keys(const QString& kei, const QString& kan)
         return k;
     }
     QString front1, front2;
-    SlabList_BarSpec_Split(kei, k.dia1, k.dia2, front1, front2);
+    SlabList_BarSpec_Split(SlbCell_DiaText(kei), k.dia1, k.dia2, front1, front2);
     if ((k.dia1 + k.dia2).isEmpty())
         k.dia1 = QStringLiteral("0");
     k.cnt1 = roundedCount(front1);

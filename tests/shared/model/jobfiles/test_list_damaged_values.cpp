@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace qrt95;
 
 TEST(ListDamagedValues, StairValuesNoEntryWritesAreNamedByMarkAndField)
@@ -196,6 +198,18 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::CountedBars, "9999D10", false},
         {F::CountedBars, "12345D10", true},
         {F::CountedBars, "3D10+1e3D13", true},
+        // and each diameter in it whole, as the slab calculations read the cell (SlbCell_DiaText)
+        {F::CountedBars, "10+13", false},
+        {F::CountedBars, "１３", false},
+        {F::CountedBars, "0", false},
+        {F::CountedBars, "22D19", false},   // 22 bars of D19
+        {F::CountedBars, "100", true},
+        {F::CountedBars, "4+99999", true},
+        {F::CountedBars, "3D100", true},
+        {F::CountedBars, "3D10+13", false},  // its second group one bar of D13
+        {F::CountedBars, "3D10+130", true},
+        {F::CountedBars, "2＋2", true},
+        {F::CountedBars, "4*5000", true},
         {F::JoinedDias, "12345D10", true},  // a beam's mixed diameters: the first no count
         // a slab's sub-base code: each part as the slab calculations read it
         {F::SubBase, "Sc50f30p1s40", false},
@@ -384,5 +398,128 @@ TEST(ListDamagedValues, AFootingsBaseBarCountIsNamedAsItsDiametersSplitIt)
         ASSERT_EQ(named.size(), c.zeroed || *c.counted ? 2u : 0u);
         for (const ListDamagedValue& v : named)
             EXPECT_EQ(v.counted, QString::fromUtf8(c.counted));
+    }
+}
+
+// Every bar-diameter field of the beam, column and openings lists as the calculations take it
+// (the one reading of the kind its table gives) and as the list names it: a field of one
+// diameter takes one whole diameter, a pair field ("13+19") one or two; any other text is no bar
+// (""), and every such text but no bar written so is named as counted as 0.
+TEST(ListDamagedValues, EachDiameterFieldIsTakenAsItsListNamesIt)
+{
+    const char* const forms[] = {"1E+308", "13+1e999", "10+3D3", "2＋2", "4*5000", "4+99999",
+                                 "22D19",  "D13",      "13",     "",     "13+19",  "１３"};
+    // what a field of one diameter and a pair field take of each form
+    const auto taken = [](const QString& f, bool pair) {
+        if (f == QStringLiteral("13") || f == QStringLiteral("１３"))
+            return QStringLiteral("13");
+        return pair && f == QStringLiteral("13+19") ? f : QString();
+    };
+    using B = BeamMarkRecord;
+    struct Field {
+        const char* name;
+        QString B::*member;
+        bool pair;
+    };
+    const Field beamFields[] = {
+        {"左strp径", &B::LstrpKei, true}, {"中strp径", &B::MstrpKei, true},   {"右strp径", &B::RstrpKei, true},
+        {"腹径", &B::BodyKei, false},     {"巾止径", &B::HBtomeKei, false},   {"補強ｽﾀﾗｯﾌﾟ径", &B::RkStrpKei, true},
+    };
+    for (const char* form : forms) {
+        const QString f = QString::fromUtf8(form);
+        SCOPED_TRACE(form);
+        // whether a field of one diameter, and a pair field, name it
+        const size_t one = !f.isEmpty() && taken(f, false).isEmpty() ? 1 : 0;
+        const size_t pair = !f.isEmpty() && taken(f, true).isEmpty() ? 1 : 0;
+        for (const Field& field : beamFields) {
+            SCOPED_TRACE(field.name);
+            B m;
+            m.MarkName = QStringLiteral("G1");
+            m.*field.member = f;
+            EXPECT_EQ(ListField_DiaText(BemList_ValueFields(), m, m.*field.member), taken(f, field.pair));
+            const std::vector<ListDamagedValue> got = BemList_DamagedValues({m});
+            ASSERT_EQ(got.size(), field.pair ? pair : one);
+            if (!got.empty()) {
+                EXPECT_EQ(got[0], (ListDamagedValue{"G1", field.name, f}));
+            }
+        }
+        // the joint bars' diameter is a pair where their count is mixed
+        for (const char* count : {"2", "2+3"}) {
+            const bool mixed = std::strchr(count, '+') != nullptr;
+            B m;
+            m.MarkName = QStringLiteral("G1");
+            m.RkSkHon = QString::fromLatin1(count);
+            m.RkSkKei = f;
+            EXPECT_EQ(ListField_DiaText(BemList_ValueFields(), m, m.RkSkKei), taken(f, mixed)) << count;
+            EXPECT_EQ(BemList_DamagedValues({m}).size(), mixed ? pair : one) << count;
+        }
+        // the column's diamond hoops one diameter; the wall column's hoops and sub bars a pair,
+        // its main bars a pair where their count is mixed
+        ClmListRec c;
+        c.ClmName = QStringLiteral("C1");
+        c.DHPkei = f;
+        EXPECT_EQ(ListField_DiaText(ClmList_ValueFields(), c, c.DHPkei), taken(f, false));
+        ClmListHoopRec h;
+        h.WcHPkei = h.WcHKkei = f;
+        EXPECT_EQ(ListField_DiaText(ClmListHoop_ValueFields(), h, h.WcHPkei), taken(f, true));
+        EXPECT_EQ(ListField_DiaText(ClmListHoop_ValueFields(), h, h.WcHKkei), taken(f, true));
+        c.WcHP.push_back(h);
+        for (const char* count : {"4", "2+2", "2＋2"}) {
+            const bool mixed = std::strcmp(count, "4") != 0;
+            const ClmListCornerRec k{0, 0, QString::fromUtf8(count), f};
+            EXPECT_EQ(ListField_DiaText(ClmListCorner_ValueFields(), k, k.WcSKkei), taken(f, mixed)) << count;
+            c.WcSK.push_back(k);
+        }
+        // the diamond hoops and the corner of a plain count one diameter; the segment's two fields
+        // and the corners of a mixed count a pair
+        EXPECT_EQ(ClmList_ZeroedValues(std::vector<ClmListRec>{c}).size(), 2 * one + 4 * pair);
+        // the openings list's bars one diameter
+        DoorMark d;
+        d.Symbol = QStringLiteral("AW");
+        d.Number = QStringLiteral("001");
+        d.LVkei = f;
+        EXPECT_EQ(DoorList_DamagedValues({d}).size(), one);
+    }
+}
+
+// The column list's hoops: the main hoops and the joint hoops at the head and the foot each one
+// diameter, as the calculations split them; a part of no whole diameter names the field.
+TEST(ListDamagedValues, AColumnsHoopsAreNamedByTheirParts)
+{
+    const struct {
+        const char* stored;
+        bool named;
+    } cases[] = {
+        {"13", false},         {"13T10B10", false}, {"13T10", false},   {"", false},
+        {"100", true},         {"13T100B10", true}, {"13T10B1e9", true}, {"13+19", true},
+        {"1E+308T10B10", true}, {"4*5000", true},   {"13T10BD13", true},
+    };
+    for (const auto& c : cases) {
+        ClmListRec m;
+        m.ClmName = QStringLiteral("C1");
+        m.HoopDia = QString::fromUtf8(c.stored);
+        EXPECT_EQ(ClmList_ZeroedValues(std::vector<ClmListRec>{m}).size(), c.named ? 1u : 0u) << c.stored;
+    }
+}
+
+// A footing's haunch bars by counts are named where a group's diameter gives no bar ("9-100"),
+// as their rows leave it out; spaced ones are a diameter and a spacing.
+TEST(ListDamagedValues, AFootingsHaunchBarsAreNamedAsTheirRowsTakeThem)
+{
+    const struct {
+        const char* across;
+        const char* along;
+        size_t named;
+    } cases[] = {
+        {"9-10", "9-13", 0},   {"9-10+8-13", "9-13", 0}, {"9-100", "9-13", 1},  {"9-10", "9-1013", 1},
+        {"9-10+8-1e3", "", 1}, {"13", "200", 0},         {"13", "1e3", 1},      {"100", "200", 2},
+    };
+    const auto name = [](const DksListRec&) { return QStringLiteral("F1"); };
+    for (const auto& c : cases) {
+        DksListRec m;
+        m.v(DKSHakKei) = QString::fromUtf8(c.across);
+        m.v(DKSHakKan) = QString::fromUtf8(c.along);
+        EXPECT_EQ(List_ZeroedValues<DksListRec>(std::vector<DksListRec>{m}, DksList_ValueFields(), name).size(), c.named)
+            << c.across << " " << c.along;
     }
 }

@@ -65,6 +65,9 @@ TEST(BarSpecs, DiameterRangeOfFourSpecs)
         {"13", "13", "13", "13", 13, 13},
         {"22", "10+16", "19+25", "", 25, 10},
         {"D13", "x", "", "", -1000, 1000},
+        // a spec of no whole diameters adds none, never its leading number or a damaged half's
+        {"13+1e999", "1E+308", "4+99999", "100", -1000, 1000},
+        {"9+13", "１６", "", "", 16, 9},
     };
     for (const auto& c : cases) {
         int16_t largest = 0, smallest = 0;
