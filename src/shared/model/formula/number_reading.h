@@ -393,6 +393,48 @@ private:
 inline SheetCount operator+(const SheetCount& a, const SheetDimension& b) { return SheetCount(a.text_ + b.text()); }
 inline SheetCount operator+(const SheetDimension& a, const SheetCount& b) { return SheetCount(a.text() + b.text_); }
 
+// What a row's bar length formula cell takes: a formula joined only of typed parts, a stored
+// dimension or count through its reading (a SheetDimension, a SheetCount), a figure the
+// calculation formatted itself from a number it counted (Figure), another formula and the
+// calculation's own literals
+// (operators, "d", "15d*2", "√("). A stored text cannot become one as it stands, so that the
+// sheet reads a length cell as the calculation counted every part of it; the row writers take
+// it and read its text only where they write the cell. What the type cannot hold off (a stored
+// text marked as a figure) tools/check_number_readings.py refuses.
+class SheetFormula {
+public:
+    SheetFormula() = default;
+    SheetFormula(const SheetDimension& d) : text_(d.text()) {}
+    // A count in a length formula (legs of a hoop "0.60*2") as its reading wrote it.
+    SheetFormula(const SheetCount& c) : text_(c.text()) {}
+    template <size_t N>
+    SheetFormula(const char (&literal)[N]) : text_(QString::fromLatin1(literal, qsizetype(N - 1))) {}
+    template <size_t N>
+    SheetFormula(const char16_t (&literal)[N]) : text_(QString::fromUtf16(literal, qsizetype(N - 1))) {}
+    SheetFormula(QLatin1Char c) : text_(QChar(c)) {}
+    // A figure the calculation formatted itself (a span, a height in metres written by Fmt2dec),
+    // never a stored text.
+    static SheetFormula Figure(const QString& formatted) { return SheetFormula(formatted); }
+    // A number the calculation counted, written as `written` writes it.
+    static SheetFormula Counted(double n, QString (*written)(double)) { return SheetFormula(written(n)); }
+
+    const QString& text() const { return text_; }
+    bool isEmpty() const { return text_.isEmpty(); }
+    friend bool operator==(const SheetFormula&, const SheetFormula&) = default;
+
+    friend SheetFormula operator+(const SheetFormula& a, const SheetFormula& b) { return SheetFormula(a.text_ + b.text_); }
+    SheetFormula& operator+=(const SheetFormula& b)
+    {
+        text_ += b.text_;
+        return *this;
+    }
+
+private:
+    explicit SheetFormula(QString text) : text_(std::move(text)) {}
+
+    QString text_;
+};
+
 // A dimension field (a lap length, a rise, a height; a spacing goes through
 // CalcField_SpacingAsEntered) written into a row's formula as the calculation counts it
 // (CalcField_Entered): the text itself where it is a plain decimal of at most 15 significant
