@@ -325,7 +325,7 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const QString& label = in.label;
     const int h0 = InStr(label, QStringLiteral("H0"));
     const bool zeroHeight = h0 > 0 && Field_Value(Mid(label, h0 + 1, 10)) == 0;
-    const SheetFormula length = "0.15+" + SheetFormula::Figure(in.heights.H1) + (zeroHeight ? SheetFormula("+12d") : SheetFormula());
+    const SheetFormula length = "0.15+" + SheetFormula::Figure(in.heights.H1) + (zeroHeight ? SheetFormula(u"+12d") : SheetFormula());
 
     if (CalcField_Count(m.SKhon) > 0) {
         addBar(rows, headed(in, true), m.SKkei, length, CalcField_CountAsEntered(m.SKhon));

@@ -220,9 +220,9 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
     else if (startCode == QLatin1String("A"))
         head = SheetFormula(L2_) + "d+";
     if (endCodeText == QLatin1String("j"))
-        tail = SheetFormula("+") + l2num + QLatin1Char('d');
+        tail = SheetFormula(u"+") + l2num + QLatin1Char('d');
     else if (endCodeText == QLatin1String("A"))
-        tail = SheetFormula("+") + L2_ + QLatin1Char('d');
+        tail = SheetFormula(u"+") + L2_ + QLatin1Char('d');
 
     const SheetFormula vertical = SheetFormula(L2_) + "d+" + SheetFormula::Figure(r.H);
     const BarDirection dirs[] = {

@@ -166,7 +166,7 @@ void StripFootingFloor::endCheck(EndState& st, StripFootingResult& r) const
         if (code == 0 ? held == 1 : joinedCode(code))
             term = SheetFormula(L2_) + QLatin1Char('d');
         else
-            term = "0";
+            term = u"0";
     };
     check(r.ends.startJoint, st.startCode, r.ends.startCentre, st.startAnchored, st.Q);
     check(r.ends.endJoint, st.endCode, r.ends.endCentre, st.endAnchored, st.R);
@@ -227,7 +227,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
             ruleB(st, r);
         else
             ruleA(st, item(dia), r);
-        addRow(KisoRow_Label(name), item(dia), st.Q + QLatin1Char('+') + span + QLatin1Char('+') + st.R, count);
+        addRow(KisoRow_Label(name), item(dia), SheetFormula::Joined(st.Q, QLatin1Char('+'), span, QLatin1Char('+'), st.R), count);
     };
 
     // Short-side main bars across the base, counted over the run length.

@@ -409,8 +409,9 @@ public:
     SheetFormula(const SheetCount& c) : text_(c.text()) {}
     template <size_t N>
     SheetFormula(const char (&literal)[N]) : text_(QString::fromLatin1(literal, qsizetype(N - 1))) {}
+    // (a literal's characters are not copied: it lasts as long as the program)
     template <size_t N>
-    SheetFormula(const char16_t (&literal)[N]) : text_(QString::fromUtf16(literal, qsizetype(N - 1))) {}
+    SheetFormula(const char16_t (&literal)[N]) : text_(QString::fromRawData(reinterpret_cast<const QChar*>(literal), qsizetype(N - 1))) {}
     SheetFormula(QLatin1Char c) : text_(QChar(c)) {}
     // A figure the calculation formatted itself (a span, a height in metres written by Fmt2dec),
     // never a stored text.
@@ -422,15 +423,58 @@ public:
     bool isEmpty() const { return text_.isEmpty(); }
     friend bool operator==(const SheetFormula&, const SheetFormula&) = default;
 
-    friend SheetFormula operator+(const SheetFormula& a, const SheetFormula& b) { return SheetFormula(a.text_ + b.text_); }
-    SheetFormula& operator+=(const SheetFormula& b)
+    // The formula of this one and the part after it, appended in place where this one is a
+    // temporary (a chain of parts is one text grown, as a string builder would make it).
+    friend SheetFormula operator+(SheetFormula a, const SheetFormula& b) { return std::move(a.append(b.text_)); }
+    friend SheetFormula operator+(SheetFormula a, const SheetDimension& b) { return std::move(a.append(b.text())); }
+    friend SheetFormula operator+(SheetFormula a, const SheetCount& b) { return std::move(a.append(b.text())); }
+    friend SheetFormula operator+(SheetFormula a, QLatin1Char b) { return std::move(a.append(QChar(b))); }
+    template <size_t N>
+    friend SheetFormula operator+(SheetFormula a, const char (&b)[N]) { return std::move(a.append(QLatin1StringView(b, qsizetype(N - 1)))); }
+    template <size_t N>
+    friend SheetFormula operator+(SheetFormula a, const char16_t (&b)[N]) { return std::move(a.append(QStringView(b, qsizetype(N - 1)))); }
+    // A literal of the calculation's own before a formula.
+    friend SheetFormula operator+(QLatin1Char a, const SheetFormula& b) { return SheetFormula(a) + b; }
+    template <size_t N>
+    friend SheetFormula operator+(const char (&a)[N], const SheetFormula& b) { return SheetFormula(a) + b; }
+    template <size_t N>
+    friend SheetFormula operator+(const char16_t (&a)[N], const SheetFormula& b) { return SheetFormula(a) + b; }
+    SheetFormula& operator+=(const SheetFormula& b) { return append(b.text_); }
+    // The formula of the parts in order, made in one text of their whole length (where a chain
+    // of + would grow it part by part).
+    template <typename... Parts>
+    static SheetFormula Joined(const Parts&... parts)
     {
-        text_ += b.text_;
-        return *this;
+        QString t;
+        t.reserve((partSize(parts) + ...));
+        (t.append(partView(parts)), ...);
+        return SheetFormula(std::move(t));
     }
 
 private:
     explicit SheetFormula(QString text) : text_(std::move(text)) {}
+    static qsizetype partSize(const SheetFormula& p) { return p.text_.size(); }
+    static qsizetype partSize(const SheetDimension& p) { return p.text().size(); }
+    static qsizetype partSize(const SheetCount& p) { return p.text().size(); }
+    static qsizetype partSize(QLatin1Char) { return 1; }
+    template <size_t N>
+    static qsizetype partSize(const char (&)[N]) { return qsizetype(N - 1); }
+    template <size_t N>
+    static qsizetype partSize(const char16_t (&)[N]) { return qsizetype(N - 1); }
+    static QStringView partView(const SheetFormula& p) { return p.text_; }
+    static QStringView partView(const SheetDimension& p) { return p.text(); }
+    static QStringView partView(const SheetCount& p) { return p.text(); }
+    static QChar partView(QLatin1Char p) { return QChar(p); }
+    template <size_t N>
+    static QLatin1StringView partView(const char (&p)[N]) { return QLatin1StringView(p, qsizetype(N - 1)); }
+    template <size_t N>
+    static QStringView partView(const char16_t (&p)[N]) { return QStringView(p, qsizetype(N - 1)); }
+    template <typename Part>
+    SheetFormula& append(const Part& p)
+    {
+        text_.append(p);
+        return *this;
+    }
 
     QString text_;
 };
