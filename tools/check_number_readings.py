@@ -141,9 +141,9 @@ STORED_DIMENSION = (r'(?:(?:' + MEMBER + r'|jobSettings\(\)\s*\.\s*)(?:Syoki_(?:
                     MEMBER + r'\w*AnkL\b(?!\s*[(\[])|' + ITEM.format(r'\w*Tatiag') + r')')
 DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION + r')|(?P<before>' + STORED_DIMENSION +
                               r')\s*[+%](?![+%=])')
-# a length cell written as a text: the foundation rows' length cells take a SheetFormula
-# (setLength), so any assignment to one is past the type
-QSTRING_LENGTH_CELL = re.compile(r'\bat\(\s*[^;()]*,\s*kKisoLength\s*\)\s*=(?!=)')
+# a length cell written as a text: the foundation rows' and the sheet rows' length cells take a
+# SheetFormula (setLength), so any assignment to one is past the type
+QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*kKisoLength\s*\)|\bcol\(\s*6\s*\))\s*=(?!=)')
 # a text marked as the calculation's own figure in a formula (SheetFormula::Figure): a stored
 # dimension, a list's field taken by its item name, or a reading's text is none
 FIGURE_MARK = re.compile(r'\bSheetFormula\s*::\s*Figure\s*\(')
