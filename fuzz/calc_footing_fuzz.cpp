@@ -60,8 +60,8 @@ void checkRise(const calc::KisoRows& rows, const QString& rise)
     else if (plus > 0)
         counted += QLatin1Char('+') + CalcField_LengthAsEntered(afterPlus(rise)).text();
     for (const bool second : {false, true}) {
-        const QString length = calc::FootingBaseBar_Length(QStringLiteral("2.00"), rise, second);
-        const QString expected = calc::FootingBaseBar_Length(QStringLiteral("2.00"), counted, second);
+        const QString length = calc::FootingBaseBar_Length("2.00", rise, second).text();
+        const QString expected = calc::FootingBaseBar_Length("2.00", counted, second).text();
         // as the sheet reads them, a D13 bar's ("09d" reads as "9d")
         const auto read = [](const QString& formula) { return Formula_Eval(Formula_dToDia(QStringLiteral("13"), formula)); };
         if (length != expected && read(length) != read(expected))
@@ -70,8 +70,9 @@ void checkRise(const calc::KisoRows& rows, const QString& rise)
     for (int k = 1; k <= rows.barCount; ++k)
         if (rows.at(k, calc::kKisoBarName).trimmed().endsWith(QStringLiteral("ﾍﾞｰｽ縦筋"))) {
             const QString& length = rows.at(k, calc::kKisoLength);
-            if (length != calc::FootingBaseBar_Length(QStringLiteral("2.00"), rise, false))
-                fuzzjob::countFails("ﾍﾞｰｽ縦筋", rise, length, calc::FootingBaseBar_Length(QStringLiteral("2.00"), rise, false));
+            const QString expected = calc::FootingBaseBar_Length("2.00", rise, false).text();
+            if (length != expected)
+                fuzzjob::countFails("ﾍﾞｰｽ縦筋", rise, length, expected);
             break;
         }
 }

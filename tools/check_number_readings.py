@@ -141,6 +141,13 @@ STORED_DIMENSION = (r'(?:(?:' + MEMBER + r'|jobSettings\(\)\s*\.\s*)(?:Syoki_(?:
                     MEMBER + r'\w*AnkL\b(?!\s*[(\[])|' + ITEM.format(r'\w*Tatiag') + r')')
 DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION + r')|(?P<before>' + STORED_DIMENSION +
                               r')\s*[+%](?![+%=])')
+# a length cell written as a text: the foundation rows' and the sheet rows' length cells take a
+# SheetFormula (setLength), so any assignment to one is past the type
+QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*kKisoLength\s*\)|\bcol\(\s*6\s*\))\s*=(?!=)')
+# a text marked as the calculation's own figure in a formula (SheetFormula::Figure): a stored
+# dimension, a list's field taken by its item name, or a reading's text is none
+FIGURE_MARK = re.compile(r'\bSheetFormula\s*::\s*Figure\s*\(')
+STORED_FIGURE = re.compile(STORED_DIMENSION + r'|' + ITEM.format(r'\w+') + r'|\.\s*text\s*\(\s*\)')
 # QString's conversion of a text under the calculations ("hon.toDouble()", "m.v(DKSVhon).toInt("):
 # a stored text read past the readings; a Currency's toDouble (a name the tree declares as one)
 # is no such call
@@ -160,6 +167,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 # A text looked at in place (d.text().endsWith('d')) and the texts compared or hashed by a memo's
 # key pass.
 DIMENSION_NAMES = re.compile(r'\b(?:qrt95::)?SheetDimension\s*&?\s*(\w+(?:\s*,\s*\w+)*)\s*[;,)=({]')
+# the same declared in a header the file includes: members and globals only (a parameter's name
+# is its function's)
+DIMENSION_MEMBERS = re.compile(r'\b(?:qrt95::)?SheetDimension\s*&?\s*(\w+(?:\s*,\s*\w+)*)\s*[;={]')
 DIMENSION_READING = re.compile(r'(?:^|[:.>])(?:Calc)?Field_(?:Length)?AsEntered$')
 TEXT_OF = re.compile(r'\.\s*text\s*\(\s*\)')
 TEXT_READERS = re.compile(r'(?:^|[:.>])(?:append|BeamText_Same|BeamText_Hash|qHash|qHashMulti)$')
@@ -279,6 +289,13 @@ def rowFaults(rel, code):
         faults.append((line(m.start()), 'writes a count cell as a text (setCount, which takes a SheetCount)'))
     for m in TEXT_INTO_COUNT_CELL.finditer(code):
         faults.append((line(m.start()), 'writes a SheetCount\'s text into a count cell (the SheetCount itself)'))
+    for m in QSTRING_LENGTH_CELL.finditer(code):
+        faults.append((line(m.start()), 'writes a length cell as a text (setLength, which takes a SheetFormula)'))
+    for m in FIGURE_MARK.finditer(code):
+        end = argumentEnd(code, m.end())
+        argument = code[m.end():end] if end is not None else ''
+        if STORED_FIGURE.search(argument):
+            faults.append((line(m.start()), f'marks {squeeze(argument)} as a figure of the calculation\'s own (its reading\'s SheetDimension or SheetCount)'))
     for m in DIMENSION_JOINED.finditer(code):
         which = 'after' if m.group('after') is not None else 'before'
         faults.append((line(m.start(which)), f'joins the stored dimension {squeeze(m.group(which))} into a formula as it stands (CalcField_AsEntered)'))
@@ -339,23 +356,25 @@ def dimensionTextFaults(rel, code, dimensions):
     return [f'{rel}:{n}: {what}' for n, what in sorted(set(faults))]
 
 
-def declaredNames(pattern, path, src, cache):
-    """The names `pattern` finds declared in the file and in the headers of src/ it includes."""
+def declaredNames(pattern, path, src, cache, included=None):
+    """The names `pattern` finds declared in the file and in the headers of src/ it includes
+    (there by `included` where given)."""
     seen, names, todo = set(), set(), [path]
     while todo:
         p = todo.pop()
         if p in seen:
             continue
         seen.add(p)
-        if (pattern, p) not in cache:
+        pat = pattern if p == path or included is None else included
+        if (pat, p) not in cache:
             try:
                 with open(p, encoding='utf-8', errors='replace') as f:
                     text = f.read()
             except OSError:
-                cache[(pattern, p)] = (set(), [])
+                cache[(pat, p)] = (set(), [])
             else:
                 found = set()
-                for m in pattern.finditer(check_report.cpp_code(text)):
+                for m in pat.finditer(check_report.cpp_code(text)):
                     found.update(n.strip() for n in m.group(1).split(','))
                 here = os.path.dirname(p)
                 includes = []
@@ -365,8 +384,8 @@ def declaredNames(pattern, path, src, cache):
                         if os.path.isfile(q):
                             includes.append(q)
                             break
-                cache[(pattern, p)] = (found, includes)
-        found, includes = cache[(pattern, p)]
+                cache[(pat, p)] = (found, includes)
+        found, includes = cache[(pat, p)]
         names |= found
         todo.extend(includes)
     return names
@@ -436,7 +455,7 @@ def check(root):
                 with open(path, encoding='utf-8', errors='replace') as f:
                     rowCode = check_report.cpp_code(f.read())
                 currencies = declaredNames(CURRENCY_NAMES, path, src, declared)
-                dimensions = declaredNames(DIMENSION_NAMES, path, src, declared)
+                dimensions = declaredNames(DIMENSION_NAMES, path, src, declared, DIMENSION_MEMBERS)
                 block = (rowFaults(rel, rowCode) + conversionFaults(rel, rowCode, currencies) +
                          dimensionTextFaults(rel, rowCode, dimensions))
                 faults.extend(sorted(block, key=lambda f: int(f.split(':')[1])))

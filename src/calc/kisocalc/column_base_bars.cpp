@@ -44,12 +44,12 @@ int plusAt(const QString& t)
     return p > 0 ? p : InStr(t, QStringLiteral("＋"));
 }
 
-int addBar(KisoRows& rows, const QString& name, const QString& dia, const QString& length, const SheetCount& count)
+int addBar(KisoRows& rows, const QString& name, const QString& dia, const SheetFormula& length, const SheetCount& count)
 {
     const int r = rows.nextBar();
     rows.at(r, kKisoBarName) = name;
     rows.at(r, kKisoDiameter) = dia;
-    rows.at(r, kKisoLength) = length;
+    rows.setLength(r, length);
     rows.setCount(r, count);
     return r;
 }
@@ -78,7 +78,7 @@ QString headed(const ColumnBaseBarInput& in, bool needRoom)
 
 void WallMainBar_Row(const ColumnBaseBarInput& in, const QString& dia, const SheetCount& count, KisoRows& rows)
 {
-    addBar(rows, headed(in, false), dia, QStringLiteral("0.15+") + in.heights.H1, count);
+    addBar(rows, headed(in, false), dia, "0.15+" + SheetFormula::Figure(in.heights.H1), count);
     BarJoints_ByCount(rows);
 }
 
@@ -151,7 +151,7 @@ void wallSubBars(const ColumnBaseBarInput& in, KisoRows& rows)
                                  [](const ClmListHoopRec& h) { return h.WcHKhon; });
     for (int i = 0; i < d.count; ++i)
         addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), d.names.value(i),
-               QStringLiteral("0.15+") + in.heights.H1, d.sums[size_t(i)]);
+               "0.15+" + SheetFormula::Figure(in.heights.H1), d.sums[size_t(i)]);
 }
 
 // One row a part of the wall column, with the hoop segment of the same number; the shape of
@@ -177,16 +177,17 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
         if (L < W)
             std::swap(L, W);
         const QString Lt = Fmt2dec(L), Wt = Fmt2dec(W);
+        const SheetFormula Lf = SheetFormula::Figure(Lt), Wf = SheetFormula::Figure(Wt);
         const ClmListHoopRec seg = k < in.mark.WcHP.size() ? in.mark.WcHP[k] : ClmListHoopRec{};
         const SheetCount spacing = qrt95::CalcField_SpacingAsEntered(seg.WcHPkan);
-        QString name, length;
+        QString name;
+        SheetFormula length;
         if (seg.WcHPkj == QStringLiteral("単線ﾌｰﾌﾟ"))
-            length = Lt;
+            length = Lf;
         else if (seg.WcHPkj == QStringLiteral("普通ﾌｰﾌﾟ"))
-            length = QLatin1Char('(') + Lt + QLatin1Char('+') + Wt + QStringLiteral(")*2");
+            length = QLatin1Char('(') + Lf + QLatin1Char('+') + Wf + ")*2";
         else if (seg.WcHPkj == kSevenHoop)
-            length = QLatin1Char('(') + Lt + QLatin1Char('+') + Wt + QLatin1Char('+') + in.anchorage +
-                     QStringLiteral("d)*2");
+            length = QLatin1Char('(') + Lf + QLatin1Char('+') + Wf + QLatin1Char('+') + in.anchorage + "d)*2";
         if (!length.isEmpty())
             name = Str_PadLeftBytes(seg.WcHPkj + QLatin1Char('(') + Lt + QStringLiteral("×") + Wt + QStringLiteral(")@") +
                                     spacing.text());
@@ -247,7 +248,7 @@ void OuterHoop_Row(const ColumnBaseBarInput& in, KisoRows& rows)
     SheetCount count = hoopCount(in, t);
     if (in.heights.h2 > 0 && in.heights.supportBeam != 0)
         count = in.heights.H2 + QLatin1Char('@') + t.s + QStringLiteral("+1");
-    addBar(rows, Str_PadLeftBytes(name), in.hoops.BotHPkei, t.labelled ? t.pval : in.perimeter, count);
+    addBar(rows, Str_PadLeftBytes(name), in.hoops.BotHPkei, SheetFormula::Figure(t.labelled ? t.pval : in.perimeter), count);
 }
 
 void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
@@ -257,11 +258,11 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
     const bool spiral = type == QStringLiteral("中子入ｽﾊﾟｲﾗﾙ");
     const bool urbon = type == QStringLiteral("ウルボン縦横指定");
     QString name = Str_PadLeftBytes(QStringLiteral("縦横指定ﾌｰﾌﾟ外周"));
-    QString a, b;
+    SheetCount a, b;
     if (spiral) {
         name = Str_PadLeftBytes(QStringLiteral("スパイﾗﾙの中子ﾌｰﾌﾟ→普筋"));
-        a = CalcField_CountAsEntered(in.mark.VhoopHon).text();
-        b = CalcField_CountAsEntered(in.mark.HhoopHon).text();
+        a = CalcField_CountAsEntered(in.mark.VhoopHon);
+        b = CalcField_CountAsEntered(in.mark.HhoopHon);
     } else if (urbon) {
         name = t.ordinary ? Str_PadLeftBytes(QStringLiteral("ウルホン→ﾌｰﾌﾟ普通筋"))
                           : QString(kSheetNameWidth - StrByteWidth(QStringLiteral("ﾌｰﾌﾟウルボン筋")), QLatin1Char(' ')) +
@@ -269,21 +270,22 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
     }
     const SheetCount count = hoopCount(in, t);
     const double nv = CalcField_Count(in.mark.VhoopHon), nh = CalcField_Count(in.mark.HhoopHon);
-    const QString loop = QLatin1Char('(') + t.r + QLatin1Char('+') + t.q + QStringLiteral(")*2");
-    QString length;
+    const SheetFormula q = SheetFormula::Figure(t.q), r = SheetFormula::Figure(t.r), pval = SheetFormula::Figure(t.pval);
+    const SheetFormula loop = QLatin1Char('(') + r + QLatin1Char('+') + q + ")*2";
+    SheetFormula length;
     bool inner = false;
     if (nv == 1 && nh == 1)
-        length = t.q + QLatin1Char('+') + t.r;
+        length = q + QLatin1Char('+') + r;
     else if (nv == 1 && nh == 0)
-        length = t.q;
+        length = q;
     else if (nv == 0 && nh == 1)
-        length = t.r;
+        length = r;
     else if (nv == 0 && nh > 1)
-        length = t.labelled ? t.pval + (nh - 2 > 0 ? QLatin1Char('+') + t.r + QLatin1Char('*') + plain4(nh - 2) : QString())
-                            : t.r + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.HhoopHon).text();
+        length = t.labelled ? pval + (nh - 2 > 0 ? QLatin1Char('+') + r + QLatin1Char('*') + SheetCount::Counted(nh - 2, &plain4) : SheetFormula())
+                            : r + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.HhoopHon);
     else if (nv > 1 && nh == 0)
-        length = t.labelled ? t.pval + (nv - 2 > 0 ? QLatin1Char('+') + t.q + QLatin1Char('*') + plain4(nv - 2) : QString())
-                            : t.q + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.VhoopHon).text();
+        length = t.labelled ? pval + (nv - 2 > 0 ? QLatin1Char('+') + q + QLatin1Char('*') + SheetCount::Counted(nv - 2, &plain4) : SheetFormula())
+                            : q + QLatin1Char('*') + CalcField_CountAsEntered(in.mark.VhoopHon);
     else if (nv == 2 && nh == 2)
         length = loop;
     else if (nv > 1 && nh > 1)
@@ -295,22 +297,24 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
             return;
         name = Str_PadLeftBytes(urbon ? (t.ordinary ? QStringLiteral("ﾌｰﾌﾟウルホン中子→普通筋") : QStringLiteral("ﾌｰﾌﾟウルボン中子"))
                                       : QStringLiteral("縦横指定ﾌｰﾌﾟ中子"));
-        a = plain4(nv - 2);
-        b = plain4(nh - 2);
+        a = SheetCount::Counted(nv - 2, &plain4);
+        b = SheetCount::Counted(nh - 2, &plain4);
     }
-    QString legs;
+    // each leg count as the sheet reads it: a written count counts as it stands
+    const bool aLegs = CalcField_Count(a.text()) > 0, bLegs = CalcField_Count(b.text()) > 0;
+    SheetFormula legs;
     if (t.labelled) {
-        legs = t.pval;
-        if (CalcField_Count(a) > 0)
-            legs += QLatin1Char('+') + t.q + QLatin1Char('*') + a;
-        if (CalcField_Count(b) > 0)
-            legs += QLatin1Char('+') + t.r + QLatin1Char('*') + b;
-    } else if (CalcField_Count(a) > 0 && CalcField_Count(b) > 0) {
-        legs = t.q + QLatin1Char('*') + a + QLatin1Char('+') + t.r + QLatin1Char('*') + b;
-    } else if (CalcField_Count(a) > 0) {
-        legs = t.q + QLatin1Char('*') + a;
-    } else if (CalcField_Count(b) > 0) {
-        legs = t.r + QLatin1Char('*') + b;
+        legs = pval;
+        if (aLegs)
+            legs += QLatin1Char('+') + q + QLatin1Char('*') + a;
+        if (bLegs)
+            legs += QLatin1Char('+') + r + QLatin1Char('*') + b;
+    } else if (aLegs && bLegs) {
+        legs = q + QLatin1Char('*') + a + QLatin1Char('+') + r + QLatin1Char('*') + b;
+    } else if (aLegs) {
+        legs = q + QLatin1Char('*') + a;
+    } else if (bLegs) {
+        legs = r + QLatin1Char('*') + b;
     }
     addBar(rows, name, in.hoops.BotHPkei, legs, count);
 }
@@ -321,7 +325,7 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const QString& label = in.label;
     const int h0 = InStr(label, QStringLiteral("H0"));
     const bool zeroHeight = h0 > 0 && Field_Value(Mid(label, h0 + 1, 10)) == 0;
-    const QString length = QStringLiteral("0.15+") + in.heights.H1 + (zeroHeight ? QStringLiteral("+12d") : QString());
+    const SheetFormula length = "0.15+" + SheetFormula::Figure(in.heights.H1) + (zeroHeight ? SheetFormula(u"+12d") : SheetFormula());
 
     if (CalcField_Count(m.SKhon) > 0) {
         addBar(rows, headed(in, true), m.SKkei, length, CalcField_CountAsEntered(m.SKhon));

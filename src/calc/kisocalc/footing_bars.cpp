@@ -38,25 +38,25 @@ public:
 
     // A row of one diameter: the field's as the reading gives it, "" (a row the grouping leaves
     // out) where it holds no bar.
-    void add(const QString& label, const QString& dia, const QString& length, const SheetCount& count)
+    void add(const QString& label, const QString& dia, const SheetFormula& length, const SheetCount& count)
     {
         const int r = rows_.nextBar();
         write(r, r == 1 ? KisoRow_FirstName(elementName_, label) : KisoRow_Label(label), BarDia_RowText(dia), length,
               count);
     }
     // The second bar of a mixed pair: no name.
-    void addUnnamed(const QString& dia, const QString& length, const SheetCount& count)
+    void addUnnamed(const QString& dia, const SheetFormula& length, const SheetCount& count)
     {
         write(rows_.nextBar(), QString(), dia, length, count);
     }
 
 private:
-    void write(int r, const QString& name, const QString& dia, const QString& length, const SheetCount& count)
+    void write(int r, const QString& name, const QString& dia, const SheetFormula& length, const SheetCount& count)
     {
         rows_.at(r, kKisoBarName) = name;
         rows_.at(r, kKisoDiameter) = dia;
-        rows_.at(r, kKisoLength) = length;
-        Joint_Count_Text(dia, length, rows_.at(r, kKisoJoints));
+        rows_.setLength(r, length);
+        Joint_Count_Text(dia, length.text(), rows_.at(r, kKisoJoints));
         rows_.setCount(r, count);
     }
 
@@ -65,7 +65,7 @@ private:
 };
 
 // One direction of base bars: one row, or a pair of rows for mixed diameters ("13+19").
-void baseBars(BarRowWriter& w, const QString& label, const QString& given, const QString& dia, const QString& L,
+void baseBars(BarRowWriter& w, const QString& label, const QString& given, const QString& dia, const SheetFormula& L,
               const QString& rise)
 {
     // one diameter or a mixed pair ("13+19"); a field of neither is no bar and writes no row
@@ -88,22 +88,22 @@ void baseBars(BarRowWriter& w, const QString& label, const QString& given, const
 
 // Straight over the base when there is no haunch, else up the slope; both ends down the base
 // edge and hooked.
-QString haunchLength(const QString& L, float extent, const FootingSection& s, const FootingTexts& t)
+SheetFormula haunchLength(const SheetFormula& L, float extent, const FootingSection& s, const FootingTexts& t)
 {
     const double slope = Field_Value(s.mark.v(DKSnr));
     if (slope < 0)
-        return QString();
-    QString run = L;
+        return SheetFormula();
+    SheetFormula run = L;
     if (slope > 0) {
         const float h = Field_Single(Field_Value(t.h2));
         const float squares = extent * extent + h * h;
-        run = Fmt2dec(std::sqrt(double(squares)));
+        run = SheetFormula::Figure(Fmt2dec(std::sqrt(double(squares))));
     }
-    return run + QLatin1Char('+') + t.H2 + QStringLiteral("*2+15d*2");
+    return run + QLatin1Char('+') + SheetFormula::Figure(t.H2) + "*2+15d*2";
 }
 
 // Haunch bars entered as count "-" diameter, with a second pair after "+" ("9-10+8-13").
-void haunchCountRows(BarRowWriter& w, const QString& label, const QString& entry, const QString& length)
+void haunchCountRows(BarRowWriter& w, const QString& label, const QString& entry, const SheetFormula& length)
 {
     // each count as counts are read: 0 bars where it is damaged or beyond a count cell
     // each group's diameter the text after its "-", whole ("9-100" is no bar, never "00")
@@ -130,37 +130,36 @@ RiseEnd riseEnd(const QString& stored)
 
 } // namespace
 
-QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second)
+SheetFormula FootingBaseBar_Length(const SheetFormula& L, const QString& rise, bool second)
 {
     const double v = Field_Value(rise);
     if (v == 0)
         return L;
     if (v < 0)
-        return QString();
+        return SheetFormula();
     const qsizetype plus = rise.indexOf(kPlus);
     // each value goes into the formula as the calculation counts it: "3*5000" as 3, "3,500" as 3
     const RiseEnd end = riseEnd(afterPlus(rise));
     if (v <= 99) {
         // in bar diameters: the number alone before the "d"
         if (second)
-            return end.number + QStringLiteral("d+") + L + kPlus + end.number + QLatin1Char('d');
+            return SheetFormula(end.number) + "d+" + L + QLatin1Char('+') + end.number + QLatin1Char('d');
         // with a second value the first is the rise of these bars: the number counted, also where
         // the text before "+" alone reads otherwise (blanks before a sign)
         const QString first = plus > 0 ? rise.left(plus) : rise;
-        return L + kPlus + (Field_Value(first) == v ? Field_AsEntered(first) : SheetDimension::Counted(v)) +
-               QStringLiteral("d*2");
+        return L + QLatin1Char('+') + (Field_Value(first) == v ? Field_AsEntered(first) : SheetDimension::Counted(v)) + "d*2";
     }
-    const QString R = Fmt2dec(v / 1000);
+    const SheetFormula R = SheetFormula::Figure(Fmt2dec(v / 1000));
     if (second) {
         const double gv = plus < 0 ? 0 : Field_Value(rise.mid(plus));
         if (gv > 10 && gv < 50)
-            return L + kPlus + end.asEntered + QStringLiteral("*2");
-        return L + kPlus + R + QStringLiteral("*2");
+            return L + QLatin1Char('+') + end.asEntered + "*2";
+        return L + QLatin1Char('+') + R + "*2";
     }
     if (plus < 0)
-        return L + kPlus + R + QStringLiteral("*2");
-    const SheetDimension& e = end.asEntered;
-    return e + kPlus + R + kPlus + L + kPlus + R + kPlus + e;
+        return L + QLatin1Char('+') + R + "*2";
+    const SheetFormula e = end.asEntered;
+    return e + QLatin1Char('+') + R + QLatin1Char('+') + L + QLatin1Char('+') + R + QLatin1Char('+') + e;
 }
 
 void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& rows)
@@ -169,8 +168,8 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     const OutlineExtents extents = Outline_Extents(edges.n, edges.x1, edges.y1, edges.x2, edges.y2);
     const float q = extents.across;
     const float r = extents.along;
-    const QString Lv = Fmt2dec(q);
-    const QString Lh = Fmt2dec(r);
+    const SheetFormula Lv = SheetFormula::Figure(Fmt2dec(q));
+    const SheetFormula Lh = SheetFormula::Figure(Fmt2dec(r));
     const DksListRec& m = s.mark;
     const QString& rise = m.v(DKSTatiag);
     BarRowWriter w(rows, s.elementName);
@@ -179,10 +178,9 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     baseBars(w, QStringLiteral("ﾍﾞｰｽ横筋"), m.v(DKSHhon), m.v(DKSHkei), Lh, rise);
 
     if (CalcField_Count(m.v(DKSBhon)) > 0) {
-        QString length = QStringLiteral("√(") + Lh + QLatin1Char('*') + Lh + kPlus + Lv + QLatin1Char('*') + Lv +
-                         QLatin1Char(')');
+        SheetFormula length = u"√(" + Lh + QLatin1Char('*') + Lh + QLatin1Char('+') + Lv + QLatin1Char('*') + Lv + QLatin1Char(')');
         if (Field_Value(m.v(DKSBkei)) > 13)
-            length += QStringLiteral("+12d*2");
+            length += "+12d*2";
         w.add(QStringLiteral("ﾍﾞｰｽ斜筋"), m.v(DKSBkei), length, CalcField_CountAsEntered(m.v(DKSBhon)));
     }
 
@@ -190,8 +188,8 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     const QString& along = m.v(DKSHakKan);
     if (!(Field_Value(across) > 0))
         return;
-    const QString lengthV = haunchLength(Lv, q, s, t);
-    const QString lengthH = haunchLength(Lh, r, s, t);
+    const SheetFormula lengthV = haunchLength(Lv, q, s, t);
+    const SheetFormula lengthH = haunchLength(Lh, r, s, t);
     if (DksHaunch_Spaced(m)) {
         const SheetCount pitch = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(along) + QStringLiteral("+1");
         w.add(QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV, vb::Format(r, QStringLiteral("###0.0#")) + pitch);
@@ -204,8 +202,8 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     const QString& end = m.v(DKSTanKei);
     if (!(Field_Value(end) > 0))
         return;
-    const QString round = edges.n == 4 ? QLatin1Char('(') + Lv + kPlus + Lh + QStringLiteral(")*2")
-                                       : QStringLiteral("(周長= ") + t.P2 + QLatin1Char(')');
+    const SheetFormula round = edges.n == 4 ? QLatin1Char('(') + Lv + QLatin1Char('+') + Lh + ")*2"
+                                            : u"(周長= " + SheetFormula::Figure(t.P2) + QLatin1Char(')');
     // the end bar's diameter, with the tie bars' count "-" diameter after "+" ("13+2-10")
     const DksEndBars bars = DksEndBars_Split(end);
     w.add(QStringLiteral("ﾊｶﾏ端筋"), bars.end, round, SheetCount::Counted(1));

@@ -13,6 +13,6 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
 // The length of a base bar: the base length L with the rise entered as "ﾍﾞｰｽ立上" (a multiple
 // of d up to 99, millimetres above, a second value after "+" for the ends); `second` for the
 // second bar of a mixed pair.
-QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second);
+qrt95::SheetFormula FootingBaseBar_Length(const qrt95::SheetFormula& L, const QString& rise, bool second);
 
 } // namespace calc

@@ -60,7 +60,7 @@ struct BarDirection {
     QString dia;        // diameter entry: "13" or "1013"
     QString run;        // the run the pitch divides (L or H)
     qrt95::SheetCount pitch;
-    QString length;     // bar length formula
+    qrt95::SheetFormula length;   // bar length formula
     QString layout;
 };
 
@@ -214,20 +214,20 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
     const QString startCode = endCode(w.WallJointS, computed.start);
     const QString endCodeText = endCode(w.WallJointE, computed.end);
     const SheetDimension l2num = SheetDimension::Counted(Field_Value(L2_), [](double v) { return PlainText(v).left(5); });
-    QString head, tail;
+    SheetFormula head, tail;
     if (startCode == QLatin1String("j"))
-        head = l2num + QStringLiteral("d+");
+        head = SheetFormula(l2num) + "d+";
     else if (startCode == QLatin1String("A"))
-        head = L2_ + QStringLiteral("d+");
+        head = SheetFormula(L2_) + "d+";
     if (endCodeText == QLatin1String("j"))
-        tail = QLatin1Char('+') + l2num + QLatin1Char('d');
+        tail = SheetFormula(u"+") + l2num + QLatin1Char('d');
     else if (endCodeText == QLatin1String("A"))
-        tail = QLatin1Char('+') + L2_ + QLatin1Char('d');
+        tail = SheetFormula(u"+") + L2_ + QLatin1Char('d');
 
-    const QString vertical = L2_ + QStringLiteral("d+") + r.H;
+    const SheetFormula vertical = SheetFormula(L2_) + "d+" + SheetFormula::Figure(r.H);
     const BarDirection dirs[] = {
         {WallLayout_Label(QStringLiteral("縦筋"), layout), m.VKei, r.L, qrt95::CalcField_SpacingAsEntered(m.VKan), vertical, layout},
-        {WallLayout_Label(QStringLiteral("横筋"), layout), m.HKei, r.H, qrt95::CalcField_SpacingAsEntered(m.HKan), head + r.L + tail, layout},
+        {WallLayout_Label(QStringLiteral("横筋"), layout), m.HKei, r.H, qrt95::CalcField_SpacingAsEntered(m.HKan), head + SheetFormula::Figure(r.L) + tail, layout},
     };
     bool firstRow = true;
     auto addRow = [&](const BarDirection& d) {
@@ -243,10 +243,10 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
         firstRow = false;
         return k;
     };
-    auto bar = [&](int16_t k, const QString& dia, const QString& length, const qrt95::SheetCount& count) {
+    auto bar = [&](int16_t k, const QString& dia, const SheetFormula& length, const qrt95::SheetCount& count) {
         r.rows.at(k, kKisoDiameter) = dia;
-        r.rows.at(k, kKisoLength) = length;
-        Joint_Count_Text(dia, length, r.rows.at(k, kKisoJoints));
+        r.rows.setLength(k, length);
+        Joint_Count_Text(dia, length.text(), r.rows.at(k, kKisoJoints));
         r.rows.setCount(k, count);
     };
     for (const BarDirection& d : dirs) {

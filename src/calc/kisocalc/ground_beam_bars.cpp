@@ -225,7 +225,7 @@ void GroundBeamBars::copy(const BarRows& bars, KisoRows& rows) const
         const int k = rows.nextBar();
         rows.at(k, kKisoBarName) = bars.Name(r);
         rows.at(k, kKisoDiameter) = bars.Dia(r);
-        rows.at(k, kKisoLength) = bars.Formula(r);
+        rows.setLength(k, bars, r);
         rows.at(k, kKisoJoints) = bars.Joint(r);
         rows.setCount(k, bars.Count(r));
     }

@@ -2,6 +2,7 @@
 // The rows of the foundation element being calculated: 15 text columns of rows 1 to 32 and
 // four counters (concrete, formwork, sub-base and bar rows), so that row i of each column
 // belongs to sheet row i of the element. Every foundation element calculation fills one.
+#include "shared/model/rebar/bar_rows.h"
 #include "shared/model/sheets/calc_row_groups.h"
 
 #include <QString>
@@ -59,6 +60,18 @@ struct KisoRows {
     {
         QString& cell = at(r, kKisoCount);
         cell = count.text();
+    }
+    // The bar length cell of row r, written only as a formula of typed parts.
+    void setLength(int r, const qrt95::SheetFormula& formula)
+    {
+        QString& cell = at(r, kKisoLength);
+        cell = formula.text();
+    }
+    // The same cell as row `barRow` of the shared bar-row builders' table holds it.
+    void setLength(int r, const qrt95::BarRows& bars, int barRow)
+    {
+        QString& cell = at(r, kKisoLength);
+        cell = bars.Formula(barRow);
     }
     // Raise a counter and return the new row number; KisoRowsFull past row 32.
     int16_t nextConcrete();

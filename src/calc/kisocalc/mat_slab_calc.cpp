@@ -446,7 +446,7 @@ void MatSlab_Rebar(const MatRebarInput& in, KisoRows& rows)
         const int r = rows.nextBar();
         rows.at(r, kKisoBarName) = bars.Name(i);
         rows.at(r, kKisoDiameter) = bars.Dia(i);
-        rows.at(r, kKisoLength) = bars.Formula(i);
+        rows.setLength(r, bars, i);
         rows.at(r, kKisoJoints) = bars.Joint(i);
         rows.setCount(r, bars.Count(i));
     }

@@ -49,7 +49,7 @@ QString fourCharacters(double v) { return vb::Left(vb::NumText(v), 4); }
 
 struct StripFootingFloor::EndState {
     int16_t startCode = 0, endCode = 0;
-    QString Q, R;   // anchorage terms at the start and at the end
+    SheetFormula Q, R;   // anchorage terms at the start and at the end
     // Whether a column or beam holds the start / the end, found once per strip: -1 not yet.
     int8_t startAnchored = -1, endAnchored = -1;
 };
@@ -158,15 +158,15 @@ bool StripFootingFloor::anchoredAt(const PlanPoint& p) const
 
 void StripFootingFloor::endCheck(EndState& st, StripFootingResult& r) const
 {
-    auto check = [&](float joint, int16_t code, const PlanPoint& centre, int8_t& held, QString& term) {
+    auto check = [&](float joint, int16_t code, const PlanPoint& centre, int8_t& held, SheetFormula& term) {
         if (joint != 0)
             return;
         if (code == 0 && held < 0)
             held = anchoredAt(centre) ? 1 : 0;
         if (code == 0 ? held == 1 : joinedCode(code))
-            term = L2_ % QLatin1Char('d');
+            term = SheetFormula(L2_) + QLatin1Char('d');
         else
-            term = QStringLiteral("0");
+            term = u"0";
     };
     check(r.ends.startJoint, st.startCode, r.ends.startCentre, st.startAnchored, st.Q);
     check(r.ends.endJoint, st.endCode, r.ends.endCentre, st.endAnchored, st.R);
@@ -178,13 +178,13 @@ void StripFootingFloor::ruleA(EndState& st, const QString& dia, StripFootingResu
     StripFootingEnds& e = r.ends;
     if (joinedCode(st.startCode) && e.startJoint == 0) {
         e.startJoint = rounded(Field_Single(d * Field_Value(L2_)));
-        st.Q = L2_ % QLatin1Char('d');
+        st.Q = SheetFormula(L2_) + QLatin1Char('d');
     }
     if (st.startCode == 0)
         endCheck(st, r);
     if (joinedCode(st.endCode) && e.endJoint == 0) {
         e.endJoint = rounded(Field_Single(d * Field_Value(L2_)));
-        st.R = L2_ % QLatin1Char('d');
+        st.R = SheetFormula(L2_) + QLatin1Char('d');
     }
     if (st.endCode == 0)
         endCheck(st, r);
@@ -193,8 +193,7 @@ void StripFootingFloor::ruleA(EndState& st, const QString& dia, StripFootingResu
 void StripFootingFloor::ruleB(EndState& st, StripFootingResult& r) const
 {
     r.ends.startJoint = r.ends.endJoint = 0;
-    st.Q.clear();
-    st.R.clear();
+    st.Q = st.R = SheetFormula();
     endCheck(st, r);
 }
 
@@ -205,30 +204,30 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     const StripFootingMeasures& m = r.m;
     StripFootingEnds& e = r.ends;
     KisoRows& rows = r.rows;
-    EndState st{s.CftStartCode, s.CftEndCode, e.startJointText, e.endJointText};
+    EndState st{s.CftStartCode, s.CftEndCode, SheetFormula::Figure(e.startJointText), SheetFormula::Figure(e.endJointText)};
     const QString& P = e.runText;
     auto item = [&](CftItem n) -> const QString& { return mark.item(n); };
     auto val = [&](CftItem n) { return Field_Value(mark.item(n)); };
     auto count = [&](CftItem n) { return CalcField_CountAsEntered(mark.item(n)); };
 
     // a row of one diameter as the reading gives it; "" (a row the grouping leaves out) for no bar
-    auto addRow = [&](const QString& name, const QString& stored, const QString& length, const SheetCount& count) {
+    auto addRow = [&](const QString& name, const QString& stored, const SheetFormula& length, const SheetCount& count) {
         const QString dia = BarDia_RowText(stored);
         const int16_t k = rows.nextBar();
         rows.at(k, kKisoBarName) = name;
         rows.at(k, kKisoDiameter) = dia;
-        rows.at(k, kKisoLength) = length;
+        rows.setLength(k, length);
         QString joints;
-        Joint_Count_Text(dia, length, joints);
+        Joint_Count_Text(dia, length.text(), joints);
         rows.at(k, kKisoJoints) = joints;
         rows.setCount(k, count);
     };
-    auto longitudinal = [&](const QString& name, CftItem dia, const QString& span, const SheetCount& count, bool wall) {
+    auto longitudinal = [&](const QString& name, CftItem dia, const SheetFormula& span, const SheetCount& count, bool wall) {
         if (wall)
             ruleB(st, r);
         else
             ruleA(st, item(dia), r);
-        addRow(KisoRow_Label(name), item(dia), st.Q % QLatin1Char('+') % span % QLatin1Char('+') % st.R, count);
+        addRow(KisoRow_Label(name), item(dia), SheetFormula::Joined(st.Q, QLatin1Char('+'), span, QLatin1Char('+'), st.R), count);
     };
 
     // Short-side main bars across the base, counted over the run length.
@@ -249,32 +248,37 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
             e.endBars = value(e.endBars);
             count = shortCount(first);
         }
-        addRow(shortName, dia, m.B, count);
+        addRow(shortName, dia, SheetFormula::Figure(m.B), count);
     };
     // one diameter or a mixed pair ("13+19"); a field of neither is no bar and writes no row
     const BarDias mainDia = BarDias_Read(item(CFTtankei), BarDiaField::Pair);
     for (int k = 0; k < mainDia.count; ++k)
         shortRow(mainDia.text(k), k == 0);
 
-    longitudinal(QStringLiteral("ﾍﾞｰｽ長辺端筋"), CFTEdgKei, P, SheetCount::Counted(2), false);
+    const SheetFormula run = SheetFormula::Figure(P);
+    longitudinal(QStringLiteral("ﾍﾞｰｽ長辺端筋"), CFTEdgKei, run, SheetCount::Counted(2), false);
     if (val(CFTtyoKei) > 0 && CalcField_Count(item(CFTtyoHon)) > 0)
-        longitudinal(QStringLiteral("ﾍﾞｰｽ長辺筋"), CFTtyoKei, P, count(CFTtyoHon), false);
+        longitudinal(QStringLiteral("ﾍﾞｰｽ長辺筋"), CFTtyoKei, run, count(CFTtyoHon), false);
 
     if (val(CFTHakKei) > 0) {
-        const QString length = m.h > 0 ? m.H + "+" + m.s1t + "+" + m.tt + "+" + m.s2t + "+" + m.H + "+15d*2"
-                                       : m.H + "+" + m.B + "+" + m.H + "+15d*2";
+        const SheetFormula H = SheetFormula::Figure(m.H);
+        const SheetFormula length = m.h > 0 ? H + "+" + SheetFormula::Figure(m.s1t) + "+" + SheetFormula::Figure(m.tt) + "+" +
+                                                  SheetFormula::Figure(m.s2t) + "+" + H + "+15d*2"
+                                            : H + "+" + SheetFormula::Figure(m.B) + "+" + H + "+15d*2";
         addRow(KisoRow_Label(QStringLiteral("ﾊｶﾏ短辺筋")), item(CFTHakKei), length,
                P + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTHakKan)) + "+1");
-        longitudinal(QStringLiteral("ﾊｶﾏ長辺端部筋"), CFTHakEdgKei, P, count(CFTHakEdgHon), false);
-        longitudinal(QStringLiteral("ﾊｶﾏ長辺流し筋"), CFTHaktyoKei, P, count(CFTHaktyoHon), false);
+        longitudinal(QStringLiteral("ﾊｶﾏ長辺端部筋"), CFTHakEdgKei, run, count(CFTHakEdgHon), false);
+        longitudinal(QStringLiteral("ﾊｶﾏ長辺流し筋"), CFTHaktyoKei, run, count(CFTHaktyoHon), false);
     }
 
     if (!m.wallRow)
         return;
-    longitudinal(QStringLiteral("立上壁長上端筋"), CFTtopKei, m.Lb, count(CFTtopHon), true);
-    longitudinal(QStringLiteral("立上壁長下端筋"), CFTbotKei, m.Lb, count(CFTbotHon), true);
-    longitudinal(QStringLiteral("立上壁長腹筋"), CFTHkei, m.Lb, count(CFTHhon), true);
-    const QString vLength = m.h > 0 ? m.Hw + "+" + m.ht + "+" + m.H + "+15d" : m.Hw + "+" + m.H + "+15d";
+    const SheetFormula wallRun = SheetFormula::Figure(m.Lb);
+    longitudinal(QStringLiteral("立上壁長上端筋"), CFTtopKei, wallRun, count(CFTtopHon), true);
+    longitudinal(QStringLiteral("立上壁長下端筋"), CFTbotKei, wallRun, count(CFTbotHon), true);
+    longitudinal(QStringLiteral("立上壁長腹筋"), CFTHkei, wallRun, count(CFTHhon), true);
+    const SheetFormula Hw = SheetFormula::Figure(m.Hw), H = SheetFormula::Figure(m.H);
+    const SheetFormula vLength = m.h > 0 ? Hw + "+" + SheetFormula::Figure(m.ht) + "+" + H + "+15d" : Hw + "+" + H + "+15d";
     const double faces = CalcField_Count(item(CFTtopHon));
     SheetCount vCount;
     if (faces == 1)

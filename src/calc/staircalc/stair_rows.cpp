@@ -49,18 +49,18 @@ void addConcForm(StairRowList& list, const QString& title, const QString& conc, 
     r.col(3) = form;
 }
 
-void addBar(StairRowList& list, const QString& title, const QString& dia, const QString& length,
+void addBar(StairRowList& list, const QString& title, const QString& dia, const qrt95::SheetFormula& length,
             const qrt95::SheetCount& count)
 {
     ++list.barRows;
     CalcRow& r = list.row(list.barRows);
     r.col(4) = Str_PadLeftBytes(title);
     r.col(5) = dia;
-    r.col(6) = length;
+    r.setLength(length);
     QString joints;
     {
         const FormulaQuietScope quiet;   // the sheet writer lists a length it cannot evaluate
-        Joint_Count_Text(dia, length, joints);
+        Joint_Count_Text(dia, length.text(), joints);
     }
     r.col(7) = joints;
     r.setCount(count);
@@ -151,28 +151,29 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     const StairDims& d = in.measure.dims;
     const QString n = stepDigits(in.measure.n);
     const qrt95::SheetCount steps = qrt95::SheetCount::Counted(in.measure.n, &stepCount);
-    const QString L1d = laps.L1 + QLatin1Char('d'), L2d = laps.L2 + QLatin1Char('d');
-    const QString bothEnds = L2d + QLatin1Char('+') + d.W + QLatin1Char('+') + L2d;
+    using qrt95::SheetFormula;
+    const SheetFormula L1d = SheetFormula(laps.L1) + QLatin1Char('d'), L2d = SheetFormula(laps.L2) + QLatin1Char('d');
+    const SheetFormula W = SheetFormula::Figure(d.W), S = SheetFormula::Figure(d.S);
+    const SheetFormula bothEnds = L2d + QLatin1Char('+') + W + QLatin1Char('+') + L2d;
     StairRowList& list = listOf(in.name, rows);
     const int16_t walls = in.measure.WallSideCount;
 
-    const QString stepBar = walls == 0 ? d.W : walls == 1 ? L1d + QLatin1Char('+') + d.W : bothEnds;
+    const SheetFormula stepBar = walls == 0 ? W : walls == 1 ? L1d + QLatin1Char('+') + W : bothEnds;
     // the count per step as the sheet reads it as this calculation counts it
     addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), qrt95::BarDia_RowText(k.KdnDanKei), stepBar,
            CalcField_CountAsEntered(k.KdnDanHon) + QLatin1Char('*') + steps);
-    const QString underBar = walls == 0 ? d.W : walls == 1 ? L2d + QLatin1Char('+') + d.W : bothEnds;
+    const SheetFormula underBar = walls == 0 ? W : walls == 1 ? L2d + QLatin1Char('+') + W : bothEnds;
     addBar(list, QStringLiteral("短辺段下筋"), qrt95::BarDia_RowText(k.KdnDanDneKei), underBar, steps);
-    const QString zigzag =
-        L2d + QStringLiteral("+(") + d.R + QLatin1Char('+') + d.T + QStringLiteral(")*") + n + QLatin1Char('+') + L2d;
+    const SheetFormula zigzag = L2d + "+(" + SheetFormula::Figure(d.R) + QLatin1Char('+') + SheetFormula::Figure(d.T) + ")*" +
+                                SheetFormula::Figure(n) + QLatin1Char('+') + L2d;
     addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,
                [&](const QString&) { return zigzag; });
     addBarPair(list, QStringLiteral("長辺下筋"), k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W, [&](const QString& dia) {
-        return Field_Value(dia) > 13 ? QStringLiteral("10d+") + d.S + QStringLiteral("+10d")
-                                 : QStringLiteral("0.15+") + d.S + QStringLiteral("+0.15");
+        return Field_Value(dia) > 13 ? "10d+" + S + "+10d" : "0.15+" + S + "+0.15";
     });
     if (Field_Value(k.KdnSyaTyoUpKei) > 0)
         addBarPair(list, QStringLiteral("長辺上筋"), k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W,
-                   [&](const QString&) { return L2d + QLatin1Char('+') + d.S + QLatin1Char('+') + L2d; });
+                   [&](const QString&) { return L2d + QLatin1Char('+') + S + QLatin1Char('+') + L2d; });
 }
 
 } // namespace calc

@@ -33,7 +33,8 @@ QString doubledText(double v) { return vb::Left(vb::Trim(vb::Str(v)), 10); }
 struct StraightRow {
     const char* name;
     bool made;
-    QString dia, length;
+    QString dia;
+    SheetFormula length;
     SheetCount count;
 };
 
@@ -68,7 +69,7 @@ void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1)
     const bool straightBars =
         std::any_of(kDoorBars.begin(), kDoorBars.begin() + 12, [&](const DoorBar& b) { return positive(m.*(b.dia)); });
     if (straightBars) {
-        const auto row = [&](const char* name, Text count, Text dia, const QString& length) {
+        const auto row = [&](const char* name, Text count, Text dia, const SheetFormula& length) {
             return StraightRow{name, counted(m.*count), m.*dia, length, CalcField_CountAsEntered(m.*count)};
         };
         std::vector<StraightRow> rows;
@@ -76,25 +77,25 @@ void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1)
             const double v = CalcField_Count(m.LVhon) + CalcField_Count(m.RVhon),
                          h = CalcField_Count(m.HUhon) + CalcField_Count(m.HDhon);
             rows.push_back({"開口ﾀﾃ補強筋", counted(m.LVhon) || counted(m.RVhon),
-                            counted(m.RVhon) ? m.RVkei : m.LVkei, z.Ht, SheetCount::Counted(v, &sumText)});
+                            counted(m.RVhon) ? m.RVkei : m.LVkei, SheetFormula::Figure(z.Ht), SheetCount::Counted(v, &sumText)});
             rows.push_back({"開口ﾖｺ補強筋", counted(m.HUhon) || counted(m.HDhon),
-                            counted(m.HDhon) ? m.HDkei : m.HUkei, z.Wt, SheetCount::Counted(h, &sumText)});
+                            counted(m.HDhon) ? m.HDkei : m.HUkei, SheetFormula::Figure(z.Wt), SheetCount::Counted(h, &sumText)});
         } else if (typeNo == 2) {
-            rows.push_back(row("開口全ﾀﾃ補強筋", &DoorMark::LVhon, &DoorMark::LVkei, z.Ht));
-            rows.push_back(row("開口窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, Fmt2dec(z.H - z.hR)));
-            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, z.Wt));
-            rows.push_back(row("開口下補強筋", &DoorMark::RH2hon, &DoorMark::RH2kei, Fmt2dec(z.W - z.wR)));
-            rows.push_back(row("開口内壁ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, z.hRt));
-            rows.push_back(row("開口内壁ﾖｺ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, z.wRt));
+            rows.push_back(row("開口全ﾀﾃ補強筋", &DoorMark::LVhon, &DoorMark::LVkei, SheetFormula::Figure(z.Ht)));
+            rows.push_back(row("開口窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, SheetFormula::Figure(Fmt2dec(z.H - z.hR))));
+            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, SheetFormula::Figure(z.Wt)));
+            rows.push_back(row("開口下補強筋", &DoorMark::RH2hon, &DoorMark::RH2kei, SheetFormula::Figure(Fmt2dec(z.W - z.wR))));
+            rows.push_back(row("開口内壁ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, SheetFormula::Figure(z.hRt)));
+            rows.push_back(row("開口内壁ﾖｺ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, SheetFormula::Figure(z.wRt)));
         } else if (typeNo == 3) {
-            rows.push_back(row("開口左窓ﾀﾃ補強筋", &DoorMark::LV1hon, &DoorMark::LV1kei, Fmt2dec(z.H - z.hL)));
-            rows.push_back(row("開口右窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, Fmt2dec(z.H - z.hR)));
-            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, z.Wt));
-            rows.push_back(row("開口下ﾖｺ補強筋", &DoorMark::RH3hon, &DoorMark::RH3kei, Fmt2dec(z.W - z.wL - z.wR)));
-            rows.push_back(row("開口内壁左ﾀﾃ補強筋", &DoorMark::LV2hon, &DoorMark::LV2kei, z.hLt));
-            rows.push_back(row("開口内壁左ﾖｺ補強筋", &DoorMark::LH1hon, &DoorMark::LH1kei, z.wLt));
-            rows.push_back(row("開口内壁右ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, z.hRt));
-            rows.push_back(row("開口内壁右ﾖｺ補強筋", &DoorMark::RH1hon, &DoorMark::RH1kei, z.wRt));
+            rows.push_back(row("開口左窓ﾀﾃ補強筋", &DoorMark::LV1hon, &DoorMark::LV1kei, SheetFormula::Figure(Fmt2dec(z.H - z.hL))));
+            rows.push_back(row("開口右窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, SheetFormula::Figure(Fmt2dec(z.H - z.hR))));
+            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, SheetFormula::Figure(z.Wt)));
+            rows.push_back(row("開口下ﾖｺ補強筋", &DoorMark::RH3hon, &DoorMark::RH3kei, SheetFormula::Figure(Fmt2dec(z.W - z.wL - z.wR))));
+            rows.push_back(row("開口内壁左ﾀﾃ補強筋", &DoorMark::LV2hon, &DoorMark::LV2kei, SheetFormula::Figure(z.hLt)));
+            rows.push_back(row("開口内壁左ﾖｺ補強筋", &DoorMark::LH1hon, &DoorMark::LH1kei, SheetFormula::Figure(z.wLt)));
+            rows.push_back(row("開口内壁右ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, SheetFormula::Figure(z.hRt)));
+            rows.push_back(row("開口内壁右ﾖｺ補強筋", &DoorMark::RH1hon, &DoorMark::RH1kei, SheetFormula::Figure(z.wRt)));
         }
         const bool spandrel = o.OpeningLabel.contains(QStringLiteral("腰壁"));
         for (size_t k = 0; k < rows.size(); ++k) {
@@ -106,11 +107,11 @@ void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1)
             CalcRow& r = o.row(o.barRows);
             r.col(4) = b.label;
             r.col(5) = b.bar;
-            r.col(6) = b.length;
+            r.setLength(b.length);
             r.setCount(b.count);
             // in a spandrel wall the vertical bars of a plain opening anchor at the bottom only
             if (type == QLatin1String("1") && k == 0 && spandrel)
-                r.col(6) = floorL1 + QStringLiteral("d+") + z.Ht;
+                r.setLength(SheetFormula(floorL1) + "d+" + SheetFormula::Figure(z.Ht));
             Joint_Count_Text(r.col(5), r.col(6), r.col(7));
         }
     }
@@ -129,7 +130,7 @@ void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1)
     CalcRow& r = o.row(o.barRows);
     r.col(4) = o.barRows == 1 ? Str_JoinAtWidth(o.name(), diagonal) : Str_PadLeftBytes(diagonal);
     r.col(5) = dia;
-    r.col(6) = floorL1 + QStringLiteral("d*2");
+    r.setLength(SheetFormula(floorL1) + "d*2");
     r.setCount(n > 0 ? SheetCount::Counted(n, &sumText) : SheetCount::Counted(0));
 }
 
@@ -160,7 +161,7 @@ void OpeningDeduct_Rows(OpeningWork& o)
         return;
     const QString layers = twice ? QStringLiteral("*2") : QString();
     // rows of one direction: a two-digit diameter one row, a four-digit one a row for each at twice the spacing
-    const auto rows = [&](const QString& name, const QString& dia, const SheetCount& spacing, const QString& length,
+    const auto rows = [&](const QString& name, const QString& dia, const SheetCount& spacing, const SheetFormula& length,
                           const QString& across, bool withName) {
         ++o.barRows;
         const QString label = Str_PadLeftBytes((withName && o.barRows == 1 ? o.name() : QString()) + name);
@@ -168,25 +169,25 @@ void OpeningDeduct_Rows(OpeningWork& o)
         r.col(4) = label;
         if (dia.size() == 2) {
             r.col(5) = dia;
-            r.col(6) = length;
+            r.setLength(length);
             r.setCount(across + QLatin1Char('@') + spacing + layers);
         } else if (dia.size() == 4) {
             const SheetCount doubled = SheetCount::Counted(Field_Value(spacing.text()) * 2, &doubledText);
             r.col(5) = dia.left(2);
-            r.col(6) = length;
+            r.setLength(length);
             const SheetCount count = across + QLatin1Char('@') + doubled + layers;
             r.setCount(count);
             ++o.barRows;
             CalcRow& s = o.row(o.barRows);
             s.col(4) = label;
             s.col(5) = dia.mid(2, 2);
-            s.col(6) = length;
+            s.setLength(length);
             s.setCount(count);
         }
     };
-    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, qrt95::CalcField_SpacingAsEntered(w.VKan), QLatin1Char('-') + height,
+    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, qrt95::CalcField_SpacingAsEntered(w.VKan), QLatin1Char('-') + SheetFormula::Figure(height),
          width, true);
-    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, qrt95::CalcField_SpacingAsEntered(w.HKan), QLatin1Char('-') + width,
+    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, qrt95::CalcField_SpacingAsEntered(w.HKan), QLatin1Char('-') + SheetFormula::Figure(width),
          height, false);
 }
 

@@ -76,13 +76,14 @@ qrt95::SheetDimension WallFloor_Multiple(const vb::Array1<QString>& perFloor, in
 
 // The texts of one opening reinforcement row.
 struct OpeningBarRow {
-    QString label, bar, length;
+    QString label, bar;
+    qrt95::SheetFormula length;
     qrt95::SheetCount count;
 };
 // One opening reinforcement row (the row counter raised): the first row begins with the names,
 // later rows carry the bar name right-aligned; an empty bar has "なし" as length and count.
 OpeningBarRow OpeningBarRow_Make(const qrt95::SheetDimension& anchorL1, const QString& name1, const QString& name2,
-                                 const QString& barName, const QString& barText, const QString& lengthText,
+                                 const QString& barName, const QString& barText, const qrt95::SheetFormula& length,
                                  const qrt95::SheetCount& count, int16_t& rowCounter);
 
 // Exclusive-or marks of the calculation: an element's outline (both side lines and the end

@@ -95,7 +95,7 @@ QString WallName_ErrorText(const QString& key1)
 }
 
 OpeningBarRow OpeningBarRow_Make(const qrt95::SheetDimension& anchorL1, const QString& name1, const QString& name2,
-                                 const QString& barName, const QString& barText, const QString& lengthText,
+                                 const QString& barName, const QString& barText, const SheetFormula& length,
                                  const qrt95::SheetCount& count, int16_t& rowCounter)
 {
     OpeningBarRow r;
@@ -104,11 +104,11 @@ OpeningBarRow OpeningBarRow_Make(const qrt95::SheetDimension& anchorL1, const QS
     // a diameter too large to hold is written as the 0 it reads as
     r.bar = Field_AsEntered(barText).text();
     if (Field_Value(barText) == 0) {
-        r.length = QStringLiteral("なし");
+        r.length = u"なし";
         r.count = SheetCount::Literal(u"なし");
         return r;
     }
-    r.length = anchorL1 + QStringLiteral("d+") + lengthText + QLatin1Char('+') + anchorL1 + QLatin1Char('d');
+    r.length = SheetFormula(anchorL1) + "d+" + length + QLatin1Char('+') + anchorL1 + QLatin1Char('d');
     r.count = count;
     return r;
 }

@@ -107,7 +107,7 @@ TEST(FootingBars, BaseBarLengthByTheRise)
         {"\t\t+19[5-20", false, "2.00+19d*2", 2.494},   // blanks before the sign: the 19 counted
     };
     for (const Case& c : cases) {
-        const QString length = FootingBaseBar_Length(QStringLiteral("2.00"), QString::fromUtf8(c.rise), c.second);
+        const QString length = FootingBaseBar_Length("2.00", QString::fromUtf8(c.rise), c.second).text();
         EXPECT_EQ(length, QString::fromUtf8(c.length)) << c.rise << " " << c.second;
         EXPECT_NEAR(value(length, QStringLiteral("13")), c.value, 1e-9) << c.rise;
     }

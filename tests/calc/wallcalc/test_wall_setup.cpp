@@ -120,12 +120,12 @@ TEST(OpeningBarRows, FirstRowCarriesTheNamesAndAnEmptyBarHasNone)
     EXPECT_EQ(first.label, QStringLiteral("AW1(1.20×2.00)") + QString(7, ' ') + QStringLiteral("縦補強筋"));
     EXPECT_EQ(qrt95::StrByteWidth(first.label), 30);
     EXPECT_EQ(first.bar, QStringLiteral("13"));
-    EXPECT_EQ(first.length, QStringLiteral("40d+2.00+40d"));
+    EXPECT_EQ(first.length.text(), QStringLiteral("40d+2.00+40d"));
     EXPECT_EQ(first.count.text(), QStringLiteral("2"));
 
     const OpeningBarRow empty = OpeningBarRow_Make(qrt95::CalcField_AsEntered("40"), "AW1", "", "横補強筋", "", "1.20", qrt95::SheetCount::Counted(2), counter);
     EXPECT_EQ(counter, 2);
     EXPECT_EQ(empty.label, QString(22, ' ') + QStringLiteral("横補強筋"));
-    EXPECT_EQ(empty.length, QStringLiteral("なし"));
+    EXPECT_EQ(empty.length.text(), QStringLiteral("なし"));
     EXPECT_EQ(empty.count.text(), QStringLiteral("なし"));
 }

@@ -393,6 +393,92 @@ private:
 inline SheetCount operator+(const SheetCount& a, const SheetDimension& b) { return SheetCount(a.text_ + b.text()); }
 inline SheetCount operator+(const SheetDimension& a, const SheetCount& b) { return SheetCount(a.text() + b.text_); }
 
+// What a row's bar length formula cell takes: a formula joined only of typed parts, a stored
+// dimension or count through its reading (a SheetDimension, a SheetCount), a figure the
+// calculation formatted itself from a number it counted (Figure), another formula and the
+// calculation's own literals
+// (operators, "d", "15d*2", "√("). A stored text cannot become one as it stands, so that the
+// sheet reads a length cell as the calculation counted every part of it; the row writers take
+// it and read its text only where they write the cell. What the type cannot hold off (a stored
+// text marked as a figure) tools/check_number_readings.py refuses.
+class SheetFormula {
+public:
+    SheetFormula() = default;
+    SheetFormula(const SheetDimension& d) : text_(d.text()) {}
+    // A count in a length formula (legs of a hoop "0.60*2") as its reading wrote it.
+    SheetFormula(const SheetCount& c) : text_(c.text()) {}
+    template <size_t N>
+    SheetFormula(const char (&literal)[N]) : text_(QString::fromLatin1(literal, qsizetype(N - 1))) {}
+    // (a literal's characters are not copied: it lasts as long as the program)
+    template <size_t N>
+    SheetFormula(const char16_t (&literal)[N]) : text_(QString::fromRawData(reinterpret_cast<const QChar*>(literal), qsizetype(N - 1))) {}
+    SheetFormula(QLatin1Char c) : text_(QChar(c)) {}
+    // A figure the calculation formatted itself (a span, a height in metres written by Fmt2dec),
+    // never a stored text.
+    static SheetFormula Figure(const QString& formatted) { return SheetFormula(formatted); }
+    // A number the calculation counted, written as `written` writes it.
+    static SheetFormula Counted(double n, QString (*written)(double)) { return SheetFormula(written(n)); }
+
+    const QString& text() const { return text_; }
+    bool isEmpty() const { return text_.isEmpty(); }
+    friend bool operator==(const SheetFormula&, const SheetFormula&) = default;
+
+    // The formula of this one and the part after it, appended in place where this one is a
+    // temporary (a chain of parts is one text grown, as a string builder would make it).
+    friend SheetFormula operator+(SheetFormula a, const SheetFormula& b) { return std::move(a.append(b.text_)); }
+    friend SheetFormula operator+(SheetFormula a, const SheetDimension& b) { return std::move(a.append(b.text())); }
+    friend SheetFormula operator+(SheetFormula a, const SheetCount& b) { return std::move(a.append(b.text())); }
+    friend SheetFormula operator+(SheetFormula a, QLatin1Char b) { return std::move(a.append(QChar(b))); }
+    template <size_t N>
+    friend SheetFormula operator+(SheetFormula a, const char (&b)[N]) { return std::move(a.append(QLatin1StringView(b, qsizetype(N - 1)))); }
+    template <size_t N>
+    friend SheetFormula operator+(SheetFormula a, const char16_t (&b)[N]) { return std::move(a.append(QStringView(b, qsizetype(N - 1)))); }
+    // A literal of the calculation's own before a formula.
+    friend SheetFormula operator+(QLatin1Char a, const SheetFormula& b) { return SheetFormula(a) + b; }
+    template <size_t N>
+    friend SheetFormula operator+(const char (&a)[N], const SheetFormula& b) { return SheetFormula(a) + b; }
+    template <size_t N>
+    friend SheetFormula operator+(const char16_t (&a)[N], const SheetFormula& b) { return SheetFormula(a) + b; }
+    SheetFormula& operator+=(const SheetFormula& b) { return append(b.text_); }
+    // The formula of the parts in order, made in one text of their whole length (where a chain
+    // of + would grow it part by part).
+    template <typename... Parts>
+    static SheetFormula Joined(const Parts&... parts)
+    {
+        QString t;
+        t.reserve((partSize(parts) + ...));
+        (t.append(partView(parts)), ...);
+        return SheetFormula(std::move(t));
+    }
+
+private:
+    explicit SheetFormula(QString text) : text_(std::move(text)) {}
+    static qsizetype partSize(const SheetFormula& p) { return p.text_.size(); }
+    static qsizetype partSize(const SheetDimension& p) { return p.text().size(); }
+    static qsizetype partSize(const SheetCount& p) { return p.text().size(); }
+    static qsizetype partSize(QLatin1Char) { return 1; }
+    template <size_t N>
+    static qsizetype partSize(const char (&)[N]) { return qsizetype(N - 1); }
+    template <size_t N>
+    static qsizetype partSize(const char16_t (&)[N]) { return qsizetype(N - 1); }
+    static QStringView partView(const SheetFormula& p) { return p.text_; }
+    static QStringView partView(const SheetDimension& p) { return p.text(); }
+    static QStringView partView(const SheetCount& p) { return p.text(); }
+    static QChar partView(QLatin1Char p) { return QChar(p); }
+    template <size_t N>
+    static QLatin1StringView partView(const char (&p)[N]) { return QLatin1StringView(p, qsizetype(N - 1)); }
+    template <size_t N>
+    static QStringView partView(const char16_t (&p)[N]) { return QStringView(p, qsizetype(N - 1)); }
+    template <typename Part>
+    SheetFormula& append(const Part& p)
+    {
+        text_.append(p);
+        return *this;
+    }
+
+    QString text_;
+};
+
 // A dimension field (a lap length, a rise, a height; a spacing goes through
 // CalcField_SpacingAsEntered) written into a row's formula as the calculation counts it
 // (CalcField_Entered): the text itself where it is a plain decimal of at most 15 significant

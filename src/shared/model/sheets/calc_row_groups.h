@@ -34,7 +34,10 @@ struct CalcRow {
     void setCount(const SheetCount& count) { cols[kCountColumn - 1] = count.text(); }
     void setCount(SheetCount&& count) { cols[kCountColumn - 1] = std::move(count).takeText(); }
     const QString& count() const { return cols[kCountColumn - 1]; }
+    // The bar length cell (column 6), written only as a formula of typed parts.
+    void setLength(const SheetFormula& formula) { cols[kLengthColumn - 1] = formula.text(); }
     static constexpr int kCountColumn = 8;
+    static constexpr int kLengthColumn = 6;
 };
 
 // One identical element of a type: its number on the plan (0 none) and position (mm).

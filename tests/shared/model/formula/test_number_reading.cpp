@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <limits>
@@ -404,6 +405,28 @@ TEST(NumberReading, ADimensionWrittenIntoAFormulaIsTheNumberTheCalculationCounte
             EXPECT_EQ(CalcField_Entered(d.text()).orZero(), CalcField_Entered(text).orZero());
         }
     }
+}
+
+// A length formula is made only of typed parts: a stored text is no part of one, and its text is
+// the parts' texts in order, joined in one or part by part, a stored dimension as its reading
+// wrote it.
+TEST(NumberReading, ALengthFormulaIsMadeOfTypedPartsOnly)
+{
+    static_assert(!std::is_constructible_v<SheetFormula, QString>);
+    static_assert(!std::is_convertible_v<QString, SheetFormula>);
+    static_assert(!std::is_convertible_v<QStringView, SheetFormula>);
+    const SheetDimension lap = CalcField_AsEntered(QStringLiteral("3*5000"));
+    const SheetCount legs = CalcField_CountAsEntered(QStringLiteral("2+1"));
+    const SheetFormula span = SheetFormula::Figure(QStringLiteral("6.00"));
+    const SheetFormula chained = u"√(" + span + QLatin1Char('+') + lap + "d)*" + legs;
+    EXPECT_EQ(chained.text(), QStringLiteral("√(6.00+3d)*2"));
+    EXPECT_EQ(SheetFormula::Joined(u"√(", span, QLatin1Char('+'), lap, "d)*", legs), chained);
+    // a formula taken as a part is not changed by what is joined after it
+    SheetFormula grown = span;
+    grown += "+0.15";
+    EXPECT_EQ(span.text(), QStringLiteral("6.00"));
+    EXPECT_EQ((grown + u"+12d").text(), QStringLiteral("6.00+0.15+12d"));
+    EXPECT_TRUE(SheetFormula().isEmpty());
 }
 
 // The readings of a text that must be one number as a whole: each takes what its text is and
