@@ -355,13 +355,13 @@ protected:
         places.push_back({L::lines - 1, int(lines[L::lines].count(','))});
         for (Harm h : kHarms)
             for (int m : {1, 2, 3})
-                for (const SubText& at : places) {
-                    const qsizetype line = 1 + (m - 1) * L::lines + at.line;
-                    const QByteArray harmedLine = testsupport::harmed(lines[line].split(','), h, at.value);
+                for (const SubText& place : places) {
+                    const qsizetype line = 1 + (m - 1) * L::lines + place.line;
+                    const QByteArray harmedLine = testsupport::harmed(lines[line].split(','), h, place.value);
                     if (harmedLine.isEmpty())
                         continue;
-                    SCOPED_TRACE(::testing::Message() << "harm " << int(h) << " in mark " << m << " line " << at.line
-                                                      << " value " << at.value);
+                    SCOPED_TRACE(::testing::Message() << "harm " << int(h) << " in mark " << m << " line " << place.line
+                                                      << " value " << place.value);
                     QList<QByteArray> l = lines;
                     l[line] = harmedLine;
                     expectOwnDamage<L>(bytesOf(l), undamaged.marks, m);
@@ -378,14 +378,14 @@ protected:
         // the text's rest (that mark damaged, not a mark more)
         if constexpr (!std::is_same_v<L, ColumnList>)
             for (int m : {1, 2, 3})
-                for (const SubText& at : places)
+                for (const SubText& place : places)
                     for (Harm h : {Harm::BreakInText, Harm::LoneCr}) {
-                        if (at.value != 0)
+                        if (place.value != 0)
                             continue;
                         SCOPED_TRACE(::testing::Message() << "harm " << int(h) << " before a quote in mark " << m
-                                                          << " line " << at.line);
+                                                          << " line " << place.line);
                         QList<QByteArray> l = lines;
-                        const qsizetype line = 1 + (m - 1) * L::lines + at.line;
+                        const qsizetype line = 1 + (m - 1) * L::lines + place.line;
                         l[line] = withValue(l[line], 0, [](const QByteArray&) { return QByteArray("\"8\"\""); });
                         l[line] = testsupport::harmed(l[line].split(','), h, 0);
                         ASSERT_FALSE(l[line].isEmpty());
@@ -398,15 +398,15 @@ protected:
         // damaged, a save writing every line back; so too an earlier line of the mark that begins
         // with a text, its next line the mark's own
         for (int m : {1, 2})
-            for (int at = L::lines - 1; at >= 0; --at)
+            for (int cutLine = L::lines - 1; cutLine >= 0; --cutLine)
                 for (const char* count : {"2", "3", "x"})
                     for (const char* cutAfter : {"", ","}) {
-                        SCOPED_TRACE(::testing::Message() << "line " << at << " of mark " << m << " cut" << cutAfter
+                        SCOPED_TRACE(::testing::Message() << "line " << cutLine << " of mark " << m << " cut" << cutAfter
                                                           << ", count " << count);
                         QList<QByteArray> l = lines;
-                        const qsizetype line = (m - 1) * L::lines + 1 + at;
+                        const qsizetype line = (m - 1) * L::lines + 1 + cutLine;
                         const bool emptyText = l[line].startsWith("\"\"");
-                        if (at + 1 < L::lines && (emptyText || !l[line].startsWith('"')))
+                        if (cutLine + 1 < L::lines && (emptyText || !l[line].startsWith('"')))
                             continue;   // an earlier line that begins with no text
                         if (*cutAfter && emptyText)
                             continue;   // an empty first text: no text to cut within
@@ -530,17 +530,17 @@ protected:
         // save writing the file as it was
         if (L::lines > 1 && !std::is_same_v<L, ColumnList>)
             for (int m : {1, 2, 3})
-                for (int at : {0, 1, 20}) {
-                    SCOPED_TRACE(::testing::Message() << "mark " << m << " re-broken after value " << at);
+                for (int breakAt : {0, 1, 20}) {
+                    SCOPED_TRACE(::testing::Message() << "mark " << m << " re-broken after value " << breakAt);
                     QList<QByteArray> values;
                     const qsizetype first = 1 + (m - 1) * L::lines;
                     for (qsizetype k = first; k < first + L::lines; ++k)
                         values << lines[k].split(',');
                     QList<QByteArray> l = lines.mid(0, first);
-                    if (at == 0)
+                    if (breakAt == 0)
                         l << values.join(',');
                     else
-                        l << values.mid(0, at).join(',') << values.mid(at).join(',');
+                        l << values.mid(0, breakAt).join(',') << values.mid(breakAt).join(',');
                     l << lines.mid(first + L::lines);
                     const QByteArray bytes = bytesOf(l);
                     writeBytes(L::file(), bytes);
