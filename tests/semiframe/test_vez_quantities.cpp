@@ -306,8 +306,9 @@ TEST(VezQuantities, RowsOrderOpeningsOnceAndBadFormulasListedOnce)
     EXPECT_TRUE(none.sheet.types.empty());
 }
 
-// A wall whose openings take more than its area is named: the round head of 4.5 m on the wall of
-// 2.40 m (12.96 less 19.81), not one that comes to 0 exactly; by its edited row only that wall.
+// A wall whose openings take more than its area: the round head of 4.5 m on the wall of 2.40 m
+// (12.96 less 19.81) deducts nothing and is named, not one that comes to 0 exactly; where the
+// opening's formula is written back, the sheet names the wall, by its edited row only that wall.
 TEST(VezQuantities, WallsTakenBelowNothingByTheirOpeningsAreNamed)
 {
     VezPlanFloor f = floorWithWall("CB100H2400");
@@ -319,6 +320,12 @@ TEST(VezQuantities, WallsTakenBelowNothingByTheirOpeningsAreNamed)
     VezQuantities q = VezWall_Quantities(f);
     ASSERT_EQ(q.sheet.rows.size(), 6u);
     EXPECT_EQ(q.sheet.rows[0].VezSheetArea, "12.96");
+    EXPECT_EQ(q.sheet.rows[1].VezSheetArea, "");
+    EXPECT_EQ(q.sheet.rows[1].VezSheetLintel, "7.85") << "the opening's lintel stays";
+    EXPECT_EQ(q.sheet.rows[5].VezSheetArea, "-10.80");
+    EXPECT_EQ(q.leftOut, (QVector<LeftOutPart>{{2, "[図番1]CB100の開口差引WD2", "差引が数量を超える"}}));
+    EXPECT_TRUE(VezSheet_OverDeducted(q.sheet).isEmpty());
+    ASSERT_TRUE(VezSheet_FormulaEdit(q.sheet, 2, QStringLiteral("▲") + VezDoor_Formulas(f.doors[0]).area));
     EXPECT_EQ(q.sheet.rows[1].VezSheetArea, "-19.81");
     EXPECT_EQ(VezSheet_OverDeducted(q.sheet), QStringList{"[図番1]CB100"});
     EXPECT_EQ(VezSheet_OverDeducted(q.sheet, 2), QStringList{"[図番1]CB100"}) << "its opening's row";
@@ -479,6 +486,47 @@ TEST(VezQuantities, AWallOfNoLengthHasNoAreaAndIsNamed)
     ASSERT_EQ(q.sheet.rows.size(), 1u);
     EXPECT_EQ(q.sheet.rows[0].VezSheetArea, "");
     EXPECT_EQ(q.leftOut, (QVector<LeftOutPart>{{2, "[図番1]CB100", "面積が0"}}));
+}
+
+// A wall of area 0.27 (under a beam 600 deep, storey 650) with two openings that together take
+// more than it: the openings deduct no more than the wall, those left out named; one that the
+// wall holds stays, though an opening after it was left out first.
+TEST(VezQuantities, OpeningsDeductNoMoreThanTheirWallsArea)
+{
+    const struct Case {
+        const char* first;
+        const char* second;   // the openings' heights, 0.9 wide
+        const char* areas[2];  // their rows' areas ("" left out)
+        QStringList named;
+    } cases[] = {
+        {"0.2", "0.2", {"-0.18", ""}, {"[図番1]CB100の開口差引AW2"}},
+        {"0.4", "0.1", {"", "-0.09"}, {"[図番1]CB100の開口差引AW1"}},
+        {"0.4", "0.4", {"", ""}, {"[図番1]CB100の開口差引AW1", "[図番1]CB100の開口差引AW2"}},
+        {"0.1", "0.1", {"-0.09", "-0.09"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        VezPlanFloor f = floorWithWall();
+        f.kaiHeight = "650";
+        addBeam(f, "G1", "600");
+        f.doors.push_back(door("AW", "1", "1", {"0.9", c.first}, 3000));
+        f.doors.push_back(door("AW", "2", "1", {"0.9", c.second}, 5000));
+        const VezQuantities q = VezWall_Quantities(f);
+        ASSERT_EQ(q.sheet.rows.size(), 3u);
+        EXPECT_EQ(q.sheet.rows[0].VezSheetArea, "0.27");
+        for (size_t k = 0; k < 2; ++k)
+            EXPECT_EQ(q.sheet.rows[k + 1].VezSheetArea, QString::fromLatin1(c.areas[k])) << k;
+        ASSERT_EQ(q.sheet.types.size(), 1u);
+        EXPECT_GE(q.sheet.types[0].VezTypeAreaSum, 0.0f);
+        EXPECT_TRUE(VezSheet_OverDeducted(q.sheet).isEmpty());
+        QStringList named;
+        for (const LeftOutPart& p : q.leftOut) {
+            EXPECT_EQ(p.floor, 2);
+            EXPECT_EQ(p.reason, "差引が数量を超える");
+            named << p.element;
+        }
+        EXPECT_EQ(named, c.named);
+    }
 }
 
 } // namespace vez_quantities_test

@@ -84,10 +84,14 @@ QString typeNumberText(int typeNo)
 namespace {
 
 // Where a sheet's parts are named: its floor (for a sheet of index 0, the foundations' and the
-// ground's, the floor the run calculates) and its kind ("1階の柱計算書の").
+// ground's, the floor the run calculates) and its kind ("1階の柱計算書の"). A beam or slab sheet
+// of index n holds the beams and slabs of the floor above, as its title says ("01層【 2階床梁"):
+// it is named by that floor.
 SheetPlace placeOf(const CalcSheetOut& sheet)
 {
-    return {sheet.kaiNo > 0 ? sheet.kaiNo : int16_t(0), BuiKind_Name(sheet.kind) + QStringLiteral("計算書の")};
+    const bool floorAbove = sheet.kind == BEAM || sheet.kind == SLAB;
+    const int16_t floor = floorAbove ? int16_t(sheet.kaiNo + 1) : sheet.kaiNo;
+    return {floor > 0 ? floor : int16_t(0), BuiKind_Name(sheet.kind) + QStringLiteral("計算書の")};
 }
 
 } // namespace

@@ -351,6 +351,7 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
             row.VezSheetFormula.clear();
             row.VezSheetArea.clear();
         }
+        const size_t wallRow = rows.size();
         rows.push_back(row);
         for (size_t k = 0; k < f.doors.size() && !noHeight; ++k) {
             if (owner[k] != i + 1)
@@ -365,6 +366,23 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
             d.VezSheetLintel = value(d.VezSheetLintelFormula);
             d.VezSheetType = typeNames[size_t(i)];
             rows.push_back(d);
+        }
+        // its openings deduct no more than the wall's area (in hundredths, as the sheet writes
+        // them): those that would take it below 0 deduct nothing, each named
+        std::vector<int64_t> net;
+        for (size_t k = wallRow; k < rows.size(); ++k) {
+            const double v = LeadNum(rows[k].VezSheetArea);
+            net.push_back(std::isfinite(v) ? std::llround(v * 100) : 0);
+        }
+        const std::vector<bool> over = Deductions_LeftOut(net);
+        for (size_t k = 1; k < over.size(); ++k) {
+            if (!over[k])
+                continue;
+            VezSheetRowRec& d = rows[wallRow + k];
+            LeftOut_Add(out.leftOut, {int16_t(f.floor), row.VezSheetName + QStringLiteral("の") + d.VezSheetName.trimmed(),
+                                      LeftOut_OverDeducted()});
+            d.VezSheetFormula.clear();
+            d.VezSheetArea.clear();
         }
         if (int(rows.size()) > kMaxVezSheetRows) {
             out.refused = QStringLiteral("この階の計算書の行が%1行を超えるため、計算書を作成できません。").arg(kMaxVezSheetRows);

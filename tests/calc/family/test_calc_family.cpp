@@ -598,6 +598,10 @@ TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
          {wallRow("壁・(W1)", "6.00*0.50*0.180", "6.00*0.50*2", "6.00+40d", "(0.50@200+1)*2"),
           wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "-1.80", "21@200")},
          0.54, 6, 6.4 * 8, {"2階の壁計算書のAW1▲t=0180 差引が数量を超える"}},
+        {"a deduction the sheet holds, after one beyond its wall",
+         {wallRow("壁・(W1)", "6.00*0.50*0.180", "6.00*0.50*2"), wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2"),
+          wallRow("壁・(W2)", "1.00*0.50*0.180", "1.00*0.50*2"), wallRow("AW2▲t=0180", "-1*0.30*0.30*0.180", "-1*0.30*0.30*2")},
+         0.54 + 0.09 - 0.02, 6 + 1 - 0.18, 0, {"2階の壁計算書のAW1▲t=0180 差引が数量を超える"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

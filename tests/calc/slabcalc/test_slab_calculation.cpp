@@ -749,3 +749,32 @@ TEST_F(SlabJob, ABeamListValueTheJointsCountAsZeroIsNamedWhereTheRunEnds)
         EXPECT_EQ(sheets(), withZero);
     }
 }
+
+// Joint deductions beyond the formwork of the beam sheet they are appended to are left out and
+// named by the floor whose beams the sheet holds: the sheet of index n is the floor above's.
+TEST_F(SlabJob, JointDeductionsBeyondTheBeamSheetAreNamedByTheFloorOfItsBeams)
+{
+    setFloors(1, 3000);
+    writeList();
+    for (const int16_t floor : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(floor);
+        for (const int16_t other : {int16_t(1), int16_t(2)}) {
+            writeBeams(other, other == floor ? QList<BeamSpec>{{"G1", -500, -200, 7000, -200, 400}} : QList<BeamSpec>{});
+            ASSERT_TRUE(qrt95::SlabFile_Write(other, other == floor ? std::vector<qrt95::SlabRec>{rectSlab("S1", 0, 0, 6000, 4500)}
+                                                                    : std::vector<qrt95::SlabRec>{}));
+            // the beam sheet holds less formwork than the slab's joint (6.00*0.150)
+            const QString name = qrt95::SheetFile_Name(qrt95::BEAM, int16_t(other - 1), false);
+            ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath(name), {sheetRow("G1", "1.00*0.50", 0.5)}));
+        }
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        QStringList named;
+        for (const CalcLeftOut& p : r.leftOut)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, QStringList{QString::number(floor) + "階の梁計算書のS1.ｽﾗﾌﾞ取継差引 差引が数量を超える"});
+        const QVector<qrt95::SheetRow> copy =
+            sheetAt(qrt95::SheetFile_Name(qrt95::BEAM, int16_t(floor - 1), true), qrt95::BEAM);
+        ASSERT_EQ(copy.size(), 2);
+        EXPECT_EQ(copy[1].C_HeimenKata.toDouble(), 0.0);
+    }
+}

@@ -536,9 +536,9 @@ TEST_F(SemiFrameWindowTest, SheetViewEditsAFormulaAndSavesIt)
     w->comJnVuvEditEND->click();
 }
 
-// A wall its openings take below nothing is named when the sheet is made, and when an edit of its
-// rows leaves it so: the round head of 4.5 m on the CB wall of 2.40 m (12.96 less 19.81), kept
-// from before openings were held to their wall's height.
+// An opening that takes its wall below nothing deducts nothing and is named when the sheet is
+// made: the round head of 4.5 m on the CB wall of 2.40 m (12.96 less 19.81). Where an edit of the
+// rows takes the wall below nothing (the opening's formula written back), the wall is named.
 TEST_F(SemiFrameWindowTest, AWallTakenBelowNothingByItsOpeningsIsTold)
 {
     std::vector<qrt95::VezWallRec> walls = semitest::floorOneWalls();
@@ -550,25 +550,33 @@ TEST_F(SemiFrameWindowTest, AWallTakenBelowNothingByItsOpeningsIsTold)
     w->JnktyWallKsansyo->click();
     ASSERT_TRUE(w->VezSheetGrid.Grid->isVisible());
     ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    const testsupport::DialogRecord made = testsupport::dialogs().last();
+    EXPECT_TRUE(made.text.startsWith(QStringLiteral("次の部分は数量を計上しませんでした。"))) << made.text.toStdString();
+    EXPECT_TRUE(made.text.endsWith(QStringLiteral("1階の[図番1]CB100の開口差引WD2 差引が数量を超える"))) << made.text.toStdString();
+    EXPECT_EQ(w->Floor.sheet.rows[1].VezSheetArea, QString());
+
+    vbui::FlexGrid& g = *w->VezSheetGrid.Grid;
+    const auto edit = [&](int row, const QString& formula) {
+        g.setRow(row);
+        g.setCol(2);
+        w->VezSheetGrid.Grid_Enter();
+        w->VezSheetGrid.Box->setText(formula);
+        w->VezSheetGrid.Box_Enter();
+    };
+    testsupport::dialogs().answer(vbui::vbOK);
+    edit(5, QStringLiteral("▲") + qrt95::VezDoor_Formulas(semitest::tallRoundHead(13000, 13000)).area);
+    ASSERT_EQ(testsupport::dialogs().records().size(), 2u);
     const testsupport::DialogRecord told = testsupport::dialogs().last();
     EXPECT_EQ(told.title, QStringLiteral("準躯体壁計算書"));
     EXPECT_TRUE(told.text.startsWith(QStringLiteral("開口の差引が壁の面積を超えています。"))) << told.text.toStdString();
     EXPECT_TRUE(told.text.endsWith(QStringLiteral("\r[図番1]CB100"))) << told.text.toStdString();
     EXPECT_EQ(w->Floor.sheet.rows[1].VezSheetArea, QStringLiteral("-19.81"));
 
-    vbui::FlexGrid& g = *w->VezSheetGrid.Grid;
-    const auto edit = [&](const char* formula) {
-        g.setRow(4);
-        g.setCol(2);
-        w->VezSheetGrid.Grid_Enter();
-        w->VezSheetGrid.Box->setText(QString::fromUtf8(formula));
-        w->VezSheetGrid.Box_Enter();
-    };
-    edit("5.40*4.00");
-    EXPECT_EQ(testsupport::dialogs().records().size(), 1u) << "21.60 less 19.81 says nothing";
+    edit(4, QStringLiteral("5.40*4.00"));
+    EXPECT_EQ(testsupport::dialogs().records().size(), 2u) << "21.60 less 19.81 says nothing";
     testsupport::dialogs().answer(vbui::vbOK);
-    edit("5.40*3.00");
-    ASSERT_EQ(testsupport::dialogs().records().size(), 2u);
+    edit(4, QStringLiteral("5.40*3.00"));
+    ASSERT_EQ(testsupport::dialogs().records().size(), 3u);
     EXPECT_EQ(testsupport::dialogs().last().text, told.text);
     EXPECT_EQ(w->Floor.sheet.rows[0].VezSheetFormula, QStringLiteral("5.40*3.00")) << "the edit stays, told";
     w->comJnVuvEditEND->click();

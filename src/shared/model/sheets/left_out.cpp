@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace qrt95 {
@@ -205,44 +204,59 @@ void SheetRows_DeductFromWhatIsHeld(QVector<SheetRow>& rows, qsizetype held, QVe
     }
 }
 
+std::vector<bool> Deductions_LeftOut(const std::vector<int64_t>& values)
+{
+    std::vector<bool> out(values.size(), false);
+    int64_t total = 0;
+    for (const int64_t v : values)
+        total += v;
+    if (total >= 0)
+        return out;
+    for (size_t k = values.size(); k-- > 0 && total < 0;)
+        if (values[k] < 0) {
+            out[k] = true;
+            total -= values[k];
+        }
+    // a deduction left out that the total holds after all (one before it took more) stays
+    for (size_t k = 0; k < values.size(); ++k)
+        if (out[k] && total + values[k] >= 0) {
+            out[k] = false;
+            total += values[k];
+        }
+    return out;
+}
+
 void SheetRows_KeepTotalsSound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const SheetPlace& place)
 {
-    // the sheet's totals (in the figures' ten-thousandths): concrete, the three formwork areas,
-    // the sub-base area, and the bar length of each diameter
-    struct Totals {
-        int64_t concrete = 0, plane = 0, curved = 0, deck = 0, subBase = 0;
-        std::map<int, int64_t> bars;
-    } t;
-    const auto add = [&](const SheetRow& r, int sign) {
-        t.concrete += sign * r.C_ConcVol.raw();
-        t.plane += sign * r.C_HeimenKata.raw();
-        t.curved += sign * r.C_KyokumenKata.raw();
-        t.deck += sign * r.C_DeckKata.raw();
-        t.subBase += sign * r.StGr_MensekiKei.raw();
-        if (r.T_ZenNaga.raw() != 0)
-            t.bars[r.T_Kei] += sign * r.T_ZenNaga.raw();
+    // each of the sheet's totals (in the figures' ten-thousandths): concrete, the three formwork
+    // areas, the sub-base area, and the bar length of each diameter; the parts each row loses
+    std::vector<unsigned> parts(size_t(rows.size()), 0);
+    const auto keep = [&](unsigned part, const auto& value) {
+        std::vector<int64_t> values;
+        values.reserve(size_t(rows.size()));
+        for (const SheetRow& r : rows)
+            values.push_back(value(r));
+        const std::vector<bool> leftOut = Deductions_LeftOut(values);
+        for (size_t k = 0; k < leftOut.size(); ++k)
+            if (leftOut[k])
+                parts[k] |= part;
     };
+    keep(kRowConcrete, [](const SheetRow& r) { return r.C_ConcVol.raw(); });
+    keep(kRowFormwork, [](const SheetRow& r) { return r.C_HeimenKata.raw(); });
+    keep(kRowFormwork, [](const SheetRow& r) { return r.C_KyokumenKata.raw(); });
+    keep(kRowFormwork, [](const SheetRow& r) { return r.C_DeckKata.raw(); });
+    keep(kRowSubBase, [](const SheetRow& r) { return r.StGr_MensekiKei.raw(); });
+    std::set<int> diameters;
     for (const SheetRow& r : rows)
-        add(r, 1);
-    const auto below = [&](int64_t total, int64_t v) { return total < 0 && v < 0; };
-    for (qsizetype k = rows.size() - 1; k >= 0; --k) {
-        SheetRow& r = rows[k];
-        unsigned parts = 0;
-        if (below(t.concrete, r.C_ConcVol.raw()))
-            parts |= kRowConcrete;
-        if (below(t.plane, r.C_HeimenKata.raw()) || below(t.curved, r.C_KyokumenKata.raw()) ||
-            below(t.deck, r.C_DeckKata.raw()))
-            parts |= kRowFormwork;
-        if (below(t.subBase, r.StGr_MensekiKei.raw()))
-            parts |= kRowSubBase;
-        if (r.T_ZenNaga.raw() != 0 && below(t.bars[r.T_Kei], r.T_ZenNaga.raw()))
-            parts |= kRowBars;
-        if (parts == 0)
+        if (r.T_ZenNaga.raw() != 0)
+            diameters.insert(r.T_Kei);
+    for (const int d : diameters)
+        keep(kRowBars, [d](const SheetRow& r) { return r.T_Kei == d ? r.T_ZenNaga.raw() : int64_t(0); });
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        if (parts[size_t(k)] == 0)
             continue;
-        add(r, -1);
-        SheetRow_EmptyParts(r, parts);
-        add(r, 1);
-        LeftOut_Add(out, partOf(place, elementOf(r), LeftOut_OverDeducted()));
+        SheetRow_EmptyParts(rows[k], parts[size_t(k)]);
+        LeftOut_Add(out, partOf(place, elementOf(rows[k]), LeftOut_OverDeducted()));
     }
 }
 

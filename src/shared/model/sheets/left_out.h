@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <vector>
 
 namespace qrt95 {
 
@@ -76,10 +77,14 @@ struct SheetPlace {
 // Every row's unsound parts emptied, the element of each such row named (its type's name, the
 // row's where the type has none, at `place`) with LeftOut_BelowZero.
 void SheetRows_LeaveOutUnsound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const SheetPlace& place = {});
+// Of the values of one quantity, in row order, the deductions (values below 0) left out so that
+// their sum is not below 0: from the last back until it is not, then those of them the sum holds
+// after all taken back, from the first. None where the sum is not below 0.
+std::vector<bool> Deductions_LeftOut(const std::vector<int64_t>& values);
 // No total of the sheet below 0: where the rows' concrete, a formwork area, the sub-base area or
 // the bar length of a diameter sum to less than 0, the deductions of that quantity are emptied
-// from the last row back until it does not, each such row named (at `place`) with
-// LeftOut_OverDeducted: nothing is deducted beyond what the sheet holds.
+// as Deductions_LeftOut chooses, each such row named (at `place`) with LeftOut_OverDeducted:
+// nothing is deducted beyond what the sheet holds.
 void SheetRows_KeepTotalsSound(QVector<SheetRow>& rows, QVector<LeftOutPart>& out, const SheetPlace& place = {});
 // Rows `held` on are deductions appended to the rows before them (an earlier calculation's
 // sheet): a quantity (concrete, formwork, sub-base, the bars of a diameter) that no row before
