@@ -106,6 +106,7 @@ struct KisoStep {
             return f;
         }
         KisoSheet_Write(out, KISO, floor.floor, r.types, kStripSheet);
+        LeftOut_Add(out.leftOut, r.leftOut);
         out.drawingNumbers.append({ZuNbFile::CftKiso, kaiNo(), CalcOutput_DrawingNumbers(r.types), {}});
         return std::nullopt;
     }

@@ -118,7 +118,15 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     m.rowName = QStringLiteral("布基礎(") % vb::Mid(markName, vb::InStr(markName, sep) + 1, 10) % QStringLiteral(")");
 
     m.B = Fmt2dec(rounded(0.01f, float(s.CftWidth) / 1000));
-    m.H = Fmt2dec(rounded(0.001f, itemMetres(mark, CFTbs)));
+    const float baseHeight = rounded(0.001f, itemMetres(mark, CFTbs));
+    if (baseHeight < 0) {
+        // a base height below 0 would give a negative volume: the strip writes no row and is named
+        // (a base of height 0 keeps its rows of 0)
+        LeftOut_Add(r.leftOut, {in_.floor, m.rowName, QStringLiteral("ベース高が0未満")});
+        m.listRow = 0;
+        return;
+    }
+    m.H = Fmt2dec(baseHeight);
     float axisLength = 0;
     if (axis.R == 0) {
         m.d1 = Dist(LineArc_Start(s.CftS1), LineArc_End(s.CftS1));
@@ -139,6 +147,13 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     m.t = itemMetres(mark, CFTHb);
     m.tt = Fmt2dec(m.t);
     m.Hw = Fmt2dec(itemMetres(mark, CFTkb));
+    if (m.wallRow && (m.t < 0 || itemMetres(mark, CFTkb) < 0)) {
+        // a wall thickness or height below 0 would give negative figures: the strip writes its
+        // base alone and the wall is named
+        LeftOut_Add(r.leftOut, {in_.floor, m.rowName + QStringLiteral("の立上壁"),
+                                m.t < 0 ? QStringLiteral("立上壁厚さが0未満") : QStringLiteral("立上壁高さが0未満")});
+        m.wallRow = false;
+    }
     if (m.h > 0) {
         m.s1 = slope(m.h, s.CftSplit1, m.t);
         m.s2 = slope(m.h, s.CftSplit2, m.t);
@@ -198,6 +213,11 @@ StripFootingFloorResult StripFooting_Calc(const StripFootingInput& in, const Job
     StripFootingFloor floor(in, settings, marks);
     for (int16_t i = 1; i <= floor.stripCount(); ++i) {
         StripFootingResult r = floor.calc(i);
+        if (!r.leftOut.isEmpty()) {
+            LeftOut_Add(out.leftOut, r.leftOut);
+            if (r.m.listRow == 0)
+                continue;
+        }
         if (r.m.listRow == 0) {
             out.problems.push_back(StripFooting_NameProblem(i, floor.strip(i).CftName));
             continue;

@@ -2,6 +2,7 @@
 // The strip footings (布基礎) of one foundation floor: per strip its concrete, formwork and
 // sub-base rows, the analysis of its two ends and its reinforcement rows, and the floor's
 // table of strip types that the foundation sheet writes after the isolated footings.
+#include "shared/model/sheets/left_out.h"
 #include "calc/family/plan_box_grid.h"
 #include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
@@ -93,6 +94,7 @@ struct StripFootingResult {
     StripFootingMeasures m;
     StripFootingEnds ends;
     KisoRows rows;
+    QVector<qrt95::LeftOutPart> leftOut;   // the strip or its wall without a height or thickness
 };
 
 // A strip footing the floor cannot be calculated with: its mark is not in the list (nameError),
@@ -108,6 +110,7 @@ struct StripFootingProblem {
 struct StripFootingFloorResult {
     qrt95::CalcRowGroups types{kStripFootingGroups};
     std::vector<StripFootingProblem> problems;
+    QVector<qrt95::LeftOutPart> leftOut;   // named where the run ends
     // No sheet of the floor may be written from a result with problems.
     bool ok() const { return problems.empty(); }
 };

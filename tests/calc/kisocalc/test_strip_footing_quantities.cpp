@@ -93,6 +93,43 @@ TEST(StripFootingQuantities, RowsOfStraightArcAndWallStrips)
     }
 }
 
+TEST(StripFootingQuantities, ABaseOrWallBelowZeroWritesNoneOfItAndIsNamed)
+{
+    struct Case {
+        const char* what;
+        CftListRec mark;
+        int16_t concrete;       // rows written
+        QString element, reason;
+    } cases[] = {
+        {"base height below 0: no row of the strip", withItem(BeamMark("01*FG1"), CFTbs, "-100"), 0, "布基礎(FG1)",
+         "ベース高が0未満"},
+        {"wall thickness below 0: the base alone", withItem(WallMark("01+f1"), CFTHb, "-150"), 1, "布基礎(f1)の立上壁",
+         "立上壁厚さが0未満"},
+        {"wall height below 0: the base alone", withItem(WallMark("01+f1"), CFTkb, "-600"), 1, "布基礎(f1)の立上壁",
+         "立上壁高さが0未満"},
+        {"a wall of height 0 keeps its rows of 0", withItem(WallMark("01+f1"), CFTkb, "0"), 2, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FloorData d;
+        d.strips = {StripX(c.mark.item(1).contains('+') ? "f1" : "FG1", 1000, 7000, 1000)};
+        d.list = {c.mark};
+        const StripFootingResult r = d.run().front();
+        EXPECT_EQ(r.rows.concCount, c.concrete);
+        for (int16_t k = 1; k <= r.rows.concCount; ++k)
+            EXPECT_GE(Value(r.rows.at(k, kKisoConcrete)), 0) << k;
+        for (int16_t k = 1; k <= r.rows.formCount; ++k)
+            EXPECT_GE(Value(QString(r.rows.at(k, kKisoFormwork)).remove('B')), 0) << k;
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(r.leftOut.isEmpty());
+        } else {
+            ASSERT_EQ(r.leftOut.size(), 1);
+            EXPECT_EQ(r.leftOut.front().element, c.element);
+            EXPECT_EQ(r.leftOut.front().reason, c.reason);
+        }
+    }
+}
+
 TEST(StripFootingQuantities, OneSubBaseRowWithBlindingAndGravel)
 {
     FloorData d;
