@@ -344,14 +344,14 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const QString length = QStringLiteral("0.15+") + in.heights.H1 + (zeroHeight ? QStringLiteral("+12d") : QString());
 
     if (CalcField_Count(m.SKhon) > 0) {
-        addBar(rows, headed(in, true), m.SKkei, length, CalcField_CountAsEntered(m.SKhon));
+        addBar(rows, headed(in, true), BarDia_RowText(m.SKkei), length, CalcField_CountAsEntered(m.SKhon));
         BarJoints_ByLength(rows);
         if (CalcField_Count(m.KYhon) > 0) {
-            addBar(rows, Str_PadLeftBytes(QStringLiteral("柱脚筋")), m.KYkei, length, CalcField_CountAsEntered(m.KYhon));
+            addBar(rows, Str_PadLeftBytes(QStringLiteral("柱脚筋")), BarDia_RowText(m.KYkei), length, CalcField_CountAsEntered(m.KYhon));
             BarJoints_ByCount(rows);
         }
         if (CalcField_Count(m.HKhon) > 0) {
-            addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), m.HKkei, length, CalcField_CountAsEntered(m.HKhon));
+            addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), BarDia_RowText(m.HKkei), length, CalcField_CountAsEntered(m.HKhon));
             BarJoints_ByLength(rows);
         }
         const QString& type = m.HPtyp;

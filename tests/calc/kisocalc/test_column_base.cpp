@@ -356,6 +356,21 @@ TEST(ColumnBaseBars, MainColumnBaseAndSubBars)
         EXPECT_EQ(joints, c.joints) << c.what;
     }
     EXPECT_EQ(barsOf("C1", "700", {}, "0").groups.types[0].rows[0].col(kKisoBarName), "");
+
+    // each row's diameter is the whole diameter its field reads as, never the field's own text
+    const ColumnBaseResult wide = barsOf("C1", "700", [](qrt95::ClmListRec& m) {
+        m.SKkei = QStringLiteral("２２");
+        m.KYhon = QStringLiteral("4");
+        m.KYkei = QStringLiteral("１９");
+        m.HKhon = QStringLiteral("2");
+        m.HKkei = QStringLiteral("１３");
+    });
+    ASSERT_EQ(wide.groups.typeCount(), 1);
+    QStringList dias;
+    for (const qrt95::CalcRow& x : wide.groups.types[0].rows)
+        if (!x.col(kKisoDiameter).isEmpty())
+            dias << x.col(kKisoDiameter);
+    EXPECT_EQ(dias, QStringList({"22", "19", "13"}));
 }
 
 // The hoop rows of a 600 x 600 column with the given type, counts and foot-joint spacing.
