@@ -28,13 +28,14 @@ ClmMarkBars markBars(const ClmListSet& list, int mark)
 {
     ClmMarkBars m;
     m.mainCount = list.item(mark, kClmMainCount);
-    m.mainDia = list.item(mark, kClmMainDia);
+    // each diameter as the one reading of a diameter gives it ("13"; "" for no bar)
+    m.mainDia = BarDia_RowText(list.item(mark, kClmMainDia));
     m.baseCount = list.item(mark, kClmBaseCount);
-    m.baseDia = list.item(mark, kClmBaseDia);
+    m.baseDia = BarDia_RowText(list.item(mark, kClmBaseDia));
     m.headCount = list.item(mark, kClmHeadCount);
-    m.headDia = list.item(mark, kClmHeadDia);
+    m.headDia = BarDia_RowText(list.item(mark, kClmHeadDia));
     m.subCount = list.item(mark, kClmSubCount);
-    m.subDia = list.item(mark, kClmSubDia);
+    m.subDia = BarDia_RowText(list.item(mark, kClmSubDia));
     return m;
 }
 

@@ -1,6 +1,7 @@
 #include "calc/colcalc/colcalc_wall_bars.h"
 
 #include "calc/colcalc/colcalc_wall_parts.h"
+#include "calc/family/calc_fields.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
@@ -41,11 +42,12 @@ void addRow(const WallMainBarInput& in, const WallCornerGroup& g, const QString&
     rows.append(r);
 }
 
-// The first count of a count text and, for a text with "+", the second one.
+// The first count of a count text and, for a mixed count, the second one.
+bool mixed(const QString& count) { return MixedCount_Plus(count) >= 0; }
 int firstCount(const QString& count) { return ClmWholeCount(count); }
 int secondCount(const QString& count)
 {
-    const int plus = int(count.indexOf(QLatin1Char('+')));
+    const qsizetype plus = MixedCount_Plus(count);
     return plus < 0 ? 0 : ClmWholeCount(count.mid(plus + 1, 2));
 }
 
@@ -93,7 +95,7 @@ void WallColumnMainBar_Rows(const WallMainBarInput& in, const QVector<WallCorner
             n1 += firstCount(g.count);
             n2 += secondCount(g.count);
         }
-        if (first.count.contains(QLatin1Char('+'))) {
+        if (mixed(first.count)) {
             QString s1, s2;
             splitDia(first.dia, s1, s2);
             addRow(in, first, all, s1, SheetCount::Counted(n1), rows);
@@ -106,7 +108,7 @@ void WallColumnMainBar_Rows(const WallMainBarInput& in, const QVector<WallCorner
     for (int k = 1; k <= groups.size(); ++k) {
         const WallCornerGroup& g = groups.at(k - 1);
         const QString label = QStringLiteral("主筋(") + QString::number(k) + QLatin1Char(')');
-        if (g.count.contains(QLatin1Char('+'))) {
+        if (mixed(g.count)) {
             QString s1, s2;
             splitDia(g.dia, s1, s2);
             addRow(in, g, label, s1, SheetCount::Counted(double(firstCount(g.count))), rows);

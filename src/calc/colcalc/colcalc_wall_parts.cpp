@@ -1,4 +1,5 @@
 #include "calc/colcalc/colcalc_wall_parts.h"
+#include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
 
 #include "platform/core/vb_runtime.h"
@@ -236,13 +237,13 @@ void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int fl
         rows.append(r);
         return;
     }
-    const int half = ClmWholeCount(subCount) / 2;
-    r.count = SheetCount::Counted(half, &wholeText);
+    const AlternateCounts n = Alternate_Counts(subCount);
+    r.count = SheetCount::Counted(n.first, &wholeText);
     rows.append(r);
     ClmBarRow s = r;
     s.title.clear();
     s.dia = second;
-    s.count = SheetCount::Counted(CalcField_Count(subCount) - half, &vb::Str);
+    s.count = SheetCount::Counted(n.second, &vb::Str);
     rows.append(s);
 }
 

@@ -32,6 +32,30 @@ inline double Field_LevelStep(const QString& field) { return qrt95::LevelStep_En
 // qrt95::CalcField_SpacingAsEntered, which gives the SheetCount a count formula takes.
 inline qrt95::SheetDimension Field_AsEntered(const QString& field) { return qrt95::CalcField_AsEntered(field); }
 
+// Where a mixed count of two bar sizes ("4+2", or "4＋2" as a keyboard types it) joins its two
+// counts: the index of its first plus sign, -1 for a count of one size. Every calculation that
+// splits a wall column's corner count finds the join here, so they split the same texts.
+inline qsizetype MixedCount_Plus(QStringView count)
+{
+    for (qsizetype i = 0; i < count.size(); ++i)
+        if (count[i] == u'+' || count[i] == u'\uFF0B')
+            return i;
+    return -1;
+}
+
+// A wall column's sub bars or hoops of two diameters ("10+13") alternate: the first diameter takes
+// the whole count halved toward zero, the second the rest of the count.
+struct AlternateCounts {
+    double first = 0;
+    double second = 0;
+};
+inline AlternateCounts Alternate_Counts(const QString& count)
+{
+    const double n = qrt95::CalcField_Count(count);
+    const int half = int(std::nearbyint(n)) / 2;
+    return {double(half), n - half};
+}
+
 // A value kept in single precision, 0 where it lies beyond what a Single holds.
 inline float Field_Single(double v) { return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0f; }
 

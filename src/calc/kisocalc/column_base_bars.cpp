@@ -37,12 +37,9 @@ QString plain4(double v) { return PlainText(v).left(4); }
 // A count the calculation counted, as plain() writes it.
 SheetCount counted(double v) { return SheetCount::Counted(v, &plain); }
 
-// A count or diameter "4+2" of mixed bars; the list writes the full-width sign as well.
-int plusAt(const QString& t)
-{
-    const int p = InStr(t, QStringLiteral("+"));
-    return p > 0 ? p : InStr(t, QStringLiteral("＋"));
-}
+// Where a mixed count "4+2" or a mixed diameter "22+19" joins its two parts, counted from 1; 0 for
+// one bar size.
+int plusAt(const QString& t) { return int(MixedCount_Plus(t)) + 1; }
 
 int addBar(KisoRows& rows, const QString& name, const QString& dia, const SheetFormula& length, const SheetCount& count)
 {
@@ -144,14 +141,31 @@ void wallMainBars(const ColumnBaseBarInput& in, KisoRows& rows)
     }
 }
 
+QString subBarDia(const ClmListHoopRec& h) { return ListField_DiaText(ClmListHoop_ValueFields(), h, h.WcHKkei); }
+
 void wallSubBars(const ColumnBaseBarInput& in, KisoRows& rows)
 {
-    const NameSums d = sumByName(in.mark.WcHP,
-                                 [](const ClmListHoopRec& h) { return ListField_DiaText(ClmListHoop_ValueFields(), h, h.WcHKkei); },
-                                 [](const ClmListHoopRec& h) { return h.WcHKhon; });
-    for (int i = 0; i < d.count; ++i)
-        addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), d.names.value(i),
-               "0.15+" + SheetFormula::Figure(in.heights.H1), d.sums[size_t(i)]);
+    const NameSums d = sumByName(in.mark.WcHP, subBarDia, [](const ClmListHoopRec& h) { return h.WcHKhon; });
+    const QString name = Str_PadLeftBytes(QStringLiteral("副筋"));
+    const SheetFormula length = "0.15+" + SheetFormula::Figure(in.heights.H1);
+    for (int i = 0; i < d.count; ++i) {
+        const QString dia = d.names.value(i);
+        const BarDias pair = BarDias_Read(dia, BarDiaField::Pair);
+        if (pair.count < 2) {
+            addBar(rows, name, dia, length, d.sums[size_t(i)]);
+            continue;
+        }
+        // two diameters alternate in each segment, as the column calculation writes them
+        double first = 0, second = 0;
+        for (const ClmListHoopRec& h : in.mark.WcHP)
+            if (subBarDia(h) == dia) {
+                const AlternateCounts n = Alternate_Counts(h.WcHKhon);
+                first += n.first;
+                second += n.second;
+            }
+        addBar(rows, name, pair.row(0), length, counted(first));
+        addBar(rows, name, pair.row(1), length, counted(second));
+    }
 }
 
 // One row a part of the wall column, with the hoop segment of the same number; the shape of
@@ -191,7 +205,13 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
         if (!length.isEmpty())
             name = Str_PadLeftBytes(seg.WcHPkj + QLatin1Char('(') + Lt + QStringLiteral("×") + Wt + QStringLiteral(")@") +
                                     spacing.text());
-        addBar(rows, name, ListField_DiaText(ClmListHoop_ValueFields(), seg, seg.WcHPkei), length, in.heights.H1 + QLatin1Char('@') + spacing + QStringLiteral("*1.5+1"));
+        // two diameters alternate, each at twice the spacing, as the column calculation writes them
+        const BarDias dias = ListField_BarDias(ClmListHoop_ValueFields(), seg, seg.WcHPkei);
+        const SheetCount each = dias.count < 2 ? spacing : counted(2 * CalcField_Entered(spacing.text()).orZero());
+        const SheetCount count = in.heights.H1 + QLatin1Char('@') + each + QStringLiteral("*1.5+1");
+        addBar(rows, name, dias.row(0), length, count);
+        if (dias.count >= 2)
+            addBar(rows, QString(), dias.row(1), length, count);
         last = seg.WcHPkj;
         any = true;
     }
@@ -328,14 +348,14 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const SheetFormula length = "0.15+" + SheetFormula::Figure(in.heights.H1) + (zeroHeight ? SheetFormula(u"+12d") : SheetFormula());
 
     if (CalcField_Count(m.SKhon) > 0) {
-        addBar(rows, headed(in, true), m.SKkei, length, CalcField_CountAsEntered(m.SKhon));
+        addBar(rows, headed(in, true), BarDia_RowText(m.SKkei), length, CalcField_CountAsEntered(m.SKhon));
         BarJoints_ByLength(rows);
         if (CalcField_Count(m.KYhon) > 0) {
-            addBar(rows, Str_PadLeftBytes(QStringLiteral("柱脚筋")), m.KYkei, length, CalcField_CountAsEntered(m.KYhon));
+            addBar(rows, Str_PadLeftBytes(QStringLiteral("柱脚筋")), BarDia_RowText(m.KYkei), length, CalcField_CountAsEntered(m.KYhon));
             BarJoints_ByCount(rows);
         }
         if (CalcField_Count(m.HKhon) > 0) {
-            addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), m.HKkei, length, CalcField_CountAsEntered(m.HKhon));
+            addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), BarDia_RowText(m.HKkei), length, CalcField_CountAsEntered(m.HKhon));
             BarJoints_ByLength(rows);
         }
         const QString& type = m.HPtyp;

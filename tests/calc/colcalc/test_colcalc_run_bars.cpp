@@ -594,3 +594,24 @@ TEST_F(ColumnBarSheets, CountsTooLargeForASheetCellCountAsNoBars)
                                  QStringLiteral("通常ﾌｰﾌﾟ筋 (3.50)@100+1")}));
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
 }
+
+// A main-bar diameter in a form the one reading of a diameter takes ("２２") writes the rows of the
+// diameter it reads, as "22" does: never a row of diameter 0.
+TEST_F(ColumnBarSheets, AMainBarDiameterWritesTheDiameterItReadsAs)
+{
+    const auto rows = [&](const char* dia) {
+        writeColumns(1, {{"C1", 0, 0}});
+        MarkSpec mark{QStringLiteral("C1")};
+        mark.mainDia = QString::fromUtf8(dia);
+        writeList(1, {mark});
+        EXPECT_TRUE(ColumnCalc_Run().completed);
+        QStringList out;
+        for (const qrt95::SheetRow& r : sheet(1))
+            out << QString::number(r.T_Kei) + QLatin1Char('|') + r.T_NagaSiki + QLatin1Char('|') + r.T_HonSiki;
+        return out;
+    };
+    const QStringList plain = rows("22");
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_TRUE(plain.first().startsWith(QStringLiteral("22|"))) << plain.first().toStdString();
+    EXPECT_EQ(rows("２２"), plain);
+}

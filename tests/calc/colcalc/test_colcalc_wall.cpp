@@ -91,6 +91,9 @@ TEST_F(WallColumn, MainBarsOneRowWhenTheGroupsStandAlike)
           {QStringLiteral("壁柱・(W1)主筋(4)"), "22", "3.50", "1", "6", 3.50, 6}}},
         {"two bar sizes", fourCorners("4+2", "22+19"), {},
          {{all, "22", "3.50", "1", "16", 3.50, 16}, {all, "19", "3.50", "1", "8", 3.50, 8}}},
+        // the column base splits the same count: both calculations write the two sizes
+        {"two bar sizes counted with the full-width sign", fourCorners("4＋2", "22+19"), {},
+         {{all, "22", "3.50", "1", "16", 3.50, 16}, {all, "19", "3.50", "1", "8", 3.50, 8}}},
         {"no groups", {}, {}, {{all, "", "3.50", "1", "0", 3.50, 0}}},
     };
     for (const Case& c : cases) {

@@ -356,6 +356,21 @@ TEST(ColumnBaseBars, MainColumnBaseAndSubBars)
         EXPECT_EQ(joints, c.joints) << c.what;
     }
     EXPECT_EQ(barsOf("C1", "700", {}, "0").groups.types[0].rows[0].col(kKisoBarName), "");
+
+    // each row's diameter is the whole diameter its field reads as, never the field's own text
+    const ColumnBaseResult wide = barsOf("C1", "700", [](qrt95::ClmListRec& m) {
+        m.SKkei = QStringLiteral("２２");
+        m.KYhon = QStringLiteral("4");
+        m.KYkei = QStringLiteral("１９");
+        m.HKhon = QStringLiteral("2");
+        m.HKkei = QStringLiteral("１３");
+    });
+    ASSERT_EQ(wide.groups.typeCount(), 1);
+    QStringList dias;
+    for (const qrt95::CalcRow& x : wide.groups.types[0].rows)
+        if (!x.col(kKisoDiameter).isEmpty())
+            dias << x.col(kKisoDiameter);
+    EXPECT_EQ(dias, QStringList({"22", "19", "13"}));
 }
 
 // The hoop rows of a 600 x 600 column with the given type, counts and foot-joint spacing.
@@ -455,7 +470,7 @@ TEST(ColumnBaseHoops, OuterHoopCountedOverTheBaseHeightOnABeam)
 // A wall column W1 of one 300 x 1200 part (first edge the short one) on a strip footing.
 ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const char* shape = "普通ﾌｰﾌﾟ",
                             bool onBeam = false, const char* subCount = "4", const char* anchorage = "40",
-                            const char* spacing = "150")
+                            const char* spacing = "150", const char* subDia = "13", const char* hoopDia = "10")
 {
     KisoFloor f;
     f.floor = 1;
@@ -471,10 +486,10 @@ ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const 
     m.WcSK = std::move(corners);
     qrt95::ClmListHoopRec seg;
     seg.WcHPkj = QString::fromUtf8(shape);
-    seg.WcHPkei = QStringLiteral("10");
+    seg.WcHPkei = QString::fromUtf8(hoopDia);
     seg.WcHPkan = QString::fromUtf8(spacing);
     seg.WcHKhon = QString::fromUtf8(subCount);
-    seg.WcHKkei = QStringLiteral("13");
+    seg.WcHKkei = QString::fromUtf8(subDia);
     m.WcHP = {seg};
     f.columnList.push_back(m);
     Lists l;
@@ -519,6 +534,13 @@ TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
          {"22", "19", "13", "10"}, {"4", "0", "4", "0.60@150*1.5+1"}},
         {"sub bars too large to hold", wallColumn({C{0, 0, "4", "22"}}, "普通ﾌｰﾌﾟ", false, "1e999"), {"22", "13", "10"},
          {"4", "0", "0.60@150*1.5+1"}},
+        // two sub-bar or hoop diameters alternate as in the column calculation: the sub bars halved,
+        // the hoops each at twice the spacing
+        {"sub bars and hoops of two diameters",
+         wallColumn({C{0, 0, "4", "22"}}, "普通ﾌｰﾌﾟ", false, "5", "40", "150", "10+13", "10+13"),
+         {"22", "10", "13", "10", "13"}, {"4", "2", "3", "0.60@300*1.5+1", "0.60@300*1.5+1"}},
+        {"a mixed count typed with the full-width sign", wallColumn({C{0, 0, "4＋2", "22+19"}, C{0, 0, "4＋2", "22+19"}}),
+         {"22", "19", "13", "10"}, {"8", "4", "4", "0.60@150*1.5+1"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.r.groups.typeCount(), 1) << c.what;
