@@ -138,6 +138,31 @@ TEST_F(JobFolderTest, AWholeWallLineAfterACutKeyStaysItsOwnWall)
         }
 }
 
+// A text of a file from elsewhere holding a line break followed by a comma (the line's rest then
+// begins with one), in the first or the last wall, the count right or one too small: that wall
+// alone is damaged, the other stands, and a save writes both back as the file held them.
+TEST_F(JobFolderTest, ALineBreakBeforeACommaWithinAWallTextDamagesThatWallOnly)
+{
+    const QByteArray whole = "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"";
+    const QByteArray broken = "\"01870150.\",\"1\r\n,0\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"";
+    for (const char* count : {"2", "1"})
+        for (const bool brokenFirst : {true, false}) {
+            SCOPED_TRACE(std::string(count) + (brokenFirst ? " first" : " last"));
+            const QByteArray bytes = QByteArray(count) + "\r\n" + (brokenFirst ? broken : whole) + "\r\n"
+                                     + (brokenFirst ? whole : broken) + "\r\n";
+            writeBytes("Walllist.d8e", bytes);
+            const WallListRead r = WallList_Read();
+            ASSERT_EQ(r.marks.size(), 2u) << r.message().toStdString();
+            EXPECT_EQ(r.damaged, QList<int>{brokenFirst ? 1 : 2});
+            EXPECT_EQ(r.marks[brokenFirst ? 1 : 0], (WallListRecord{"02870150.", "1", "10", "250", "10", "250", "", ""}));
+            EXPECT_EQ(r.marks[brokenFirst ? 0 : 1].Key, "01870150.");
+            if (WallList_Write(r.marks, r.kept).ok())
+                EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), "2" + bytes.mid(1));
+            else
+                EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), bytes);
+        }
+}
+
 TEST_F(JobFolderTest, AWallListTextThatWouldNotReadBackIsNotWritten)
 {
     ASSERT_TRUE(WallList_Write({rec("03870150.")}, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());

@@ -445,8 +445,10 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     lines.joinOpenTexts(false);
     if (joined.inFile != joined.claimed)
         return;
+    // (a mark read whole from lines not as its writer lays them out is damage too: its lines go
+    // back as the file holds them)
     auto damagedIn = [](const std::vector<ListMarkStart>& s) {
-        return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
+        return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return !m.own; });
     };
     if (damagedIn(startsJoined) >= damagedIn(starts))
         return;

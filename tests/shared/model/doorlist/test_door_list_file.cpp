@@ -119,5 +119,37 @@ TEST_F(DoorListFile, DamagedAndLeftOutEntriesAreCountedInTheReport)
     testsupport::expectCountedInReport(r, 1, 1);
 }
 
+// A lone CR within an empty text in the middle of an entry's line A: that entry alone is
+// damaged, the next entry (one without a symbol) reads as it stood, the count of entries stays,
+// and a save with no edit leaves the file as it was.
+TEST_F(DoorListFile, ALoneCrWithinAnEmptyTextDamagesItsEntryOnly)
+{
+    DoorMark first;
+    first.Symbol = "992";
+    ASSERT_TRUE(DoorList_Write({first, DoorMark()}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
+    QList<QByteArray> lines = file().split('\n');
+    // line B of the first entry beginning as a line A does (a symbol, then a number of places)
+    lines[2] = "\"AW\",\"\",\"\",\"0\"" + QByteArray(",\"\"").repeated(12) + "\r";
+    writeBytes("Doorlist.d8e", lines.join('\n'));
+    const DoorListRead valid = DoorList_Read();
+    ASSERT_TRUE(valid.whole()) << valid.message().toStdString();
+    // value 21 of line A's 37: "" -> "<CR>"
+    qsizetype at = -1;
+    for (int k = 0; k < 20; ++k)
+        at = lines[1].indexOf(',', at + 1);
+    ASSERT_EQ(lines[1].mid(at, 4), ",\"\",");
+    lines[1].insert(at + 2, '\r');
+    const QByteArray damaged = lines.join('\n');
+    writeBytes("Doorlist.d8e", damaged);
+    const DoorListRead r = DoorList_Read();
+    ASSERT_EQ(r.marks.size(), 2u) << r.message().toStdString();
+    EXPECT_EQ(r.marks[0].Symbol, "992");
+    EXPECT_EQ(r.marks[1], valid.marks[1]);
+    EXPECT_FALSE(r.cut) << r.message().toStdString();
+    EXPECT_EQ(r.damaged, QList<int>{1});
+    EXPECT_TRUE(DoorList_Write(r.marks, r.kept).ok());
+    EXPECT_EQ(file(), damaged);
+}
+
 } // namespace
 } // namespace qrt95
