@@ -98,6 +98,7 @@ void BM_Slab_Write640(benchmark::State& state)
     benchjob::setUp(dir, 9, 300);
     plan::slab::SlabSet set;
     set.slabs = slabs640();
+    set.rewrite = qrt95::MayRewrite::Yes;   // a new job's floor: nothing read to keep
     for (auto _ : state)
         if (!plan::slab::Slab_Write(set, 1))
             state.SkipWithError("not written");
