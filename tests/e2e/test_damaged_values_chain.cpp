@@ -137,7 +137,7 @@ protected:
                                                  for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei})
                                                      setBeamValue(2, "G1", f, v);
                                              },
-                                             {qrt95::BEAM, 1}, 2});
+                                             {qrt95::BEAM, 1}, 1});
         // the rows of the bar where it has a diameter of its own, D25, which no other bar of the job has
         const auto barRows = [](const Sheet& s) {
             int n = 0;
@@ -206,7 +206,8 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         QString damaged;
         QString zero;      // the value it counts as
         QString named;     // the line of the message that names it
-        QStringList by;    // the calculations that read it, which name it
+        QStringList by;    // the calculations whose readings count it (as 0), which name it, and
+                           // no other (one that holds the list but reads no such value, none)
         QVector<int16_t> ran = kEveryCalculation;   // the calculations the chain completes, the next one stopping
         // the end messages that name only parts left out (a storey of no height), with the value 0
         // and with the damaged value
@@ -220,32 +221,32 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         {"storey height 1D999, floor 1", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(1, v); }, "1D999", "0",
          "1階の初期設定(VuvSyoki.d8e)の階高 1D999", {"柱計算", "壁計算"}, kEveryCalculation, 3, 1},
         {"storey height 1e4, the top floor", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(3, v); }, "1e4", "0",
-         "3階の初期設定(VuvSyoki.d8e)の階高 1e4", {"柱計算", "壁計算"}, kEveryCalculation, 1, 0},
+         "3階の初期設定(VuvSyoki.d8e)の階高 1e4", {"柱計算"}, kEveryCalculation, 1, 0},
         {"CL-GL of floor 1", "VuvSyoki.d8e",
          [](const QString& v) {
              qrt95::jobSettings().KisoSyoki(1) = v;
              qrt95::VuvSyoki_Write(qrt95::jobSettings(), true, true);
          },
-         "1e2", "0", "初期設定(VuvSyoki.d8e)のCL-GL(1) 1e2", {"基礎計算", "柱計算", "スラブ計算", "壁計算"}},
+         "1e2", "0", "初期設定(VuvSyoki.d8e)のCL-GL(1) 1e2", {"基礎計算", "壁計算"}},
         {"column main-bar diameter, floor 1", "CLMlist01.d8e",
          [](const QString& v) { writeList(1, {{"C1", "12", v}}); }, "1e999", "0",
          "1階の柱リスト(CLMlist01.d8e)の符号<C1>の主筋径 1e999", {"基礎計算", "柱計算"}},
         {"column main-bar count, floor 2", "CLMlist02.d8e",
          [](const QString& v) { writeList(2, {{"C1", v, "22"}}); }, "3D1", "0",
-         "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋本数 3D1", {"基礎計算", "柱計算"}},
+         "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋本数 3D1", {"柱計算"}},
         {"beam depth 1D400, floor 2", "BEMlist02.d8e", [](const QString& v) { setBeamValue(2, "G1", &Beam::Mheigt, v); },
-         "1D400", "0", "2階の梁リスト(BEMlist02.d8e)の符号<G1>の中梁高 1D400", {"基礎計算", "柱計算"},
+         "1D400", "0", "2階の梁リスト(BEMlist02.d8e)の符号<G1>の中梁高 1D400", {"柱計算"},
          // a beam of no depth stops the beam calculation, as one of depth 0 does
          {19, 20}},
         {"beam top diameter, the top floor", "BEMlist03.d8e",
          [](const QString& v) { setBeamValue(3, "G1", &Beam::UpMkei, v); }, "1e3", "0",
-         "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上中径 1e3", {"基礎計算", "梁計算"}},
+         "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上中径 1e3", {"梁計算"}},
         {"ground beam top, floor 1", "BEMlist01.d8e",
          [](const QString& v) { setBeamValue(1, "FG1", &Beam::GLCL, v); }, "1e3", "0",
-         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の地中梁天端位置 1e3", {"基礎計算", "柱計算", "梁計算", "スラブ計算", "壁計算"}},
+         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の地中梁天端位置 1e3", {"基礎計算", "壁計算"}},
         {"ground beam blinding, floor 1", "BEMlist01.d8e",
          [](const QString& v) { setBeamValue(1, "FG1", &Beam::StCon, v); }, "5e1", "0",
-         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の捨ｺﾝ 5e1", {"基礎計算", "梁計算"}},
+         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の捨ｺﾝ 5e1", {"基礎計算"}},
         {"slab thickness", "SLBlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
@@ -253,15 +254,15 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
                                              QStringLiteral("S1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbAtu, v);
          },
          // the beam calculation takes a slab's thickness only for a void-slab step beam, which
-         // this job has none of: it names what it read
-         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "スラブ計算", "壁計算"}},
+         // this job has none of, nor do the foundation and wall calculations count this one
+         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"スラブ計算"}},
         {"ground slab sub-base, the older layout", "SLBlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
                                              [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
                                              QStringLiteral("DS1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
          },
-         "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"基礎計算", "スラブ計算"}},
+         "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"スラブ計算"}},
         {"stair step bars", "KDNlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },

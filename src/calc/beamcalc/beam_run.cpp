@@ -14,16 +14,14 @@ namespace calc {
 CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     CalcFloorResult r;
+    // the lists held for the run's readings, which name what they count as 0
+    CalcReadings_BeamList(in.floor, in.marks);
+    CalcReadings_SlabList(in.slabMarks);
     const BeamFloorResult beams = BeamFloor_Calc(in, s, marks, kept);
     if (beams.failure) {
         r.failure = beams.failure;
         return r;
     }
-    // what the floor counted as 0: its laps, its beam list, and the slab thickness of a void
-    // slab a step beam took
-    CalcZeroed_Settings(r.zeroed, in.floor, kReadsLaps);
-    CalcZeroed_BeamList(r.zeroed, in.floor, in.marks);
-    r.zeroed += beams.zeroed;
     BeamFloorOutput out = BeamFloor_Output(in.floor, beams);
     if (out.failure) {
         r.failure = out.failure;

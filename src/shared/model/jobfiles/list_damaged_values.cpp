@@ -469,7 +469,7 @@ std::span<const ListValueField<CftListRec>> CftList_ValueFields()
     return tableOf(t);
 }
 
-std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks)
+std::span<const ListValueField<KdnListRec>> KdnList_ValueFields()
 {
     using R = KdnListRec;
     // the base layer code ("Sc50f30p1s40") is read by its parts; the others are one value each
@@ -487,7 +487,12 @@ std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec
         {"斜長下筋径", F::Dias, &ListValue_Member<R, &R::KdnSyaTyoDnKei>},
         {"斜長下筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoDnKan>},
     };
-    return List_DamagedValues<R>(marks, tableOf(t), [](const R& m) { return m.KdnName; });
+    return tableOf(t);
+}
+
+std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks)
+{
+    return List_DamagedValues<KdnListRec>(marks, KdnList_ValueFields(), [](const KdnListRec& m) { return m.KdnName; });
 }
 
 std::vector<ListDamagedValue> DoorList_DamagedValues(const std::vector<DoorMark>& marks)

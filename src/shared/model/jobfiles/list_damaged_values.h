@@ -199,6 +199,7 @@ std::span<const ListValueField<ClmListCornerRec>> ClmListCorner_ValueFields();
 std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields();
 std::span<const ListValueField<DksListRec>> DksList_ValueFields();
 std::span<const ListValueField<CftListRec>> CftList_ValueFields();
+std::span<const ListValueField<KdnListRec>> KdnList_ValueFields();
 
 // The wall list's marks named by their key as the list holds it.
 std::vector<ListDamagedValue> WallList_DamagedValues(const std::vector<WallListRecord>& marks);

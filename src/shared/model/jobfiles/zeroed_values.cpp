@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace qrt95 {
 
 void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString& stored)
@@ -23,6 +25,102 @@ void Zeroed_ListValues(QVector<ZeroedValue>& out, int16_t floor, const QString& 
             out.append({floor, list + QLatin1Char('(') + file + QStringLiteral(")の符号<") + v.mark + QLatin1Char('>'),
                         v.field, v.value});
 }
+
+namespace {
+
+thread_local ZeroedReadings* tReadings = nullptr;
+
+const QString& settingsPlace()
+{
+    static const QString where = QStringLiteral("初期設定(VuvSyoki.d8e)");
+    return where;
+}
+
+// What nearly every value is: empty or a few plain digits, which no reading counts as 0 (a
+// diameter of more than two digits is no bar), so not held.
+bool neverZeroed(const QString& value)
+{
+    if (value.size() > 2)
+        return false;
+    for (QChar c : value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int ZeroedReadings::list(int16_t floor, const QString& list, const QString& file)
+{
+    const QString where = list + QLatin1Char('(') + file + QLatin1Char(')');
+    for (size_t k = 0; k < places_.size(); ++k)
+        if (places_[k].floor == floor && places_[k].where == where)
+            return int(k);
+    places_.push_back({floor, where});
+    return int(places_.size() - 1);
+}
+
+void ZeroedReadings::add(const QString& value, Held held)
+{
+    if (neverZeroed(value))
+        return;
+    held.value = value;
+    held_.try_emplace(value.constData(), std::move(held));
+}
+
+void ZeroedReadings::hold(const QString& value, int list, const QString& mark, const char* field)
+{
+    if (neverZeroed(value) || list < 0 || size_t(list) >= places_.size())
+        return;
+    add(value, Held{{}, list, places_[size_t(list)].floor, mark, field, {}, false});
+}
+
+void ZeroedReadings::holdSettings(const JobSettings& s)
+{
+    int place = -1;
+    Settings_ForEachValue(s, [&](SettingsDamagedValue::Kind kind, int floor, const QString& item, const QString& value) {
+        if (neverZeroed(value))
+            return;
+        if (place < 0) {
+            places_.push_back({0, settingsPlace()});
+            place = int(places_.size() - 1);
+        }
+        // a level belongs to the job, whatever its index
+        const int16_t f = kind == SettingsDamagedValue::Kind::Level ? int16_t(0) : int16_t(floor);
+        add(value, Held{{}, place, f, {}, nullptr, item, false});
+    });
+}
+
+ZeroedReadings::Held* ZeroedReadings::heldAt(const QChar* at)
+{
+    if (!at || held_.empty())
+        return nullptr;
+    auto it = held_.upper_bound(at);
+    if (it == held_.begin())
+        return nullptr;
+    --it;
+    return at < it->first + it->second.value.size() ? &it->second : nullptr;
+}
+
+void ZeroedReadings::countedAsZero(QStringView stored, const QString* from)
+{
+    Held* h = heldAt(stored.data());
+    if (!h && from)
+        h = heldAt(from->constData());
+    if (!h || h->named)
+        return;
+    h->named = true;
+    const Place& p = places_[size_t(h->place)];
+    const QString where = h->field ? p.where + QStringLiteral("の符号<") + h->mark + QLatin1Char('>') : p.where;
+    told_.append({h->floor, where, h->field ? QString::fromUtf8(h->field) : h->item, h->value});
+}
+
+QVector<ZeroedValue> ZeroedReadings::take() { return std::exchange(told_, {}); }
+
+ZeroedReadings* ZeroedReadings_Current() { return tReadings; }
+
+ZeroedReadingsScope::ZeroedReadingsScope(ZeroedReadings& r) : before_(tReadings), readings_(&r) { tReadings = &r; }
+ZeroedReadingsScope::~ZeroedReadingsScope() { tReadings = before_; }
 
 QString ZeroedValue_Text(const ZeroedValue& v)
 {
