@@ -84,7 +84,7 @@ qsizetype numberEnd(QStringView s)
 namespace {
 
 thread_local StoredZeroRecorder* tRecorder = nullptr;
-thread_local const QString* tFrom = nullptr;
+thread_local const StoredZero_From* tFrom = nullptr;
 
 // The form StoredNumber_Damaged names, told to no one.
 bool damagedForm(QStringView s, int wholeDigits, DMark d)
@@ -118,13 +118,16 @@ bool damagedForm(QStringView s, int wholeDigits, DMark d)
 StoredZeroRecorderScope::StoredZeroRecorderScope(StoredZeroRecorder* r) : before_(tRecorder) { tRecorder = r; }
 StoredZeroRecorderScope::~StoredZeroRecorderScope() { tRecorder = before_; }
 
-StoredZero_From::StoredZero_From(const QString& field) : before_(tFrom) { tFrom = &field; }
+StoredZero_From::StoredZero_From(const QString& field) : field_(field), before_(tFrom) { tFrom = this; }
 StoredZero_From::~StoredZero_From() { tFrom = before_; }
 
 void StoredZero_Report(QStringView stored)
 {
-    if (tRecorder)
-        tRecorder->countedAsZero(stored, tFrom);
+    if (!tRecorder || tRecorder->countedAsZero(stored))
+        return;
+    for (const StoredZero_From* f = tFrom; f; f = f->before_)
+        if (tRecorder->countedAsZero(f->field_))
+            return;
 }
 
 bool StoredNumber_Damaged(QStringView s, int wholeDigits, DMark d)
@@ -462,8 +465,10 @@ SheetDimension CalcField_AsEntered(const QString& stored)
 SheetDimension CalcField_LengthAsEntered(const QString& stored)
 {
     const QStringView t = QStringView(stored).trimmed();
-    if (t.size() > 1 && dMark(t.back()) && asciiDigit(vb::NumberChar_Narrow(t[t.size() - 2])))
+    if (t.size() > 1 && dMark(t.back()) && asciiDigit(vb::NumberChar_Narrow(t[t.size() - 2]))) {
+        const StoredZero_From from(stored);   // the number is read from a copy of its text
         return SheetDimension(CalcField_AsEntered(t.chopped(1).toString()).text() + t.back());
+    }
     return CalcField_AsEntered(stored);
 }
 

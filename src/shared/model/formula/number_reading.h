@@ -104,8 +104,8 @@ inline FieldNumber CalcField_Read(const QString& stored) { return CalcField_Read
 class StoredZeroRecorder {
 public:
     virtual ~StoredZeroRecorder() = default;
-    // `stored` was counted as 0; `from` is the field a text cut from it (StoredZero_From) was, or nullptr.
-    virtual void countedAsZero(QStringView stored, const QString* from) = 0;
+    // `stored` was counted as 0; whether the recorder knows the field it lies in.
+    virtual bool countedAsZero(QStringView stored) = 0;
 };
 // The recorder of this thread's run (nullptr outside one), set for as long as the scope lives.
 class StoredZeroRecorderScope {
@@ -121,7 +121,8 @@ private:
 // A text counted as 0, told to the run's recorder.
 void StoredZero_Report(QStringView stored);
 // While it lives, a text made from the stored field `field` (a copy of a part of it) that a
-// reading counts as 0 is told as that field.
+// reading counts as 0, and that the recorder does not know, is told as that field (the innermost
+// such field the recorder knows).
 class StoredZero_From {
 public:
     explicit StoredZero_From(const QString& field);
@@ -130,7 +131,9 @@ public:
     StoredZero_From& operator=(const StoredZero_From&) = delete;
 
 private:
-    const QString* before_;
+    friend void StoredZero_Report(QStringView stored);
+    const QString& field_;
+    const StoredZero_From* before_;
 };
 
 // ---- a stored value as its own entry could have written it ----

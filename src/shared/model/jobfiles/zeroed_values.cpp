@@ -102,17 +102,18 @@ ZeroedReadings::Held* ZeroedReadings::heldAt(const QChar* at)
     return at < it->first + it->second.value.size() ? &it->second : nullptr;
 }
 
-void ZeroedReadings::countedAsZero(QStringView stored, const QString* from)
+bool ZeroedReadings::countedAsZero(QStringView stored)
 {
     Held* h = heldAt(stored.data());
-    if (!h && from)
-        h = heldAt(from->constData());
-    if (!h || h->named)
-        return;
+    if (!h)
+        return false;
+    if (h->named)
+        return true;
     h->named = true;
     const Place& p = places_[size_t(h->place)];
     const QString where = h->field ? p.where + QStringLiteral("の符号<") + h->mark + QLatin1Char('>') : p.where;
     told_.append({h->floor, where, h->field ? QString::fromUtf8(h->field) : h->item, h->value});
+    return true;
 }
 
 QVector<ZeroedValue> ZeroedReadings::take() { return std::exchange(told_, {}); }

@@ -56,7 +56,7 @@ public:
     // each with its floor and item.
     void holdSettings(const JobSettings& s);
 
-    void countedAsZero(QStringView stored, const QString* from) override;
+    bool countedAsZero(QStringView stored) override;
 
     // The values counted as 0 since the last take, each once a run.
     QVector<ZeroedValue> take();
