@@ -321,6 +321,53 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
     }
 }
 
+// A damaged value of a list mark that no element takes is read by no calculation: the chain
+// completes, and no run names it (each list holds such a mark: a column, a beam, a slab, a stair
+// and a footing mark of the job's marks renamed).
+TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    writeJob();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto withUnused = [](auto marks, auto setUnused) {
+        auto m = marks.front();
+        setUnused(m);
+        marks.push_back(m);
+        return marks;
+    };
+    for (int f : {1, 2})
+        writeList(f, {{"C1"}, {"C9", "12", "1e999"}});
+    std::vector<qrt95::BeamMarkRecord> beams = withUnused(qrt95::BemList_Read(2).marks, [](qrt95::BeamMarkRecord& m) {
+        m.MarkName = QStringLiteral("G9");
+        m.Mheigt = QStringLiteral("1D400");
+        m.UpMkei = QStringLiteral("1e3");
+    });
+    ASSERT_TRUE(qrt95::BemList_Write(2, beams, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write(withUnused(qrt95::SlbList_Read().marks, [](qrt95::SlbListRec& m) {
+                                             m.SlbName = QStringLiteral("S9");
+                                             m.SlbAtu = QStringLiteral("1.5e2");
+                                         }),
+                                         qrt95::ListKept<qrt95::SlbListRec>::afresh())
+                    .ok());
+    ASSERT_TRUE(qrt95::KdnList_Write(withUnused(qrt95::KdnList_Read().marks, [](qrt95::KdnListRec& m) {
+                                         m.KdnName = QStringLiteral("K9");
+                                         m.KdnDanHon = QStringLiteral("&H3");
+                                     }),
+                                     qrt95::ListKept<qrt95::KdnListRec>::afresh())
+                    .ok());
+    ASSERT_TRUE(qrt95::DksListFile_Write(withUnused(qrt95::DksList_Read().marks, [](qrt95::DksListRec& m) {
+                                             m.MarkName() = QStringLiteral("01+F9*C1");
+                                             m.v(qrt95::DKSbs) = QStringLiteral("1e3");
+                                             m.v(qrt95::DKSVkei) = QStringLiteral("1e3");
+                                         }),
+                                         qrt95::ListKept<qrt95::DksListRec>::afresh())
+                    .ok());
+    const Run r = runChain(QString(), kEveryCalculation);
+    for (const auto& [title, text] : r.named)
+        ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
+}
+
 // A bar whose diameter is none, 0 or in a form no entry writes writes no row, in each
 // calculation: every file is that of the job whose bar has no diameter, the bar's row written
 // with a diameter is gone, the calculations that read the value name it, and no row of any sheet
