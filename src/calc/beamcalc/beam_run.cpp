@@ -3,7 +3,6 @@
 #include "calc/beamcalc/beam_main_bars_memo.h"
 #include "calc/beamcalc/beam_output.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "calc/family/calc_zeroed.h"
 
 #include <memory>
 
@@ -14,9 +13,6 @@ namespace calc {
 CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     CalcFloorResult r;
-    // the lists held for the run's readings, which name what they count as 0
-    CalcReadings_BeamList(in.floor, in.marks);
-    CalcReadings_SlabList(in.slabMarks);
     const BeamFloorResult beams = BeamFloor_Calc(in, s, marks, kept);
     if (beams.failure) {
         r.failure = beams.failure;

@@ -11,17 +11,17 @@ namespace {
 
 // The marks of a list, each field of `fields` under the mark's name.
 template <class Rec, class NameOf>
-void holdList(int16_t floor, const QString& list, const QString& file, const std::vector<Rec>& marks,
+void holdList(int16_t floor, const QString& list, const QString& file, std::vector<Rec>& marks,
               std::span<const ListValueField<Rec>> fields, NameOf&& nameOf)
 {
     ZeroedReadings* r = ZeroedReadings_Current();
     if (!r || marks.empty())
         return;
     const int place = r->list(floor, list, file);
-    for (const Rec& m : marks) {
+    for (Rec& m : marks) {
         const QString& name = nameOf(m);
         for (const ListValueField<Rec>& f : fields)
-            r->hold(f.value(m), place, name, f.name);
+            r->hold(const_cast<QString&>(f.value(m)), place, name, f.name);
     }
 }
 
@@ -29,64 +29,64 @@ template <class Rec> const QString& footingName(const Rec& m) { return m.item(1)
 
 } // namespace
 
-void CalcReadings_ColumnList(int16_t floor, const std::vector<ClmListRec>& marks)
+void CalcReadings_ColumnList(int16_t floor, std::vector<ClmListRec>& marks)
 {
     ZeroedReadings* r = ZeroedReadings_Current();
     if (!r || marks.empty())
         return;
     const int place = r->list(floor, QStringLiteral("柱リスト"), ClmListFileName(floor));
     // a mark's corner groups and hoop segments under the mark
-    const auto hold = [&](const auto& rec, const QString& name, auto fields) {
+    const auto hold = [&](auto& rec, const QString& name, auto fields) {
         for (const auto& f : fields)
-            r->hold(f.value(rec), place, name, f.name);
+            r->hold(const_cast<QString&>(f.value(rec)), place, name, f.name);
     };
-    for (const ClmListRec& m : marks) {
+    for (ClmListRec& m : marks) {
         hold(m, m.ClmName, ClmList_ValueFields());
-        for (const ClmListCornerRec& c : m.WcSK)
+        for (ClmListCornerRec& c : m.WcSK)
             hold(c, m.ClmName, ClmListCorner_ValueFields());
-        for (const ClmListHoopRec& h : m.WcHP)
+        for (ClmListHoopRec& h : m.WcHP)
             hold(h, m.ClmName, ClmListHoop_ValueFields());
     }
 }
 
-void CalcReadings_BeamList(int16_t floor, const std::vector<BeamMarkRecord>& marks)
+void CalcReadings_BeamList(int16_t floor, std::vector<BeamMarkRecord>& marks)
 {
     holdList<BeamMarkRecord>(floor, QStringLiteral("梁リスト"), BemListFileName(floor), marks, BemList_ValueFields(),
                              [](const BeamMarkRecord& m) -> const QString& { return m.MarkName; });
 }
 
-void CalcReadings_WallList(const std::vector<WallListRecord>& marks)
+void CalcReadings_WallList(std::vector<WallListRecord>& marks)
 {
     holdList<WallListRecord>(0, QStringLiteral("壁リスト"), WallListFileName(), marks, WallList_ValueFields(),
                              [](const WallListRecord& m) -> const QString& { return m.Key; });
 }
 
-void CalcReadings_DoorList(const std::vector<DoorMark>& marks)
+void CalcReadings_DoorList(std::vector<DoorMark>& marks)
 {
     ZeroedReadings* r = ZeroedReadings_Current();
     if (!r || marks.empty())
         return;
     const int place = r->list(0, QStringLiteral("開口リスト"), DoorListFileName());
-    for (const DoorMark& m : marks) {
+    for (DoorMark& m : marks) {
         const QString name = m.Symbol + m.Number;
         for (const DoorItem& it : kDoorItems)
             r->hold(m.*it.field, place, name, it.name);
     }
 }
 
-void CalcReadings_SlabList(const std::vector<SlbListRec>& marks)
+void CalcReadings_SlabList(std::vector<SlbListRec>& marks)
 {
     holdList<SlbListRec>(0, QStringLiteral("床版リスト"), SlbListFileName(), marks, SlbList_ValueFields(),
                          [](const SlbListRec& m) -> const QString& { return m.SlbName; });
 }
 
-void CalcReadings_StairList(const std::vector<KdnListRec>& marks)
+void CalcReadings_StairList(std::vector<KdnListRec>& marks)
 {
     holdList<KdnListRec>(0, QStringLiteral("階段リスト"), KdnListFileName(), marks, KdnList_ValueFields(),
                          [](const KdnListRec& m) -> const QString& { return m.KdnName; });
 }
 
-void CalcReadings_FootingLists(const std::vector<DksListRec>& footings, const std::vector<CftListRec>& strips)
+void CalcReadings_FootingLists(std::vector<DksListRec>& footings, std::vector<CftListRec>& strips)
 {
     holdList<DksListRec>(0, QStringLiteral("独立基礎リスト"), DksListFileName(), footings, DksList_ValueFields(),
                          footingName<DksListRec>);

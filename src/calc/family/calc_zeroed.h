@@ -27,15 +27,17 @@ namespace calc {
 // A list's marks as a floor read them, held for the run's readings (a no-op outside a run),
 // placed as the calculations place them: the list ("梁リスト") with its file and the mark
 // ("2階の梁リスト(BEMlist02.d8e)の符号<G1>"). Hold a list before its values are read; the marks'
-// texts may then move (a set taking them over), not be changed.
-void CalcReadings_ColumnList(int16_t floor, const std::vector<qrt95::ClmListRec>& marks);
-void CalcReadings_BeamList(int16_t floor, const std::vector<qrt95::BeamMarkRecord>& marks);
-void CalcReadings_WallList(const std::vector<qrt95::WallListRecord>& marks);
-void CalcReadings_DoorList(const std::vector<qrt95::DoorMark>& marks);
-void CalcReadings_SlabList(const std::vector<qrt95::SlbListRec>& marks);
-void CalcReadings_StairList(const std::vector<qrt95::KdnListRec>& marks);
-void CalcReadings_FootingLists(const std::vector<qrt95::DksListRec>& footings,
-                               const std::vector<qrt95::CftListRec>& strips);
+// texts may then move (a set taking them over), not be changed. A value the recorder may name
+// is given a text of its own (the same characters), as the file reading shares equal short
+// texts: so that a reading tells its field, and no other field holding the same text.
+void CalcReadings_ColumnList(int16_t floor, std::vector<qrt95::ClmListRec>& marks);
+void CalcReadings_BeamList(int16_t floor, std::vector<qrt95::BeamMarkRecord>& marks);
+void CalcReadings_WallList(std::vector<qrt95::WallListRecord>& marks);
+void CalcReadings_DoorList(std::vector<qrt95::DoorMark>& marks);
+void CalcReadings_SlabList(std::vector<qrt95::SlbListRec>& marks);
+void CalcReadings_StairList(std::vector<qrt95::KdnListRec>& marks);
+void CalcReadings_FootingLists(std::vector<qrt95::DksListRec>& footings,
+                               std::vector<qrt95::CftListRec>& strips);
 
 // "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999": the value, its place and its field.
 QString CalcZeroedValue_Text(const CalcZeroedValue& v);

@@ -230,14 +230,14 @@ Calculation SlabCalculation(CalcMarks* painter)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::SlabCalc, SlabCalc_Title());
     c.floor = [painter](int16_t f, const CalcProgress& progress) {
-        const SlbListRead list = SlbList_Read();
+        SlbListRead list = SlbList_Read();
         if (std::optional<CalcFailure> damaged = CalcFailure_ListOf(SlabCalc_Title(), list, f, QStringLiteral("床版リスト"),
                                                                      SlbListFileName(), QStringLiteral("符号"), {})) {
             CalcFloorResult r;
             r.failure = std::move(damaged);
             return r;
         }
-        const SlabFloor floor = SlabFloor_Read(f);
+        SlabFloor floor = SlabFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
         // the lists held for the run's readings, which name what they count as 0

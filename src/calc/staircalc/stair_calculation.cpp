@@ -129,7 +129,7 @@ Calculation StairCalculation(StairCalcPainter* painter)
             progress.floorLoaded(f);
         if (painter)
             painter->floorRead(floor);
-        const KdnListRead list = KdnList_Read();
+        KdnListRead list = KdnList_Read();
         if (std::optional<CalcFailure> damaged =
                 CalcFailure_ListOf(StairCalc_Title(), list, f, QStringLiteral("階段リスト"), KdnListFileName(),
                                    QStringLiteral("階段"), CalcList_NameAt(list.marks, &KdnListRec::KdnName))) {

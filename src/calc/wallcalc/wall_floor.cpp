@@ -76,7 +76,7 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     CalcReadings_WallList(l.walls);
     WallList_DiametersAsCounted(l.walls);
 
-    const DoorListRead doorList = DoorList_Read();
+    DoorListRead doorList = DoorList_Read();
     stop(!floor.doors.empty(), doorList, QStringLiteral("開口リスト"), DoorListFileName(), QStringLiteral("開口"),
          [&doorList](int place) {
              return place >= 1 && size_t(place) <= doorList.marks.size() ? doorList.marks[size_t(place - 1)].markKey()

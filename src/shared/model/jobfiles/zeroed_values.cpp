@@ -60,25 +60,27 @@ int ZeroedReadings::list(int16_t floor, const QString& list, const QString& file
     return int(places_.size() - 1);
 }
 
-void ZeroedReadings::add(const QString& value, Held held)
+void ZeroedReadings::add(QString& value, Held held)
 {
-    if (neverZeroed(value))
+    if (neverZeroed(value) || held_.count(value.constData()))   // held already: this field's own text
         return;
+    value = QString(value.constData(), value.size());
     held.value = value;
-    held_.try_emplace(value.constData(), std::move(held));
+    held_.emplace(value.constData(), std::move(held));
 }
 
-void ZeroedReadings::hold(const QString& value, int list, const QString& mark, const char* field)
+void ZeroedReadings::hold(QString& value, int list, const QString& mark, const char* field)
 {
     if (neverZeroed(value) || list < 0 || size_t(list) >= places_.size())
         return;
     add(value, Held{{}, list, places_[size_t(list)].floor, mark, field, {}, false});
 }
 
-void ZeroedReadings::holdSettings(const JobSettings& s)
+void ZeroedReadings::holdSettings(JobSettings& s)
 {
     int place = -1;
-    Settings_ForEachValue(s, [&](SettingsDamagedValue::Kind kind, int floor, const QString& item, const QString& value) {
+    Settings_ForEachValue(s, [&](SettingsDamagedValue::Kind kind, int floor, const QString& item, const QString& stored) {
+        QString& value = const_cast<QString&>(stored);   // a member of `s`, which is not const
         if (neverZeroed(value))
             return;
         if (place < 0) {

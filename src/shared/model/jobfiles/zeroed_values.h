@@ -50,11 +50,13 @@ public:
     // The list `list` ("梁リスト") in file `file` of floor `floor` (0 for a list of the job), to hold
     // its marks' values under: its number.
     int list(int16_t floor, const QString& list, const QString& file);
-    // A value of mark `mark` of list `list` (its number), the field named `field` (UTF-8).
-    void hold(const QString& value, int list, const QString& mark, const char* field);
+    // A value of mark `mark` of list `list` (its number), the field named `field` (UTF-8). A
+    // value a reading may count as 0 is given a text of its own first (the same characters),
+    // held for this field alone: the file reading shares the text of equal short values.
+    void hold(QString& value, int list, const QString& mark, const char* field);
     // Every value of the settings the calculations read (storey heights, laps, levels, the rate),
-    // each with its floor and item.
-    void holdSettings(const JobSettings& s);
+    // each with its floor and item (given texts of their own as list values are).
+    void holdSettings(JobSettings& s);
 
     bool countedAsZero(QStringView stored) override;
 
@@ -75,7 +77,7 @@ private:
         QString item;           // a setting's item, where field is nullptr
         bool named = false;
     };
-    void add(const QString& value, Held held);
+    void add(QString& value, Held held);
     Held* heldAt(const QChar* at);
 
     std::vector<Place> places_;
