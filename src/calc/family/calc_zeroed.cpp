@@ -21,7 +21,8 @@ void holdList(int16_t floor, const QString& list, const QString& file, std::vect
     for (Rec& m : marks) {
         const QString& name = nameOf(m);
         for (const ListValueField<Rec>& f : fields)
-            r->hold(const_cast<QString&>(f.value(m)), place, name, f.name);
+            if (const QString& v = f.value(m); ListValue_MayCountAsZero(v, f.form))
+                r->hold(const_cast<QString&>(v), place, name, f.name);
     }
 }
 
@@ -38,7 +39,8 @@ void CalcReadings_ColumnList(int16_t floor, std::vector<ClmListRec>& marks)
     // a mark's corner groups and hoop segments under the mark
     const auto hold = [&](auto& rec, const QString& name, auto fields) {
         for (const auto& f : fields)
-            r->hold(const_cast<QString&>(f.value(rec)), place, name, f.name);
+            if (const QString& v = f.value(rec); ListValue_MayCountAsZero(v, f.form))
+                r->hold(const_cast<QString&>(v), place, name, f.name);
     };
     for (ClmListRec& m : marks) {
         hold(m, m.ClmName, ClmList_ValueFields());
@@ -70,7 +72,8 @@ void CalcReadings_DoorList(std::vector<DoorMark>& marks)
     for (DoorMark& m : marks) {
         const QString name = m.Symbol + m.Number;
         for (const DoorItem& it : kDoorItems)
-            r->hold(m.*it.field, place, name, it.name);
+            if (ListValue_MayCountAsZero(m.*it.field, it.kind == DoorItemKind::Count ? ListValueForm::Count : ListValueForm::Value))
+                r->hold(m.*it.field, place, name, it.name);
     }
 }
 

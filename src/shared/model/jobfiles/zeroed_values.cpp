@@ -38,15 +38,7 @@ const QString& settingsPlace()
 
 // What nearly every value is: empty or a few plain digits, which no reading counts as 0 (a
 // diameter of more than two digits is no bar), so not held.
-bool neverZeroed(const QString& value)
-{
-    if (value.size() > 2)
-        return false;
-    for (QChar c : value)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
+bool neverZeroed(const QString& value) { return ListValue_FewPlainDigits(value, kBarDiaDigits); }
 
 } // namespace
 
