@@ -133,18 +133,6 @@ void ListMark_ZeroedValues(std::vector<ListDamagedValue>& out, const QString& ma
             out.push_back({mark, QString::fromUtf8(f.name), v});
 }
 
-// The entry of a table whose field a record holds at `held` (a member of `rec`, or what an item
-// accessor gives of it); nullptr where the table has none (a name, a layout word).
-template <class Rec>
-const ListValueField<Rec>* ListValueField_Held(std::span<const ListValueField<Rec>> fields, const Rec& rec,
-                                               const QString& held)
-{
-    for (const ListValueField<Rec>& f : fields)
-        if (&f.value(rec) == &held)
-            return &f;
-    return nullptr;
-}
-
 // The entries of a table for the members a reader takes (`taken`, BemText-like member pointers),
 // in table order: the fields a calculation reads of a list it reads in part.
 template <class Rec, class Member>

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace qrt95 {
@@ -54,11 +55,11 @@ int ZeroedReadings::list(int16_t floor, const QString& list, const QString& file
 
 void ZeroedReadings::add(QString& value, Held held)
 {
-    if (neverZeroed(value) || held_.count(value.constData()))   // held already: this field's own text
+    if (neverZeroed(value))
         return;
     value = QString(value.constData(), value.size());
     held.value = value;
-    held_.emplace(value.constData(), std::move(held));
+    held_.push_back(std::move(held));
 }
 
 void ZeroedReadings::hold(QString& value, int list, const QString& mark, const char* field)
@@ -89,11 +90,16 @@ ZeroedReadings::Held* ZeroedReadings::heldAt(const QChar* at)
 {
     if (!at || held_.empty())
         return nullptr;
-    auto it = held_.upper_bound(at);
+    const auto begin = [](const Held& h) { return h.value.constData(); };
+    if (sorted_ != held_.size()) {
+        std::sort(held_.begin(), held_.end(), [&](const Held& a, const Held& b) { return begin(a) < begin(b); });
+        sorted_ = held_.size();
+    }
+    auto it = std::upper_bound(held_.begin(), held_.end(), at, [&](const QChar* p, const Held& h) { return p < begin(h); });
     if (it == held_.begin())
         return nullptr;
     --it;
-    return at < it->first + it->second.value.size() ? &it->second : nullptr;
+    return at < begin(*it) + it->value.size() ? &*it : nullptr;
 }
 
 bool ZeroedReadings::countedAsZero(QStringView stored)

@@ -9,7 +9,6 @@
 #include <QVector>
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace qrt95 {
@@ -81,7 +80,10 @@ private:
     Held* heldAt(const QChar* at);
 
     std::vector<Place> places_;
-    std::map<const QChar*, Held> held_;   // by where the value's text begins
+    // Each held value once (a value held again is given another text of its own), put in the
+    // order of where their texts begin when a reading tells one.
+    std::vector<Held> held_;
+    size_t sorted_ = 0;   // the first held_ in that order
     QVector<ZeroedValue> told_;
 };
 
