@@ -77,8 +77,10 @@ void ZeroedReadings::holdSettings(JobSettings& s)
         if (neverZeroed(value))
             return;
         if (place < 0) {
-            places_.push_back({0, settingsPlace()});
-            place = int(places_.size() - 1);
+            const auto at = std::find_if(places_.begin(), places_.end(), [](const Place& p) { return p.where == settingsPlace(); });
+            place = int(at - places_.begin());
+            if (at == places_.end())
+                places_.push_back({0, settingsPlace()});
         }
         // a level belongs to the job, whatever its index
         const int16_t f = kind == SettingsDamagedValue::Kind::Level ? int16_t(0) : int16_t(floor);
