@@ -1,6 +1,7 @@
 // The values of the stair and openings lists stored in a form no entry writes, as the list windows
 // name them when they open.
 #include "shared/model/jobfiles/list_damaged_values.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <gtest/gtest.h>
 
@@ -522,4 +523,34 @@ TEST(ListDamagedValues, AFootingsHaunchBarsAreNamedAsTheirRowsTakeThem)
         EXPECT_EQ(List_ZeroedValues<DksListRec>(std::vector<DksListRec>{m}, DksList_ValueFields(), name).size(), c.named)
             << c.across << " " << c.along;
     }
+}
+
+// A run's recorder names the field a reading's text lies in, a part of it too, and only that
+// field of two holding equal texts (the file reading shares them); a copy cut from a field is told
+// as that field only where the reading says so (StoredZero_From); a reading outside a run tells
+// no one.
+TEST(ZeroedReadings, AReadingNamesTheFieldItsTextLiesInAndNoOtherOfTheSameText)
+{
+    ZeroedReadings r;
+    const int list = r.list(0, QStringLiteral("独立基礎リスト"), QStringLiteral("DKSlist.d8e"));
+    QString f1 = QStringLiteral("1e3+2");
+    QString f7 = f1;   // equal texts, one text
+    r.hold(f1, list, QStringLiteral("F1"), "縦筋本数");
+    r.hold(f7, list, QStringLiteral("F7"), "縦筋本数");
+    const QString cut = f7.left(3);
+    EXPECT_TRUE(CalcField_Entered(QStringView(f1).left(3)).damaged());   // outside the run
+    {
+        const ZeroedReadingsScope recording(r);
+        EXPECT_TRUE(CalcField_Entered(QStringView(f1).left(3)).damaged());
+        EXPECT_TRUE(CalcField_Entered(cut).damaged());   // no field's text
+        const QVector<ZeroedValue> first = r.take();
+        ASSERT_EQ(first.size(), 1);
+        EXPECT_EQ(ZeroedValue_Text(first[0]), QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<F1>の縦筋本数 1e3+2"));
+        const StoredZero_From from(f7);
+        EXPECT_EQ(CalcField_Count(cut), 0);
+        EXPECT_TRUE(CalcField_Entered(QStringView(f1).left(3)).damaged());   // named already
+    }
+    const QVector<ZeroedValue> named = r.take();
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(ZeroedValue_Text(named[0]), QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<F7>の縦筋本数 1e3+2"));
 }
