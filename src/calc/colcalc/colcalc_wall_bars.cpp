@@ -46,6 +46,7 @@ int firstCount(const QString& count) { return ClmWholeCount(count); }
 int secondCount(const QString& count)
 {
     const int plus = int(count.indexOf(QLatin1Char('+')));
+    const StoredZero_From from(count);   // the second count is cut from the field
     return plus < 0 ? 0 : ClmWholeCount(count.mid(plus + 1, 2));
 }
 

@@ -583,12 +583,20 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
         if (known == split.cend())
             known = split.insert({D, S}, ClmHoop_Split(D, S, hoopRitu));
         const ClmHoopValues v = *known;
-        // each hoop diameter one whole diameter or none, as the list names them (HoopDias)
-        D = BarDia_RowText(v.HPkei);
+        // each hoop diameter one whole diameter or none, as the list names them (HoopDias); the
+        // parts are cut from the stored text, whose field a run names where one gives no bar
+        QString main, head, foot;
+        {
+            const StoredZero_From from(D);
+            main = BarDia_RowText(v.HPkei);
+            head = BarDia_RowText(v.TopHPkei);
+            foot = BarDia_RowText(v.BotHPkei);
+        }
+        D = main;
         S = v.HPkan;
-        list.HeadHoopDia(m) = BarDia_RowText(v.TopHPkei);
+        list.HeadHoopDia(m) = head;
         list.HeadHoopPitch(m) = v.TopHPkan;
-        list.FootHoopDia(m) = BarDia_RowText(v.BotHPkei);
+        list.FootHoopDia(m) = foot;
         list.FootHoopPitch(m) = v.BotHPkan;
     }
 }

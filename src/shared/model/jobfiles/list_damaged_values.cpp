@@ -299,10 +299,10 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     return false;
 }
 
-QString SlbCell_DiaText(const QString& stored)
+namespace {
+
+QString slbCellDias(const QString& stored)
 {
-    if (BarDia_Blank(stored))
-        return stored;   // no bar as the entry writes it ("0")
     if (!stored.contains(QLatin1Char('D')))
         return BarDias_FieldText(stored, BarDiaField::Pair);
     const QStringList groups = stored.split(QLatin1Char('+'));
@@ -320,6 +320,19 @@ QString SlbCell_DiaText(const QString& stored)
             out += QLatin1Char('+');
         out += g.left(d + 1) + dia.text(0);
     }
+    return out;
+}
+
+} // namespace
+
+QString SlbCell_DiaText(const QString& stored)
+{
+    if (BarDia_Blank(stored))
+        return stored;   // no bar as the entry writes it ("0")
+    QString out = slbCellDias(stored);
+    // a cell of no bar is counted as 0 as a whole, though its groups are read from copies
+    if (out.isEmpty())
+        StoredZero_Report(stored);
     return out;
 }
 

@@ -554,3 +554,46 @@ TEST(ZeroedReadings, AReadingNamesTheFieldItsTextLiesInAndNoOtherOfTheSameText)
     ASSERT_EQ(named.size(), 1);
     EXPECT_EQ(ZeroedValue_Text(named[0]), QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<F7>の縦筋本数 1e3+2"));
 }
+
+// The slab cells and the wall diameters are taken as counted when their list is read, each in a
+// text of its own: a cell or a diameter that so gives no bar is named as its field holds it, a
+// group cut from a void slab's cell too; one that gives bars, or no bar as its entry writes it,
+// is not named.
+TEST(ZeroedReadings, AListTakenAsCountedNamesEachCellThatGivesNoBar)
+{
+    const struct {
+        const char* stored;
+        bool slabNamed;
+        bool wallNamed;   // the wall's diameters are one or two side by side ("1013")
+    } cases[] = {
+        {"3D100", true, true},      {"3D10+1D1e3", true, true}, {"13+1e999", true, true}, {"1E+308", true, true},
+        {"3D10+1D13", false, true}, {"10+13", false, true},     {"1013", true, false},    {"0", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ZeroedReadings r;
+        const QString stored = QString::fromUtf8(c.stored);
+        std::vector<SlbListRec> slabs(1);
+        slabs[0].kei(1) = stored;
+        r.hold(slabs[0].kei(1), r.list(0, QStringLiteral("床版リスト"), QStringLiteral("SLBlist.d8e")),
+               QStringLiteral("S1"), "径01");
+        std::vector<WallListRecord> walls(1);
+        walls[0].VKei = stored;
+        r.hold(walls[0].VKei, r.list(0, QStringLiteral("壁リスト"), QStringLiteral("Walllist.d8e")),
+               QStringLiteral("W1"), "縦筋径");
+        {
+            const ZeroedReadingsScope recording(r);
+            SlbList_CellsAsCounted(slabs);
+            WallList_DiametersAsCounted(walls);
+        }
+        QStringList named;
+        for (const ZeroedValue& v : r.take())
+            named << ZeroedValue_Text(v);
+        QStringList expected;
+        if (c.slabNamed)
+            expected << QStringLiteral("床版リスト(SLBlist.d8e)の符号<S1>の径01 ") + stored;
+        if (c.wallNamed)
+            expected << QStringLiteral("壁リスト(Walllist.d8e)の符号<W1>の縦筋径 ") + stored;
+        EXPECT_EQ(named, expected);
+    }
+}
