@@ -135,7 +135,8 @@ protected:
                  setBeamValue(2, "G1", &Beam::BodyHon, QStringLiteral("2"));
                  setBeamValue(2, "G1", &Beam::BodyKei, v);
              },
-             {qrt95::BEAM, 1}, 2},
+             // the wall calculation reads the list for the beams' depths, not their web bars
+             {qrt95::BEAM, 1}, 1},
             {"opening bars", "Doorlist.d8e",
              [](const QString& v) {
                  auto marks = qrt95::DoorList_Read().marks;
