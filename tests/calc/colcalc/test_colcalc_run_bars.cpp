@@ -621,3 +621,30 @@ TEST_F(ColumnBarSheets, ARunNamesTheMainBarsOfEveryMarkItCountedAsZeroEachOnce)
                                QStringLiteral("2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999")};
     EXPECT_EQ(named, expected);
 }
+
+// The hoops are read by their parts, each cut from the field: a part that gives no bar (a head or
+// foot hoop's diameter too) names the field as it is stored; whole parts name nothing.
+TEST_F(ColumnBarSheets, ARunNamesAHoopFieldWhosePartGivesNoBar)
+{
+    writeColumns(1, {{"C1", 0, 0}});
+    const struct {
+        const char* hoops;
+        bool named;
+    } cases[] = {
+        {"13T100B10", true}, {"13T10B1e9", true}, {"100T10B10", true}, {"13+19", true},
+        {"13T10B10", false}, {"13", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hoops);
+        MarkSpec m{QStringLiteral("C1")};
+        m.hoopDia = QString::fromUtf8(c.hoops);
+        writeList(1, {m});
+        const CalcRunResult r = CalcRun(ColumnCalculation(), {}, 150);
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        QStringList named;
+        for (const CalcZeroedValue& v : r.zeroed)
+            named << CalcZeroedValue_Text(v);
+        const QStringList expected{QStringLiteral("1階の柱リスト(CLMlist01.d8e)の符号<C1>の帯筋径 ") + m.hoopDia};
+        EXPECT_EQ(named, c.named ? expected : QStringList{});
+    }
+}
