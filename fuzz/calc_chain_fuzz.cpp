@@ -182,7 +182,20 @@ struct ChainValue {
     std::function<QString(const QString&)> set;   // the text the file holds after
     Zeroed zeroed;
     std::optional<DiaField> dia = std::nullopt;
+    // whether the job's calculations read the value, told once the input is set, for a value read
+    // only where other values make the rows that take it; nullptr for one every chain reads
+    bool (*read)() = nullptr;
 };
+
+// The footing's rise is read by its base bars alone: where a base bar diameter gives a bar.
+bool footingBaseBarsMade()
+{
+    for (const qrt95::DksListRec& m : qrt95::DksList_Read().marks)
+        for (qrt95::DksItem dia : {qrt95::DKSVkei, qrt95::DKSHkei})
+            if (!qrt95::BarDias_Read(m.v(dia), qrt95::BarDiaField::Pair).none())
+                return true;
+    return false;
+}
 
 using F = qrt95::ListValueForm;
 using BD = qrt95::BarDiaField;
@@ -207,7 +220,7 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setWall(&W::VKei, v); }, listZeroed<F::AdjoinedDias>},
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSbs, v); }, kValue},
-    {[](const QString& v) { return setFooting(qrt95::DKSTatiag, v); }, listZeroed<F::Bars>},
+    {[](const QString& v) { return setFooting(qrt95::DKSTatiag, v); }, listZeroed<F::Bars>, std::nullopt, footingBaseBarsMade},
     {[](const QString& v) { return setStrip(qrt95::CFTHb, v); }, kValue},
     {[](const QString& v) { return setStrip(qrt95::CFTbs, v); }, kValue},
     {[](const QString& v) { return setStrip(qrt95::CFTtanKan, v); }, kValue},
@@ -367,14 +380,17 @@ void everyDiameterIsOfTheReading(const ChainRun& run, std::vector<std::string>& 
 }
 
 // Every value the input changed that its reading counts as 0 (a form no entry writes) is named
-// where the runs end, each once by a run; no run names another value so: the job's own values
-// are all as entries write them.
+// where the runs end, each once by a run, where the chain reads it; no run names another value
+// so: the job's own values are all as entries write them.
 void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& faults)
 {
-    QSet<QString> zeroed;
+    QSet<QString> zeroed, read;   // read: those the chain reads, each to be named
     for (const auto& [k, v] : run.values)
-        if (kValues[k].zeroed(v))
+        if (kValues[k].zeroed(v)) {
             zeroed.insert(v);
+            if (!kValues[k].read || kValues[k].read())
+                read.insert(v);
+        }
     QSet<QString> named;
     bool whole = run.runs.size() == kChainRuns;
     for (const auto& [title, r] : run.runs) {
@@ -391,7 +407,7 @@ void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& 
         }
     }
     if (whole)
-        for (const QString& v : zeroed)
+        for (const QString& v : read)
             if (!named.contains(v))
                 faults.push_back(("\"" + v + QStringLiteral("\" counted as 0 and named by no run")).toStdString());
 }
