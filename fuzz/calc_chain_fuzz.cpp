@@ -187,6 +187,10 @@ struct ChainValue {
     bool (*read)() = nullptr;
 };
 
+// The strip footings' wall bars are read by the rows of a strip with its wall alone (a plan mark
+// joined with "+"): the job's strips carry none.
+bool stripWallRowsMade() { return false; }
+
 // The footing's rise is read by its base bars alone: where a base bar diameter gives a bar.
 bool footingBaseBarsMade()
 {
@@ -232,7 +236,8 @@ const std::vector<ChainValue> kValues = {
     // the bar diameters: one field of each reading, the rows it gives by their label
     {[](const QString& v) { return setFooting(qrt95::DKSVkei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ縦筋"}},
     {[](const QString& v) { return setStrip(qrt95::CFTtankei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ短主筋"}},
-    {[](const QString& v) { return setStrip(qrt95::CFTVkei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "立上壁･縦筋"}},
+    {[](const QString& v) { return setStrip(qrt95::CFTVkei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "立上壁･縦筋"},
+     stripWallRowsMade},
     {[](const QString& v) { return setStair(&K::KdnInaZumaKei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "稲妻筋"}},
     {[](const QString& v) { return setStair(&K::KdnDanKei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "段筋"}},
     {[](const QString& v) { return setBeam(2, "G1", {&B::UpLkei, &B::UpMkei, &B::UpRkei}, v); }, listZeroed<F::JoinedDias>},
