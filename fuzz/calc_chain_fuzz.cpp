@@ -187,6 +187,16 @@ struct ChainValue {
     bool (*read)() = nullptr;
 };
 
+// A floor-2 beam's widths are read for its haunches alone (the beam's own width is the plan's).
+bool beamG1Haunched()
+{
+    for (const qrt95::BeamMarkRecord& m : qrt95::BemList_Read(2).marks)
+        if (m.MarkName == QStringLiteral("G1") &&
+            (qrt95::CalcField_Entered(m.Lhanti).orZero() > 0 || qrt95::CalcField_Entered(m.Rhanti).orZero() > 0))
+            return true;
+    return false;
+}
+
 // The strip footings' wall bars are read by the rows of a strip with its wall alone (a plan mark
 // joined with "+"): the job's strips carry none.
 bool stripWallRowsMade() { return false; }
@@ -214,7 +224,8 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setBeam(3, "G1", {&B::Lheigt, &B::Mheigt, &B::Rheigt}, v); }, kValue},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::Mheigt}, v); }, kValue},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::GLCL}, v); }, kValue},
-    {[](const QString& v) { return setBeam(2, "G1", {&B::Lwide, &B::Mwide, &B::Rwide}, v); }, kValue},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::Lwide, &B::Mwide, &B::Rwide}, v); }, kValue, std::nullopt,
+     beamG1Haunched},
     {[](const QString& v) { return setSlab("S1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("DS1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("B1", &S::SlbAtu, v); }, kValue},
