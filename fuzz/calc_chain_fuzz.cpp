@@ -182,7 +182,34 @@ struct ChainValue {
     std::function<QString(const QString&)> set;   // the text the file holds after
     Zeroed zeroed;
     std::optional<DiaField> dia = std::nullopt;
+    // whether the job's calculations read the value, told once the input is set, for a value read
+    // only where other values make the rows that take it; nullptr for one every chain reads
+    bool (*read)() = nullptr;
 };
+
+// A floor-2 beam's widths are read for its haunches alone (the beam's own width is the plan's).
+bool beamG1Haunched()
+{
+    for (const qrt95::BeamMarkRecord& m : qrt95::BemList_Read(2).marks)
+        if (m.MarkName == QStringLiteral("G1") &&
+            (qrt95::CalcField_Entered(m.Lhanti).orZero() > 0 || qrt95::CalcField_Entered(m.Rhanti).orZero() > 0))
+            return true;
+    return false;
+}
+
+// The strip footings' wall bars are read by the rows of a strip with its wall alone (a plan mark
+// joined with "+"): the job's strips carry none.
+bool stripWallRowsMade() { return false; }
+
+// The footing's rise is read by its base bars alone: where a base bar diameter gives a bar.
+bool footingBaseBarsMade()
+{
+    for (const qrt95::DksListRec& m : qrt95::DksList_Read().marks)
+        for (qrt95::DksItem dia : {qrt95::DKSVkei, qrt95::DKSHkei})
+            if (!qrt95::BarDias_Read(m.v(dia), qrt95::BarDiaField::Pair).none())
+                return true;
+    return false;
+}
 
 using F = qrt95::ListValueForm;
 using BD = qrt95::BarDiaField;
@@ -197,7 +224,8 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setBeam(3, "G1", {&B::Lheigt, &B::Mheigt, &B::Rheigt}, v); }, kValue},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::Mheigt}, v); }, kValue},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::GLCL}, v); }, kValue},
-    {[](const QString& v) { return setBeam(2, "G1", {&B::Lwide, &B::Mwide, &B::Rwide}, v); }, kValue},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::Lwide, &B::Mwide, &B::Rwide}, v); }, kValue, std::nullopt,
+     beamG1Haunched},
     {[](const QString& v) { return setSlab("S1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("DS1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("B1", &S::SlbAtu, v); }, kValue},
@@ -207,7 +235,7 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setWall(&W::VKei, v); }, listZeroed<F::AdjoinedDias>},
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSbs, v); }, kValue},
-    {[](const QString& v) { return setFooting(qrt95::DKSTatiag, v); }, listZeroed<F::Bars>},
+    {[](const QString& v) { return setFooting(qrt95::DKSTatiag, v); }, listZeroed<F::Bars>, std::nullopt, footingBaseBarsMade},
     {[](const QString& v) { return setStrip(qrt95::CFTHb, v); }, kValue},
     {[](const QString& v) { return setStrip(qrt95::CFTbs, v); }, kValue},
     {[](const QString& v) { return setStrip(qrt95::CFTtanKan, v); }, kValue},
@@ -219,7 +247,8 @@ const std::vector<ChainValue> kValues = {
     // the bar diameters: one field of each reading, the rows it gives by their label
     {[](const QString& v) { return setFooting(qrt95::DKSVkei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ縦筋"}},
     {[](const QString& v) { return setStrip(qrt95::CFTtankei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ短主筋"}},
-    {[](const QString& v) { return setStrip(qrt95::CFTVkei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "立上壁･縦筋"}},
+    {[](const QString& v) { return setStrip(qrt95::CFTVkei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "立上壁･縦筋"},
+     stripWallRowsMade},
     {[](const QString& v) { return setStair(&K::KdnInaZumaKei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "稲妻筋"}},
     {[](const QString& v) { return setStair(&K::KdnDanKei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "段筋"}},
     {[](const QString& v) { return setBeam(2, "G1", {&B::UpLkei, &B::UpMkei, &B::UpRkei}, v); }, listZeroed<F::JoinedDias>},
@@ -367,14 +396,17 @@ void everyDiameterIsOfTheReading(const ChainRun& run, std::vector<std::string>& 
 }
 
 // Every value the input changed that its reading counts as 0 (a form no entry writes) is named
-// where the runs end, each once by a run; no run names another value so: the job's own values
-// are all as entries write them.
+// where the runs end, each once by a run, where the chain reads it; no run names another value
+// so: the job's own values are all as entries write them.
 void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& faults)
 {
-    QSet<QString> zeroed;
+    QSet<QString> zeroed, read;   // read: those the chain reads, each to be named
     for (const auto& [k, v] : run.values)
-        if (kValues[k].zeroed(v))
+        if (kValues[k].zeroed(v)) {
             zeroed.insert(v);
+            if (!kValues[k].read || kValues[k].read())
+                read.insert(v);
+        }
     QSet<QString> named;
     bool whole = run.runs.size() == kChainRuns;
     for (const auto& [title, r] : run.runs) {
@@ -391,7 +423,7 @@ void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& 
         }
     }
     if (whole)
-        for (const QString& v : zeroed)
+        for (const QString& v : read)
             if (!named.contains(v))
                 faults.push_back(("\"" + v + QStringLiteral("\" counted as 0 and named by no run")).toStdString());
 }

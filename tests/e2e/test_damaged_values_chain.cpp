@@ -135,7 +135,8 @@ protected:
                  setBeamValue(2, "G1", &Beam::BodyHon, QStringLiteral("2"));
                  setBeamValue(2, "G1", &Beam::BodyKei, v);
              },
-             {qrt95::BEAM, 1}, 2},
+             // the wall calculation reads the list for the beams' depths, not their web bars
+             {qrt95::BEAM, 1}, 1},
             {"opening bars", "Doorlist.d8e",
              [](const QString& v) {
                  auto marks = qrt95::DoorList_Read().marks;
@@ -153,7 +154,7 @@ protected:
                                                  for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei})
                                                      setBeamValue(2, "G1", f, v);
                                              },
-                                             {qrt95::BEAM, 1}, 2});
+                                             {qrt95::BEAM, 1}, 1});
         // the rows of the bar where it has a diameter of its own, D25, which no other bar of the job has
         const auto barRows = [](const Sheet& s) {
             int n = 0;
@@ -222,7 +223,8 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         QString damaged;
         QString zero;      // the value it counts as
         QString named;     // the line of the message that names it
-        QStringList by;    // the calculations that read it, which name it
+        QStringList by;    // the calculations whose readings count it (as 0), which name it, and
+                           // no other (one that holds the list but reads no such value, none)
         QVector<int16_t> ran = kEveryCalculation;   // the calculations the chain completes, the next one stopping
         // the end messages that name only parts left out (a storey of no height), with the value 0
         // and with the damaged value
@@ -236,32 +238,32 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         {"storey height 1D999, floor 1", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(1, v); }, "1D999", "0",
          "1階の初期設定(VuvSyoki.d8e)の階高 1D999", {"柱計算", "壁計算"}, kEveryCalculation, 3, 1},
         {"storey height 1e4, the top floor", "VuvSyoki.d8e", [](const QString& v) { setStoreyHeight(3, v); }, "1e4", "0",
-         "3階の初期設定(VuvSyoki.d8e)の階高 1e4", {"柱計算", "壁計算"}, kEveryCalculation, 1, 0},
+         "3階の初期設定(VuvSyoki.d8e)の階高 1e4", {"柱計算"}, kEveryCalculation, 1, 0},
         {"CL-GL of floor 1", "VuvSyoki.d8e",
          [](const QString& v) {
              qrt95::jobSettings().KisoSyoki(1) = v;
              qrt95::VuvSyoki_Write(qrt95::jobSettings(), true, true);
          },
-         "1e2", "0", "初期設定(VuvSyoki.d8e)のCL-GL(1) 1e2", {"基礎計算", "柱計算", "スラブ計算", "壁計算"}},
+         "1e2", "0", "初期設定(VuvSyoki.d8e)のCL-GL(1) 1e2", {"基礎計算", "壁計算"}},
         {"column main-bar diameter, floor 1", "CLMlist01.d8e",
          [](const QString& v) { writeList(1, {{"C1", "12", v}}); }, "1e999", "0",
          "1階の柱リスト(CLMlist01.d8e)の符号<C1>の主筋径 1e999", {"基礎計算", "柱計算"}},
         {"column main-bar count, floor 2", "CLMlist02.d8e",
          [](const QString& v) { writeList(2, {{"C1", v, "22"}}); }, "3D1", "0",
-         "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋本数 3D1", {"基礎計算", "柱計算"}},
+         "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋本数 3D1", {"柱計算"}},
         {"beam depth 1D400, floor 2", "BEMlist02.d8e", [](const QString& v) { setBeamValue(2, "G1", &Beam::Mheigt, v); },
-         "1D400", "0", "2階の梁リスト(BEMlist02.d8e)の符号<G1>の中梁高 1D400", {"基礎計算", "柱計算"},
+         "1D400", "0", "2階の梁リスト(BEMlist02.d8e)の符号<G1>の中梁高 1D400", {"柱計算"},
          // a beam of no depth stops the beam calculation, as one of depth 0 does
          {19, 20}},
         {"beam top diameter, the top floor", "BEMlist03.d8e",
          [](const QString& v) { setBeamValue(3, "G1", &Beam::UpMkei, v); }, "1e3", "0",
-         "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上中径 1e3", {"基礎計算", "梁計算"}},
+         "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上中径 1e3", {"梁計算"}},
         {"ground beam top, floor 1", "BEMlist01.d8e",
          [](const QString& v) { setBeamValue(1, "FG1", &Beam::GLCL, v); }, "1e3", "0",
-         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の地中梁天端位置 1e3", {"基礎計算", "柱計算", "梁計算", "スラブ計算", "壁計算"}},
+         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の地中梁天端位置 1e3", {"基礎計算", "壁計算"}},
         {"ground beam blinding, floor 1", "BEMlist01.d8e",
          [](const QString& v) { setBeamValue(1, "FG1", &Beam::StCon, v); }, "5e1", "0",
-         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の捨ｺﾝ 5e1", {"基礎計算", "梁計算"}},
+         "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の捨ｺﾝ 5e1", {"基礎計算"}},
         {"slab thickness", "SLBlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
@@ -269,15 +271,15 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
                                              QStringLiteral("S1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbAtu, v);
          },
          // the beam calculation takes a slab's thickness only for a void-slab step beam, which
-         // this job has none of: it names what it read
-         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"基礎計算", "スラブ計算", "壁計算"}},
+         // this job has none of, nor do the foundation and wall calculations count this one
+         "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"スラブ計算"}},
         {"ground slab sub-base, the older layout", "SLBlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
                                              [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
                                              QStringLiteral("DS1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
          },
-         "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"基礎計算", "スラブ計算"}},
+         "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"スラブ計算"}},
         {"stair step bars", "KDNlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
@@ -334,6 +336,53 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
                     << qrt95::BuiKind_Key(s.kind).toStdString() << s.nn << " " << r.T_MeiSyo.toStdString() << " "
                     << r.T_NagaSiki.toStdString();
     }
+}
+
+// A damaged value of a list mark that no element takes is read by no calculation: the chain
+// completes, and no run names it (each list holds such a mark: a column, a beam, a slab, a stair
+// and a footing mark of the job's marks renamed).
+TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    writeJob();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto withUnused = [](auto marks, auto setUnused) {
+        auto m = marks.front();
+        setUnused(m);
+        marks.push_back(m);
+        return marks;
+    };
+    for (int f : {1, 2})
+        writeList(f, {{"C1"}, {"C9", "12", "1e999"}});
+    std::vector<qrt95::BeamMarkRecord> beams = withUnused(qrt95::BemList_Read(2).marks, [](qrt95::BeamMarkRecord& m) {
+        m.MarkName = QStringLiteral("G9");
+        m.Mheigt = QStringLiteral("1D400");
+        m.UpMkei = QStringLiteral("1e3");
+    });
+    ASSERT_TRUE(qrt95::BemList_Write(2, beams, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write(withUnused(qrt95::SlbList_Read().marks, [](qrt95::SlbListRec& m) {
+                                             m.SlbName = QStringLiteral("S9");
+                                             m.SlbAtu = QStringLiteral("1.5e2");
+                                         }),
+                                         qrt95::ListKept<qrt95::SlbListRec>::afresh())
+                    .ok());
+    ASSERT_TRUE(qrt95::KdnList_Write(withUnused(qrt95::KdnList_Read().marks, [](qrt95::KdnListRec& m) {
+                                         m.KdnName = QStringLiteral("K9");
+                                         m.KdnDanHon = QStringLiteral("&H3");
+                                     }),
+                                     qrt95::ListKept<qrt95::KdnListRec>::afresh())
+                    .ok());
+    ASSERT_TRUE(qrt95::DksListFile_Write(withUnused(qrt95::DksList_Read().marks, [](qrt95::DksListRec& m) {
+                                             m.MarkName() = QStringLiteral("01+F9*C1");
+                                             m.v(qrt95::DKSbs) = QStringLiteral("1e3");
+                                             m.v(qrt95::DKSVkei) = QStringLiteral("1e3");
+                                         }),
+                                         qrt95::ListKept<qrt95::DksListRec>::afresh())
+                    .ok());
+    const Run r = runChain(QString(), kEveryCalculation);
+    for (const auto& [title, text] : r.named)
+        ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
 }
 
 // A bar whose diameter is none, 0 or in a form no entry writes writes no row, in each

@@ -11,6 +11,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/plan_point.h"
 #include "calc/family/calc_list_damage.h"
+#include "calc/family/calc_zeroed.h"
 
 #include <algorithm>
 #include <array>
@@ -193,6 +194,8 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
             damagedFile = BemListFileName(f);
             damaged = CalcListDamage_StopText(list, f, QStringLiteral("梁リスト"), damagedFile, QStringLiteral("符号"), {});
         }
+        // held for the run's readings, which name what they count as 0
+        CalcReadings_BeamList(f, list.marks);
         in.marks = std::move(list.marks);
     }
     // the job's one slab list: read once a run
@@ -204,6 +207,7 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
         damagedFile = SlbListFileName();
         damaged = CalcListDamage_StopText(slabList, f, QStringLiteral("床版リスト"), damagedFile, QStringLiteral("符号"), {});
     }
+    CalcReadings_SlabList(slabList.marks);
     in.slabMarks = std::move(slabList.marks);
     return in;
 }

@@ -1,7 +1,6 @@
 #include "calc/beamcalc/beam_floor.h"
 
 #include "calc/beamcalc/beam_work.h"
-#include "calc/family/calc_zeroed.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/beamlist/bem_entry.h"
@@ -405,7 +404,7 @@ struct FloorPass {
     // Beam_Calc's haunched beam: concrete, formwork and deductions of its haunches, then its bars.
     void haunchBeam(BeamWork& w);
     bool voidDepth(BeamWork& w);
-    // A void slab's thickness as the step beam takes it, in m; one counted as 0 is named.
+    // A void slab's thickness as the step beam takes it, in m.
     float slabDepth(const SlbListRec& m);
     void finish(BeamWork& w);
 
@@ -413,7 +412,6 @@ struct FloorPass {
 
 float FloorPass::slabDepth(const SlbListRec& m)
 {
-    CalcZeroed_SlabValue(out.zeroed, m, m.SlbAtu);
     return float(qrt95::CalcField_Entered(m.SlbAtu).orOverflow() / 1000);
 }
 

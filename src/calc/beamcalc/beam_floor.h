@@ -84,7 +84,6 @@ struct BeamFloorResult {
     QVector<qrt95::DeductionLine> beamEnds;     // beam ends on other beams
     int beamsCalculated = 0;
     std::optional<CalcFailure> failure;
-    QVector<CalcZeroedValue> zeroed;   // the slab list values the beams took and counted as 0
 };
 
 class BeamRunKept;

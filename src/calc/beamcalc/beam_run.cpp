@@ -3,7 +3,6 @@
 #include "calc/beamcalc/beam_main_bars_memo.h"
 #include "calc/beamcalc/beam_output.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "calc/family/calc_zeroed.h"
 
 #include <memory>
 
@@ -19,11 +18,6 @@ CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, 
         r.failure = beams.failure;
         return r;
     }
-    // what the floor counted as 0: its laps, its beam list, and the slab thickness of a void
-    // slab a step beam took
-    CalcZeroed_Settings(r.zeroed, in.floor, kReadsLaps);
-    CalcZeroed_BeamList(r.zeroed, in.floor, in.marks);
-    r.zeroed += beams.zeroed;
     BeamFloorOutput out = BeamFloor_Output(in.floor, beams);
     if (out.failure) {
         r.failure = out.failure;

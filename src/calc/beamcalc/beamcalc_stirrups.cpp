@@ -85,6 +85,7 @@ void downturnExtras(BeamWork& w)
             row(name, joint.row(0), qrt95::CalcField_CountAsEntered(m.RkSkHon));
         } else {
             row(name, joint.row(0), qrt95::CalcField_CountAsEntered(m.RkSkHon));
+            const qrt95::StoredZero_From from(m.RkSkHon);   // the second count is cut from the field
             row(QString(), joint.row(1), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));
         }
     }

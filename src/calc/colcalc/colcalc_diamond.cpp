@@ -37,6 +37,8 @@ void ClmDiaHoop_Rows(const ClmDiaHoopInput& in, const ClmSection& section, ClmBa
               QStringLiteral("+1");
     const int p = int(in.kind.indexOf(QStringLiteral("diaVH")));
     if (p >= 0) {
+        // the counts are cut from the field, and read as the field's where they count as 0
+        const qrt95::StoredZero_From from(in.kind);
         const QString vText = in.kind.left(p);
         const QString hText = in.kind.mid(p + 5, 2);
         if (!(CalcField_Count(vText) + CalcField_Count(hText) > 0))

@@ -48,6 +48,7 @@ int firstCount(const QString& count) { return ClmWholeCount(count); }
 int secondCount(const QString& count)
 {
     const qsizetype plus = MixedCount_Plus(count);
+    const StoredZero_From from(count);   // the second count is cut from the field
     return plus < 0 ? 0 : ClmWholeCount(count.mid(plus + 1, 2));
 }
 

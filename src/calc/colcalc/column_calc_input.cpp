@@ -27,15 +27,15 @@ namespace {
 
 // First value of the third beam-list line and its eighth value, in the reader's item order.
 
-// The values of the fields taken that the floor counts as 0 join `zeroed`.
-void readBeamList(BemListSet& set, int16_t floor, QVector<ZeroedValue>& zeroed)
+// The list held for the run's readings, which name what they count as 0.
+void readBeamList(BemListSet& set, int16_t floor)
 {
     static constexpr std::array<BemText, 3> taken{&BeamMarkRecord::MarkName, &BeamMarkRecord::GLCL,
                                                   &BeamMarkRecord::Mheigt};
     BemListRead read = BemList_ReadTexts(floor, taken);
     set.file = BemListFileName(floor);
     set.damage = CalcListDamage_StopText(read, floor, QStringLiteral("梁リスト"), set.file, QStringLiteral("符号"), {});
-    CalcZeroed_BeamList(zeroed, floor, read.marks, taken);
+    CalcReadings_BeamList(floor, read.marks);
     std::vector<BeamMarkRecord> marks = std::move(read.marks);
     set.count = int16_t(marks.size());
     for (int i = 1; i <= set.count; ++i) {
@@ -72,15 +72,15 @@ std::vector<OutlineBox> sideBoxes(int count, const ElementLines& a, const Elemen
     return boxes;
 }
 
-// Every value the floor counts as 0 joins `zeroed` (the hoop texts as read, before the joint
-// hoops are split off them).
-void readList(ClmListSet& set, int16_t floor, QVector<ZeroedValue>& zeroed)
+// The list held for the run's readings (the hoop texts as read, before the joint hoops are split
+// off them).
+void readList(ClmListSet& set, int16_t floor)
 {
     ClmListRead read = ClmList_ReadChecked(floor, kClmListMarks);
     set.file = ClmListFileName(floor);
     set.damage = CalcListDamage_StopText(read, floor, QStringLiteral("柱リスト"), set.file, QStringLiteral("符号"),
                                          CalcList_NameAt(read.marks, &ClmListRec::ClmName));
-    CalcZeroed_ColumnList(zeroed, floor, read.marks);
+    CalcReadings_ColumnList(floor, read.marks);
     set.marks = std::move(read.marks);
     set.prepare();
 }
@@ -583,12 +583,20 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
         if (known == split.cend())
             known = split.insert({D, S}, ClmHoop_Split(D, S, hoopRitu));
         const ClmHoopValues v = *known;
-        // each hoop diameter one whole diameter or none, as the list names them (HoopDias)
-        D = BarDia_RowText(v.HPkei);
+        // each hoop diameter one whole diameter or none, as the list names them (HoopDias); the
+        // parts are cut from the stored text, whose field a run names where one gives no bar
+        QString main, head, foot;
+        {
+            const StoredZero_From from(D);
+            main = BarDia_RowText(v.HPkei);
+            head = BarDia_RowText(v.TopHPkei);
+            foot = BarDia_RowText(v.BotHPkei);
+        }
+        D = main;
         S = v.HPkan;
-        list.HeadHoopDia(m) = BarDia_RowText(v.TopHPkei);
+        list.HeadHoopDia(m) = head;
         list.HeadHoopPitch(m) = v.TopHPkan;
-        list.FootHoopDia(m) = BarDia_RowText(v.BotHPkei);
+        list.FootHoopDia(m) = foot;
         list.FootHoopPitch(m) = v.BotHPkan;
     }
 }
@@ -637,16 +645,13 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
         in.clear();
     in.floor = f;
     in.topFloor = int16_t(kaiSu + 1);
-    // what the lists read count as 0: each floor's column list, then its beam list
-    QVector<ZeroedValue> beamZeroed;
-    in.zeroed.clear();
     const bool above = f < in.topFloor;
     const bool below = f > 1;
 
     if (!next)
-        readBeamList(in.beamListThis, f, beamZeroed);
+        readBeamList(in.beamListThis, f);
     if (above)
-        readBeamList(in.beamListAbove, int16_t(f + 1), beamZeroed);
+        readBeamList(in.beamListAbove, int16_t(f + 1));
     if (afterBeamLists)
         afterBeamLists();
 
@@ -683,15 +688,12 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
     }
 
     if (above)
-        readList(in.listAbove, int16_t(f + 1), in.zeroed);
+        readList(in.listAbove, int16_t(f + 1));
     if (!next) {
-        readList(in.list, f, in.zeroed);
+        readList(in.list, f);
         if (below)
-            readList(in.listBelow, int16_t(f - 1), in.zeroed);
+            readList(in.listBelow, int16_t(f - 1));
     }
-    in.zeroed += beamZeroed;
-    std::stable_sort(in.zeroed.begin(), in.zeroed.end(),
-                     [](const ZeroedValue& a, const ZeroedValue& b) { return a.floor < b.floor; });
     // the marks travel with their sets when the next floor takes them over
     if (!next) {
         in.beams.findMarks(in.beamListThis);

@@ -13,7 +13,6 @@
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
-#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <QHash>
 #include <QString>
@@ -268,9 +267,6 @@ struct ColumnCalcInput {
     FootingSet footings;
     StripFootingSet stripFootings;
     MatSet mats;
-    // The list values the last reading took and counts as 0 (of the lists it read, not of those
-    // taken over from the floor before).
-    QVector<qrt95::ZeroedValue> zeroed;
 
     ColumnCalcInput();
     // Empties every set (what a floor without files reads as).

@@ -4,7 +4,6 @@
 #include "calc/colcalc/column_marks.h"
 #include "calc/colcalc/column_output.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "calc/family/calc_zeroed.h"
 
 #include <memory>
 #include <optional>
@@ -54,8 +53,6 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
             r.failure = std::move(damaged);
             return r;
         }
-        CalcZeroed_Settings(r.zeroed, f, kReadsStoreyHeight | kReadsLevels | kReadsLaps);
-        r.zeroed += in->zeroed;
         CalcRowGroups groups(kColumnGroups);
         const ColumnFloorResult types = ColumnFloor_Types(*in, s, ColumnCalcCanvas{marks, {}}, builders, groups, memo.get());
         if (!types.written) {

@@ -357,6 +357,8 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
     const KeptReadsScope keptReads;
     CalcRunResult result;
     QSet<CalcZeroedValue> zeroedNamed;   // result.zeroed, to name each once
+    // what the floors' readings count as 0, of the settings and the lists they hold
+    qrt95::ZeroedReadings readings;
     // A floor's files are committed while the next floor is calculated; every look-up of one of
     // them waits for it. The run returns only once all are committed or refused.
     std::vector<HandedFloor> handed;
@@ -408,7 +410,13 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         if (progress.floorStart)
             progress.floorStart(f);
         const int before = calcErrors().SikiErrCount;
-        CalcFloorResult floor = calculation.floor(f, progress);
+        CalcFloorResult floor;
+        {
+            const qrt95::ZeroedReadingsScope recording(readings);
+            readings.holdSettings(qrt95::jobSettings());
+            floor = calculation.floor(f, progress);
+        }
+        floor.zeroed += readings.take();
         if (floor.failure)
             return stop(*floor.failure);
         CalcFloorOutput& out = floor.output;

@@ -1,9 +1,7 @@
 #include "calc/family/calc_zeroed.h"
 
-#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
-
-#include <array>
+#include "shared/model/jobfiles/zeroed_values.h"
 
 using namespace qrt95;
 
@@ -11,104 +9,92 @@ namespace calc {
 
 namespace {
 
-// A footing list's marks by their name, as its calculation names them.
-template <class Rec> QString footingName(const Rec& m) { return m.item(1); }
-
-// The beam list's fields the beam and foundation calculations count: every one but those only
-// the slab joints count (the plan width, the joint stirrups' anchorage).
-std::span<const ListValueField<BeamMarkRecord>> beamFieldsCounted()
+// The marks of a list, each field of `fields` under the mark's name.
+template <class Rec, class NameOf>
+void holdList(int16_t floor, const QString& list, const QString& file, std::vector<Rec>& marks,
+              std::span<const ListValueField<Rec>> fields, NameOf&& nameOf)
 {
-    static const std::vector<ListValueField<BeamMarkRecord>> fields = [] {
-        static constexpr std::array<BemText, 2> jointsOnly{&BeamMarkRecord::PlanWidth, &BeamMarkRecord::RkStrpAnkL};
-        const std::vector<ListValueField<BeamMarkRecord>> joints =
-            ListValueFields_Taken(BemList_ValueFields(), std::span<const BemText>(jointsOnly));
-        std::vector<ListValueField<BeamMarkRecord>> v;
-        for (const ListValueField<BeamMarkRecord>& f : BemList_ValueFields())
-            if (std::none_of(joints.begin(), joints.end(), [&f](const auto& j) { return j.value == f.value; }))
-                v.push_back(f);
-        return v;
-    }();
-    return fields;
-}
-
-void zeroedOfList(QVector<CalcZeroedValue>& out, int16_t floor, const QString& list, const QString& file,
-            const std::vector<ListDamagedValue>& values)
-{
-    Zeroed_ListValues(out, floor, list, file, values);
-}
-
-} // namespace
-
-void CalcZeroed_Settings(QVector<CalcZeroedValue>& out, int16_t floor, unsigned reads)
-{
-    using K = SettingsDamagedValue::Kind;
-    const QString where = QStringLiteral("初期設定(VuvSyoki.d8e)");
-    for (const SettingsDamagedValue& v : Settings_DamagedItems(jobSettings())) {
-        const bool read = (v.kind == K::StoreyHeight && (reads & kReadsStoreyHeight) && v.floor == floor) ||
-                          (v.kind == K::Lap && (reads & kReadsLaps) && (v.floor == floor || v.floor == 0)) ||
-                          (v.kind == K::Level && (reads & kReadsLevels));
-        if (read)
-            out.append({int16_t(v.kind == K::Level ? 0 : v.floor), where, v.item, v.value});
+    ZeroedReadings* r = ZeroedReadings_Current();
+    if (!r || marks.empty())
+        return;
+    const int place = r->list(floor, list, file);
+    for (Rec& m : marks) {
+        const QString& name = nameOf(m);
+        for (const ListValueField<Rec>& f : fields)
+            if (const QString& v = f.value(m); ListValue_MayCountAsZero(v, f.formIn(m)))
+                r->hold(const_cast<QString&>(v), place, name, f.name);
     }
 }
 
-void CalcZeroed_ColumnList(QVector<CalcZeroedValue>& out, int16_t floor, const std::vector<ClmListRec>& marks)
-{
-    zeroedOfList(out, floor, QStringLiteral("柱リスト"), ClmListFileName(floor), ClmList_ZeroedValues(marks));
-}
+template <class Rec> const QString& footingName(const Rec& m) { return m.item(1); }
 
-void CalcZeroed_BeamList(QVector<CalcZeroedValue>& out, int16_t floor, const std::vector<BeamMarkRecord>& marks,
-                         std::span<const BemText> taken)
-{
-    const auto name = [](const BeamMarkRecord& m) { return m.MarkName; };
-    zeroedOfList(out, floor, QStringLiteral("梁リスト"), BemListFileName(floor),
-           taken.empty() ? List_ZeroedValues<BeamMarkRecord>(marks, beamFieldsCounted(), name)
-                         : List_ZeroedValuesTaken<BeamMarkRecord>(marks, BemList_ValueFields(), taken, name));
-}
+} // namespace
 
-void CalcZeroed_WallList(QVector<CalcZeroedValue>& out, const std::vector<WallListRecord>& marks)
+void CalcReadings_ColumnList(int16_t floor, std::vector<ClmListRec>& marks)
 {
-    zeroedOfList(out, 0, QStringLiteral("壁リスト"), WallListFileName(),
-           List_ZeroedValues<WallListRecord>(marks, WallList_ValueFields(), [](const WallListRecord& m) { return m.Key; }));
-}
-
-void CalcZeroed_DoorList(QVector<CalcZeroedValue>& out, const std::vector<DoorMark>& marks)
-{
-    zeroedOfList(out, 0, QStringLiteral("開口リスト"), DoorListFileName(), DoorList_ZeroedValues(marks));
-}
-
-void CalcZeroed_SlabList(QVector<CalcZeroedValue>& out, const std::vector<SlbListRec>& marks,
-                         std::span<const QString SlbListRec::* const> taken)
-{
-    const auto name = [](const SlbListRec& m) { return m.SlbName; };
-    zeroedOfList(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
-           taken.empty() ? List_ZeroedValues<SlbListRec>(marks, SlbList_ValueFields(), name)
-                         : List_ZeroedValuesTaken<SlbListRec>(marks, SlbList_ValueFields(), taken, name));
-}
-
-void CalcZeroed_StairList(QVector<CalcZeroedValue>& out, const std::vector<KdnListRec>& marks)
-{
-    std::vector<ListDamagedValue> values = KdnList_DamagedValues(marks);
-    std::erase_if(values, [](const ListDamagedValue& v) { return !v.counted.isEmpty(); });
-    zeroedOfList(out, 0, QStringLiteral("階段リスト"), KdnListFileName(), values);
-}
-
-void CalcZeroed_FootingLists(QVector<CalcZeroedValue>& out, const std::vector<DksListRec>& footings,
-                             const std::vector<CftListRec>& strips)
-{
-    zeroedOfList(out, 0, QStringLiteral("独立基礎リスト"), DksListFileName(),
-           List_ZeroedValues<DksListRec>(footings, DksList_ValueFields(), footingName<DksListRec>));
-    zeroedOfList(out, 0, QStringLiteral("布基礎リスト"), CftListFileName(),
-           List_ZeroedValues<CftListRec>(strips, CftList_ValueFields(), footingName<CftListRec>));
-}
-
-void CalcZeroed_SlabValue(QVector<CalcZeroedValue>& out, const SlbListRec& mark, const QString& held)
-{
-    const ListValueField<SlbListRec>* f = ListValueField_Held(SlbList_ValueFields(), mark, held);
-    if (!f || !ListValue_Zeroed(held, f->formIn(mark)))
+    ZeroedReadings* r = ZeroedReadings_Current();
+    if (!r || marks.empty())
         return;
-    zeroedOfList(out, 0, QStringLiteral("床版リスト"), SlbListFileName(),
-           {ListDamagedValue{mark.SlbName, QString::fromUtf8(f->name), held}});
+    const int place = r->list(floor, QStringLiteral("柱リスト"), ClmListFileName(floor));
+    // a mark's corner groups and hoop segments under the mark
+    const auto hold = [&](auto& rec, const QString& name, auto fields) {
+        for (const auto& f : fields)
+            if (const QString& v = f.value(rec); ListValue_MayCountAsZero(v, f.formIn(rec)))
+                r->hold(const_cast<QString&>(v), place, name, f.name);
+    };
+    for (ClmListRec& m : marks) {
+        hold(m, m.ClmName, ClmList_ValueFields());
+        for (ClmListCornerRec& c : m.WcSK)
+            hold(c, m.ClmName, ClmListCorner_ValueFields());
+        for (ClmListHoopRec& h : m.WcHP)
+            hold(h, m.ClmName, ClmListHoop_ValueFields());
+    }
+}
+
+void CalcReadings_BeamList(int16_t floor, std::vector<BeamMarkRecord>& marks)
+{
+    holdList<BeamMarkRecord>(floor, QStringLiteral("梁リスト"), BemListFileName(floor), marks, BemList_ValueFields(),
+                             [](const BeamMarkRecord& m) -> const QString& { return m.MarkName; });
+}
+
+void CalcReadings_WallList(std::vector<WallListRecord>& marks)
+{
+    holdList<WallListRecord>(0, QStringLiteral("壁リスト"), WallListFileName(), marks, WallList_ValueFields(),
+                             [](const WallListRecord& m) -> const QString& { return m.Key; });
+}
+
+void CalcReadings_DoorList(std::vector<DoorMark>& marks)
+{
+    ZeroedReadings* r = ZeroedReadings_Current();
+    if (!r || marks.empty())
+        return;
+    const int place = r->list(0, QStringLiteral("開口リスト"), DoorListFileName());
+    for (DoorMark& m : marks) {
+        const QString name = m.Symbol + m.Number;
+        for (const DoorItem& it : kDoorItems)
+            if (ListValue_MayCountAsZero(m.*it.field, DoorItem_Form(it)))
+                r->hold(m.*it.field, place, name, it.name);
+    }
+}
+
+void CalcReadings_SlabList(std::vector<SlbListRec>& marks)
+{
+    holdList<SlbListRec>(0, QStringLiteral("床版リスト"), SlbListFileName(), marks, SlbList_ValueFields(),
+                         [](const SlbListRec& m) -> const QString& { return m.SlbName; });
+}
+
+void CalcReadings_StairList(std::vector<KdnListRec>& marks)
+{
+    holdList<KdnListRec>(0, QStringLiteral("階段リスト"), KdnListFileName(), marks, KdnList_ValueFields(),
+                         [](const KdnListRec& m) -> const QString& { return m.KdnName; });
+}
+
+void CalcReadings_FootingLists(std::vector<DksListRec>& footings, std::vector<CftListRec>& strips)
+{
+    holdList<DksListRec>(0, QStringLiteral("独立基礎リスト"), DksListFileName(), footings, DksList_ValueFields(),
+                         footingName<DksListRec>);
+    holdList<CftListRec>(0, QStringLiteral("布基礎リスト"), CftListFileName(), strips, CftList_ValueFields(),
+                         footingName<CftListRec>);
 }
 
 QString CalcZeroedValue_Text(const CalcZeroedValue& v) { return ZeroedValue_Text(v); }

@@ -79,11 +79,16 @@ void baseBars(BarRowWriter& w, const QString& label, const QString& given, const
     // each count of a mixed pair ("10+8") as the sheet reads it as it is counted, 0 bars for a
     // count damaged as a whole ("1E+308"); the second row's diameter keeps its "+" ("+19"),
     // which marks it as the pair's second bar
-    const bool damaged = CalcField_CountsDamaged(given);
-    const QString first = damaged ? QStringLiteral("0") : leadText(given);
-    const QString second = damaged ? QStringLiteral("0") : afterPlus(given);
-    w.add(label, d.text(0), FootingBaseBar_Length(L, rise, false), CalcField_CountAsEntered(first));
-    w.addUnnamed(kPlus + d.text(1), FootingBaseBar_Length(L, rise, true), CalcField_CountAsEntered(second));
+    SheetCount first, second;
+    {
+        // the counts cut from the field are the field's, where a run names what it counted as 0
+        const StoredZero_From from(given);
+        const bool damaged = CalcField_CountsDamaged(given);
+        first = CalcField_CountAsEntered(damaged ? QStringLiteral("0") : leadText(given));
+        second = CalcField_CountAsEntered(damaged ? QStringLiteral("0") : afterPlus(given));
+    }
+    w.add(label, d.text(0), FootingBaseBar_Length(L, rise, false), first);
+    w.addUnnamed(kPlus + d.text(1), FootingBaseBar_Length(L, rise, true), second);
 }
 
 // Straight over the base when there is no haunch, else up the slope; both ends down the base
@@ -105,6 +110,7 @@ SheetFormula haunchLength(const SheetFormula& L, float extent, const FootingSect
 // Haunch bars entered as count "-" diameter, with a second pair after "+" ("9-10+8-13").
 void haunchCountRows(BarRowWriter& w, const QString& label, const QString& entry, const SheetFormula& length)
 {
+    const StoredZero_From from(entry);   // the counts and diameters cut from it are its own
     // each count as counts are read: 0 bars where it is damaged or beyond a count cell
     // each group's diameter the text after its "-", whole ("9-100" is no bar, never "00")
     for (const DksHaunchGroup& g : DksHaunchBars_Split(entry))
@@ -132,6 +138,7 @@ RiseEnd riseEnd(const QString& stored)
 
 SheetFormula FootingBaseBar_Length(const SheetFormula& L, const QString& rise, bool second)
 {
+    const StoredZero_From from(rise);   // its values after "+" are cut from it
     const double v = Field_Value(rise);
     if (v == 0)
         return L;
@@ -204,7 +211,9 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
         return;
     const SheetFormula round = edges.n == 4 ? QLatin1Char('(') + Lv + QLatin1Char('+') + Lh + ")*2"
                                             : u"(周長= " + SheetFormula::Figure(t.P2) + QLatin1Char(')');
-    // the end bar's diameter, with the tie bars' count "-" diameter after "+" ("13+2-10")
+    // the end bar's diameter, with the tie bars' count "-" diameter after "+" ("13+2-10"), each
+    // cut from the field and so read as the field's
+    const StoredZero_From from(end);
     const DksEndBars bars = DksEndBars_Split(end);
     w.add(QStringLiteral("ﾊｶﾏ端筋"), bars.end, round, SheetCount::Counted(1));
     if (bars.ties)

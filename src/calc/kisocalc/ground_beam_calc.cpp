@@ -38,6 +38,7 @@ float rounded(float unit, float v)
 std::optional<double> mmValue(const QString& text, bool autoAllowed = false)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const StoredZero_From from(text);   // read from a copy without its blanks
     const QString t = text.trimmed();
     if (t.isEmpty() || (autoAllowed && t == QStringLiteral("自動")))
         return 0.0;

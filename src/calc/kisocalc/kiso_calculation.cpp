@@ -198,9 +198,9 @@ QString KisoCalc_Title() { return QStringLiteral("基礎計算"); }
 
 KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
 {
-    QVector<CalcZeroedValue> zeroed;
+    // each list held for the run's readings as it is read, before any of it is counted
     WallListRead walls = WallList_Read();
-    CalcZeroed_WallList(zeroed, walls.marks);
+    CalcReadings_WallList(walls.marks);
     WallList_DiametersAsCounted(walls.marks);
     if (failure)
         *failure = CalcFailure_ListOf(KisoCalc_Title(), walls, floor, QStringLiteral("壁リスト"), WallListFileName(),
@@ -217,12 +217,11 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
     if (failure && !*failure)
         *failure = CalcFailure_ListOf(KisoCalc_Title(), strips, floor, QStringLiteral("布基礎リスト"),
                                       CftListFileName(), QStringLiteral("符号"), {});
-    CalcZeroed_SlabList(zeroed, slabs.marks);
-    // the mats' bar cells as the calculation reads them, once named as the list holds them
+    CalcReadings_SlabList(slabs.marks);
+    // the mats' bar cells as the calculation reads them, once held for the run's readings
     SlbList_CellsAsCounted(slabs.marks);
-    CalcZeroed_FootingLists(zeroed, footings.marks, strips.marks);
-    return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks),
-            std::move(zeroed)};
+    CalcReadings_FootingLists(footings.marks, strips.marks);
+    return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks)};
 }
 
 KisoFloor KisoFloor_Read(int16_t floor)
@@ -248,6 +247,8 @@ KisoFloor KisoFloor_Read(int16_t floor)
                                                  QStringLiteral("符号"), CalcList_NameAt(columnList.marks, &ClmListRec::ClmName));
     f.columnList = std::move(columnList.marks);
     f.beamList = BemList_Read(floor);
+    CalcReadings_ColumnList(floor, f.columnList);
+    CalcReadings_BeamList(floor, f.beamList.marks);
     return f;
 }
 
@@ -336,9 +337,7 @@ Calculation KisoCalculation(CalcMarks* marks)
     c.lastFloor = std::min<int16_t>(c.lastFloor, kKisoLastFloor);
     auto lists = std::make_shared<std::optional<KisoLists>>();
     c.floor = [lists, marks](int16_t f, const CalcProgress& progress) {
-        // the lists of the job are read once a run, by its first floor, which names what of them
-        // it counts as 0
-        QVector<CalcZeroedValue> zeroed;
+        // the lists of the job are read once a run, by its first floor
         if (!*lists) {
             std::optional<CalcFailure> failed;
             *lists = KisoLists_Read(&failed, f);
@@ -348,17 +347,11 @@ Calculation KisoCalculation(CalcMarks* marks)
                 r.failure = std::move(failed);
                 return r;
             }
-            zeroed = (*lists)->zeroed;
         }
         const KisoFloor floor = KisoFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        CalcFloorResult r = KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks(), &progress);
-        CalcZeroed_Settings(r.zeroed, f, kReadsLevels | kReadsLaps);
-        CalcZeroed_BeamList(r.zeroed, f, floor.beamList.marks);
-        CalcZeroed_ColumnList(r.zeroed, f, floor.columnList);
-        r.zeroed += zeroed;
-        return r;
+        return KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks(), &progress);
     };
     return c;
 }

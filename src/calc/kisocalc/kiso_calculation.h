@@ -29,7 +29,6 @@ struct KisoLists {
     std::vector<qrt95::CftListRec> strips;     // "CFTlist"
     std::vector<qrt95::WallListRecord> walls;  // "Walllist"
     std::vector<qrt95::SlbListRec> slabs;      // "SLBlist": the mats' marks
-    QVector<CalcZeroedValue> zeroed;           // their values the calculation counts as 0
 };
 // The lists of the job; a wall, slab, footing or strip-footing list that could not be read whole
 // is a failure naming the file (the first such list).

@@ -233,28 +233,21 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
 Calculation SlabCalculation(CalcMarks* painter)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::SlabCalc, SlabCalc_Title());
-    c.floor = [painter, first = c.firstFloor](int16_t f, const CalcProgress& progress) {
-        const SlbListRead list = SlbList_Read();
+    c.floor = [painter](int16_t f, const CalcProgress& progress) {
+        SlbListRead list = SlbList_Read();
         if (std::optional<CalcFailure> damaged = CalcFailure_ListOf(SlabCalc_Title(), list, f, QStringLiteral("床版リスト"),
                                                                      SlbListFileName(), QStringLiteral("符号"), {})) {
             CalcFloorResult r;
             r.failure = std::move(damaged);
             return r;
         }
-        const SlabFloor floor = SlabFloor_Read(f);
+        SlabFloor floor = SlabFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        CalcFloorResult r = SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks(), &progress);
-        CalcZeroed_Settings(r.zeroed, f, kReadsLevels | kReadsLaps);
-        // the job's one slab list, named by the run's first floor
-        if (f == first)
-            CalcZeroed_SlabList(r.zeroed, list.marks);
-        // the joints on ground beams take the beams' top, width and joint bars (Slab_EdgeRows)
-        static constexpr std::array<BemText, 7> joints{
-            &BeamMarkRecord::GLCL,      &BeamMarkRecord::PlanWidth, &BeamMarkRecord::RkSkKei,   &BeamMarkRecord::RkSkHon,
-            &BeamMarkRecord::RkStrpKei, &BeamMarkRecord::RkStrpKan, &BeamMarkRecord::RkStrpAnkL};
-        CalcZeroed_BeamList(r.zeroed, f, floor.beamList.marks, joints);
-        return r;
+        // the lists held for the run's readings, which name what they count as 0
+        CalcReadings_SlabList(list.marks);
+        CalcReadings_BeamList(f, floor.beamList.marks);
+        return SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks(), &progress);
     };
     return c;
 }

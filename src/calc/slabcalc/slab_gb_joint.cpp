@@ -122,6 +122,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         if (mark.RkSkHon.contains(QLatin1Char('+'))) {
             const int plus = int(mark.RkSkHon.indexOf(QLatin1Char('+')));
             barRow(rows, name, joint.row(0), CalcField_CountAsEntered(mark.RkSkHon), LF, true);
+            const StoredZero_From from(mark.RkSkHon);   // the second count is cut from the field
             barRow(rows, QString(), joint.row(1), CalcField_CountAsEntered(mark.RkSkHon.mid(plus + 1, 4)), LF, true);
         } else {
             barRow(rows, name, joint.row(0), CalcField_CountAsEntered(mark.RkSkHon), LF, true);

@@ -90,8 +90,12 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
     }
     ownBarRow(rows, name, BarCount_Text(Field_Value(kei)), CalcField_CountAsEntered(hon), length, cache);
     const qsizetype honPlus = hon.indexOf(QLatin1Char('+'));
-    ownBarRow(rows, name, kei.mid(plus + 1, 2), CalcField_CountAsEntered(honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2)), length,
-              cache);
+    SheetCount second;
+    {
+        const StoredZero_From from(hon);   // the second count is cut from the field
+        second = CalcField_CountAsEntered(honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2));
+    }
+    ownBarRow(rows, name, kei.mid(plus + 1, 2), second, length, cache);
 }
 
 // The number in the ten characters after the key; none without the key.

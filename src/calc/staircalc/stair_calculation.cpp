@@ -123,13 +123,13 @@ CalcFloorResult StairFloor_Calc(const StairFloor& floor, const std::vector<KdnLi
 Calculation StairCalculation(StairCalcPainter* painter)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::StairCalc, StairCalc_Title());
-    c.floor = [painter, first = c.firstFloor](int16_t f, const CalcProgress& progress) {
+    c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const StairFloor floor = StairFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
         if (painter)
             painter->floorRead(floor);
-        const KdnListRead list = KdnList_Read();
+        KdnListRead list = KdnList_Read();
         if (std::optional<CalcFailure> damaged =
                 CalcFailure_ListOf(StairCalc_Title(), list, f, QStringLiteral("階段リスト"), KdnListFileName(),
                                    QStringLiteral("階段"), CalcList_NameAt(list.marks, &KdnListRec::KdnName))) {
@@ -137,12 +137,9 @@ Calculation StairCalculation(StairCalcPainter* painter)
             r.failure = std::move(damaged);
             return r;
         }
-        CalcFloorResult r = StairFloor_Calc(floor, list.marks, jobSettings(), painter);
-        CalcZeroed_Settings(r.zeroed, f, kReadsLaps);
-        // the job's one stair list, named by the run's first floor
-        if (f == first)
-            CalcZeroed_StairList(r.zeroed, list.marks);
-        return r;
+        // the list held for the run's readings, which name what they count as 0
+        CalcReadings_StairList(list.marks);
+        return StairFloor_Calc(floor, list.marks, jobSettings(), painter);
     };
     return c;
 }

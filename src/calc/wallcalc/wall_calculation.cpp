@@ -5,7 +5,6 @@
 #include "calc/wallcalc/wall_sheets.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
-#include "calc/family/calc_zeroed.h"
 
 #include <cmath>
 
@@ -147,10 +146,7 @@ Calculation WallCalculation(CalcMarks* marks)
         }
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        CalcFloorResult r = WallFloor_Calc(floor, lists.lists, s, marks ? *marks : noCalcMarks(), &progress);
-        CalcZeroed_Settings(r.zeroed, f, kReadsStoreyHeight | kReadsLevels | kReadsLaps);
-        r.zeroed += lists.zeroed;
-        return r;
+        return WallFloor_Calc(floor, lists.lists, s, marks ? *marks : noCalcMarks(), &progress);
     };
     return c;
 }

@@ -73,16 +73,16 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     stop(walls, wallList, QStringLiteral("壁リスト"), WallListFileName(), QStringLiteral("符号"),
          CalcList_NameAt(wallList.marks, &WallListRecord::Key));
     l.walls = wallList.marks;
-    CalcZeroed_WallList(r.zeroed, l.walls);
+    CalcReadings_WallList(l.walls);
     WallList_DiametersAsCounted(l.walls);
 
-    const DoorListRead doorList = DoorList_Read();
+    DoorListRead doorList = DoorList_Read();
     stop(!floor.doors.empty(), doorList, QStringLiteral("開口リスト"), DoorListFileName(), QStringLiteral("開口"),
          [&doorList](int place) {
              return place >= 1 && size_t(place) <= doorList.marks.size() ? doorList.marks[size_t(place - 1)].markKey()
                                                                           : QString();
          });
-    CalcZeroed_DoorList(r.zeroed, doorList.marks);
+    CalcReadings_DoorList(doorList.marks);
     for (const DoorMark& m : doorList.marks) {
         WallDoorMark& d = l.doors.emplace_back();
         d.mark = m;
@@ -97,20 +97,17 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     const BemListRead beams = BemList_Read(floor.floor);
     stop(walls, beams, QStringLiteral("梁リスト"), BemListFileName(floor.floor), QStringLiteral("符号"), {});
     l.beams = beams.marks;
-    static constexpr std::array<BemText, 1> groundTop{&BeamMarkRecord::GLCL};
-    CalcZeroed_BeamList(r.zeroed, int16_t(floor.floor), l.beams, groundTop);
+    CalcReadings_BeamList(int16_t(floor.floor), l.beams);
     if (floor.hasAbove) {
         const int above = floor.floor + 1;
         const BemListRead up = BemList_Read(above);
         stop(walls, up, QStringLiteral("梁リスト"), BemListFileName(above), QStringLiteral("符号"), {});
         l.beamsAbove = up.marks;
-        static constexpr std::array<BemText, 1> depth{&BeamMarkRecord::Mheigt};
-        CalcZeroed_BeamList(r.zeroed, int16_t(above), l.beamsAbove, depth);
+        CalcReadings_BeamList(int16_t(above), l.beamsAbove);
         const SlbListRead slabs = SlbList_Read();
         stop(walls, slabs, QStringLiteral("床版リスト"), SlbListFileName(), QStringLiteral("符号"), {});
         l.slabs = slabs.marks;
-        static constexpr std::array<QString SlbListRec::*, 1> thickness{&SlbListRec::SlbAtu};
-        CalcZeroed_SlabList(r.zeroed, l.slabs, thickness);
+        CalcReadings_SlabList(l.slabs);
     }
     return r;
 }

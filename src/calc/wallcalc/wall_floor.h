@@ -80,10 +80,6 @@ QString DoorListWallKey_Normalise(const QString& key);
 struct WallListsRead {
     WallLists lists;
     std::optional<CalcFailure> failure;
-    // the values of the lists' fields the floor takes that it counts as 0: the wall and
-    // openings lists', the ground beams' top, and below the top floor index the beams' depths
-    // above and the slabs' thickness
-    QVector<CalcZeroedValue> zeroed;
 };
 WallListsRead WallLists_Read(const WallFloor& floor);
 

@@ -1,6 +1,8 @@
 // Concrete, formwork and haunch rows of plain and haunched beams, and the end deductions.
 #include "beamcalc_fixture.h"
 
+#include "calc/family/calc_zeroed.h"
+
 using namespace beamtest;
 using namespace calc;
 
@@ -179,16 +181,23 @@ TEST(BeamConcreteFormwork, ASlabThicknessCountedAsZeroIsNamedWhereAStepBeamTakes
         s2.SlbAtu = QStringLiteral("1e3");   // a mark no beam takes
         in.slabMarks = {s1, s2};
         BeamCalcInput_Prepare(in);
-        const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+        // the slab list held as a run holds it, the floor's readings told
+        qrt95::ZeroedReadings readings;
+        const BeamFloorResult r = [&] {
+            const qrt95::ZeroedReadingsScope recording(readings);
+            CalcReadings_SlabList(in.slabMarks);
+            return BeamFloor_Calc(in, qrt95::jobSettings());
+        }();
+        const QVector<CalcZeroedValue> zeroed = readings.take();
         if (QString::fromUtf8(name) == QStringLiteral("G1")) {
-            EXPECT_TRUE(r.zeroed.isEmpty());
+            EXPECT_TRUE(zeroed.isEmpty());
             continue;
         }
         // counted as 0, the beam's own depth stands
         ASSERT_FALSE(r.failure) << r.failure->text.toStdString();
         EXPECT_EQ(firstType(r)[0].col(2), QStringLiteral("0.30*0.60*5.40"));
-        EXPECT_EQ(r.zeroed, (QVector<CalcZeroedValue>{{0, QStringLiteral("床版リスト(SLBlist.d8e)の符号<S1T>"),
-                                                       QStringLiteral("ｽﾗﾌﾞ厚さ"), QStringLiteral("2.5e2")}}));
+        EXPECT_EQ(zeroed, (QVector<CalcZeroedValue>{{0, QStringLiteral("床版リスト(SLBlist.d8e)の符号<S1T>"),
+                                                     QStringLiteral("ｽﾗﾌﾞ厚さ"), QStringLiteral("2.5e2")}}));
     }
 }
 

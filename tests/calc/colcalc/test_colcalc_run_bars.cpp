@@ -1,6 +1,7 @@
 // Bar, hoop and wall-column rows through the whole floor calculation and the sheets it writes.
 #include "calc/colcalc/colcalc_bars_column.h"
 #include "calc/colcalc/column_run.h"
+#include "calc/family/calc_zeroed.h"
 
 #include "colcalc/colcalc_fixture.h"
 
@@ -614,4 +615,57 @@ TEST_F(ColumnBarSheets, AMainBarDiameterWritesTheDiameterItReadsAs)
     ASSERT_FALSE(plain.isEmpty());
     EXPECT_TRUE(plain.first().startsWith(QStringLiteral("22|"))) << plain.first().toStdString();
     EXPECT_EQ(rows("２２"), plain);
+}
+
+// What a column run names as counted as 0 is what its readings counted: the main-bar diameter of
+// each mark whose columns it calculated, also of two marks holding the same text (C1's rows,
+// made once, are not C2's reading) and of a mark on two floors' columns once; nothing of a mark no
+// column takes.
+TEST_F(ColumnBarSheets, ARunNamesTheMainBarsOfEveryMarkItCountedAsZeroEachOnce)
+{
+    writeColumns(1, {{"C1", 0, 0}, {"C1", 6000, 0}, {"C2", 12000, 0}});
+    writeColumns(2, {{"C1", 0, 0}});
+    const MarkSpec damaged{QStringLiteral("C1"), QStringLiteral("12"), QStringLiteral("1e999")};
+    MarkSpec c2 = damaged, c9 = damaged;
+    c2.name = QStringLiteral("C2");
+    c9.name = QStringLiteral("C9");
+    writeList(1, {damaged, c2, c9});
+    writeList(2, {damaged});
+    const CalcRunResult r = CalcRun(ColumnCalculation(), {}, 150);
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    QStringList named;
+    for (const CalcZeroedValue& v : r.zeroed)
+        named << CalcZeroedValue_Text(v);
+    named.sort();
+    const QStringList expected{QStringLiteral("1階の柱リスト(CLMlist01.d8e)の符号<C1>の主筋径 1e999"),
+                               QStringLiteral("1階の柱リスト(CLMlist01.d8e)の符号<C2>の主筋径 1e999"),
+                               QStringLiteral("2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999")};
+    EXPECT_EQ(named, expected);
+}
+
+// The hoops are read by their parts, each cut from the field: a part that gives no bar (a head or
+// foot hoop's diameter too) names the field as it is stored; whole parts name nothing.
+TEST_F(ColumnBarSheets, ARunNamesAHoopFieldWhosePartGivesNoBar)
+{
+    writeColumns(1, {{"C1", 0, 0}});
+    const struct {
+        const char* hoops;
+        bool named;
+    } cases[] = {
+        {"13T100B10", true}, {"13T10B1e9", true}, {"100T10B10", true}, {"13+19", true},
+        {"13T10B10", false}, {"13", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hoops);
+        MarkSpec m{QStringLiteral("C1")};
+        m.hoopDia = QString::fromUtf8(c.hoops);
+        writeList(1, {m});
+        const CalcRunResult r = CalcRun(ColumnCalculation(), {}, 150);
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        QStringList named;
+        for (const CalcZeroedValue& v : r.zeroed)
+            named << CalcZeroedValue_Text(v);
+        const QStringList expected{QStringLiteral("1階の柱リスト(CLMlist01.d8e)の符号<C1>の帯筋径 ") + m.hoopDia};
+        EXPECT_EQ(named, c.named ? expected : QStringList{});
+    }
 }

@@ -1,5 +1,6 @@
 // The foundation calculation on a small job folder: what a floor writes, and what stops it.
 #include "calc/kisocalc/kiso_calculation.h"
+#include "calc/family/calc_zeroed.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "kisocalc_test_data.h"
@@ -431,4 +432,42 @@ TEST_F(KisoJob, ListFieldsTooLargeToHoldCountAsZero)
             EXPECT_EQ(row.T_HonSiki, "0");   // the unreadable count: no bars
         }
     EXPECT_TRUE(vertical);
+}
+
+// What the run names as counted as 0 is what its readings counted: the haunch end bars' diameter
+// only where the footing has haunch bars (without them no reading takes it), once for the two
+// footings of the mark that read it; nothing of a mark no footing takes; of the settings the
+// level the floor reads, not the storey height it does not.
+TEST_F(KisoJob, ARunNamesAsCountedAsZeroWhatItsReadingsCountedEachOnce)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    qrt95::jobSettings().KisoSyoki(1) = QStringLiteral("1e2");
+    qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3D3");
+    writeFloor();
+    const QString endBars = QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<01+F1*C1>の端筋径 1e999");
+    const QString level = QStringLiteral("初期設定(VuvSyoki.d8e)のCL-GL(1) 1e2");
+    for (const bool haunch : {false, true}) {
+        SCOPED_TRACE(haunch);
+        qrt95::DksListRec m = kisotest::mark("01+F1*C1");
+        m.v(qrt95::DKSkb) = QStringLiteral("900");
+        m.v(qrt95::DKSnr) = QStringLiteral("300");
+        m.v(qrt95::DKSTanKei) = QStringLiteral("1e999");
+        if (haunch) {
+            m.v(qrt95::DKSHakKei) = QStringLiteral("13");
+            m.v(qrt95::DKSHakKan) = QStringLiteral("200");
+        }
+        qrt95::DksListRec unused = kisotest::mark("01+F7*C1");
+        unused.v(qrt95::DKSVhon) = QStringLiteral("1e999");
+        unused.v(qrt95::DKSHakKei) = QStringLiteral("13");
+        unused.v(qrt95::DKSTanKei) = QStringLiteral("1e999");
+        ASSERT_TRUE(qrt95::DksListFile_Write({m, unused}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        QStringList named;
+        for (const CalcZeroedValue& v : r.zeroed)
+            named << CalcZeroedValue_Text(v);
+        named.sort();
+        const QStringList expected = haunch ? QStringList{level, endBars} : QStringList{level};
+        EXPECT_EQ(named, expected);
+    }
 }

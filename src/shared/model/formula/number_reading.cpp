@@ -81,7 +81,13 @@ qsizetype numberEnd(QStringView s)
 
 } // namespace
 
-bool StoredNumber_Damaged(QStringView s, int wholeDigits, DMark d)
+namespace {
+
+thread_local StoredZeroRecorder* tRecorder = nullptr;
+thread_local const StoredZero_From* tFrom = nullptr;
+
+// The form StoredNumber_Damaged names, told to no one.
+bool damagedForm(QStringView s, int wholeDigits, DMark d)
 {
     ValCursor r{s};
     if (r.peek() == QLatin1Char('&'))
@@ -105,6 +111,31 @@ bool StoredNumber_Damaged(QStringView s, int wholeDigits, DMark d)
         return false;
     ++r.i;
     return asciiDigit(r.skipSign());
+}
+
+} // namespace
+
+StoredZeroRecorderScope::StoredZeroRecorderScope(StoredZeroRecorder* r) : before_(tRecorder) { tRecorder = r; }
+StoredZeroRecorderScope::~StoredZeroRecorderScope() { tRecorder = before_; }
+
+StoredZero_From::StoredZero_From(const QString& field) : field_(field), before_(tFrom) { tFrom = this; }
+StoredZero_From::~StoredZero_From() { tFrom = before_; }
+
+void StoredZero_Report(QStringView stored)
+{
+    if (!tRecorder || tRecorder->countedAsZero(stored))
+        return;
+    for (const StoredZero_From* f = tFrom; f; f = f->before_)
+        if (tRecorder->countedAsZero(f->field_))
+            return;
+}
+
+bool StoredNumber_Damaged(QStringView s, int wholeDigits, DMark d)
+{
+    if (!damagedForm(s, wholeDigits, d))
+        return false;
+    StoredZero_Report(s);
+    return true;
 }
 
 bool StoredNumber_IsPlain(QStringView s)
@@ -140,7 +171,11 @@ bool StoredPlain_Damaged(QStringView stored, int wholeDigits)
     QString t(last - first, Qt::Uninitialized);
     for (qsizetype i = first; i < last; ++i)
         t[i - first] = vb::NumberChar_Narrow(stored[i]);
-    return t.trimmed().size() != t.size() || !StoredNumber_IsPlain(t) || StoredNumber_Damaged(t, wholeDigits);
+    if (t.trimmed().size() != t.size() || !StoredNumber_IsPlain(t) || damagedForm(t, wholeDigits, DMark::Exponent)) {
+        StoredZero_Report(stored);
+        return true;
+    }
+    return false;
 }
 
 FieldNumber CalcField_PlainEntered(QStringView stored, int wholeDigits)
@@ -276,7 +311,9 @@ const QString& BarDia_Text(int16_t dia)
     return dia >= 0 && dia < 100 ? texts[size_t(dia)] : none;
 }
 
-BarDias BarDias_Read(QStringView stored, BarDiaField field)
+namespace {
+
+BarDias readDias(QStringView stored, BarDiaField field)
 {
     if (field == BarDiaField::Adjoined && stored.size() == 2 * kBarDiaDigits) {
         // two diameters of two digits each; either 0 is no bar
@@ -315,6 +352,17 @@ BarDias BarDias_Read(QStringView stored, BarDiaField field)
     return r;
 }
 
+} // namespace
+
+BarDias BarDias_Read(QStringView stored, BarDiaField field)
+{
+    const BarDias r = readDias(stored, field);
+    // a field of a number but no bar counts as 0 (an entry's no bar, "0" or a word, is none)
+    if (r.none() && tRecorder && !BarDia_Blank(stored))
+        StoredZero_Report(stored);
+    return r;
+}
+
 bool BarDia_Blank(QStringView stored)
 {
     // every digit it holds (none: a word) a 0
@@ -329,7 +377,10 @@ double BarDia_Value(const QString& dia, DMark d)
     }
     // the second of a mixed pair keeps its "+"
     const QStringView t(dia);
-    return wholeDia(!t.isEmpty() && t.front() == u'+' ? t.mid(1) : t);
+    const int16_t v = wholeDia(!t.isEmpty() && t.front() == u'+' ? t.mid(1) : t);
+    if (v == 0 && tRecorder && !BarDia_Blank(t))
+        StoredZero_Report(t);
+    return v;
 }
 
 QString BarDia_RowText(const QString& stored)
@@ -385,8 +436,12 @@ QString BarDias_FieldText(const QString& stored, BarDiaField field)
 double CalcField_Count(QStringView stored)
 {
     const FieldNumber f = CalcField_Entered(stored);
-    if (!f.isNumber() || !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax))
+    if (!f.isNumber())
         return 0;
+    if (!(std::fabs(std::nearbyint(f.value)) <= kBarCountMax)) {
+        StoredZero_Report(stored);   // no count a sheet's count cell holds
+        return 0;
+    }
     return f.value;
 }
 
@@ -456,8 +511,10 @@ double SheetDimension::value() const { return CalcField_Entered(text_).orZero();
 SheetDimension CalcField_LengthAsEntered(const QString& stored)
 {
     const QStringView t = QStringView(stored).trimmed();
-    if (t.size() > 1 && dMark(t.back()) && asciiDigit(vb::NumberChar_Narrow(t[t.size() - 2])))
+    if (t.size() > 1 && dMark(t.back()) && asciiDigit(vb::NumberChar_Narrow(t[t.size() - 2]))) {
+        const StoredZero_From from(stored);   // the number is read from a copy of its text
         return SheetDimension(CalcField_AsEntered(t.chopped(1).toString()).text() + t.back());
+    }
     return CalcField_AsEntered(stored);
 }
 

@@ -95,6 +95,47 @@ struct FieldNumber {
 FieldNumber CalcField_Read(QStringView stored);
 inline FieldNumber CalcField_Read(const QString& stored) { return CalcField_Read(QStringView(stored)); }
 
+// ---- what a run's readings count as 0 ----
+// A reading that counts a stored text as 0 for its form (StoredNumber_Damaged, StoredPlain_Damaged,
+// a count beyond a count cell, a diameter field that gives no bar) tells the recorder of the run
+// reading on this thread (ZeroedReadings, zeroed_values.h), which knows the field the text belongs
+// to; outside a run no one is told. Only the text's place counts: a part of it read on its own
+// ("1e999" of "13+1e999") tells its field as well.
+class StoredZeroRecorder {
+public:
+    virtual ~StoredZeroRecorder() = default;
+    // `stored` was counted as 0; whether the recorder knows the field it lies in.
+    virtual bool countedAsZero(QStringView stored) = 0;
+};
+// The recorder of this thread's run (nullptr outside one), set for as long as the scope lives.
+class StoredZeroRecorderScope {
+public:
+    explicit StoredZeroRecorderScope(StoredZeroRecorder* r);
+    ~StoredZeroRecorderScope();
+    StoredZeroRecorderScope(const StoredZeroRecorderScope&) = delete;
+    StoredZeroRecorderScope& operator=(const StoredZeroRecorderScope&) = delete;
+
+private:
+    StoredZeroRecorder* before_;
+};
+// A text counted as 0, told to the run's recorder.
+void StoredZero_Report(QStringView stored);
+// While it lives, a text made from the stored field `field` (a copy of a part of it) that a
+// reading counts as 0, and that the recorder does not know, is told as that field (the innermost
+// such field the recorder knows).
+class StoredZero_From {
+public:
+    explicit StoredZero_From(const QString& field);
+    ~StoredZero_From();
+    StoredZero_From(const StoredZero_From&) = delete;
+    StoredZero_From& operator=(const StoredZero_From&) = delete;
+
+private:
+    friend void StoredZero_Report(QStringView stored);
+    const QString& field_;
+    const StoredZero_From* before_;
+};
+
 // ---- a stored value as its own entry could have written it ----
 // Every entry of a quantity (the calculator's keys and the entry boxes) writes digits, a sign, one
 // point and, in a few cells, the calculator's operators; none writes an exponent or a hexadecimal

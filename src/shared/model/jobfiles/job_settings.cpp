@@ -225,28 +225,38 @@ int LeadSign(const QString& text)
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
+void Settings_ForEachValue(const JobSettings& s,
+                           const std::function<void(SettingsDamagedValue::Kind, int floor, const QString& item,
+                                                    const QString& value)>& visit)
+{
+    using K = SettingsDamagedValue::Kind;
+    for (int i = 1; i <= kMaxFloors; ++i) {
+        visit(K::StoreyHeight, i, QStringLiteral("階高"), s.KaiHeight(i));
+        visit(K::Lap, i, QStringLiteral("L1"), s.KaiL1(i));
+        visit(K::Lap, i, QStringLiteral("L2"), s.KaiL2(i));
+    }
+    visit(K::Lap, 0, QStringLiteral("L1"), s.Syoki_L1);
+    visit(K::Lap, 0, QStringLiteral("L2"), s.Syoki_L2);
+    visit(K::Lap, 0, QStringLiteral("L3"), s.Syoki_L3);
+    visit(K::Rate, 0, QStringLiteral("鉄筋割増率"), s.TekkinRitu);
+    for (int k = 1; k <= kLevelCount; ++k)
+        visit(K::Level, k, QStringLiteral("CL-GL(%1)").arg(k), s.KisoSyoki(k));
+}
+
 std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s)
 {
     using K = SettingsDamagedValue::Kind;
     std::vector<SettingsDamagedValue> out;
-    const auto check = [&](K kind, int floor, const QString& item, const QString& value, bool damaged) {
-        if (damaged)
-            out.push_back({kind, floor, item, value});
-    };
     // The storey heights, the levels and the rate: their entries write a plain number alone. The
     // laps' boxes keep what is typed, a text after the number too ("40d"): only a number in a
     // form no entry writes is damaged there.
-    for (int i = 1; i <= kMaxFloors; ++i) {
-        check(K::StoreyHeight, i, QStringLiteral("階高"), s.KaiHeight(i), StoreyHeight_Damaged(s.KaiHeight(i)));
-        check(K::Lap, i, QStringLiteral("L1"), s.KaiL1(i), StoredNumber_Damaged(s.KaiL1(i)));
-        check(K::Lap, i, QStringLiteral("L2"), s.KaiL2(i), StoredNumber_Damaged(s.KaiL2(i)));
-    }
-    check(K::Lap, 0, QStringLiteral("L1"), s.Syoki_L1, StoredNumber_Damaged(s.Syoki_L1));
-    check(K::Lap, 0, QStringLiteral("L2"), s.Syoki_L2, StoredNumber_Damaged(s.Syoki_L2));
-    check(K::Lap, 0, QStringLiteral("L3"), s.Syoki_L3, StoredNumber_Damaged(s.Syoki_L3));
-    check(K::Rate, 0, QStringLiteral("鉄筋割増率"), s.TekkinRitu, StoredPlain_Damaged(s.TekkinRitu));
-    for (int k = 1; k <= kLevelCount; ++k)
-        check(K::Level, k, QStringLiteral("CL-GL(%1)").arg(k), s.KisoSyoki(k), StoredPlain_Damaged(s.KisoSyoki(k)));
+    Settings_ForEachValue(s, [&](K kind, int floor, const QString& item, const QString& value) {
+        const bool damaged = kind == K::StoreyHeight ? StoreyHeight_Damaged(value)
+                             : kind == K::Lap        ? StoredNumber_Damaged(value)
+                                                     : StoredPlain_Damaged(value);
+        if (damaged)
+            out.push_back({kind, floor, item, value});
+    });
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/core/vbarray.h"
 
 #include <QString>
+
+#include <functional>
 #include <vector>
 #include <QStringList>
 #include <cstdint>
@@ -184,6 +186,11 @@ struct SettingsDamagedValue {
 };
 // The same values one by one, in the order Settings_DamagedValues names them.
 std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s);
+// Every value of those items, damaged or not, in that order: its kind, floor (as above), item and
+// value as stored.
+void Settings_ForEachValue(const JobSettings& s,
+                           const std::function<void(SettingsDamagedValue::Kind, int floor, const QString& item,
+                                                    const QString& value)>& visit);
 // What the settings window says when it opens a file holding such values; "" for none.
 QString Settings_DamagedMessage(const JobSettings& s);
 

@@ -200,15 +200,54 @@ bool shortPlainDigits(const QString& value, ListValueForm form)
     const bool dia = form == ListValueForm::Dia || form == ListValueForm::Dias || form == ListValueForm::JoinedDias ||
                      form == ListValueForm::AdjoinedDias || form == ListValueForm::HoopDias || form == ListValueForm::HaunchBars ||
                      form == ListValueForm::EndBars;
-    if (value.size() > (dia ? kBarDiaDigits : kCountDigits))
+    return ListValue_FewPlainDigits(value, dia ? kBarDiaDigits : kCountDigits);
+}
+
+} // namespace
+
+bool ListValue_MayCountAsZero(const QString& value, ListValueForm form)
+{
+    switch (form) {
+    case ListValueForm::Value:
+    case ListValueForm::SubBase:
+    case ListValueForm::Count:
+    case ListValueForm::Counts: {
+        // a plain decimal of no more whole digits than its entry takes (a count's a count cell's)
+        const int most = form == ListValueForm::Value || form == ListValueForm::SubBase ? kEntryWholeDigits : kCountDigits;
+        qsizetype i = 0;
+        if (i < value.size() && (value[i] == QLatin1Char('-') || value[i] == QLatin1Char('+')))
+            ++i;
+        int whole = 0;
+        for (; i < value.size() && value[i] >= QLatin1Char('0') && value[i] <= QLatin1Char('9'); ++i)
+            ++whole;
+        // a count's fraction may round it past a count cell ("9999.6")
+        if (i < value.size() && value[i] == QLatin1Char('.') && most == kEntryWholeDigits)
+            for (++i; i < value.size() && value[i] >= QLatin1Char('0') && value[i] <= QLatin1Char('9'); ++i) {
+            }
+        return i < value.size() || whole > most;
+    }
+    case ListValueForm::Bars:
+    case ListValueForm::Dia:
+    case ListValueForm::Dias:
+    case ListValueForm::JoinedDias:
+    case ListValueForm::AdjoinedDias:
+    case ListValueForm::HoopDias:
+    case ListValueForm::CountedBars:
+    case ListValueForm::HaunchBars:
+    case ListValueForm::EndBars: return !ListValue_FewPlainDigits(value, kBarDiaDigits);
+    }
+    return true;
+}
+
+bool ListValue_FewPlainDigits(const QString& value, qsizetype most)
+{
+    if (value.size() > most)
         return false;
     for (QChar c : value)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
 }
-
-} // namespace
 
 void ListValue_Name(std::vector<ListDamagedValue>& out, const QString& mark, const char* field, const QString& value,
                     ListValueForm form)
@@ -260,10 +299,10 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     return false;
 }
 
-QString SlbCell_DiaText(const QString& stored)
+namespace {
+
+QString slbCellDias(const QString& stored)
 {
-    if (BarDia_Blank(stored))
-        return stored;   // no bar as the entry writes it ("0")
     if (!stored.contains(QLatin1Char('D')))
         return BarDias_FieldText(stored, BarDiaField::Pair);
     const QStringList groups = stored.split(QLatin1Char('+'));
@@ -281,6 +320,19 @@ QString SlbCell_DiaText(const QString& stored)
             out += QLatin1Char('+');
         out += g.left(d + 1) + dia.text(0);
     }
+    return out;
+}
+
+} // namespace
+
+QString SlbCell_DiaText(const QString& stored)
+{
+    if (BarDia_Blank(stored))
+        return stored;   // no bar as the entry writes it ("0")
+    QString out = slbCellDias(stored);
+    // a cell of no bar is counted as 0 as a whole, though its groups are read from copies
+    if (out.isEmpty())
+        StoredZero_Report(stored);
     return out;
 }
 
@@ -564,7 +616,7 @@ std::span<const ListValueField<CftListRec>> CftList_ValueFields()
     return tableOf(t);
 }
 
-std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks)
+std::span<const ListValueField<KdnListRec>> KdnList_ValueFields()
 {
     using R = KdnListRec;
     // the base layer code ("Sc50f30p1s40") is read by its parts; the others are one value each
@@ -582,7 +634,12 @@ std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec
         {"斜長下筋径", F::Dias, &ListValue_Member<R, &R::KdnSyaTyoDnKei>},
         {"斜長下筋間隔", F::Value, &ListValue_Member<R, &R::KdnSyaTyoDnKan>},
     };
-    return List_DamagedValues<R>(marks, tableOf(t), [](const R& m) { return m.KdnName; });
+    return tableOf(t);
+}
+
+std::vector<ListDamagedValue> KdnList_DamagedValues(const std::vector<KdnListRec>& marks)
+{
+    return List_DamagedValues<KdnListRec>(marks, KdnList_ValueFields(), [](const KdnListRec& m) { return m.KdnName; });
 }
 
 ListValueForm DoorItem_Form(const DoorItem& item)

@@ -127,6 +127,14 @@ std::vector<DksHaunchGroup> DksHaunchBars_Split(const QString& stored);
 // Whether a footing's haunch bars are a diameter ("13") and a spacing ("200") rather than counts.
 bool DksHaunch_Spaced(const DksListRec& m);
 
+// Whether a value is empty or at most `most` ASCII digits: what nearly every value of a list is.
+bool ListValue_FewPlainDigits(const QString& value, qsizetype most);
+// Whether a reading of a field of that form could count the value as 0 (a form no entry writes,
+// a count beyond a count cell, a diameter of no bar), told without reading it as a number: false
+// for a plain decimal of the digits its entry takes (any of a size, a count, a spacing), and for a
+// diameter or bar text of at most two digits.
+bool ListValue_MayCountAsZero(const QString& value, ListValueForm form);
+
 // Whether the calculations count a field's stored value as 0 (ListValue_Damaged): the values a
 // run names where it ends. Told at once for the empty and short plain values nearly every field
 // holds; a value counted as another number ("4*5000") is not one.
@@ -226,6 +234,7 @@ std::span<const ListValueField<ClmListCornerRec>> ClmListCorner_ValueFields();
 std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields();
 std::span<const ListValueField<DksListRec>> DksList_ValueFields();
 std::span<const ListValueField<CftListRec>> CftList_ValueFields();
+std::span<const ListValueField<KdnListRec>> KdnList_ValueFields();
 
 // The reading of a diameter field of a form (Dia, Dias, JoinedDias, AdjoinedDias); none for any
 // other form (HoopDias is read by its parts).

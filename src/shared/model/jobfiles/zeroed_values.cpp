@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+
 namespace qrt95 {
 
 void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString& stored)
@@ -23,6 +26,104 @@ void Zeroed_ListValues(QVector<ZeroedValue>& out, int16_t floor, const QString& 
             out.append({floor, list + QLatin1Char('(') + file + QStringLiteral(")の符号<") + v.mark + QLatin1Char('>'),
                         v.field, v.value});
 }
+
+namespace {
+
+thread_local ZeroedReadings* tReadings = nullptr;
+
+const QString& settingsPlace()
+{
+    static const QString where = QStringLiteral("初期設定(VuvSyoki.d8e)");
+    return where;
+}
+
+// What nearly every value is: empty or a few plain digits, which no reading counts as 0 (a
+// diameter of more than two digits is no bar), so not held.
+bool neverZeroed(const QString& value) { return ListValue_FewPlainDigits(value, kBarDiaDigits); }
+
+} // namespace
+
+int ZeroedReadings::list(int16_t floor, const QString& list, const QString& file)
+{
+    const QString where = list + QLatin1Char('(') + file + QLatin1Char(')');
+    for (size_t k = 0; k < places_.size(); ++k)
+        if (places_[k].floor == floor && places_[k].where == where)
+            return int(k);
+    places_.push_back({floor, where});
+    return int(places_.size() - 1);
+}
+
+void ZeroedReadings::add(QString& value, Held held)
+{
+    if (neverZeroed(value))
+        return;
+    value = QString(value.constData(), value.size());
+    held.value = value;
+    held_.push_back(std::move(held));
+}
+
+void ZeroedReadings::hold(QString& value, int list, const QString& mark, const char* field)
+{
+    if (neverZeroed(value) || list < 0 || size_t(list) >= places_.size())
+        return;
+    add(value, Held{{}, list, places_[size_t(list)].floor, mark, field, {}, false});
+}
+
+void ZeroedReadings::holdSettings(JobSettings& s)
+{
+    int place = -1;
+    Settings_ForEachValue(s, [&](SettingsDamagedValue::Kind kind, int floor, const QString& item, const QString& stored) {
+        QString& value = const_cast<QString&>(stored);   // a member of `s`, which is not const
+        if (neverZeroed(value))
+            return;
+        if (place < 0) {
+            const auto at = std::find_if(places_.begin(), places_.end(), [](const Place& p) { return p.where == settingsPlace(); });
+            place = int(at - places_.begin());
+            if (at == places_.end())
+                places_.push_back({0, settingsPlace()});
+        }
+        // a level belongs to the job, whatever its index
+        const int16_t f = kind == SettingsDamagedValue::Kind::Level ? int16_t(0) : int16_t(floor);
+        add(value, Held{{}, place, f, {}, nullptr, item, false});
+    });
+}
+
+ZeroedReadings::Held* ZeroedReadings::heldAt(const QChar* at)
+{
+    if (!at || held_.empty())
+        return nullptr;
+    const auto begin = [](const Held& h) { return h.value.constData(); };
+    if (sorted_ != held_.size()) {
+        std::sort(held_.begin(), held_.end(), [&](const Held& a, const Held& b) { return begin(a) < begin(b); });
+        sorted_ = held_.size();
+    }
+    auto it = std::upper_bound(held_.begin(), held_.end(), at, [&](const QChar* p, const Held& h) { return p < begin(h); });
+    if (it == held_.begin())
+        return nullptr;
+    --it;
+    return at < begin(*it) + it->value.size() ? &*it : nullptr;
+}
+
+bool ZeroedReadings::countedAsZero(QStringView stored)
+{
+    Held* h = heldAt(stored.data());
+    if (!h)
+        return false;
+    if (h->named)
+        return true;
+    h->named = true;
+    const Place& p = places_[size_t(h->place)];
+    const QString where = h->field ? p.where + QStringLiteral("の符号<") + h->mark + QLatin1Char('>') : p.where;
+    told_.append({h->floor, where, h->field ? QString::fromUtf8(h->field) : h->item, h->value});
+    return true;
+}
+
+QVector<ZeroedValue> ZeroedReadings::take() { return std::exchange(told_, {}); }
+
+ZeroedReadings* ZeroedReadings_Current() { return tReadings; }
+
+ZeroedReadingsScope::ZeroedReadingsScope(ZeroedReadings& r) : before_(tReadings), readings_(&r) { tReadings = &r; }
+ZeroedReadingsScope::~ZeroedReadingsScope() { tReadings = before_; }
 
 QString ZeroedValue_Text(const ZeroedValue& v)
 {

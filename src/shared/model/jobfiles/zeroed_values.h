@@ -2,6 +2,8 @@
 // A stored value a quantity counted as 0, as no entry could have written it (a list mark's field,
 // a setting: StoredNumber_Damaged), and what is said of such values once the quantities are made:
 // the calculations (calc/family/calc_zeroed.h), the semi-frame sheet and the slits.
+#include "shared/model/formula/number_reading.h"
+
 #include <QHashFunctions>
 #include <QString>
 #include <QVector>
@@ -34,6 +36,70 @@ void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString
 // mark ("梁リスト(BEMlist02.d8e)の符号<G1>").
 void Zeroed_ListValues(QVector<ZeroedValue>& out, int16_t floor, const QString& list, const QString& file,
                        const std::vector<ListDamagedValue>& values);
+
+struct JobSettings;
+
+// What a run's readings counted as 0, field by field: the values a run may read are held with
+// their place and field (a list's marks as the list is read, the settings), each reading that
+// counts one as 0 tells it (StoredZeroRecorder), and the values so told are what the run names,
+// each once, in the order they were first counted. A value held that no reading counts as 0, and
+// a text told that no place holds (one the calculation made itself), are not named.
+class ZeroedReadings final : public StoredZeroRecorder {
+public:
+    // The list `list` ("梁リスト") in file `file` of floor `floor` (0 for a list of the job), to hold
+    // its marks' values under: its number.
+    int list(int16_t floor, const QString& list, const QString& file);
+    // A value of mark `mark` of list `list` (its number), the field named `field` (UTF-8). A
+    // value a reading may count as 0 is given a text of its own first (the same characters),
+    // held for this field alone: the file reading shares the text of equal short values.
+    void hold(QString& value, int list, const QString& mark, const char* field);
+    // Every value of the settings the calculations read (storey heights, laps, levels, the rate),
+    // each with its floor and item (given texts of their own as list values are).
+    void holdSettings(JobSettings& s);
+
+    bool countedAsZero(QStringView stored) override;
+
+    // The values counted as 0 since the last take, each once a run.
+    QVector<ZeroedValue> take();
+
+private:
+    struct Place {
+        int16_t floor = 0;
+        QString where;   // "梁リスト(BEMlist02.d8e)", "初期設定(VuvSyoki.d8e)"
+    };
+    struct Held {
+        QString value;          // kept, so that its text stays where it was held
+        int place = 0;
+        int16_t floor = 0;
+        QString mark;           // "" for a setting
+        const char* field = nullptr;
+        QString item;           // a setting's item, where field is nullptr
+        bool named = false;
+    };
+    void add(QString& value, Held held);
+    Held* heldAt(const QChar* at);
+
+    std::vector<Place> places_;
+    // Each held value once (a value held again is given another text of its own), put in the
+    // order of where their texts begin when a reading tells one.
+    std::vector<Held> held_;
+    size_t sorted_ = 0;   // the first held_ in that order
+    QVector<ZeroedValue> told_;
+};
+
+// The recorder of this thread's run, as long as the scope lives; nullptr outside one.
+ZeroedReadings* ZeroedReadings_Current();
+class ZeroedReadingsScope {
+public:
+    explicit ZeroedReadingsScope(ZeroedReadings& r);
+    ~ZeroedReadingsScope();
+    ZeroedReadingsScope(const ZeroedReadingsScope&) = delete;
+    ZeroedReadingsScope& operator=(const ZeroedReadingsScope&) = delete;
+
+private:
+    ZeroedReadings* before_;
+    StoredZeroRecorderScope readings_;
+};
 
 // "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999": the value, its place and its field.
 QString ZeroedValue_Text(const ZeroedValue& v);

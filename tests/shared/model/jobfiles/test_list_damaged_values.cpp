@@ -1,6 +1,7 @@
 // The values of the stair and openings lists stored in a form no entry writes, as the list windows
 // name them when they open.
 #include "shared/model/jobfiles/list_damaged_values.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <gtest/gtest.h>
 
@@ -521,5 +522,78 @@ TEST(ListDamagedValues, AFootingsHaunchBarsAreNamedAsTheirRowsTakeThem)
         m.v(DKSHakKan) = QString::fromUtf8(c.along);
         EXPECT_EQ(List_ZeroedValues<DksListRec>(std::vector<DksListRec>{m}, DksList_ValueFields(), name).size(), c.named)
             << c.across << " " << c.along;
+    }
+}
+
+// A run's recorder names the field a reading's text lies in, a part of it too, and only that
+// field of two holding equal texts (the file reading shares them); a copy cut from a field is told
+// as that field only where the reading says so (StoredZero_From); a reading outside a run tells
+// no one.
+TEST(ZeroedReadings, AReadingNamesTheFieldItsTextLiesInAndNoOtherOfTheSameText)
+{
+    ZeroedReadings r;
+    const int list = r.list(0, QStringLiteral("独立基礎リスト"), QStringLiteral("DKSlist.d8e"));
+    QString f1 = QStringLiteral("1e3+2");
+    QString f7 = f1;   // equal texts, one text
+    r.hold(f1, list, QStringLiteral("F1"), "縦筋本数");
+    r.hold(f7, list, QStringLiteral("F7"), "縦筋本数");
+    const QString cut = f7.left(3);
+    EXPECT_TRUE(CalcField_Entered(QStringView(f1).left(3)).damaged());   // outside the run
+    {
+        const ZeroedReadingsScope recording(r);
+        EXPECT_TRUE(CalcField_Entered(QStringView(f1).left(3)).damaged());
+        EXPECT_TRUE(CalcField_Entered(cut).damaged());   // no field's text
+        const QVector<ZeroedValue> first = r.take();
+        ASSERT_EQ(first.size(), 1);
+        EXPECT_EQ(ZeroedValue_Text(first[0]), QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<F1>の縦筋本数 1e3+2"));
+        const StoredZero_From from(f7);
+        EXPECT_EQ(CalcField_Count(cut), 0);
+        EXPECT_TRUE(CalcField_Entered(QStringView(f1).left(3)).damaged());   // named already
+    }
+    const QVector<ZeroedValue> named = r.take();
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(ZeroedValue_Text(named[0]), QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<F7>の縦筋本数 1e3+2"));
+}
+
+// The slab cells and the wall diameters are taken as counted when their list is read, each in a
+// text of its own: a cell or a diameter that so gives no bar is named as its field holds it, a
+// group cut from a void slab's cell too; one that gives bars, or no bar as its entry writes it,
+// is not named.
+TEST(ZeroedReadings, AListTakenAsCountedNamesEachCellThatGivesNoBar)
+{
+    const struct {
+        const char* stored;
+        bool slabNamed;
+        bool wallNamed;   // the wall's diameters are one or two side by side ("1013")
+    } cases[] = {
+        {"3D100", true, true},      {"3D10+1D1e3", true, true}, {"13+1e999", true, true}, {"1E+308", true, true},
+        {"3D10+1D13", false, true}, {"10+13", false, true},     {"1013", true, false},    {"0", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ZeroedReadings r;
+        const QString stored = QString::fromUtf8(c.stored);
+        std::vector<SlbListRec> slabs(1);
+        slabs[0].kei(1) = stored;
+        r.hold(slabs[0].kei(1), r.list(0, QStringLiteral("床版リスト"), QStringLiteral("SLBlist.d8e")),
+               QStringLiteral("S1"), "径01");
+        std::vector<WallListRecord> walls(1);
+        walls[0].VKei = stored;
+        r.hold(walls[0].VKei, r.list(0, QStringLiteral("壁リスト"), QStringLiteral("Walllist.d8e")),
+               QStringLiteral("W1"), "縦筋径");
+        {
+            const ZeroedReadingsScope recording(r);
+            SlbList_CellsAsCounted(slabs);
+            WallList_DiametersAsCounted(walls);
+        }
+        QStringList named;
+        for (const ZeroedValue& v : r.take())
+            named << ZeroedValue_Text(v);
+        QStringList expected;
+        if (c.slabNamed)
+            expected << QStringLiteral("床版リスト(SLBlist.d8e)の符号<S1>の径01 ") + stored;
+        if (c.wallNamed)
+            expected << QStringLiteral("壁リスト(Walllist.d8e)の符号<W1>の縦筋径 ") + stored;
+        EXPECT_EQ(named, expected);
     }
 }
