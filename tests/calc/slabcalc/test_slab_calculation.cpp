@@ -761,7 +761,8 @@ TEST_F(SlabJob, JointDeductionsBeyondTheBeamSheetAreNamedByTheFloorOfItsBeams)
         for (const int16_t other : {int16_t(1), int16_t(2)}) {
             writeBeams(other, other == floor ? QList<BeamSpec>{{"G1", -500, -200, 7000, -200, 400}} : QList<BeamSpec>{});
             ASSERT_TRUE(qrt95::SlabFile_Write(other, other == floor ? std::vector<qrt95::SlabRec>{rectSlab("S1", 0, 0, 6000, 4500)}
-                                                                    : std::vector<qrt95::SlabRec>{}));
+                                                                    : std::vector<qrt95::SlabRec>{},
+                                              qrt95::MayRewrite::Yes));
             // the beam sheet holds less formwork than the slab's joint (6.00*0.150)
             const QString name = qrt95::SheetFile_Name(qrt95::BEAM, int16_t(other - 1), false);
             ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath(name), {sheetRow("G1", "1.00*0.50", 0.5)}));
