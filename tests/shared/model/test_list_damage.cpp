@@ -689,19 +689,6 @@ TEST_F(ListDamageTest, ColumnListLoneCrDamagesItsMarkOnlyAndGoesBackAsHeld)
     EXPECT_EQ(r.marks.size(), 3u);
     EXPECT_EQ(r.marks.size() > 1 ? r.marks[1].ClmName : QString(), markName(2));
 
-    // a lone CR within the last number of a hoop line (400 -> 4 CR 00): its rest is no mark's line
-    std::vector<ClmListRec> marks;
-    for (int i = 1; i <= 3; ++i) {
-        marks.push_back(ColumnList::make(i));
-        marks.back().WcHP[0].WcHPsy2 = 400;
-    }
-    ASSERT_EQ(ColumnList::write(marks, ListKept<ClmListRec>::afresh()), Saved::Written);
-    l = linesOf(onDisk(ColumnList::file()));
-    const QList<QByteArray> hoop = l[1 + ColumnList::lines + 2].split(',');
-    l[1 + ColumnList::lines + 2] = testsupport::harmed(hoop, Harm::LoneCr, hoop.size() - 1);
-    ASSERT_TRUE(l[1 + ColumnList::lines + 2].endsWith("4\r00"));
-    expectOwnDamage<ColumnList>(bytesOf(l), marks, 2);
-
     // a lone CR after the file's last value, before its line end: a save leaves the file as it was
     writeValid<ColumnList>(1, 3);
     l = linesOf(onDisk(ColumnList::file()));

@@ -107,23 +107,6 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         next_ += rest;
         m.lines += rest;
     }
-    if (!m.failed && !m.open && m.skippedAt < 0 && m.values == want && !counts_.empty() && lines_.loneCrAfter(next_ - 1)
-        && !lines_.blank(next_) && (next_ + 1 < lines_.size() || lines_.endsWithLineEnd())
-        && !lines_.line(next_ - 1).trimmed().endsWith(QLatin1Char('"'))
-        && !lines_.line(next_).trimmed().startsWith(QLatin1Char('"'))) {
-        // a lone CR within the line's last value, a number: the line after it, one value that
-        // is no line of the list's, is that value's rest (the mark's lines go back as held)
-        QString rest;
-        QString* const restTarget[] = {&rest};
-        const ListFileLines::Count c = lines_.splitInto(next_, restTarget);
-        if (c.values == 1 && !c.failed && !c.open && c.skippedAt < 0
-            && std::find(counts_.begin(), counts_.end(), 1) == counts_.end()) {
-            if (targets[size_t(want - 1)])
-                *targets[size_t(want - 1)] += rest;
-            ++next_;
-            otherBreaks_ = true;
-        }
-    }
     if (!m.failed && m.values == want) {
         // a text no writer writes back, or the one left open at the line's end, is not taken
         for (qsizetype k = 0; k < n; ++k)
