@@ -444,8 +444,10 @@ TYPED_TEST(UneditedListWindow, UnderACountLineThatIsNoCount)
 // Two marks side by side, each damaged: their names could not be read (a quote added in the
 // first's, a value too many before the second's), or the first's last line is left open at its
 // end before the second's first line broken before the comma after its name (that line's rest
-// begins with the comma, so the name's line is the second's, never the open text's rest). Each
-// goes back to its own place as the file held it.
+// begins with the comma, so the name's line is the second's, never the open text's rest), or
+// the first's last line holds a value too few before the second's first line broken before the
+// comma after its first value (that value and the line's rest are the second's, never the
+// first's missing value). Each goes back to its own place as the file held it.
 TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
 {
     QList<QByteArray> lines = this->validLines();
@@ -456,15 +458,17 @@ TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
     const struct {
         qsizetype line;   // of the first mark
         Harm first, second;
-        qsizetype value;   // the first's value harmed
-    } pairs[] = {{first, Harm::QuoteAdded, Harm::ValueTooMany, name},
-                 {second - 1, Harm::OpenAtLineEnd, Harm::BreakBeforeComma, 0}};
+        qsizetype value;         // the first's value harmed
+        qsizetype secondValue;   // the second's
+    } pairs[] = {{first, Harm::QuoteAdded, Harm::ValueTooMany, name, name},
+                 {second - 1, Harm::OpenAtLineEnd, Harm::BreakBeforeComma, 0, name},
+                 {second - 1, Harm::ValueTooFew, Harm::BreakBeforeComma, 1, 0}};
     for (const auto& p : pairs)
         for (const QByteArray& count : {lines[0], QByteArray("x"), QByteArray("-1")}) {
             QList<QByteArray> d = lines;
             d[0] = count;
             d[p.line] = testsupport::harmed(lines[p.line].split(','), p.first, p.value);
-            d[second] = testsupport::harmed(lines[second].split(','), p.second, name);
+            d[second] = testsupport::harmed(lines[second].split(','), p.second, p.secondValue);
             this->expectLeftAsHeld(d, lines, "harms " + std::to_string(int(p.first)) + ", count " + count.toStdString());
         }
 }

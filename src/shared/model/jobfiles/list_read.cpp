@@ -250,6 +250,10 @@ bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& v
             continue;
         }
         if (values.size() == want) {
+            // a line after them that begins with a comma is the rest of the last (no writer
+            // begins a line so): they hold more than the line's values
+            if (j + 1 < lines_.size() && lines_.line(j + 1).trimmed().startsWith(QLatin1Char(',')))
+                return false;
             for (qsizetype k = 0; k < values.size(); ++k)
                 if ((!cutText || k != *cutText) && !ListText_Read(values[k]))
                     return false;
