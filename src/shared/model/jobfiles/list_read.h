@@ -427,38 +427,58 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     const ListKept<Rec> keptBefore = kept;
     const size_t marksBefore = marks.size();
     lines.joinOpenTexts(false);
+    lines.joinLoneCrs(false);
     std::vector<ListMarkStart> starts;
     ListMarks_ReadOnce(lines, r, marks, kept, limit, fieldNames, readMark, nameOf, starts);
+    const int ownAfterOpen = lines.ownLinesAfterOpenText(), loneCrRests = lines.loneCrRests();
+    // the marks read again with lines joined otherwise (a line break within a text, a lone CR
+    // within a value), their reading taken where it damages fewer marks (`fewer`) and a line that
+    // read whole as a mark of its own in the first reading begins a mark of it too
+    const std::vector<ListMarkStart> firstStarts = starts;
+    bool openJoined = false;
+    auto readAgain = [&](bool openTexts, bool loneCrs, auto fewer) {
+        ListReadReport again = before;
+        ListKept<Rec> keptAgain = keptBefore;
+        std::vector<Rec> marksAgain(marks.begin(), marks.begin() + qsizetype(marksBefore));
+        std::vector<ListMarkStart> startsAgain;
+        lines.joinOpenTexts(openTexts);
+        lines.joinLoneCrs(loneCrs);
+        ListMarks_ReadOnce(lines, again, marksAgain, keptAgain, limit, fieldNames, readMark, nameOf, startsAgain);
+        lines.joinOpenTexts(false);
+        lines.joinLoneCrs(false);
+        if (!fewer(again, startsAgain))
+            return false;
+        for (const ListMarkStart& s : firstStarts)
+            if (s.own && std::none_of(startsAgain.begin(), startsAgain.end(),
+                                      [&](const ListMarkStart& j) { return j.line == s.line; }))
+                return false;
+        r = std::move(again);
+        kept = std::move(keptAgain);
+        marks = std::move(marksAgain);
+        starts = std::move(startsAgain);
+        return true;
+    };
     // a line left within a text whose next line could be its rest as well as a line of its own:
     // where the marks read do not make the count, and joining them does with fewer marks damaged,
-    // the line break stood within the text (one damage, not a mark more). A line that read whole
-    // as a mark of its own is never joined into another: it begins a mark of the joined reading
-    // too.
-    if (r.countDamaged || r.inFile == r.claimed || lines.ownLinesAfterOpenText() == 0)
-        return;
-    ListReadReport joined = before;
-    ListKept<Rec> keptJoined = keptBefore;
-    std::vector<Rec> marksJoined(marks.begin(), marks.begin() + qsizetype(marksBefore));
-    std::vector<ListMarkStart> startsJoined;
-    lines.joinOpenTexts(true);
-    ListMarks_ReadOnce(lines, joined, marksJoined, keptJoined, limit, fieldNames, readMark, nameOf, startsJoined);
-    lines.joinOpenTexts(false);
-    if (joined.inFile != joined.claimed)
-        return;
-    // (a mark read whole from lines not as its writer lays them out is damage too: its lines go
-    // back as the file holds them)
-    auto damagedIn = [](const std::vector<ListMarkStart>& s) {
+    // the line break stood within the text (one damage, not a mark more). (A mark read whole from
+    // lines not as its writer lays them out is damage too: its lines go back as the file holds them.)
+    auto notOwn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return !m.own; });
     };
-    if (damagedIn(startsJoined) >= damagedIn(starts))
-        return;
-    for (const ListMarkStart& s : starts)
-        if (s.own && std::none_of(startsJoined.begin(), startsJoined.end(),
-                                  [&](const ListMarkStart& j) { return j.line == s.line; }))
-            return;
-    r = std::move(joined);
-    kept = std::move(keptJoined);
-    marks = std::move(marksJoined);
+    if (!r.countDamaged && r.inFile != r.claimed && ownAfterOpen > 0)
+        openJoined = readAgain(true, false, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+            return again.inFile == again.claimed && notOwn(s) < notOwn(starts);
+        });
+    // a lone CR, which no writer writes, within a line's last value: where the marks damaged
+    // are fewer with the line after it that value's rest, it stood within the value (whatever the
+    // count line, so that the file written with its count mended reads as it did)
+    auto damagedIn = [](const std::vector<ListMarkStart>& s) {
+        return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
+    };
+    if (loneCrRests > 0)
+        readAgain(openJoined, true, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+            return damagedIn(s) < damagedIn(starts) && (!again.cut || r.cut) && (again.ranOnAt == 0 || r.ranOnAt > 0);
+        });
 }
 
 // The words of one list in its message.
