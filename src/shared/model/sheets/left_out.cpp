@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace qrt95 {
 
@@ -230,8 +231,9 @@ void SheetRows_KeepTotalsSound(QVector<SheetRow>& rows, QVector<LeftOutPart>& ou
 {
     // each of the sheet's totals (in the figures' ten-thousandths): concrete, the three formwork
     // areas, the sub-base area, and the bar length of each diameter; the parts each row loses
-    std::vector<unsigned> parts(size_t(rows.size()), 0);
+    std::vector<unsigned> parts;
     const auto keep = [&](unsigned part, const auto& value) {
+        parts.resize(size_t(rows.size()), 0);
         std::vector<int64_t> values;
         values.reserve(size_t(rows.size()));
         for (const SheetRow& r : rows)
@@ -241,22 +243,42 @@ void SheetRows_KeepTotalsSound(QVector<SheetRow>& rows, QVector<LeftOutPart>& ou
             if (leftOut[k])
                 parts[k] |= part;
     };
-    keep(kRowConcrete, [](const SheetRow& r) { return r.C_ConcVol.raw(); });
-    keep(kRowFormwork, [](const SheetRow& r) { return r.C_HeimenKata.raw(); });
-    keep(kRowFormwork, [](const SheetRow& r) { return r.C_KyokumenKata.raw(); });
-    keep(kRowFormwork, [](const SheetRow& r) { return r.C_DeckKata.raw(); });
-    keep(kRowSubBase, [](const SheetRow& r) { return r.StGr_MensekiKei.raw(); });
-    std::set<int> diameters;
-    for (const SheetRow& r : rows)
-        if (r.T_ZenNaga.raw() != 0)
-            diameters.insert(r.T_Kei);
-    for (const int d : diameters)
-        keep(kRowBars, [d](const SheetRow& r) { return r.T_Kei == d ? r.T_ZenNaga.raw() : int64_t(0); });
-    for (qsizetype k = 0; k < rows.size(); ++k) {
-        if (parts[size_t(k)] == 0)
+    // A quantity whose total is not below 0 loses nothing (Deductions_LeftOut), and nearly every
+    // sheet has no deduction at all: the totals first, in one pass, and only those below 0 gone
+    // through row by row.
+    int64_t concrete = 0, heimen = 0, kyokumen = 0, deck = 0, subBase = 0;
+    bool barDeduction = false;
+    for (const SheetRow& r : std::as_const(rows)) {
+        concrete += r.C_ConcVol.raw();
+        heimen += r.C_HeimenKata.raw();
+        kyokumen += r.C_KyokumenKata.raw();
+        deck += r.C_DeckKata.raw();
+        subBase += r.StGr_MensekiKei.raw();
+        barDeduction = barDeduction || r.T_ZenNaga.raw() < 0;
+    }
+    if (concrete < 0)
+        keep(kRowConcrete, [](const SheetRow& r) { return r.C_ConcVol.raw(); });
+    if (heimen < 0)
+        keep(kRowFormwork, [](const SheetRow& r) { return r.C_HeimenKata.raw(); });
+    if (kyokumen < 0)
+        keep(kRowFormwork, [](const SheetRow& r) { return r.C_KyokumenKata.raw(); });
+    if (deck < 0)
+        keep(kRowFormwork, [](const SheetRow& r) { return r.C_DeckKata.raw(); });
+    if (subBase < 0)
+        keep(kRowSubBase, [](const SheetRow& r) { return r.StGr_MensekiKei.raw(); });
+    if (barDeduction) {
+        std::set<int> diameters;
+        for (const SheetRow& r : rows)
+            if (r.T_ZenNaga.raw() != 0)
+                diameters.insert(r.T_Kei);
+        for (const int d : diameters)
+            keep(kRowBars, [d](const SheetRow& r) { return r.T_Kei == d ? r.T_ZenNaga.raw() : int64_t(0); });
+    }
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k] == 0)
             continue;
-        SheetRow_EmptyParts(rows[k], parts[size_t(k)]);
-        LeftOut_Add(out, partOf(place, elementOf(rows[k]), LeftOut_OverDeducted()));
+        SheetRow_EmptyParts(rows[qsizetype(k)], parts[k]);
+        LeftOut_Add(out, partOf(place, elementOf(rows[qsizetype(k)]), LeftOut_OverDeducted()));
     }
 }
 
