@@ -107,9 +107,12 @@ bool rounded(double v, int64_t& out)
 // 100 would be taken for millimetres again at the next reading, so the text stays.
 void anchorageFromMillimetres(BeamMarkRecord& m)
 {
-    const double len = LeadNum(m.RkStrpAnkL), dia = LeadNum(m.RkStrpKei);
+    const double len = LeadNum(m.RkStrpAnkL);
+    if (!(len > 100))
+        return;
+    const double dia = LeadNum(m.RkStrpKei);
     int64_t l = 0, d = 0;
-    if (!(len > 100 && dia > 0) || !rounded(len, l) || !rounded(dia, d) || d == 0)
+    if (!(dia > 0) || !rounded(len, l) || !rounded(dia, d) || d == 0)
         return;
     // (a length in a form no entry writes, "1e3", is kept as stored)
     const FieldNumber entered = CalcField_Entered(m.RkStrpAnkL);

@@ -68,11 +68,11 @@ bool deductionForm(QStringView formula)
 }
 
 // The figure's sign against its formula's: a deduction is not above 0, anything else not below.
-bool unsound(double value, const QString& formula)
+template <class T> bool unsound(T value, const QString& formula)
 {
-    if (value == 0)
+    if (!(value > 0) && !(value < 0))
         return false;
-    return Formula_IsDeduction(formula) ? value > 0 : value < 0;
+    return deductionForm(formula) == (value > 0);
 }
 
 // The element a row belongs to: its type's name (the text after the type's label on its first
@@ -99,18 +99,19 @@ bool Formula_IsDeduction(const QString& formula) { return deductionForm(formula)
 unsigned SheetRow_UnsoundParts(const SheetRow& r)
 {
     unsigned parts = 0;
-    if (unsound(r.C_ConcTi.toDouble(), r.C_ConcSiki))
+    // (a currency's sign is its raw value's)
+    if (unsound(r.C_ConcTi.raw(), r.C_ConcSiki))
         parts |= kRowConcrete;
-    if (unsound(r.C_KataTi.toDouble(), r.C_KataSiki))
+    if (unsound(r.C_KataTi.raw(), r.C_KataSiki))
         parts |= kRowFormwork;
-    if (unsound(r.T_TaniNaga.toDouble(), r.T_NagaSiki) || unsound(r.T_HonSu.toDouble(), r.T_HonSiki))
+    if (unsound(r.T_TaniNaga.raw(), r.T_NagaSiki) || unsound(r.T_HonSu.raw(), r.T_HonSiki))
         parts |= kRowBars;
     // the layers' areas and volumes are of the sub-base area: none without it
     bool layers = false;
-    if (r.StGr_MensekiKei.raw() != 0 && !Formula_IsDeduction(r.StGr_Siki))
+    if (r.StGr_MensekiKei.raw() != 0 && !deductionForm(r.StGr_Siki))
         for (const float v : r.subBaseValues())
             layers = layers || v < 0;
-    if (layers || unsound(double(r.StGr_Menseki), r.StGr_Siki))
+    if (layers || unsound(r.StGr_Menseki, r.StGr_Siki))
         parts |= kRowSubBase;
     return parts;
 }
