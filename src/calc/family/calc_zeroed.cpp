@@ -9,6 +9,19 @@ namespace calc {
 
 namespace {
 
+// What nearly every value is: empty or a few plain digits, which no reading counts as 0 and the
+// recorder holds no place for (ZeroedReadings::hold), told before the field's form is looked at.
+bool neverHeld(const QString& v) { return ListValue_FewPlainDigits(v, kBarDiaDigits); }
+
+// The value of a field, held where a reading may count it as 0.
+template <class Rec, class Field>
+void holdValue(ZeroedReadings& r, int place, const QString& name, Rec& rec, const Field& f)
+{
+    const QString& v = f.value(rec);
+    if (!neverHeld(v) && ListValue_MayCountAsZero(v, f.formIn(rec)))
+        r.hold(const_cast<QString&>(v), place, name, f.name);
+}
+
 // The marks of a list, each field of `fields` under the mark's name.
 template <class Rec, class NameOf>
 void holdList(int16_t floor, const QString& list, const QString& file, std::vector<Rec>& marks,
@@ -21,8 +34,7 @@ void holdList(int16_t floor, const QString& list, const QString& file, std::vect
     for (Rec& m : marks) {
         const QString& name = nameOf(m);
         for (const ListValueField<Rec>& f : fields)
-            if (const QString& v = f.value(m); ListValue_MayCountAsZero(v, f.formIn(m)))
-                r->hold(const_cast<QString&>(v), place, name, f.name);
+            holdValue(*r, place, name, m, f);
     }
 }
 
@@ -39,8 +51,7 @@ void CalcReadings_ColumnList(int16_t floor, std::vector<ClmListRec>& marks)
     // a mark's corner groups and hoop segments under the mark
     const auto hold = [&](auto& rec, const QString& name, auto fields) {
         for (const auto& f : fields)
-            if (const QString& v = f.value(rec); ListValue_MayCountAsZero(v, f.formIn(rec)))
-                r->hold(const_cast<QString&>(v), place, name, f.name);
+            holdValue(*r, place, name, rec, f);
     };
     for (ClmListRec& m : marks) {
         hold(m, m.ClmName, ClmList_ValueFields());
@@ -72,7 +83,7 @@ void CalcReadings_DoorList(std::vector<DoorMark>& marks)
     for (DoorMark& m : marks) {
         const QString name = m.Symbol + m.Number;
         for (const DoorItem& it : kDoorItems)
-            if (ListValue_MayCountAsZero(m.*it.field, DoorItem_Form(it)))
+            if (!neverHeld(m.*it.field) && ListValue_MayCountAsZero(m.*it.field, DoorItem_Form(it)))
                 r->hold(m.*it.field, place, name, it.name);
     }
 }

@@ -89,6 +89,11 @@ thread_local const StoredZero_From* tFrom = nullptr;
 // The form StoredNumber_Damaged names, told to no one.
 bool damagedForm(QStringView s, int wholeDigits, DMark d)
 {
+    // what nearly every stored number is: a few ASCII digits, perhaps with a point, which hold
+    // no radix, no exponent and no more whole digits than they have characters
+    if (s.size() <= wholeDigits
+        && std::all_of(s.begin(), s.end(), [](QChar c) { return asciiDigit(c) || c == QLatin1Char('.'); }))
+        return false;
     ValCursor r{s};
     if (r.peek() == QLatin1Char('&'))
         return true;
@@ -383,12 +388,6 @@ double BarDia_Value(const QString& dia, DMark d)
     return v;
 }
 
-QString BarDia_RowText(const QString& stored)
-{
-    const BarDias b = BarDias_Read(stored);
-    return b.none() ? QString() : BarDia_Text(b.dia[0]);
-}
-
 namespace {
 
 // Whether a field's text is already what its reading writes of it: one or two whole diameters of
@@ -415,6 +414,14 @@ bool diasAsWritten(QStringView s, BarDiaField field)
 }
 
 } // namespace
+
+QString BarDia_RowText(const QString& stored)
+{
+    if (diasAsWritten(stored, BarDiaField::One))
+        return stored;
+    const BarDias b = BarDias_Read(stored);
+    return b.none() ? QString() : BarDia_Text(b.dia[0]);
+}
 
 QString BarDias_FieldText(const QString& stored, BarDiaField field)
 {

@@ -107,13 +107,16 @@ bool rounded(double v, int64_t& out)
 // 100 would be taken for millimetres again at the next reading, so the text stays.
 void anchorageFromMillimetres(BeamMarkRecord& m)
 {
+    const double len = LeadNum(m.RkStrpAnkL);
+    if (!(len > 100))
+        return;
+    const double dia = LeadNum(m.RkStrpKei);
+    int64_t l = 0, d = 0;
+    if (!(dia > 0) || !rounded(len, l) || !rounded(dia, d) || d == 0)
+        return;
     // (a length in a form no entry writes, "1e3", is kept as stored)
     const FieldNumber entered = CalcField_Entered(m.RkStrpAnkL);
     if (entered.damaged() || entered.tooLarge())
-        return;
-    const double len = LeadNum(m.RkStrpAnkL), dia = LeadNum(m.RkStrpKei);
-    int64_t l = 0, d = 0;
-    if (!(len > 100 && dia > 0) || !rounded(len, l) || !rounded(dia, d) || d == 0)
         return;
     const int64_t q = l / d;
     if (q <= 100)
@@ -135,12 +138,12 @@ void line2Rules(BeamMarkRecord& m)
 }
 
 // The targets of a line's fields (those taken), appended to `all`.
-template <size_t N>
+template <size_t N, size_t M>
 void textTargets(BeamMarkRecord& m, const std::array<BemText, N>& fields, const std::array<bool, N>& taken,
-                 std::vector<QString*>& all)
+                 std::array<QString*, M>& all, size_t& at)
 {
     for (size_t k = 0; k < N; ++k)
-        all.push_back(taken[k] ? &(m.*fields[k]) : nullptr);
+        all[at++] = taken[k] ? &(m.*fields[k]) : nullptr;
 }
 
 constexpr int kSpareIntValue = int(kLine1.size() + kLine2.size() + kLine3.size()) + 1;
@@ -151,17 +154,17 @@ void readBeamMark(ListMarkReading& in, BeamMarkRecord& m, const TakenTexts& take
 {
     static_assert(kLine4Values == 2 + kLine4.size());
     QString spareInt;
-    std::vector<QString*> all;
-    all.reserve(kLine1.size() + kLine2.size() + kLine3.size() + kLine4Values);
-    textTargets(m, kLine1, taken.line1, all);
-    textTargets(m, kLine2, taken.line2, all);
-    textTargets(m, kLine3, taken.line3, all);
+    std::array<QString*, kLine1.size() + kLine2.size() + kLine3.size() + size_t(kLine4Values)> all;
+    size_t targets = 0;
+    textTargets(m, kLine1, taken.line1, all, targets);
+    textTargets(m, kLine2, taken.line2, all, targets);
+    textTargets(m, kLine3, taken.line3, all, targets);
     if (four) {
-        all.push_back(taken.spare1 ? &m.SpareText1 : nullptr);
-        all.push_back(&spareInt);
-        textTargets(m, kLine4, taken.line4, all);
+        all[targets++] = taken.spare1 ? &m.SpareText1 : nullptr;
+        all[targets++] = &spareInt;
+        textTargets(m, kLine4, taken.line4, all, targets);
     }
-    const std::span<QString* const> t(all);
+    const std::span<QString* const> t(all.data(), targets);
     static constexpr int counts[] = {int(kLine1.size()), int(kLine2.size()), int(kLine3.size()), kLine4Values};
     in.laidOut(counts, true);
     size_t at = 0;

@@ -239,16 +239,6 @@ bool ListValue_MayCountAsZero(const QString& value, ListValueForm form)
     return true;
 }
 
-bool ListValue_FewPlainDigits(const QString& value, qsizetype most)
-{
-    if (value.size() > most)
-        return false;
-    for (QChar c : value)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 void ListValue_Name(std::vector<ListDamagedValue>& out, const QString& mark, const char* field, const QString& value,
                     ListValueForm form)
 {

@@ -128,7 +128,16 @@ std::vector<DksHaunchGroup> DksHaunchBars_Split(const QString& stored);
 bool DksHaunch_Spaced(const DksListRec& m);
 
 // Whether a value is empty or at most `most` ASCII digits: what nearly every value of a list is.
-bool ListValue_FewPlainDigits(const QString& value, qsizetype most);
+// (inline: it is asked of every value of every list a run reads)
+inline bool ListValue_FewPlainDigits(const QString& value, qsizetype most)
+{
+    if (value.size() > most)
+        return false;
+    for (const QChar c : value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
 // Whether a reading of a field of that form could count the value as 0 (a form no entry writes,
 // a count beyond a count cell, a diameter of no bar), told without reading it as a number: false
 // for a plain decimal of the digits its entry takes (any of a size, a count, a spacing), and for a

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace qrt95 {
@@ -53,11 +54,31 @@ int ZeroedReadings::list(int16_t floor, const QString& list, const QString& file
     return int(places_.size() - 1);
 }
 
+QString ZeroedReadings::ownText(const QString& value)
+{
+    constexpr qsizetype kBlock = 4096, kLongest = 256;
+    const qsizetype n = value.size();
+    if (n > kLongest)
+        return QString(value.constData(), n);
+    if (block_.isNull() || blockUsed_ + n + 1 > block_.size()) {
+        block_ = QString(kBlock, Qt::Uninitialized);
+        blockUsed_ = 0;
+    }
+    // written through the block's data pointer, where no text was cut from it yet: through the
+    // block's QString, which shares its data with the texts cut from it, it would be copied
+    QString::DataPointer& block = block_.data_ptr();
+    char16_t* at = block.data() + blockUsed_;
+    std::memcpy(at, value.constData(), size_t(n) * sizeof(char16_t));
+    at[n] = u'\0';
+    blockUsed_ += n + 1;
+    block.d_ptr()->ref();
+    return QString(QString::DataPointer(block.d_ptr(), at, n));
+}
+
 void ZeroedReadings::add(QString& value, Held held)
 {
-    if (neverZeroed(value))
-        return;
-    value = QString(value.constData(), value.size());
+    // (the callers hold only values a reading may count as 0: not neverZeroed)
+    value = ownText(value);
     held.value = value;
     held_.push_back(std::move(held));
 }

@@ -46,6 +46,10 @@ struct JobSettings;
 // a text told that no place holds (one the calculation made itself), are not named.
 class ZeroedReadings final : public StoredZeroRecorder {
 public:
+    ZeroedReadings() = default;
+    // (a copy would write its held texts into the blocks it shares with this one)
+    ZeroedReadings(const ZeroedReadings&) = delete;
+    ZeroedReadings& operator=(const ZeroedReadings&) = delete;
     // The list `list` ("梁リスト") in file `file` of floor `floor` (0 for a list of the job), to hold
     // its marks' values under: its number.
     int list(int16_t floor, const QString& list, const QString& file);
@@ -77,6 +81,9 @@ private:
         bool named = false;
     };
     void add(QString& value, Held held);
+    // The same characters in a text of their own, cut from a block shared by many (one
+    // allocation for many held values).
+    QString ownText(const QString& value);
     Held* heldAt(const QChar* at);
 
     std::vector<Place> places_;
@@ -84,6 +91,8 @@ private:
     // order of where their texts begin when a reading tells one.
     std::vector<Held> held_;
     size_t sorted_ = 0;   // the first held_ in that order
+    QString block_;             // the texts of the values held last, each followed by a 0
+    qsizetype blockUsed_ = 0;   // its first character no text was cut from
     QVector<ZeroedValue> told_;
 };
 

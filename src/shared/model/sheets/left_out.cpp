@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace qrt95 {
 
@@ -67,11 +68,11 @@ bool deductionForm(QStringView formula)
 }
 
 // The figure's sign against its formula's: a deduction is not above 0, anything else not below.
-bool unsound(double value, const QString& formula)
+template <class T> bool unsound(T value, const QString& formula)
 {
-    if (value == 0)
+    if (!(value > 0) && !(value < 0))
         return false;
-    return Formula_IsDeduction(formula) ? value > 0 : value < 0;
+    return deductionForm(formula) == (value > 0);
 }
 
 // The element a row belongs to: its type's name (the text after the type's label on its first
@@ -98,18 +99,19 @@ bool Formula_IsDeduction(const QString& formula) { return deductionForm(formula)
 unsigned SheetRow_UnsoundParts(const SheetRow& r)
 {
     unsigned parts = 0;
-    if (unsound(r.C_ConcTi.toDouble(), r.C_ConcSiki))
+    // (a currency's sign is its raw value's)
+    if (unsound(r.C_ConcTi.raw(), r.C_ConcSiki))
         parts |= kRowConcrete;
-    if (unsound(r.C_KataTi.toDouble(), r.C_KataSiki))
+    if (unsound(r.C_KataTi.raw(), r.C_KataSiki))
         parts |= kRowFormwork;
-    if (unsound(r.T_TaniNaga.toDouble(), r.T_NagaSiki) || unsound(r.T_HonSu.toDouble(), r.T_HonSiki))
+    if (unsound(r.T_TaniNaga.raw(), r.T_NagaSiki) || unsound(r.T_HonSu.raw(), r.T_HonSiki))
         parts |= kRowBars;
     // the layers' areas and volumes are of the sub-base area: none without it
     bool layers = false;
-    if (r.StGr_MensekiKei.raw() != 0 && !Formula_IsDeduction(r.StGr_Siki))
+    if (r.StGr_MensekiKei.raw() != 0 && !deductionForm(r.StGr_Siki))
         for (const float v : r.subBaseValues())
             layers = layers || v < 0;
-    if (layers || unsound(double(r.StGr_Menseki), r.StGr_Siki))
+    if (layers || unsound(r.StGr_Menseki, r.StGr_Siki))
         parts |= kRowSubBase;
     return parts;
 }
@@ -230,8 +232,9 @@ void SheetRows_KeepTotalsSound(QVector<SheetRow>& rows, QVector<LeftOutPart>& ou
 {
     // each of the sheet's totals (in the figures' ten-thousandths): concrete, the three formwork
     // areas, the sub-base area, and the bar length of each diameter; the parts each row loses
-    std::vector<unsigned> parts(size_t(rows.size()), 0);
+    std::vector<unsigned> parts;
     const auto keep = [&](unsigned part, const auto& value) {
+        parts.resize(size_t(rows.size()), 0);
         std::vector<int64_t> values;
         values.reserve(size_t(rows.size()));
         for (const SheetRow& r : rows)
@@ -241,22 +244,42 @@ void SheetRows_KeepTotalsSound(QVector<SheetRow>& rows, QVector<LeftOutPart>& ou
             if (leftOut[k])
                 parts[k] |= part;
     };
-    keep(kRowConcrete, [](const SheetRow& r) { return r.C_ConcVol.raw(); });
-    keep(kRowFormwork, [](const SheetRow& r) { return r.C_HeimenKata.raw(); });
-    keep(kRowFormwork, [](const SheetRow& r) { return r.C_KyokumenKata.raw(); });
-    keep(kRowFormwork, [](const SheetRow& r) { return r.C_DeckKata.raw(); });
-    keep(kRowSubBase, [](const SheetRow& r) { return r.StGr_MensekiKei.raw(); });
-    std::set<int> diameters;
-    for (const SheetRow& r : rows)
-        if (r.T_ZenNaga.raw() != 0)
-            diameters.insert(r.T_Kei);
-    for (const int d : diameters)
-        keep(kRowBars, [d](const SheetRow& r) { return r.T_Kei == d ? r.T_ZenNaga.raw() : int64_t(0); });
-    for (qsizetype k = 0; k < rows.size(); ++k) {
-        if (parts[size_t(k)] == 0)
+    // A quantity whose total is not below 0 loses nothing (Deductions_LeftOut), and nearly every
+    // sheet has no deduction at all: the totals first, in one pass, and only those below 0 gone
+    // through row by row.
+    int64_t concrete = 0, heimen = 0, kyokumen = 0, deck = 0, subBase = 0;
+    bool barDeduction = false;
+    for (const SheetRow& r : std::as_const(rows)) {
+        concrete += r.C_ConcVol.raw();
+        heimen += r.C_HeimenKata.raw();
+        kyokumen += r.C_KyokumenKata.raw();
+        deck += r.C_DeckKata.raw();
+        subBase += r.StGr_MensekiKei.raw();
+        barDeduction = barDeduction || r.T_ZenNaga.raw() < 0;
+    }
+    if (concrete < 0)
+        keep(kRowConcrete, [](const SheetRow& r) { return r.C_ConcVol.raw(); });
+    if (heimen < 0)
+        keep(kRowFormwork, [](const SheetRow& r) { return r.C_HeimenKata.raw(); });
+    if (kyokumen < 0)
+        keep(kRowFormwork, [](const SheetRow& r) { return r.C_KyokumenKata.raw(); });
+    if (deck < 0)
+        keep(kRowFormwork, [](const SheetRow& r) { return r.C_DeckKata.raw(); });
+    if (subBase < 0)
+        keep(kRowSubBase, [](const SheetRow& r) { return r.StGr_MensekiKei.raw(); });
+    if (barDeduction) {
+        std::set<int> diameters;
+        for (const SheetRow& r : rows)
+            if (r.T_ZenNaga.raw() != 0)
+                diameters.insert(r.T_Kei);
+        for (const int d : diameters)
+            keep(kRowBars, [d](const SheetRow& r) { return r.T_Kei == d ? r.T_ZenNaga.raw() : int64_t(0); });
+    }
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k] == 0)
             continue;
-        SheetRow_EmptyParts(rows[k], parts[size_t(k)]);
-        LeftOut_Add(out, partOf(place, elementOf(rows[k]), LeftOut_OverDeducted()));
+        SheetRow_EmptyParts(rows[qsizetype(k)], parts[k]);
+        LeftOut_Add(out, partOf(place, elementOf(rows[qsizetype(k)]), LeftOut_OverDeducted()));
     }
 }
 

@@ -555,6 +555,37 @@ TEST(ZeroedReadings, AReadingNamesTheFieldItsTextLiesInAndNoOtherOfTheSameText)
     EXPECT_EQ(ZeroedValue_Text(named[0]), QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<F7>の縦筋本数 1e3+2"));
 }
 
+// However many values a run holds and however long they are, each keeps its characters in a text
+// of its own: every reading names the mark it read, and a value changed after the run changes no
+// other.
+TEST(ZeroedReadings, EveryValueHeldIsNamedByItsOwnMarkHoweverManyAreHeld)
+{
+    const QString shortText = QStringLiteral("1e3"), longText = QStringLiteral("1e3") + QString(300, QLatin1Char('x'));
+    std::vector<QString> values;
+    for (int k = 0; k < 3000; ++k)
+        values.push_back(k % 100 == 7 ? longText : shortText);   // equal texts, shared
+    {
+        ZeroedReadings r;
+        const int list = r.list(0, QStringLiteral("梁リスト"), QStringLiteral("BEMlist01.d8e"));
+        for (size_t k = 0; k < values.size(); ++k)
+            r.hold(values[k], list, QStringLiteral("G%1").arg(k), "主筋径");
+        {
+            const ZeroedReadingsScope recording(r);
+            for (const QString& v : values)
+                EXPECT_TRUE(CalcField_Entered(v).damaged());
+        }
+        const QVector<ZeroedValue> named = r.take();
+        ASSERT_EQ(named.size(), qsizetype(values.size()));
+        for (size_t k = 0; k < values.size(); ++k)
+            EXPECT_EQ(ZeroedValue_Text(named[qsizetype(k)]),
+                      QStringLiteral("梁リスト(BEMlist01.d8e)の符号<G%1>の主筋径 ").arg(k) + values[k]);
+    }
+    for (size_t k = 0; k < values.size(); k += 2)
+        values[k].append(QStringLiteral("99"));
+    for (size_t k = 0; k < values.size(); ++k)
+        EXPECT_EQ(values[k], (k % 100 == 7 ? longText : shortText) + (k % 2 == 0 ? QStringLiteral("99") : QString()));
+}
+
 // The slab cells and the wall diameters are taken as counted when their list is read, each in a
 // text of its own: a cell or a diameter that so gives no bar is named as its field holds it, a
 // group cut from a void slab's cell too; one that gives bars, or no bar as its entry writes it,
