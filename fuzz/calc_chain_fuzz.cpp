@@ -273,7 +273,7 @@ const std::vector<ChainValue> kValues = {
      },
      listZeroed<F::Dia>},
     // the dimensions the lines above leave: the footing's, the strip's, the sub-bases of the slab
-    // on grade, the mat, the stair and the ground beam
+    // on grade, the mat, the stair and the ground beam, the beams' haunch lengths
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSnr, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSsc, v); }, kValue},
@@ -289,6 +289,8 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setStair(&K::KdnBaseCode, v); }, listZeroed<F::SubBase>},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::StCon}, v); }, kValue},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::Guri}, v); }, kValue},
+    {[](const QString& v) { return setBeam(1, "FG1", {&B::Lhanti, &B::Rhanti}, v); }, kValue},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::Lhanti, &B::Rhanti}, v); }, kValue},
 };
 
 // A line that keeps the job's value, so that a later line can change one value alone.
