@@ -229,6 +229,8 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
         {"footing gravel 0", Footing, qrt95::DKSgr, "0", "", {}},
         {"strip blinding -549: no layer", Strip, int(qrt95::CftItem::CFTsc), "-549", "", {"1階の布基礎(S1) 捨ｺﾝ高が0未満"}},
         {"strip gravel -1: no layer", Strip, int(qrt95::CftItem::CFTgr), "-1", "", {"1階の布基礎(S1) 砂利高が0未満"}},
+        {"strip gravel 0", Strip, int(qrt95::CftItem::CFTgr), "0", "", {}},
+        {"strip blinding 1", Strip, int(qrt95::CftItem::CFTsc), "1", "", {}},
         {"mat thickness -549: no row of the mat", Mat, 2, "-549", "B1", {"1階の耐圧版(B1) スラブ厚さが0未満"}},
         {"mat thickness -1", Mat, 2, "-1", "B1", {"1階の耐圧版(B1) スラブ厚さが0未満"}},
         {"mat thickness 0", Mat, 2, "0", "", {}},

@@ -266,6 +266,7 @@ TEST_F(SlabJob, AThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
         {"slab on grade -549: no row of it", "150", "-549", "100", "Sc50", true, false, {"1階の土間(DS1) スラブ厚さが0未満"}},
         {"slab on grade -1", "150", "-1", "100", "Sc50", true, false, {"1階の土間(DS1) スラブ厚さが0未満"}},
         {"slab on grade 0", "150", "0", "100", "Sc50", true, true, {}},
+        {"slab on grade 1", "150", "1", "100", "Sc50", true, true, {}},
         {"gravel -549: no gravel layer", "150", "150", "-549", "Sc50", true, true, {"1階の土間(DS1) 砂利厚さが0未満"}},
         {"gravel -1", "150", "150", "-1", "Sc50", true, true, {"1階の土間(DS1) 砂利厚さが0未満"}},
         {"gravel 0", "150", "150", "0", "Sc50", true, true, {}},
