@@ -6,7 +6,6 @@
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
-#include "shared/model/sheets/left_out.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "colcalc/colcalc_fixture.h"
 #include "ground_beam_fixture.h"
@@ -15,6 +14,7 @@
 #include "calc/kisocalc/footing_rows.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
+#include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -628,19 +628,12 @@ TEST_F(GroundBeamJob, ABlindingOrGravelBelowZeroIsNoLayerAndIsNamed)
         ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
         const CalcRunResult r = CalcRun(KisoCalculation(), {}, 150);
         ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
-        QStringList named;
-        for (const calc::CalcLeftOut& p : r.leftOut)
-            named << qrt95::LeftOutPart_Text(p);
-        EXPECT_EQ(named, c.named);
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
         const QVector<qrt95::SheetRow> rows =
             qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QStringLiteral("KBEM_CT00.d8e")), qrt95::KBEM);
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(rows[0].StGr_Siki, "(0.45+0.10*2)*(6.00-0.80)");   // the sub-base area is kept
-        for (const qrt95::SheetRow& row : rows) {
-            EXPECT_EQ(qrt95::SheetRow_UnsoundParts(row), 0u) << row.C_MeiSyo.toStdString();
-            for (const float layer : row.subBaseValues())
-                EXPECT_GE(layer, 0) << row.C_MeiSyo.toStdString();
-        }
+        testsupport::expectSoundRows(rows, "KBEM_CT00");
     }
 }
 

@@ -6,9 +6,9 @@
 #include "kisocalc_test_data.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
-#include "shared/model/sheets/left_out.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/tally/tally_engine.h"
+#include "support/sheet_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +78,18 @@ protected:
         strip.item(int(qrt95::CftItem::CFTHb)) = QStringLiteral("300");
         strip.item(int(qrt95::CftItem::CFTbs)) = QStringLiteral("300");
         ASSERT_TRUE(qrt95::CftListFile_Write({strip}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
+    }
+
+    // The mat B1 beside the floor's first footing, its left edge on the footing's right edge.
+    static void writeMat()
+    {
+        qrt95::BetaKisoRec mat;
+        mat.BetaName = QStringLiteral("B1");
+        mat.BetaEdge = box(10000, 1000, 20000, 4000);
+        mat.BetaCut = mat.BetaEdge;
+        mat.BetaX = 15000;
+        mat.BetaY = 2500;
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}, qrt95::MayRewrite::Yes));
     }
 
     static CalcRunResult run() { return CalcRun(KisoCalculation(), {}, 150); }
@@ -178,13 +190,7 @@ TEST_F(KisoJob, TallySumsTheFoundationSheetsOfTheFloor)
 TEST_F(KisoJob, MatAlongAFootingDeductsFromTheFootingSheetAndWritesItsOwn)
 {
     writeFloor();
-    qrt95::BetaKisoRec mat;
-    mat.BetaName = QStringLiteral("B1");
-    mat.BetaEdge = box(10000, 1000, 20000, 4000);   // its left edge on footing F1's right edge
-    mat.BetaCut = mat.BetaEdge;
-    mat.BetaX = 15000;
-    mat.BetaY = 2500;
-    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}, qrt95::MayRewrite::Yes));
+    writeMat();
     qrt95::SlbListRec slab;
     slab.item(1) = QStringLiteral("B1");
     slab.item(2) = QStringLiteral("150");
@@ -241,13 +247,7 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFloor();
-        qrt95::BetaKisoRec mat;
-        mat.BetaName = QStringLiteral("B1");
-        mat.BetaEdge = box(10000, 1000, 20000, 4000);
-        mat.BetaCut = mat.BetaEdge;
-        mat.BetaX = 15000;
-        mat.BetaY = 2500;
-        ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}, qrt95::MayRewrite::Yes));
+        writeMat();
         qrt95::SlbListRec slab;
         slab.item(1) = QStringLiteral("B1");
         slab.item(2) = QStringLiteral("150");
@@ -274,18 +274,15 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
 
         const CalcRunResult r = run();
         ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
-        QStringList named;
-        for (const CalcLeftOut& p : r.leftOut)
-            named << qrt95::LeftOutPart_Text(p);
-        EXPECT_EQ(named, c.named);
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
         QStringList elements;
         for (const auto& [file, kind] : {std::pair{"KISO_CT00.d8e", qrt95::KISO}, {"KSLB_CT00.d8e", qrt95::KSLB}})
-            for (const qrt95::SheetRow& row : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QString::fromLatin1(file)), kind)) {
-                EXPECT_EQ(qrt95::SheetRow_UnsoundParts(row), 0u) << file << " " << row.C_MeiSyo.toStdString();
-                for (const float layer : row.subBaseValues())
-                    EXPECT_GE(layer, 0) << file << " " << row.C_MeiSyo.toStdString();
+        {
+            const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QString::fromLatin1(file)), kind);
+            testsupport::expectSoundRows(rows, file);
+            for (const qrt95::SheetRow& row : rows)
                 elements << row.C_MeiSyo;
-            }
+        }
         for (const char* e : {"F1+C1", "S1", "B1"})
             EXPECT_EQ(elements.filter(QString::fromLatin1(e)).isEmpty(), qstrcmp(e, c.element) == 0) << e;
     }

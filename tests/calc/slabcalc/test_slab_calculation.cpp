@@ -11,8 +11,8 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/deduction_files.h"
-#include "shared/model/sheets/left_out.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "support/sheet_rows.h"
 
 #include <QDir>
 #include <algorithm>
@@ -290,20 +290,12 @@ TEST_F(SlabJob, AThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
         ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
         const CalcRunResult r = run();
         ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
-        QStringList named;
-        for (const CalcLeftOut& p : r.leftOut)
-            named << qrt95::LeftOutPart_Text(p);
-        EXPECT_EQ(named, c.named);
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
         for (const auto& [file, kind, kept] :
              {std::tuple{"SLAB_CT00.d8e", qrt95::SLAB, c.slabRows}, {"DOMA_CT00.d8e", qrt95::DOMA, c.groundRows}}) {
             const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath(file), kind);
             EXPECT_EQ(!rows.isEmpty(), kept) << file;
-            for (const qrt95::SheetRow& row : rows) {
-                EXPECT_EQ(qrt95::SheetRow_UnsoundParts(row), 0u) << file << " " << row.C_MeiSyo.toStdString();
-                EXPECT_GE(row.DomaJariAtu, 0) << file;
-                EXPECT_GE(row.DomaSuteAtu, 0) << file;
-                EXPECT_GE(row.DomaDannetuAtu, 0) << file;
-            }
+            testsupport::expectSoundRows(rows, file);
         }
     }
 }

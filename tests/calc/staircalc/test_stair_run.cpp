@@ -5,10 +5,10 @@
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/sheets/left_out.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/run_state.h"
 #include "staircalc_fixture.h"
+#include "support/sheet_rows.h"
 
 #include <QDir>
 #include <QMap>
@@ -164,19 +164,12 @@ TEST_F(StairJob, ASlabThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
         writeList(list);
         const CalcRunResult r = run();
         ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
-        QStringList named;
-        for (const CalcLeftOut& p : r.leftOut)
-            named << qrt95::LeftOutPart_Text(p);
-        EXPECT_EQ(named, c.named);
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
         const bool ground = qstrcmp(c.stair, "KD1") == 0;
         for (const auto& [file, kind] : {std::pair{"STEP_CT01.d8e", qrt95::STEP}, {"STEP_DM00.d8e", qrt95::DOMA}}) {
             const QVector<qrt95::SheetRow> sheet = rows(QString::fromLatin1(file), kind);
             EXPECT_EQ(sheet.isEmpty(), !c.stairRows && ground == (kind == qrt95::DOMA)) << file;
-            for (const qrt95::SheetRow& row : sheet) {
-                EXPECT_EQ(qrt95::SheetRow_UnsoundParts(row), 0u) << file << " " << row.C_MeiSyo.toStdString();
-                for (const float layer : row.subBaseValues())
-                    EXPECT_GE(layer, 0) << file << " " << row.C_MeiSyo.toStdString();
-            }
+            testsupport::expectSoundRows(sheet, file);
         }
     }
 }

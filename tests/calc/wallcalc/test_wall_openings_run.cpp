@@ -6,9 +6,11 @@
 
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/deduction_files.h"
-#include "shared/model/sheets/left_out.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "support/sheet_rows.h"
+
+#include <algorithm>
 
 namespace walltest::openingrun {
 
@@ -112,16 +114,12 @@ TEST_F(WallOpeningRun, AnOpeningOfASizeBelowZeroDeductsNothingAndIsNamed)
         doorList({aw1, entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
         const CalcRunResult run = WallCalc_Run();
         ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
-        QStringList named;
-        for (const CalcLeftOut& p : run.leftOut)
-            named << qrt95::LeftOutPart_Text(p);
-        EXPECT_EQ(named, c.named);
-        bool aw1Rows = false;
-        for (const qrt95::SheetRow& row : wallSheet()) {
-            EXPECT_EQ(qrt95::SheetRow_UnsoundParts(row), 0u) << row.C_MeiSyo.toStdString();
-            aw1Rows = aw1Rows || row.C_MeiSyo.contains(q("AW1▲"));
-        }
-        EXPECT_EQ(aw1Rows, c.rows);
+        EXPECT_EQ(testsupport::leftOutTexts(run.leftOut), c.named);
+        const QVector<qrt95::SheetRow> rows = wallSheet();
+        testsupport::expectSoundRows(rows, "WALL_CT01");
+        EXPECT_EQ(std::any_of(rows.begin(), rows.end(),
+                              [](const qrt95::SheetRow& row) { return row.C_MeiSyo.contains(q("AW1▲")); }),
+                  c.rows);
     }
 }
 
