@@ -30,9 +30,9 @@ QString stepCount(double n) { return stepDigits(int16_t(n)); }
 
 // A sub-base thickness in metres as the layer columns hold it (" .05"); one below 0 is no layer,
 // the stair named with the layer's caption.
-QString layerText(const QString& mm, StairRows& rows, const QString& stair, const char* caption)
+QString layerText(const QString& mm, StairRows& rows, const QString& stair, const QString& caption)
 {
-    return BlankSignedText(LeftOut_AtLeastZero(Field_Value(mm), rows.leftOut, stair, QString::fromUtf8(caption)) / 1000);
+    return BlankSignedText(LeftOut_AtLeastZero(Field_Value(mm), rows.leftOut, stair, caption) / 1000);
 }
 
 // The side formwork of a free stair: both sides, or one side beside another stair.
@@ -124,12 +124,12 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
         r.col(9) = r.col(1);
         r.col(10) = area;
         const QString stair = StairElement_Name(in.name);
-        r.col(11) = layerText(layers.foam, rows, stair, "断熱ﾌｫｰﾑ");
+        r.col(11) = layerText(layers.foam, rows, stair, QStringLiteral("断熱ﾌｫｰﾑ"));
         r.col(12) = BlankSignedText(vb::Sgn(LeftOut_AtLeastZero(Field_Value(layers.film), rows.leftOut, stair,
                                                                 QStringLiteral("防湿ｼｰﾄ"))));
-        r.col(13) = layerText(layers.sand, rows, stair, "砂敷");
-        r.col(14) = layerText(layers.blinding, rows, stair, "捨ｺﾝ");
-        r.col(15) = layerText(in.list->KdnGRisi, rows, stair, "砂利厚さ");
+        r.col(13) = layerText(layers.sand, rows, stair, QStringLiteral("砂敷"));
+        r.col(14) = layerText(layers.blinding, rows, stair, QStringLiteral("捨ｺﾝ"));
+        r.col(15) = layerText(in.list->KdnGRisi, rows, stair, QStringLiteral("砂利厚さ"));
     } else {
         addConcForm(list, Str_PadLeftBytes(title), slabConc, area);
     }
