@@ -4,7 +4,8 @@
 // storeys and the roof), its settings and lists changed by the input: one line a value, in the
 // order of kValues (storey heights, the CL-GL step, beam depths and levels, slab thicknesses, wall,
 // footing, strip and stair list values, an opening's size, then a bar-diameter field of each
-// reading, and bar diameters of the beam, column and opening lists); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
+// reading, bar diameters of the beam, column and opening lists, then the footing's, strip's
+// and sub-bases' dimensions left before); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
 // names is held to each of kContracts, the cells read by the sheet's own evaluator. A contract is
 // a function of the run and a row of kContracts.
 #include "fuzz_job.h"
@@ -271,6 +272,25 @@ const std::vector<ChainValue> kValues = {
          return setOpening(&D::LVkei, v);
      },
      listZeroed<F::Dia>},
+    // the dimensions the lines above leave: the footing's, the strip's, the sub-bases of the slab
+    // on grade, the mat, the stair and the ground beam, the beams' haunch lengths
+    {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
+    {[](const QString& v) { return setFooting(qrt95::DKSnr, v); }, kValue},
+    {[](const QString& v) { return setFooting(qrt95::DKSsc, v); }, kValue},
+    {[](const QString& v) { return setFooting(qrt95::DKSgr, v); }, kValue},
+    {[](const QString& v) { return setStrip(qrt95::CFTnr, v); }, kValue},
+    {[](const QString& v) { return setStrip(qrt95::CFTsc, v); }, kValue},
+    {[](const QString& v) { return setStrip(qrt95::CFTgr, v); }, kValue},
+    {[](const QString& v) { return setSlab("DS1", &S::SlbGuri, v); }, kValue},
+    {[](const QString& v) { return setSlab("DS1", &S::SlbSubBase, v); }, listZeroed<F::SubBase>},
+    {[](const QString& v) { return setSlab("B1", &S::SlbGuri, v); }, kValue},
+    {[](const QString& v) { return setSlab("B1", &S::SlbSubBase, v); }, listZeroed<F::SubBase>},
+    {[](const QString& v) { return setStair(&K::KdnGRisi, v); }, kValue},
+    {[](const QString& v) { return setStair(&K::KdnBaseCode, v); }, listZeroed<F::SubBase>},
+    {[](const QString& v) { return setBeam(1, "FG1", {&B::StCon}, v); }, kValue},
+    {[](const QString& v) { return setBeam(1, "FG1", {&B::Guri}, v); }, kValue},
+    {[](const QString& v) { return setBeam(1, "FG1", {&B::Lhanti, &B::Rhanti}, v); }, kValue},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::Lhanti, &B::Rhanti}, v); }, kValue},
 };
 
 // A line that keeps the job's value, so that a later line can change one value alone.

@@ -1,6 +1,12 @@
 #pragma once
 // A column row of a calculation sheet as the calculation writes it, for the sheet tests.
+#include "shared/model/sheets/left_out.h"
 #include "shared/model/sheets/sheet_file.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace testsupport {
 
@@ -32,6 +38,25 @@ inline void addColumnFormwork(qrt95::SheetRow& r)
     r.C_KataTi = vb::Currency::fromDouble(7.68);
     r.C_KataKasyo = 2;
     r.C_HeimenKata = vb::Currency::fromDouble(15.36);
+}
+
+// The texts of the parts a run left out, in its order ("1階のスラブ(S1) スラブ厚さが0未満").
+inline QStringList leftOutTexts(const QVector<qrt95::LeftOutPart>& parts)
+{
+    QStringList texts;
+    for (const qrt95::LeftOutPart& p : parts)
+        texts << qrt95::LeftOutPart_Text(p);
+    return texts;
+}
+
+// No row of a sheet with a figure of the wrong sign or a sub-base layer below 0.
+inline void expectSoundRows(const QVector<qrt95::SheetRow>& rows, const std::string& sheet)
+{
+    for (const qrt95::SheetRow& row : rows) {
+        EXPECT_EQ(qrt95::SheetRow_UnsoundParts(row), 0u) << sheet << " " << row.C_MeiSyo.toStdString();
+        for (const float layer : row.subBaseValues())
+            EXPECT_GE(layer, 0) << sheet << " " << row.C_MeiSyo.toStdString();
+    }
 }
 
 } // namespace testsupport

@@ -65,9 +65,15 @@ FootingCalcResult Footing_Calc(const KisoFloor& floor, const std::vector<DksList
             elementName = FootingMark_ElementName(mark.MarkName());
         const FootingSection s{footing, mark, *elementName,
                                FootingMark_ColumnArea(mark.MarkName(), key.columns, floor.columns)};
+        if (Field_Value(mark.v(DKSbs)) < 0) {
+            // a base height below 0 would give negative concrete and formwork: the footing writes
+            // no row and is named (a base of height 0 keeps its rows of 0)
+            LeftOut_Add(out.leftOut, {floor.floor, s.elementName, LeftOut_FieldBelowZero(QStringLiteral("ベース高"))});
+            continue;
+        }
         rows.clear();
         const FootingTexts t = FootingConcForm_Rows(s, rows);
-        FootingSubBase_Row(s, rows, marks);
+        FootingSubBase_Row(s, rows, marks, &out.leftOut);
         if (bars)
             FootingBar_Rows(s, t, rows);
         double x = footing.DksX, y = footing.DksY;

@@ -46,6 +46,7 @@ CalcFailure FootingProblem_Failure(const FootingProblem& problem, int floor);
 struct FootingCalcResult {
     qrt95::CalcRowGroups groups{qrt95::kFoundationGroups};   // footing types in order of first meeting
     QVector<FootingProblem> problems;                        // in plan order
+    QVector<qrt95::LeftOutPart> leftOut;                     // named where the run ends
 };
 
 // The footings of the floor with the job's isolated-footing list ("DKSlist"): bar rows only when

@@ -105,8 +105,12 @@ FootingTexts FootingConcForm_Rows(const FootingSection& s, KisoRows& rows)
     return t;
 }
 
-void FootingSubBase_Row(const FootingSection& s, KisoRows& rows, CalcMarks& marks)
+void FootingSubBase_Row(const FootingSection& s, KisoRows& rows, CalcMarks& marks, QVector<LeftOutPart>* leftOut)
 {
+    QVector<LeftOutPart> unnamed;
+    QVector<LeftOutPart>& out = leftOut ? *leftOut : unnamed;
+    const double blinding = LeftOut_AtLeastZero(Field_Value(s.mark.v(DKSsc)), out, s.elementName, QStringLiteral("捨ｺﾝ高"));
+    const double gravel = LeftOut_AtLeastZero(Field_Value(s.mark.v(DKSgr)), out, s.elementName, QStringLiteral("砂利高"));
     OutlineRow outline(Footing_StraightEdges(s.footing));
     const int16_t n = outline.n;
     const std::vector<LineArc> edges =
@@ -122,8 +126,8 @@ void FootingSubBase_Row(const FootingSection& s, KisoRows& rows, CalcMarks& mark
     rows.at(r, kKisoSub11) = QStringLiteral("0");
     rows.at(r, kKisoSub12) = QStringLiteral("0");
     rows.at(r, kKisoSub13) = QStringLiteral("0");
-    rows.at(r, kKisoBlinding) = Fmt3dec(Field_Value(s.mark.v(DKSsc)) / 1000);
-    rows.at(r, kKisoGravel) = Fmt3dec(Field_Value(s.mark.v(DKSgr)) / 1000);
+    rows.at(r, kKisoBlinding) = Fmt3dec(blinding / 1000);
+    rows.at(r, kKisoGravel) = Fmt3dec(gravel / 1000);
 }
 
 } // namespace calc

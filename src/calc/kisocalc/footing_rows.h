@@ -5,6 +5,7 @@
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/sheets/left_out.h"
 
 #include <QString>
 
@@ -32,8 +33,10 @@ struct FootingTexts {
 FootingTexts FootingConcForm_Rows(const FootingSection& s, KisoRows& rows);
 
 // The sub-base row: the blinding area of the outline 100 mm wider all round, with the
-// blinding and gravel thicknesses (m, three decimals). The wider outline is marked in red.
-void FootingSubBase_Row(const FootingSection& s, KisoRows& rows, qrt95::CalcMarks& marks);
+// blinding and gravel thicknesses (m, three decimals). The wider outline is marked in red. A
+// thickness below 0 is no layer, named in `leftOut`.
+void FootingSubBase_Row(const FootingSection& s, KisoRows& rows, qrt95::CalcMarks& marks,
+                        QVector<qrt95::LeftOutPart>* leftOut = nullptr);
 
 // The footing's outline as straight edges (R 0), as the calculation takes it.
 std::vector<qrt95::LineArc> Footing_StraightEdges(const qrt95::KisoRec& footing);

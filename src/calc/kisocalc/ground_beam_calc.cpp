@@ -51,6 +51,7 @@ std::optional<double> mmValue(const QString& text, bool autoAllowed = false)
 struct MarkValues {
     double level = 0, h1 = 0, h2 = 0, B1 = 0, B2 = 0, H1 = 0, Hm = 0, H2 = 0, blinding = 0, gravel = 0;
     QString refused;   // the list item that does not read
+    QVector<LeftOutPart> layersLeftOut;   // a blinding or gravel layer below 0 is none
 
     explicit MarkValues(const BeamMarkRecord& m)
     {
@@ -71,6 +72,11 @@ struct MarkValues {
             if (!v && refused.isEmpty())
                 refused = QString::fromUtf16(i.item);
             i.value = v.value_or(0);
+        }
+        if (blinding < 0 || gravel < 0) {
+            const QString element = QStringLiteral("地中梁<") + m.MarkName + QLatin1Char('>');
+            blinding = LeftOut_AtLeastZero(blinding, layersLeftOut, element, QStringLiteral("捨ｺﾝ厚"));
+            gravel = LeftOut_AtLeastZero(gravel, layersLeftOut, element, QStringLiteral("栗石厚"));
         }
     }
 };
@@ -362,6 +368,7 @@ GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& s
             problem(GroundBeamProblem::BadValue, refused, kGroundBeamMarkErrorTitle, badValueText(name, refused));
             continue;
         }
+        LeftOut_Add(out.leftOut, v.layersLeftOut);
         rows.clear();
         try {
             const GroundBeamSection s = GroundBeam_Section(in, g, mark);

@@ -14,6 +14,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/left_out.h"
 #include "platform/core/palette.h"
 
 #include <QString>
@@ -105,6 +106,7 @@ struct GroundBeamResult {
     qrt95::CalcRowGroups groups{kGroundBeamGroups};   // types in order of first meeting
     QVector<GroundBeamProblem> problems;              // in plan order
     std::vector<GroundBeamEntry> beams;               // the ground-beam table
+    QVector<qrt95::LeftOutPart> leftOut;              // layers below 0, named where the run ends
 };
 
 // The floor's ground beams: bar rows only when settings.TekkinInpSw is "1". The element number of

@@ -90,6 +90,7 @@ struct KisoStep {
         if (!r.problems.isEmpty())
             return FootingProblem_Failure(r.problems.front(), floor.floor);
         KisoSheet_Write(out, KISO, floor.floor, r.groups, kFootingSheet);
+        LeftOut_Add(out.leftOut, r.leftOut);
         out.drawingNumbers.append({ZuNbFile::DokKiso, kaiNo(), CalcOutput_DrawingNumbers(r.groups), {}});
         return std::nullopt;
     }
@@ -128,6 +129,7 @@ struct KisoStep {
             return f;
         }
         KisoSheet_Write(out, KBEM, floor.floor, r.groups, kGroundBeamSheet);
+        LeftOut_Add(out.leftOut, r.leftOut);
         out.drawingNumbers.append({ZuNbFile::KSbeam, floor.floor, CalcOutput_DrawingNumbers(r.groups), {}});
         GroundBeam_DrawTypes(r, marks);
         return std::nullopt;
@@ -156,6 +158,7 @@ struct KisoStep {
         if (beamSheet)
             beamSheet->rows += r.groundBeamDeductions;
         MatSlab_SheetOut(out, floor.floor, r.groups, settings);
+        LeftOut_Add(out.leftOut, r.leftOut);
         MatSlab_DrawTypes(floor, r.groups, marks);
         return std::nullopt;
     }

@@ -194,11 +194,19 @@ SheetRow deductionRow(const QString& name, const QString& formula, const MatCont
 }
 
 void subBaseRow(const QString& name, const std::vector<LineArc>& net, const SlbListRec& mark, KisoRows& rows,
-                CalcMarks& marks)
+                QVector<LeftOutPart>& leftOut, CalcMarks& marks)
 {
     const AreaTexts o = areaTexts(offset(net, kBlindingMargin, kMarkRed, marks));
     const int w = StrByteWidth(o.area);
-    const MatSubBase s = MatSlab_SubBaseSpec(mark.item(5));
+    // the layers as laid: one below 0 is none
+    const QString element = QStringLiteral("耐圧版(") + name + QLatin1Char(')');
+    const MatSubBase given = MatSlab_SubBaseSpec(mark.item(5));
+    MatSubBase s;
+    s.insulation = LeftOut_AtLeastZero(given.insulation, leftOut, element, QStringLiteral("断熱ﾌｫｰﾑ厚さ"));
+    s.dampProof = given.dampProof;   // a sheet is laid or not
+    s.sandBed = LeftOut_AtLeastZero(given.sandBed, leftOut, element, QStringLiteral("砂敷き厚さ"));
+    s.blinding = LeftOut_AtLeastZero(given.blinding, leftOut, element, QStringLiteral("捨ｺﾝ厚さ"));
+    const double gravel = LeftOut_AtLeastZero(Field_Value(mark.item(4)), leftOut, element, QStringLiteral("砂利厚さ"));
     const int r = rows.nextSubBase();
     rows.at(r, kKisoSubName) = QStringLiteral("耐圧版(") + name + QLatin1Char(')');
     rows.at(r, kKisoSubArea) =
@@ -207,7 +215,7 @@ void subBaseRow(const QString& name, const std::vector<LineArc>& net, const SlbL
     rows.at(r, kKisoSub12) = s.dampProof > 0 ? QStringLiteral("1") : QStringLiteral("0");
     rows.at(r, kKisoSub13) = Fmt3dec(s.sandBed / 1000);
     rows.at(r, kKisoBlinding) = Fmt3dec(s.blinding / 1000);
-    rows.at(r, kKisoGravel) = Fmt3dec(Field_Value(mark.item(4)) / 1000);
+    rows.at(r, kKisoGravel) = Fmt3dec(gravel / 1000);
 }
 
 int markOf(const QString& name, const std::vector<SlbListRec>& slabs)
@@ -221,7 +229,7 @@ int markOf(const QString& name, const std::vector<SlbListRec>& slabs)
 // The rows of one mat; its deductions into `d`.
 void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, const KisoFloor& floor,
              const JobSettings& settings, const MatSlabSheetsBefore& before, KisoRows& rows, MatDeductions& d,
-             CalcMarks& marks)
+             QVector<LeftOutPart>& leftOut, CalcMarks& marks)
 {
     if (mat.BetaEdge.size() < 3)
         throw MatRejected{MatSlabProblem::Outline};
@@ -250,7 +258,7 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
     const MatDeductions own = MatSlab_DeductionRows(floor.floor, name, t, MatSlab_Contacts(mat, floor), before);
     d.footing += own.footing;
     d.groundBeam += own.groundBeam;
-    subBaseRow(name, net, mark, rows, marks);
+    subBaseRow(name, net, mark, rows, leftOut, marks);
 
     MatRebarInput in{spans.s1, spans.s2, spans.t1, spans.t2, t, Field_AsEntered(settings.Syoki_L2) + QLatin1Char('d'), markNo,
                      &mark, name};
@@ -473,10 +481,17 @@ MatSlabResult MatSlab_Calc(const KisoFloor& floor, const std::vector<SlbListRec>
             problem(MatSlabProblem::NoMark);
             continue;
         }
+        if (Field_Value(slabs[size_t(m - 1)].item(2)) < 0) {
+            // a thickness below 0 would give negative concrete and deductions: the mat writes no
+            // row and is named (a mat of thickness 0 keeps its rows of 0)
+            LeftOut_Add(out.leftOut, {floor.floor, QStringLiteral("耐圧版(") + mat.BetaName + QLatin1Char(')'),
+                                      LeftOut_FieldBelowZero(QStringLiteral("スラブ厚さ"))});
+            continue;
+        }
         rows.clear();
         MatDeductions d;
         try {
-            matRows(mat, slabs[size_t(m - 1)], int16_t(m), floor, settings, running, rows, d, marks);
+            matRows(mat, slabs[size_t(m - 1)], int16_t(m), floor, settings, running, rows, d, out.leftOut, marks);
         } catch (const MatRejected& r) {
             problem(r.kind);
             continue;

@@ -13,6 +13,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/left_out.h"
 #include "shared/model/sheets/sheet_file.h"
 
 #include <QString>
@@ -122,6 +123,7 @@ struct MatSlabResult {
     qrt95::CalcRowGroups groups{kMatSlabGroups};
     QVector<qrt95::SheetRow> footingDeductions, groundBeamDeductions;
     QVector<MatSlabProblem> problems;
+    QVector<qrt95::LeftOutPart> leftOut;   // mats or layers below 0, named where the run ends
 };
 
 // The mats of the floor with the job's slab list ("SLBlist"). A mat that cannot be calculated is

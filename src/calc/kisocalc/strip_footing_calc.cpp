@@ -191,8 +191,12 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     rows.at(k, kKisoSub11) = QStringLiteral("0");
     rows.at(k, kKisoSub12) = QStringLiteral("0");
     rows.at(k, kKisoSub13) = QStringLiteral("0");
-    rows.at(k, kKisoBlinding) = Fmt3dec(itemMetres(mark, CFTsc));
-    rows.at(k, kKisoGravel) = Fmt3dec(itemMetres(mark, CFTgr));
+    // a layer below 0 is none
+    const auto layer = [&](CftItem item, const QString& caption) {
+        return Fmt3dec(float(LeftOut_AtLeastZero(itemMetres(mark, item), r.leftOut, m.rowName, caption)));
+    };
+    rows.at(k, kKisoBlinding) = layer(CFTsc, QStringLiteral("捨ｺﾝ高"));
+    rows.at(k, kKisoGravel) = layer(CFTgr, QStringLiteral("砂利高"));
 }
 
 StripFootingResult StripFootingFloor::calc(int16_t i)

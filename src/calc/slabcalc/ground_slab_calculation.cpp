@@ -47,11 +47,17 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
             r.failure->nameError = true;
             return r;
         }
+        if (id->thick < 0) {
+            // as a slab's: no row of a slab on grade whose thickness is below 0
+            LeftOut_Add(r.leftOut, {floor.floor, QStringLiteral("土間(") + id->keyName + QLatin1Char(')'),
+                                    LeftOut_FieldBelowZero(QStringLiteral("スラブ厚さ"))});
+            continue;
+        }
         const size_t m = size_t(id->listNo - 1);
         SlabRows rows;
         try {
             const CalcOutline rect = GroundSlab_SpanRect(slab, floorL2, supports);
-            Doma_ConcFormRows(slab, *id, rect, marks[m], subBases[m], rows);
+            Doma_ConcFormRows(slab, *id, rect, marks[m], subBases[m], rows, &r.leftOut);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
                 GroundSlabRebar_Rows(slab.SlabName, *id, marks[m], rect, rows, &noDiameter);

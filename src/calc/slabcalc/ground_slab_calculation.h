@@ -26,6 +26,7 @@ struct GroundSlabTypes {
     qrt95::CalcRowGroups groups{qrt95::kGroundSlabGroups};
     QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
     std::vector<qrt95::BeamTopStripRec> strips;   // the floor's beam tops under slab edges, these slabs' last
+    QVector<qrt95::LeftOutPart> leftOut;   // the slabs of a thickness below 0, named where the run ends
     std::optional<CalcFailure> failure;
 };
 // `strips`: the beam tops the floor's slabs recorded before.

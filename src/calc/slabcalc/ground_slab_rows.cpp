@@ -66,8 +66,19 @@ bool GroundSlabName_IsStructural(const QString& name)
 QString GroundSlab_Title(const QString& name) { return QStringLiteral("土間・") + name; }
 
 void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOutline& rect, const SlbListRec& mark,
-                       const GroundSlabSubBase& subBase, SlabRows& rows)
+                       const GroundSlabSubBase& given, SlabRows& rows, QVector<LeftOutPart>* leftOut)
 {
+    // the layers as laid: one below 0 is none
+    QVector<LeftOutPart> unnamed;
+    QVector<LeftOutPart>& out = leftOut ? *leftOut : unnamed;
+    const QString element = QStringLiteral("土間(") + id.keyName + QLatin1Char(')');
+    GroundSlabSubBase subBase;
+    subBase.foam = LeftOut_AtLeastZero(given.foam, out, element, QStringLiteral("断熱ﾌｫｰﾑ厚さ"));
+    subBase.sheet = LeftOut_AtLeastZero(given.sheet, out, element, QStringLiteral("防湿ｼｰﾄ"));
+    subBase.sand = LeftOut_AtLeastZero(given.sand, out, element, QStringLiteral("砂敷き厚さ"));
+    subBase.blind = LeftOut_AtLeastZero(given.blind, out, element, QStringLiteral("捨ｺﾝ厚さ"));
+    const double gravel = LeftOut_AtLeastZero(Field_Value(mark.SlbGuri), out, element, QStringLiteral("砂利厚さ"));
+
     const QString& name = slab.SlabName;
     const bool structural = GroundSlabName_IsStructural(name);
     const int rc = rows.next(SlabRows::Concrete);
@@ -84,7 +95,7 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
     rows.at(rg, kSlabSubSheet) = BlankSignedText(vb::Sgn(subBase.sheet));
     rows.at(rg, kSlabSubSand) = BlankSignedText(subBase.sand / 1000);
     rows.at(rg, kSlabSubBlind) = BlankSignedText(subBase.blind / 1000);
-    rows.at(rg, kSlabSubGravel) = BlankSignedText(Field_Value(mark.SlbGuri) / 1000);
+    rows.at(rg, kSlabSubGravel) = BlankSignedText(gravel / 1000);
     if (structural)
         return;
 
@@ -103,7 +114,7 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
     else
         gravelArea = Fmt2dec(arc + straight) + QStringLiteral("*0.10");
     rows.at(g, kSlabSubBlind) = gravelRowThickness(subBase.blind);
-    rows.at(g, kSlabSubGravel) = gravelRowThickness(Field_Value(mark.SlbGuri));
+    rows.at(g, kSlabSubGravel) = gravelRowThickness(gravel);
 }
 
 void GroundSlabRebar_Orient(CalcOutline& o)

@@ -6,6 +6,7 @@
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_rows.h"
 #include "calc/slabcalc/slab_stop_end.h"
+#include "shared/model/sheets/left_out.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
@@ -33,9 +34,11 @@ QString GroundSlab_Title(const QString& name);
 
 // Row 1: "土間・(name)", the concrete "(area)*thickness" ("(構造)" for a structural slab), no
 // formwork, and the sub-base of the area; then the stop-end rows of the free edges and, beside
-// the first of them, the gravel that reaches 0.10 m beyond them.
+// the first of them, the gravel that reaches 0.10 m beyond them. A layer below 0 is no layer,
+// named in `leftOut`.
 void Doma_ConcFormRows(const qrt95::SlabRec& slab, const SlabIdentity& id, const CalcOutline& rect,
-                       const qrt95::SlbListRec& mark, const GroundSlabSubBase& subBase, SlabRows& rows);
+                       const qrt95::SlbListRec& mark, const GroundSlabSubBase& subBase, SlabRows& rows,
+                       QVector<qrt95::LeftOutPart>* leftOut = nullptr);
 
 // Spans from sides 1 and 2 of an own-edge rectangle; when side 1 is the longer, the spans change
 // places and so do the kinds and anchorage texts of sides 1 and 2 and of sides 3 and 4.

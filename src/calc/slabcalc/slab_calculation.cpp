@@ -126,6 +126,13 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             r.failure->nameError = true;
             return r;
         }
+        if (id->thick < 0) {
+            // a thickness below 0 would give negative concrete, stop ends and joint deductions:
+            // the slab writes no row and is named (a slab of thickness 0 keeps its rows of 0)
+            LeftOut_Add(r.leftOut, {floor.floor, QStringLiteral("スラブ(") + id->keyName + QLatin1Char(')'),
+                                    LeftOut_FieldBelowZero(QStringLiteral("スラブ厚さ"))});
+            continue;
+        }
         SlabRows rows;
         try {
             markEdges(painter, slab.SlabEdges, [](const SlabEdgeRec& e) -> const LineArc& { return e.SlabEdge; },
@@ -195,6 +202,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         }
         CalcOutput_AddTypes(r.output, SLAB, kaiNo, slabs.groups, ZuNbFile::Slab, kaiNo);
         r.output.invalidFormulas += slabs.noDiameter;
+        LeftOut_Add(r.output.leftOut, slabs.leftOut);
         numberByReadRow(r.output, floor.slabs);
         if (progress && progress->stepStart)
             progress->stepStart(floor.floor, CalcStepShown{kGroundSlabHeadingSuffix, kGroundSlabBusyText, true, false});
@@ -207,6 +215,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         }
         CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs.groups, ZuNbFile::Doma, kaiNo);
         r.output.invalidFormulas += groundSlabs.noDiameter;
+        LeftOut_Add(r.output.leftOut, groundSlabs.leftOut);
         numberByReadRow(r.output, floor.groundSlabs);
         // The slab-joint deductions on the ground-beam and beam sheets, the files for the walls.
         if (std::optional<CalcFailure> f = SlabJoint_Output(floor.floor, slabs.joints, r.output)) {

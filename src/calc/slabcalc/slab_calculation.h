@@ -45,6 +45,7 @@ struct SlabTypes {
     QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
     SlabFloorJoints joints;                   // for the ground-beam and beam sheets and the walls
     std::vector<qrt95::BeamTopStripRec> strips;   // beam tops under slab edges, once a floor ("StzkArea")
+    QVector<qrt95::LeftOutPart> leftOut;          // the slabs of a thickness below 0, named where the run ends
     std::optional<CalcFailure> failure;
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,

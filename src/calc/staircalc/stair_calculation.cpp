@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "calc/family/calc_fields.h"
 #include "calc/family/calc_list_damage.h"
 #include "calc/family/calc_zeroed.h"
 
@@ -62,10 +63,21 @@ StairTypes Stair_Calc(const StairFloor& floor, const std::vector<KdnListRec>& li
             return t;
         }
         in.measure = *m;
+        if (Field_Value(in.list->KdnSyaAT) < 0) {
+            // a slab thickness below 0 would give negative concrete and formwork: the stair
+            // writes no row and is named (a slab of thickness 0 keeps its rows of 0)
+            LeftOut_Add(t.leftOut, {floor.floor, StairElement_Name(area.AreaName),
+                                    LeftOut_FieldBelowZero(QStringLiteral("斜版厚さ"))});
+            continue;
+        }
         StairRows rows;
         StairConcForm_Rows(in, rows);
         if (bars)
             StairBar_Rows(in, laps, rows);
+        for (LeftOutPart p : rows.leftOut) {
+            p.floor = floor.floor;
+            LeftOut_Add(t.leftOut, p);
+        }
         if (!group(rows.ordinary, a, area, t.stairs) || !group(rows.ground, a, area, t.ground)) {
             t.failure = failure(QStringLiteral("%1階の階段の種類が多すぎて計算書に書き込めません。").arg(KaiName_At(floor.floor)),
                                 QString(), area.AreaName);
@@ -94,6 +106,7 @@ CalcFloorResult StairFloor_Calc(const StairFloor& floor, const std::vector<KdnLi
     CalcFloorOutput& out = r.output;
     CalcOutput_AddSheet(out, STEP, level, types.stairs);
     out.invalidFormulas += types.noList;
+    LeftOut_Add(out.leftOut, types.leftOut);
 
     // The ground stairs' rows, and the ground-slab working copy rebuilt from its automatic sheet.
     const QVector<SheetRow> groundRows = CalcOutput_AddRows(out, below, types.ground);

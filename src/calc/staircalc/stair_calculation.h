@@ -35,6 +35,7 @@ struct StairTypes {
     qrt95::CalcRowGroups stairs{kStairGroups};
     qrt95::CalcRowGroups ground{kStairGroups};
     QVector<CalcInvalidFormula> noList;   // stair areas without a list row
+    QVector<qrt95::LeftOutPart> leftOut;   // stairs or layers below 0, named where the run ends
     std::optional<CalcFailure> failure;
 };
 

@@ -28,8 +28,12 @@ QString digits(double v) { return PlainText(v).left(10); }
 QString stepDigits(int16_t n) { return QString::number(n).left(4); }
 QString stepCount(double n) { return stepDigits(int16_t(n)); }
 
-// A sub-base thickness in metres as the layer columns hold it (" .05").
-QString layerText(const QString& mm) { return BlankSignedText(Field_Value(mm) / 1000); }
+// A sub-base thickness in metres as the layer columns hold it (" .05"); one below 0 is no layer,
+// the stair named with the layer's caption.
+QString layerText(const QString& mm, StairRows& rows, const QString& stair, const QString& caption)
+{
+    return BlankSignedText(LeftOut_AtLeastZero(Field_Value(mm), rows.leftOut, stair, caption) / 1000);
+}
 
 // The side formwork of a free stair: both sides, or one side beside another stair.
 QString sideFormwork(const StairDims& d, const QString& N, const QString& t, int16_t stairSides)
@@ -98,6 +102,8 @@ CalcRow& StairRowList::row(int k)
 
 int16_t StairRowList::rowCount() const { return std::max({concRows, formRows, barRows, subBaseRows}); }
 
+QString StairElement_Name(const QString& name) { return QStringLiteral("階段<") + name + QLatin1Char('>'); }
+
 QString StairSlab_Thickness(const QString& item) { return StairMetres(Field_Value(item) / 1000); }
 
 void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
@@ -117,11 +123,13 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
         CalcRow& r = list.row(list.subBaseRows);
         r.col(9) = r.col(1);
         r.col(10) = area;
-        r.col(11) = layerText(layers.foam);
-        r.col(12) = BlankSignedText(vb::Sgn(Field_Value(layers.film)));
-        r.col(13) = layerText(layers.sand);
-        r.col(14) = layerText(layers.blinding);
-        r.col(15) = layerText(in.list->KdnGRisi);
+        const QString stair = StairElement_Name(in.name);
+        r.col(11) = layerText(layers.foam, rows, stair, QStringLiteral("断熱ﾌｫｰﾑ"));
+        r.col(12) = BlankSignedText(vb::Sgn(LeftOut_AtLeastZero(Field_Value(layers.film), rows.leftOut, stair,
+                                                                QStringLiteral("防湿ｼｰﾄ"))));
+        r.col(13) = layerText(layers.sand, rows, stair, QStringLiteral("砂敷"));
+        r.col(14) = layerText(layers.blinding, rows, stair, QStringLiteral("捨ｺﾝ"));
+        r.col(15) = layerText(in.list->KdnGRisi, rows, stair, QStringLiteral("砂利厚さ"));
     } else {
         addConcForm(list, Str_PadLeftBytes(title), slabConc, area);
     }

@@ -2,6 +2,7 @@
 // The rows of one stair: concrete and formwork (the sloped slab, the steps and the side
 // formwork), the sub-base row of a ground stair, and the reinforcement rows. An ordinary stair
 // fills its ordinary row list, a ground stair its ground row list with the same rows.
+#include "shared/model/sheets/left_out.h"
 #include "calc/staircalc/stair_geometry.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/calc_row_groups.h"
@@ -28,6 +29,7 @@ struct StairRowList {
 
 struct StairRows {
     StairRowList ordinary, ground;
+    QVector<qrt95::LeftOutPart> leftOut;   // the layers below 0, none of them written
 };
 
 // What one stair's rows are made of.
@@ -37,11 +39,15 @@ struct StairRowInput {
     StairMeasure measure;
 };
 
+// "階段<K1>": a stair as the run names its parts left out.
+QString StairElement_Name(const QString& name);
+
 // The slab thickness of a list row in metres, rounded once to the two decimals the sheet shows
 // (125 mm gives "0.13").
 QString StairSlab_Thickness(const QString& item);
 
-// The concrete and formwork rows, and for a ground stair its sub-base row.
+// The concrete and formwork rows, and for a ground stair its sub-base row (a layer below 0 is
+// none, named in rows.leftOut).
 void StairConcForm_Rows(const StairRowInput& in, StairRows& rows);
 
 // The lap and anchorage lengths in bar diameters of the floor's bars: its KaiL1 and KaiL2 (the

@@ -107,7 +107,7 @@ WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSet
     std::vector<bool> noHeight;
     for (const WallPass& w : t.walls)
         noHeight.push_back(w.noHeight);
-    if ((t.failure = WallOpenings_Calc(floor, lists, openings, t.groups, noHeight)))
+    if ((t.failure = WallOpenings_Calc(floor, lists, openings, t.groups, noHeight, &t.leftOut)))
         return t;
     t.beamJointRows = std::move(calc.beamJointRows);
     t.columnJointRows = std::move(calc.columnJointRows);

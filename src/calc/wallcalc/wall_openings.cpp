@@ -80,6 +80,29 @@ QString OpeningLabel_Make(const QString& name, const QString& wallListKey)
     return label;
 }
 
+namespace {
+
+// The caption of the first size below 0 of those the opening's type takes (the whole opening, a
+// right notch from type 2 on, a left one in type 3); nullptr where none is.
+const char* openingSizeBelowZero(const DoorMark& m)
+{
+    struct Size {
+        QString DoorMark::*field;
+        const char* caption;
+        int fromType;
+    };
+    static const Size sizes[] = {{&DoorMark::maxW, "最大横幅", 1}, {&DoorMark::maxH, "最大縦高", 1},
+                                 {&DoorMark::hR, "右縦欠込高", 2},  {&DoorMark::wR, "右横欠込幅", 2},
+                                 {&DoorMark::hL, "左縦欠込高", 3},  {&DoorMark::wL, "左横欠込幅", 3}};
+    const int type = m.OpeningType == QLatin1String("3") ? 3 : m.OpeningType == QLatin1String("2") ? 2 : 1;
+    for (const Size& z : sizes)
+        if (type >= z.fromType && Field_Value(m.*z.field) < 0)
+            return z.caption;
+    return nullptr;
+}
+
+} // namespace
+
 OpeningSizes OpeningSizes_Of(const DoorMark& m)
 {
     OpeningSizes s;
@@ -213,6 +236,11 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
     o.t = float(wall.WallAtu / 1000.0);
     o.OpeningThickText = Wall_ThickText(wall.WallAtu);
     o.OpeningLabel = OpeningLabel_Make(o.name(), o.wallEntry->Key);
+    if (const char* size = openingSizeBelowZero(*o.entry)) {
+        LeftOut_Add(r.leftOut, {floor.floor, QStringLiteral("建具<") + o.name() + QLatin1Char('>'),
+                                LeftOut_FieldBelowZero(QString::fromUtf8(size))});
+        return r;
+    }
     o.size = OpeningSizes_Of(*o.entry);
     o.OnArcWall = Opening_OnArcWall(at, floor.walls);
     Opening_ConcFormRows(o, s);
@@ -224,7 +252,8 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
 }
 
 std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
-                                             CalcRowGroups& groups, const std::vector<bool>& noHeight)
+                                             CalcRowGroups& groups, const std::vector<bool>& noHeight,
+                                             QVector<LeftOutPart>* leftOut)
 {
     for (const DoorRec& door : floor.doors) {
         const OpeningResult r = Opening_Calc(floor, lists, s, door);
@@ -233,6 +262,8 @@ std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallL
         const size_t wall = size_t(OpeningWall_Find({door.WallX, door.WallY}, floor.walls));
         if (wall > 0 && wall <= noHeight.size() && noHeight[wall - 1])
             continue;
+        if (leftOut)
+            LeftOut_Add(*leftOut, r.leftOut);
         const QVector<CalcRow> rows = r.work.elementRows();
         if (rows.isEmpty())
             continue;

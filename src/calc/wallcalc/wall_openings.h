@@ -6,6 +6,7 @@
 #include "calc/wallcalc/wall_floor.h"
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/sheets/calc_row_groups.h"
+#include "shared/model/sheets/left_out.h"
 
 #include <QString>
 #include <QVector>
@@ -75,6 +76,9 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s);
 struct OpeningResult {
     OpeningWork work;
     std::optional<CalcFailure> failure;
+    // an opening a size of which (one its type takes) is below 0 has no rows: it deducts nothing
+    // and is named
+    QVector<qrt95::LeftOutPart> leftOut;
 };
 OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
                            const qrt95::DoorRec& door);
@@ -83,7 +87,8 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
 // that `noHeight` marks (by the wall's index less 1) deducts nothing, as its wall has no quantity.
 std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallLists& lists,
                                              const OpeningSettings& s, qrt95::CalcRowGroups& groups,
-                                             const std::vector<bool>& noHeight = {});
+                                             const std::vector<bool>& noHeight = {},
+                                             QVector<qrt95::LeftOutPart>* leftOut = nullptr);
 
 // The messages of an opening that cannot be calculated.
 QString OpeningError_Title();

@@ -14,6 +14,7 @@
 #include "calc/kisocalc/footing_rows.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
+#include "support/sheet_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -602,6 +603,38 @@ TEST_F(GroundBeamJob, FloorReadsItsBeamListAndWritesKbemAndKsbeamZuNb)
     ASSERT_EQ(zunb[0].size(), 1u);
     EXPECT_EQ(zunb[0][0].ZuNbNo, 1);
     EXPECT_FLOAT_EQ(zunb[0][0].ZuNbX, 4300);
+}
+
+TEST_F(GroundBeamJob, ABlindingOrGravelBelowZeroIsNoLayerAndIsNamed)
+{
+    struct Case {
+        const char* what;
+        const char* blinding;
+        const char* gravel;
+        QStringList named;
+    } cases[] = {
+        {"blinding -549", "-549", "100", {"1階の地中梁<FG1> 捨ｺﾝ厚が0未満"}},
+        {"blinding -1", "-1", "100", {"1階の地中梁<FG1> 捨ｺﾝ厚が0未満"}},
+        {"blinding 0", "0", "100", {}},
+        {"blinding 1", "1", "100", {}},
+        {"gravel -549", "50", "-549", {"1階の地中梁<FG1> 栗石厚が0未満"}},
+        {"gravel 0", "50", "0", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<BeamMarkRecord> marks{bemMark("FG1", "1500")};
+        marks[0].StCon = QString::fromLatin1(c.blinding);
+        marks[0].Guri = QString::fromLatin1(c.gravel);
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+        const CalcRunResult r = CalcRun(KisoCalculation(), {}, 150);
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
+        const QVector<qrt95::SheetRow> rows =
+            qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QStringLiteral("KBEM_CT00.d8e")), qrt95::KBEM);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows[0].StGr_Siki, "(0.45+0.10*2)*(6.00-0.80)");   // the sub-base area is kept
+        testsupport::expectSoundRows(rows, "KBEM_CT00");
+    }
 }
 
 TEST_F(GroundBeamJob, ADamagedBeamListStopsTheFloorNamingItsFile)

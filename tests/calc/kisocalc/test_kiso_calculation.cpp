@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/tally/tally_engine.h"
+#include "support/sheet_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,18 @@ protected:
         strip.item(int(qrt95::CftItem::CFTHb)) = QStringLiteral("300");
         strip.item(int(qrt95::CftItem::CFTbs)) = QStringLiteral("300");
         ASSERT_TRUE(qrt95::CftListFile_Write({strip}, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
+    }
+
+    // The mat B1 beside the floor's first footing, its left edge on the footing's right edge.
+    static void writeMat()
+    {
+        qrt95::BetaKisoRec mat;
+        mat.BetaName = QStringLiteral("B1");
+        mat.BetaEdge = box(10000, 1000, 20000, 4000);
+        mat.BetaCut = mat.BetaEdge;
+        mat.BetaX = 15000;
+        mat.BetaY = 2500;
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}, qrt95::MayRewrite::Yes));
     }
 
     static CalcRunResult run() { return CalcRun(KisoCalculation(), {}, 150); }
@@ -177,13 +190,7 @@ TEST_F(KisoJob, TallySumsTheFoundationSheetsOfTheFloor)
 TEST_F(KisoJob, MatAlongAFootingDeductsFromTheFootingSheetAndWritesItsOwn)
 {
     writeFloor();
-    qrt95::BetaKisoRec mat;
-    mat.BetaName = QStringLiteral("B1");
-    mat.BetaEdge = box(10000, 1000, 20000, 4000);   // its left edge on footing F1's right edge
-    mat.BetaCut = mat.BetaEdge;
-    mat.BetaX = 15000;
-    mat.BetaY = 2500;
-    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}, qrt95::MayRewrite::Yes));
+    writeMat();
     qrt95::SlbListRec slab;
     slab.item(1) = QStringLiteral("B1");
     slab.item(2) = QStringLiteral("150");
@@ -205,6 +212,80 @@ TEST_F(KisoJob, MatAlongAFootingDeductsFromTheFootingSheetAndWritesItsOwn)
     EXPECT_EQ(kslb[0].C_ConcSiki, "10.00*3.00*0.15");
     EXPECT_EQ(kslb[0].C_ConcVol.toDouble(), 4.5);
     EXPECT_EQ(read("BtksZuNb01.d8e"), "1\r\n1\r\n1,15000,2500\r\n");
+}
+
+TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
+{
+    enum List { Footing, Strip, Mat };
+    struct Case {
+        const char* what;
+        List list;
+        int item;   // the list mark's item
+        const char* value;
+        const char* element;   // the element whose rows the sheet no longer holds; "" all kept
+        QStringList named;
+    } cases[] = {
+        {"footing base -549: no row of the footing", Footing, qrt95::DKSbs, "-549", "F1+C1",
+         {"1階の独基礎(F1+C1) ベース高が0未満"}},
+        {"footing base -1", Footing, qrt95::DKSbs, "-1", "F1+C1", {"1階の独基礎(F1+C1) ベース高が0未満"}},
+        {"footing base 0 keeps its rows of 0", Footing, qrt95::DKSbs, "0", "", {}},
+        {"footing base 1", Footing, qrt95::DKSbs, "1", "", {}},
+        {"footing blinding -549: no layer", Footing, qrt95::DKSsc, "-549", "", {"1階の独基礎(F1+C1) 捨ｺﾝ高が0未満"}},
+        {"footing gravel -1: no layer", Footing, qrt95::DKSgr, "-1", "", {"1階の独基礎(F1+C1) 砂利高が0未満"}},
+        {"footing gravel 0", Footing, qrt95::DKSgr, "0", "", {}},
+        {"strip blinding -549: no layer", Strip, int(qrt95::CftItem::CFTsc), "-549", "", {"1階の布基礎(S1) 捨ｺﾝ高が0未満"}},
+        {"strip gravel -1: no layer", Strip, int(qrt95::CftItem::CFTgr), "-1", "", {"1階の布基礎(S1) 砂利高が0未満"}},
+        {"strip gravel 0", Strip, int(qrt95::CftItem::CFTgr), "0", "", {}},
+        {"strip blinding 1", Strip, int(qrt95::CftItem::CFTsc), "1", "", {}},
+        {"mat thickness -549: no row of the mat", Mat, 2, "-549", "B1", {"1階の耐圧版(B1) スラブ厚さが0未満"}},
+        {"mat thickness -1", Mat, 2, "-1", "B1", {"1階の耐圧版(B1) スラブ厚さが0未満"}},
+        {"mat thickness 0", Mat, 2, "0", "", {}},
+        {"mat thickness 1", Mat, 2, "1", "", {}},
+        {"mat gravel -549: no layer", Mat, 4, "-549", "", {"1階の耐圧版(B1) 砂利厚さが0未満"}},
+        {"mat blinding -1: no layer", Mat, 5, "Sc-1", "", {"1階の耐圧版(B1) 捨ｺﾝ厚さが0未満"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFloor();
+        writeMat();
+        qrt95::SlbListRec slab;
+        slab.item(1) = QStringLiteral("B1");
+        slab.item(2) = QStringLiteral("150");
+        slab.item(4) = QStringLiteral("100");
+        slab.item(5) = QStringLiteral("Sc50");
+        const QString v = QString::fromLatin1(c.value);
+        std::vector<qrt95::DksListRec> footings = qrt95::DksList_Read().marks;
+        std::vector<qrt95::CftListRec> strips = qrt95::CftList_Read().marks;
+        for (qrt95::DksListRec& m : footings) {
+            m.v(qrt95::DKSsc) = m.v(qrt95::DKSgr) = QStringLiteral("50");
+            if (c.list == Footing)
+                m.v(qrt95::DksItem(c.item)) = v;
+        }
+        for (qrt95::CftListRec& m : strips) {
+            m.item(int(qrt95::CftItem::CFTsc)) = m.item(int(qrt95::CftItem::CFTgr)) = QStringLiteral("50");
+            if (c.list == Strip)
+                m.item(c.item) = v;
+        }
+        if (c.list == Mat)
+            slab.item(c.item) = v;
+        ASSERT_TRUE(qrt95::DksListFile_Write(footings, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+        ASSERT_TRUE(qrt95::CftListFile_Write(strips, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
+        ASSERT_TRUE(qrt95::SlbListFile_Write({slab}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
+
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
+        QStringList elements;
+        for (const auto& [file, kind] : {std::pair{"KISO_CT00.d8e", qrt95::KISO}, {"KSLB_CT00.d8e", qrt95::KSLB}})
+        {
+            const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QString::fromLatin1(file)), kind);
+            testsupport::expectSoundRows(rows, file);
+            for (const qrt95::SheetRow& row : rows)
+                elements << row.C_MeiSyo;
+        }
+        for (const char* e : {"F1+C1", "S1", "B1"})
+            EXPECT_EQ(elements.filter(QString::fromLatin1(e)).isEmpty(), qstrcmp(e, c.element) == 0) << e;
+    }
 }
 
 TEST_F(KisoJob, EmptyFloorWritesEmptySheetsAndNoTypes)

@@ -12,10 +12,12 @@
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/deduction_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "support/sheet_rows.h"
 
 #include <QDir>
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 using namespace calc;
@@ -246,6 +248,56 @@ TEST_F(SlabJob, GroundSlabSheetsCarryTheirRowsAndSubBaseAndNumbersByFileRow)
     ASSERT_EQ(numbers.size(), 2u);
     EXPECT_EQ(numbers[0][0].ZuNbNo, 2);
     EXPECT_EQ(numbers[1][0].ZuNbNo, 3);
+}
+
+TEST_F(SlabJob, AThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
+{
+    struct Case {
+        const char* what;
+        QString slabThick, groundThick, gravel, subBase;
+        bool slabRows, groundRows;   // whether the sheet keeps the element's rows
+        QStringList named;
+    } cases[] = {
+        {"as entered", "150", "150", "100", "Sc50", true, true, {}},
+        {"slab -549: no row of it", "-549", "150", "100", "Sc50", false, true, {"1階のスラブ(S1) スラブ厚さが0未満"}},
+        {"slab -1", "-1", "150", "100", "Sc50", false, true, {"1階のスラブ(S1) スラブ厚さが0未満"}},
+        {"slab 0 keeps its rows of 0", "0", "150", "100", "Sc50", true, true, {}},
+        {"slab 1", "1", "150", "100", "Sc50", true, true, {}},
+        {"slab on grade -549: no row of it", "150", "-549", "100", "Sc50", true, false, {"1階の土間(DS1) スラブ厚さが0未満"}},
+        {"slab on grade -1", "150", "-1", "100", "Sc50", true, false, {"1階の土間(DS1) スラブ厚さが0未満"}},
+        {"slab on grade 0", "150", "0", "100", "Sc50", true, true, {}},
+        {"slab on grade 1", "150", "1", "100", "Sc50", true, true, {}},
+        {"gravel -549: no gravel layer", "150", "150", "-549", "Sc50", true, true, {"1階の土間(DS1) 砂利厚さが0未満"}},
+        {"gravel -1", "150", "150", "-1", "Sc50", true, true, {"1階の土間(DS1) 砂利厚さが0未満"}},
+        {"gravel 0", "150", "150", "0", "Sc50", true, true, {}},
+        {"blinding -549: no blinding layer", "150", "150", "100", "Sc-549f30", true, true,
+         {"1階の土間(DS1) 捨ｺﾝ厚さが0未満"}},
+        {"foam -1", "150", "150", "100", "Sc50f-1", true, true, {"1階の土間(DS1) 断熱ﾌｫｰﾑ厚さが0未満"}},
+    };
+    qrt95::SlabRec free = rectSlab("DS1", 6000, 0, 6000, 4000);
+    for (qrt95::SlabEdgeRec& e : free.SlabEdges)
+        e.SlabEdgeKind = "E";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), free}, qrt95::MayRewrite::Yes));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qrt95::SlbListRec s1, ds1;
+        s1.SlbName = "S1";
+        s1.SlbAtu = c.slabThick;
+        ds1.SlbName = "DS1";
+        ds1.SlbAtu = c.groundThick;
+        ds1.SlbGuri = c.gravel;
+        ds1.SlbSubBase = c.subBase;
+        ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
+        for (const auto& [file, kind, kept] :
+             {std::tuple{"SLAB_CT00.d8e", qrt95::SLAB, c.slabRows}, {"DOMA_CT00.d8e", qrt95::DOMA, c.groundRows}}) {
+            const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath(file), kind);
+            EXPECT_EQ(!rows.isEmpty(), kept) << file;
+            testsupport::expectSoundRows(rows, file);
+        }
+    }
 }
 
 TEST_F(SlabJob, GroundSlabWithoutAMarkOrADamagedListStopsWithNothingWritten)

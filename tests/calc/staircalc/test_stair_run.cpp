@@ -8,6 +8,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/run_state.h"
 #include "staircalc_fixture.h"
+#include "support/sheet_rows.h"
 
 #include <QDir>
 #include <QMap>
@@ -124,6 +125,53 @@ TEST_F(StairJob, OrdinaryStairsMakeTheFloorsSheetsAndGroundStairsTheLevelBelows)
     for (const CalcLabel& l : labels)
         texts << l.text;
     EXPECT_EQ(texts, QStringList({"【1】", "【1】", "【2】", "【1】"}));
+}
+
+TEST_F(StairJob, ASlabThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
+{
+    struct Case {
+        const char* what;
+        const char* stair;
+        QString qrt95::KdnListRec::*field;
+        const char* value;
+        bool stairRows;   // whether the stair's sheet holds its rows
+        QStringList named;
+    } cases[] = {
+        {"slab -549: no row of the stair", "K1", &qrt95::KdnListRec::KdnSyaAT, "-549", false,
+         {"1階の階段<K1> 斜版厚さが0未満"}},
+        {"slab -1", "K1", &qrt95::KdnListRec::KdnSyaAT, "-1", false, {"1階の階段<K1> 斜版厚さが0未満"}},
+        {"slab 0 keeps its rows of 0", "K1", &qrt95::KdnListRec::KdnSyaAT, "0", true, {}},
+        {"slab 1", "K1", &qrt95::KdnListRec::KdnSyaAT, "1", true, {}},
+        {"ground stair slab -549", "KD1", &qrt95::KdnListRec::KdnSyaAT, "-549", false,
+         {"1階の階段<KD1> 斜版厚さが0未満"}},
+        {"gravel -549: no gravel layer", "KD1", &qrt95::KdnListRec::KdnGRisi, "-549", true,
+         {"1階の階段<KD1> 砂利厚さが0未満"}},
+        {"gravel -1", "KD1", &qrt95::KdnListRec::KdnGRisi, "-1", true, {"1階の階段<KD1> 砂利厚さが0未満"}},
+        {"gravel 0", "KD1", &qrt95::KdnListRec::KdnGRisi, "0", true, {}},
+        {"blinding -549: no blinding layer", "KD1", &qrt95::KdnListRec::KdnBaseCode, "Sc-549f30p1s40", true,
+         {"1階の階段<KD1> 捨ｺﾝが0未満"}},
+        {"sand -1: no sand layer", "KD1", &qrt95::KdnListRec::KdnBaseCode, "Sc50f30p1s-1", true,
+         {"1階の階段<KD1> 砂敷が0未満"}},
+    };
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("KD1", 13000, 1000)},
+                                         qrt95::MayRewrite::Yes));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<qrt95::KdnListRec> list{listRow("K1"), listRow("KD1", "Sc50f30p1s40", "100")};
+        for (qrt95::KdnListRec& m : list)
+            if (m.KdnName == QLatin1String(c.stair))
+                m.*c.field = QString::fromLatin1(c.value);
+        writeList(list);
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
+        const bool ground = qstrcmp(c.stair, "KD1") == 0;
+        for (const auto& [file, kind] : {std::pair{"STEP_CT01.d8e", qrt95::STEP}, {"STEP_DM00.d8e", qrt95::DOMA}}) {
+            const QVector<qrt95::SheetRow> sheet = rows(QString::fromLatin1(file), kind);
+            EXPECT_EQ(sheet.isEmpty(), !c.stairRows && ground == (kind == qrt95::DOMA)) << file;
+            testsupport::expectSoundRows(sheet, file);
+        }
+    }
 }
 
 TEST_F(StairJob, ASecondRunGivesTheSameFiles)

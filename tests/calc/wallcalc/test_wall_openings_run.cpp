@@ -8,6 +8,9 @@
 #include "shared/model/sheets/deduction_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "support/sheet_rows.h"
+
+#include <algorithm>
 
 namespace walltest::openingrun {
 
@@ -81,6 +84,43 @@ TEST_F(WallOpeningRun, DeductionsAndOpeningsFollowTheWallsOnTheSheet)
     EXPECT_EQ(numbers[1], (qrt95::ZuNbType{{2, 3000, 5000}}));
     EXPECT_EQ(numbers[2].size(), 2u);
     EXPECT_TRUE(read(q("WallZuNb01.d8e")).endsWith(q("\r\n2\r\n0,,\r\n0,,\r\n1\r\n0,,\r\n")));
+}
+
+TEST_F(WallOpeningRun, AnOpeningOfASizeBelowZeroDeductsNothingAndIsNamed)
+{
+    struct Case {
+        const char* what;
+        const char* type;
+        const char* w;
+        const char* h;
+        const char* rightNotchHeight;
+        bool rows;   // whether the sheet holds AW1's rows
+        QStringList named;
+    } cases[] = {
+        {"width -549: no row of the opening", "1", "-549", "2100", "", false, {"1階の建具<AW1> 最大横幅が0未満"}},
+        {"width -1", "1", "-1", "2100", "", false, {"1階の建具<AW1> 最大横幅が0未満"}},
+        {"width 0 keeps its rows of 0", "1", "0", "2100", "", true, {}},
+        {"width 1", "1", "1", "2100", "", true, {}},
+        {"height -549", "1", "1800", "-549", "", false, {"1階の建具<AW1> 最大縦高が0未満"}},
+        {"height 0", "1", "1800", "0", "", true, {}},
+        {"a notch of type 2 -549", "2", "1800", "2100", "-549", false, {"1階の建具<AW1> 右縦欠込高が0未満"}},
+        {"type 1 takes no notch", "1", "1800", "2100", "-549", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qrt95::DoorMark aw1 = entry("AW", "001", "0000150.", c.type, c.w, c.h).mark;
+        aw1.hR = q(c.rightNotchHeight);
+        aw1.wR = q("300");
+        doorList({aw1, entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
+        const CalcRunResult run = WallCalc_Run();
+        ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+        EXPECT_EQ(testsupport::leftOutTexts(run.leftOut), c.named);
+        const QVector<qrt95::SheetRow> rows = wallSheet();
+        testsupport::expectSoundRows(rows, "WALL_CT01");
+        EXPECT_EQ(std::any_of(rows.begin(), rows.end(),
+                              [](const qrt95::SheetRow& row) { return row.C_MeiSyo.contains(q("AW1▲")); }),
+                  c.rows);
+    }
 }
 
 TEST_F(WallOpeningRun, SmallOpeningIsMarkedWithoutValueAndListsNoInvalidFormula)

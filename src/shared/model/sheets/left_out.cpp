@@ -23,6 +23,16 @@ QString LeftOut_NoArea() { return QStringLiteral("面積が0"); }
 
 QString LeftOut_NoColumnBaseHeight() { return QStringLiteral("柱脚の高さが0未満"); }
 
+QString LeftOut_FieldBelowZero(const QString& caption) { return caption + QStringLiteral("が0未満"); }
+
+double LeftOut_AtLeastZero(double v, QVector<LeftOutPart>& out, const QString& element, const QString& caption)
+{
+    if (!(v < 0))
+        return v;
+    LeftOut_Add(out, {0, element, LeftOut_FieldBelowZero(caption)});
+    return 0;
+}
+
 QString LeftOut_BelowZero() { return QStringLiteral("数量が0未満"); }
 
 QString LeftOut_OverDeducted() { return QStringLiteral("差引が数量を超える"); }

@@ -34,6 +34,13 @@ QString LeftOut_ColumnNoHigherThanBeam();
 QString LeftOut_NoArea();
 // Why a column base is left out: its support leaves it a height below 0.
 QString LeftOut_NoColumnBaseHeight();
+// Why a part is left out: a stored dimension it is made of (named by the field's caption,
+// "スラブ厚さ") is below 0; "スラブ厚さが0未満". A dimension of 0 leaves nothing out.
+QString LeftOut_FieldBelowZero(const QString& caption);
+// A stored dimension of a part (a layer's thickness) as its quantity takes it: `v` where it is 0
+// or more; 0 where it is below 0, the part then named in `out` as `element` with
+// LeftOut_FieldBelowZero(caption), on the floor the run calculates.
+double LeftOut_AtLeastZero(double v, QVector<LeftOutPart>& out, const QString& element, const QString& caption);
 // A figure of the row would be below 0 (or a deduction above 0) for a reason no calculation named.
 QString LeftOut_BelowZero();
 // A deduction from what the sheet it is appended to does not hold (as from a column left out).
