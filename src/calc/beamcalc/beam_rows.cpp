@@ -160,9 +160,9 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
         (void)column(b.bars.Rows);
         return &column(1);
     };
-    const auto names = barColumn(b.bars.Name), dias = barColumn(b.bars.Dia), formulas = barColumn(b.bars.Formula),
-               joints = barColumn(b.bars.Joint);
+    const auto names = barColumn(b.bars.Name), dias = barColumn(b.bars.Dia), joints = barColumn(b.bars.Joint);
     const auto counts = barColumn(b.bars.Count);
+    const auto formulas = barColumn(b.bars.Formula);
     for (int i = 0; i < out.size(); ++i) {
         CalcRow& r = out[i];
         if (i < b.name.size()) {
