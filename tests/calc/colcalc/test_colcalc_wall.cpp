@@ -131,7 +131,7 @@ TEST_F(WallColumn, TheLapLengthAndHeightInAnyFormAreWrittenAsCounted)
         WallColumnMainBar_Rows(in, fourCorners("6", "22"), rows);
         QStringList out;
         for (const ClmBarRow& r : rows)
-            out << r.length + QLatin1Char('|') + r.count.text();
+            out << r.length.text() + QLatin1Char('|') + r.count.text();
         return out;
     };
     EXPECT_EQ(lengths("3500", "45"), QStringList{QStringLiteral("45d+3.50|24")});
