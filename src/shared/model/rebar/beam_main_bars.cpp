@@ -110,13 +110,15 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
     if (endCode == lowerJ)
         t2 = SheetFormula(A) + QLatin1Char('d');
     // a pass code or length stands in with its term, the width as the calculation counts it
-    if (qrt95::CalcField_Entered(startCode).orOverflow() > 0 || qrt95::CalcField_Entered(endCode).orOverflow() > 0) {
+    const bool startCoded = qrt95::CalcField_Entered(startCode).orOverflow() > 0;
+    const bool endCoded = qrt95::CalcField_Entered(endCode).orOverflow() > 0;
+    if (startCoded || endCoded) {
         SheetFormula c1, c2;
         LenPair_Fmt(startCode, endCode, c1, c2);
-        if (qrt95::CalcField_Entered(startCode).orOverflow() > 0)
-            t1 = c1;
-        if (qrt95::CalcField_Entered(endCode).orOverflow() > 0)
-            t2 = c2;
+        if (startCoded)
+            t1 = std::move(c1);
+        if (endCoded)
+            t2 = std::move(c2);
     }
 
     const bool top = position.contains(QStringLiteral("上"));
