@@ -46,7 +46,7 @@ SheetFormula join(std::initializer_list<SheetFormula> terms)
     SheetFormula out;
     for (const SheetFormula& t : terms)
         if (!t.isEmpty())
-            out = out.isEmpty() ? t : out + QLatin1Char('+') + t;
+            out = out.isEmpty() ? t : std::move(out) + QLatin1Char('+') + t;   // grown in place
     return out;
 }
 
