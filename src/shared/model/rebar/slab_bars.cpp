@@ -201,7 +201,7 @@ public:
         fS = SheetFormula::Figure(S);
         fEa = SheetFormula::Figure(Ea);
         fEb = SheetFormula::Figure(Eb);
-        fHasi = SheetFormula::Counted(hasiHaba, &Fmt2dec<float>);
+        fHasi = SheetFormula::Figure(hasi);
         for (int n = 1; n <= 6; ++n)
             spacings[size_t(n - 1)] = qrt95::CalcField_SpacingAsEntered(h.kan(base + n));
     }
