@@ -43,7 +43,7 @@ QStringList stirrups(const QString& dia, const QString& pitch)
 {
     const StirrupEntry e{QStringLiteral("2"), dia, pitch};
     BarRows rows;
-    Stirrup_Text(QStringLiteral("0.30"), QStringLiteral("0.65"), QStringLiteral("6.00"), e, e, e, rows);
+    Stirrup_Text("0.30", "0.65", QStringLiteral("6.00"), e, e, e, rows);
     Stirrup_Haunch_Text(QStringLiteral("0.30"), QStringLiteral("0.80"), QStringLiteral("1.00"), QStringLiteral("0.30"),
                         QStringLiteral("0.65"), QStringLiteral("4.00"), QStringLiteral("0.30"), QStringLiteral("0.80"),
                         QStringLiteral("1.00"), e, e, e, rows);
@@ -53,7 +53,7 @@ QStringList stirrups(const QString& dia, const QString& pitch)
 QStringList webRows(const QString& webCount, const QString& pitch)
 {
     BarRows rows;
-    BeamBar_Web_Text(QStringLiteral("5.40"), CalcField_CountAsEntered(webCount), QStringLiteral("13"), rows);
+    BeamBar_Web_Text("5.40", CalcField_CountAsEntered(webCount), QStringLiteral("13"), rows);
     Spacer_Bar_Text(QStringLiteral("0.25"), QStringLiteral("5.40"), CalcField_CountAsEntered(webCount), QStringLiteral("10"),
                     CalcField_SpacingAsEntered(pitch), rows);
     return counts(rows);
@@ -64,8 +64,8 @@ QStringList passRows(int16_t n, const SheetCount& start, const SheetCount& end)
 {
     BarRows rows;
     BarRow_Append(rows, QStringLiteral("上主筋"), StrByteWidth(QStringLiteral("上主筋")), QStringLiteral("25"));
-    BeamEndTerms e{QStringLiteral("0.60/2"), QStringLiteral("0.50/2"), start, end, QStringLiteral("40d"), QStringLiteral("40d")};
-    BeamBar_Pass_Rows(n, QStringLiteral("25"), QString(), QStringLiteral("A"), e, 6.0f, QStringLiteral("6.00"),
+    BeamEndTerms e{"0.60/2", "0.50/2", start, end, "40d", "40d"};
+    BeamBar_Pass_Rows(n, QStringLiteral("25"), QString(), QStringLiteral("A"), e, 6.0f, "6.00",
                       QStringLiteral("上主筋"), StrByteWidth(QStringLiteral("上主筋")), rows);
     QStringList out = counts(rows);
     out << e.rA.text() << e.rB.text();   // what is left to pass on, which the next rows write

@@ -144,6 +144,14 @@ DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION +
 # a length cell written as a text: the foundation rows' and the sheet rows' length cells take a
 # SheetFormula (setLength), so any assignment to one is past the type
 QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*kKisoLength\s*\)|\bcol\(\s*6\s*\))\s*=(?!=)')
+# a bar row's length cell (BarRows::Formula, a column row's length, a SheetFormula) given a
+# text: a text made as a text
+# (QStringLiteral, QString, a number formatted to a text, a piece cut from a text, a reading's or
+# a formula's text), or a name declared as a QString, is no formula of typed parts
+BAR_FORMULA_CELL = re.compile(r'(?:\bFormula\(\s*[^;()]*\)|\b\w+\s*\.\s*length)\s*=(?!=)')
+TEXT_MADE = re.compile(r'\s*(?:(?:qrt95\s*::\s*)?(?:QString(?:Literal)?|QLatin1String(?:View)?|Fmt[23]dec|PlainText|'
+                       r'NumberText\w*|BarCount_Text)\s*\(|vb\s*::\s*\w+\s*\(|'
+                       r'[\w.>()-]*?\s*(?:\.|->)\s*(?:text|left|mid|right|chopped|arg)\s*\()')
 # a text marked as the calculation's own figure in a formula (SheetFormula::Figure): a stored
 # dimension, a list's field taken by its item name, or a reading's text is none
 FIGURE_MARK = re.compile(r'\bSheetFormula\s*::\s*Figure\s*\(')
@@ -291,6 +299,14 @@ def rowFaults(rel, code):
         faults.append((line(m.start()), 'writes a SheetCount\'s text into a count cell (the SheetCount itself)'))
     for m in QSTRING_LENGTH_CELL.finditer(code):
         faults.append((line(m.start()), 'writes a length cell as a text (setLength, which takes a SheetFormula)'))
+    for m in BAR_FORMULA_CELL.finditer(code):
+        end = code.find(';', m.end())
+        value = code[m.end():end if end >= 0 else len(code)]
+        name = re.match(r'\s*(\w+)\b(?!\s*(?:[(.:\[]|->))', value)
+        declared = name and list(re.finditer(r'\b((?:qrt95::)?SheetFormula|QString)\s*&?\s*\b' + re.escape(name.group(1)) +
+                                             r'\b\s*(?=[,)=;{\[])', code[:m.start()]))
+        if TEXT_MADE.match(value) or (declared and declared[-1].group(1) == 'QString'):
+            faults.append((line(m.start()), f'writes {squeeze(value)} into a bar row\'s length cell as a text (a SheetFormula of typed parts)'))
     for m in FIGURE_MARK.finditer(code):
         end = argumentEnd(code, m.end())
         argument = code[m.end():end] if end is not None else ''

@@ -118,9 +118,10 @@ void BeamRowBuffer::clear()
     formwork.clear();
     // rows are written at the counter only: those beyond the next are empty already
     const int used = std::min(bars.capacity(), bars.Rows + 1);
-    for (auto* c : {&bars.Name, &bars.Dia, &bars.Formula, &bars.Joint})
+    for (auto* c : {&bars.Name, &bars.Dia, &bars.Joint})
         std::for_each(c->begin(), c->begin() + std::max(used, 0), [](QString& t) { t.clear(); });
     std::fill(bars.Count.begin(), bars.Count.begin() + std::max(used, 0), qrt95::SheetCount());
+    std::fill(bars.Formula.begin(), bars.Formula.begin() + std::max(used, 0), qrt95::SheetFormula());
     bars.Rows = 0;
 }
 
@@ -159,9 +160,9 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
         (void)column(b.bars.Rows);
         return &column(1);
     };
-    const auto names = barColumn(b.bars.Name), dias = barColumn(b.bars.Dia), formulas = barColumn(b.bars.Formula),
-               joints = barColumn(b.bars.Joint);
+    const auto names = barColumn(b.bars.Name), dias = barColumn(b.bars.Dia), joints = barColumn(b.bars.Joint);
     const auto counts = barColumn(b.bars.Count);
+    const auto formulas = barColumn(b.bars.Formula);
     for (int i = 0; i < out.size(); ++i) {
         CalcRow& r = out[i];
         if (i < b.name.size()) {
@@ -175,8 +176,11 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
         if (i < b.bars.Rows) {
             put(r.col(4), names[i]);
             put(r.col(5), dias[i]);
-            put(r.col(6), formulas[i]);
             put(r.col(7), joints[i]);
+            if constexpr (std::is_const_v<Buffer>)
+                r.setLength(formulas[i]);
+            else
+                r.setLength(std::move(formulas[i]));
             if constexpr (std::is_const_v<Buffer>)
                 r.setCount(counts[i]);
             else

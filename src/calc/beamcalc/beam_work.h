@@ -37,9 +37,11 @@ struct BeamFloorWork {
         int16_t count;
         int8_t codeKind;
         uint32_t span;   // its bits
-        QString dia, name, startTerm, endTerm;
+        QString dia, name;
+        qrt95::SheetFormula startTerm, endTerm;
         qrt95::SheetCount passing;
-        QString term, L2;
+        qrt95::SheetFormula term;
+        QString L2;
         bool operator==(const ExtraKey&) const = default;
         friend size_t qHash(const ExtraKey& k, size_t seed = 0)
         {
@@ -49,7 +51,7 @@ struct BeamFloorWork {
     };
     struct ExtraLeft {
         qrt95::SheetCount passing;
-        QString term;
+        qrt95::SheetFormula term;
     };
     mutable qrt95::BarRowsMemo<ExtraKey, ExtraLeft> extraRows;
     mutable BeamRunKept floorKept;     // the main-bar and stirrup rows of plain beams kept for the floor

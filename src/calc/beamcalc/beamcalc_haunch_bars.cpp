@@ -25,7 +25,7 @@ struct HaunchPass {
     qrt95::SheetDimension L1, L2;
     Follow mode = Follow::Straight;
 
-    void appendRow(const QString& barName, int16_t count, const QString& formula, bool first)
+    void appendRow(const QString& barName, int16_t count, const SheetFormula& formula, bool first)
     {
         BarRows& bars = w.rows.bars;
         const QString name = first ? BeamBar_RowName(w, barName) : barName;
@@ -38,9 +38,11 @@ struct HaunchPass {
     }
     void followRow(const QString& barName, int16_t count, Follow m)
     {
-        const QString times = m == Follow::BothEnds ? QStringLiteral("d*4+") : QStringLiteral("d*2+");
+        const SheetFormula times = m == Follow::BothEnds ? SheetFormula("d*4+") : SheetFormula("d*2+");
+        // the slope's length as the calculation measured it
         appendRow(barName, count,
-                  L2 + QStringLiteral("d+") + w.b.BmSlopeText + QLatin1Char('+') + L1 + times + L2 + QLatin1Char('d'),
+                  SheetFormula::Joined(L2, "d+", SheetFormula::Figure(w.b.BmSlopeText), QLatin1Char('+'), L1, times,
+                                       L2, QLatin1Char('d')),
                   w.rows.bars.Rows == 0);
         w.lastEnds.rA = w.lastEnds.rB = qrt95::SheetCount::Counted(0);
     }
@@ -106,7 +108,7 @@ struct HaunchPass {
         int16_t width = 0;
         build(w.b.BmName, count, dia, w.b.BmBarEnd1, w.b.BmBarEnd2, w.lastEnds, w.span, name, width, w.rows.bars);
     }
-    void haunchForm(const QString& name, int16_t count, const QString& formula)
+    void haunchForm(const QString& name, int16_t count, const SheetFormula& formula)
     {
         appendRow(name, count, formula, false);
         BarRows& bars = w.rows.bars;
@@ -115,7 +117,7 @@ struct HaunchPass {
     // A bottom extra bar: the plain extra row on a straight beam, else its haunch-following form.
     void bottomExtra(void (*build)(const QString&, int16_t, const QString&, const QString&, const QString&,
                                    BeamEndTerms&, float, const QString&, int16_t&, BarRows&),
-                     const QString& name, int16_t count, const QString& haunchFormula)
+                     const QString& name, int16_t count, const SheetFormula& haunchFormula)
     {
         if (count <= 0)
             return;
@@ -161,17 +163,18 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
         float P = w.span * 3 / 4, Q = w.span / 4;
         Round_ToUnit(0.01f, P);
         Round_ToUnit(0.01f, Q);
-        const QString PT = Fmt2dec(P), QT = Fmt2dec(Q);
-        const QString L1x2 = p.L1 + QStringLiteral("d*2+");
+        const SheetFormula PT = SheetFormula::Counted(P, &Fmt2dec<float>), QT = SheetFormula::Counted(Q, &Fmt2dec<float>);
+        const SheetFormula L1x2 = SheetFormula(p.L1) + "d*2+";
         p.bottomExtra(BeamBar_BottomEnd_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre,
-                      p.L2 + QStringLiteral("d+") + PT + QLatin1Char('+') + L1x2 + QStringLiteral("20d"));
+                      SheetFormula::Joined(p.L2, "d+", PT, QLatin1Char('+'), L1x2, "20d"));
         p.bottomExtra(BeamBar_Bottom_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd,
-                      QStringLiteral("20d+") + L1x2 + PT + QLatin1Char('+') +
-                          (w.lastEnds.tB.isEmpty() ? p.L2 + QLatin1Char('d') : w.lastEnds.tB));
+                      SheetFormula::Joined("20d+", L1x2, PT, QLatin1Char('+'),
+                                           w.lastEnds.tB.isEmpty() ? SheetFormula(p.L2) + QLatin1Char('d')
+                                                                   : w.lastEnds.tB));
         p.bottomExtra(BeamBar_TopEnd_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly,
-                      p.L2 + QStringLiteral("d+") + QT + QLatin1Char('+') + L1x2 + QStringLiteral("15d"));
+                      SheetFormula::Joined(p.L2, "d+", QT, QLatin1Char('+'), L1x2, "15d"));
         p.bottomExtra(BeamBar_TopCont_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly,
-                      QStringLiteral("15d+") + QT + QLatin1Char('+') + L1x2 + p.L2 + QLatin1Char('d'));
+                      SheetFormula::Joined("15d+", QT, QLatin1Char('+'), L1x2, p.L2, QLatin1Char('d')));
         w.lastEnds.rA = w.lastEnds.rB = qrt95::SheetCount::Counted(0);
     }
 }

@@ -43,20 +43,23 @@ int8_t codeKind(const QString& code)
 
 bool isCantilever(const QString& name) { return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C')); }
 
-QString raised(const SheetDimension& L2, const QString& name)
+SheetFormula raised(const SheetDimension& L2, const QString& name)
 {
-    QString t = L2 + QLatin1Char('d');
+    SheetFormula t = SheetFormula(L2) + QLatin1Char('d');
     Anchor_Min40d(t, name, L2);
     return t;
 }
 
-QString startPlate(const BeamWork& w)
+// A figure the calculation counted, in metres to two decimals.
+SheetFormula metres(float v) { return SheetFormula::Counted(v, &Fmt2dec<float>); }
+
+SheetFormula startPlate(const BeamWork& w)
 {
-    return hasAnc(w.b.BmSupp1) && w.mechStart > 0 ? QStringLiteral("P+") + Fmt2dec(w.mechStart) : QString();
+    return hasAnc(w.b.BmSupp1) && w.mechStart > 0 ? "P+" + metres(w.mechStart) : SheetFormula();
 }
-QString endPlate(const BeamWork& w)
+SheetFormula endPlate(const BeamWork& w)
 {
-    return hasAnc(w.b.BmSupp2) && w.mechEnd > 0 ? Fmt2dec(w.mechEnd) + QStringLiteral("+P") : QString();
+    return hasAnc(w.b.BmSupp2) && w.mechEnd > 0 ? metres(w.mechEnd) + "+P" : SheetFormula();
 }
 
 float mechLength(BeamWork& w, PlanPoint p)
@@ -255,10 +258,11 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     const bool small = IsSmallBeamName(b.BmName) != 0;
     SheetDimension L1, L2;
     SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
-    const QString L2d = L2 + QLatin1Char('d');
+    const SheetFormula L2d = SheetFormula(L2) + QLatin1Char('d');
     const bool under40 = !small && L2.value() < 40;
-    const QString anch = under40 ? QStringLiteral("40d") : L2d;
-    QString tA, tB;
+    const SheetFormula anch = under40 ? SheetFormula("40d") : L2d;
+    const SheetFormula middle = SheetFormula::Figure(w.L), span = SheetFormula::Figure(w.S);
+    SheetFormula tA, tB;
     const BeamEndAnswer walls = endAnswer(w, BeamEndAnswer::WallColumns, b.BmBarEnd1, b.BmBarEnd2);
     const int16_t wallFlag = walls.flag;
     const float e1 = walls.first, e2 = walls.second;
@@ -268,13 +272,14 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         const bool bothAnc = w.s.WallBeamSw == QStringLiteral("上ｱﾝｶｰ下ｱﾝｶｰ");
         if (w.s.WallBeamSw == QStringLiteral("上伸長下ｱﾝｶｰ") && !top) {
             if (write)
-                BeamBar_Anchor_Text(b.BmName, barName, kA, kA, dia, w.L, 1, L2d, L2d, bars.Formula(r), bars.Joint(r));
+                BeamBar_Anchor_Text(b.BmName, barName, kA, kA, dia, middle, 1, L2d, L2d, bars.Formula(r),
+                                    bars.Joint(r));
             ends.tA = ends.tB = L2d;
             w.lastEnds = ends;
             return;
         }
-        tA = e1 == 0 || bothAnc ? L2d : (b.BmBarEnd1 == kA ? L2d + QLatin1Char('+') + Fmt2dec(e1) : Fmt2dec(e1));
-        tB = e2 == 0 || bothAnc ? L2d : (b.BmBarEnd2 == kA ? Fmt2dec(e2) + QLatin1Char('+') + L2d : Fmt2dec(e2));
+        tA = e1 == 0 || bothAnc ? L2d : (b.BmBarEnd1 == kA ? L2d + QLatin1Char('+') + metres(e1) : metres(e1));
+        tB = e2 == 0 || bothAnc ? L2d : (b.BmBarEnd2 == kA ? metres(e2) + QLatin1Char('+') + L2d : metres(e2));
     } else {
         w.mechStart = hasAnc(b.BmSupp1) ? endAnswer(w, BeamEndAnswer::MechStart).first : 0.0f;
         w.mechEnd = hasAnc(b.BmSupp2) ? endAnswer(w, BeamEndAnswer::MechEnd).first : 0.0f;
@@ -282,21 +287,21 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             tA = tB = L2d;
         const BeamEndAnswer above = endAnswer(w, BeamEndAnswer::TopColumns, b.BmBarEnd1, b.BmBarEnd2);
         const TopColumnLengths rc{above.first, above.second};
-        const QString r1 = Fmt2dec(rc.start), r2 = Fmt2dec(rc.end);
+        const SheetFormula r1 = metres(rc.start), r2 = metres(rc.end);
         // a continuing end takes the continuation term
-        QString cont1, cont2;
+        SheetFormula cont1, cont2;
         LenPair_Fmt(b.BmBarEnd1, b.BmBarEnd2, cont1, cont2);
-        const auto orElse = [](const QString& cont, const QString& t) { return cont.isEmpty() ? t : cont; };
+        const auto orElse = [](const SheetFormula& cont, const SheetFormula& t) { return cont.isEmpty() ? t : cont; };
         if (top) {
             if (rc.start != 0)
-                tA = orElse(cont1, (under40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1);
+                tA = orElse(cont1, (under40 ? SheetFormula("40d+") : L2d + QLatin1Char('+')) + r1);
             else {
                 tA = orElse(cont1, anch);
                 if (qrt95::MainBarDia_Value(dia) > 16 && !startPlate(w).isEmpty())
                     tA = startPlate(w);
             }
             if (rc.end != 0)
-                tB = orElse(cont2, r2 + (under40 ? QStringLiteral("+40d") : QLatin1Char('+') + L2d));
+                tB = orElse(cont2, r2 + (under40 ? SheetFormula("+40d") : QLatin1Char('+') + L2d));
             else
                 tB = orElse(cont2, anch);
             if (rc.end == 0 && !endPlate(w).isEmpty())
@@ -320,7 +325,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             if (isCantilever(b.BmName))
                 tA = startPlate(w).isEmpty() ? anch : startPlate(w);
             if (small) {
-                const QString L3d = w.len.L3 + QLatin1Char('d');
+                const SheetFormula L3d = SheetFormula(w.len.L3) + QLatin1Char('d');
                 tA = startPlate(w).isEmpty() ? L3d : startPlate(w);
                 tB = endPlate(w).isEmpty() ? L3d : endPlate(w);
             }
@@ -342,9 +347,9 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
 
     QString& c1 = b.BmBarEnd1;
     QString& c2 = b.BmBarEnd2;
-    const auto tip = [&] { return Fmt2dec(float(qrt95::CalcField_Entered(w.m.Rheigt).orOverflow() / 1000)); };
+    const auto tip = [&] { return metres(float(qrt95::CalcField_Entered(w.m.Rheigt).orOverflow() / 1000)); };
     const auto anchorText = [&] {
-        BeamBar_Anchor_Text(b.BmName, barName, c1, c2, dia, w.L, wallFlag, ends.tA, ends.tB, bars.Formula(r),
+        BeamBar_Anchor_Text(b.BmName, barName, c1, c2, dia, middle, wallFlag, ends.tA, ends.tB, bars.Formula(r),
                             bars.Joint(r));
     };
     if (c1 == kA && c2 == kA) {
@@ -356,7 +361,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         }
         anchorText();
         if (isCantilever(b.BmName) && top) {
-            bars.Formula(r) = ends.tA + QLatin1Char('+') + w.S + QLatin1Char('+') + tip();
+            bars.Formula(r) = SheetFormula::Joined(ends.tA, QLatin1Char('+'), span, QLatin1Char('+'), tip());
             formulaJoints(bars);
         }
     } else if (c1.isEmpty() && c2 == kA) {
@@ -366,7 +371,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         }
         anchorText();
         if (isCantilever(b.BmName) && top) {
-            bars.Formula(r) = tip() + QLatin1Char('+') + w.S + QLatin1Char('+') + ends.tB;
+            bars.Formula(r) = SheetFormula::Joined(tip(), QLatin1Char('+'), span, QLatin1Char('+'), ends.tB);
             formulaJoints(bars);
         }
     } else if (c1.isEmpty() && c2.isEmpty()) {
@@ -382,16 +387,16 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     }
     if (c1 == kJ && c2 == kJ) {
         Anchor_Min40d(ends.tA, b.BmName, L2);
-        bars.Formula(r) = ends.tA + QLatin1Char('+') + w.L + QLatin1Char('+') + ends.tA;
+        bars.Formula(r) = SheetFormula::Joined(ends.tA, QLatin1Char('+'), middle, QLatin1Char('+'), ends.tA);
         formulaJoints(bars);
     } else if (c1 == kJ && c2.isEmpty()) {
         Anchor_Min40d(ends.tA, b.BmName, L2);
-        bars.Formula(r) = ends.tA + QLatin1Char('+') + w.L;
+        bars.Formula(r) = SheetFormula::Joined(ends.tA, QLatin1Char('+'), middle);
         formulaJoints(bars);
     } else if (c1.isEmpty() && c2 == kJ) {
         Anchor_Min40d(ends.tA, b.BmName, L2);
-        bars.Formula(r) = w.L + QLatin1Char('+') + ends.tA;
-        bars.Joint(r) = BeamJoints_BySpan(w.span, bars.Dia(r), bars.Formula(r));
+        bars.Formula(r) = SheetFormula::Joined(middle, QLatin1Char('+'), ends.tA);
+        bars.Joint(r) = BeamJoints_BySpan(w.span, bars.Dia(r), bars.Formula(r).text());
     } else if (c1 == kA && c2 == kJ) {
         Anchor_Min40d(ends.tB, b.BmName, L2);
         anchorText();
@@ -402,7 +407,8 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     // the codes' terms again where the codes changed
     if (c1 != termCodes[0] || c2 != termCodes[1])
         LenPair_Fmt(c1, c2, ends.cA, ends.cB);
-    BeamBar_Pass_Rows(count, bars.Dia(r), c1, c2, ends, w.span, w.L, barName, int16_t(StrByteWidth(barName)), bars);
+    BeamBar_Pass_Rows(count, bars.Dia(r), c1, c2, ends, w.span, middle, barName, int16_t(StrByteWidth(barName)),
+                      bars);
     w.lastEnds = ends;
 }
 
@@ -416,7 +422,7 @@ void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const
         bars.Count(r) = SheetCount::Counted(count, &BarCount_Text);
         float half = w.span / 2;
         Round_ToUnit(0.01f, half);
-        bars.Formula(r) = QStringLiteral("20d+") + Fmt2dec(half) + QStringLiteral("+20d");
+        bars.Formula(r) = SheetFormula::Joined("20d+", metres(half), "+20d");
         formulaJoints(bars);
     });
 }
@@ -437,8 +443,8 @@ void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t coun
                             std::begin(kExtraBuilders));
     const bool end = atEnd(builder);
     qrt95::SheetCount& passing = end ? ends.rB : ends.rA;
-    QString& term = end ? ends.tB : ends.tA;
-    QString startTerm, endTerm;
+    SheetFormula& term = end ? ends.tB : ends.tA;
+    SheetFormula startTerm, endTerm;
     LenPair_Fmt(w.b.BmBarEnd1, w.b.BmBarEnd2, startTerm, endTerm);
     const BeamFloorWork::ExtraKey key{builder,
                                       w.b.mark,

@@ -37,16 +37,17 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
     if (!(qrt95::CalcField_Count(w.m.BodyHon) > 0))
         return;
     BarRows& bars = w.rows.bars;
-    BeamBar_Web_Text(w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), diaOf(w.m, w.m.BodyKei), bars);
+    BeamBar_Web_Text(SheetFormula::Figure(w.S), qrt95::CalcField_CountAsEntered(w.m.BodyHon), diaOf(w.m, w.m.BodyKei),
+                     bars);
     if (!wallStart && !wallEnd)
         return;
     const int r = bars.Rows;
-    const QString L2d = w.len.L2 + QLatin1Char('d');
-    QString& f = bars.Formula(r);
+    const SheetFormula L2d = SheetFormula(w.len.L2) + QLatin1Char('d');
+    SheetFormula& f = bars.Formula(r);
     if (wallStart)
-        f = L2d + QLatin1Char('+') + f;
+        f = SheetFormula::Joined(L2d, QLatin1Char('+'), f);
     if (wallEnd)
-        f = f + QLatin1Char('+') + L2d;
+        f = SheetFormula::Joined(f, QLatin1Char('+'), L2d);
     Joint_Count_Text(bars.Dia(r), f, bars.Joint(r));
 }
 
@@ -65,11 +66,11 @@ void downturnExtras(BeamWork& w)
     const BeamMarkRecord& m = w.m;
     BarRows& bars = w.rows.bars;
     const SheetDimension& L2 = w.len.L2;
-    const QString L2d = L2 + QLatin1Char('d');
+    const SheetFormula L2d = SheetFormula(L2) + QLatin1Char('d');
     // a mixed count's diameter is a pair, else one diameter (the list's table)
     const qrt95::BarDias joint = qrt95::ListField_BarDias(qrt95::BemList_ValueFields(), m, m.RkSkKei);
     if (qrt95::CalcField_Count(m.RkSkHon) > 0 && !joint.none()) {
-        const QString f = L2d + QLatin1Char('+') + w.S + QLatin1Char('+') + L2d;
+        const SheetFormula f = SheetFormula::Joined(L2d, QLatin1Char('+'), SheetFormula::Figure(w.S), QLatin1Char('+'), L2d);
         const QString name = w.b.BmName + QStringLiteral("上フカシ補強主筋");
         const auto row = [&](const QString& rowName, const QString& dia, const qrt95::SheetCount& count) {
             if (!BarRow_Append(bars, rowName, 30, dia))
@@ -92,7 +93,8 @@ void downturnExtras(BeamWork& w)
     const qrt95::BarDias strp = qrt95::ListField_BarDias(qrt95::BemList_ValueFields(), m, m.RkStrpKei);
     if (!(!strp.none() && qrt95::CalcField_Entered(m.RkStrpKan).orOverflow() > 0 && L2.value() > 0))
         return;
-    const QString f = QStringLiteral("(") + L2d + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*2+") + w.W;
+    const SheetFormula f = SheetFormula::Joined(QLatin1Char('('), L2d, QLatin1Char('+'), SheetFormula::Counted(h, &Fmt2dec<float>),
+                                                ")*2+", SheetFormula::Figure(w.W));
     const auto row = [&](const QString& spacing, const QString& dia) {
         const QString name = QStringLiteral("補強Strp筋@") + spacing;
         if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), dia))
@@ -149,10 +151,11 @@ void BeamStirrups_Rows(BeamWork& w)
     kept.stirrupRows.buildBy(key, bars, [&] {
         const int before = bars.Rows;
         if (hasStirrups(w.m))
-            Stirrup_Text(w.W, w.Dt, w.S, entry(w.m, BemPos::L), entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);
+            Stirrup_Text(SheetFormula::Figure(w.W), SheetFormula::Figure(w.Dt), w.S, entry(w.m, BemPos::L),
+                         entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);
         if (w.b.BmName.startsWith(QLatin1Char('V')) && bars.Rows > before) {
             bars.Name(bars.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
-            bars.Formula(bars.Rows) = w.Dt + QLatin1Char('+') + w.len.L2 + QStringLiteral("d*2");
+            bars.Formula(bars.Rows) = SheetFormula::Joined(SheetFormula::Figure(w.Dt), QLatin1Char('+'), w.len.L2, "d*2");
         }
         webBars(w, wallStart, wallEnd);
         spacerBars(w);

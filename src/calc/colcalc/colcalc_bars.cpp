@@ -13,7 +13,7 @@ namespace calc {
 
 using namespace qrt95;
 
-void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& dia, const QString& length,
+void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& dia, const SheetFormula& length,
                       const SheetCount& count)
 {
     ClmBarRow r;
@@ -26,11 +26,11 @@ void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& 
 
 namespace {
 
-const QString k12d = QStringLiteral("+12d");
+const SheetFormula k12d = "+12d";
 
 // A count the calculation counted, as the rows write their counts.
 SheetCount counted(double n) { return SheetCount::Counted(n, &BarCount_Text); }
-const QString k15d = QStringLiteral("+15d");
+const SheetFormula k15d = "+15d";
 
 struct Member {
     const QString& (*count)(const ClmMarkBars&);
@@ -45,7 +45,7 @@ const QString& subDia(const ClmMarkBars& m) { return m.subDia; }
 
 // The joint count of a main or sub bar row: one lap, or by the bar's length for a
 // column whose name gives its own height.
-QString runJoints(const QString& name, const QString& dia, const QString& length)
+QString runJoints(const QString& name, const QString& dia, const SheetFormula& length)
 {
     if (!name.contains(QLatin1Char('H')))
         return QStringLiteral("1");
@@ -59,7 +59,7 @@ class RunWriter {
 public:
     RunWriter(const ClmBarInput& in, const Member& m, ClmBarRowList& rows) : in_(in), m_(m), rows_(rows) {}
 
-    void add(const QString& length, const SheetCount& count)
+    void add(const SheetFormula& length, const SheetCount& count)
     {
         ClmBarRow r;
         r.title = first_ ? in_.title + QStringLiteral("(h=") + in_.h + QLatin1Char(')') + m_.label
@@ -81,12 +81,12 @@ private:
 
 // The top-storey hook: left out only when the setting asks for it and the anchorage
 // L2 × d is shorter than the connected beam depth.
-QString topHook(const ClmBarInput& in, const QString& dia)
+SheetFormula topHook(const ClmBarInput& in, const QString& dia)
 {
     if (CalcField_Entered(in.topHook).orZero() > 0) {
         const float anchorage = float(CalcField_Entered(dia).orZero()) * float(in.L2.value()) / 1000.0f;
         if (anchorage < in.D)
-            return QString();
+            return SheetFormula();
     }
     return k12d;
 }
@@ -98,12 +98,13 @@ void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
     const int L = ClmWholeCount(m.count(in.lower));
     if (U < 0 || L < 0)
         return;
-    const QString& h = in.h;
+    // the bar height as the calculation formatted it
+    const SheetFormula h = SheetFormula::Figure(in.h);
     // the count as the sheet reads it as counted here ("3*5" as 3)
     const SheetCount asEntered = CalcField_CountAsEntered(m.count(in.self));
-    const QString hook = topHook(in, m.dia(in.self));
-    const QString anchor = in.L2 + QStringLiteral("d+");
-    const QString starts = h + QLatin1Char('+') + in.L2 + QLatin1Char('d');   // bar starts here, goes up
+    const SheetFormula hook = topHook(in, m.dia(in.self));
+    const SheetFormula anchor = SheetFormula(in.L2) + "d+";
+    const SheetFormula starts = SheetFormula::Joined(h, QLatin1Char('+'), in.L2, QLatin1Char('d'));   // bar starts here, goes up
     RunWriter w(in, m, rows);
     if (U == 0) {
         w.add(h + hook, L > 0 && C > L ? counted(L) : asEntered);
@@ -139,13 +140,19 @@ void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
     }
 }
 
+// The bar height less the beam depth ("3.50-0.60"), as the calculation formatted them.
+SheetFormula halfParts(const ClmBarInput& in)
+{
+    return SheetFormula::Joined(SheetFormula::Figure(in.h), QLatin1Char('-'), SheetFormula::Figure(in.Dt));
+}
+
 void baseBars(const ClmBarInput& in, ClmBarRowList& rows)
 {
     const int B = ClmWholeCount(in.self.baseCount);
     const int Hl = std::max(0, ClmWholeCount(in.lower.headCount));   // a count below 0 holds no bar
     const int L = ClmWholeCount(in.lower.mainCount);
     const QString label = QStringLiteral("柱脚筋");
-    const QString half = QLatin1Char('(') + in.h + QLatin1Char('-') + in.Dt + QStringLiteral(")/2+15d");
+    const SheetFormula half = SheetFormula::Joined(QLatin1Char('('), halfParts(in), ")/2+15d");
     if (L < 0)
         return;
     if (L == 0 || B <= Hl) {
@@ -154,7 +161,7 @@ void baseBars(const ClmBarInput& in, ClmBarRowList& rows)
     }
     if (Hl > 0)
         ClmBarRow_Append(rows, label, in.self.baseDia, half, counted(Hl));
-    ClmBarRow_Append(rows, label, in.self.baseDia, in.L2 + QStringLiteral("d+") + half, counted(B - Hl));
+    ClmBarRow_Append(rows, label, in.self.baseDia, SheetFormula::Joined(in.L2, "d+", half), counted(B - Hl));
 }
 
 void headBars(const ClmBarInput& in, ClmBarRowList& rows)
@@ -163,10 +170,11 @@ void headBars(const ClmBarInput& in, ClmBarRowList& rows)
     const int Bu = std::max(0, ClmWholeCount(in.upper.baseCount));
     const int U = ClmWholeCount(in.upper.mainCount);
     const QString label = QStringLiteral("柱頭筋");
-    const QString half = QLatin1Char('(') + in.h + QLatin1Char('-') + in.Dt + QStringLiteral(")/2+") + in.Dt + k15d;
-    const QString anchored = in.L2 + QStringLiteral("d+") + half;
+    const SheetFormula half =
+        SheetFormula::Joined(QLatin1Char('('), halfParts(in), ")/2+", SheetFormula::Figure(in.Dt), k15d);
+    const SheetFormula anchored = SheetFormula::Joined(in.L2, "d+", half);
     if (U == 0) {
-        ClmBarRow_Append(rows, label, in.self.headDia, QStringLiteral("12d+") + half, CalcField_CountAsEntered(in.self.headCount));
+        ClmBarRow_Append(rows, label, in.self.headDia, "12d+" + half, CalcField_CountAsEntered(in.self.headCount));
     } else if (U > 0 && Bu == 0) {
         ClmBarRow_Append(rows, label, in.self.headDia, anchored, CalcField_CountAsEntered(in.self.headCount));
     } else if (U > 0 && Bu > 0 && P > Bu) {

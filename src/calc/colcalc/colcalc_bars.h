@@ -14,14 +14,14 @@ namespace calc {
 struct ClmBarRow {
     QString title;
     QString dia;
-    QString length;
+    qrt95::SheetFormula length;   // joined only of typed parts
     QString joint;
     qrt95::SheetCount count;
 };
 using ClmBarRowList = QVector<ClmBarRow>;
 
 // Appends a row without joint count, its label padded to the title width.
-void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& dia, const QString& length,
+void ClmBarRow_Append(ClmBarRowList& rows, const QString& label, const QString& dia, const qrt95::SheetFormula& length,
                       const qrt95::SheetCount& count);
 
 // The bar fields of one column-list mark, as entered; an absent mark has all empty.

@@ -69,7 +69,7 @@ void ColumnRows_AddBars(ColumnCalc& c, const ClmBarRowList& rows)
         const int r = c.rows.nextBar();
         c.rows.at(r, kRowBarTitle) = b.title;
         c.rows.at(r, kRowDiameter) = b.dia;
-        c.rows.at(r, kRowLength) = b.length;
+        c.rows.setLength(r, b.length);
         c.rows.at(r, kRowJoints) = b.joint;
         c.rows.setCount(r, b.count);
     }

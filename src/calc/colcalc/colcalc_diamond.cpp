@@ -14,17 +14,21 @@ using namespace qrt95;
 
 namespace {
 
-QString countedLength(const QString& vText, const QString& hText, const ClmSection& s)
+// The legs cut from the field go in as the calculation counts them ("2*5" as 2), the section's
+// depth and width as it measured them.
+SheetFormula countedLength(const QString& vText, const QString& hText, const ClmSection& s)
 {
     const double v = CalcField_Count(vText);
     const double h = CalcField_Count(hText);
+    const SheetFormula d = SheetFormula::Figure(s.depthText), w = SheetFormula::Figure(s.widthText);
+    const SheetCount vCount = CalcField_CountAsEntered(vText), hCount = CalcField_CountAsEntered(hText);
     if (v > 0 && h > 0)
-        return s.depthText + QLatin1Char('*') + vText + QLatin1Char('+') + s.widthText + QLatin1Char('*') + hText;
+        return SheetFormula::Joined(d, QLatin1Char('*'), vCount, QLatin1Char('+'), w, QLatin1Char('*'), hCount);
     if (v > 0 && h == 0)
-        return s.depthText + QLatin1Char('*') + vText;
+        return SheetFormula::Joined(d, QLatin1Char('*'), vCount);
     if (v == 0 && h > 0)
-        return s.widthText + QLatin1Char('*') + hText;
-    return QString();
+        return SheetFormula::Joined(w, QLatin1Char('*'), hCount);
+    return SheetFormula();
 }
 
 } // namespace
@@ -49,10 +53,11 @@ void ClmDiaHoop_Rows(const ClmDiaHoopInput& in, const ClmSection& section, ClmBa
         float diagonal = float(std::sqrt(double(section.depth) * section.depth + double(section.width) * section.width));
         Round_ToUnit(0.01f, diagonal);
         r.title = Str_PadLeftBytes(QStringLiteral("×ﾀﾞｲﾔﾌｰﾌﾟ"));
-        r.length = Fmt2dec(diagonal) + QStringLiteral("*2");
+        r.length = SheetFormula::Counted(diagonal, &Fmt2dec<float>) + "*2";
     } else if (in.kind == QLatin1String("+")) {
         r.title = Str_PadLeftBytes(QStringLiteral("＋ﾀﾞｲﾔﾌｰﾌﾟ"));
-        r.length = section.widthText + QLatin1Char('+') + section.depthText;
+        r.length = SheetFormula::Joined(SheetFormula::Figure(section.widthText), QLatin1Char('+'),
+                                        SheetFormula::Figure(section.depthText));
     } else {
         return;
     }

@@ -28,85 +28,87 @@ QString sectionText(float v)
 
 // A count as a number without the leading blank; a negative count gives no legs.
 QString innerText(double n) { return PlainText(n > 0 ? n : 0.0); }
+SheetFormula innerCount(double n) { return SheetFormula::Counted(n, &innerText); }
 
 class HoopWriter {
 public:
-    HoopWriter(const ClmHoopInput& in, const ClmSection& s, ClmBarRowList& rows) : in_(in), s_(s), rows_(rows) {}
+    HoopWriter(const ClmHoopInput& in, const ClmSection& s, ClmBarRowList& rows)
+        : in_(in), s_(s), rows_(rows), d_(SheetFormula::Figure(s.depthText)), w_(SheetFormula::Figure(s.widthText))
+    {
+    }
 
-    void add(const QString& name, const QString& dia, const QString& length, const SheetCount& count)
+    void add(const QString& name, const QString& dia, const SheetFormula& length, const SheetCount& count)
     {
         ClmBarRow_Append(rows_, name, dia, length, count);
     }
 
-    QString perimeterLength() const
+    // the column's perimeter as the calculation measured it
+    SheetFormula perimeterLength() const
     {
         const QString& p = in_.perimeterText;
         if (p.contains(QStringLiteral("周長=")))
-            return p.mid(p.indexOf(QLatin1Char('=')) + 1);
-        return p;
+            return SheetFormula::Figure(p.mid(p.indexOf(QLatin1Char('=')) + 1));
+        return SheetFormula::Figure(p);
     }
 
-    QString legsLength() const
+    SheetFormula legsLength() const
     {
         const double V = CalcField_Count(in_.vCount);
         const double H = CalcField_Count(in_.hCount);
         const bool tied = in_.hoopType == kTiedSpiral;
         // the leg counts as the sheet reads them as counted here
-        const QString vCount = CalcField_CountAsEntered(in_.vCount).text(), hCount = CalcField_CountAsEntered(in_.hCount).text();
-        const QString innerV = tied ? vCount : innerText(V - 2);
-        const QString innerH = tied ? hCount : innerText(H - 2);
-        const QString& d = s_.depthText;
-        const QString& w = s_.widthText;
+        const SheetCount vCount = CalcField_CountAsEntered(in_.vCount), hCount = CalcField_CountAsEntered(in_.hCount);
+        const SheetFormula innerV = tied ? SheetFormula(vCount) : innerCount(V - 2);
+        const SheetFormula innerH = tied ? SheetFormula(hCount) : innerCount(H - 2);
+        const SheetFormula& d = d_;
+        const SheetFormula& w = w_;
         if (V == 1 && H == 1)
-            return d + QLatin1Char('+') + w;
+            return SheetFormula::Joined(d, QLatin1Char('+'), w);
         if (V == 1 && H == 0)
             return d;
         if (V > 1 && H == 0)
-            return d + QLatin1Char('*') + innerV;
+            return SheetFormula::Joined(d, QLatin1Char('*'), innerV);
         if (V == 0 && H == 1)
             return w;
         if (V == 0 && H > 1)
-            return w + QLatin1Char('*') + innerH;
+            return SheetFormula::Joined(w, QLatin1Char('*'), innerH);
         if (V > 0 && H > 0) {
             if (in_.perimeterText.contains(QStringLiteral("周長=")) && !tied) {
-                QString t = perimeterLength();
-                if (CalcField_Count(innerV) > 0)
-                    t += QLatin1Char('+') + d + QLatin1Char('*') + innerV;
-                if (CalcField_Count(innerH) > 0)
-                    t += QLatin1Char('+') + w + QLatin1Char('*') + innerH;
+                SheetFormula t = perimeterLength();
+                if (CalcField_Count(innerV.text()) > 0)
+                    t += SheetFormula::Joined(QLatin1Char('+'), d, QLatin1Char('*'), innerV);
+                if (CalcField_Count(innerH.text()) > 0)
+                    t += SheetFormula::Joined(QLatin1Char('+'), w, QLatin1Char('*'), innerH);
                 return t;
             }
-            return d + QLatin1Char('*') + vCount + QLatin1Char('+') + w + QLatin1Char('*') + hCount;
+            return SheetFormula::Joined(d, QLatin1Char('*'), vCount, QLatin1Char('+'), w, QLatin1Char('*'), hCount);
         }
-        return QString();
+        return SheetFormula();
     }
 
-    QString outerLength() const
-    {
-        return QLatin1Char('(') + s_.widthText + QLatin1Char('+') + s_.depthText + QStringLiteral(")*2");
-    }
+    SheetFormula outerLength() const { return SheetFormula::Joined(QLatin1Char('('), w_, QLatin1Char('+'), d_, ")*2"); }
 
-    QString innerTieLength() const
+    SheetFormula innerTieLength() const
     {
         const double v = CalcField_Count(in_.vCount) - 2;
         const double h = CalcField_Count(in_.hCount) - 2;
-        const QString vt = innerText(v);
-        const QString ht = innerText(h);
-        const QString& d = s_.depthText;
-        const QString& w = s_.widthText;
+        const SheetFormula vt = innerCount(v);
+        const SheetFormula ht = innerCount(h);
+        const SheetFormula& d = d_;
+        const SheetFormula& w = w_;
         if (v == 1 && h <= 0)
             return d;
         if (v <= 0 && h == 1)
             return w;
         if (v > 0 && h <= 0)
-            return d + QLatin1Char('*') + vt;
+            return SheetFormula::Joined(d, QLatin1Char('*'), vt);
         if (v <= 0 && h > 0)
-            return w + QLatin1Char('*') + ht;
+            return SheetFormula::Joined(w, QLatin1Char('*'), ht);
         if (v == 1 && h == 1)
-            return d + QLatin1Char('+') + w;
+            return SheetFormula::Joined(d, QLatin1Char('+'), w);
         if (v > 0 && h > 0)
-            return d + QLatin1Char('*') + vt + QLatin1Char('+') + w + QLatin1Char('*') + ht;
-        return QString();
+            return SheetFormula::Joined(d, QLatin1Char('*'), vt, QLatin1Char('+'), w, QLatin1Char('*'), ht);
+        return SheetFormula();
     }
 
     bool hasInnerTies() const { return CalcField_Count(in_.vCount) > 2 || CalcField_Count(in_.hCount) > 2; }
@@ -139,6 +141,7 @@ private:
     const ClmHoopInput& in_;
     const ClmSection& s_;
     ClmBarRowList& rows_;
+    SheetFormula d_, w_;   // the section's depth and width as the calculation measured them
 };
 
 } // namespace
@@ -180,7 +183,7 @@ void ClmHoop_Rows(const ClmHoopInput& in, ClmBarRowList& rows)
     HoopWriter w(in, s, rows);
     const bool joint = in.D > 0;
     const QString& type = in.hoopType;
-    const QString perimeter = w.perimeterLength();
+    const SheetFormula perimeter = w.perimeterLength();
 
     if (type == QStringLiteral("通常")) {
         if (joint)

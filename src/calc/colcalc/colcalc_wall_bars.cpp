@@ -13,20 +13,21 @@ using namespace qrt95;
 
 namespace {
 
-QString levelText(float v)
+SheetFormula levelText(float v)
 {
     if (v > 0)
-        return QLatin1Char('+') + Fmt2dec(v);
+        return QLatin1Char('+') + SheetFormula::Counted(v, &Fmt2dec<float>);
     if (v < 0)
-        return Fmt2dec(v);
-    return QString();
+        return SheetFormula::Counted(v, &Fmt2dec<float>);
+    return SheetFormula();
 }
 
-QString barFormula(const WallMainBarInput& in, const WallCornerGroup& g)
+// The storey height as the calculation counts it, and the group's levels.
+SheetFormula barFormula(const WallMainBarInput& in, const WallCornerGroup& g)
 {
     float H = float(StoreyHeight_Entered(in.storeyHeight).orZero() / 1000);
     Round_ToUnit(0.01f, H);
-    return Fmt2dec(H) + levelText(g.a) + levelText(g.b);
+    return SheetFormula::Joined(SheetFormula::Counted(H, &Fmt2dec<float>), levelText(g.a), levelText(g.b));
 }
 
 void addRow(const WallMainBarInput& in, const WallCornerGroup& g, const QString& label, const QString& dia,
@@ -35,8 +36,8 @@ void addRow(const WallMainBarInput& in, const WallCornerGroup& g, const QString&
     ClmBarRow r;
     r.title = QStringLiteral("壁柱・(") + WallColumn_DisplayName(in.name) + QLatin1Char(')') + label;
     r.dia = dia;
-    const QString formula = barFormula(in, g);
-    r.length = in.topStorey ? in.L2 + QStringLiteral("d+") + formula : formula;
+    const SheetFormula formula = barFormula(in, g);
+    r.length = in.topStorey ? SheetFormula::Joined(in.L2, "d+", formula) : formula;
     r.joint = QStringLiteral("1");
     r.count = count;
     rows.append(r);

@@ -180,6 +180,7 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
         std::swap(first, second);
     const QString t1 = sideText(first);
     const QString t2 = sideText(second);
+    const SheetFormula f1 = SheetFormula::Counted(first, &sideText), f2 = SheetFormula::Counted(second, &sideText);
 
     QString dia1, dia2;
     WallDia_Split(seg.dia, dia1, dia2);
@@ -193,7 +194,7 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
     const QString& shape = seg.shape;
     const SheetDimension& L2 = in.L2;
     QString label;
-    QString len;
+    SheetFormula len;
     const Anchor anchor = anchorOf(shape);
     const bool single = shape.contains(QStringLiteral("単線ﾌｰﾌﾟｱﾝｶｰ"));
     const bool normal = shape.contains(QStringLiteral("普通ﾌｰﾌﾟｱﾝｶｰ"));
@@ -201,34 +202,31 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
         label = single ? QStringLiteral("単線ﾌｰﾌﾟｱﾝｶｰ") : QStringLiteral("普ﾌｰﾌﾟｱﾝｶｰ");
         if (anchor != Anchor::None) {
             const LineArc line = WcHoopAnchor_Line(shape, seg.line, in.number, in.parts, marks);
-            float length = 0;
             const auto len2 = Element_Length(LineArc{line.x1, line.y1, 0, line.x2, line.y2});
-            length = len2.metres;
-            len = len2.text;
-            len = Fmt2dec(length);
+            len = SheetFormula::Counted(len2.metres, &Fmt2dec<float>);
         }
-        const QString L2d = L2 + QLatin1Char('d');
+        const SheetFormula L2d = SheetFormula(L2) + QLatin1Char('d');
         if (single && anchor == Anchor::End)
-            r.length = len + QLatin1Char('+') + L2d;
+            r.length = SheetFormula::Joined(len, QLatin1Char('+'), L2d);
         else if (single && anchor == Anchor::Start)
-            r.length = L2d + QLatin1Char('+') + len;
+            r.length = SheetFormula::Joined(L2d, QLatin1Char('+'), len);
         else if (single && anchor == Anchor::Both)
-            r.length = L2d + QLatin1Char('+') + len + QLatin1Char('+') + L2d;
+            r.length = SheetFormula::Joined(L2d, QLatin1Char('+'), len, QLatin1Char('+'), L2d);
         else if (anchor == Anchor::End)
-            r.length = t2 + QStringLiteral("+(") + len + QLatin1Char('+') + L2d + QStringLiteral(")*2");
+            r.length = SheetFormula::Joined(f2, "+(", len, QLatin1Char('+'), L2d, ")*2");
         else if (anchor == Anchor::Start)
-            r.length = QLatin1Char('(') + L2d + QLatin1Char('+') + len + QStringLiteral(")*2+") + t2;
+            r.length = SheetFormula::Joined(QLatin1Char('('), L2d, QLatin1Char('+'), len, ")*2+", f2);
         else if (anchor == Anchor::Both)
-            r.length = QLatin1Char('(') + L2d + QLatin1Char('+') + len + QLatin1Char('+') + L2d + QStringLiteral(")*2");
+            r.length = SheetFormula::Joined(QLatin1Char('('), L2d, QLatin1Char('+'), len, QLatin1Char('+'), L2d, ")*2");
     } else if (shape == QStringLiteral("単線ﾌｰﾌﾟ")) {
         label = shape;
-        r.length = t1;
+        r.length = f1;
     } else if (shape == QStringLiteral("普通ﾌｰﾌﾟ")) {
         label = shape;
-        r.length = QLatin1Char('(') + t1 + QLatin1Char('+') + t2 + QStringLiteral(")*2");
+        r.length = SheetFormula::Joined(QLatin1Char('('), f1, QLatin1Char('+'), f2, ")*2");
     } else if (shape == QStringLiteral("７形ﾌｰﾌﾟ")) {
         label = shape;
-        r.length = QLatin1Char('(') + t1 + QLatin1Char('+') + t2 + QLatin1Char('+') + in.L1 + QStringLiteral("d)*2");
+        r.length = SheetFormula::Joined(QLatin1Char('('), f1, QLatin1Char('+'), f2, QLatin1Char('+'), in.L1, "d)*2");
     }
 
     const bool known = !label.isEmpty();

@@ -231,7 +231,9 @@ void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int fl
     r.title = Str_PadLeftBytes(QStringLiteral("副筋"));
     r.dia = first;
     r.joint = QStringLiteral("1");
-    r.length = floor == 1 || floor == floorCount ? L2 + QStringLiteral("d+") + barFormula : barFormula;
+    // the bar height formula as the calculation formatted it
+    const SheetFormula height = SheetFormula::Figure(barFormula);
+    r.length = floor == 1 || floor == floorCount ? SheetFormula::Joined(L2, "d+", height) : height;
     if (second.isEmpty()) {
         r.count = CalcField_CountAsEntered(subCount);
         rows.append(r);

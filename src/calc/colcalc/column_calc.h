@@ -60,6 +60,12 @@ struct ColumnRows {
         QString& cell = at(r, kRowCount);
         cell = count.text();
     }
+    // The bar length cell of row r, written only as a formula of typed parts.
+    void setLength(int r, const qrt95::SheetFormula& formula)
+    {
+        QString& cell = at(r, kRowLength);
+        cell = formula.text();
+    }
     // Raises the counter and returns the new row number (ColumnRowsFull past row 64).
     int16_t nextConcrete();
     int16_t nextFormwork();

@@ -26,11 +26,13 @@ namespace {
 
 constexpr int kTop = 0, kBottom = 1;
 
-QString two(float v)
+// A length the calculation counted, to two decimals, in a length formula.
+SheetFormula twoFormula(float v)
 {
     Round_ToUnit(0.01f, v);
-    return Fmt2dec(v);
+    return SheetFormula::Counted(v, &Fmt2dec<float>);
 }
+SheetFormula metres(float v) { return SheetFormula::Counted(v, &Fmt2dec<float>); }
 
 QString plainNumber(double v) { return BarCount_Text(v); }
 // A count the calculation counted, as its rows write it.
@@ -39,23 +41,23 @@ SheetCount barCount(double v) { return SheetCount::Counted(v, &BarCount_Text); }
 bool cantilever(const QString& name) { return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C')); }
 
 // Terms joined by "+", an empty term left out with its "+".
-QString join(std::initializer_list<QString> terms)
+SheetFormula join(std::initializer_list<SheetFormula> terms)
 {
-    QString out;
-    for (const QString& t : terms)
+    SheetFormula out;
+    for (const SheetFormula& t : terms)
         if (!t.isEmpty())
-            out += (out.isEmpty() ? QString() : QStringLiteral("+")) + t;
+            out = out.isEmpty() ? t : std::move(out) + QLatin1Char('+') + t;   // grown in place
     return out;
 }
 
-QString GroundBeam_JointsByLength(const QString& dia, const QString& formula)
+QString GroundBeam_JointsByLength(const QString& dia, const SheetFormula& formula)
 {
     QString j;
     Joint_Count_Text(dia, formula, j);
     return j;
 }
 
-QString GroundBeam_JointsBySpan(float X, const QString& dia, const QString& formula)
+QString GroundBeam_JointsBySpan(float X, const QString& dia, const SheetFormula& formula)
 {
     if (X < 5)
         return QStringLiteral("0.5");
@@ -67,7 +69,8 @@ QString GroundBeam_JointsBySpan(float X, const QString& dia, const QString& form
 }
 
 bool isRunOn(const QString& code) { return Field_Value(code) > 0; }
-QString runOnTerm(const QString& code) { return code.left(code.indexOf(QStringLiteral("№"))); }
+// the term before the code's "№", its width as the calculation counts it
+SheetFormula runOnTerm(const QString& code) { return SupportWidth_Term(code.left(code.indexOf(QStringLiteral("№")))); }
 
 // A bar count of the list; no number, or one beyond a count cell, is no bars.
 int whole(const QString& count) { return std::max(0, int(CalcField_Count(count))); }
@@ -142,7 +145,7 @@ struct GroundBeamBars::Beam {
     float Ps = 0, Pe = 0;
     bool ancS = false, ancE = false;
     EndColumnDepths depth;
-    QString AS, AE;
+    SheetFormula AS, AE;
     qrt95::SheetDimension L1, L2;   // the job's L1 and L2 for the bar's grade
     std::array<QString, 2> runS, runE;   // run-on counts, by layer
     int bend = 0;
@@ -306,8 +309,8 @@ void GroundBeamBars::GroundBeam_BarRows(Beam& b, const QString& dia, const BarPo
 {
     const GroundBeamBarSplit top = Range_Check(whole(c[TopStart]), whole(c[TopMid]), whole(c[TopEnd]));
     const GroundBeamBarSplit bot = Range_Check(whole(c[BotStart]), whole(c[BotMid]), whole(c[BotEnd]));
-    const QString ps = b.Ps > 0 && b.ancS ? QStringLiteral("P+") + Fmt2dec(b.Ps) : QString();
-    const QString pe = b.Pe > 0 && b.ancE ? Fmt2dec(b.Pe) + QStringLiteral("+P") : QString();
+    const SheetFormula ps = b.Ps > 0 && b.ancS ? "P+" + metres(b.Ps) : SheetFormula();
+    const SheetFormula pe = b.Pe > 0 && b.ancE ? metres(b.Pe) + "+P" : SheetFormula();
     auto startRule = [&] { if (!ps.isEmpty()) b.AS = ps; };
     auto endRule = [&] { if (!pe.isEmpty()) b.AE = pe; };
     auto end = [&](const char16_t* bar, int count, bool atStart, bool mid) {
@@ -361,8 +364,8 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
     SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
     r.Count(k) = barCount(count);
-    const QString L2d = b.L2 + QLatin1Char('d');
-    const QString L3d = L3_ + QLatin1Char('d');
+    const SheetFormula L2d = SheetFormula(b.L2) + QLatin1Char('d');
+    const SheetFormula L3d = SheetFormula(L3_) + QLatin1Char('d');
     const bool top = layer == kTop;
     const bool thick = Field_Value(dia) > 16;
     int16_t side = 0;
@@ -370,12 +373,11 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     BeamEnds_WallColumnLen(b.n, b.startCode, b.endCode, side, ext1, ext2, beamPlan_, columnPlan_,
                            [this](PlanPoint p, float reach) { return columnGrid_.near(p, reach); },
                            [this](PlanPoint p, float reach) { return beamSides_.near(p, reach); });
-    b.AS.clear();
-    b.AE.clear();
-    auto ancStart = [&] { if (thick && b.ancS && b.Ps > 0) b.AS = QStringLiteral("P+") + Fmt2dec(b.Ps); };
-    auto ancEnd = [&] { if (thick && b.ancE && b.Pe > 0) b.AE = Fmt2dec(b.Pe) + QStringLiteral("+P"); };
-    const QString runS = isRunOn(b.startCode) ? runOnTerm(b.startCode) : QString();
-    const QString runE = isRunOn(b.endCode) ? runOnTerm(b.endCode) : QString();
+    b.AS = b.AE = SheetFormula();
+    auto ancStart = [&] { if (thick && b.ancS && b.Ps > 0) b.AS = "P+" + metres(b.Ps); };
+    auto ancEnd = [&] { if (thick && b.ancE && b.Pe > 0) b.AE = metres(b.Pe) + "+P"; };
+    const SheetFormula runS = isRunOn(b.startCode) ? runOnTerm(b.startCode) : SheetFormula();
+    const SheetFormula runE = isRunOn(b.endCode) ? runOnTerm(b.endCode) : SheetFormula();
     // a cantilever's start and a small beam's ends, over the anchorage of either layer
     auto cantileverAndSmall = [&] {
         if (cantilever(b.name)) {
@@ -393,10 +395,10 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
         b.AS = L2d;
         b.AE = L2d;
     } else if (top) {
-        b.AS = !runS.isEmpty() ? runS : Field_Value(b.L2) < 40 ? QStringLiteral("40d") : L2d;
+        b.AS = !runS.isEmpty() ? runS : Field_Value(b.L2) < 40 ? SheetFormula("40d") : L2d;
         ancStart();
         // the 40d floor of a beam other than a small beam, never below L2'
-        b.AE = !runE.isEmpty() ? runE : !b.small && Field_Value(b.L2) < 40 ? QStringLiteral("40d") : L2d;
+        b.AE = !runE.isEmpty() ? runE : !b.small && Field_Value(b.L2) < 40 ? SheetFormula("40d") : L2d;
         ancEnd();
         cantileverAndSmall();
     } else {
@@ -404,13 +406,13 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
             b.AS = !runS.isEmpty() ? runS : L2d;
             ancStart();
         } else {
-            b.AS = !runS.isEmpty() ? runS : L2d + QLatin1Char('+') + Fmt2dec(b.depth.start);
+            b.AS = !runS.isEmpty() ? runS : L2d + QLatin1Char('+') + metres(b.depth.start);
         }
         if (b.depth.end == 0) {
             b.AE = !runE.isEmpty() ? runE : L2d;
             ancEnd();
         } else {
-            b.AE = !runE.isEmpty() ? runE : Fmt2dec(b.depth.end) + QLatin1Char('+') + L2d;
+            b.AE = !runE.isEmpty() ? runE : metres(b.depth.end) + QLatin1Char('+') + L2d;
         }
         cantileverAndSmall();
     }
@@ -420,13 +422,14 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
         b.endCode = QStringLiteral("A");
 
     // length by the two codes
-    const QString& S = b.s.Lt;
+    // the span as the calculation measured it
+    const SheetFormula S = SheetFormula::Figure(b.s.Lt);
     const QString& cs = b.startCode;
     const QString& ce = b.endCode;
     const QString A = QStringLiteral("A"), J = QStringLiteral("J");
-    const QString Hc = two(Field_Single(Field_Value(b.mark.Rheigt) / 1000));
+    const SheetFormula Hc = twoFormula(Field_Single(Field_Value(b.mark.Rheigt) / 1000));
     const bool cantTop = top && cantilever(b.name);
-    QString f;
+    SheetFormula f;
     bool byLength = false;
     if (cs == A && ce == A) {
         f = join({b.AS, S, b.AE});
@@ -454,27 +457,27 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     r.Joint(k) = byLength ? GroundBeam_JointsByLength(dia, f) : GroundBeam_JointsBySpan(b.g.length, dia, f);
 
     // bars that run on through a support
-    QString RS, RE;
+    SheetFormula RS, RE;
     LenPair_Fmt(cs, ce, RS, RE);
-    if (Field_Value(RS) > 0 || Field_Value(RE) > 0) {
+    if (Field_Value(RS.text()) > 0 || Field_Value(RE.text()) > 0) {
         QString& s = b.runS[size_t(layer)];
         QString& e = b.runE[size_t(layer)];
-        if (!(Field_Value(RE) > 0)) {
+        if (!(Field_Value(RE.text()) > 0)) {
             e = QStringLiteral("0");
             if (ce == J)
-                b.AE = L2_ + QLatin1Char('d');
+                b.AE = SheetFormula(L2_) + QLatin1Char('d');
         }
-        if (!(Field_Value(RS) > 0)) {
+        if (!(Field_Value(RS.text()) > 0)) {
             s = QStringLiteral("0");
             if (cs == J)
-                b.AS = L2_ + QLatin1Char('d');
+                b.AS = SheetFormula(L2_) + QLatin1Char('d');
         }
         const int ns = whole(s), ne = whole(e);
         const int g1 = std::min({count, ns, ne});
         const int most = std::min(count, std::max(ns, ne));
         const struct {
             int bars;
-            QString formula;
+            SheetFormula formula;
         } groups[] = {{g1, join({RS, S, RE})},
                       {most - g1, ns > ne ? join({RS, S, b.AE}) : join({b.AS, S, RE})},
                       {count - most, join({b.AS, S, b.AE})}};
@@ -513,13 +516,13 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
     const QString d = plainNumber(Field_Value(dia));
     const float X = b.g.length;
     const float reach = mid ? X * 3 / 4 : cantilever(b.name) ? X * 2 / 3 : X / 4;
-    const QString Xr = two(reach);
-    const QString tail = mid ? QStringLiteral("20d") : QStringLiteral("15d");
+    const SheetFormula Xr = twoFormula(reach);
+    const SheetFormula tail = mid ? SheetFormula("20d") : SheetFormula("15d");
     const QString& code = atStart ? b.startCode : b.endCode;
-    QString L2j = L2_ + QLatin1Char('d');
+    SheetFormula L2j = SheetFormula(L2_) + QLatin1Char('d');
     Anchor_Min40d(L2j, b.name, L2_);
-    auto formula = [&](const QString& term) { return atStart ? join({term, Xr, tail}) : join({tail, Xr, term}); };
-    auto write = [&](int n, const QString& f) {
+    auto formula = [&](const SheetFormula& term) { return atStart ? join({term, Xr, tail}) : join({tail, Xr, term}); };
+    auto write = [&](int n, const SheetFormula& f) {
         appendRow(r, d);
         r.Name(r.Rows) = Str_PadLeftBytes(bar);
         r.Count(r.Rows) = barCount(n);
@@ -533,17 +536,17 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
             write(on, formula(runOnTerm(code)));
         if (count > on) {
             const SheetDimension& L2 = L2_;
-            QString rest = Field_Value(L2) < 40 ? QStringLiteral("40d") : L2 + QLatin1Char('d');
+            SheetFormula rest = Field_Value(L2) < 40 ? SheetFormula("40d") : SheetFormula(L2) + QLatin1Char('d');
             if (b.name.contains(QLatin1Char('g')) || b.name.contains(QLatin1Char('b')))
-                rest = L2 + QLatin1Char('d');
+                rest = SheetFormula(L2) + QLatin1Char('d');
             write(count - on, formula(rest));
         }
         left = plainNumber(whole(left) - on);
         return;
     }
-    const QString term = code == QLatin1String("A") ? (atStart ? b.AS : b.AE)
-                         : code == QLatin1String("J") ? L2j
-                                                      : QString();
+    const SheetFormula term = code == QLatin1String("A") ? (atStart ? b.AS : b.AE)
+                              : code == QLatin1String("J") ? L2j
+                                                           : SheetFormula();
     write(count, formula(term));
 }
 
@@ -553,7 +556,7 @@ void GroundBeamBars::GroundBeam_MiddleBarRow(Beam& b, const QString& bar, int co
     appendRow(r, dia);
     r.Name(r.Rows) = Str_PadLeftBytes(bar);
     r.Count(r.Rows) = barCount(count);
-    r.Formula(r.Rows) = QStringLiteral("20d+") + two(b.g.length / 2) + QStringLiteral("+20d");
+    r.Formula(r.Rows) = SheetFormula::Joined("20d+", twoFormula(b.g.length / 2), "+20d");
     r.Joint(r.Rows) = GroundBeam_JointsByLength(dia, r.Formula(r.Rows));
 }
 
@@ -566,8 +569,8 @@ void GroundBeamBars::GroundBeam_BentBarRow(Beam& b, const QString& bar, int coun
     r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
     SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
     r.Count(k) = barCount(count);
-    r.Formula(k) = b.L2 + QStringLiteral("d+") + b.s.Lt + QLatin1Char('+') + b.L1 +
-                   (bend == 2 ? QStringLiteral("d*4+") : QStringLiteral("d*2+")) + b.L2 + QLatin1Char('d');
+    r.Formula(k) = SheetFormula::Joined(b.L2, "d+", SheetFormula::Figure(b.s.Lt), QLatin1Char('+'), b.L1,
+                                        bend == 2 ? SheetFormula("d*4+") : SheetFormula("d*2+"), b.L2, QLatin1Char('d'));
     b.runS[size_t(layer)] = QStringLiteral("0");
     b.runE[size_t(layer)] = QStringLiteral("0");
 }
@@ -623,18 +626,18 @@ void GroundBeamBars::GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const
         GroundBeam_MiddleBarRow(b, QStringLiteral("上中央筋"), top.middle, dia);
     if (bot.middle > 0)
         GroundBeam_MiddleBarRow(b, QStringLiteral("下中央筋"), bot.middle, dia);
-    const QString Xr = two(b.g.length * 3 / 4), Xq = two(b.g.length / 4);
-    const QString L1d = b.L1 + QLatin1Char('d'), L2d = b.L2 + QLatin1Char('d');
+    const SheetFormula Xr = twoFormula(b.g.length * 3 / 4), Xq = twoFormula(b.g.length / 4);
+    const SheetFormula L1d = SheetFormula(b.L1) + QLatin1Char('d'), L2d = SheetFormula(b.L2) + QLatin1Char('d');
     const struct {
         const char16_t* bar;
         int count;
         bool atStart, mid;
-        QString bent;
+        SheetFormula bent;
     } bottomEnds[] = {
-        {u"始端下ﾄｯﾌﾟ中央筋", bot.startMid, true, true, L2d + QLatin1Char('+') + Xr + QLatin1Char('+') + L1d + QStringLiteral("*2+20d")},
-        {u"終端下ﾄｯﾌﾟ中央筋", bot.endMid, false, true, QStringLiteral("20d+") + L1d + QStringLiteral("*2+") + Xr + QLatin1Char('+') + L2d},
-        {u"始端下ﾄｯﾌﾟ筋", bot.startEnd, true, false, L2d + QLatin1Char('+') + L1d + QStringLiteral("*2+") + Xq + QStringLiteral("+15d")},
-        {u"終端下ﾄｯﾌﾟ筋", bot.endEnd, false, false, QStringLiteral("15d+") + Xq + QLatin1Char('+') + L1d + QStringLiteral("*2+") + L2d},
+        {u"始端下ﾄｯﾌﾟ中央筋", bot.startMid, true, true, SheetFormula::Joined(L2d, QLatin1Char('+'), Xr, QLatin1Char('+'), L1d, "*2+20d")},
+        {u"終端下ﾄｯﾌﾟ中央筋", bot.endMid, false, true, SheetFormula::Joined("20d+", L1d, "*2+", Xr, QLatin1Char('+'), L2d)},
+        {u"始端下ﾄｯﾌﾟ筋", bot.startEnd, true, false, SheetFormula::Joined(L2d, QLatin1Char('+'), L1d, "*2+", Xq, "+15d")},
+        {u"終端下ﾄｯﾌﾟ筋", bot.endEnd, false, false, SheetFormula::Joined("15d+", Xq, QLatin1Char('+'), L1d, "*2+", L2d)},
     };
     for (const auto& e : bottomEnds) {
         if (e.count <= 0)
@@ -649,7 +652,7 @@ void GroundBeamBars::GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const
 
 // One bottom end-bar row bent with the haunch; its joints are left empty.
 void GroundBeamBars::GroundBeam_HaunchEndBarRow(Beam& b, const QString& bar, int count, const QString& dia,
-                                                const QString& formula)
+                                                const SheetFormula& formula)
 {
     BarRows& r = b.bars;
     appendRow(r, dia);
@@ -671,39 +674,41 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
         Stirrup_Haunch_Text(s.B1t, s.H1t, s.h1t, s.Wt, s.Hmt, s.Lmt, s.B2t, s.H2t, s.h2t, S, M, E, r);
     } else if (Field_Value(S.dia) > 0 || Field_Value(M.dia) > 0 || Field_Value(E.dia) > 0) {
         // a mark without stirrup diameters gets no stirrup rows
-        Stirrup_Text(s.Wt, s.stirrupDepth, s.Lt, S, M, E, r);
+        // the section's width and depth as the calculation formatted them
+        const SheetFormula depth = SheetFormula::Figure(s.stirrupDepth);
+        Stirrup_Text(SheetFormula::Figure(s.Wt), depth, s.Lt, S, M, E, r);
         // the rows changed below are the beam's own stirrups, never a main-bar row
         if (r.Rows > before && b.name.startsWith(QLatin1Char('V'))) {
             r.Name(r.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
-            r.Formula(r.Rows) = s.Ht + QLatin1Char('+') + L2 + QStringLiteral("d*2");
+            r.Formula(r.Rows) = SheetFormula::Joined(SheetFormula::Figure(s.Ht), QLatin1Char('+'), L2, "d*2");
         }
         if (r.Rows > before && Field_Value(m.LstrpType) == 1 && s.onStrip) {
             r.Name(r.Rows) = QStringLiteral("単線ｽﾀﾗｯﾌﾟ→縦筋");
-            r.Formula(r.Rows) = s.stirrupDepth + QStringLiteral("+0.15");
+            r.Formula(r.Rows) = depth + "+0.15";
         }
     }
     if (r.Rows > kKisoRows)
         throw KisoRowsFull();
     const SheetCount webCount = CalcField_CountAsEntered(m.BodyHon);
     if (CalcField_Count(m.BodyHon) > 0) {
-        BeamBar_Web_Text(s.Lt, webCount, m.BodyKei, r);
+        BeamBar_Web_Text(SheetFormula::Figure(s.Lt), webCount, m.BodyKei, r);
         if (!s.haunched) {
             QString ks, ke;
             BeamEnd_Support_GetNear(b.S, b.E, b.n, columnPlan_, beamPlan_, columnEdges_, beamSides_, ks, ke);
             auto wall = [](const QString& k) {
                 return !(k == QLatin1String("C") || k == QLatin1String("B") || k.isEmpty());
             };
-            const QString L2d = L2 + QLatin1Char('d');
-            QString& F = r.Formula(r.Rows);
+            const SheetFormula L2d = SheetFormula(L2) + QLatin1Char('d');
+            SheetFormula& F = r.Formula(r.Rows);
             if (wall(ks) && wall(ke))
-                F = L2d + QLatin1Char('+') + F + QLatin1Char('+') + L2d;
+                F = SheetFormula::Joined(L2d, QLatin1Char('+'), F, QLatin1Char('+'), L2d);
             else if (wall(ks))
-                F = L2d + QLatin1Char('+') + F;
+                F = SheetFormula::Joined(L2d, QLatin1Char('+'), F);
             else if (wall(ke))
-                F = F + QLatin1Char('+') + L2d;
+                F = SheetFormula::Joined(F, QLatin1Char('+'), L2d);
             if (Field_Value(m.LstrpType) == 1 && s.onStrip) {
                 r.Name(r.Rows) = QStringLiteral("単ｽﾀﾗｯﾌﾟ腹筋→横筋");
-                F = L2d + QLatin1Char('+') + F + QLatin1Char('+') + L2d;
+                F = SheetFormula::Joined(L2d, QLatin1Char('+'), F, QLatin1Char('+'), L2d);
             }
         }
     }

@@ -62,7 +62,7 @@ private:
     void endRow(Beam& b, const QString& bar, int count, const QString& dia, bool atStart, bool mid, int layer);
     void GroundBeam_MiddleBarRow(Beam& b, const QString& bar, int count, const QString& dia);
     void GroundBeam_HaunchEndBarRow(Beam& b, const QString& bar, int count, const QString& dia,
-                                    const QString& formula);
+                                    const qrt95::SheetFormula& formula);
     // The stirrup, web-bar and spacer-bar rows.
     void GroundBeam_StirrupRows(Beam& b);
     void copy(const qrt95::BarRows& bars, KisoRows& rows) const;

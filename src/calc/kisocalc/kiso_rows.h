@@ -71,7 +71,7 @@ struct KisoRows {
     void setLength(int r, const qrt95::BarRows& bars, int barRow)
     {
         QString& cell = at(r, kKisoLength);
-        cell = bars.Formula(barRow);
+        cell = bars.Formula(barRow).text();
     }
     // Raise a counter and return the new row number; KisoRowsFull past row 32.
     int16_t nextConcrete();

@@ -246,7 +246,7 @@ void SlabRebar_Dispatch(SlabBarCaller caller, const SlabBarHead& h, const QStrin
         const int k = rows.next(SlabRows::Bars);
         rows.at(k, kSlabBarName) = bars.Name(b);
         rows.at(k, kSlabBarDia) = bars.Dia(b);
-        rows.at(k, kSlabBarLength) = bars.Formula(b);
+        rows.setLength(k, bars.Formula(b));
         rows.at(k, kSlabBarJoints) = bars.Joint(b);
         rows.setCount(k, bars.Count(b));
     }

@@ -59,6 +59,12 @@ public:
         QString& cell = at(row, kSlabBarCount);
         cell = count.text();
     }
+    // The bar length cell of a row, written only as a formula of typed parts.
+    void setLength(int row, const qrt95::SheetFormula& formula)
+    {
+        QString& cell = at(row, kSlabBarLength);
+        cell = formula.text();
+    }
     int rowCount() const;
     QVector<qrt95::CalcRow> rows() const;
     // The rows as rows() gives them, moved out of the table.

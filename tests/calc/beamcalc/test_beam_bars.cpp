@@ -96,6 +96,9 @@ TEST(BeamMainBars, AnchorageLengthsBySettingAndBeam)
         {"L2 45-13 as 45", "G1", "45-13", "0", "22", "45d+5.40+45d"},
         {"L2 in full-width digits as 45", "G1", "４５", "0", "22", "45d+5.40+45d"},
         {"L2 45d as 45", "G1", "45d", "0", "22", "45d+5.40+45d"},
+        // one no entry writes counts as 0, raised to 40d as a 0 is
+        {"L2 1e3 as 0", "G1", "1e3", "0", "22", "40d+5.40+40d"},
+        {"L2 1e3 of a small beam as 0", "b1", "1e3", "0", "19", "25d+5.40+25d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

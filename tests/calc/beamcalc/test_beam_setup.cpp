@@ -246,7 +246,7 @@ TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)
         for (int r = 1; r <= 3; ++r) {
             ASSERT_TRUE(qrt95::BarRow_Append(rows.bars, QStringLiteral("上端筋%1").arg(r), 8, QStringLiteral("22")));
             rows.bars.Count(r) = qrt95::SheetCount::Counted(r);
-            rows.bars.Formula(r) = QStringLiteral("5.40+40d");
+            rows.bars.Formula(r) = "5.40+40d";
         }
         rows.bars.Joint(2) = QStringLiteral(" 1");
         const QVector<qrt95::CalcRow> copied = rows.forGrouping();
@@ -276,7 +276,7 @@ TEST(BeamRowBuffer, PendingKeptRowsComeAfterTheRowsWritten)
         const qrt95::KeptBarRows::Mark mark = qrt95::KeptBarRows::start(table);
         for (const char* n : names) {
             EXPECT_TRUE(qrt95::BarRow_Append(table, QString::fromUtf8(n), 8, QStringLiteral("13")));
-            table.Formula(table.Rows) = QStringLiteral("1.00");
+            table.Formula(table.Rows) = "1.00";
         }
         return *qrt95::KeptBarRows::since(table, mark);
     };

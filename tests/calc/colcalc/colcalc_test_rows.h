@@ -15,7 +15,7 @@ inline QString pad(int blanks, const QString& label) { return QString(blanks, QL
 // The bar length of a row: its formula with the diameter put in, evaluated.
 inline double lengthValue(const calc::ClmBarRow& r)
 {
-    return qrt95::LeadNum(qrt95::Formula_Eval(qrt95::Formula_dToDia(r.dia, r.length)));
+    return qrt95::LeadNum(qrt95::Formula_Eval(qrt95::Formula_dToDia(r.dia, r.length.text())));
 }
 inline double countValue(const calc::ClmBarRow& r) { return qrt95::LeadNum(qrt95::Formula_Eval(r.count.text())); }
 
@@ -31,7 +31,7 @@ inline void expectRows(const calc::ClmBarRowList& rows, const std::vector<Expect
     for (size_t i = 0; i < expected.size(); ++i) {
         const calc::ClmBarRow& r = rows.at(qsizetype(i));
         const ExpectedRow& e = expected.at(i);
-        SCOPED_TRACE(testing::Message() << "row " << i + 1 << " " << r.length.toStdString());
+        SCOPED_TRACE(testing::Message() << "row " << i + 1 << " " << r.length.text().toStdString());
         EXPECT_EQ(r.title, e.title);
         EXPECT_EQ(r.dia, e.dia);
         EXPECT_EQ(r.length, e.length);

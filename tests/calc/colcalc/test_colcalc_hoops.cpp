@@ -151,6 +151,10 @@ TEST(ColumnHoops, DiamondHoopsByKind)
         {"3diaVH0", {{pad(22, QStringLiteral("ﾀﾞｲﾔﾌｰﾌﾟ")), "10", "0.60*3", "", count, 1.80, 25}}},
         {"0diaVH2", {{pad(22, QStringLiteral("ﾀﾞｲﾔﾌｰﾌﾟ")), "10", "0.80*2", "", count, 1.60, 25}}},
         {"2diaVH123", {{pad(22, QStringLiteral("ﾀﾞｲﾔﾌｰﾌﾟ")), "10", "0.60*2+0.80*12", "", count, 10.80, 25}}},
+        // legs in a form the sheet would read otherwise go in as the calculation counts them
+        {"3*5diaVH0", {{pad(22, QStringLiteral("ﾀﾞｲﾔﾌｰﾌﾟ")), "10", "0.60*3", "", count, 1.80, 25}}},
+        {"３diaVH2", {{pad(22, QStringLiteral("ﾀﾞｲﾔﾌｰﾌﾟ")), "10", "0.60*3+0.80*2", "", count, 3.40, 25}}},
+        {"1e3diaVH2", {{pad(22, QStringLiteral("ﾀﾞｲﾔﾌｰﾌﾟ")), "10", "0.80*2", "", count, 1.60, 25}}},
         {"*", {{pad(20, QStringLiteral("×ﾀﾞｲﾔﾌｰﾌﾟ")), "10", "1.00*2", "", count, 2.00, 25}}},
         {"+", {{pad(20, QStringLiteral("＋ﾀﾞｲﾔﾌｰﾌﾟ")), "10", "0.80+0.60", "", count, 1.40, 25}}},
         {"x", {}},
@@ -207,7 +211,7 @@ TEST(ColumnHoops, EveryCountCellReadsOnTheSheetAsCounted)
         ClmHoop_Rows(in, rows);
         QStringList out;
         for (const ClmBarRow& r : rows)
-            out << r.count.text() << r.length;
+            out << r.count.text() << r.length.text();
         return out;
     };
     const struct {

@@ -120,6 +120,38 @@ TEST_F(WallColumn, MainBarsOneRowWhenTheGroupsStandAlike)
     expectRows(rows, {{all, "22", "40d+3.50", "1", "24", 4.38, 24}});
 }
 
+// The job's L2 in any form anchors the top storey's main bars with the number the calculation
+// counts it as (one no entry writes as 0), and the storey height goes in as the height counted.
+TEST_F(WallColumn, TheLapLengthAndHeightInAnyFormAreWrittenAsCounted)
+{
+    const auto lengths = [](const char* height, const char* lap) {
+        const WallMainBarInput in{QStringLiteral("W1+190"), QString::fromUtf8(height),
+                                  qrt95::CalcField_AsEntered(QString::fromUtf8(lap)), true};
+        ClmBarRowList rows;
+        WallColumnMainBar_Rows(in, fourCorners("6", "22"), rows);
+        QStringList out;
+        for (const ClmBarRow& r : rows)
+            out << r.length.text() + QLatin1Char('|') + r.count.text();
+        return out;
+    };
+    EXPECT_EQ(lengths("3500", "45"), QStringList{QStringLiteral("45d+3.50|24")});
+    const struct {
+        const char* height;
+        const char* lap;
+        const char* asCounted;   // the lap the calculation counts it as
+    } cases[] = {
+        {"3500", "45*5000", "45"}, {"3500", "45,500", "45"}, {"3500", "45-13", "45"}, {"3500", "４５", "45"},
+        {"3500", "45d", "45"},     {"3500", "1e3", "0"},     {"3500", "&H2D", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lap);
+        EXPECT_EQ(lengths(c.height, c.lap), lengths(c.height, c.asCounted));
+    }
+    // a height no entry writes counts as 0, as the calculation's reading counts it
+    EXPECT_EQ(lengths("1e3", "45"), lengths("0", "45"));
+    EXPECT_EQ(lengths("3500", "0"), QStringList{QStringLiteral("0d+3.50|24")});
+}
+
 TEST_F(WallColumn, MixedSecondSizesCountOnlyTheGroupsThatHaveOne)
 {
     const WallMainBarInput in{QStringLiteral("W1+190"), QStringLiteral("3500"), "40", false};

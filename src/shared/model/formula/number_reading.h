@@ -459,10 +459,18 @@ public:
     static SheetFormula Figure(const QString& formatted) { return SheetFormula(formatted); }
     // A number the calculation counted, written as `written` writes it.
     static SheetFormula Counted(double n, QString (*written)(double)) { return SheetFormula(written(n)); }
+    // The same of a number counted in single precision, written in it (Fmt2dec of a float).
+    static SheetFormula Counted(float n, QString (*written)(float)) { return SheetFormula(written(n)); }
 
     const QString& text() const { return text_; }
+    // the text given up where it is written into its cell
+    QString takeText() && { return std::move(text_); }
     bool isEmpty() const { return text_.isEmpty(); }
     friend bool operator==(const SheetFormula&, const SheetFormula&) = default;
+    friend size_t qHash(const SheetFormula& f, size_t seed = 0) noexcept { return qHash(f.text_, seed); }
+    friend bool operator==(const SheetFormula& a, const QString& b) { return a.text_ == b; }
+    template <size_t N>
+    friend bool operator==(const SheetFormula& a, const char (&b)[N]) { return a.text_ == QString::fromUtf8(b, qsizetype(N - 1)); }
 
     // The formula of this one and the part after it, appended in place where this one is a
     // temporary (a chain of parts is one text grown, as a string builder would make it).

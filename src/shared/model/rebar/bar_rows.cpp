@@ -14,17 +14,19 @@ namespace qrt95 {
 
 BarRows::BarRows(int capacity)
 {
-    for (auto* c : {&Name, &Dia, &Formula, &Joint})
+    for (auto* c : {&Name, &Dia, &Joint})
         c->ReDim(capacity);
     Count.ReDim(capacity);
+    Formula.ReDim(capacity);
 }
 
 void BarRows::clear()
 {
     Rows = 0;
-    for (auto* c : {&Name, &Dia, &Formula, &Joint})
+    for (auto* c : {&Name, &Dia, &Joint})
         c->fill(QString());
     Count.fill(SheetCount());
+    Formula.fill(SheetFormula());
 }
 
 QString BarRow_PaddedName(const QString& name, int16_t nameWidth)
@@ -59,8 +61,9 @@ bool KeptBarRows::appendTo(BarRows& rows) const
         (void)column(last);
         return &column(first);
     };
-    QString *name = from(rows.Name), *dia = from(rows.Dia), *formula = from(rows.Formula), *joint = from(rows.Joint);
+    QString *name = from(rows.Name), *dia = from(rows.Dia), *joint = from(rows.Joint);
     SheetCount* count = from(rows.Count);
+    SheetFormula* formula = from(rows.Formula);
     for (size_t i = 0; i < rows_.size(); ++i) {
         const Row& k = rows_[i];
         name[i] = k.name;

@@ -21,8 +21,9 @@ constexpr int kGroundBeamBarRows = 32;   // rows of one ground beam
 
 struct BarRows {
     int16_t Rows = 0;   // last row written
-    vb::Array1<QString> Name, Dia, Formula, Joint;
-    vb::Array1<SheetCount> Count;   // the count cells
+    vb::Array1<QString> Name, Dia, Joint;
+    vb::Array1<SheetCount> Count;     // the count cells
+    vb::Array1<SheetFormula> Formula;   // the length cells, joined only of typed parts
 
     explicit BarRows(int capacity = kBeamBarRows);
     int capacity() const { return Name.UBound(); }
@@ -64,7 +65,8 @@ private:
     struct Row {
         QString name, dia;
         SheetCount count;
-        QString formula, joint;
+        SheetFormula formula;
+        QString joint;
     };
     std::vector<Row> rows_;
     quint64 serial_ = 0;

@@ -17,9 +17,9 @@ struct ExtraKind {
 };
 
 // Formula of the builder's shape: X+T+hook at the start, hook+T+X at the end.
-QString joinExtra(const ExtraKind& k, const QString& x, const QString& t, const QString& hook)
+SheetFormula joinExtra(const ExtraKind& k, const SheetFormula& x, const SheetFormula& t, const SheetFormula& hook)
 {
-    QString f;
+    SheetFormula f;
     if (k.atEnd)
         Str_JoinPlus3(hook, t, x, f);
     else
@@ -32,10 +32,10 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
               BarRows& rows)
 {
     const QString& code = k.atEnd ? endCode : startCode;
-    QString& c = k.atEnd ? e.cB : e.cA;
+    SheetFormula& c = k.atEnd ? e.cB : e.cA;
     SheetCount& r = k.atEnd ? e.rB : e.rA;
-    QString& term = k.atEnd ? e.tB : e.tA;
-    const QString hook = k.longBar ? QStringLiteral("20d") : QStringLiteral("15d");
+    SheetFormula& term = k.atEnd ? e.tB : e.tA;
+    const SheetFormula hook = k.longBar ? SheetFormula("20d") : SheetFormula("15d");
     const SheetDimension L2 = CalcField_AsEntered(jobSettings().Syoki_L2);
 
     nameWidth = StrByteWidth(rowName);
@@ -50,24 +50,24 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     else if (beamName.startsWith(QLatin1Char('c')) || beamName.startsWith(QLatin1Char('C')))
         t = span * 2 / 3;
     Round_ToUnit(0.01f, t);
-    const QString T = Fmt2dec(t);
+    const SheetFormula T = SheetFormula::Counted(t, &Fmt2dec<float>);
 
-    auto write = [&](const QString& x) {
+    auto write = [&](const SheetFormula& x) {
         rows.Formula(row) = joinExtra(k, x, T, hook);
         Joint_Count_Text(rows.Dia(row), rows.Formula(row), rows.Joint(row));
     };
     if (code == QStringLiteral("A")) {
         write(term);
     } else if (code.isEmpty()) {
-        write(QString());
+        write(SheetFormula());
     } else if (code == QStringLiteral("J")) {
-        QString a = L2 + QLatin1Char('d');
+        SheetFormula a = SheetFormula(L2) + QLatin1Char('d');
         Anchor_Min40d(a, beamName, L2);
         write(a);
     }
 
     LenPair_Fmt(startCode, endCode, e.cA, e.cB);
-    if (!(qrt95::CalcField_Entered(c).orOverflow() > 0))
+    if (!(qrt95::CalcField_Entered(c.text()).orOverflow() > 0))
         return;
     const double have = qrt95::CalcField_Entered(r.text()).orOverflow();
     if (have >= n) {
@@ -83,9 +83,9 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
             row = rows.Rows;
             rows.Count(row) = SheetCount::Counted(n - have, &BarCount_Text);
             if (L2.value() < 40)
-                term = QStringLiteral("40d");
+                term = "40d";
             if (beamName.contains(QLatin1Char('g')) || beamName.contains(QLatin1Char('b')))
-                term = L2 + QLatin1Char('d');
+                term = SheetFormula(L2) + QLatin1Char('d');
             write(term);
         }
         r = SheetCount::Counted(0);

@@ -38,19 +38,19 @@ bool anchorJointPair(const QString& a, const QString& b)
 // Writes rows of the split: the current row first, each further one appended.
 class PassWriter {
 public:
-    PassWriter(BarRows& rows, const QString& dia, const QString& middle, float span, const QString& name,
+    PassWriter(BarRows& rows, const QString& dia, const SheetFormula& middle, float span, const QString& name,
                int16_t width)
         : rows_(rows), dia_(dia), middle_(middle), span_(span), name_(name), width_(width)
     {
     }
 
-    void row(const SheetCount& count, const QString& x, const QString& y)
+    void row(const SheetCount& count, const SheetFormula& x, const SheetFormula& y)
     {
         if (rows_.Rows < 1 || rows_.Rows > rows_.capacity())
             return;
         write(count, x, y);
     }
-    void newRow(const SheetCount& count, const QString& x, const QString& y)
+    void newRow(const SheetCount& count, const SheetFormula& x, const SheetFormula& y)
     {
         if (!BarRow_Append(rows_, name_, width_, vb::NumText(MainBarDia_Value(dia_))))
             return;
@@ -58,14 +58,14 @@ public:
     }
 
 private:
-    void write(const SheetCount& count, const QString& x, const QString& y)
+    void write(const SheetCount& count, const SheetFormula& x, const SheetFormula& y)
     {
         const int r = rows_.Rows;
         rows_.Count(r) = count;
         Str_JoinPlus3(x, middle_, y, rows_.Formula(r));
         rows_.Joint(r) = joints(rows_.Formula(r));
     }
-    QString joints(const QString& formula) const
+    QString joints(const SheetFormula& formula) const
     {
         if (span_ < 5)
             return QStringLiteral("0.5");
@@ -80,7 +80,7 @@ private:
 
     BarRows& rows_;
     const QString& dia_;
-    const QString& middle_;
+    const SheetFormula& middle_;
     float span_;
     const QString& name_;
     int16_t width_;
@@ -91,34 +91,44 @@ SheetCount num(double v) { return SheetCount::Counted(v, &BarCount_Text); }
 } // namespace
 
 void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const QString& startCode,
-                         const QString& endCode, const QString& dia, const QString& middle, int16_t wallColumn,
-                         const QString& startTerm, const QString& endTerm, QString& formula, QString& joints)
+                         const QString& endCode, const QString& dia, const SheetFormula& middle, int16_t wallColumn,
+                         const SheetFormula& startTerm, const SheetFormula& endTerm, SheetFormula& formula,
+                         QString& joints)
 {
     const JobSettings& js = jobSettings();
     const bool small = IsSmallBeamName(beamName) != 0;
     qrt95::SheetDimension A = qrt95::CalcField_AsEntered(js.Syoki_L2);
     if (!small && A.value() < 40)
         A = "40";
-    QString t1 = startTerm;
-    QString t2 = endTerm;
-    formula.clear();
+    SheetFormula t1 = startTerm;
+    SheetFormula t2 = endTerm;
+    formula = SheetFormula();
     joints.clear();
     const QString lowerJ = QStringLiteral("j");
     if (startCode == lowerJ)
-        t1 = A + QLatin1Char('d');
+        t1 = SheetFormula(A) + QLatin1Char('d');
     if (endCode == lowerJ)
-        t2 = A + QLatin1Char('d');
-    if (qrt95::CalcField_Entered(startCode).orOverflow() > 0)
-        t1 = startCode;
-    if (qrt95::CalcField_Entered(endCode).orOverflow() > 0)
-        t2 = endCode;
+        t2 = SheetFormula(A) + QLatin1Char('d');
+    // a pass code or length stands in with its term, the width as the calculation counts it
+    const bool startCoded = qrt95::CalcField_Entered(startCode).orOverflow() > 0;
+    const bool endCoded = qrt95::CalcField_Entered(endCode).orOverflow() > 0;
+    if (startCoded || endCoded) {
+        SheetFormula c1, c2;
+        LenPair_Fmt(startCode, endCode, c1, c2);
+        if (startCoded)
+            t1 = std::move(c1);
+        if (endCoded)
+            t2 = std::move(c2);
+    }
 
     const bool top = position.contains(QStringLiteral("上"));
     const bool bottom = position.contains(QStringLiteral("下"));
     if (!top && !bottom)
         return;
-    const QString plain = t1 + QLatin1Char('+') + middle + QLatin1Char('+') + t2;
-    auto anchored = [&](const qrt95::SheetDimension& d) { return d + QStringLiteral("d+") + middle + QLatin1Char('+') + d + 'd'; };
+    const SheetFormula plain = SheetFormula::Joined(t1, QLatin1Char('+'), middle, QLatin1Char('+'), t2);
+    auto anchored = [&](const qrt95::SheetDimension& d) {
+        return SheetFormula::Joined(d, "d+", middle, QLatin1Char('+'), d, QLatin1Char('d'));
+    };
     if (top) {
         formula = plain;
         if (wallColumn == 1 && js.WallBeamSw == QStringLiteral("上ｱﾝｶｰ下ｱﾝｶｰ"))
@@ -131,26 +141,26 @@ void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const
             formula = anchored(small ? qrt95::CalcField_AsEntered(js.Syoki_L3) : A);
     }
     if (t1.isEmpty())
-        formula = middle + QLatin1Char('+') + t2;
+        formula = SheetFormula::Joined(middle, QLatin1Char('+'), t2);
     if (t2.isEmpty())
-        formula = t1 + QLatin1Char('+') + middle;
+        formula = SheetFormula::Joined(t1, QLatin1Char('+'), middle);
 
     if (anchorJointPair(startCode, endCode))
         Joint_Count_Text(dia, formula, joints);
     else
-        joints = beambars::halfJoints(qrt95::CalcField_Entered(middle).orOverflow(), 50);
+        joints = beambars::halfJoints(qrt95::CalcField_Entered(middle.text()).orOverflow(), 50);
 }
 
 void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, const QString& endCode,
-                       BeamEndTerms& e, float span, const QString& middle, const QString& rowName,
+                       BeamEndTerms& e, float span, const SheetFormula& middle, const QString& rowName,
                        int16_t nameWidth, BarRows& rows)
 {
     PassWriter w(rows, dia, middle, span, rowName, nameWidth);
     // a negative passing count lets no bar run on
     const double a = std::max(0.0, qrt95::CalcField_Entered(e.rA.text()).orOverflow());
     const double b = std::max(0.0, qrt95::CalcField_Entered(e.rB.text()).orOverflow());
-    const double cA = qrt95::CalcField_Entered(e.cA).orOverflow();
-    const double cB = qrt95::CalcField_Entered(e.cB).orOverflow();
+    const double cA = qrt95::CalcField_Entered(e.cA.text()).orOverflow();
+    const double cB = qrt95::CalcField_Entered(e.cB.text()).orOverflow();
     const SheetCount nt = num(n);
     const SheetCount zero = SheetCount::Counted(0);
 
@@ -207,7 +217,7 @@ void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, 
         }
     } else if (cA > 0 && cB == 0) {
         if (endCode == QStringLiteral("J"))
-            e.tB = qrt95::CalcField_AsEntered(jobSettings().Syoki_L2) + QLatin1Char('d');
+            e.tB = SheetFormula(qrt95::CalcField_AsEntered(jobSettings().Syoki_L2)) + QLatin1Char('d');
         if (a >= n) {
             w.row(nt, e.cA, e.tB);
             e.rA = num(a - n);
@@ -220,7 +230,7 @@ void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, 
         }
     } else if (cA == 0 && cB > 0) {
         if (startCode == QStringLiteral("J"))
-            e.tA = qrt95::CalcField_AsEntered(jobSettings().Syoki_L2) + QLatin1Char('d');
+            e.tA = SheetFormula(qrt95::CalcField_AsEntered(jobSettings().Syoki_L2)) + QLatin1Char('d');
         if (b >= n) {
             w.row(nt, e.tA, e.cB);
             e.rB = num(b - n);

@@ -12,15 +12,16 @@ namespace qrt95 {
 // Length formula and joint count of a main-bar row as if no bar ran on. position holds
 // "上" (top bars) or "下" (bottom bars); wallColumn is 1 when an end rests on a wall column.
 void BeamBar_Anchor_Text(const QString& beamName, const QString& position, const QString& startCode,
-                         const QString& endCode, const QString& dia, const QString& middle, int16_t wallColumn,
-                         const QString& startTerm, const QString& endTerm, QString& formula, QString& joints);
+                         const QString& endCode, const QString& dia, const SheetFormula& middle, int16_t wallColumn,
+                         const SheetFormula& startTerm, const SheetFormula& endTerm, SheetFormula& formula,
+                         QString& joints);
 
 // The ends' passing state of one beam, handed from builder to builder: continuation
 // terms (LenPair_Fmt of the support codes), passing counts and end terms.
 struct BeamEndTerms {
-    QString cA, cB;   // continuation terms
+    SheetFormula cA, cB;   // continuation terms
     SheetCount rA, rB;   // passing counts, reduced by the bars that run on
-    QString tA, tB;   // end terms
+    SheetFormula tA, tB;   // end terms
 };
 
 // Rewrites the current row (rows.Rows) and appends up to two rows when an end carries a
@@ -28,7 +29,7 @@ struct BeamEndTerms {
 // continuation term, the rest keep the end term. span in metres chooses the joint count.
 // The calculations' BeamBar_Lap_Text.
 void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, const QString& endCode,
-                       BeamEndTerms& ends, float span, const QString& middle, const QString& rowName,
+                       BeamEndTerms& ends, float span, const SheetFormula& middle, const QString& rowName,
                        int16_t nameWidth, BarRows& rows);
 
 namespace beambars {

@@ -52,22 +52,25 @@ SheetDimension plusFive(const SheetDimension& lengthInD)
     return SheetDimension::Counted(lengthInD.value() + 5, &fiveCharacters);
 }
 
-QString continuationTermOf(const QString& code)
+SheetFormula continuationTermOf(const QString& code)
 {
     const double v = CalcField_Entered(code).orZero();
     if (!(v > 0))
         return {};
     const qsizetype half = code.indexOf(QStringLiteral("/2№"));
-    if (half >= 0)   // the first "№" lies no later than the one of "/2№"
-        return code.left(QStringView(code).left(half + 3).indexOf(QChar(0x2116)));
-    return Fmt2dec(v);
+    if (half >= 0) {   // the first "№" lies no later than the one of "/2№"
+        // the width before it as the calculation counts it, the halving after it as written
+        return SupportWidth_Term(code.left(QStringView(code).left(half + 3).indexOf(QChar(0x2116))));
+    }
+    return SheetFormula::Counted(v, &Fmt2dec<double>);
 }
 
 // A beam's rows ask for the terms of its two codes again and again: the last few are kept.
-QString continuationTerm(const QString& code)
+const SheetFormula& continuationTerm(const QString& code)
 {
     struct Known {
-        QString code, term;
+        QString code;
+        SheetFormula term;
     };
     static std::array<Known, 4> known;
     static size_t next = 0;
@@ -82,6 +85,13 @@ QString continuationTerm(const QString& code)
 }
 
 } // namespace
+
+SheetFormula SupportWidth_Term(const QString& term)
+{
+    if (term.endsWith(QStringLiteral("/2")))
+        return SheetFormula(CalcField_AsEntered(term.chopped(2))) + "/2";
+    return CalcField_AsEntered(term);
+}
 
 double BarFormula_Value(const QString& diameter, const QString& lengthFormula)
 {
@@ -139,10 +149,10 @@ int16_t IsSmallBeamName(const QString& beamName)
     return 0;
 }
 
-void Anchor_Min40d(QString& anchorTerm, const QString& beamName, const SheetDimension& lengthInD)
+void Anchor_Min40d(SheetFormula& anchorTerm, const QString& beamName, const SheetDimension& lengthInD)
 {
     if (lengthInD.value() < 40 && IsSmallBeamName(beamName) == 0)
-        anchorTerm = QStringLiteral("40d");
+        anchorTerm = "40d";
 }
 
 void SD390_AnchorLap_Adjust(const QString& diameter, const SheetDimension& L1, const SheetDimension& L2,
@@ -164,27 +174,21 @@ void SD390_Lap_Adjust(const QString& kindName, const QString& diameter, QString&
         lengthInD = plusFive(lengthInD);
 }
 
-void Str_JoinPlus3(const QString& a, const QString& m, const QString& c, QString& result)
+void Str_JoinPlus3(const SheetFormula& a, const SheetFormula& m, const SheetFormula& c, SheetFormula& result)
 {
     const bool first = !a.isEmpty(), last = !c.isEmpty();
     if (!first && !last)
         return;
-    // built in one allocation: a or c may be result itself
-    QString t;
-    t.reserve(a.size() + m.size() + c.size() + 2);
-    if (first) {
-        t += a;
-        t += QLatin1Char('+');
-    }
-    t += m;
-    if (last) {
-        t += QLatin1Char('+');
-        t += c;
-    }
-    result = std::move(t);
+    // built in one text: a or c may be result itself
+    if (first && last)
+        result = SheetFormula::Joined(a, QLatin1Char('+'), m, QLatin1Char('+'), c);
+    else if (first)
+        result = SheetFormula::Joined(a, QLatin1Char('+'), m);
+    else
+        result = SheetFormula::Joined(m, QLatin1Char('+'), c);
 }
 
-void LenPair_Fmt(const QString& firstCode, const QString& secondCode, QString& firstTerm, QString& secondTerm)
+void LenPair_Fmt(const QString& firstCode, const QString& secondCode, SheetFormula& firstTerm, SheetFormula& secondTerm)
 {
     firstTerm = continuationTerm(firstCode);
     secondTerm = continuationTerm(secondCode);

@@ -53,14 +53,12 @@ QString SecondDia(const QString& entry)
 SheetCount Doubled(const SheetCount& spacing) { return SheetCount::Counted(2 * fieldNumber(spacing), &NumberText4); }
 
 // a+m+b with an empty outer term left out together with its "+".
-QString JoinEnds(const QString& a, const QString& m, const QString& b)
+SheetFormula JoinEnds(const SheetFormula& a, const SheetFormula& m, const SheetFormula& b)
 {
-    QString t = m;
-    if (!a.isEmpty())
-        t = a + kPlus + t;
-    if (!b.isEmpty())
-        t += kPlus + b;
-    return t;
+    if (a.isEmpty())
+        return b.isEmpty() ? m : SheetFormula::Joined(m, QLatin1Char('+'), b);
+    return b.isEmpty() ? SheetFormula::Joined(a, QLatin1Char('+'), m)
+                       : SheetFormula::Joined(a, QLatin1Char('+'), m, QLatin1Char('+'), b);
 }
 
 QString TypeLetters(const QString& haikinType)
@@ -198,6 +196,12 @@ public:
         Ea = h.hasiSiki(isShort ? 2 : 1);
         Eb = h.hasiSiki(isShort ? 4 : 3);
         letters = TypeLetters(h.HaikinType);
+        // the head's spans, end terms and thickness are the calculation's own figures: the
+        // numbers it formatted and the end terms it joined of its anchorages
+        fS = SheetFormula::Figure(S);
+        fEa = SheetFormula::Figure(Ea);
+        fEb = SheetFormula::Figure(Eb);
+        fHasi = SheetFormula::Figure(hasi);
         for (int n = 1; n <= 6; ++n)
             spacings[size_t(n - 1)] = qrt95::CalcField_SpacingAsEntered(h.kan(base + n));
     }
@@ -238,8 +242,8 @@ public:
 
     // The span across which the direction's whole-area bars are counted.
     const QString& across() const { return isShort ? h.ChoHen : h.TanHen; }
-    QString straight() const { return JoinEnds(Ea, S, Eb); }
-    QString topBar() const { return JoinEnds(Ea, QStringLiteral("(") + hasi + QStringLiteral("+15d)*2"), Eb); }
+    SheetFormula straight() const { return JoinEnds(fEa, fS, fEb); }
+    SheetFormula topBar() const { return JoinEnds(fEa, SheetFormula::Joined(QLatin1Char('('), fHasi, "+15d)*2"), fEb); }
     void hook(int r) { Hook_Text_Add(h.BuiMei, Ea, Eb, S, rows.Dia(r), rows.Formula(r)); }
     void joint(int r) { SlabJoint_Count_Text(span, rows.Dia(r), rows.Formula(r), Ea, Eb, rows.Joint(r)); }
 
@@ -269,6 +273,7 @@ public:
     const SheetCount& kan(int n) const { return spacings[size_t(n - 1)]; }
     float hasiHaba = 0, tanChuHaba = 0, choChuHaba = 0, span = 0;
     QString hasi, S, W, Ea, Eb, letters;
+    SheetFormula fS, fEa, fEb, fHasi;   // the same in a length formula
     std::array<SheetCount, 6> spacings;
 };
 
@@ -390,12 +395,14 @@ QVector<WholeAreaRow> WholeArea_Rows(const QString& entry, const SheetCount& spa
 
 // The whole-area top length: the straight length, a cantilever slab's short bars with
 // the thickness in place of a missing end term.
-QString WholeAreaTop_Length(const SlabBarCall& c)
+SheetFormula WholeAreaTop_Length(const SlabBarCall& c)
 {
     const bool cantilever = c.isShort && (c.h.BuiMei.contains(QStringLiteral("CS")) ||
                                           c.h.BuiMei.contains(QStringLiteral("cs")));
-    if (cantilever && c.Ea.isEmpty() != c.Eb.isEmpty())
-        return JoinEnds(c.Ea.isEmpty() ? c.h.SlabAtu : c.Ea, c.S, c.Eb.isEmpty() ? c.h.SlabAtu : c.Eb);
+    if (cantilever && c.Ea.isEmpty() != c.Eb.isEmpty()) {
+        const SheetFormula thickness = SheetFormula::Figure(c.h.SlabAtu);
+        return JoinEnds(c.Ea.isEmpty() ? thickness : c.fEa, c.fS, c.Eb.isEmpty() ? thickness : c.fEb);
+    }
     return c.straight();
 }
 
@@ -494,13 +501,13 @@ void Dia_Larger_Get(int16_t A, int16_t B, QString& Result)
 }
 
 void Hook_Text_Add(const QString& BuiMei, const QString& EndA, const QString& EndB, const QString& SpanText,
-                   const QString& Dia, QString& Length)
+                   const QString& Dia, SheetFormula& Length)
 {
     const QString K = fieldNumber(Dia) >= 16 ? QStringLiteral("10d") : QStringLiteral("0.15");
     const bool keep = jobSettings().PassSlabSpec == QLatin1String("1/2");
     const auto isD = [](const QString& t) { return t.contains(QLatin1Char('d')); };
     if (BuiMei.contains(QLatin1Char('F')) || BuiMei.contains(QLatin1Char('f'))) {
-        Length = JoinEnds(EndA, SpanText, EndB);
+        Length = JoinEnds(SheetFormula::Figure(EndA), SheetFormula::Figure(SpanText), SheetFormula::Figure(EndB));
         return;
     }
     QString a = K, b = K;
@@ -522,7 +529,7 @@ void Hook_Text_Add(const QString& BuiMei, const QString& EndA, const QString& En
         if (!isD(EndA) && keep)
             a = EndA;
     }
-    Length = JoinEnds(a, SpanText, b);
+    Length = JoinEnds(SheetFormula::Figure(a), SheetFormula::Figure(SpanText), SheetFormula::Figure(b));
 }
 
 void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)
@@ -579,7 +586,7 @@ void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)
         c.rightName(r, bentLabel);
     headed(r, bentLabel);
     rows.Count(r) = c.middleCount(d);
-    rows.Formula(r) = JoinEnds(c.Ea, c.S + kPlus + h.SlabAtu, c.Eb);
+    rows.Formula(r) = JoinEnds(c.fEa, c.fS + QLatin1Char('+') + SheetFormula::Figure(h.SlabAtu), c.fEb);
     c.joint(r);
 
     const bool typeA = h.HaikinType == QStringLiteral("A形配筋");
@@ -734,7 +741,8 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const QString L2d = CalcField_AsEntered(jobSettings().Syoki_L2) + QStringLiteral("d");
+    const SheetFormula L2d = SheetFormula(CalcField_AsEntered(jobSettings().Syoki_L2)) + QLatin1Char('d');
+    const SheetFormula shortSpan = SheetFormula::Figure(h.TanHen);
     const int32_t voids = VoidCount(h.BuiMei);
     int longRows = 0;
     for (const bool topLayer : {true, false}) {
@@ -756,8 +764,8 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
             else if (topLayer && longRows == 1)
                 c.typeHeader(r, label, 26);
             if (c.isShort)
-                rows.Formula(r) = topLayer ? L2d + kPlus + h.TanHen + kPlus + L2d
-                                           : QStringLiteral("15d+") + h.TanHen + QStringLiteral("+15d");
+                rows.Formula(r) = topLayer ? SheetFormula::Joined(L2d, QLatin1Char('+'), shortSpan, QLatin1Char('+'), L2d)
+                                           : SheetFormula::Joined("15d+", shortSpan, "+15d");
             else if (topLayer)
                 rows.Formula(r) = c.straight();
             else
@@ -798,7 +806,7 @@ void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
                     c.sizeHeader(r, label);
                 }
             }
-            rows.Formula(r) = g.top ? c.straight() : QStringLiteral("15d+") + c.S + QStringLiteral("+15d");
+            rows.Formula(r) = g.top ? c.straight() : SheetFormula::Joined("15d+", c.fS, "+15d");
             c.joint(r);
             rows.Count(r) = g.middle ? VoidSteps(v.count, c.middleCount(spacing))
                                      : v.count + QStringLiteral("*") + c.edgeCount(spacing);
@@ -811,8 +819,9 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
     SlabBarCall c(h, rows);
     if (!c.active())
         return;
-    const QString L2d = CalcField_AsEntered(jobSettings().Syoki_L2) + QStringLiteral("d");
-    const QString fullLength = L2d + kPlus + h.TanHen + kPlus + L2d;
+    const SheetFormula L2d = SheetFormula(CalcField_AsEntered(jobSettings().Syoki_L2)) + QLatin1Char('d');
+    const SheetFormula fullLength =
+        SheetFormula::Joined(L2d, QLatin1Char('+'), SheetFormula::Figure(h.TanHen), QLatin1Char('+'), L2d);
     const int32_t V = VoidCount(h.BuiMei);
     const auto text = [](double n) { return NumberText(n, 10); };
     const auto spacingOf = [&c](int n) { return wholeMm(fieldNumber(c.kan(n))); };
@@ -866,7 +875,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
             const SheetCount t = SheetCount::Counted(c1 - c2, &NumberText10);
             QString label = QStringLiteral("主方向ﾄｯﾌﾟ筋");
             int r = voidRow(label, dia, true);
-            rows.Formula(r) = L2d + kPlus + c.hasi + QStringLiteral("+15d");
+            rows.Formula(r) = SheetFormula::Joined(L2d, QLatin1Char('+'), c.fHasi, "+15d");
             c.joint(r);
             rows.Count(r) = V > 0 ? t + QStringLiteral("*2*(") + lessEdge(0) + QStringLiteral("+1)")
                                   : VoidSteps(t, lessEdge(wholeMm(2 * fieldNumber(c.kan(1)))));

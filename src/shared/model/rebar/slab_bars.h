@@ -71,6 +71,6 @@ void Dia_Larger_Get(int16_t A, int16_t B, QString& Result);
 
 // The length formula of a bottom bar with its hook terms.
 void Hook_Text_Add(const QString& BuiMei, const QString& EndA, const QString& EndB, const QString& SpanText,
-                   const QString& Dia, QString& Length);
+                   const QString& Dia, SheetFormula& Length);
 
 } // namespace qrt95

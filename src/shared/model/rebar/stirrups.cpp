@@ -20,25 +20,31 @@ QString twoDec(float v)
     Round_ToUnit(0.01f, v);
     return Fmt2dec(v);
 }
+// The same of a width or depth in a length formula.
+SheetFormula twoDecFormula(float v)
+{
+    Round_ToUnit(0.01f, v);
+    return SheetFormula::Counted(v, &Fmt2dec<float>);
+}
 
-void zone(const QString& label, float length, const StirrupEntry& spec, const QString& B, const QString& D,
+void zone(const QString& label, float length, const StirrupEntry& spec, const SheetFormula& B, const SheetFormula& D,
           StirrupCount form, BarRows& rows)
 {
     StirrupZone_Rows(label, length, spec, B, D, form, rows);
 }
 
 // Length formula and the part of it whose joints count, by the legs of the row.
-void lengthAndJointPart(bool tie, double legs, const QString& legsText, const QString& B, const QString& D,
-                        QString& length, QString& jointPart)
+// The legs as the calculation counted them.
+void lengthAndJointPart(bool tie, double legs, const SheetFormula& B, const SheetFormula& D, SheetFormula& length,
+                        SheetFormula& jointPart)
 {
-    length.clear();
-    jointPart.clear();
-    const auto hoop = [&]() -> QString { return QLatin1Char('(') + B + QLatin1Char('+') + D + QStringLiteral(")*2"); };
+    length = jointPart = SheetFormula();
+    const auto hoop = [&] { return SheetFormula::Joined(QLatin1Char('('), B, QLatin1Char('+'), D, ")*2"); };
     if (tie) {
         if (legs == 1)
             length = jointPart = D;
         else if (legs > 1)
-            length = D + QLatin1Char('*') + legsText;
+            length = SheetFormula::Joined(D, QLatin1Char('*'), SheetFormula::Counted(legs, &vb::NumText));
         return;
     }
     if (legs == 1) {
@@ -47,12 +53,13 @@ void lengthAndJointPart(bool tie, double legs, const QString& legsText, const QS
         length = jointPart = hoop();
     } else if (legs > 2) {
         jointPart = hoop();
-        length = jointPart + QLatin1Char('+') + D + QLatin1Char('*') + vb::NumText(legs - 2);
+        length = SheetFormula::Joined(jointPart, QLatin1Char('+'), D, QLatin1Char('*'),
+                                      SheetFormula::Counted(legs - 2, &vb::NumText));
     }
 }
 
 void appendOne(const QString& padded, const QString& dia, const SheetCount& count, bool tie, double legs,
-               const QString& legsText, const QString& B, const QString& D, BarRows& rows)
+               const SheetFormula& B, const SheetFormula& D, BarRows& rows)
 {
     if (rows.Rows >= rows.capacity())
         return;
@@ -60,8 +67,8 @@ void appendOne(const QString& padded, const QString& dia, const SheetCount& coun
     rows.Dia(r) = dia;
     rows.Name(r) = padded;
     rows.Count(r) = count;
-    QString part;
-    lengthAndJointPart(tie, legs, legsText, B, D, rows.Formula(r), part);
+    SheetFormula part;
+    lengthAndJointPart(tie, legs, B, D, rows.Formula(r), part);
     if (part.isEmpty())
         return;
     const double v = BarFormula_Value(dia, part);
@@ -71,7 +78,8 @@ void appendOne(const QString& padded, const QString& dia, const SheetCount& coun
 } // namespace
 
 void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const QString& dia, const SheetCount& pitch,
-                       const QString& legs, const QString& B, const QString& D, StirrupCount form, BarRows& rows)
+                       const QString& legs, const SheetFormula& B, const SheetFormula& D, StirrupCount form,
+                       BarRows& rows)
 {
     const QString padded = BarRow_PaddedName(rowName, StrByteWidth(rowName));
     const bool tie = rowName.contains(QStringLiteral("中子"));
@@ -80,7 +88,7 @@ void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const 
     const int plus = int(dia.indexOf(QLatin1Char('+')));
     if (plus < 0) {
         const SheetCount count = zoneLength + QLatin1Char('@') + pitch + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
-        appendOne(padded, dia, count, tie, n, legs, B, D, rows);
+        appendOne(padded, dia, count, tie, n, B, D, rows);
         return;
     }
     const QString da = dia.left(plus);
@@ -88,12 +96,12 @@ void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const 
     // twice the spacing as the single rows write it
     const SheetCount p2 = SheetCount::Counted(qrt95::CalcField_Entered(pitch.text()).orZero() * 2, &vb::NumText);
     const SheetCount spacing = zoneLength + QLatin1Char('@') + p2;
-    appendOne(padded, da, spacing + (both ? QStringLiteral("*2") : QStringLiteral("+1")), tie, n, legs, B, D, rows);
-    appendOne(padded, db, spacing + (both ? QStringLiteral("*2") : QString()), tie, n, legs, B, D, rows);
+    appendOne(padded, da, spacing + (both ? QStringLiteral("*2") : QStringLiteral("+1")), tie, n, B, D, rows);
+    appendOne(padded, db, spacing + (both ? QStringLiteral("*2") : QString()), tie, n, B, D, rows);
 }
 
-void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry& spec, const QString& B,
-                      const QString& D, StirrupCount form, BarRows& rows)
+void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry& spec, const SheetFormula& B,
+                      const SheetFormula& D, StirrupCount form, BarRows& rows)
 {
     const double count = qrt95::CalcField_Entered(spec.type).orOverflow();
     QString word = spec.type.mid(count > 9 ? 2 : 1, 10);
@@ -121,7 +129,7 @@ void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry
     }
 }
 
-void Stirrup_Text(const QString& B, const QString& D, const QString& span, const StirrupEntry& S,
+void Stirrup_Text(const SheetFormula& B, const SheetFormula& D, const QString& span, const StirrupEntry& S,
                   const StirrupEntry& M, const StirrupEntry& E, BarRows& rows)
 {
     float L = float(qrt95::CalcField_Entered(span).orOverflow());
@@ -165,11 +173,11 @@ void Stirrup_Haunch_Text(const QString& B1, const QString& D1, const QString& L1
                 l2 = f(L2);
     const auto ord = StirrupCount::Ordinary;
     if (qrt95::CalcField_Entered(S.dia).orOverflow() > 0 && l1 > 0)
-        zone(QStringLiteral("ﾊﾝﾁ始端"), l1, S, twoDec((b1 + b) / 2), twoDec((d1 + d) / 2), ord, rows);
+        zone(QStringLiteral("ﾊﾝﾁ始端"), l1, S, twoDecFormula((b1 + b) / 2), twoDecFormula((d1 + d) / 2), ord, rows);
     if (qrt95::CalcField_Entered(M.dia).orOverflow() > 0 && lc > 0)
-        zone(QStringLiteral("中央"), lc, M, twoDec(b), twoDec(d), ord, rows);
+        zone(QStringLiteral("中央"), lc, M, twoDecFormula(b), twoDecFormula(d), ord, rows);
     if (qrt95::CalcField_Entered(E.dia).orOverflow() > 0 && l2 > 0)
-        zone(QStringLiteral("ﾊﾝﾁ終端"), l2, E, twoDec((b2 + b) / 2), twoDec((d2 + d) / 2), ord, rows);
+        zone(QStringLiteral("ﾊﾝﾁ終端"), l2, E, twoDecFormula((b2 + b) / 2), twoDecFormula((d2 + d) / 2), ord, rows);
 }
 
 } // namespace qrt95

@@ -19,7 +19,7 @@ struct StirrupEntry {
 enum class StirrupCount { Ordinary, BothEnds };   // "+1" or "*2" after the spacing term
 
 // Beam without haunches: B width, D depth and span in metres as texts.
-void Stirrup_Text(const QString& B, const QString& D, const QString& span, const StirrupEntry& S,
+void Stirrup_Text(const SheetFormula& B, const SheetFormula& D, const QString& span, const StirrupEntry& S,
                   const StirrupEntry& M, const StirrupEntry& E, BarRows& rows);
 
 // Haunched beam: the start haunch (B1, D1 at the start end, length L1), the centre part
@@ -30,11 +30,12 @@ void Stirrup_Haunch_Text(const QString& B1, const QString& D1, const QString& L1
                          BarRows& rows);
 
 // The rows of one zone by the type word of its entry.
-void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry& spec, const QString& B,
-                      const QString& D, StirrupCount form, BarRows& rows);
+void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry& spec, const SheetFormula& B,
+                      const SheetFormula& D, StirrupCount form, BarRows& rows);
 
 // The row, or the two rows of a "+" diameter pair, of one bar kind in one zone.
 void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const QString& dia, const SheetCount& pitch,
-                       const QString& legs, const QString& B, const QString& D, StirrupCount form, BarRows& rows);
+                       const QString& legs, const SheetFormula& B, const SheetFormula& D, StirrupCount form,
+                       BarRows& rows);
 
 } // namespace qrt95

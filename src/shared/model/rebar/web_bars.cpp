@@ -13,14 +13,14 @@
 
 namespace qrt95 {
 
-void BeamBar_Web_Text(const QString& span, const SheetCount& webCount, const QString& webDia, BarRows& rows)
+void BeamBar_Web_Text(const SheetFormula& span, const SheetCount& webCount, const QString& webDia, BarRows& rows)
 {
     const QString name = QStringLiteral("腹筋");
     if (!BarRow_Append(rows, name, StrByteWidth(name), webDia))
         return;
     const int r = rows.Rows;
     rows.Count(r) = webCount;
-    rows.Formula(r).clear();
+    rows.Formula(r) = SheetFormula();
     rows.Joint(r).clear();
 
     const QString& hook = jobSettings().BeamHukuSpec;
@@ -28,11 +28,11 @@ void BeamBar_Web_Text(const QString& span, const SheetCount& webCount, const QSt
     if (hook.isEmpty())
         rows.Formula(r) = span;
     else if (hook == QStringLiteral("0.03"))
-        rows.Formula(r) = QStringLiteral("0.03+") + span + QStringLiteral("+0.03");
+        rows.Formula(r) = SheetFormula::Joined("0.03+", span, "+0.03");
     else if (const SheetDimension d = CalcField_AsEntered(hook); v > 9 && v <= 50)   // as counted
-        rows.Formula(r) = d + QStringLiteral("d+") + span + QLatin1Char('+') + d + QLatin1Char('d');
+        rows.Formula(r) = SheetFormula::Joined(d, "d+", span, QLatin1Char('+'), d, QLatin1Char('d'));
 
-    const double length = LeadDecimal(Formula_Eval(Formula_dToDia(webDia, rows.Formula(r))));
+    const double length = LeadDecimal(Formula_Eval(Formula_dToDia(webDia, rows.Formula(r).text())));
     const double n = std::trunc(length / (qrt95::CalcField_Entered(webDia).orOverflow() > 13 ? 7.0 : 6.0));
     rows.Joint(r) = vb::Str(n);
 }
@@ -47,7 +47,7 @@ void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const She
     // the tiers of the web bars as their row counts them: none where that count is no count
     const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Count(webCount.text()) / 2));
     rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + pitch + QStringLiteral("+1)*") + tiers + QStringLiteral("段");
-    rows.Formula(r) = Fmt2dec(qrt95::CalcField_Entered(spacerLength).orOverflow());
+    rows.Formula(r) = SheetFormula::Counted(qrt95::CalcField_Entered(spacerLength).orOverflow(), &Fmt2dec<double>);
 }
 
 } // namespace qrt95

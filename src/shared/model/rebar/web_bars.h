@@ -9,7 +9,7 @@ namespace qrt95 {
 
 // Appends the row "腹筋": the web-bar count and diameter, the span term anchored at each
 // end as the job's BeamHukuSpec says, and its joint count.
-void BeamBar_Web_Text(const QString& span, const SheetCount& webCount, const QString& webDia, BarRows& rows);
+void BeamBar_Web_Text(const SheetFormula& span, const SheetCount& webCount, const QString& webDia, BarRows& rows);
 
 // Appends the row "巾止め筋": count (span@pitch+1)*tiers段, tiers being half the web-bar
 // count, and the length of one spacer bar; the joint cell is not touched.

@@ -36,6 +36,7 @@ struct CalcRow {
     const QString& count() const { return cols[kCountColumn - 1]; }
     // The bar length cell (column 6), written only as a formula of typed parts.
     void setLength(const SheetFormula& formula) { cols[kLengthColumn - 1] = formula.text(); }
+    void setLength(SheetFormula&& formula) { cols[kLengthColumn - 1] = std::move(formula).takeText(); }
     static constexpr int kCountColumn = 8;
     static constexpr int kLengthColumn = 6;
 };

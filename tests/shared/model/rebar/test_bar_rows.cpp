@@ -1,6 +1,7 @@
 // The kept rows of a text builder: appended again as the builder would write them, and
 // not kept where the builder met a full table or an invalid formula.
 #include "shared/model/rebar/bar_rows.h"
+#include "support/sheet_formula.h"
 #include "shared/model/rebar/stirrups.h"
 #include "shared/model/formula/formula_eval.h"
 #include "platform/core/vb_runtime.h"
@@ -98,7 +99,7 @@ TEST_F(BarRowsMemoTest, RowsOfAFullTableOrAnInvalidFormulaAreNotKept)
             memo.build(QStringLiteral("k"), rows, [&] {
                 ++runs;
                 for (int k = 0; k < c.plans; ++k)
-                    Stirrup_Text("0.40", c.depth, "5.20", kCentre, kCentre, kCentre, rows);
+                    Stirrup_Text("0.40", testsupport::FormulaOf(c.depth), "5.20", kCentre, kCentre, kCentre, rows);
             });
             EXPECT_EQ(rows.Rows, std::min(4, c.used + c.plans)) << c.label;
         }
@@ -124,11 +125,11 @@ TEST_F(BarRowsMemoTest, CheckedRowsAreTakenOnlyWhereTheLookUpsAnswerAlike)
         const int left = memo.build(QStringLiteral("k"), kept, ask, [&](std::vector<Answer>& asked) {
             ++runs;
             asked.push_back({QStringLiteral("depth"), depth});
-            Stirrup_Text("0.40", depth, "5.20", kEnds, kCentre, kEnds, kept);
+            Stirrup_Text("0.40", testsupport::FormulaOf(depth), "5.20", kEnds, kCentre, kEnds, kept);
             return runs;
         });
         BarRows plain = startedRows(64, 2);
-        Stirrup_Text("0.40", d, "5.20", kEnds, kCentre, kEnds, plain);
+        Stirrup_Text("0.40", testsupport::FormulaOf(d), "5.20", kEnds, kCentre, kEnds, plain);
         expectSameRows(kept, plain, d.toStdString());
         return left;
     };

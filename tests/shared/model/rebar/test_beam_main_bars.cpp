@@ -1,6 +1,7 @@
 // Main-bar length formulas with their end terms, and the split of a row into bars that run
 // on through a support and bars that end there.
 #include "shared/model/rebar/beam_main_bars.h"
+#include "support/sheet_formula.h"
 
 #include "shared/model/formula/sheet_text.h"
 
@@ -64,8 +65,8 @@ TEST_F(BeamMainBarsTest, AnchorFormulaFollowsCodesTermsAndWallSetting)
         // "j" anchors with the job's length, at least 40 for a large beam
         {"G1", "上主筋", "j", "A", "25", "6.00", 0, "", "", "45d", "40d+6.00+45d", " 1"},
         {"b1", "上主筋", "j", "A", "25", "6.00", 0, "", "", "45d", "35d+6.00+45d", " 1"},
-        // a pass code stands in for its end term until the split rewrites the row
-        {"G1", "上主筋", "0.60/2№12(G3", "A", "25", "6.00", 0, "", "40d", "40d", "0.60/2№12(G3+6.00+40d", " 1"},
+        // a pass code stands in with its term for the end term until the split rewrites the row
+        {"G1", "上主筋", "0.60/2№12(G3", "A", "25", "6.00", 0, "", "40d", "40d", "0.60/2+6.00+40d", " 1"},
         // wall columns: both ends anchored with the job's length, whatever the caller's terms
         {"G1", "上主筋", "A", "A", "25", "6.00", 1, "上ｱﾝｶｰ下ｱﾝｶｰ", "15d", "15d", "40d+6.00+40d", " 1"},
         {"G1", "上主筋", "A", "A", "25", "6.00", 1, "上ｱﾝｶｰ下ｱﾝｶｰ", "", "15d", "6.00+15d", " 0"},
@@ -80,8 +81,10 @@ TEST_F(BeamMainBarsTest, AnchorFormulaFollowsCodesTermsAndWallSetting)
     };
     for (const auto& c : cases) {
         jobSettings().WallBeamSw = c.wallSw;
-        QString formula = "old", joints = "old";
-        BeamBar_Anchor_Text(c.beam, c.pos, c.sc, c.ec, c.dia, c.mid, c.wall, c.t1, c.t2, formula, joints);
+        SheetFormula formula = "old";
+        QString joints = "old";
+        BeamBar_Anchor_Text(c.beam, c.pos, c.sc, c.ec, c.dia, testsupport::FormulaOf(c.mid), c.wall,
+                            testsupport::FormulaOf(c.t1), testsupport::FormulaOf(c.t2), formula, joints);
         EXPECT_EQ(formula, c.formula) << c.beam << " " << c.pos << " " << c.sc << "/" << c.ec << " " << c.wallSw;
         EXPECT_EQ(joints, c.joints) << c.beam << " " << c.formula;
     }
@@ -132,7 +135,7 @@ TEST_F(BeamMainBarsTest, PassRowsShareTheBarsBetweenContinuationAndEndTerms)
     };
     for (const auto& c : cases) {
         BarRows rows = startedRow("上主筋", "25");
-        BeamEndTerms e{c.cA, c.cB, passing(c.rA), passing(c.rB), "40d", "45d"};
+        BeamEndTerms e{testsupport::FormulaOf(c.cA), testsupport::FormulaOf(c.cB), passing(c.rA), passing(c.rB), "40d", "45d"};
         BeamBar_Pass_Rows(c.n, "25", "", c.endCode, e, 6.0f, "6.00", "上主筋", StrByteWidth("上主筋"), rows);
         const QString label = QString("n=%1 rA=%2 rB=%3").arg(c.n).arg(c.rA).arg(c.rB);
         ASSERT_EQ(rows.Rows, int(c.rows.size())) << label.toStdString();
@@ -159,7 +162,7 @@ TEST_F(BeamMainBarsTest, PassRowJointsFollowTheSpan)
         BarRows rows = startedRow("上主筋", "25");
         BeamEndTerms e{"0.60/2", "", passing("1"), passing(""), "40d", "40d"};
         const QString mid = QString::number(double(c.span), 'f', 2);
-        BeamBar_Pass_Rows(1, "25", "", "A", e, c.span, mid, "上主筋", StrByteWidth("上主筋"), rows);
+        BeamBar_Pass_Rows(1, "25", "", "A", e, c.span, testsupport::FormulaOf(mid), "上主筋", StrByteWidth("上主筋"), rows);
         EXPECT_EQ(rows.Joint(1), c.joints) << c.span;
     }
 }

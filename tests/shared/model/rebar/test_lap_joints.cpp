@@ -1,6 +1,7 @@
 // Lap joints by stock length, small beams, the 40d floor, SD390 additions, joined
 // terms and continuation terms.
 #include "shared/model/rebar/lap_joints.h"
+#include "support/sheet_formula.h"
 
 #include "shared/model/jobfiles/job_settings.h"
 
@@ -90,7 +91,7 @@ TEST(LapJoints, SmallBeamNamesAndTheAnchorageFloor)
     } cases[] = {{"G1", "35", "40d"}, {"b1", "35", "35d"}, {"G1", "45", "45d"}, {"b1", "45", "45d"},
                  {"G1", "40", "40d"}, {"G1", "", "40d"}};
     for (const auto& c : cases) {
-        QString term = QString(c.length) + "d";
+        SheetFormula term = testsupport::FormulaOf(QString(c.length) + "d");
         Anchor_Min40d(term, c.name, CalcField_AsEntered(QString::fromUtf8(c.length)));
         EXPECT_EQ(term, c.term) << c.name << " " << c.length;
     }
@@ -143,12 +144,12 @@ TEST(LapJoints, JoinedTermsAndContinuationTerms)
     } joins[] = {{"40d", "5.40", "15d", "40d+5.40+15d"}, {"", "5.40", "15d", "5.40+15d"},
                  {"40d", "5.40", "", "40d+5.40"},        {"", "5.40", "", "earlier"}};
     for (const auto& j : joins) {
-        QString r = "earlier";
-        Str_JoinPlus3(j.a, j.m, j.c, r);
+        SheetFormula r = "earlier";
+        Str_JoinPlus3(testsupport::FormulaOf(j.a), testsupport::FormulaOf(j.m), testsupport::FormulaOf(j.c), r);
         EXPECT_EQ(r, j.result) << j.a << "|" << j.c;
     }
     // the result may be one of the parts
-    QString a = "40d", c = "15d";
+    SheetFormula a = "40d", c = "15d";
     Str_JoinPlus3(a, "5.40", c, a);
     Str_JoinPlus3("20d", "5.40", c, c);
     EXPECT_EQ(a, "40d+5.40+15d");
@@ -160,7 +161,7 @@ TEST(LapJoints, JoinedTermsAndContinuationTerms)
     } codes[] = {{"1.2", "1.20"}, {"0.60/2№12(G3", "0.60/2"}, {"A", ""}, {"J", ""}, {"", ""},
                  {"0", ""},       {"-0.3", ""},                {"2", "2.00"}};
     for (const auto& c : codes) {
-        QString first = "old", second = "old";
+        SheetFormula first = "old", second = "old";
         LenPair_Fmt(QString::fromUtf8(c.code), "A", first, second);
         EXPECT_EQ(first, QString::fromUtf8(c.term)) << c.code;
         EXPECT_EQ(second, "");
@@ -188,7 +189,7 @@ TEST_F(LapJointTest, ContinuationTermsRepeatedInAnyOrderStayThoseOfTheirCodes)
         seed = seed * 1103515245u + 12345u;
         const auto& a = codes[(seed >> 8) % codes.size()];
         const auto& b = codes[(seed >> 20) % codes.size()];
-        QString first = "old", second = "old";
+        SheetFormula first = "old", second = "old";
         LenPair_Fmt(a.first, b.first, first, second);
         ASSERT_EQ(first, a.second) << k << " " << a.first.toStdString();
         ASSERT_EQ(second, b.second) << k << " " << b.first.toStdString();

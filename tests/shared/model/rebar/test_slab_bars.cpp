@@ -59,7 +59,7 @@ protected:
     {
         QVector<Row> out;
         for (int r = 1; r <= rows.Rows; ++r)
-            out.push_back({rows.Name(r), rows.Dia(r), rows.Count(r).text(), rows.Formula(r), rows.Joint(r)});
+            out.push_back({rows.Name(r), rows.Dia(r), rows.Count(r).text(), rows.Formula(r).text(), rows.Joint(r)});
         return out;
     }
     QStringList column(QString Row::*field) const
@@ -129,7 +129,7 @@ TEST_F(SlabBarTest, HookTermsByEndKindAndPassSetting)
     };
     for (const auto& c : cases) {
         jobSettings().PassSlabSpec = S(c.pass);
-        QString length = QStringLiteral("old");
+        SheetFormula length = "old";
         Hook_Text_Add(S(c.buiMei), S(c.a), S(c.b), QStringLiteral("3.50"), S(c.dia), length);
         EXPECT_EQ(length, S(c.length)) << c.buiMei << " " << c.a << " " << c.b << " " << c.pass;
     }

@@ -1,6 +1,7 @@
 // Stirrup and tie rows: zone plans by the equality of the three entries, type
 // words, diameter pairs, and the zones of haunched beams.
 #include "shared/model/rebar/stirrups.h"
+#include "support/sheet_formula.h"
 
 #include "rebar/rebar_test_support.h"
 #include "support/sheet_count_expect.h"
@@ -119,7 +120,7 @@ TEST_F(StirrupsTest, TypeWordsLegsAndDiameterPairs)
     };
     for (const auto& c : cases) {
         BarRows rows;
-        Stirrup_Text("0.30", c.D, "6.00", c.spec, c.spec, c.spec, rows);
+        Stirrup_Text("0.30", testsupport::FormulaOf(c.D), "6.00", c.spec, c.spec, c.spec, rows);
         expectRows(rows, c.rows, c.label);
     }
 }
