@@ -192,11 +192,11 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     rows.at(k, kKisoSub12) = QStringLiteral("0");
     rows.at(k, kKisoSub13) = QStringLiteral("0");
     // a layer below 0 is none
-    const auto layer = [&](CftItem item, const QString& caption) {
+    const auto layerMetres = [&](CftItem item, const QString& caption) {
         return Fmt3dec(float(LeftOut_AtLeastZero(itemMetres(mark, item), r.leftOut, m.rowName, caption)));
     };
-    rows.at(k, kKisoBlinding) = layer(CFTsc, QStringLiteral("捨ｺﾝ高"));
-    rows.at(k, kKisoGravel) = layer(CFTgr, QStringLiteral("砂利高"));
+    rows.at(k, kKisoBlinding) = layerMetres(CFTsc, QStringLiteral("捨ｺﾝ高"));
+    rows.at(k, kKisoGravel) = layerMetres(CFTgr, QStringLiteral("砂利高"));
 }
 
 StripFootingResult StripFootingFloor::calc(int16_t i)
