@@ -2,6 +2,8 @@
 
 #include "platform/core/vb_error.h"
 
+#include <QHash>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -12,15 +14,18 @@ namespace vb {
 
 namespace {
 
-// The files of the sets handed over and not yet committed or refused, of every committer.
+// The files of the sets handed over and not yet committed or refused, of every committer, by
+// their paths in one case; g_covered holds each such path and every folder above it, with the
+// number of pending files it covers, so that a look-up costs one hash search however many wait.
 struct PendingFile {
-    QString path;
+    QString folded;
     const void* owner;
     size_t set;
 };
 std::mutex g_pendingMutex;
 std::condition_variable g_pendingGone;
 std::vector<PendingFile> g_pending;
+QHash<QString, int> g_covered;
 std::atomic<size_t> g_pendingCount{0};
 
 std::atomic<bool> g_synchronous{false};
@@ -30,20 +35,44 @@ bool g_held = false;
 
 thread_local bool t_writer = false;
 
-// `path` itself or a folder holding `file` (both of this machine), in any case.
-bool covers(const QString& path, const QString& file)
+// A path of this machine in one case, so that names in any case compare equal.
+QString folded(const QString& path)
 {
-    if (file.size() == path.size())
-        return file.compare(path, Qt::CaseInsensitive) == 0;
-    return file.size() > path.size() && file[path.size()] == QLatin1Char('/')
-        && QStringView(file).first(path.size()).compare(path, Qt::CaseInsensitive) == 0;
+    QString out(path.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    const QChar* in = path.constData();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t c = in[i].unicode();
+        if (c >= 0x80)
+            return path.toCaseFolded();
+        o[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    return out;
+}
+
+// Calls `f` with the folded path itself and every folder holding it (each prefix before a '/').
+template<class F>
+void forPathAndFolders(const QString& f, F&& each)
+{
+    each(f);
+    for (qsizetype i = f.size(); (i = f.lastIndexOf(QLatin1Char('/'), i - 1)) >= 0;) {
+        each(f.first(i));
+        if (i == 0)
+            break;
+    }
 }
 
 void addPending(const std::vector<FileBytes>& files, const void* owner, size_t set)
 {
-    const std::lock_guard lock(g_pendingMutex);
+    std::vector<PendingFile> added;
+    added.reserve(files.size());
     for (const FileBytes& f : files)
-        g_pending.push_back({f.localPath, owner, set});
+        added.push_back({folded(f.localPath), owner, set});
+    const std::lock_guard lock(g_pendingMutex);
+    for (PendingFile& p : added) {
+        forPathAndFolders(p.folded, [](const QString& key) { ++g_covered[key]; });
+        g_pending.push_back(std::move(p));
+    }
     g_pendingCount.store(g_pending.size(), std::memory_order_release);
 }
 
@@ -51,7 +80,16 @@ void removePending(const void* owner, size_t set)
 {
     {
         const std::lock_guard lock(g_pendingMutex);
-        std::erase_if(g_pending, [&](const PendingFile& p) { return p.owner == owner && p.set == set; });
+        std::erase_if(g_pending, [&](const PendingFile& p) {
+            if (p.owner != owner || p.set != set)
+                return false;
+            forPathAndFolders(p.folded, [](const QString& key) {
+                const auto it = g_covered.find(key);
+                if (--it.value() == 0)
+                    g_covered.erase(it);
+            });
+            return true;
+        });
         g_pendingCount.store(g_pending.size(), std::memory_order_release);
     }
     g_pendingGone.notify_all();
@@ -175,13 +213,9 @@ void detail::waitForCommitOf(const QString& path)
 {
     if (g_pendingCount.load(std::memory_order_acquire) == 0 || t_writer)
         return;
+    const QString key = folded(path);
     std::unique_lock lock(g_pendingMutex);
-    g_pendingGone.wait(lock, [&] {
-        for (const PendingFile& p : g_pending)
-            if (covers(path, p.path))
-                return false;
-        return true;
-    });
+    g_pendingGone.wait(lock, [&] { return !g_covered.contains(key); });
 }
 
 bool testhooks::setCommitsSynchronous(bool on) { return g_synchronous.exchange(on); }
