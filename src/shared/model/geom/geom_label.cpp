@@ -514,6 +514,17 @@ std::optional<Stretch> nearerStretch(PlanPointD c, PlanPointD d, double radius, 
     return Stretch{lo, hi};
 }
 
+// Whether the segment r may come nearer than `radius` to a point c + s·d with |s| ≤ end: false
+// only where their bounding boxes lie farther apart than that, by more than rounding could make
+// up, so that nearerStretch finds nothing of r on that part of the way.
+bool mayComeNear(PlanPointD c, PlanPointD d, double end, double radius, const QLineF& r)
+{
+    const double ax = c.x - end * d.x, bx = c.x + end * d.x, ay = c.y - end * d.y, by = c.y + end * d.y;
+    const double reach = radius + 1e-6 * (1 + std::fabs(c.x) + std::fabs(c.y) + end + radius);
+    return !(std::min(r.x1(), r.x2()) > std::max(ax, bx) + reach || std::max(r.x1(), r.x2()) < std::min(ax, bx) - reach ||
+             std::min(r.y1(), r.y2()) > std::max(ay, by) + reach || std::max(r.y1(), r.y2()) < std::min(ay, by) - reach);
+}
+
 double distanceToSegment(PlanPointD p, const QLineF& r)
 {
     const double dx = r.x2() - r.x1(), dy = r.y2() - r.y1(), len2 = dx * dx + dy * dy;
@@ -669,9 +680,16 @@ struct BesideWay {
         // Only the other elements that may lie nearer one of the places than its own element: a
         // place lies at most its farthest offset across from the element, within its length.
         const LabelBox within = elementReach(e, 2 * (band + gap + h + LabelBox_Reach(mid.n, w, h)) + std::max(0.0, nearerBy));
-        const QRectF reach = rectOf(within);
+        const bool bounded = std::isfinite(within.x + within.y + within.w + within.h);
+        // The line's box (as boundsOf widens it) meeting the reach, edges included.
+        const double x0 = within.x - within.w / 2, x1 = x0 + within.w, y0 = within.y - within.h / 2, y1 = y0 + within.h;
+        const auto meets = [&](const QLineF& r) {
+            return std::min(r.x1(), r.x2()) - 1e-6 <= x1 && std::max(r.x1(), r.x2()) + 1e-6 >= x0 &&
+                   std::min(r.y1(), r.y2()) - 1e-6 <= y1 && std::max(r.y1(), r.y2()) + 1e-6 >= y0;
+        };
+        near.near.reserve(rivals.size());
         for (const QLineF& r : rivals)
-            if (finiteLine(r) && (!std::isfinite(within.x + within.y + within.w + within.h) || boundsOf(r).intersects(reach)))
+            if (finiteLine(r) && (!bounded || meets(r)))
                 near.near.push_back(r);
     }
     PlanPointD side(size_t k) const { return {(k == 0 ? 1 : -1) * mid.n.x, (k == 0 ? 1 : -1) * mid.n.y}; }
@@ -713,9 +731,11 @@ struct BesideWay {
         };
         if (!near.near.empty()) {
             const double own = distanceToSegment(c, near.own) + std::max(gap / 100, near.by);
+            // Only what a rival takes within the way counts towards covering it.
             for (const QLineF& r : near.near)
-                if (const std::optional<Stretch> t = nearerStretch(c, mid.dir, own, r))
-                    taken.push_back(*t);
+                if (mayComeNear(c, mid.dir, end, own, r))
+                    if (const std::optional<Stretch> t = nearerStretch(c, mid.dir, own, r))
+                        taken.push_back(*t);
             if (covered())
                 return true;
         }

@@ -98,7 +98,6 @@ void BesideNames::clear()
     elements_.clear();
     byLeft_.clear();
     widestElement_ = 0;
-    nearElements_.clear();
 }
 
 void BesideNames::setElements(std::span<const LineArc> elements)
@@ -116,12 +115,12 @@ void BesideNames::setElements(std::span<const LineArc> elements)
     }
     const auto left = [&](size_t i) { return std::min(elements_[i].x1(), elements_[i].x2()); };
     std::sort(byLeft_.begin(), byLeft_.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
-    if (elements_ != othersOf_) {
+    if (elements_ != othersOf_ || nearElements_.size() != elements_.size()) {
         othersOf_ = elements_;
         for (std::vector<std::optional<Placeless>>& on : nearerOthers_)
             on.clear();
+        nearElements_.assign(elements_.size(), std::nullopt);
     }
-    nearElements_.assign(elements_.size(), std::nullopt);
     for (std::vector<std::optional<Placeless>>& on : placeless_)
         on.clear();
 }
