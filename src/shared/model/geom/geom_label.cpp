@@ -177,6 +177,39 @@ QRectF boundsOf(const QLineF& l)
     return QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
 }
 
+// boundsOf(l).intersects(r), worked out step by step as QRectF does it (the same sums, the same
+// answer to the last bit) with no calls: looked at for every other element near a name.
+bool spanOf(double at, double size, double& lo, double& hi)
+{
+    lo = hi = at;
+    if (size < 0)
+        lo += size;
+    else
+        hi += size;
+    return lo != hi;   // an empty span meets nothing
+}
+
+bool boundsMeet(const QLineF& l, const QRectF& r)
+{
+    double x = l.x1(), w = l.x2() - l.x1(), y = l.y1(), h = l.y2() - l.y1();
+    if (0 > w) {
+        x += w;
+        w = -w;
+    }
+    if (0 > h) {
+        y += h;
+        h = -h;
+    }
+    x = x + -1e-6;
+    y = y + -1e-6;
+    w = w + 1e-6 - -1e-6;
+    h = h + 1e-6 - -1e-6;
+    double l1, r1, l2, r2;
+    if (!spanOf(x, w, l1, r1) || !spanOf(r.x(), r.width(), l2, r2) || l1 >= r2 || l2 >= r1)
+        return false;
+    return spanOf(y, h, l1, r1) && spanOf(r.y(), r.height(), l2, r2) && !(l1 >= r2) && !(l2 >= r1);
+}
+
 // The cells a box covers, clamped to the grid of cols × rows cells, perX and perY cells to the
 // millimetre, from the corner of `bounds`.
 struct CellSpan {
@@ -680,16 +713,10 @@ struct BesideWay {
         // Only the other elements that may lie nearer one of the places than its own element: a
         // place lies at most its farthest offset across from the element, within its length.
         const LabelBox within = elementReach(e, 2 * (band + gap + h + LabelBox_Reach(mid.n, w, h)) + std::max(0.0, nearerBy));
-        const bool bounded = std::isfinite(within.x + within.y + within.w + within.h);
-        // The line's box (as boundsOf widens it) meeting the reach, edges included.
-        const double x0 = within.x - within.w / 2, x1 = x0 + within.w, y0 = within.y - within.h / 2, y1 = y0 + within.h;
-        const auto meets = [&](const QLineF& r) {
-            return std::min(r.x1(), r.x2()) - 1e-6 <= x1 && std::max(r.x1(), r.x2()) + 1e-6 >= x0 &&
-                   std::min(r.y1(), r.y2()) - 1e-6 <= y1 && std::max(r.y1(), r.y2()) + 1e-6 >= y0;
-        };
+        const QRectF reach = rectOf(within);
         near.near.reserve(rivals.size());
         for (const QLineF& r : rivals)
-            if (finiteLine(r) && (!bounded || meets(r)))
+            if (finiteLine(r) && (!std::isfinite(within.x + within.y + within.w + within.h) || boundsMeet(r, reach)))
                 near.near.push_back(r);
     }
     PlanPointD side(size_t k) const { return {(k == 0 ? 1 : -1) * mid.n.x, (k == 0 ? 1 : -1) * mid.n.y}; }

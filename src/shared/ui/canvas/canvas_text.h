@@ -88,6 +88,7 @@ private:
     std::array<double, 3> widest_{};
     std::array<bool, 3> measured_{};
     std::vector<QLineF> elements_;   // by key less one; an arc or a point as no line
+    std::vector<QRectF> elementBoxes_;   // their bounding boxes, normalised
     std::vector<size_t> byLeft_;   // the straight ones by their left ends
     double widestElement_ = 0;
     // The last lines elementsNear found for each key, with the box they were looked for in; kept
