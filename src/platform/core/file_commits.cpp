@@ -2,8 +2,6 @@
 
 #include "platform/core/vb_error.h"
 
-#include <QHash>
-
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -15,8 +13,7 @@ namespace vb {
 namespace {
 
 // The files of the sets handed over and not yet committed or refused, of every committer, by
-// their paths in one case; g_covered holds each such path and every folder above it, with the
-// number of pending files it covers, so that a look-up costs one hash search however many wait.
+// their paths in one case (folded once, as they are handed over).
 struct PendingFile {
     QString folded;
     const void* owner;
@@ -25,7 +22,6 @@ struct PendingFile {
 std::mutex g_pendingMutex;
 std::condition_variable g_pendingGone;
 std::vector<PendingFile> g_pending;
-QHash<QString, int> g_covered;
 std::atomic<size_t> g_pendingCount{0};
 
 std::atomic<bool> g_synchronous{false};
@@ -50,29 +46,18 @@ QString folded(const QString& path)
     return out;
 }
 
-// Calls `f` with the folded path itself and every folder holding it (each prefix before a '/').
-template<class F>
-void forPathAndFolders(const QString& f, F&& each)
+// `path` itself or a folder holding `file` (both folded).
+bool covers(QStringView path, QStringView file)
 {
-    each(f);
-    for (qsizetype i = f.size(); (i = f.lastIndexOf(QLatin1Char('/'), i - 1)) >= 0;) {
-        each(f.first(i));
-        if (i == 0)
-            break;
-    }
+    return file.size() >= path.size() && (file.size() == path.size() || file[path.size()] == u'/')
+        && file.first(path.size()) == path;
 }
 
 void addPending(const std::vector<FileBytes>& files, const void* owner, size_t set)
 {
-    std::vector<PendingFile> added;
-    added.reserve(files.size());
-    for (const FileBytes& f : files)
-        added.push_back({folded(f.localPath), owner, set});
     const std::lock_guard lock(g_pendingMutex);
-    for (PendingFile& p : added) {
-        forPathAndFolders(p.folded, [](const QString& key) { ++g_covered[key]; });
-        g_pending.push_back(std::move(p));
-    }
+    for (const FileBytes& f : files)
+        g_pending.push_back({folded(f.localPath), owner, set});
     g_pendingCount.store(g_pending.size(), std::memory_order_release);
 }
 
@@ -80,16 +65,7 @@ void removePending(const void* owner, size_t set)
 {
     {
         const std::lock_guard lock(g_pendingMutex);
-        std::erase_if(g_pending, [&](const PendingFile& p) {
-            if (p.owner != owner || p.set != set)
-                return false;
-            forPathAndFolders(p.folded, [](const QString& key) {
-                const auto it = g_covered.find(key);
-                if (--it.value() == 0)
-                    g_covered.erase(it);
-            });
-            return true;
-        });
+        std::erase_if(g_pending, [&](const PendingFile& p) { return p.owner == owner && p.set == set; });
         g_pendingCount.store(g_pending.size(), std::memory_order_release);
     }
     g_pendingGone.notify_all();
@@ -215,7 +191,12 @@ void detail::waitForCommitOf(const QString& path)
         return;
     const QString key = folded(path);
     std::unique_lock lock(g_pendingMutex);
-    g_pendingGone.wait(lock, [&] { return !g_covered.contains(key); });
+    g_pendingGone.wait(lock, [&] {
+        for (const PendingFile& p : g_pending)
+            if (covers(key, p.folded))
+                return false;
+        return true;
+    });
 }
 
 bool testhooks::setCommitsSynchronous(bool on) { return g_synchronous.exchange(on); }
