@@ -1010,6 +1010,9 @@ TEST_F(FolderNames, LookupsOfFilesBeingCommittedWaitForThem)
             const auto start = steady_clock::now();
             EXPECT_TRUE(FileExists("C:\\Job\\other.d8e"));
             EXPECT_EQ(InputFile("C:\\Job\\other.d8e").lineInput(), "other");
+            // nor names that only begin as a file or folder of the set does
+            EXPECT_FALSE(FileExists("C:\\Job\\keep.d8"));
+            EXPECT_FALSE(FileExists("C:\\Jo"));
             EXPECT_LT(steady_clock::now() - start, milliseconds(500));
             EXPECT_EQ(get("C/Job/keep.d8e"), "old\r\n");
             std::thread release([] {
@@ -1022,6 +1025,45 @@ TEST_F(FolderNames, LookupsOfFilesBeingCommittedWaitForThem)
         }
         testhooks::setCommitsHeld(savedHeld);
         EXPECT_EQ(get("C/Job/keep.d8e"), "new\r\n");
+    }
+}
+
+// A file being committed whose name holds letters beyond ASCII holds up a look-up of it in
+// another case of those letters, and of its folder; once committed, the look-up finds it.
+TEST_F(FolderNames, LookupsOfWideLetterNamesBeingCommittedWaitForThem)
+{
+    using namespace std::chrono;
+    const struct {
+        const char* what;
+        std::function<QString()> op;
+        const char* expected;
+    } cases[] = {
+        {"the file", [] { return QString::number(FileLen(QStringLiteral("C:\\ｊｏｂ\\ｗｉｄｅ.D8E"))); }, "7"},
+        {"its folder", [] { return Dir(QStringLiteral("C:\\Ｊｏｂ\\*.d8e")).join(','); }, "ＷＩＤＥ.d8e"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(local("C/ＪＯＢ")).removeRecursively();
+        QDir().mkpath(local("C/ＪＯＢ"));
+        const bool savedHeld = testhooks::setCommitsHeld(true);
+        {
+            FileCommitter committer;
+            committer.commit({{local("C/ＪＯＢ/ＷＩＤＥ.d8e"), "added\r\n"}});
+            std::thread release([] {
+                std::this_thread::sleep_for(milliseconds(50));
+                testhooks::setCommitsHeld(false);
+            });
+            QString got;
+            try {
+                got = c.op();
+            } catch (...) {   // not found: looked up before it was committed
+                got = QStringLiteral("not found");
+            }
+            release.join();
+            EXPECT_EQ(got, c.expected);
+            EXPECT_FALSE(committer.failure());
+        }
+        testhooks::setCommitsHeld(savedHeld);
     }
 }
 

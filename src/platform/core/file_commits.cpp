@@ -12,9 +12,10 @@ namespace vb {
 
 namespace {
 
-// The files of the sets handed over and not yet committed or refused, of every committer.
+// The files of the sets handed over and not yet committed or refused, of every committer, by
+// their paths in one case (folded once, as they are handed over).
 struct PendingFile {
-    QString path;
+    QString folded;
     const void* owner;
     size_t set;
 };
@@ -30,20 +31,33 @@ bool g_held = false;
 
 thread_local bool t_writer = false;
 
-// `path` itself or a folder holding `file` (both of this machine), in any case.
-bool covers(const QString& path, const QString& file)
+// A path of this machine in one case, so that names in any case compare equal.
+QString folded(const QString& path)
 {
-    if (file.size() == path.size())
-        return file.compare(path, Qt::CaseInsensitive) == 0;
-    return file.size() > path.size() && file[path.size()] == QLatin1Char('/')
-        && QStringView(file).first(path.size()).compare(path, Qt::CaseInsensitive) == 0;
+    QString out(path.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    const QChar* in = path.constData();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t c = in[i].unicode();
+        if (c >= 0x80)
+            return path.toCaseFolded();
+        o[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    return out;
+}
+
+// `path` itself or a folder holding `file` (both folded).
+bool covers(QStringView path, QStringView file)
+{
+    return file.size() >= path.size() && (file.size() == path.size() || file[path.size()] == u'/')
+        && file.first(path.size()) == path;
 }
 
 void addPending(const std::vector<FileBytes>& files, const void* owner, size_t set)
 {
     const std::lock_guard lock(g_pendingMutex);
     for (const FileBytes& f : files)
-        g_pending.push_back({f.localPath, owner, set});
+        g_pending.push_back({folded(f.localPath), owner, set});
     g_pendingCount.store(g_pending.size(), std::memory_order_release);
 }
 
@@ -175,10 +189,11 @@ void detail::waitForCommitOf(const QString& path)
 {
     if (g_pendingCount.load(std::memory_order_acquire) == 0 || t_writer)
         return;
+    const QString key = folded(path);
     std::unique_lock lock(g_pendingMutex);
     g_pendingGone.wait(lock, [&] {
         for (const PendingFile& p : g_pending)
-            if (covers(path, p.path))
+            if (covers(key, p.folded))
                 return false;
         return true;
     });

@@ -177,6 +177,39 @@ QRectF boundsOf(const QLineF& l)
     return QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
 }
 
+// boundsOf(l).intersects(r), worked out step by step as QRectF does it (the same sums, the same
+// answer to the last bit) with no calls: looked at for every other element near a name.
+bool spanOf(double at, double size, double& lo, double& hi)
+{
+    lo = hi = at;
+    if (size < 0)
+        lo += size;
+    else
+        hi += size;
+    return lo != hi;   // an empty span meets nothing
+}
+
+bool boundsMeet(const QLineF& l, const QRectF& r)
+{
+    double x = l.x1(), w = l.x2() - l.x1(), y = l.y1(), h = l.y2() - l.y1();
+    if (0 > w) {
+        x += w;
+        w = -w;
+    }
+    if (0 > h) {
+        y += h;
+        h = -h;
+    }
+    x = x + -1e-6;
+    y = y + -1e-6;
+    w = w + 1e-6 - -1e-6;
+    h = h + 1e-6 - -1e-6;
+    double l1, r1, l2, r2;
+    if (!spanOf(x, w, l1, r1) || !spanOf(r.x(), r.width(), l2, r2) || l1 >= r2 || l2 >= r1)
+        return false;
+    return spanOf(y, h, l1, r1) && spanOf(r.y(), r.height(), l2, r2) && !(l1 >= r2) && !(l2 >= r1);
+}
+
 // The cells a box covers, clamped to the grid of cols × rows cells, perX and perY cells to the
 // millimetre, from the corner of `bounds`.
 struct CellSpan {
@@ -514,6 +547,17 @@ std::optional<Stretch> nearerStretch(PlanPointD c, PlanPointD d, double radius, 
     return Stretch{lo, hi};
 }
 
+// Whether the segment r may come nearer than `radius` to a point c + s·d with |s| ≤ end: false
+// only where their bounding boxes lie farther apart than that, by more than rounding could make
+// up, so that nearerStretch finds nothing of r on that part of the way.
+bool mayComeNear(PlanPointD c, PlanPointD d, double end, double radius, const QLineF& r)
+{
+    const double ax = c.x - end * d.x, bx = c.x + end * d.x, ay = c.y - end * d.y, by = c.y + end * d.y;
+    const double reach = radius + 1e-6 * (1 + std::fabs(c.x) + std::fabs(c.y) + end + radius);
+    return !(std::min(r.x1(), r.x2()) > std::max(ax, bx) + reach || std::max(r.x1(), r.x2()) < std::min(ax, bx) - reach ||
+             std::min(r.y1(), r.y2()) > std::max(ay, by) + reach || std::max(r.y1(), r.y2()) < std::min(ay, by) - reach);
+}
+
 double distanceToSegment(PlanPointD p, const QLineF& r)
 {
     const double dx = r.x2() - r.x1(), dy = r.y2() - r.y1(), len2 = dx * dx + dy * dy;
@@ -670,8 +714,9 @@ struct BesideWay {
         // place lies at most its farthest offset across from the element, within its length.
         const LabelBox within = elementReach(e, 2 * (band + gap + h + LabelBox_Reach(mid.n, w, h)) + std::max(0.0, nearerBy));
         const QRectF reach = rectOf(within);
+        near.near.reserve(rivals.size());
         for (const QLineF& r : rivals)
-            if (finiteLine(r) && (!std::isfinite(within.x + within.y + within.w + within.h) || boundsOf(r).intersects(reach)))
+            if (finiteLine(r) && (!std::isfinite(within.x + within.y + within.w + within.h) || boundsMeet(r, reach)))
                 near.near.push_back(r);
     }
     PlanPointD side(size_t k) const { return {(k == 0 ? 1 : -1) * mid.n.x, (k == 0 ? 1 : -1) * mid.n.y}; }
@@ -713,9 +758,11 @@ struct BesideWay {
         };
         if (!near.near.empty()) {
             const double own = distanceToSegment(c, near.own) + std::max(gap / 100, near.by);
+            // Only what a rival takes within the way counts towards covering it.
             for (const QLineF& r : near.near)
-                if (const std::optional<Stretch> t = nearerStretch(c, mid.dir, own, r))
-                    taken.push_back(*t);
+                if (mayComeNear(c, mid.dir, end, own, r))
+                    if (const std::optional<Stretch> t = nearerStretch(c, mid.dir, own, r))
+                        taken.push_back(*t);
             if (covered())
                 return true;
         }

@@ -96,19 +96,21 @@ void BesideNames::clear()
         p.clear();
     setLabels({});
     elements_.clear();
+    elementBoxes_.clear();
     byLeft_.clear();
     widestElement_ = 0;
-    nearElements_.clear();
 }
 
 void BesideNames::setElements(std::span<const LineArc> elements)
 {
     elements_.clear();
+    elementBoxes_.clear();
     byLeft_.clear();
     widestElement_ = 0;
     for (const LineArc& e : elements) {
         const bool line = e.R == 0 && !(e.x2 == 0 && e.y2 == 0) && std::isfinite(e.x1 + e.y1 + e.x2 + e.y2);
         elements_.push_back(line ? QLineF(e.x1, e.y1, e.x2, e.y2) : QLineF());
+        elementBoxes_.push_back(QRectF(elements_.back().p1(), elements_.back().p2()).normalized());
         if (line) {
             byLeft_.push_back(elements_.size() - 1);
             widestElement_ = std::max(widestElement_, std::fabs(double(e.x2) - e.x1));
@@ -116,12 +118,12 @@ void BesideNames::setElements(std::span<const LineArc> elements)
     }
     const auto left = [&](size_t i) { return std::min(elements_[i].x1(), elements_[i].x2()); };
     std::sort(byLeft_.begin(), byLeft_.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
-    if (elements_ != othersOf_) {
+    if (elements_ != othersOf_ || nearElements_.size() != elements_.size()) {
         othersOf_ = elements_;
         for (std::vector<std::optional<Placeless>>& on : nearerOthers_)
             on.clear();
+        nearElements_.assign(elements_.size(), std::nullopt);
     }
-    nearElements_.assign(elements_.size(), std::nullopt);
     for (std::vector<std::optional<Placeless>>& on : placeless_)
         on.clear();
 }
@@ -141,7 +143,7 @@ std::vector<QLineF> BesideNames::elementsNear(const QRectF& r, int key) const
                                  [&](size_t i, double x) { return left(i) < x; });
     for (; from != byLeft_.end() && left(*from) <= r.right(); ++from) {
         const QLineF& l = elements_[*from];
-        const QRectF b = QRectF(l.p1(), l.p2()).normalized();
+        const QRectF& b = elementBoxes_[*from];
         // A level or upright line's box has no width or height: met by its edges.
         if (b.left() > r.right() || b.right() < r.left() || b.top() > r.bottom() || b.bottom() < r.top())
             continue;

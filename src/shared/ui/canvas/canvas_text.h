@@ -88,9 +88,11 @@ private:
     std::array<double, 3> widest_{};
     std::array<bool, 3> measured_{};
     std::vector<QLineF> elements_;   // by key less one; an arc or a point as no line
+    std::vector<QRectF> elementBoxes_;   // their bounding boxes, normalised
     std::vector<size_t> byLeft_;   // the straight ones by their left ends
     double widestElement_ = 0;
-    // The last lines elementsNear found for each key, with the box they were looked for in.
+    // The last lines elementsNear found for each key, with the box they were looked for in; kept
+    // while the elements stay the same, also past clear().
     struct NearElements {
         QRectF box;
         std::vector<QLineF> lines;
@@ -101,7 +103,7 @@ private:
         bool none = false;
     };
     std::array<std::vector<std::optional<Placeless>>, 3> placeless_;   // by key less one
-    std::vector<QLineF> othersOf_;   // the elements the findings of nearerOthers_ hold for
+    std::vector<QLineF> othersOf_;   // the elements the findings of nearerOthers_ and nearElements_ hold for
     std::array<std::vector<std::optional<Placeless>>, 3> nearerOthers_;
 };
 
