@@ -137,8 +137,12 @@ std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit, ReadRe
             in.get(y2);
             if (in.ended())
                 break;
-            if (footingEdgeKept(x1, y1, x2, y2) && int(f.DksEdge.size()) < kMaxFootingEdges)
+            if (!footingEdgeKept(x1, y1, x2, y2))
+                continue;
+            if (int(f.DksEdge.size()) < kMaxFootingEdges)
                 f.DksEdge.push_back(LineArc{x1, y1, 0, x2, y2});
+            else
+                in.droppedPastLimit();
         }
     }, report);
 }

@@ -34,7 +34,7 @@ PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRew
     return out;
 }
 
-void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title)
+void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title, const QString& edited)
 {
     const auto quoted = [](const QStringList& names) {
         return QStringLiteral("「") + names.join(QStringLiteral("」「")) + QStringLiteral("」");
@@ -44,9 +44,8 @@ void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title)
         left = files.left.size() == 1 ? QStringLiteral("このファイル") : QStringLiteral("これらのファイル");
     else
         left = quoted(files.left);
-    vbui::MsgBox(quoted(files.unread) + QStringLiteral("を全部は読めませんでした。読めたデータで表示します。"
-                                                        "この階を変更しても、") +
-                     left + QStringLiteral("は書き換えません。"),
+    vbui::MsgBox(quoted(files.unread) + QStringLiteral("を全部は読めませんでした。読めたデータで表示します。") + edited +
+                     QStringLiteral("を変更しても、") + left + QStringLiteral("は書き換えません。"),
                  vbui::vbExclamation, title);
 }
 

@@ -166,7 +166,8 @@ QString FloorTwoDigits(int floor);
 // With `together` (files that name each other's records), every file is left when one is.
 PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files, bool together = false);
 // Tells that the floor's files were not read whole: shown as far as read, and which files are
-// never written over.
-void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title);
+// never written over when `edited` (the floor; the grid for the grid-line window) is changed.
+void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title,
+                          const QString& edited = QStringLiteral("この階"));
 
 } // namespace qrt95
