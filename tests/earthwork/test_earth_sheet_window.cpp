@@ -91,12 +91,12 @@ protected:
         b.Name = QStringLiteral("P2");
         b.edges = rect(30000, 0, 33000, 3000);
         d.NGRArea = {a, b};
-        ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d));
+        ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d, MayRewrite::Yes));
         MoridoAreaRec m;
         m.Name = QStringLiteral("№1-01+DS1");
         m.Atusa = QStringLiteral("1200");
         m.edges = rect(0, 20000, 12000, 28500);
-        ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}));
+        ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}, MayRewrite::Yes));
     }
 
     earthwork::EarthSheetPanel& sheets() const { return *w->Sheets; }
@@ -321,7 +321,7 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     for (int i = 1; i <= kEarthSheetRows; ++i)
         full.row(i).D_Meis = QStringLiteral("R%1").arg(i);
     full.GNB = kEarthSheetRows;
-    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), full));
+    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), full, MayRewrite::Yes));
     open();
     w->MnuDokojiHensyu->click();
     EXPECT_EQ(earthGrid().Rows(), kEarthSheetRows + 1);
@@ -639,7 +639,7 @@ TEST_F(EarthSheetWindowTest, ARowRenamedOutOfTheOverallOnesKeepsItsVolume)
     s.row(2).Tb_ANS = 3;
     s.GNB = 2;
     EarthSheet_SumTotals(s);
-    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), s));
+    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), s, MayRewrite::Yes));
     open();
     w->MnuDokojiHensyu->click();
     ASSERT_EQ(earthCell(1, 5), "12.00");

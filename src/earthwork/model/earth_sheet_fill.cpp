@@ -48,7 +48,7 @@ FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions)
 bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, QString* failed)
 {
     const FillSheet made = MoridoKsanSyo_Rows(regions);
-    const bool ok = MoridoKsansyo_WritePath(JobFilePath(MoridoKsanSyoFileName()), made);
+    const bool ok = MoridoKsansyo_WritePath(JobFilePath(MoridoKsanSyoFileName()), made, qrt95::MayRewrite::Yes);
     if (!ok && failed)
         *failed = MoridoKsanSyoFileName();
     // the rows built, the rows after them and the count as they were: the count comes with the

@@ -356,7 +356,7 @@ void EarthSheetPanel::counts_Update()
 bool EarthSheetPanel::earth_Save()
 {
     qrt95::Get_DokojiKsansyo_End(Sheet, Sheet.GNB);
-    if (qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), Sheet))
+    if (qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), Sheet, qrt95::MayRewrite::Yes))
         return true;
     QString why = qrt95::DokojiKsansyo_Unwritable(Sheet);
     if (why.isEmpty())
@@ -368,7 +368,7 @@ bool EarthSheetPanel::earth_Save()
 bool EarthSheetPanel::fill_Save()
 {
     qrt95::Get_MoridoKsansyo_End(Fill, Fill.MoridoGyoNb);
-    if (qrt95::MoridoKsansyo_WritePath(qrt95::JobFilePath(qrt95::MoridoKsanSyoFileName()), Fill))
+    if (qrt95::MoridoKsansyo_WritePath(qrt95::JobFilePath(qrt95::MoridoKsanSyoFileName()), Fill, qrt95::MayRewrite::Yes))
         return true;
     QString why = qrt95::MoridoKsansyo_Unwritable(Fill);
     if (why.isEmpty())
