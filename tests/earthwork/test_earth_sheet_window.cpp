@@ -462,6 +462,44 @@ TEST_F(EarthSheetWindowTest, ADamagedSheetOpensWithWhatCouldBeRead)
     EXPECT_EQ(earthTotal(6), "5.00");
 }
 
+// A sheet file not read whole (cut short; its count no number, so that the sheet is built afresh)
+// is written over only with the user's word: いいえ leaves it as it was and the sheets close,
+// はい writes what the window shows.
+TEST_F(EarthSheetWindowTest, ASheetFileNotReadWholeIsWrittenOverOnlyWithTheUsersWord)
+{
+    const QStringList cut{"141121", "0,0,0", "5", "\"P1\",\"1.00*2.00\",2,1,0,2,\"\",\"\",0,0,0"};
+    const QStringList noCount{"141121", "0,0,0", "x"};
+    for (const QStringList& damaged : {cut, noCount}) {
+        SCOPED_TRACE(damaged.join(' ').toStdString());
+        const QString path = JobFilePath(DoKJKsanSyoFileName());
+        testsupport::writeCp932File(path, damaged);
+        const QString before = testsupport::readCp932File(path);
+        testsupport::dialogs().reset();
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        w->MnuDokojiHensyu->click();
+        EXPECT_EQ(testsupport::readCp932File(path), before) << "opening the sheets writes nothing over it";
+
+        testsupport::dialogs().answer(vbui::vbNo);
+        testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+        EXPECT_EQ(testsupport::dialogs().last().text, EarthFiles_ConsentText(DoKJKsanSyoFileName()));
+        EXPECT_FALSE(sheets().Shown()) << "いいえ closes the sheets";
+        EXPECT_EQ(testsupport::readCp932File(path), before) << "いいえ leaves the file as it was";
+
+        testsupport::dialogs().answer(vbui::vbOK);
+        w->MnuDokojiHensyu->click();
+        enter(sheets().GridDokoji, 1, 1, QStringLiteral("追加"));
+        testsupport::dialogs().answer(vbui::vbYes);
+        testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+        EXPECT_FALSE(sheets().Shown());
+        const EarthSheetRead back = DokojiKsansyo_INP();
+        EXPECT_TRUE(back.status.whole()) << "はい writes the sheet whole";
+        EXPECT_EQ(back.sheet.row(1).D_Meis, QStringLiteral("追加"));
+        winfix::tearDownWindows();
+        w = nullptr;
+    }
+}
+
 TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownThroughThePrintPanel)
 {
     open();
