@@ -309,6 +309,9 @@ TEST_F(PlanFilesKept, AnOutlinePastItsLimitIsNotReadWholeAndIsLeftAsItWas)
         {"foundation plan", QStringLiteral("Kiso01.d8e"),
          QStringList{"1", "\"F1\",1500,1500,1,4000", QString::number(qrt95::kMaxFootingEdges + 1)} +
              lines(qrt95::kMaxFootingEdges + 1, "1000,1000,2000,1000")},
+        {"column plan", QStringLiteral("PartCLUM01.d8e"),
+         QStringList{"1", QStringLiteral("0,0,%1").arg(qrt95::kClmMaxEdges + 1)} +
+             lines(qrt95::kClmMaxEdges + 1, "2,1000,1000,0,2000,1000")},
     };
     std::vector<PlanKind> kinds = planKinds();
     for (const Case& c : cases) {
