@@ -51,15 +51,19 @@ bool PlanFiles_RewriteAsk(const PlanFilesUnread& files, const QString& title)
                         vbui::vbYesNo | vbui::vbExclamation, title) == vbui::vbYes;
 }
 
-void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title, const QString& edited)
+void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title, const QString& edited,
+                          bool askedAtChange)
 {
     QString left;
     if (files.left == files.unread)
         left = files.left.size() == 1 ? QStringLiteral("このファイル") : QStringLiteral("これらのファイル");
     else
         left = quoted(files.left);
+    const QString after = askedAtChange ? QStringLiteral("を変更するときに、") + left +
+                                              QStringLiteral("を書き換えるかどうか確かめます。")
+                                        : QStringLiteral("を変更しても、") + left + QStringLiteral("は書き換えません。");
     vbui::MsgBox(quoted(files.unread) + QStringLiteral("を全部は読めませんでした。読めたデータで表示します。") + edited +
-                     QStringLiteral("を変更しても、") + left + QStringLiteral("は書き換えません。"),
+                     after,
                  vbui::vbExclamation, title);
 }
 
@@ -89,7 +93,7 @@ void PlanFloors::Enter()
     if (s_.unread) {
         unread_ = s_.unread();
         if (!unread_.unread.isEmpty())
-            PlanFiles_UnreadTell(unread_, s_.caption);
+            PlanFiles_UnreadTell(unread_, s_.caption, QStringLiteral("この階"), bool(s_.unreadAgreed));
     }
     form_.Return_Menu();
     if (vbui::CommandButton* b = s_.prevCopy.button) {

@@ -175,9 +175,10 @@ QString FloorTwoDigits(int floor);
 // With `together` (files that name each other's records), every file is left when one is.
 PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files, bool together = false);
 // Tells that the floor's files were not read whole: shown as far as read, and which files are
-// never written over when `edited` (the floor; the grid for the grid-line window) is changed.
+// never written over when `edited` (the floor; the grid for the grid-line window) is changed, or,
+// `askedAtChange`, which the first change asks about (PlanFiles_RewriteAsk).
 void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title,
-                          const QString& edited = QStringLiteral("この階"));
+                          const QString& edited = QStringLiteral("この階"), bool askedAtChange = false);
 // Asks (はい/いいえ) whether the files left may be written over with what was read and the edits,
 // what was not read then lost; true for はい.
 bool PlanFiles_RewriteAsk(const PlanFilesUnread& files, const QString& title);
