@@ -309,8 +309,8 @@ void BM_EarthWin_SheetGrid2500(benchmark::State& state)
             r.MD_AT = 0.3f;
             r.MDm3_ANS = 10.8f;
         }
-        if (!qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), sheet) ||
-            !qrt95::MoridoKsansyo_WritePath(qrt95::JobFilePath(qrt95::MoridoKsanSyoFileName()), fill))
+        if (!qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), sheet, qrt95::MayRewrite::Yes) ||
+            !qrt95::MoridoKsansyo_WritePath(qrt95::JobFilePath(qrt95::MoridoKsanSyoFileName()), fill, qrt95::MayRewrite::Yes))
             state.SkipWithError("the saved sheets could not be written");
         earthwork::EarthSheetPanel& panel = *w->Sheets;
         for (auto _ : state) {

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     return fuzzjob::readBack(
         "StzkArea00.d8e", data, size, [](const QString& p) { return qrt95::BeamTopStripFile_ReadPath(p); },
-        [](const QString& p, const std::vector<qrt95::BeamTopStripRec>& s) { qrt95::BeamTopStripFile_WritePath(p, s); },
+        fuzzjob::afresh(qrt95::BeamTopStripFile_WritePath),
         [](std::vector<qrt95::BeamTopStripRec> s) {
             if (!qrt95::BeamTopStrips_AreWritable(s)) {
                 std::fprintf(stderr, "StzkArea00.d8e: the writer refuses strips the reader gave\n");

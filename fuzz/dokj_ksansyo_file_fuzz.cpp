@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString name = DoKJKsanSyoFileName();
     return fuzzjob::jobFileInPlace(
         name, data, size, [&] { return DokojiKsansyo_ReadPath(JobFilePath(name)).sheet; },
-        [&](const EarthSheet& s) { return DokojiKsansyo_WritePath(JobFilePath(name), s); },
+        [&](const EarthSheet& s) { return DokojiKsansyo_WritePath(JobFilePath(name), s, MayRewrite::Yes); },
         [](EarthSheet s) {
             for (float* v : {&s.SO_GK, &s.NG_GK, &s.H_GK})
                 *v = StoredSingle(*v);

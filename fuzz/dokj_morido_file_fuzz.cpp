@@ -10,5 +10,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString name = DoKJmoridoFileName();
     return fuzzjob::jobFileInPlace(
         name, data, size, [&] { return MoridoFile_ReadPath(JobFilePath(name)).areas; },
-        [&](const std::vector<MoridoAreaRec>& a) { return MoridoFile_WritePath(JobFilePath(name), a); });
+        [&](const std::vector<MoridoAreaRec>& a) { return MoridoFile_WritePath(JobFilePath(name), a, MayRewrite::Yes); });
 }

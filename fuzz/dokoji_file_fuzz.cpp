@@ -10,5 +10,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace qrt95;
     const QString name = DokojiFileName();
     return fuzzjob::jobFileInPlace(name, data, size, [&] { return DokojiFile_ReadPath(JobFilePath(name)).rec; },
-                                   [&](const DokojiRec& r) { return DokojiFile_WritePath(JobFilePath(name), r); });
+                                   [&](const DokojiRec& r) { return DokojiFile_WritePath(JobFilePath(name), r, MayRewrite::Yes); });
 }

@@ -10,5 +10,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString name = DomaHydoFileName();
     return fuzzjob::jobFileInPlace(
         name, data, size, [&] { return DomaHydoFile_ReadPath(JobFilePath(name)).outlines; },
-        [&](const std::vector<DomaHydoRec>& o) { return DomaHydoFile_WritePath(JobFilePath(name), o); });
+        [&](const std::vector<DomaHydoRec>& o) { return DomaHydoFile_WritePath(JobFilePath(name), o, MayRewrite::Yes); });
 }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString name = MoridoKsanSyoFileName();
     return fuzzjob::jobFileInPlace(
         name, data, size, [&] { return MoridoKsansyo_ReadPath(JobFilePath(name)).sheet; },
-        [&](const FillSheet& s) { return MoridoKsansyo_WritePath(JobFilePath(name), s); },
+        [&](const FillSheet& s) { return MoridoKsansyo_WritePath(JobFilePath(name), s, MayRewrite::Yes); },
         [](FillSheet s) {
             for (int i = 1; i <= s.MoridoGyoNb; ++i) {
                 FillSheetRow& r = s.row(i);

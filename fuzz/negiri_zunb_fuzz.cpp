@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     constexpr int kRegions = 40;
     return fuzzjob::jobFileInPlace(name, data, size, [&] { return NegiriZuNbFile_ReadPath(JobFilePath(name), kRegions); },
                                    [&](const std::vector<int16_t>& n) {
-                                       return NegiriZuNbFile_WritePath(JobFilePath(name), n);
+                                       return NegiriZuNbFile_WritePath(JobFilePath(name), n, MayRewrite::Yes);
                                    });
 }

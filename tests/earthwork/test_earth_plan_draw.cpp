@@ -437,7 +437,7 @@ TEST_F(EarthPlanDrawTest, RegionLabelsAndTheOverallDepthStandApart)
     job.DriveInUse = QStringLiteral("D:");
     job.KojiFolder = QStringLiteral("\\VUZodeデータ\\d8e_001_テスト\\");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(testsupport::localPath(JobFilePath(NegiriZuNbFileName()))).path()));
-    ASSERT_TRUE(NegiriZuNbFile_WritePath(JobFilePath(NegiriZuNbFileName()), {1}));
+    ASSERT_TRUE(NegiriZuNbFile_WritePath(JobFilePath(NegiriZuNbFileName()), {1}, MayRewrite::Yes));
     EarthPlan p;
     p.Kai = 1;
     EarthworkState s;

@@ -595,8 +595,8 @@ protected:
         p2.Fukasa = QStringLiteral("1200");
         p2.edges = rect4(14000, 13000, 16000, 15000);
         d.NGRArea = {p1, p2};
-        ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
-        ASSERT_TRUE(qrt95::NegiriZuNbFile_WritePath(qrt95::JobFilePath(qrt95::NegiriZuNbFileName()), {7, 9}));
+        ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::NegiriZuNbFile_WritePath(qrt95::JobFilePath(qrt95::NegiriZuNbFileName()), {7, 9}, qrt95::MayRewrite::Yes));
     }
     void TearDown() override
     {

@@ -91,12 +91,12 @@ protected:
         b.Name = QStringLiteral("P2");
         b.edges = rect(30000, 0, 33000, 3000);
         d.NGRArea = {a, b};
-        ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d));
+        ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d, MayRewrite::Yes));
         MoridoAreaRec m;
         m.Name = QStringLiteral("№1-01+DS1");
         m.Atusa = QStringLiteral("1200");
         m.edges = rect(0, 20000, 12000, 28500);
-        ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}));
+        ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}, MayRewrite::Yes));
     }
 
     earthwork::EarthSheetPanel& sheets() const { return *w->Sheets; }
@@ -321,7 +321,7 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     for (int i = 1; i <= kEarthSheetRows; ++i)
         full.row(i).D_Meis = QStringLiteral("R%1").arg(i);
     full.GNB = kEarthSheetRows;
-    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), full));
+    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), full, MayRewrite::Yes));
     open();
     w->MnuDokojiHensyu->click();
     EXPECT_EQ(earthGrid().Rows(), kEarthSheetRows + 1);
@@ -460,6 +460,44 @@ TEST_F(EarthSheetWindowTest, ADamagedSheetOpensWithWhatCouldBeRead)
     EXPECT_EQ(sheets().Sheet.GNB, 2);
     EXPECT_EQ(earthCell(2, 1), "P2");
     EXPECT_EQ(earthTotal(6), "5.00");
+}
+
+// A sheet file not read whole (cut short; its count no number, so that the sheet is built afresh)
+// is written over only with the user's word: いいえ leaves it as it was and the sheets close,
+// はい writes what the window shows.
+TEST_F(EarthSheetWindowTest, ASheetFileNotReadWholeIsWrittenOverOnlyWithTheUsersWord)
+{
+    const QStringList cut{"141121", "0,0,0", "5", "\"P1\",\"1.00*2.00\",2,1,0,2,\"\",\"\",0,0,0"};
+    const QStringList noCount{"141121", "0,0,0", "x"};
+    for (const QStringList& damaged : {cut, noCount}) {
+        SCOPED_TRACE(damaged.join(' ').toStdString());
+        const QString path = JobFilePath(DoKJKsanSyoFileName());
+        testsupport::writeCp932File(path, damaged);
+        const QString before = testsupport::readCp932File(path);
+        testsupport::dialogs().reset();
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        w->MnuDokojiHensyu->click();
+        EXPECT_EQ(testsupport::readCp932File(path), before) << "opening the sheets writes nothing over it";
+
+        testsupport::dialogs().answer(vbui::vbNo);
+        testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+        EXPECT_EQ(testsupport::dialogs().last().text, EarthFiles_ConsentText(DoKJKsanSyoFileName()));
+        EXPECT_FALSE(sheets().Shown()) << "いいえ closes the sheets";
+        EXPECT_EQ(testsupport::readCp932File(path), before) << "いいえ leaves the file as it was";
+
+        testsupport::dialogs().answer(vbui::vbOK);
+        w->MnuDokojiHensyu->click();
+        enter(sheets().GridDokoji, 1, 1, QStringLiteral("追加"));
+        testsupport::dialogs().answer(vbui::vbYes);
+        testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+        EXPECT_FALSE(sheets().Shown());
+        const EarthSheetRead back = DokojiKsansyo_INP();
+        EXPECT_TRUE(back.status.whole()) << "はい writes the sheet whole";
+        EXPECT_EQ(back.sheet.row(1).D_Meis, QStringLiteral("追加"));
+        winfix::tearDownWindows();
+        w = nullptr;
+    }
 }
 
 TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownThroughThePrintPanel)
@@ -639,7 +677,7 @@ TEST_F(EarthSheetWindowTest, ARowRenamedOutOfTheOverallOnesKeepsItsVolume)
     s.row(2).Tb_ANS = 3;
     s.GNB = 2;
     EarthSheet_SumTotals(s);
-    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), s));
+    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), s, MayRewrite::Yes));
     open();
     w->MnuDokojiHensyu->click();
     ASSERT_EQ(earthCell(1, 5), "12.00");

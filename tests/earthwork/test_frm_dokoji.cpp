@@ -28,7 +28,7 @@ protected:
         qrt95::DokojiRec d;
         d.EarthKai = int16_t(floor);
         d.GenjyoGL = QStringLiteral("-300");
-        ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+        ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d, qrt95::MayRewrite::Yes));
     }
     static void writeGroundSlab()
     {

@@ -128,7 +128,7 @@ TEST_F(DokojiPlanTest, PaintButtonFillsTheRegionsAndTheSizeButtonTurns)
     flat.Col = 0x00FF00;
     flat.edges = square(22000, 9000, 26000, 13000);
     d.NGRArea = {deep, flat};
-    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d, qrt95::MayRewrite::Yes));
     open();
     ASSERT_TRUE(w->ComPaint->Visible());
     // a point away from the region's labels
@@ -245,8 +245,8 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         n.Col = 0x00C0FF;
         n.edges = region(15000, 9000, 17000, 11000);
         d.NGRArea = {n};
-        ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
-        ASSERT_TRUE(qrt95::NegiriZuNbFile_WritePath(qrt95::JobFilePath(qrt95::NegiriZuNbFileName()), {12}));
+        ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::NegiriZuNbFile_WritePath(qrt95::JobFilePath(qrt95::NegiriZuNbFileName()), {12}, qrt95::MayRewrite::Yes));
 
         open();
         w->MnuToUp->click();

@@ -363,7 +363,7 @@ TEST_F(PitCommandsTest, AClickPitOnAMemberAboveTheGroundMakesNoRegion)
     floor();
     qrt95::DokojiRec d;
     d.GenjyoGL = QStringLiteral("-2000");
-    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d, qrt95::MayRewrite::Yes));
     open();
     menu(w->NGR, w->mnuClickTubo);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("ｸﾘｯｸつぼ掘り"));
@@ -415,7 +415,7 @@ TEST_F(PitCommandsTest, AClickPitInAnOverallExcavationKeepsTheLoopInsideIt)
                                                  {15000, 12500, 0, 9000, 12500}, {9000, 12500, 0, 9000, 9000}})
         overall.edges.push_back(qrt95::EarthDimLine{e});
     d.SouHoriArea = {overall};
-    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d, qrt95::MayRewrite::Yes));
     open();
     w->SouHoriNaiFlag = 0;
     menu(w->NGR, w->mnuClickTubo);
@@ -493,7 +493,7 @@ TEST_F(PitCommandsTest, AClickPitRegionLeavesNoMemberTextOverItsLabels)
     floor();
     qrt95::DokojiRec d;
     d.GenjyoGL = QStringLiteral("-350");
-    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d, qrt95::MayRewrite::Yes));
     open();
     auto whiteAround = [&](double cx, double cy) {
         vbui::PictureBox& c = *w->Picture1;

@@ -2,20 +2,27 @@
 // read whole saves as it was, byte for byte; a file not read whole (cut within its last record, or
 // holding more than its records) is left byte for byte as it was, and the save says it was not
 // written.
+#include "earthwork/model/earthwork_state.h"
 #include "plan/area/model/area_floor.h"
 #include "plan/beam/model/beam_floor.h"
 #include "plan/column/clm_model.h"
 #include "plan/door/model/door_floor.h"
 #include "plan/foundation/model/kiso_floor.h"
+#include "plan/grid/kjs_grid_files.h"
 #include "plan/slab/model/slab_set.h"
 #include "plan/wall/model/wall_floor.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/model/jobfiles/beam_top_strip_file.h"
+#include "shared/model/jobfiles/earth_files.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/model/test_job_fixture.h"
+#include "shared/model/state/run_state.h"
 #include "shared/ui/plancmd/jw_lines.h"
 #include "support/list_plan_marks.h"
 #include "support/window_job_fixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -154,6 +161,70 @@ std::vector<PlanKind> planKinds()
              lines.keep(qrt95::JwLines_ReadPath(path));
              return qrt95::JwLines_WritePath(path, lines.placed, lines.rewrite);
          }},
+        {"grid lines", {QStringLiteral("LINE.d8e"), QStringLiteral("SNPO.d8e"), QStringLiteral("Ball.d8e")},
+         [] {
+             using qrt95::GridFileKind;
+             qrt95::GridLines_Write(qrt95::GridJobFile_Path(GridFileKind::Lines),
+                                    {plan::gridLine(2, 5000, 10000, 0, 25000, 10000),
+                                     plan::gridLine(2, 15000, 5000, 0, 15000, 25000)});
+             qrt95::GridDimension d;
+             d.head = plan::gridLine(2, 5000, 3000, 0, 25000, 3000);
+             d.pts.resize(2);
+             d.pts[0].hx = 5000;
+             d.pts[0].snp = QStringLiteral("20,000");
+             d.pts[1].hx = 25000;
+             d.h = 2;
+             qrt95::GridDimensions_Write(qrt95::GridJobFile_Path(GridFileKind::Dimensions), {d, d});
+             qrt95::GridBall b;
+             b.x = 15000;
+             b.y = 27000;
+             b.name = QStringLiteral("X1");
+             b.lvr = 2;
+             b.line = {15000, 5000, 0, 15000, 25000};
+             qrt95::GridBalls_Write(qrt95::GridJobFile_Path(GridFileKind::Balls), {b, b});
+         },
+         [] {
+             qrt95::runState().PrgWorkFolder = QStringLiteral("D:\\VUZodeデータ\\");
+             return plan::Grid_SaveJobFiles(false, qrt95::GridFiles_LoadWork()).isEmpty();
+         }},
+        {"beam top strips", {QStringLiteral("StzkArea01.d8e")},
+         [] {
+             const qrt95::BeamTopStripRec strip{
+                 QStringLiteral("Slab"),
+                 {LineArc{0, 200, 0, 6000, 200}, LineArc{6000, 200, 0, 6000, -200}, LineArc{6000, -200, 0, 0, -200},
+                  LineArc{0, -200, 0, 0, 200}}};
+             ASSERT_TRUE(qrt95::BeamTopStripFile_Write(1, {strip, strip}, MayRewrite::Yes));
+         },
+         [] {
+             qrt95::ReadReport report;
+             const std::vector<qrt95::BeamTopStripRec> strips =
+                 qrt95::BeamTopStripFile_Read(1, qrt95::kMaxBeamTopStrips, &report);
+             return qrt95::BeamTopStripFile_Write(1, strips, report.mayRewrite());
+         }},
+        {"earthwork plan",
+         {QStringLiteral("Dokoji.d8e"), QStringLiteral("Doma_Hydo.d8e"), QStringLiteral("DoKJmorido.d8e")},
+         [] {
+             qrt95::DokojiRec d;
+             d.EarthKai = 1;
+             d.GenjyoGL = QStringLiteral("-300");
+             qrt95::NGRAreaRec p;
+             p.Name = QStringLiteral("F1");
+             p.Fukasa = QStringLiteral("1100");
+             p.edges = box(1000, 1000, 3000, 3000);
+             d.NGRArea = {p, p};
+             ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d, MayRewrite::Yes));
+             const qrt95::DomaHydoRec o{QStringLiteral("S"), QStringLiteral("150"), box(1000, 1000, 2000, 2000)};
+             ASSERT_TRUE(qrt95::DomaHydoFile_WritePath(qrt95::JobFilePath(qrt95::DomaHydoFileName()), {o, o},
+                                                       MayRewrite::Yes));
+             const qrt95::MoridoAreaRec m{QStringLiteral("M"), QStringLiteral("200"), box(5000, 1000, 7000, 3000), 0, 0, {}};
+             ASSERT_TRUE(qrt95::MoridoFile_WritePath(qrt95::JobFilePath(qrt95::DoKJmoridoFileName()), {m, m},
+                                                     MayRewrite::Yes));
+         },
+         [] {
+             qrt95::EarthworkState s;
+             qrt95::Earth_Data_Load(s);
+             return qrt95::Earth_Data_Save(s).ok();
+         }},
     };
 }
 
@@ -210,6 +281,47 @@ TEST_F(PlanFilesKept, AFileReadWholeSavesAsItWasAndOneNotReadWholeIsLeftAsItWas)
                 writeBytes(kind.files[d], whole[d]);
             }
         }
+    }
+}
+
+// An outline with one edge past its limit is read as far as the limit: the file was not read
+// whole, and the window's save leaves it byte for byte.
+TEST_F(PlanFilesKept, AnOutlinePastItsLimitIsNotReadWholeAndIsLeftAsItWas)
+{
+    const auto lines = [](int n, const char* line) {
+        QStringList l;
+        for (int i = 0; i < n; ++i)
+            l << QString::fromLatin1(line);
+        return l;
+    };
+    const struct Case {
+        const char* kind;
+        QString file;
+        QStringList lines;
+    } cases[] = {
+        {"area plan", QStringLiteral("AllArea01.d8e"),
+         QStringList{"1", QStringLiteral("\"水平\",2000,2000,%1").arg(qrt95::kMaxAreaEdges + 1)} +
+             lines(qrt95::kMaxAreaEdges + 1, "1000,1000,0,2000,1000") +
+             QStringList{"\"+350\",0,0,0,0,0,0,0,0,0,0,0"}},
+        {"slab plan", QStringLiteral("Slab01.d8e"),
+         QStringList{"1", QStringLiteral("\"S1\",2000,2000,%1").arg(qrt95::kMaxSlabEdges + 1)} +
+             lines(qrt95::kMaxSlabEdges + 1, "\"E\",1500,1000,1000,1000,0,2000,1000")},
+        {"foundation plan", QStringLiteral("Kiso01.d8e"),
+         QStringList{"1", "\"F1\",1500,1500,1,4000", QString::number(qrt95::kMaxFootingEdges + 1)} +
+             lines(qrt95::kMaxFootingEdges + 1, "1000,1000,2000,1000")},
+        {"column plan", QStringLiteral("PartCLUM01.d8e"),
+         QStringList{"1", QStringLiteral("0,0,%1").arg(qrt95::kClmMaxEdges + 1)} +
+             lines(qrt95::kClmMaxEdges + 1, "2,1000,1000,0,2000,1000")},
+    };
+    std::vector<PlanKind> kinds = planKinds();
+    for (const Case& c : cases) {
+        const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                       [&](const PlanKind& k) { return std::string(k.what) == c.kind; });
+        ASSERT_NE(kind, kinds.end()) << c.kind;
+        writeLines(c.file, c.lines);
+        const QByteArray before = bytesOf(c.file);
+        EXPECT_FALSE(kind->openSave()) << c.kind << ": the save says the file was not written";
+        EXPECT_EQ(bytesOf(c.file), before) << c.kind << ": left byte for byte";
     }
 }
 

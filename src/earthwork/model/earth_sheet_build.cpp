@@ -505,14 +505,14 @@ std::vector<int16_t> NegiriZuNb_OrMade(const EarthSheetInput& in)
     return EarthSheet_DrawingNumbers(in);
 }
 
-EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in)
+EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewrite)
 {
     EarthSheetSaved r;
     r.made = EarthSheet_Make(in);
     std::vector<JobFileWrite> files;
     files.push_back({JobFilePath(NegiriZuNbFileName()),
                      [&](vb::OutputFile& o) { NegiriZuNbFile_Write(o, r.made.drawingNumbers); }});
-    if (r.made.saveSheet) {
+    if (r.made.saveSheet && sheetRewrite == MayRewrite::Yes) {
         const QString why = DokojiKsansyo_Unwritable(r.made.sheet);
         if (!why.isEmpty()) {
             r.failedFile = DoKJKsanSyoFileName();

@@ -70,8 +70,10 @@ struct EarthSheetSaved {
 };
 
 // `EarthSheet_Build`: makes the sheet and writes "NegiriZuNb.d8e" and, unless there was
-// nothing to build, "DoKJKsanSyo.d8e", all or none.
-EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in);
+// nothing to build, "DoKJKsanSyo.d8e", all or none. `sheetRewrite` is the answer of the sheet
+// file's reading: a sheet file not read whole is left as it was (the sheet is made all the same,
+// for its window to save once the user agrees).
+EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewrite);
 
 // A saved earthwork sheet in the job folder ("DoKJKsanSyo.d8e"), which the pit and stripping
 // runs delete so that the next opening builds it afresh.

@@ -45,10 +45,12 @@ FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions)
     return s;
 }
 
-bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, QString* failed)
+bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, MayRewrite rewrite,
+                       QString* failed)
 {
     const FillSheet made = MoridoKsanSyo_Rows(regions);
-    const bool ok = MoridoKsansyo_WritePath(JobFilePath(MoridoKsanSyoFileName()), made);
+    const bool ok =
+        rewrite != MayRewrite::Yes || MoridoKsansyo_WritePath(JobFilePath(MoridoKsanSyoFileName()), made, rewrite);
     if (!ok && failed)
         *failed = MoridoKsanSyoFileName();
     // the rows built, the rows after them and the count as they were: the count comes with the

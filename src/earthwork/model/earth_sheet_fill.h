@@ -15,9 +15,11 @@ namespace qrt95 {
 FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions);
 
 // Builds the rows into rows 1 .. r of the sheet and writes them, r rows, to "MoridoKsanSyo.d8e";
-// the sheet's count and its rows after r are left as they were. False, the file as it was, when
-// it cannot be written (`failed` names it).
-bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, QString* failed = nullptr);
+// the sheet's count and its rows after r are left as they were. `rewrite` is the answer of the
+// file's reading: a file not read whole is left as it was, the rows built all the same. False,
+// the file as it was, when it cannot be written (`failed` names it).
+bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, MayRewrite rewrite,
+                       QString* failed = nullptr);
 
 // A fill thickness typed in the sheet, in metres: above 9 it is millimetres (150 is 0.15), below
 // 1 metres; from 1 to 9 it is unclear which, and a negative thickness is none: both refused,

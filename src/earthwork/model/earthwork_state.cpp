@@ -50,10 +50,12 @@ EarthDataLoad Earth_Data_Load(EarthworkState& s)
     return r;
 }
 
-QString EarthSave_ConsentText(const EarthDataSave& r)
+QString EarthFiles_ConsentText(const QString& files)
 {
-    return QStringLiteral("%1 は開いたときに全部は読めませんでした。\r読めたデータで書き換えてもよろしいですか？").arg(r.file);
+    return QStringLiteral("%1 は開いたときに全部は読めませんでした。\r読めたデータで書き換えてもよろしいですか？").arg(files);
 }
+
+QString EarthSave_ConsentText(const EarthDataSave& r) { return EarthFiles_ConsentText(r.file); }
 
 EarthDataSave Earth_Data_Save(EarthworkState& s, EarthSaveOver over)
 {

@@ -77,7 +77,8 @@ struct EarthDataSave {
 // Failed: a file could not be written, named; the files as they were.
 EarthDataSave Earth_Data_Save(EarthworkState& s, EarthSaveOver over = EarthSaveOver::AskFirst);
 
-// The question before writing over files read partly.
+// The question before writing over files read partly (`files` their names).
 QString EarthSave_ConsentText(const EarthDataSave& r);
+QString EarthFiles_ConsentText(const QString& files);
 
 } // namespace qrt95

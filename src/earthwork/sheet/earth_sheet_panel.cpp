@@ -144,16 +144,18 @@ void EarthSheetPanel::sheets_Prepare()
     QStringList said;
     const qrt95::EarthSheetRead earth = qrt95::DokojiKsansyo_INP();
     Sheet = earth.sheet;
+    earthRewrite = earth.status.mayRewrite();
     said << earth.status.message();
     const qrt95::FillSheetRead fill = qrt95::MoridoKsansyo_Inp();
     Fill = fill.sheet;
+    fillRewrite = fill.status.mayRewrite();
     said << fill.status.message();
 
     if (Sheet.GNB == 0) {
         QStringList reading;
         const qrt95::EarthSheetInput in = qrt95::EarthSheetInput_Load(int16_t(w_.Kai), w_.Plan, &reading);
         said << reading;
-        const qrt95::EarthSheetSaved built = qrt95::EarthSheet_Build(in);
+        const qrt95::EarthSheetSaved built = qrt95::EarthSheet_Build(in, earthRewrite);
         Sheet = built.made.sheet;
         said << built.made.messages << built.message;
         if (!built.made.invalidFormulas.isEmpty()) {
@@ -165,7 +167,7 @@ void EarthSheetPanel::sheets_Prepare()
     }
     if (Fill.MoridoGyoNb == 0) {
         QString failed;
-        if (!qrt95::MakeMoridoKsanSyo(w_.State.MoridoArea, Fill, &failed))
+        if (!qrt95::MakeMoridoKsanSyo(w_.State.MoridoArea, Fill, fillRewrite, &failed))
             said << QStringLiteral("%1 に書き込めませんでした。盛土計算書は保存されていません。").arg(failed);
     }
     said.removeAll(QString());
@@ -353,10 +355,27 @@ void EarthSheetPanel::counts_Update()
     qrt95::Get_MoridoKsansyo_End(Fill, Fill.MoridoGyoNb);
 }
 
+namespace {
+
+// Whether a sheet's file is to be written: as its reading answered, one not read whole once the
+// user agrees (the answer then Yes).
+bool sheetWriteAgreed(qrt95::MayRewrite& rewrite, const QString& file)
+{
+    if (rewrite == qrt95::MayRewrite::AskFirst &&
+        vbui::MsgBox(qrt95::EarthFiles_ConsentText(file), vbui::vbYesNo | vbui::vbExclamation, FrmDokoji::kTitle) ==
+            vbui::vbYes)
+        rewrite = qrt95::MayRewrite::Yes;
+    return rewrite == qrt95::MayRewrite::Yes;
+}
+
+} // namespace
+
 bool EarthSheetPanel::earth_Save()
 {
     qrt95::Get_DokojiKsansyo_End(Sheet, Sheet.GNB);
-    if (qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), Sheet))
+    if (!sheetWriteAgreed(earthRewrite, qrt95::DoKJKsanSyoFileName()))
+        return true;   // left as it was
+    if (qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), Sheet, earthRewrite))
         return true;
     QString why = qrt95::DokojiKsansyo_Unwritable(Sheet);
     if (why.isEmpty())
@@ -368,7 +387,9 @@ bool EarthSheetPanel::earth_Save()
 bool EarthSheetPanel::fill_Save()
 {
     qrt95::Get_MoridoKsansyo_End(Fill, Fill.MoridoGyoNb);
-    if (qrt95::MoridoKsansyo_WritePath(qrt95::JobFilePath(qrt95::MoridoKsanSyoFileName()), Fill))
+    if (!sheetWriteAgreed(fillRewrite, qrt95::MoridoKsanSyoFileName()))
+        return true;   // left as it was
+    if (qrt95::MoridoKsansyo_WritePath(qrt95::JobFilePath(qrt95::MoridoKsanSyoFileName()), Fill, fillRewrite))
         return true;
     QString why = qrt95::MoridoKsansyo_Unwritable(Fill);
     if (why.isEmpty())
@@ -477,6 +498,7 @@ void EarthSheetPanel::ComDKJMorido_Click()
         const qrt95::FillSheetRead fill = qrt95::MoridoKsansyo_Inp();
         say(fill.status.message());
         Fill = fill.sheet;
+        fillRewrite = fill.status.mayRewrite();
         MoridoGrid();
         return;
     }
@@ -485,6 +507,7 @@ void EarthSheetPanel::ComDKJMorido_Click()
     const qrt95::EarthSheetRead earth = qrt95::DokojiKsansyo_INP();
     say(earth.status.message());
     Sheet = earth.sheet;
+    earthRewrite = earth.status.mayRewrite();
     GridMorido.Hide();
     ComDKJMorido->setCaption(kToFillSheet);
     EarthSheet_GridLayout();

@@ -26,6 +26,9 @@ public:
 
     qrt95::EarthSheet Sheet;   // EarthSheet
     qrt95::FillSheet Fill;     // FillSheet
+    // The answers of the sheets' last readings: the write each save takes.
+    qrt95::MayRewrite earthRewrite = qrt95::MayRewrite::Yes;
+    qrt95::MayRewrite fillRewrite = qrt95::MayRewrite::Yes;
     qrt95::SheetGrid GridDokoji;
     qrt95::SheetGrid GridMorido;
 
@@ -79,7 +82,9 @@ private:
     void cursor_Restore(qrt95::SheetGrid& g);
     // Both sheets read from their files, each built where it has no rows.
     void sheets_Prepare();
-    // The sheets written, each after its end rows; false (said) when one could not be.
+    // The sheets written, each after its end rows; false (said) when one could not be. A sheet
+    // file not read whole is written over only after the user agrees (はい); いいえ leaves it as
+    // it was and the save goes on.
     bool earth_Save();
     bool fill_Save();
 };

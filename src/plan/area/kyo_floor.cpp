@@ -76,6 +76,12 @@ void frmKyokai::Floors_Configure()
             files.left << areas;
         return files;
     };
+    // (the boundary file whose lines were too many stays as the boundary commands take it)
+    s.unreadAgreed = [this] {
+        Floor.AreasRewrite = qrt95::MayRewrite::Yes;
+        if (!Floor.KyoSenDamaged)
+            Floor.KyoSenRewrite = qrt95::MayRewrite::Yes;
+    };
     s.save = [this] { return KyokaiData_Save(); };
     s.mayMove = [this](bool up) {
         if (up)

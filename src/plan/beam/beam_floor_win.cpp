@@ -86,6 +86,7 @@ void FrmBeam::Floors_Configure()
         mnuKikaiAnchor->setEnabled(qrt95::Stored_Number(qrt95::jobSettings().TekkinInpSw) != 0);
     };
     s.unread = [this] { return qrt95::PlanFiles_Unread({{qrt95::BeamFileName(BemKai), Floor.beamsRewrite}}); };
+    s.unreadAgreed = [this] { Floor.beamsRewrite = qrt95::MayRewrite::Yes; };
     s.save = [this] { return Beam_Write(); };
     s.mayMove = [this](bool up) {
         if (up) {

@@ -98,6 +98,7 @@ void frmCLM::Floors_Configure()
                                         {qrt95::ClmTogoFileName(GenKai), FloorRewrite.columns}},
                                        true);
     };
+    s.unreadAgreed = [this] { FloorRewrite = qrt95::ClmFloorRewrite::afresh(); };
     s.save = [this] { return Floor_Save(); };
     s.mayMove = [this](bool up) {
         ClmEditMenus_Set(Floor.partSu());

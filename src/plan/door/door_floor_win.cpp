@@ -40,6 +40,7 @@ void frmDoor::Floors_Configure()
         Plan_Redraw();
     };
     s.unread = [this] { return qrt95::PlanFiles_Unread({{qrt95::DoorFileName(DoorKai()), Floor.Rewrite}}); };
+    s.unreadAgreed = [this] { Floor.Rewrite = qrt95::MayRewrite::Yes; };
     s.save = [this] { return Door_Write(); };
     s.mayMove = [this](bool) {
         setShown(*ComDoorCopy, false);

@@ -210,6 +210,7 @@ void frmKISO::Floors_Configure()
                                         {qrt95::CfKisoFileName(Floor.KisoKai), Floor.CftRewrite},
                                         {qrt95::BetaKisoFileName(Floor.KisoKai), Floor.BetaRewrite}});
     };
+    s.unreadAgreed = [this] { Floor.DksRewrite = Floor.CftRewrite = Floor.BetaRewrite = qrt95::MayRewrite::Yes; };
     s.save = [this] { return KisoData_Save(); };
     s.left = [this](int, int) {
         Return_Menu();

@@ -21,6 +21,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/ui/plancmd/jw_import.h"
+#include "shared/ui/plancmd/plan_floors.h"
 
 namespace plan {
 
@@ -227,9 +228,14 @@ void frmKJS::Form_Activate()
 
     {
         qrt95::PlanBusy busy(*this);
-        qrt95::GridFiles_LoadWork();
+        jobReads_ = qrt95::GridFiles_LoadWork();
         Plan_Redraw();
     }
+    const qrt95::PlanFilesUnread unread = qrt95::PlanFiles_Unread({{jobReads_.lines.file, jobReads_.lines.mayRewrite()},
+                                                                   {jobReads_.dims.file, jobReads_.dims.mayRewrite()},
+                                                                   {jobReads_.balls.file, jobReads_.balls.mayRewrite()}});
+    if (!unread.unread.isEmpty())
+        qrt95::PlanFiles_UnreadTell(unread, kCaption, QStringLiteral("基準線"));
     ido->setEnabled(c.EntryWork <= 0);
     Return_Menu();
 }

@@ -76,6 +76,8 @@ public:
 
     // ---- window fields ----
     int16_t DataChngFlag = 0;
+    // The readings of the job's grid files at the window's opening: the answer each save takes.
+    qrt95::GridJobReads jobReads_;
 
     // ---- lifecycle ----
     void Form_Load() override;

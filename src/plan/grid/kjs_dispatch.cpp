@@ -111,7 +111,7 @@ void frmKJS::KJSdataOut()
     DataChngFlag = 0;
     const qrt95::JobContext& c = qrt95::jobContext();
     try {
-        Grid_SaveJobFiles(c.EntryWork == 0 && c.ReturnWork == 0);
+        Grid_SaveJobFiles(c.EntryWork == 0 && c.ReturnWork == 0, jobReads_);
     } catch (const vb::Error& e) {
         vbui::MsgBox(QStringLiteral("基準線ファイルを保存できませんでした。\r") + e.text, vbui::vbExclamation,
                      kCaption);

@@ -1,6 +1,7 @@
 #include "plan/grid/kjs_grid_files.h"
 
 #include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
@@ -203,7 +204,24 @@ void Grid_ExtendEnds(QVector<GridLine>& recs)
     }
 }
 
-void Grid_SaveJobFiles(bool writeReserve)
+namespace {
+
+// One job file's write: its name among those left when its reading may not write it over; a file
+// that cannot be written raises its error.
+bool jobFileWritten(qrt95::JobFileWriteStatus status, int error, const QString& name, QStringList& left)
+{
+    if (status == qrt95::JobFileWriteStatus::Written)
+        return true;
+    if (status == qrt95::JobFileWriteStatus::NotReadWhole) {
+        left << name;
+        return false;
+    }
+    throw vb::Error(error != 0 ? error : vb::ErrDeviceIO);
+}
+
+} // namespace
+
+QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads)
 {
     QVector<GridLine> kept;
     for (GridLine r : qrt95::GridLines_Read(kjsWorkPath(kLineA))) {
@@ -212,11 +230,19 @@ void Grid_SaveJobFiles(bool writeReserve)
             kept.push_back(r);
     }
     Grid_ExtendEnds(kept);
-    GridLines_Write(kjsJobPath(kJobLine), kept);
-    if (writeReserve)
+    QStringList left;
+    int error = 0;
+    if (jobFileWritten(qrt95::GridLines_Rewrite(kjsJobPath(kJobLine), kept, reads.lines.mayRewrite(), &error), error,
+                       kJobLine, left) &&
+        writeReserve)
         GridLines_Write(kjsJobPath(kJobLineYobi), kept);
-    GridDimensions_Write(kjsJobPath(kJobSnpo), qrt95::GridDimensions_Read(kjsWorkPath(kSnpoA)));
-    GridBalls_Write(kjsJobPath(kJobBall), qrt95::GridBalls_Read(kjsWorkPath(kBallA)));
+    jobFileWritten(qrt95::GridDimensions_Rewrite(kjsJobPath(kJobSnpo), qrt95::GridDimensions_Read(kjsWorkPath(kSnpoA)),
+                                                 reads.dims.mayRewrite(), &error),
+                   error, kJobSnpo, left);
+    jobFileWritten(qrt95::GridBalls_Rewrite(kjsJobPath(kJobBall), qrt95::GridBalls_Read(kjsWorkPath(kBallA)),
+                                            reads.balls.mayRewrite(), &error),
+                   error, kJobBall, left);
+    return left;
 }
 
 } // namespace plan

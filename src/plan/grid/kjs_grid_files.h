@@ -4,6 +4,7 @@
 // save of the working files into the job files with the end extension of joined grid lines.
 // Every file is written whole through the atomic rewrite (a temporary file renamed over it).
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdint>
 
@@ -70,7 +71,9 @@ bool GridLine_IsEmpty(const GridLine& rec);
 // in order, each against the others as already changed.
 void Grid_ExtendEnds(QVector<GridLine>& recs);
 // Writes the working files into the job files: "LINE.d8e" with the end extension (and the same
-// into "LINEyobi.d8e" when writeReserve), "SNPO.d8e" and "Ball.d8e".
-void Grid_SaveJobFiles(bool writeReserve);
+// into "LINEyobi.d8e" when writeReserve and LINE.d8e was written), "SNPO.d8e" and "Ball.d8e",
+// each with its reading's answer (`reads`, from the load). The names of the files left as they
+// were (not read whole); vb::Error when a file cannot be written.
+QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads);
 
 } // namespace plan

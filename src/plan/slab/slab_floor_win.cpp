@@ -67,6 +67,12 @@ void FrmSlab::Floors_Configure()
             {{qrt95::SlabFileName(NowKai), Set.rewrite},
              {qrt95::KyoKaiSenFileName(NowKai), BoundaryDamaged ? qrt95::MayRewrite::Yes : BoundaryRewrite}});
     };
+    // (the boundary file whose lines were too many stays the boundary commands')
+    s.unreadAgreed = [this] {
+        Set.rewrite = qrt95::MayRewrite::Yes;
+        if (!BoundaryDamaged)
+            BoundaryRewrite = qrt95::MayRewrite::Yes;
+    };
     s.save = [this] { return Slab_Write(); };
     s.mayMove = [this](bool) {
         Return_Menu();

@@ -103,6 +103,7 @@ void frmWALL::Floors_Configure()
                                         {qrt95::SlitFileName(NowKai), SlitsRewrite},
                                         {qrt95::SlitKakuKaiFileName(NowKai), SlitKindsRewrite}});
     };
+    s.unreadAgreed = [this] { Floor.wallsRewrite = SlitsRewrite = SlitKindsRewrite = qrt95::MayRewrite::Yes; };
     s.save = [this] {
         const bool walls = Wall_Write();
         const bool slits = Slit_Write();

@@ -107,7 +107,7 @@ TEST_F(EarthSheetBuild, RowsGroupsAndDrawingNumbersOfASmallJob)
 {
     writeSheet(KISO, 0, {subBaseRow(kKisoSute, 2.25f, 0.05f)});
     writeSheet(KISO, 1, {subBaseRow(kKisoSute, 100, 0.05f)});   // the floor above's footings
-    const EarthSheetSaved r = EarthSheet_Build(smallJob());
+    const EarthSheetSaved r = EarthSheet_Build(smallJob(), MayRewrite::Yes);
     ASSERT_TRUE(r.written) << r.message.toStdString();
     const EarthSheet& s = r.made.sheet;
     ASSERT_EQ(s.GNB, 5);
@@ -185,7 +185,7 @@ TEST_F(EarthSheetBuild, NothingToExcavateSavesNoSheet)
     in.Dokoji.SouHoriArea.clear();
     in.Dokoji.NGRArea.clear();
     in.DomaHydo.clear();
-    const EarthSheetSaved r = EarthSheet_Build(in);
+    const EarthSheetSaved r = EarthSheet_Build(in, MayRewrite::Yes);
     EXPECT_TRUE(r.written);
     EXPECT_FALSE(r.made.saveSheet);
     EXPECT_EQ(r.made.sheet.GNB, 1);
@@ -253,13 +253,13 @@ TEST_F(EarthSheetBuild, LengthRuleShorterThanItsTextFallsBackToTheArea)
 TEST_F(EarthSheetBuild, AFileThatCannotBeWrittenIsNamedAndNothingReplaced)
 {
     const EarthSheetInput in = smallJob();
-    ASSERT_TRUE(EarthSheet_Build(in).written);
+    ASSERT_TRUE(EarthSheet_Build(in, MayRewrite::Yes).written);
     const QByteArray sheet = readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e"));
     QFile::remove(jobDir() + QStringLiteral("/NegiriZuNb.d8e"));
     ASSERT_TRUE(QDir(jobDir()).mkdir(QStringLiteral("NegiriZuNb.d8e")));   // a folder in its place
     EarthSheetInput changed = in;
     changed.Dokoji.SouHoriArea[0].Fukasa = QStringLiteral("2000");
-    const EarthSheetSaved r = EarthSheet_Build(changed);
+    const EarthSheetSaved r = EarthSheet_Build(changed, MayRewrite::Yes);
     EXPECT_FALSE(r.written);
     EXPECT_EQ(r.failedFile, QStringLiteral("NegiriZuNb.d8e"));
     EXPECT_TRUE(r.message.contains(QStringLiteral("NegiriZuNb.d8e")));
@@ -285,7 +285,7 @@ TEST_F(EarthSheetBuild, RowsPastTheRoomAreDroppedAndSaid)
         plan.KisoBeam.push_back(b);
     }
     in.members = EarthSheetMembers_Of(plan);
-    const EarthSheetSaved r = EarthSheet_Build(in);
+    const EarthSheetSaved r = EarthSheet_Build(in, MayRewrite::Yes);
     ASSERT_TRUE(r.written) << r.message.toStdString();
     EXPECT_EQ(r.made.sheet.GNB, kEarthSheetRows);
     ASSERT_EQ(r.made.messages.size(), 1);
@@ -377,7 +377,7 @@ TEST_F(EarthSheetBuild, ASaveKeepsTheSheetAndDropsOnlyNumbersOfMovedRegions)
     s.EarthKai = 1;
     s.DomaHydo = in.DomaHydo;
     ASSERT_TRUE(Earth_Data_Save(s).ok());
-    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members)).written);
+    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members), MayRewrite::Yes).written);
     const QByteArray sheet = readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e"));
     ASSERT_FALSE(sheet.isEmpty());
     writeLines(QStringLiteral("MoridoKsanSyo.d8e"), {QStringLiteral("0")});
@@ -399,7 +399,7 @@ TEST_F(EarthSheetBuild, ASaveKeepsTheSheetAndDropsOnlyNumbersOfMovedRegions)
     EXPECT_EQ(readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e")), sheet);
     EXPECT_FALSE(jobFileExists(QStringLiteral("NegiriZuNb.d8e"))) << "no numbers of regions that have moved";
 
-    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Load(1, EarthPlan{})).written);
+    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Load(1, EarthPlan{}), MayRewrite::Yes).written);
     EXPECT_EQ(NegiriZuNb_Read(2), (std::vector<int16_t>{1, 2}));
     EarthSheet_DropFiles();
     EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
@@ -493,7 +493,7 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     regions[2].edges = sheetBox(0, 0, 3333, 10000);
     FillSheet s;
     s.row(4).MD_Meisyou = QStringLiteral("kept");
-    ASSERT_TRUE(MakeMoridoKsanSyo(regions, s));
+    ASSERT_TRUE(MakeMoridoKsanSyo(regions, s, MayRewrite::Yes));
     EXPECT_EQ(s.MoridoGyoNb, 0) << "the count as it was, until the file is read or the end rows run";
     EXPECT_EQ(s.row(4).MD_Meisyou, QStringLiteral("kept")) << "rows after those built are not touched";
     EXPECT_EQ(s.row(1), (FillSheetRow{QStringLiteral("[№1]DS2現GL+1200"), QStringLiteral("12.00*8.50"), 102, 1.2f, 122.4f}));
@@ -519,7 +519,7 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     regions[0].Name = QStringLiteral("DS2ABCDEFGHIJ");
     EXPECT_EQ(MoridoKsanSyo_Rows({regions[0]}).row(1).MD_Meisyou, QStringLiteral("[№1]DS2ABCDEFG現GL+1200"));
 
-    ASSERT_TRUE(MakeMoridoKsanSyo({}, s));
+    ASSERT_TRUE(MakeMoridoKsanSyo({}, s, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
 }
 

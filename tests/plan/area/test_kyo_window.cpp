@@ -353,7 +353,7 @@ TEST_F(KyoWindowTest, DamagedFloorFilesOpenWhatCanBeRead)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「KyoKaiSen01.d8e」「AllArea01.d8e」")));
-    EXPECT_TRUE(testsupport::dialogs().last().text.endsWith(QStringLiteral("これらのファイルは書き換えません。")));
+    EXPECT_TRUE(testsupport::dialogs().last().text.endsWith(QStringLiteral("これらのファイルを書き換えるかどうか確かめます。")));
     ASSERT_GE(areas().size(), 1u);
     EXPECT_EQ(areas()[0].AreaKind, want::kAreaSloped);
     EXPECT_EQ(w->Floor.Data.KyoSen.size(), 2u);
@@ -378,7 +378,7 @@ TEST_F(KyoWindowTest, ABoundaryFileThatCannotBeWrittenIsReportedWhenTheAreaFileW
     open();
     EXPECT_TRUE(testsupport::dialogs().last().text.endsWith(
         QStringLiteral("「AllArea01.d8e」を全部は読めませんでした。読めたデータで表示します。"
-                       "この階を変更しても、このファイルは書き換えません。")));
+                       "この階を変更するときに、このファイルを書き換えるかどうか確かめます。")));
     vb::MkDir(jobFile(QStringLiteral("KyoKaiSen01.d8e")));
     testsupport::dialogs().answer(vbui::vbOK);
     w->MnuTojyokai->click();
@@ -399,7 +399,7 @@ TEST_F(KyoWindowTest, ABoundaryFileNotReadWholeLeavesTheAreaFileTooAndSaysSo)
     open();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(
         QStringLiteral("「KyoKaiSen01.d8e」を全部は読めませんでした。読めたデータで表示します。"
-                       "この階を変更しても、「KyoKaiSen01.d8e」「AllArea01.d8e」は書き換えません。")))
+                       "この階を変更するときに、「KyoKaiSen01.d8e」「AllArea01.d8e」を書き換えるかどうか確かめます。")))
         << testsupport::dialogs().last().text.toStdString();
     const size_t told = testsupport::dialogs().records().size();
     w->MnuTojyokai->click();

@@ -360,6 +360,41 @@ TEST_F(BeamWindowTest, DamagedBeamFileOpensWhatCanBeRead)
     EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Beam01.d8e"))), before);
 }
 
+// The floor's first change on a file not read whole asks once whether to write it over: いいえ
+// leaves it byte for byte, はい writes what the floor holds.
+TEST_F(BeamWindowTest, AChangeOverAFileNotReadWholeAsksOnceWhetherToWriteItOver)
+{
+    for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+        SCOPED_TRACE(answer == vbui::vbYes ? "はい" : "いいえ");
+        writeBeams(1, {straightBeam(10300, 10000, 15700, 10000, 300, QStringLiteral("G1"))});
+        const QString text = testsupport::readCp932File(jobFile(QStringLiteral("Beam01.d8e")));
+        testsupport::writeCp932File(jobFile(QStringLiteral("Beam01.d8e")),
+                                    text + QStringLiteral("0,300,\"G2\",12000,1"));   // cut short
+        const QByteArray before = testsupport::readBytes(jobFile(QStringLiteral("Beam01.d8e")));
+        delete w;
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        testsupport::dialogs().answer(vbui::vbOK).answer(answer);
+        w->mnuAllSakujyo->click();
+        EXPECT_EQ(testsupport::dialogs().last().text,
+                  QStringLiteral("「Beam01.d8e」は全部は読めていません。この変更で書き換えると、"
+                                 "読めなかったデータは失われます。書き換えますか？\r「いいえ」では書き換えません。"));
+        EXPECT_EQ(w->bemCount(), 0) << "the change is made either way";
+        const size_t asked = testsupport::dialogs().records().size();
+        w->Undo_Backup();
+        EXPECT_EQ(testsupport::dialogs().records().size(), asked) << "asked once";
+        w->MnuToJyokai->click();
+        EXPECT_EQ(w->BemKai, 2);
+        if (answer == vbui::vbNo) {
+            EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Beam01.d8e"))), before);
+        } else {
+            qrt95::ReadReport report;
+            EXPECT_TRUE(qrt95::BeamFile_Read(1, qrt95::kMaxBeams, &report).empty());
+            EXPECT_TRUE(report.whole());
+        }
+    }
+}
+
 TEST_F(BeamWindowTest, BeamFileThatCannotBeWrittenIsReportedAndTheFloorStays)
 {
     open();

@@ -268,7 +268,7 @@ TEST_F(ClmWindowTest, DamagedColumnFileOpensTheColumnsBeforeTheDamage)
     open();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「TogoCLUM01.d8e」を全部は読めませんでした")));
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(
-        QStringLiteral("この階を変更しても、「PartCLUM01.d8e」「TogoCLUM01.d8e」は書き換えません。")))
+        QStringLiteral("この階を変更するときに、「PartCLUM01.d8e」「TogoCLUM01.d8e」を書き換えるかどうか確かめます。")))
         << "the file read whole is left too, and the user is told so";
     ASSERT_EQ(w->Floor.clmSu(), 1);
     EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C1"));

@@ -203,10 +203,29 @@ TEST_F(KjsTest, DamagedJobFileOpensWhatCanBeRead)
                                 QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"),
                                             QStringLiteral("2,10000,20000,0,40000,20000,0"),
                                             QStringLiteral("2,10000,30000,0")});
+    const QString damaged = testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
     open();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("「LINE.d8e」を全部は読めませんでした。読めたデータで表示します。"
+                             "基準線を変更しても、このファイルは書き換えません。"));
     EXPECT_EQ(work().size(), 2);
     EXPECT_TRUE(yellowAt(25000, 20000));
     EXPECT_EQ(w->CMDIfmLabel->Caption(), want::kIdlePrompt);
+
+    // a line drawn reaches the working file; the job file not read whole stays as it was, the
+    // grid's other files are written
+    w->sen1(1).click();
+    click(10000, 25000);
+    click(30000, 25000);
+    EXPECT_EQ(work().size(), 3);
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
+    EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("Ball.d8e"))));
+    testsupport::dialogs().answer(vbui::vbOK);
+    qrt95::registerStepWindow(3, [] {});
+    w->KJSend->click();
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
+    EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("LINEyobi.d8e")))) << "no copy of lines not written";
 }
 
 TEST_F(KjsTest, WorkingAndJobFilesAreReplacedNotRewrittenInPlace)

@@ -27,7 +27,7 @@ TEST_F(BeamTopStripFileTest, TheStripsReadBackAsWritten)
     arc.StzkAreaSides[0] = {0, 0, 5000.5f, 10.0f / 3, 90};
     const std::vector<std::vector<BeamTopStripRec>> tables = {{}, {strip("Slab", 0, 200)}, {strip("Slab", 0, 200), arc}};
     for (const auto& table : tables) {
-        ASSERT_TRUE(BeamTopStripFile_Write(1, table));
+        ASSERT_TRUE(BeamTopStripFile_Write(1, table, MayRewrite::Yes));
         std::vector<BeamTopStripRec> expected;
         for (const BeamTopStripRec& s : table)
             expected.push_back(s.stored());
@@ -40,10 +40,10 @@ TEST_F(BeamTopStripFileTest, TheStripsReadBackAsWritten)
 
 TEST_F(BeamTopStripFileTest, TheLinesAsTheFileHoldsThem)
 {
-    ASSERT_TRUE(BeamTopStripFile_Write(0, {strip("Slab", 0, 200)}));
+    ASSERT_TRUE(BeamTopStripFile_Write(0, {strip("Slab", 0, 200)}, MayRewrite::Yes));
     EXPECT_EQ(jobBytes("StzkArea00.d8e"), QByteArray("1\r\n\"Slab\"\r\n0,200,0,6000,200\r\n6000,200,0,6000,-200\r\n"
                                                      "6000,-200,0,0,-200\r\n0,-200,0,0,200\r\n"));
-    ASSERT_TRUE(BeamTopStripFile_Write(3, {}));
+    ASSERT_TRUE(BeamTopStripFile_Write(3, {}, MayRewrite::Yes));
     EXPECT_EQ(jobBytes("StzkArea03.d8e"), QByteArray("0\r\n"));
     EXPECT_EQ(BeamTopStripFileName(12), "StzkArea12.d8e");
 }
@@ -65,10 +65,10 @@ TEST_F(BeamTopStripFileTest, MissingOrCutFileGivesWhatIsThere)
 
 TEST_F(BeamTopStripFileTest, TooManyStripsOrANameThatDoesNotReadBackAreRefused)
 {
-    ASSERT_TRUE(BeamTopStripFile_Write(1, {strip("Slab", 0, 0)}));
+    ASSERT_TRUE(BeamTopStripFile_Write(1, {strip("Slab", 0, 0)}, MayRewrite::Yes));
     const QByteArray before = jobBytes("StzkArea01.d8e");
-    EXPECT_FALSE(BeamTopStripFile_Write(1, std::vector<BeamTopStripRec>(kMaxBeamTopStrips + 1, strip("Slab", 0, 0))));
-    EXPECT_FALSE(BeamTopStripFile_Write(1, {strip("Sl\r\nab", 0, 0)}));
+    EXPECT_FALSE(BeamTopStripFile_Write(1, std::vector<BeamTopStripRec>(kMaxBeamTopStrips + 1, strip("Slab", 0, 0)), MayRewrite::Yes));
+    EXPECT_FALSE(BeamTopStripFile_Write(1, {strip("Sl\r\nab", 0, 0)}, MayRewrite::Yes));
     EXPECT_EQ(jobBytes("StzkArea01.d8e"), before);
     EXPECT_TRUE(BeamTopStrips_AreWritable(std::vector<BeamTopStripRec>(kMaxBeamTopStrips, strip("Slab", 0, 0))));
 }
@@ -96,7 +96,7 @@ TEST_F(BeamTopStripFileTest, ANameTheWriterWouldRefuseIsReadAsDamaged)
             EXPECT_EQ(read[0].StzkAreaSides, strip("", 0, 200).StzkAreaSides);
         }
         // what was read is written, and reads back whole
-        ASSERT_TRUE(BeamTopStripFile_Write(2, read));
+        ASSERT_TRUE(BeamTopStripFile_Write(2, read, MayRewrite::Yes));
         EXPECT_EQ(BeamTopStripFile_Read(2, kMaxBeamTopStrips, &report), read);
         EXPECT_TRUE(report.whole());
     }

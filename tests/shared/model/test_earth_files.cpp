@@ -51,7 +51,7 @@ DokojiRec smallJob()
 TEST_F(EarthFiles, DokojiLinesAsWrittenAndReadBack)
 {
     const DokojiRec d = smallJob();
-    ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d));
+    ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("Dokoji.d8e")),
               (QStringList{"1,\"\"", "1,\"\"", "0,0,0,1000,0", "0,-500,1000,-500", "2", "1,\"1500\",500,250,\"\"",
                            "0,0,0,1000,0", "0,0,0,0", "0,\"\",0,0,\"\"", "0", "1",
@@ -67,11 +67,11 @@ TEST_F(EarthFiles, DokojiLinesAsWrittenAndReadBack)
 
 TEST_F(EarthFiles, StrippingAndFillRoundTrip)
 {
-    EXPECT_TRUE(DomaHydoFile_WritePath(JobFilePath(DomaHydoFileName()), {}));
+    EXPECT_TRUE(DomaHydoFile_WritePath(JobFilePath(DomaHydoFileName()), {}, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("Doma_Hydo.d8e")), QStringList{"0"});
 
     const std::vector<DomaHydoRec> doma{{"S1", "-150", {{0, 0, 0, 1, 1}}}, {}};
-    ASSERT_TRUE(DomaHydoFile_WritePath(JobFilePath(DomaHydoFileName()), doma));
+    ASSERT_TRUE(DomaHydoFile_WritePath(JobFilePath(DomaHydoFileName()), doma, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("Doma_Hydo.d8e")),
               (QStringList{"2", "\"S1\",\"-150\",1", "0,0,0,1,1", "\"\",\"\",0"}));
     const DomaHydoRead h = DomaHydoFile_Read();
@@ -80,7 +80,7 @@ TEST_F(EarthFiles, StrippingAndFillRoundTrip)
     EXPECT_EQ(h.outlines, doma);
 
     MoridoAreaRec m{"盛土1", "300", {{0, 0, 0, 5, 5}}, 9, 9, "DS1"};
-    ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}));
+    ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}, MayRewrite::Yes));
     const MoridoRead back = MoridoFile_Read();
     EXPECT_TRUE(back.status.whole());
     ASSERT_EQ(back.areas.size(), 1u);
@@ -176,19 +176,30 @@ TEST_F(EarthFiles, DrawingNumbersByPosition)
         QStringList file;
         int regions;
         std::vector<int16_t> numbers;
+        bool whole;   // read whole: a write with its answer may replace it
     };
     const std::vector<Case> cases{
-        {{"3", "1", "2", "1"}, 3, {1, 2, 1}},
-        {{"2", "1", "2"}, 4, {1, 2, 0, 0}},        // regions added since
-        {{"3", "1", "2", "1"}, 1, {1}},            // regions removed since
-        {{"9", "1", "x", "70000", "3"}, 4, {1, 0, 0, 3}},
-        {{"0"}, 0, {}},
+        {{"3", "1", "2", "1"}, 3, {1, 2, 1}, true},
+        {{"2", "1", "2"}, 4, {1, 2, 0, 0}, true},        // regions added since
+        {{"3", "1", "2", "1"}, 1, {1}, false},           // regions removed since: lines left unread
+        {{"9", "1", "x", "70000", "3"}, 4, {1, 0, 0, 3}, false},
+        {{"x", "1"}, 1, {1}, false},
+        {{"0"}, 0, {}, true},
     };
     for (const Case& c : cases) {
         writeLines(NegiriZuNbFileName(), c.file);
-        EXPECT_EQ(NegiriZuNb_Read(c.regions), c.numbers) << c.file.join(' ').toStdString();
+        const std::string at = c.file.join(' ').toStdString();
+        EXPECT_EQ(NegiriZuNb_Read(c.regions), c.numbers) << at;
+        ReadReport report;
+        NegiriZuNbFile_ReadPath(JobFilePath(NegiriZuNbFileName()), c.regions, &report);
+        EXPECT_TRUE(report.found) << at;
+        EXPECT_EQ(report.whole(), c.whole) << at;
+        EXPECT_EQ(NegiriZuNbFile_WritePath(JobFilePath(NegiriZuNbFileName()), {5}, report.mayRewrite()), c.whole) << at;
+        if (!c.whole) {
+            EXPECT_EQ(jobFileLines(NegiriZuNbFileName()), c.file) << at << ": left as it was";
+        }
     }
-    ASSERT_TRUE(NegiriZuNbFile_WritePath(JobFilePath(NegiriZuNbFileName()), {1, 2, 1}));
+    ASSERT_TRUE(NegiriZuNbFile_WritePath(JobFilePath(NegiriZuNbFileName()), {1, 2, 1}, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(NegiriZuNbFileName()), (QStringList{"3", "1", "2", "1"}));
 }
 
@@ -197,7 +208,7 @@ TEST_F(EarthFiles, WritersRefuseWhatWouldNotReadBack)
     DokojiRec d = smallJob();
     d.SouHoriArea.resize(kMaxSouHoriAreas + 1);
     EXPECT_TRUE(DokojiFile_Unwritable(d).contains("32件まで"));
-    EXPECT_FALSE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d));
+    EXPECT_FALSE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d, MayRewrite::Yes));
     EXPECT_FALSE(jobFileExists(QStringLiteral("Dokoji.d8e")));
 
     d = smallJob();

@@ -47,7 +47,7 @@ EarthSheet twoRows()
 TEST_F(EarthSheetFiles, LinesAsWrittenAndReadBack)
 {
     const EarthSheet s = twoRows();
-    ASSERT_TRUE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), s));
+    ASSERT_TRUE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), s, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("DoKJKsanSyo.d8e")),
               (QStringList{QStringLiteral("\"141121\""), QStringLiteral("300,12.5,0"), QStringLiteral("3"),
                            QStringLiteral("\"総堀 (基準GL-1500)\",\"10.00*20.00*1.50\",300,1,300,0,\"埋設躯体 差引\","
@@ -74,7 +74,7 @@ TEST_F(EarthSheetFiles, LinesAsWrittenAndReadBack)
 
 TEST_F(EarthSheetFiles, EmptySheetIsTheThreeHeaderLines)
 {
-    ASSERT_TRUE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), EarthSheet{}));
+    ASSERT_TRUE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), EarthSheet{}, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("DoKJKsanSyo.d8e")),
               (QStringList{QStringLiteral("\"141121\""), QStringLiteral("0,0,0"), QStringLiteral("0")}));
     Kill_DokojiKsansyo();
@@ -155,9 +155,9 @@ TEST_F(EarthSheetFiles, TextsThatWouldNotReadBackAreNotWritten)
 {
     EarthSheet s = twoRows();
     s.row(2).H_Siki = QStringLiteral("a\nb");
-    ASSERT_TRUE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), twoRows()));
+    ASSERT_TRUE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), twoRows(), MayRewrite::Yes));
     EXPECT_FALSE(DokojiKsansyo_Unwritable(s).isEmpty());
-    EXPECT_FALSE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), s));
+    EXPECT_FALSE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), s, MayRewrite::Yes));
     EXPECT_EQ(DokojiKsansyo_INP().sheet.GNB, 3);   // the file as it was
 }
 
@@ -174,7 +174,7 @@ TEST_F(EarthSheetFiles, NumbersBeyondASingleAreNotWritten)
     EXPECT_TRUE(std::isinf(r.sheet.row(1).H_ANS));
     const QString why = DokojiKsansyo_Unwritable(r.sheet);
     EXPECT_TRUE(why.contains(QStringLiteral("1行目"))) << why.toStdString();
-    EXPECT_FALSE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), r.sheet));
+    EXPECT_FALSE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), r.sheet, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("DoKJKsanSyo.d8e")), earlier) << "the file as it was";
 
     EarthSheet totals = twoRows();
@@ -261,12 +261,12 @@ TEST_F(EarthSheetFiles, FillSheetLinesAndDamage)
     FillSheet s;
     s.MoridoGyoNb = 1;
     s.row(1) = {QStringLiteral("[№1]DS1現GL+1200"), QStringLiteral("12.00*8.50"), 102, 1.2f, 122.4f};
-    ASSERT_TRUE(MoridoKsansyo_WritePath(path(MoridoKsanSyoFileName()), s));
+    ASSERT_TRUE(MoridoKsansyo_WritePath(path(MoridoKsanSyoFileName()), s, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("MoridoKsanSyo.d8e")),
               (QStringList{QStringLiteral("1"), QStringLiteral("\"[№1]DS1現GL+1200\",\"12.00*8.50\",102,1.2,122.4")}));
     EXPECT_EQ(MoridoKsansyo_Inp().sheet, s);
 
-    ASSERT_TRUE(MoridoKsansyo_WritePath(path(MoridoKsanSyoFileName()), FillSheet{}));
+    ASSERT_TRUE(MoridoKsansyo_WritePath(path(MoridoKsanSyoFileName()), FillSheet{}, MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
 
     // a count of 5 with three rows: the count of the file, rows 4 and 5 empty, and said

@@ -20,17 +20,27 @@ template <> void clearFlag(GridBall& r) { r.flag = 0; }
 // Copies the whole records of one grid file into another, the target opened first (so a
 // missing source leaves an empty target). What was copied is written even when the copy
 // ends at a fault; the fault is returned. A target that cannot be created is the fault.
+// `read`, when given, is told whether the source was found and read whole.
 template <class Rec>
-std::optional<vb::Error> copyRecords(const QString& from, const QString& to, bool clearFlags)
+std::optional<vb::Error> copyRecords(const QString& from, const QString& to, bool clearFlags,
+                                     ReadReport* read = nullptr)
 {
     std::optional<vb::Error> fault;
     try {
         vb::OutputFile out(to);
         try {
             vb::InputFile in(from);
+            if (read)
+                read->found = true;
             while (!in.eof()) {
                 Rec r;
-                readRecord(in, r);
+                try {
+                    readRecord(in, r);
+                } catch (const vb::Error&) {
+                    if (read)
+                        read->partlyRead();
+                    throw;
+                }
                 if (clearFlags)
                     clearFlag(r);
                 writeRecord(out, r);
@@ -47,9 +57,12 @@ std::optional<vb::Error> copyRecords(const QString& from, const QString& to, boo
 }
 
 template <class Rec>
-std::optional<vb::Error> loadOne(GridFileKind kind)
+ReadReport loadOne(GridFileKind kind)
 {
-    return copyRecords<Rec>(GridJobFile_Path(kind), GridWorkFile_Path(kind, 'A'), true);
+    ReadReport read;
+    read.file = GridFile_Name(kind, 0);
+    copyRecords<Rec>(GridJobFile_Path(kind), GridWorkFile_Path(kind, 'A'), true, &read);
+    return read;
 }
 
 template <class Rec>
@@ -95,16 +108,18 @@ QString GridWorkFile_Path(GridFileKind kind, char copy)
 
 QString GridJobFile_Path(GridFileKind kind) { return JobFilePath(GridFile_Name(kind, 0)); }
 
-void GridFiles_LoadWork()
+GridJobReads GridFiles_LoadWork()
 {
-    loadOne<GridLine>(GridFileKind::Lines);
-    loadOne<GridDimension>(GridFileKind::Dimensions);
-    loadOne<GridBall>(GridFileKind::Balls);
+    GridJobReads reads;
+    reads.lines = loadOne<GridLine>(GridFileKind::Lines);
+    reads.dims = loadOne<GridDimension>(GridFileKind::Dimensions);
+    reads.balls = loadOne<GridBall>(GridFileKind::Balls);
     // A work folder that cannot be written leaves the backups as they were; the load still ends.
     try {
         GridFiles_Backup();
     } catch (const vb::Error&) {
     }
+    return reads;
 }
 
 void GridFiles_Backup()

@@ -2,6 +2,8 @@
 // The grid working files of the program folder and their backup copies, made from the
 // job's grid files. Every window that shows, snaps to or prints the grid loads them once;
 // the grid-line window edits them and backs them up before each edit command.
+#include "shared/model/jobfiles/read_report.h"
+
 #include <QString>
 
 namespace qrt95 {
@@ -21,10 +23,16 @@ QString GridWorkFile_Path(GridFileKind kind, char copy = 'A');
 // DriveInUse & KojiFolder & the job file's name.
 QString GridJobFile_Path(GridFileKind kind);
 
+// What the load found of the three job files: each one's reading (its name, whether it was found
+// and read whole; mayRewrite() the answer its save takes).
+struct GridJobReads {
+    ReadReport lines, dims, balls;
+};
+
 // Copies the three job files into the working files with every selection flag cleared,
 // then backs them up. Shows no message and never fails: a missing job file leaves an empty
-// working file, a damaged one the whole records before the fault.
-void GridFiles_LoadWork();
+// working file, a damaged one the whole records before the fault (that file not read whole).
+GridJobReads GridFiles_LoadWork();
 
 // Copies each working file to its backup file. A failure of the grid-line copy (its
 // working file missing or damaged, its backup not writable) raises vb::Error at once,

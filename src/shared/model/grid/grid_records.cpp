@@ -104,6 +104,18 @@ void writeAll(const QString& winPath, const QVector<Rec>& recs)
     out.close();
 }
 
+template <class Rec>
+JobFileWriteStatus rewriteAll(const QString& winPath, const QVector<Rec>& recs, MayRewrite rewrite, int* error)
+{
+    return JobFile_GuardedRewrite(
+        winPath, rewrite, false, {},
+        [&](vb::OutputFile& out) {
+            for (const Rec& r : recs)
+                writeRecord(out, r);
+        },
+        error);
+}
+
 template <class Rec> void append(const QString& winPath, const Rec& r)
 {
     QStringList old;
@@ -128,6 +140,22 @@ void GridRecord_Append(const QString& winPath, const GridBall& r) { append(winPa
 void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs) { writeAll(winPath, recs); }
 void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs) { writeAll(winPath, recs); }
 void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs) { writeAll(winPath, recs); }
+
+JobFileWriteStatus GridLines_Rewrite(const QString& winPath, const QVector<GridLine>& recs, MayRewrite rewrite,
+                                     int* error)
+{
+    return rewriteAll(winPath, recs, rewrite, error);
+}
+JobFileWriteStatus GridDimensions_Rewrite(const QString& winPath, const QVector<GridDimension>& recs,
+                                          MayRewrite rewrite, int* error)
+{
+    return rewriteAll(winPath, recs, rewrite, error);
+}
+JobFileWriteStatus GridBalls_Rewrite(const QString& winPath, const QVector<GridBall>& recs, MayRewrite rewrite,
+                                     int* error)
+{
+    return rewriteAll(winPath, recs, rewrite, error);
+}
 
 QVector<GridLine> GridLines_Read(const QString& winPath) { return readAll<GridLine>(winPath); }
 QVector<GridDimension> GridDimensions_Read(const QString& winPath) { return readAll<GridDimension>(winPath); }

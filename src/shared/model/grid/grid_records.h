@@ -5,6 +5,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/job_files.h"
 
 #include <QString>
 #include <QVector>
@@ -66,6 +67,14 @@ QVector<GridBall> GridBalls_Read(const QString& winPath);
 void GridLines_Write(const QString& winPath, const QVector<GridLine>& recs);
 void GridDimensions_Write(const QString& winPath, const QVector<GridDimension>& recs);
 void GridBalls_Write(const QString& winPath, const QVector<GridBall>& recs);
+// A job's grid file written over whole through the one guard (JobFile_GuardedRewrite; `rewrite`
+// the answer of the file's reading, its error number in `error` when it could not be written).
+JobFileWriteStatus GridLines_Rewrite(const QString& winPath, const QVector<GridLine>& recs, MayRewrite rewrite,
+                                     int* error = nullptr);
+JobFileWriteStatus GridDimensions_Rewrite(const QString& winPath, const QVector<GridDimension>& recs,
+                                          MayRewrite rewrite, int* error = nullptr);
+JobFileWriteStatus GridBalls_Rewrite(const QString& winPath, const QVector<GridBall>& recs, MayRewrite rewrite,
+                                     int* error = nullptr);
 // One record added at the end of a file, its lines before kept as they stand (a missing file is
 // made); through the atomic rewrite, vb::Error when the file cannot be written.
 void GridRecord_Append(const QString& winPath, const GridLine& r);

@@ -110,6 +110,8 @@ std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit, Rea
                 break;   // cut short by the end of the file
             if (int(a.AreaHen.size()) < kMaxAreaEdges)
                 a.AreaHen.push_back(e);
+            else
+                in.droppedPastLimit();
         }
         in.get(a.AreaName);
         for (float AreaRec::* f : kAreaValueFields)

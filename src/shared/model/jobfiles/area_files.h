@@ -79,8 +79,9 @@ std::vector<LineArc> KyoKaiSenFile_ReadPath(const QString& winPath, int limit = 
 std::vector<LineArc> KyoKaiSenFile_Read(int floor, int limit = kMaxBoundaryLines);
 
 // Regions of a file in file order, at most `limit`, each with at most kMaxAreaEdges edges (further
-// edges are read and dropped). A missing file gives none; a damaged field reads as 0 (a kind or
-// name as "") and reading goes on; a region cut short by the end of the file keeps what was read.
+// edges are read and dropped, the file then not read whole). A missing file gives none; a damaged
+// field reads as 0 (a kind or name as "") and reading goes on; a region cut short by the end of
+// the file keeps what was read.
 // `report`, when given, says whether the file was read whole (JobFileReader_Report).
 std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit = kMaxAreas, ReadReport* report = nullptr);
 std::vector<AreaRec> AllAreaFile_Read(int floor, int limit = kMaxAreas, ReadReport* report = nullptr);

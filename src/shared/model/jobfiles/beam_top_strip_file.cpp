@@ -45,8 +45,8 @@ std::vector<BeamTopStripRec> BeamTopStripFile_ReadPath(const QString& winPath, i
         &whole);
     strips.resize(size_t(std::max<int16_t>(count, 0)));
     if (report) {
-        report->file = ReadReport_FileName(winPath);
-        report->found = in.opened();
+        *report = ReadReport(report->rule, report->dataName);   // this reading's alone
+        JobFileReader_Report(in, winPath, *report);
         report->cut = report->found && !whole;
         report->damagedLines = damaged;
     }
@@ -75,16 +75,17 @@ void BeamTopStripFile_Put(vb::OutputFile& out, const std::vector<BeamTopStripRec
     }
 }
 
-bool BeamTopStripFile_WritePath(const QString& winPath, const std::vector<BeamTopStripRec>& strips)
+bool BeamTopStripFile_WritePath(const QString& winPath, const std::vector<BeamTopStripRec>& strips,
+                                MayRewrite rewrite)
 {
-    if (!BeamTopStrips_AreWritable(strips))
-        return false;
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) { BeamTopStripFile_Put(out, strips); });
+    return PlanFile_Rewrite(winPath, rewrite, strips.size() > size_t(kMaxBeamTopStrips),
+                            [&] { return BeamTopStrips_AreWritable(strips); },
+                            [&](vb::OutputFile& out) { BeamTopStripFile_Put(out, strips); });
 }
 
-bool BeamTopStripFile_Write(int kaiNo, const std::vector<BeamTopStripRec>& strips)
+bool BeamTopStripFile_Write(int kaiNo, const std::vector<BeamTopStripRec>& strips, MayRewrite rewrite)
 {
-    return BeamTopStripFile_WritePath(JobFilePath(BeamTopStripFileName(kaiNo)), strips);
+    return BeamTopStripFile_WritePath(JobFilePath(BeamTopStripFileName(kaiNo)), strips, rewrite);
 }
 
 } // namespace qrt95

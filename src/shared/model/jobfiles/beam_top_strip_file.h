@@ -32,8 +32,9 @@ QString BeamTopStripFileName(int kaiNo);
 // The strips of a file, at most `limit`, in file order. A missing file gives none; a value that
 // cannot be read keeps its empty value, and so does a name the writer would refuse
 // (BeamTopStrip_NameWritable), its strip counted in report->damagedLines; a strip cut short by
-// the end of the file keeps what was read. report, when given, says whether the file was found
-// and whether every strip the count line gives was read (cut when not, the limit's stop too).
+// the end of the file keeps what was read. report, when given, says whether the file was read
+// whole (JobFileReader_Report: a field not read or fields after the strips), and whether every
+// strip the count line gives was read (cut when not, the limit's stop too).
 std::vector<BeamTopStripRec> BeamTopStripFile_ReadPath(const QString& winPath, int limit = kMaxBeamTopStrips,
                                                        ReadReport* report = nullptr);
 std::vector<BeamTopStripRec> BeamTopStripFile_Read(int kaiNo, int limit = kMaxBeamTopStrips,
@@ -45,9 +46,11 @@ bool BeamTopStrip_NameWritable(const QString& name);
 bool BeamTopStrips_AreWritable(const std::vector<BeamTopStripRec>& strips);
 // The file's lines (the count line first; "0" alone for none).
 void BeamTopStripFile_Put(vb::OutputFile& out, const std::vector<BeamTopStripRec>& strips);
-// The whole file through the atomic rewrite; false, the file as it was, when the strips are not
-// writable or the file cannot be written.
-bool BeamTopStripFile_WritePath(const QString& winPath, const std::vector<BeamTopStripRec>& strips);
-bool BeamTopStripFile_Write(int kaiNo, const std::vector<BeamTopStripRec>& strips);
+// The whole file through the one guard (JobFile_GuardedRewrite; `rewrite` the answer of the
+// file's reading); false, the file as it was, when the strips are not writable, the file may not
+// be written over or cannot be written.
+bool BeamTopStripFile_WritePath(const QString& winPath, const std::vector<BeamTopStripRec>& strips,
+                                MayRewrite rewrite);
+bool BeamTopStripFile_Write(int kaiNo, const std::vector<BeamTopStripRec>& strips, MayRewrite rewrite);
 
 } // namespace qrt95

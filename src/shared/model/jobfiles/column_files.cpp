@@ -71,8 +71,12 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
         p.Edges.reserve(size_t(std::clamp<int>(edgeCount, 0, lim.maxPartEdges)));
         for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
             ClmEdge edge;
-            if (readEdge(in, edge) && k <= lim.maxPartEdges)
+            if (!readEdge(in, edge))
+                continue;
+            if (k <= lim.maxPartEdges)
                 p.Edges.push_back(edge);
+            else
+                in.droppedPastLimit();
         }
         if (in.ended())
             break;
@@ -119,8 +123,12 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
         c.Parts.reserve(size_t(std::clamp<int>(listLength, 0, lim.maxMembers)));
         for (int k = 1; k <= listLength && !in.ended(); ++k) {
             int16_t v = 0;
-            if (in.get(v) && k <= lim.maxMembers)
+            if (!in.get(v))
+                continue;
+            if (k <= lim.maxMembers)
                 c.Parts.push_back(v);
+            else
+                in.droppedPastLimit();
         }
         int16_t edgeCount = 0;
         in.get(edgeCount);
@@ -134,8 +142,12 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
         for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
             ClmEdge edge;
             // The file's outline edges are straight: a radius read is dropped, as it is written.
-            if (readEdge(in, edge) && k <= lim.maxColumnEdges)
+            if (!readEdge(in, edge))
+                continue;
+            if (k <= lim.maxColumnEdges)
                 c.Edges.push_back(LineArc{edge.e.x1, edge.e.y1, 0, edge.e.x2, edge.e.y2});
+            else
+                in.droppedPastLimit();
         }
         if (in.ended())
             break;

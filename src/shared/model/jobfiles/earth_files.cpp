@@ -100,11 +100,10 @@ QString checkAreas(const QString& file, const QString& what, const std::vector<R
     return QString();
 }
 
-template <class Write> bool writeChecked(const QString& winPath, const QString& unwritable, Write write)
+template <class Write>
+bool writeChecked(const QString& winPath, const QString& unwritable, MayRewrite rewrite, Write write)
 {
-    if (!unwritable.isEmpty())
-        return false;
-    return JobFile_Rewrite(winPath, write);
+    return PlanFile_Rewrite(winPath, rewrite, false, [&] { return unwritable.isEmpty(); }, write);
 }
 
 const QString kSekou = QStringLiteral("敷地ライン");
@@ -305,20 +304,20 @@ void MoridoFile_Write(vb::OutputFile& out, const std::vector<MoridoAreaRec>& are
     }
 }
 
-bool DokojiFile_WritePath(const QString& winPath, const DokojiRec& rec)
+bool DokojiFile_WritePath(const QString& winPath, const DokojiRec& rec, MayRewrite rewrite)
 {
-    return writeChecked(winPath, DokojiFile_Unwritable(rec), [&](vb::OutputFile& o) { DokojiFile_Write(o, rec); });
+    return writeChecked(winPath, DokojiFile_Unwritable(rec), rewrite, [&](vb::OutputFile& o) { DokojiFile_Write(o, rec); });
 }
 
-bool DomaHydoFile_WritePath(const QString& winPath, const std::vector<DomaHydoRec>& outlines)
+bool DomaHydoFile_WritePath(const QString& winPath, const std::vector<DomaHydoRec>& outlines, MayRewrite rewrite)
 {
-    return writeChecked(winPath, DomaHydoFile_Unwritable(outlines),
+    return writeChecked(winPath, DomaHydoFile_Unwritable(outlines), rewrite,
                         [&](vb::OutputFile& o) { DomaHydoFile_Write(o, outlines); });
 }
 
-bool MoridoFile_WritePath(const QString& winPath, const std::vector<MoridoAreaRec>& areas)
+bool MoridoFile_WritePath(const QString& winPath, const std::vector<MoridoAreaRec>& areas, MayRewrite rewrite)
 {
-    return writeChecked(winPath, MoridoFile_Unwritable(areas), [&](vb::OutputFile& o) { MoridoFile_Write(o, areas); });
+    return writeChecked(winPath, MoridoFile_Unwritable(areas), rewrite, [&](vb::OutputFile& o) { MoridoFile_Write(o, areas); });
 }
 
 SkMrFlgRead SkMrFlgFile_ReadPath(const QString& winPath)

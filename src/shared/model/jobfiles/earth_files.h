@@ -137,11 +137,12 @@ void DokojiFile_Write(vb::OutputFile& out, const DokojiRec& rec);
 void DomaHydoFile_Write(vb::OutputFile& out, const std::vector<DomaHydoRec>& outlines);
 void MoridoFile_Write(vb::OutputFile& out, const std::vector<MoridoAreaRec>& areas);
 
-// One file alone through the atomic rewrite; false, the file as it was, when the records are not
-// writable or the file cannot be written.
-bool DokojiFile_WritePath(const QString& winPath, const DokojiRec& rec);
-bool DomaHydoFile_WritePath(const QString& winPath, const std::vector<DomaHydoRec>& outlines);
-bool MoridoFile_WritePath(const QString& winPath, const std::vector<MoridoAreaRec>& areas);
+// One file alone through the one guard (JobFile_GuardedRewrite; `rewrite` the answer of the
+// file's reading); false, the file as it was, when the records are not writable, the file may not
+// be written over or cannot be written.
+bool DokojiFile_WritePath(const QString& winPath, const DokojiRec& rec, MayRewrite rewrite);
+bool DomaHydoFile_WritePath(const QString& winPath, const std::vector<DomaHydoRec>& outlines, MayRewrite rewrite);
+bool MoridoFile_WritePath(const QString& winPath, const std::vector<MoridoAreaRec>& areas, MayRewrite rewrite);
 
 // "SkMrFlg.d8e": 1 when stripping and fill have been run. A missing file reads as 0; so does a
 // file whose value is no whole number (whole false then).

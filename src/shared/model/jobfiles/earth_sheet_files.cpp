@@ -243,18 +243,16 @@ void MoridoKsansyo_Write(vb::OutputFile& out, const FillSheet& s)
         writeRow(out, s.row(i), kFillRowFields);
 }
 
-bool DokojiKsansyo_WritePath(const QString& winPath, const EarthSheet& s)
+bool DokojiKsansyo_WritePath(const QString& winPath, const EarthSheet& s, MayRewrite rewrite)
 {
-    if (!DokojiKsansyo_Unwritable(s).isEmpty())
-        return false;
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& o) { DokojiKsansyo_Write(o, s); });
+    return PlanFile_Rewrite(winPath, rewrite, false, [&] { return DokojiKsansyo_Unwritable(s).isEmpty(); },
+                            [&](vb::OutputFile& o) { DokojiKsansyo_Write(o, s); });
 }
 
-bool MoridoKsansyo_WritePath(const QString& winPath, const FillSheet& s)
+bool MoridoKsansyo_WritePath(const QString& winPath, const FillSheet& s, MayRewrite rewrite)
 {
-    if (!MoridoKsansyo_Unwritable(s).isEmpty())
-        return false;
-    return JobFile_Rewrite(winPath, [&](vb::OutputFile& o) { MoridoKsansyo_Write(o, s); });
+    return PlanFile_Rewrite(winPath, rewrite, false, [&] { return MoridoKsansyo_Unwritable(s).isEmpty(); },
+                            [&](vb::OutputFile& o) { MoridoKsansyo_Write(o, s); });
 }
 
 void Kill_DokojiKsansyo() { JobFile_KillQuietly(DoKJKsanSyoFileName()); }

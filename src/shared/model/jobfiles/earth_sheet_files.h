@@ -110,10 +110,11 @@ QString MoridoKsansyo_Unwritable(const FillSheet& s);
 void DokojiKsansyo_Write(vb::OutputFile& out, const EarthSheet& s);
 // `MoridoKsansyo_Out`: the count and rows 1 .. MoridoGyoNb.
 void MoridoKsansyo_Write(vb::OutputFile& out, const FillSheet& s);
-// The file alone through the atomic rewrite; false, the file as it was, when the sheet is not
-// writable or the file cannot be written.
-bool DokojiKsansyo_WritePath(const QString& winPath, const EarthSheet& s);
-bool MoridoKsansyo_WritePath(const QString& winPath, const FillSheet& s);
+// The file alone through the one guard (JobFile_GuardedRewrite; `rewrite` the answer of the
+// file's reading); false, the file as it was, when the sheet is not writable, the file may not be
+// written over or cannot be written.
+bool DokojiKsansyo_WritePath(const QString& winPath, const EarthSheet& s, MayRewrite rewrite);
+bool MoridoKsansyo_WritePath(const QString& winPath, const FillSheet& s, MayRewrite rewrite);
 
 // `Kill_DokojiKsansyo`: deletes the file; a missing file or a failure is passed over.
 void Kill_DokojiKsansyo();

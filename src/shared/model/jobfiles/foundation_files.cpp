@@ -22,7 +22,7 @@ bool footingEdgeKept(float x1, float y1, float x2, float y2)
 
 // Reads the count line, then up to `limit` records through readOne; the walk of ReadCounted.
 // The report, when given, says where a reading that ended early ended, or that the file goes on
-// past the records its count gives.
+// past the records its count gives, and counts the edges dropped past an outline's limit.
 template <class T, class ReadOne>
 std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne, ReadReport* report = nullptr)
 {
@@ -42,6 +42,8 @@ std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne, R
     if (report) {
         report->file = ReadReport_FileName(winPath);
         report->found = in.opened();
+        if (report->found)   // edges past an outline's limit, read and dropped
+            report->leftOut += int(std::min<long>(in.dropsPastLimit(), 1L << 30));
         if (report->found && !complete)
             report->problem(QStringLiteral("%1 は %2 件目から先を読めませんでした。").arg(report->file).arg(read.size() + 1));
         else if (report->found && !in.atEof())   // a count too small or negative: records past it unread
@@ -137,8 +139,12 @@ std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit, ReadRe
             in.get(y2);
             if (in.ended())
                 break;
-            if (footingEdgeKept(x1, y1, x2, y2) && int(f.DksEdge.size()) < kMaxFootingEdges)
+            if (!footingEdgeKept(x1, y1, x2, y2))
+                continue;
+            if (int(f.DksEdge.size()) < kMaxFootingEdges)
                 f.DksEdge.push_back(LineArc{x1, y1, 0, x2, y2});
+            else
+                in.droppedPastLimit();
         }
     }, report);
 }

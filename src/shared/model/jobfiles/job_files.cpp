@@ -7,6 +7,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/formula/number_reading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <type_traits>
@@ -385,9 +386,11 @@ void JobFileReader_Report(const JobFileReader& in, const QString& winPath, ReadR
 {
     report.file = ReadReport_FileName(winPath);
     report.found = in.opened();
+    if (report.found)
+        report.leftOut += int(std::min<long>(in.dropsPastLimit(), 1L << 30));
     if (!report.found || in.empty() || (in.failures() == 0 && in.atEof()))
         return;
-    report.problem(QStringLiteral("%1 の一部を読めませんでした。").arg(report.file));
+    report.partlyRead();
 }
 
 namespace {

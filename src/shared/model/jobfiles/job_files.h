@@ -84,6 +84,10 @@ public:
     // Fields read so far; a loop that reads to the end of the file stops when an
     // element adds none.
     long fieldsRead() const { return fieldsRead_; }
+    // A record or sub-record read whole but dropped because it is past the caller's limit (an
+    // edge past an outline's limit): the file then was not read whole (JobFileReader_Report).
+    void droppedPastLimit() { ++droppedPastLimit_; }
+    long dropsPastLimit() const { return droppedPastLimit_; }
 
     // One field into target; false when it could not be read. The target is only
     // written on success.
@@ -185,14 +189,16 @@ private:
     QByteArray refusedBytes_;
     long fieldsRead_ = 0;
     long failures_ = 0;
+    long droppedPastLimit_ = 0;
     bool empty_ = false;
 };
 
 // The report of a reading of a plan file, made from its reader once the records were read: the
 // file's name and whether it was found, and where it was not read whole (a field that could not
 // be read or was missing, or fields left after the records read: a count too small, records past
-// the limit) a problem saying so, so that its answer (mayRewrite()) is No. A file that held no
-// field at all (JobFileReader::empty) was read whole.
+// the limit) a problem saying so, so that its answer (mayRewrite()) is No; sub-records read and
+// dropped past their limit (JobFileReader::droppedPastLimit) count in leftOut. A file that held
+// no field at all (JobFileReader::empty) was read whole.
 void JobFileReader_Report(const JobFileReader& in, const QString& winPath, ReadReport& report);
 
 // Reads the five fields of one LineArc (x1, y1, R, x2, y2); a field that cannot
@@ -299,7 +305,8 @@ template <class ReadOne> int16_t ReadCounted(JobFileReader& in, ReadOne readOne,
 // The walk of the sub-records of one element (edges of an outline, lines of a list
 // mark) after its count n: reads k = 1 .. n through readOne(k, fits), where fits
 // tells whether the caller's arrays hold index k; a sub-record beyond them is read
-// and dropped, so the fields after it stay in step. Returns the count to store:
+// and dropped (told to the reader: droppedPastLimit), so the fields after it stay in step.
+// Returns the count to store:
 // the whole sub-records read that the arrays hold (0 for a negative n), never the
 // count a damaged file claims.
 template <class ReadOne> int16_t ReadSubRecords(JobFileReader& in, int n, int capacity, ReadOne readOne)
@@ -312,6 +319,8 @@ template <class ReadOne> int16_t ReadSubRecords(JobFileReader& in, int n, int ca
             break;   // cut short by the end of the file
         if (fits)
             stored = int16_t(k);
+        else
+            in.droppedPastLimit();
     }
     return stored;
 }

@@ -35,6 +35,8 @@ struct ReadReport {
         return !countDamaged && !cut && damagedLines == 0 && leftOut == 0 && problems.isEmpty();
     }
     void problem(const QString& text) { problems << text; }
+    // The file was not all read (a field that could not be read, or what follows the records).
+    void partlyRead() { problem(QStringLiteral("%1 の一部を読めませんでした。").arg(file)); }
     void note(const QString& text) { notes << text; }
     // Yes for a file read whole or missing; otherwise the rule's answer (MayRewrite_Of).
     MayRewrite mayRewrite() const { return MayRewrite_Of(found, whole(), rule); }

@@ -81,8 +81,12 @@ std::vector<SlabRec> slabFileRead(const QString& winPath, int limit, ReadReport*
             readLineArc(in, e.SlabEdge);
             if (in.ended())
                 break;   // cut short by the end of the file
-            if (SlabEdge_IsKept(e.SlabEdge) && int(s.SlabEdges.size()) < kMaxSlabEdges)
+            if (!SlabEdge_IsKept(e.SlabEdge))
+                continue;
+            if (int(s.SlabEdges.size()) < kMaxSlabEdges)
                 s.SlabEdges.push_back(e);
+            else
+                in.droppedPastLimit();
         }
         if (!SlabName_HasVoid(s.SlabName))
             return;

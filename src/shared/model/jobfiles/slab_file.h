@@ -49,7 +49,7 @@ bool SlabEdge_IsKept(const LineArc& e);
 QString SlabFileName(int floor);
 
 // The slabs of a file, at most `limit`, in file order, each with at most kMaxSlabEdges kept edges
-// and void edges (further lines are read and dropped). Edges of 0.01 m or less are dropped. A
+// and void edges (further lines are read and dropped, the file then not read whole). Edges of 0.01 m or less are dropped. A
 // missing file gives none; a value that cannot be read is passed over (the field keeps its empty
 // value); a slab cut short by the end of the file keeps what was read. Leaves FloorNo alone.
 // `report`, when given, says whether the file was read whole (JobFileReader_Report), and the file

@@ -214,6 +214,9 @@ public:
     // ---- undo of the working files ----
     void Undo_Set(WorkFileUndo undo);
     WorkFileUndo* Undo() { return undo_.get(); }
+    // What is asked before every change of the plan, ahead of its undo copy (Undo_Backup,
+    // Undo_BackupFile): the floor framework's question on files not read whole. Empty: nothing.
+    void BeforeChange_Set(std::function<void()> ask) { beforeChange_ = std::move(ask); }
     void Undo_Backup();
     // The undo copy of one working file only (WorkFileUndo::backupFile): a change to that file
     // alone, the other copies kept.
@@ -319,6 +322,7 @@ private:
     QString active_;   // the active command's name; empty when idle
     std::map<int, XorBand> bands_;
     std::unique_ptr<WorkFileUndo> undo_;
+    std::function<void()> beforeChange_;
     std::function<void()> closeBox_;
     std::unique_ptr<PlanViewCommands> view_;
     PlanDocument* document_ = nullptr;

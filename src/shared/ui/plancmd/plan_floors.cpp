@@ -34,19 +34,36 @@ PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRew
     return out;
 }
 
-void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title)
+namespace {
+
+QString quoted(const QStringList& names)
 {
-    const auto quoted = [](const QStringList& names) {
-        return QStringLiteral("「") + names.join(QStringLiteral("」「")) + QStringLiteral("」");
-    };
+    return QStringLiteral("「") + names.join(QStringLiteral("」「")) + QStringLiteral("」");
+}
+
+} // namespace
+
+bool PlanFiles_RewriteAsk(const PlanFilesUnread& files, const QString& title)
+{
+    return vbui::MsgBox(quoted(files.left) + QStringLiteral("は全部は読めていません。この変更で書き換えると、"
+                                                             "読めなかったデータは失われます。書き換えますか？\r"
+                                                             "「いいえ」では書き換えません。"),
+                        vbui::vbYesNo | vbui::vbExclamation, title) == vbui::vbYes;
+}
+
+void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title, const QString& edited,
+                          bool askedAtChange)
+{
     QString left;
     if (files.left == files.unread)
         left = files.left.size() == 1 ? QStringLiteral("このファイル") : QStringLiteral("これらのファイル");
     else
         left = quoted(files.left);
-    vbui::MsgBox(quoted(files.unread) + QStringLiteral("を全部は読めませんでした。読めたデータで表示します。"
-                                                        "この階を変更しても、") +
-                     left + QStringLiteral("は書き換えません。"),
+    const QString after = askedAtChange ? QStringLiteral("を変更するときに、") + left +
+                                              QStringLiteral("を書き換えるかどうか確かめます。")
+                                        : QStringLiteral("を変更しても、") + left + QStringLiteral("は書き換えません。");
+    vbui::MsgBox(quoted(files.unread) + QStringLiteral("を全部は読めませんでした。読めたデータで表示します。") + edited +
+                     after,
                  vbui::vbExclamation, title);
 }
 
@@ -72,10 +89,11 @@ void PlanFloors::Enter()
         *s_.scaleSave = scale;
 
     s_.read(floor);
+    unread_ = {};
     if (s_.unread) {
-        const PlanFilesUnread files = s_.unread();
-        if (!files.unread.isEmpty())
-            PlanFiles_UnreadTell(files, s_.caption);
+        unread_ = s_.unread();
+        if (!unread_.unread.isEmpty())
+            PlanFiles_UnreadTell(unread_, s_.caption, QStringLiteral("この階"), bool(s_.unreadAgreed));
     }
     form_.Return_Menu();
     if (vbui::CommandButton* b = s_.prevCopy.button) {
@@ -132,9 +150,19 @@ void PlanFloors::NextStep()
 
 // ------------------------------------------------------------------ suspend, grid-line edit
 
+void PlanFloors::Unread_AskOnce()
+{
+    if (unread_.left.isEmpty() || !s_.unreadAgreed)
+        return;
+    const PlanFilesUnread files = std::exchange(unread_, {});
+    if (PlanFiles_RewriteAsk(files, s_.caption))
+        s_.unreadAgreed();
+}
+
 void PlanFloors::Setup_Set(PlanFloorSetup setup)
 {
     s_ = std::move(setup);
+    form_.BeforeChange_Set([this] { Unread_AskOnce(); });
     if (s_.closeBoxIgnored)
         form_.CloseBox_Set({});
     else

@@ -105,6 +105,10 @@ struct PlanFloorSetup {
     // leave as they were (PlanFiles_Unread). The user is told once that the floor shows what could
     // be read and which files are not written over; the window's save leaves them and goes on.
     std::function<PlanFilesUnread()> unread;
+    // The user agreed, at the floor's first change, that the files left be written over with what
+    // was read and the edits (PlanFiles_RewriteAsk, はい): the window's answers for them become Yes.
+    // Empty: the window never asks, and the files stay left.
+    std::function<void()> unreadAgreed;
     std::function<void(int floor)> entered;   // last
 
     // ---- saving and moving ----
@@ -154,9 +158,14 @@ public:
     void CopyButton_Show();
 
 private:
+    // Before the floor's first change (PlanCommandForm::BeforeChange_Set): asks once whether the
+    // files left may be written over (unreadAgreed); after either answer, not again on the floor.
+    void Unread_AskOnce();
+
     PlanCommandForm& form_;
     PlanFloorSetup s_;
     FloorSteps steps_;
+    PlanFilesUnread unread_;   // the floor's files left, until asked
 };
 
 // A floor as two digits ("03").
@@ -166,7 +175,12 @@ QString FloorTwoDigits(int floor);
 // With `together` (files that name each other's records), every file is left when one is.
 PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files, bool together = false);
 // Tells that the floor's files were not read whole: shown as far as read, and which files are
-// never written over.
-void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title);
+// never written over when `edited` (the floor; the grid for the grid-line window) is changed, or,
+// `askedAtChange`, which the first change asks about (PlanFiles_RewriteAsk).
+void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title,
+                          const QString& edited = QStringLiteral("この階"), bool askedAtChange = false);
+// Asks (はい/いいえ) whether the files left may be written over with what was read and the edits,
+// what was not read then lost; true for はい.
+bool PlanFiles_RewriteAsk(const PlanFilesUnread& files, const QString& title);
 
 } // namespace qrt95

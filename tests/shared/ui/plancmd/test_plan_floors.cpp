@@ -72,6 +72,8 @@ public:
             events << QStringLiteral("remove");
             items = 0;
         };
+        s.unread = [this] { return PlanFiles_Unread({{QStringLiteral("Test%1.d8e").arg(floor), rewrite[floor]}}); };
+        s.unreadAgreed = [this] { rewrite[floor] = MayRewrite::Yes; };
         Floors.Setup_Set(std::move(s));
     }
     void Form_Load() override
@@ -88,6 +90,7 @@ public:
     vbui::CommandButton* copyButton = nullptr;
     int floor = 0, previous = 0, items = 0;
     std::map<int, int> stored;
+    std::map<int, MayRewrite> rewrite;   // each floor's file: its reading's answer (none: Yes)
     bool saveOk = true;
     QStringList events;
     std::function<void()> duringSave;   // run once by the next save
@@ -248,6 +251,40 @@ TEST_F(PlanFloorsTest, DeleteAllAsksAndOnlyOkTakesTheUndoCopyAndDeletes)
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("全削除"));
     EXPECT_EQ(w->items, 0);
     EXPECT_EQ(w->events, (QStringList{QStringLiteral("undo"), QStringLiteral("remove")}));
+}
+
+// A floor with a file not read whole: told once when entered; its first change asks once whether
+// to write that file over (はい: the window's answer Yes; いいえ: left), a floor read whole asks
+// nothing.
+TEST_F(PlanFloorsTest, AFloorsFirstChangeAsksOnceWhetherToWriteAFileNotReadWhole)
+{
+    for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+        SCOPED_TRACE(answer == vbui::vbYes ? "はい" : "いいえ");
+        delete w;
+        testsupport::dialogs().reset();
+        jobContext().ReturnKai = 1;
+        w = new FloorWindow;
+        w->rewrite[1] = MayRewrite::No;
+        testsupport::dialogs().answer(vbui::vbOK);
+        w->Load();
+        w->Show();
+        EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("「Test1.d8e」を全部は読めませんでした。")));
+        const size_t told = testsupport::dialogs().records().size();
+
+        testsupport::dialogs().answer(answer);
+        w->Undo_Backup();
+        ASSERT_EQ(testsupport::dialogs().records().size(), told + 1);
+        EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("「Test1.d8e」は全部は読めていません。")));
+        EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("試験"));
+        EXPECT_EQ(w->rewrite[1], answer == vbui::vbYes ? MayRewrite::Yes : MayRewrite::No);
+        w->Undo_Backup();
+        EXPECT_EQ(testsupport::dialogs().records().size(), told + 1) << "asked once";
+        EXPECT_TRUE(w->events.endsWith(QStringLiteral("undo"))) << "the undo copy is taken after the question";
+
+        w->Floors.Leave(2);
+        w->Undo_Backup();
+        EXPECT_EQ(testsupport::dialogs().records().size(), told + 1) << "a floor read whole asks nothing";
+    }
 }
 
 TEST_F(PlanFloorsTest, TheFloorLeftIsOfferedToAnEmptyFloorAndCopiedAfterOk)
