@@ -338,9 +338,69 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
     }
 }
 
+// A plan element's value a calculation counts as 0 (a level region's level, a mat's depth, in a
+// form no entry writes) is named where the run ends by its floor, plan and element, once however
+// many elements hold it, by the calculations whose readings count it and no other.
+TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElementOnce)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    // two level regions of one level on floor 2, one around each column (the wall between them
+    // standing in the second), beside the floor's stair
+    const auto levels = [](const QString& v) {
+        std::vector<qrt95::AreaRec> areas{stairtest::straightStair("K1", 9000, 6000)};
+        for (const auto& [x1, x2] : {std::pair{500.0f, 1500.0f}, std::pair{3000.0f, 8100.0f}}) {
+            qrt95::AreaRec a;
+            a.AreaKind = qrt95::kAreaLevel;
+            a.AreaName = v;
+            a.AreaHen = kisotest::box(x1, 4500, x2, 5500);
+            a.AreaX = (x1 + x2) / 2;
+            a.AreaY = 5000;
+            areas.push_back(a);
+        }
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, areas, qrt95::MayRewrite::Yes));
+    };
+    const auto matDepth = [](const QString& v) {
+        std::vector<qrt95::BetaKisoRec> mats = qrt95::BetaKisoFile_Read(1);
+        ASSERT_EQ(mats.size(), 1u);
+        mats.front().BetaDepth = v;
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, mats, qrt95::MayRewrite::Yes));
+    };
+    const struct Case {
+        const char* what;
+        std::function<void(const QString& value)> set;
+        QString damaged;
+        QString named;
+        QStringList by;
+    } cases[] = {
+        {"a level region's level, two regions", levels, "1e3", "2階の領域属性(AllArea02.d8e)の水平領域のレベル 1e3",
+         {"柱計算", "壁計算"}},
+        {"a mat's depth", matDepth, "GL-1e3", "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の深さ GL-1e3", {"基礎計算"}},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qrt95::jobSettings() = settings;
+        writeJob();
+        c.set(c.damaged);
+        ASSERT_FALSE(HasFatalFailure());
+        for (qsizetype k = 0; k < c.by.size(); ++k)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const Run r = runChain(QString(), kEveryCalculation);
+        QStringList by;
+        for (const auto& [title, text] : r.named) {
+            const QStringList lines = text.split(QLatin1Char('\r'));
+            EXPECT_EQ(lines.count(c.named), 1) << text.toStdString();
+            by << title;
+        }
+        EXPECT_EQ(by, c.by);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        testsupport::dialogs().reset();
+    }
+}
+
 // A damaged value of a list mark that no element takes is read by no calculation: the chain
 // completes, and no run names it (each list holds such a mark: a column, a beam, a slab, a stair
-// and a footing mark of the job's marks renamed).
+// and a footing mark of the job's marks renamed), and so is a plan value where no element stands.
 TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
@@ -379,6 +439,13 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
                                          }),
                                          qrt95::ListKept<qrt95::DksListRec>::afresh())
                     .ok());
+    // a level region of floor 2 where no element stands
+    qrt95::AreaRec away;
+    away.AreaKind = qrt95::kAreaLevel;
+    away.AreaName = QStringLiteral("1e3");
+    away.AreaHen = kisotest::box(30000, 30000, 31000, 31000);
+    away.AreaX = away.AreaY = 30500;
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {stairtest::straightStair("K1", 9000, 6000), away}, qrt95::MayRewrite::Yes));
     const Run r = runChain(QString(), kEveryCalculation);
     for (const auto& [title, text] : r.named)
         ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();

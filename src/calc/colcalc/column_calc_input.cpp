@@ -11,6 +11,7 @@
 #include "shared/model/formula/number_reading.h"
 #include "calc/family/calc_list_damage.h"
 #include "calc/family/calc_zeroed.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <algorithm>
 #include <bit>
@@ -459,9 +460,12 @@ AreaSet::Kind AreaSet::kind(int i) const
 
 double AreaSet::levelValue(int i) const
 {
-    if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]))
+    // a level of 0 is read again, so that one counted as 0 is named where a column takes it
+    if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]) && levelValues[size_t(i)] != 0)
         return levelValues[size_t(i)];
-    return qrt95::CalcField_Entered(Area_LevelText(a, i)).orOverflow();
+    const QString level = Area_LevelText(a, i);
+    const qrt95::ZeroedPlanValue reading(floor, qrt95::ZeroedPlan::Areas, nullptr, "水平領域のレベル", level);
+    return qrt95::CalcField_Entered(level).orOverflow();
 }
 
 void OutlineSet::clear(int outlines, int edges)
@@ -657,10 +661,12 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
 
     if (!next) {
         AllArea_Read(f, in.areas.count, in.areas.a);
+        in.areas.floor = f;
         in.areas.prepare();
     }
     if (above) {
         AllArea_Read(f + 1, in.areasAbove.count, in.areasAbove.a);
+        in.areasAbove.floor = int16_t(f + 1);
         in.areasAbove.prepare();
     }
 

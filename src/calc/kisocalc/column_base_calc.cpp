@@ -15,6 +15,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <algorithm>
@@ -175,7 +176,13 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
 {
     const ColumnRec& c = floor.columns.column(k);
     const float KS = Field_Single(Field_LevelStep(settings.KisoSyoki(floor.floor)));
-    const float Hn = ColumnBase_NameHeight(c.Name);
+    float Hn = 0;
+    {
+        const qsizetype at = c.Name.indexOf(QLatin1Char('H'));
+        const ZeroedPlanValue reading(floor.floor, ZeroedPlan::Columns, &c.Name, "名前の高さ",
+                                      QStringView(c.Name).mid(at < 0 ? c.Name.size() : at + 1));
+        Hn = ColumnBase_NameHeight(c.Name);
+    }
     ColumnBaseHeights h;
     marks.shape(kMarkArc, LineArc{c.X, c.Y, 1000, 0, 360}, kMarkYellow);
 
@@ -276,7 +283,9 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
     double deepest = -1000000;
     const BetaKisoRec* chosen = nullptr;
     for (size_t m : crossed) {
-        const double depth = std::fabs(std::nearbyint(Field_Value(after(floor.mats[m].BetaDepth, QLatin1Char('-')))));
+        const BetaKisoRec& mat = floor.mats[m];
+        const ZeroedPlanValue reading(floor.floor, ZeroedPlan::Mats, &mat.BetaName, "深さ", mat.BetaDepth);
+        const double depth = std::fabs(std::nearbyint(Field_Value(after(mat.BetaDepth, QLatin1Char('-')))));
         if (depth > deepest) {
             deepest = depth;
             chosen = &floor.mats[m];

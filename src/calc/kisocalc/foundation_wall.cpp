@@ -9,6 +9,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_construct.h"
 #include "shared/model/geom/geom_intersect.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/rebar/lap_joints.h"
@@ -180,6 +181,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
             marks_.rubber(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
         const QString& depth = mat.BetaDepth;
         const qsizetype dash = depth.indexOf(QLatin1Char('-'));
+        const ZeroedPlanValue reading(floor_.floor, ZeroedPlan::Mats, &mat.BetaName, "深さ", depth);
         height(Field_Value(depth.mid(dash + 1, 5)) + level);
         return FoundationWallBase::Mat;
     }

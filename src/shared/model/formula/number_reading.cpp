@@ -128,6 +128,7 @@ void StoredZero_Report(QStringView stored)
     for (const StoredZero_From* f = tFrom; f; f = f->before_)
         if (tRecorder->countedAsZero(f->field_))
             return;
+    tRecorder->countedAsZeroElsewhere();
 }
 
 bool StoredNumber_Damaged(QStringView s, int wholeDigits, DMark d)

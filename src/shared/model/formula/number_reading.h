@@ -106,6 +106,9 @@ public:
     virtual ~StoredZeroRecorder() = default;
     // `stored` was counted as 0; whether the recorder knows the field it lies in.
     virtual bool countedAsZero(QStringView stored) = 0;
+    // A text counted as 0 that neither it nor a field it was made from (StoredZero_From) lies in
+    // a field the recorder knows: the recorder may know what is being read all the same.
+    virtual void countedAsZeroElsewhere() {}
 };
 // The recorder of this thread's run (nullptr outside one), set for as long as the scope lives.
 class StoredZeroRecorderScope {

@@ -38,6 +38,10 @@ void Zeroed_ListValues(QVector<ZeroedValue>& out, int16_t floor, const QString& 
                        const std::vector<ListDamagedValue>& values);
 
 struct JobSettings;
+class ZeroedPlanValue;
+
+// The plans whose elements' values the calculations read as numbers, each with its file.
+enum class ZeroedPlan : uint8_t { Beams, Walls, Columns, Slabs, Areas, Mats };
 
 // What a run's readings counted as 0, field by field: the values a run may read are held with
 // their place and field (a list's marks as the list is read, the settings), each reading that
@@ -58,6 +62,8 @@ public:
     void holdSettings(JobSettings& s);
 
     bool countedAsZero(QStringView stored) override;
+    // Tells the plan value being read (ZeroedPlanValue), if any.
+    void countedAsZeroElsewhere() override;
 
     // The values counted as 0 since the last take, each once a run.
     QVector<ZeroedValue> take();
@@ -76,6 +82,7 @@ private:
         QString item;           // a setting's item, where field is nullptr
         bool named = false;
     };
+    friend class ZeroedPlanValue;
     void add(QString& value, Held held);
     Held* heldAt(const QChar* at);
 
@@ -85,6 +92,32 @@ private:
     std::vector<Held> held_;
     size_t sorted_ = 0;   // the first held_ in that order
     QVector<ZeroedValue> told_;
+    const ZeroedPlanValue* plan_ = nullptr;   // the innermost plan value being read
+};
+
+// A plan element's value read by a calculation (a level region's level, the step a beam's name
+// gives, a column's or wall's height in its name, a mat's depth): while it lives, a text the
+// reading counts as 0 that no held value holds is told as this value, placed by floor, plan and
+// element ("2階の梁伏図(Beam02.d8e)の梁<G1H1e3>の名前の段差 1e3"; no element for a level
+// region, named by its level). Only a reading that counts the value as 0 builds any text: on a
+// sound value the scope costs two pointers. `element` and `value` must outlive the scope; keep
+// it around the reading of this one value.
+class ZeroedPlanValue {
+public:
+    ZeroedPlanValue(int floor, ZeroedPlan plan, const QString* element, const char* field, QStringView value) noexcept;
+    ~ZeroedPlanValue();
+    ZeroedPlanValue(const ZeroedPlanValue&) = delete;
+    ZeroedPlanValue& operator=(const ZeroedPlanValue&) = delete;
+
+private:
+    friend class ZeroedReadings;
+    ZeroedReadings* readings_;
+    const ZeroedPlanValue* before_ = nullptr;
+    int16_t floor_;
+    ZeroedPlan plan_;
+    const QString* element_;
+    const char* field_;
+    QStringView value_;
 };
 
 // The recorder of this thread's run, as long as the scope lives; nullptr outside one.
