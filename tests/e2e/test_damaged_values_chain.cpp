@@ -412,8 +412,10 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
         marks.push_back(m);
         return marks;
     };
+    // (a mark's hoops, and the wall, openings and slab lists' diameters, are converted when the
+    // list is read)
     for (int f : {1, 2})
-        writeList(f, {{"C1"}, {"C9", "12", "1e999"}});
+        writeList(f, {{"C1"}, {"C9", "12", "1e999", "1e3"}});
     std::vector<qrt95::BeamMarkRecord> beams = withUnused(qrt95::BemList_Read(2).marks, [](qrt95::BeamMarkRecord& m) {
         m.MarkName = QStringLiteral("G9");
         m.Mheigt = QStringLiteral("1D400");
@@ -423,6 +425,7 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
     ASSERT_TRUE(qrt95::SlbListFile_Write(withUnused(qrt95::SlbList_Read().marks, [](qrt95::SlbListRec& m) {
                                              m.SlbName = QStringLiteral("S9");
                                              m.SlbAtu = QStringLiteral("1.5e2");
+                                             m.kei(1) = QStringLiteral("1e3");
                                          }),
                                          qrt95::ListKept<qrt95::SlbListRec>::afresh())
                     .ok());
@@ -438,6 +441,19 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
                                              m.v(qrt95::DKSVkei) = QStringLiteral("1e3");
                                          }),
                                          qrt95::ListKept<qrt95::DksListRec>::afresh())
+                    .ok());
+    ASSERT_TRUE(qrt95::WallList_Write(withUnused(qrt95::WallList_Read().marks, [](qrt95::WallListRecord& m) {
+                                          m.Key = QStringLiteral("09") + m.Key.mid(2);   // a floor with no walls
+                                          m.VKei = QStringLiteral("1e3");
+                                      }),
+                                      qrt95::ListKept<qrt95::WallListRecord>::afresh())
+                    .ok());
+    ASSERT_TRUE(qrt95::DoorList_Write(withUnused(qrt95::DoorList_Read().marks, [](qrt95::DoorMark& m) {
+                                          m.Symbol = QStringLiteral("ZW");
+                                          m.LVhon = QStringLiteral("2");
+                                          m.LVkei = QStringLiteral("1e3");
+                                      }),
+                                      qrt95::ListKept<qrt95::DoorMark>::afresh())
                     .ok());
     // a level region of floor 2 where no element stands
     qrt95::AreaRec away;

@@ -591,6 +591,8 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
         // parts are cut from the stored text, whose field a run names where one gives no bar
         QString main, head, foot;
         {
+            // named once a column takes the mark (ClmMark_Lookup)
+            const qrt95::ZeroedReadingsKeptBack keptBack;
             const StoredZero_From from(D);
             main = BarDia_RowText(v.HPkei);
             head = BarDia_RowText(v.TopHPkei);

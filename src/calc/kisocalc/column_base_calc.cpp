@@ -1,5 +1,6 @@
 #include "calc/kisocalc/column_base_calc.h"
 #include "calc/family/calc_fields.h"
+#include "calc/family/calc_zeroed.h"
 #include "platform/core/palette.h"
 
 #include "calc/kisocalc/footing_rows.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace qrt95;
 
@@ -364,12 +366,15 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
     const bool bars = settings.TekkinInpSw == QLatin1String("1");
     const QString hoopRitu = settings.ClmHoopRitu.isEmpty() ? QStringLiteral("1.5") : settings.ClmHoopRitu;
     std::vector<ClmHoopValues> hoops;
+    // a hoop counted as 0 is named once a column base takes the mark
+    std::optional<ZeroedReadingsKeptBack> keptBack(std::in_place);
     for (const ClmListRec& m : floor.columnList) {
         ClmHoopValues& v = hoops.emplace_back(ClmHoop_Split(m.HoopDia, m.HoopPitch, hoopRitu));
         // each hoop diameter one whole diameter or none, as the list names them (HoopDias)
         for (QString* dia : {&v.HPkei, &v.TopHPkei, &v.BotHPkei})
             *dia = BarDia_RowText(*dia);
     }
+    keptBack.reset();
     KisoRows rows;
     const ColumnBaseFloor sites(floor, lists.footingOutlines);
     for (int k = 1; k <= floor.columns.clmSu(); ++k) {
@@ -395,6 +400,8 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
             LeftOut_Add(out.leftOut, {floor.floor, label, LeftOut_NoColumnBaseHeight()});
         if (noBase && (noBars || !bars))
             continue;
+        if (bars)
+            CalcReadings_ColumnMarkTaken(floor.floor, mark->ClmName);
         const int r = rows.nextConcrete();
         rows.nextFormwork();
         rows.at(r, kKisoName) = label;

@@ -1,4 +1,5 @@
 #include "calc/kisocalc/foundation_wall.h"
+#include "calc/family/calc_zeroed.h"
 
 #include "calc/family/calc_fields.h"
 #include "platform/core/vb_runtime.h"
@@ -204,6 +205,8 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
 {
     const WallListRecord none;
     const WallListRecord& m = r.mark > 0 ? wallList_[size_t(r.mark - 1)] : none;
+    if (r.mark > 0)
+        CalcReadings_WallMarkTaken(m.Key);
     const QString layout = m.Haikin;
 
     // horizontal bar ends: a joint code the wall plan recorded anchors the end

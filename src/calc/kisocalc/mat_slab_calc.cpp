@@ -1,4 +1,5 @@
 #include "calc/kisocalc/mat_slab_calc.h"
+#include "calc/family/calc_zeroed.h"
 #include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
 
@@ -473,6 +474,7 @@ MatSlabResult MatSlab_Calc(const KisoFloor& floor, const std::vector<SlbListRec>
             problem(MatSlabProblem::NoMark);
             continue;
         }
+        CalcReadings_SlabMarkTaken(slabs[size_t(m - 1)].SlbName);
         rows.clear();
         MatDeductions d;
         try {

@@ -110,6 +110,13 @@ ZeroedReadings::Held* ZeroedReadings::heldAt(const QChar* at)
     return at < begin(*it) + it->value.size() ? &*it : nullptr;
 }
 
+ZeroedValue ZeroedReadings::valueOf(const Held& h) const
+{
+    const Place& p = places_[size_t(h.place)];
+    QString where = h.field ? p.where + QStringLiteral("の符号<") + h.mark + QLatin1Char('>') : p.where;
+    return {h.floor, std::move(where), h.field ? QString::fromUtf8(h.field) : h.item, h.value};
+}
+
 bool ZeroedReadings::countedAsZero(QStringView stored)
 {
     Held* h = heldAt(stored.data());
@@ -117,11 +124,34 @@ bool ZeroedReadings::countedAsZero(QStringView stored)
         return false;
     if (h->named)
         return true;
+    if (keepBack_) {
+        keptBack_.push_back({h->place, h->mark, valueOf(*h)});
+        return true;
+    }
     h->named = true;
-    const Place& p = places_[size_t(h->place)];
-    const QString where = h->field ? p.where + QStringLiteral("の符号<") + h->mark + QLatin1Char('>') : p.where;
-    told_.append({h->floor, where, h->field ? QString::fromUtf8(h->field) : h->item, h->value});
+    told_.append(valueOf(*h));
     return true;
+}
+
+void ZeroedReadings::markTaken(int list, const QString& mark)
+{
+    for (const KeptBack& k : keptBack_)
+        if (k.place == list && k.mark == mark && !told_.contains(k.value))
+            told_.append(k.value);
+}
+
+ZeroedReadingsKeptBack::ZeroedReadingsKeptBack() noexcept : readings_(tReadings)
+{
+    if (readings_) {
+        before_ = readings_->keepBack_;
+        readings_->keepBack_ = true;
+    }
+}
+
+ZeroedReadingsKeptBack::~ZeroedReadingsKeptBack()
+{
+    if (readings_)
+        readings_->keepBack_ = before_;
 }
 
 void ZeroedReadings::countedAsZeroElsewhere()

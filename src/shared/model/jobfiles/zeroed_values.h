@@ -65,6 +65,13 @@ public:
     // Tells the plan value being read (ZeroedPlanValue), if any.
     void countedAsZeroElsewhere() override;
 
+    // Whether values counted as 0 while a list's marks were converted wait for their marks to be
+    // taken (ZeroedReadingsKeptBack).
+    bool keepsBack() const { return !keptBack_.empty(); }
+    // Mark `mark` of list `list` (its number) is taken for an element: the values of the mark
+    // counted as 0 while the list was converted are named now.
+    void markTaken(int list, const QString& mark);
+
     // The values counted as 0 since the last take, each once a run.
     QVector<ZeroedValue> take();
 
@@ -83,7 +90,9 @@ private:
         bool named = false;
     };
     friend class ZeroedPlanValue;
+    friend class ZeroedReadingsKeptBack;
     void add(QString& value, Held held);
+    ZeroedValue valueOf(const Held& h) const;
     Held* heldAt(const QChar* at);
 
     std::vector<Place> places_;
@@ -93,6 +102,31 @@ private:
     size_t sorted_ = 0;   // the first held_ in that order
     QVector<ZeroedValue> told_;
     const ZeroedPlanValue* plan_ = nullptr;   // the innermost plan value being read
+    // values counted as 0 while a list was converted, each with its list and mark
+    struct KeptBack {
+        int place = 0;
+        QString mark;
+        ZeroedValue value;
+    };
+    bool keepBack_ = false;
+    std::vector<KeptBack> keptBack_;
+};
+
+// While it lives, a held value that a reading counts as 0 is not named yet but kept back with its
+// mark: a list's conversion when it is read (each diameter field to the diameters it gives, read
+// once for every element that takes the mark) reads every mark, also those no element takes. A
+// value kept back is named once a calculation takes its mark for an element
+// (ZeroedReadings::markTaken).
+class ZeroedReadingsKeptBack {
+public:
+    ZeroedReadingsKeptBack() noexcept;
+    ~ZeroedReadingsKeptBack();
+    ZeroedReadingsKeptBack(const ZeroedReadingsKeptBack&) = delete;
+    ZeroedReadingsKeptBack& operator=(const ZeroedReadingsKeptBack&) = delete;
+
+private:
+    ZeroedReadings* readings_;
+    bool before_ = false;
 };
 
 // A plan element's value read by a calculation (a level region's level, the step a beam's name
