@@ -643,6 +643,31 @@ TEST_F(ColumnBarSheets, ARunNamesTheMainBarsOfEveryMarkItCountedAsZeroEachOnce)
     EXPECT_EQ(named, expected);
 }
 
+// A floor whose columns and beams above stand as the floor below's, under beams of the same
+// depths, takes the joint depths the floor below found: each floor's beam list is named all the
+// same where its depth is counted as 0, each once.
+TEST_F(ColumnBarSheets, AJointDepthTakenFromTheFloorBelowNamesItsOwnBeamList)
+{
+    setFloors(3, 3500);
+    for (int f = 1; f <= 4; ++f)
+        writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0}});
+    writeList(1, {MarkSpec{QStringLiteral("C1")}});
+    QStringList expected;
+    for (int f = 2; f <= 4; ++f) {
+        writeList(f, {MarkSpec{QStringLiteral("C1")}});
+        writeBeams(f, {{"G1", 300, 0, 5700, 0, 400}});
+        writeBeamList(f, {{"G1", "0", "1D400"}});
+        expected << QStringLiteral("%1階の梁リスト(BEMlist%2.d8e)の符号<G1>の中梁高 1D400").arg(f).arg(f, 2, 10, QLatin1Char('0'));
+    }
+    const CalcRunResult r = CalcRun(ColumnCalculation(), {}, 150);
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    QStringList named;
+    for (const CalcZeroedValue& v : r.zeroed)
+        named << CalcZeroedValue_Text(v);
+    named.sort();
+    EXPECT_EQ(named, expected);
+}
+
 // The hoops are read by their parts, each cut from the field: a part that gives no bar (a head or
 // foot hoop's diameter too) names the field as it is stored; whole parts name nothing.
 TEST_F(ColumnBarSheets, ARunNamesAHoopFieldWhosePartGivesNoBar)
