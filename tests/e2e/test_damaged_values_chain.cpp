@@ -398,6 +398,43 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
     }
 }
 
+// The beam G1 of floors 2 and 3 stands alike under list marks of the same texts, whose rows the
+// beam run makes once: each floor's list is named all the same, its stirrups, web bars and top
+// bars, each once.
+TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnList)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    using Beam = qrt95::BeamMarkRecord;
+    writeJob();
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList expected;
+    for (int f : {2, 3}) {
+        for (QString Beam::*type : {&Beam::LstrpType, &Beam::MstrpType, &Beam::RstrpType})
+            setBeamValue(f, "G1", type, QStringLiteral("2"));
+        for (QString Beam::*spacing : {&Beam::LstrpKan, &Beam::MstrpKan, &Beam::RstrpKan})
+            setBeamValue(f, "G1", spacing, QStringLiteral("200"));
+        setBeamValue(f, "G1", &Beam::MstrpKei, QStringLiteral("1e3"));
+        setBeamValue(f, "G1", &Beam::BodyHon, QStringLiteral("2"));
+        setBeamValue(f, "G1", &Beam::BodyKei, QStringLiteral("1e2"));
+        setBeamValue(f, "G1", &Beam::UpMkei, QStringLiteral("1e4"));
+        const QString list = QStringLiteral("%1階の梁リスト(BEMlist%2.d8e)の符号<G1>の").arg(f).arg(f, 2, 10, QLatin1Char('0'));
+        // (a mark of one section holds its stirrups at the ends as in the middle)
+        expected << list + QStringLiteral("左strp径 1e3") << list + QStringLiteral("中strp径 1e3")
+                 << list + QStringLiteral("右strp径 1e3") << list + QStringLiteral("腹径 1e2")
+                 << list + QStringLiteral("上中径 1e4");
+    }
+    testsupport::dialogs().answer(vbui::vbOK);
+    const Run r = runChain(QString(), kEveryCalculation);
+    QStringList named;
+    for (const auto& [title, text] : r.named)
+        if (title == QStringLiteral("梁計算"))
+            named = text.split(QLatin1Char('\r')).mid(1);
+    named.sort();
+    expected.sort();
+    EXPECT_EQ(named, expected);
+    testsupport::dialogs().reset();
+}
+
 // A damaged value of a list mark that no element takes is read by no calculation: the chain
 // completes, and no run names it (each list holds such a mark: a column, a beam, a slab, a stair
 // and a footing mark of the job's marks renamed), and so is a plan value where no element stands.
