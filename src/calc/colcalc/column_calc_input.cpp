@@ -376,6 +376,7 @@ void AreaSet::clear()
     count = 0;
     kinds.clear();
     levelValues.clear();
+    levelZeroed.clear();
     prepared = false;
     atPoint.clear();
 }
@@ -408,10 +409,13 @@ void AreaSet::prepare()
     // NaN (Val gives none): the value is taken when asked for, so that a text Val cannot take
     // stops only a column that stands in the area
     levelValues.assign(kinds.size(), std::numeric_limits<double>::quiet_NaN());
+    levelZeroed.assign(kinds.size(), false);
     for (int i = 1; i <= count; ++i) {
         kinds[size_t(i)] = areaKindOf(Area_Kind(a, i));
         try {
-            levelValues[size_t(i)] = qrt95::CalcField_Entered(Area_LevelText(a, i)).orOverflow();
+            const qrt95::FieldNumber n = qrt95::CalcField_Entered(Area_LevelText(a, i));
+            levelZeroed[size_t(i)] = n.damaged();
+            levelValues[size_t(i)] = n.orOverflow();
         } catch (const vb::Error&) {
         }
     }
@@ -460,8 +464,8 @@ AreaSet::Kind AreaSet::kind(int i) const
 
 double AreaSet::levelValue(int i) const
 {
-    // a level of 0 is read again, so that one counted as 0 is named where a column takes it
-    if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]) && levelValues[size_t(i)] != 0)
+    // a level counted as 0 is read again, so that it is named where a column takes it
+    if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]) && !levelZeroed[size_t(i)])
         return levelValues[size_t(i)];
     const QString level = Area_LevelText(a, i);
     const qrt95::ZeroedPlanValue reading(floor, qrt95::ZeroedPlan::Areas, nullptr, "水平領域のレベル", level);
