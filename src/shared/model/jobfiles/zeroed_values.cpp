@@ -125,7 +125,7 @@ bool ZeroedReadings::countedAsZero(QStringView stored)
     if (h->named)
         return true;
     if (keepBack_) {
-        keptBack_.push_back({h->place, h->mark, valueOf(*h)});
+        keptBack_.push_back({h->place, h->mark, h->value.constData()});
         return true;
     }
     h->named = true;
@@ -136,8 +136,11 @@ bool ZeroedReadings::countedAsZero(QStringView stored)
 void ZeroedReadings::markTaken(int list, const QString& mark)
 {
     for (const KeptBack& k : keptBack_)
-        if (k.place == list && k.mark == mark && !told_.contains(k.value))
-            told_.append(k.value);
+        if (k.place == list && k.mark == mark)
+            if (Held* h = heldAt(k.text); h && !h->named) {
+                h->named = true;
+                told_.append(valueOf(*h));
+            }
 }
 
 ZeroedReadingsKeptBack::ZeroedReadingsKeptBack() noexcept : readings_(tReadings)

@@ -106,7 +106,7 @@ private:
     struct KeptBack {
         int place = 0;
         QString mark;
-        ZeroedValue value;
+        const QChar* text = nullptr;   // the held value's
     };
     bool keepBack_ = false;
     std::vector<KeptBack> keptBack_;
