@@ -337,10 +337,14 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
 
     // which of the texts the rows' readings count as 0, for a column that takes them from the memo
     std::vector<uint16_t> counted;
-    const std::array<const QString*, 36> texts = kept ? countedTexts(c) : std::array<const QString*, 36>{};
     std::optional<StoredZero_Watch> watch;
     if (kept)
-        watch.emplace(texts, counted);
+        watch.emplace(
+            [](const void* column, std::vector<const QString*>& into) {
+                const std::array<const QString*, 36> texts = countedTexts(*static_cast<const ColumnCalc*>(column));
+                into.assign(texts.begin(), texts.end());
+            },
+            &c, counted);
     ClmBarInput bars;
     bars.name = c.name;
     bars.title = c.title;

@@ -176,10 +176,6 @@ struct ColumnCalc {
         std::vector<int> beams;                 // room for the beams near a column
         std::vector<int8_t> jointDepthKnown;    // by beam above: 1 depth known, -1 no mark
         std::vector<float> jointDepth;
-        // the depth texts of the list above by mark ([0] unused), which a joint depth's readings
-        // may count as 0 (ColumnRunMemo::FloorColumn::jointCounted)
-        bool depthTextsKnown = false;
-        std::vector<const QString*> depthTexts;
         bool storeyKnown = false;
         float storeyHeight = 0;                 // the storey's height, m, and its text
         QString storeyText;

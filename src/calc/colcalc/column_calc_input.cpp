@@ -376,7 +376,6 @@ void AreaSet::clear()
     count = 0;
     kinds.clear();
     levelValues.clear();
-    levelZeroed.clear();
     prepared = false;
     atPoint.clear();
 }
@@ -407,15 +406,15 @@ void AreaSet::prepare()
     boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2);
     kinds.assign(size_t(std::max<int>(count, 0)) + 1, Kind::Other);
     // NaN (Val gives none): the value is taken when asked for, so that a text Val cannot take
-    // stops only a column that stands in the area
+    // stops only a column that stands in the area, and a level counted as 0 is named where a
+    // column takes it
     levelValues.assign(kinds.size(), std::numeric_limits<double>::quiet_NaN());
-    levelZeroed.assign(kinds.size(), false);
     for (int i = 1; i <= count; ++i) {
         kinds[size_t(i)] = areaKindOf(Area_Kind(a, i));
         try {
             const qrt95::FieldNumber n = qrt95::CalcField_Entered(Area_LevelText(a, i));
-            levelZeroed[size_t(i)] = n.damaged();
-            levelValues[size_t(i)] = n.orOverflow();
+            if (!n.damaged())
+                levelValues[size_t(i)] = n.orOverflow();
         } catch (const vb::Error&) {
         }
     }
@@ -464,8 +463,7 @@ AreaSet::Kind AreaSet::kind(int i) const
 
 double AreaSet::levelValue(int i) const
 {
-    // a level counted as 0 is read again, so that it is named where a column takes it
-    if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]) && !levelZeroed[size_t(i)])
+    if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]))
         return levelValues[size_t(i)];
     const QString level = Area_LevelText(a, i);
     const qrt95::ZeroedPlanValue reading(floor, qrt95::ZeroedPlan::Areas, nullptr, "水平領域のレベル", level);
@@ -584,6 +582,8 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
         hoopRitu = QStringLiteral("1.5");
     // marks of a list mostly share their hoop texts
     QHash<std::pair<QString, QString>, ClmHoopValues> split;
+    // a diameter counted as 0 is named once a column takes the mark (ClmMark_Lookup)
+    const qrt95::ZeroedReadingsKeptBack keptBack;
     for (int m = 1; m <= list.count(); ++m) {
         QString& D = list.marks[size_t(m - 1)].HoopDia;
         QString& S = list.marks[size_t(m - 1)].HoopPitch;
@@ -595,8 +595,6 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
         // parts are cut from the stored text, whose field a run names where one gives no bar
         QString main, head, foot;
         {
-            // named once a column takes the mark (ClmMark_Lookup)
-            const qrt95::ZeroedReadingsKeptBack keptBack;
             const StoredZero_From from(D);
             main = BarDia_RowText(v.HPkei);
             head = BarDia_RowText(v.TopHPkei);

@@ -209,7 +209,6 @@ struct AreaSet {
     OutlineBoxes boxes;
     std::vector<Kind> kinds;          // by area, [0] unused; built by prepare()
     std::vector<double> levelValues;  // the value of each area's level text
-    std::vector<bool> levelZeroed;    // by area: its level text counted as 0 (a form no entry writes)
     // The areas found at points (Area_AtPoint) by the points' bits, while the set stays as
     // prepare() left it; the next floor takes them over with the set.
     bool prepared = false;

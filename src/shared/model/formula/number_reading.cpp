@@ -128,6 +128,12 @@ StoredZero_Watch::StoredZero_Watch(std::span<const QString* const> inputs, std::
     tWatch = this;
 }
 
+StoredZero_Watch::StoredZero_Watch(Fill fill, const void* context, std::vector<uint16_t>& counted)
+    : fill_(fill), context_(context), counted_(counted), before_(tWatch)
+{
+    tWatch = this;
+}
+
 StoredZero_Watch::~StoredZero_Watch() { tWatch = before_; }
 
 void StoredZero_Watch::saw(QStringView text)
@@ -135,6 +141,11 @@ void StoredZero_Watch::saw(QStringView text)
     const QChar* at = text.data();
     if (!at)
         return;
+    if (fill_) {
+        fill_(context_, filled_);
+        inputs_ = filled_;
+        fill_ = nullptr;
+    }
     for (size_t i = 0; i < inputs_.size(); ++i) {
         const QString& in = *inputs_[i];
         if (at >= in.constData() && at < in.constData() + in.size()) {

@@ -148,6 +148,10 @@ private:
 class StoredZero_Watch {
 public:
     StoredZero_Watch(std::span<const QString* const> inputs, std::vector<uint16_t>& counted);
+    // The same with the inputs gathered (fill(context, into)) only once a reading counts a text as
+    // 0: a watch on sound values costs its pointers alone.
+    using Fill = void (*)(const void* context, std::vector<const QString*>& into);
+    StoredZero_Watch(Fill fill, const void* context, std::vector<uint16_t>& counted);
     ~StoredZero_Watch();
     StoredZero_Watch(const StoredZero_Watch&) = delete;
     StoredZero_Watch& operator=(const StoredZero_Watch&) = delete;
@@ -156,6 +160,9 @@ private:
     friend void StoredZero_Report(QStringView stored);
     void saw(QStringView text);
     std::span<const QString* const> inputs_;
+    Fill fill_ = nullptr;
+    const void* context_ = nullptr;
+    std::vector<const QString*> filled_;
     std::vector<uint16_t>& counted_;
     StoredZero_Watch* before_;
 };
