@@ -209,11 +209,14 @@ bool levelStepZeroed(const QString& v)
 template <qrt95::ListValueForm Form> bool listZeroed(const QString& v) { return qrt95::ListValue_Zeroed(v, Form); }
 // A plan value read as an entry writes it (a level); a mat's depth by its number after the "-".
 bool planZeroed(const QString& v) { return qrt95::CalcField_Entered(v).damaged(); }
-// The foundation wall reads the five characters after the "-", the column base all of them.
+// The foundation wall reads the five characters after the "-" (from the start without one), the
+// column base all of them (none without one).
 bool depthZeroed(const QString& v, qsizetype digits)
 {
     const qsizetype dash = v.indexOf(QLatin1Char('-'));
-    return dash >= 0 && planZeroed(v.mid(dash + 1, digits));
+    if (digits < 0)
+        return dash >= 0 && planZeroed(v.mid(dash + 1));
+    return planZeroed(v.mid(dash + 1, digits));
 }
 bool depthZeroedByAny(const QString& v) { return depthZeroed(v, 5) || depthZeroed(v, -1); }
 constexpr auto kValue = listZeroed<qrt95::ListValueForm::Value>;
