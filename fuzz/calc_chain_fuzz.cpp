@@ -4,8 +4,9 @@
 // storeys and the roof), its settings and lists changed by the input: one line a value, in the
 // order of kValues (storey heights, the CL-GL step, beam depths and levels, slab thicknesses, wall,
 // footing, strip and stair list values, an opening's size, then a bar-diameter field of each
-// reading, bar diameters of the beam, column and opening lists, then the footing's, strip's
-// and sub-bases' dimensions left before); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
+// reading, bar diameters of the beam, column and opening lists, the footing's, strip's and
+// sub-bases' dimensions left before, then plan values: floor 2's level regions and the mat's
+// depth); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
 // names is held to each of kContracts, the cells read by the sheet's own evaluator. A contract is
 // a function of the run and a row of kContracts.
 #include "fuzz_job.h"
@@ -20,9 +21,11 @@
 #include "calc/wallcalc/wall_calculation.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/jobfiles/list_files.h"
@@ -154,6 +157,41 @@ QString setOpening(QString qrt95::DoorMark::*field, const QString& v)
     return heldBy(qrt95::DoorList_Read().marks, kAny, [&](const qrt95::DoorMark& m) { return m.*field; });
 }
 
+// Floor 2's level regions: two of the level around its columns (the wall between them standing in
+// the second), beside the floor's stair as the job has it.
+QString setLevelRegions(const QString& v)
+{
+    std::vector<qrt95::AreaRec> areas;
+    for (const qrt95::AreaRec& a : qrt95::AllAreaFile_Read(2))
+        if (a.AreaKind != qrt95::kAreaLevel)
+            areas.push_back(a);
+    for (const auto& [x1, x2] : {std::pair{500.0f, 1500.0f}, std::pair{3000.0f, 8100.0f}}) {
+        qrt95::AreaRec a;
+        a.AreaKind = qrt95::kAreaLevel;
+        a.AreaName = v;
+        a.AreaHen = {{x1, 4500, 0, x2, 4500}, {x2, 4500, 0, x2, 5500}, {x2, 5500, 0, x1, 5500}, {x1, 5500, 0, x1, 4500}};
+        a.AreaX = (x1 + x2) / 2;
+        a.AreaY = 5000;
+        areas.push_back(a);
+    }
+    qrt95::AllAreaFile_Write(2, areas, qrt95::MayRewrite::Yes);
+    for (const qrt95::AreaRec& a : qrt95::AllAreaFile_Read(2))
+        if (a.AreaKind == qrt95::kAreaLevel)
+            return a.AreaName;
+    return {};
+}
+
+// The mat's depth ("GL-1500"), which its foundation wall stands on.
+QString setMatDepth(const QString& v)
+{
+    std::vector<qrt95::BetaKisoRec> mats = qrt95::BetaKisoFile_Read(1);
+    for (qrt95::BetaKisoRec& m : mats)
+        m.BetaDepth = v;
+    qrt95::BetaKisoFile_Write(1, mats, qrt95::MayRewrite::Yes);
+    mats = qrt95::BetaKisoFile_Read(1);
+    return mats.empty() ? QString() : mats.front().BetaDepth;
+}
+
 using B = qrt95::BeamMarkRecord;
 using S = qrt95::SlbListRec;
 using W = qrt95::WallListRecord;
@@ -170,6 +208,18 @@ bool levelStepZeroed(const QString& v)
     return n.kind == qrt95::FieldNumber::Kind::Damaged || n.kind == qrt95::FieldNumber::Kind::TooLarge;
 }
 template <qrt95::ListValueForm Form> bool listZeroed(const QString& v) { return qrt95::ListValue_Zeroed(v, Form); }
+// A plan value read as an entry writes it (a level); a mat's depth by its number after the "-".
+bool planZeroed(const QString& v) { return qrt95::CalcField_Entered(v).damaged(); }
+// The foundation wall reads the five characters after the "-" (from the start without one), the
+// column base all of them (none without one).
+bool depthZeroed(const QString& v, qsizetype digits)
+{
+    const qsizetype dash = v.indexOf(QLatin1Char('-'));
+    if (digits < 0)
+        return dash >= 0 && planZeroed(v.mid(dash + 1));
+    return planZeroed(v.mid(dash + 1, digits));
+}
+bool depthZeroedByAny(const QString& v) { return depthZeroed(v, 5) || depthZeroed(v, -1); }
 constexpr auto kValue = listZeroed<qrt95::ListValueForm::Value>;
 constexpr auto kCount = listZeroed<qrt95::ListValueForm::Count>;
 
@@ -210,6 +260,14 @@ bool footingBaseBarsMade()
             if (!qrt95::BarDias_Read(m.v(dia), qrt95::BarDiaField::Pair).none())
                 return true;
     return false;
+}
+
+// The mat's depth as its foundation wall reads it counts as 0 (the column base reads it only for
+// a column whose base reaches the mat: the job has none).
+bool matDepthReadAsZero()
+{
+    const std::vector<qrt95::BetaKisoRec> mats = qrt95::BetaKisoFile_Read(1);
+    return !mats.empty() && depthZeroed(mats.front().BetaDepth, 5);
 }
 
 using F = qrt95::ListValueForm;
@@ -291,6 +349,9 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setBeam(1, "FG1", {&B::Guri}, v); }, kValue},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::Lhanti, &B::Rhanti}, v); }, kValue},
     {[](const QString& v) { return setBeam(2, "G1", {&B::Lhanti, &B::Rhanti}, v); }, kValue},
+    // plan values: floor 2's level regions, the mat's depth
+    {setLevelRegions, planZeroed},
+    {setMatDepth, depthZeroedByAny, std::nullopt, matDepthReadAsZero},
 };
 
 // A line that keeps the job's value, so that a later line can change one value alone.

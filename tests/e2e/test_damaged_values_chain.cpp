@@ -338,9 +338,106 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
     }
 }
 
+// A plan element's value a calculation counts as 0 (a level region's level, a mat's depth, in a
+// form no entry writes) is named where the run ends by its floor, plan and element, once however
+// many elements hold it, by the calculations whose readings count it and no other.
+TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElementOnce)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    // two level regions of one level on floor 2, one around each column (the wall between them
+    // standing in the second), beside the floor's stair
+    const auto levels = [](const QString& v) {
+        std::vector<qrt95::AreaRec> areas{stairtest::straightStair("K1", 9000, 6000)};
+        for (const auto& [x1, x2] : {std::pair{500.0f, 1500.0f}, std::pair{3000.0f, 8100.0f}}) {
+            qrt95::AreaRec a;
+            a.AreaKind = qrt95::kAreaLevel;
+            a.AreaName = v;
+            a.AreaHen = kisotest::box(x1, 4500, x2, 5500);
+            a.AreaX = (x1 + x2) / 2;
+            a.AreaY = 5000;
+            areas.push_back(a);
+        }
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, areas, qrt95::MayRewrite::Yes));
+    };
+    const auto matDepth = [](const QString& v) {
+        std::vector<qrt95::BetaKisoRec> mats = qrt95::BetaKisoFile_Read(1);
+        ASSERT_EQ(mats.size(), 1u);
+        mats.front().BetaDepth = v;
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, mats, qrt95::MayRewrite::Yes));
+    };
+    const struct Case {
+        const char* what;
+        std::function<void(const QString& value)> set;
+        QString damaged;
+        QString named;
+        QStringList by;
+    } cases[] = {
+        {"a level region's level, two regions", levels, "1e3", "2階の領域属性(AllArea02.d8e)の水平領域のレベル 1e3",
+         {"柱計算", "壁計算"}},
+        {"a mat's depth", matDepth, "GL-1e3", "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の深さ GL-1e3", {"基礎計算"}},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qrt95::jobSettings() = settings;
+        writeJob();
+        c.set(c.damaged);
+        ASSERT_FALSE(HasFatalFailure());
+        for (qsizetype k = 0; k < c.by.size(); ++k)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const Run r = runChain(QString(), kEveryCalculation);
+        QStringList by;
+        for (const auto& [title, text] : r.named) {
+            const QStringList lines = text.split(QLatin1Char('\r'));
+            EXPECT_EQ(lines.count(c.named), 1) << text.toStdString();
+            by << title;
+        }
+        EXPECT_EQ(by, c.by);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        testsupport::dialogs().reset();
+    }
+}
+
+// The beam G1 of floors 2 and 3 stands alike under list marks of the same texts, whose rows the
+// beam run makes once: each floor's list is named all the same, its stirrups, web bars and top
+// bars, each once.
+TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnList)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    using Beam = qrt95::BeamMarkRecord;
+    writeJob();
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList expected;
+    for (int f : {2, 3}) {
+        for (QString Beam::*type : {&Beam::LstrpType, &Beam::MstrpType, &Beam::RstrpType})
+            setBeamValue(f, "G1", type, QStringLiteral("2"));
+        for (QString Beam::*spacing : {&Beam::LstrpKan, &Beam::MstrpKan, &Beam::RstrpKan})
+            setBeamValue(f, "G1", spacing, QStringLiteral("200"));
+        setBeamValue(f, "G1", &Beam::MstrpKei, QStringLiteral("1e3"));
+        setBeamValue(f, "G1", &Beam::BodyHon, QStringLiteral("2"));
+        setBeamValue(f, "G1", &Beam::BodyKei, QStringLiteral("1e2"));
+        setBeamValue(f, "G1", &Beam::UpMkei, QStringLiteral("1e4"));
+        const QString list = QStringLiteral("%1階の梁リスト(BEMlist%2.d8e)の符号<G1>の").arg(f).arg(f, 2, 10, QLatin1Char('0'));
+        // (a mark of one section holds its stirrups at the ends as in the middle)
+        expected << list + QStringLiteral("左strp径 1e3") << list + QStringLiteral("中strp径 1e3")
+                 << list + QStringLiteral("右strp径 1e3") << list + QStringLiteral("腹径 1e2")
+                 << list + QStringLiteral("上中径 1e4");
+    }
+    testsupport::dialogs().answer(vbui::vbOK);
+    const Run r = runChain(QString(), kEveryCalculation);
+    QStringList named;
+    for (const auto& [title, text] : r.named)
+        if (title == QStringLiteral("梁計算"))
+            named = text.split(QLatin1Char('\r')).mid(1);
+    named.sort();
+    expected.sort();
+    EXPECT_EQ(named, expected);
+    testsupport::dialogs().reset();
+}
+
 // A damaged value of a list mark that no element takes is read by no calculation: the chain
 // completes, and no run names it (each list holds such a mark: a column, a beam, a slab, a stair
-// and a footing mark of the job's marks renamed).
+// and a footing mark of the job's marks renamed), and so is a plan value where no element stands.
 TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
@@ -352,8 +449,10 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
         marks.push_back(m);
         return marks;
     };
+    // (a mark's hoops, and the wall, openings and slab lists' diameters, are converted when the
+    // list is read)
     for (int f : {1, 2})
-        writeList(f, {{"C1"}, {"C9", "12", "1e999"}});
+        writeList(f, {{"C1"}, {"C9", "12", "1e999", "1e3"}});
     std::vector<qrt95::BeamMarkRecord> beams = withUnused(qrt95::BemList_Read(2).marks, [](qrt95::BeamMarkRecord& m) {
         m.MarkName = QStringLiteral("G9");
         m.Mheigt = QStringLiteral("1D400");
@@ -363,6 +462,7 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
     ASSERT_TRUE(qrt95::SlbListFile_Write(withUnused(qrt95::SlbList_Read().marks, [](qrt95::SlbListRec& m) {
                                              m.SlbName = QStringLiteral("S9");
                                              m.SlbAtu = QStringLiteral("1.5e2");
+                                             m.kei(1) = QStringLiteral("1e3");
                                          }),
                                          qrt95::ListKept<qrt95::SlbListRec>::afresh())
                     .ok());
@@ -379,6 +479,26 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
                                          }),
                                          qrt95::ListKept<qrt95::DksListRec>::afresh())
                     .ok());
+    ASSERT_TRUE(qrt95::WallList_Write(withUnused(qrt95::WallList_Read().marks, [](qrt95::WallListRecord& m) {
+                                          m.Key = QStringLiteral("09") + m.Key.mid(2);   // a floor with no walls
+                                          m.VKei = QStringLiteral("1e3");
+                                      }),
+                                      qrt95::ListKept<qrt95::WallListRecord>::afresh())
+                    .ok());
+    ASSERT_TRUE(qrt95::DoorList_Write(withUnused(qrt95::DoorList_Read().marks, [](qrt95::DoorMark& m) {
+                                          m.Symbol = QStringLiteral("ZW");
+                                          m.LVhon = QStringLiteral("2");
+                                          m.LVkei = QStringLiteral("1e3");
+                                      }),
+                                      qrt95::ListKept<qrt95::DoorMark>::afresh())
+                    .ok());
+    // a level region of floor 2 where no element stands
+    qrt95::AreaRec away;
+    away.AreaKind = qrt95::kAreaLevel;
+    away.AreaName = QStringLiteral("1e3");
+    away.AreaHen = kisotest::box(30000, 30000, 31000, 31000);
+    away.AreaX = away.AreaY = 30500;
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {stairtest::straightStair("K1", 9000, 6000), away}, qrt95::MayRewrite::Yes));
     const Run r = runChain(QString(), kEveryCalculation);
     for (const auto& [title, text] : r.named)
         ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();

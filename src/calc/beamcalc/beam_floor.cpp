@@ -105,9 +105,23 @@ const QString& keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m,
     if (all.size() < size_t(mark))
         all.resize(size_t(mark));
     std::optional<BeamRunKept::MarkRefusal>& k = all[size_t(mark - 1)];
-    std::array<QString, 18> values = refusalValues(m);
-    if (!k || k->values != values)
-        k = BeamRunKept::MarkRefusal{std::move(values), BemMark_RefusedField(m, refuses)};
+    std::array<QString, 18> values = refusalValues(m);   // the mark's own texts, shared
+    std::array<const QString*, 18> texts{};
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = &values[i];
+    if (k && k->values == values) {
+        // a check of the same values counts this mark's as it counted those
+        if (!k->counted.empty())
+            qrt95::StoredZero_Retell(texts, k->counted);
+        return k->field;
+    }
+    std::vector<uint16_t> counted;
+    QString field;
+    {
+        const qrt95::StoredZero_Watch watch(texts, counted);
+        field = BemMark_RefusedField(m, refuses);
+    }
+    k = BeamRunKept::MarkRefusal{std::move(values), std::move(field), std::move(counted)};
     return k->field;
 }
 

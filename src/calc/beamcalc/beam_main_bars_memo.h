@@ -357,6 +357,7 @@ public:
     struct MarkRefusal {
         std::array<QString, 18> values;
         QString field;
+        std::vector<uint16_t> counted;   // the values the check counted as 0, by index
     };
     std::vector<std::optional<MarkRefusal>> refusals;
     // The grouped rows of a beam whose bar rows are the sets of `key` and whose other rows are
@@ -364,6 +365,21 @@ public:
     const BeamGroupedRows* groupedRows(const BeamRowSetsKey& key, const QVector<QString>& name,
                                  const QVector<QString>& concrete, const QVector<QString>& formwork);
     void keepGroupedRows(const BeamRowSetsKey& key, BeamGroupedRows rows);
+    // Which texts the readings of kept rows counted as 0 (by the order of the builder's
+    // qrt95::StoredZero_Watch), by the rows' serial: a beam that takes the rows tells its own
+    // texts again. Nothing kept where nothing was counted so.
+    void keepCounted(quint64 serial, const std::vector<uint16_t>& counted)
+    {
+        if (serial != 0 && !counted.empty())
+            countedBySerial_.insert(serial, counted);
+    }
+    const std::vector<uint16_t>* countedOf(quint64 serial) const
+    {
+        if (countedBySerial_.isEmpty())
+            return nullptr;
+        const auto it = countedBySerial_.constFind(serial);
+        return it == countedBySerial_.cend() ? nullptr : &*it;
+    }
 
 private:
     int16_t lastFloor_ = 0;
@@ -385,6 +401,7 @@ private:
     qrt95::ProbedEntries<NumberedStirrups> stirrupsEntries_;
     std::vector<int> floorStirrupsEntries_;   // of the floor by list mark - 1, 0 until read
     QHash<BeamRowSetsKey, std::vector<BeamGroupedRows>> groupedRows_;
+    QHash<quint64, std::vector<uint16_t>> countedBySerial_;
 };
 
 } // namespace calc

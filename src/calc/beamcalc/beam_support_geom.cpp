@@ -1,5 +1,7 @@
 #include "calc/beamcalc/beam_support_geom.h"
 
+#include "shared/model/jobfiles/zeroed_values.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
@@ -80,7 +82,7 @@ float topColumnEnd(const LineArc& core, const QString& supp, PlanPoint p, PlanPo
     return farFace(core, p, mid, atStart, c);
 }
 
-bool wallBeyond(const LineArc& core, bool atEnd, const std::vector<WallRec>& walls)
+bool wallBeyond(const LineArc& core, bool atEnd, const std::vector<WallRec>& walls, int floor)
 {
     if (walls.empty())
         return false;
@@ -88,7 +90,7 @@ bool wallBeyond(const LineArc& core, bool atEnd, const std::vector<WallRec>& wal
     const PlanEnds se = ArcEnds_FromCentre(core);
     const PlanPoint toward = atEnd ? se.end : se.start;
     const auto p = Point_AtDist(m, toward, Dist(toward, m) + kWallProbe);
-    return p && WallBelow_AtPoint_Find(*p, walls) > 0;
+    return p && WallBelow_AtPoint_Find(*p, walls, floor) > 0;
 }
 
 } // namespace
@@ -119,13 +121,19 @@ TopColumnLengths BeamEnd_TopColumn_Len(const LineArc& core, const QString& supp1
     return r;
 }
 
-int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls)
+int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls, int floor)
 {
+    // The height of a wall whose name gives one: only a wall that holds the point is asked.
+    const auto reducedHeight = [&](const WallRec& w) {
+        const qsizetype h = w.WallZokusei.indexOf(QLatin1Char('H'));
+        if (h < 0)
+            return false;
+        const QStringView height = QStringView(w.WallZokusei).mid(h + 1, 10);
+        const qrt95::ZeroedPlanValue reading(floor, qrt95::ZeroedPlan::Walls, &w.WallZokusei, "名前の高さ", height);
+        return qrt95::CalcField_Entered(height).orOverflow() > 0;
+    };
     for (size_t i = 0; i < walls.size(); ++i) {
         const WallRec& w = walls[i];
-        const int h = w.WallZokusei.indexOf(QLatin1Char('H'));
-        if (h >= 0 && qrt95::CalcField_Entered(w.WallZokusei.mid(h + 1, 10)).orOverflow() > 0)
-            continue;
         std::array<LineArc, 4> edges;
         const bool arc = w.L1.R > 0;
         const PlanEnds a = arc ? ArcEnds_FromCentre(w.L1) : PlanEnds{{w.L1.x1, w.L1.y1}, {w.L1.x2, w.L1.y2}};
@@ -142,20 +150,20 @@ int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls)
         }
         edges[3] = {b.start.x, b.start.y, 0, a.start.x, a.start.y};
         const OutlineRow row(edges);
-        if (Point_InPolygon(p, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2))
+        if (Point_InPolygon(p, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2) && !reducedHeight(w))
             return int(i) + 1;
     }
     return 0;
 }
 
-bool WallBelow_AtStart_Chk(const LineArc& core, const std::vector<WallRec>& walls)
+bool WallBelow_AtStart_Chk(const LineArc& core, const std::vector<WallRec>& walls, int floor)
 {
-    return wallBeyond(core, false, walls);
+    return wallBeyond(core, false, walls, floor);
 }
 
-bool WallBelow_AtEnd_Chk(const LineArc& core, const std::vector<WallRec>& walls)
+bool WallBelow_AtEnd_Chk(const LineArc& core, const std::vector<WallRec>& walls, int floor)
 {
-    return wallBeyond(core, true, walls);
+    return wallBeyond(core, true, walls, floor);
 }
 
 int Elem_AtPoint_Find(PlanPoint p, const ColumnPlan& columns)

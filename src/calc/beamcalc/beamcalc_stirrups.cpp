@@ -11,6 +11,7 @@
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
 
+#include <optional>
 #include <algorithm>
 
 using namespace qrt95;
@@ -142,12 +143,21 @@ void BeamStirrups_Rows(BeamWork& w)
     BarRows& bars = w.rows.bars;
     const int rowsBefore = w.rows.barRows();
     quint64 keptAs = 0;
+    // the mark's texts the rows read, for a beam that takes them from the memo to tell its own
+    // where the rows' readings counted them as 0
+    std::array<const QString*, BeamStirrupsEntry::kTexts.size()> texts{};
+    for (size_t k = 0; k < texts.size(); ++k)
+        texts[k] = &(w.m.*BeamStirrupsEntry::kTexts[k]);
     if (const auto* k = kept.stirrupRows.findBy(key, bars, rowsBefore)) {
         w.rows.pend(k->rows);
         w.keptSet(k->rows.serial(), rowsBefore);
+        if (const std::vector<uint16_t>* c = kept.countedOf(k->rows.serial()))
+            qrt95::StoredZero_Retell(texts, *c);
         return;
     }
     w.rows.settle();
+    std::vector<uint16_t> counted;
+    std::optional<qrt95::StoredZero_Watch> watch(std::in_place, texts, counted);
     kept.stirrupRows.buildBy(key, bars, [&] {
         const int before = bars.Rows;
         if (hasStirrups(w.m))
@@ -161,6 +171,8 @@ void BeamStirrups_Rows(BeamWork& w)
         spacerBars(w);
         downturnExtras(w);
     }, &keptAs);
+    watch.reset();
+    kept.keepCounted(keptAs, counted);
     w.keptSet(keptAs, rowsBefore);
 }
 

@@ -209,6 +209,22 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter, std::string& buffer,
     return QByteArray::fromRawData(buffer.data(), qsizetype(size));
 }
 
+// The texts of the column's own, upper and lower marks and of the settings that its bar and hoop
+// rows read, in the order a memo entry keeps which of them were counted as 0.
+std::array<const QString*, 36> countedTexts(const ColumnCalc& c)
+{
+    const std::array<const QString*, 18> self = selfTexts(c.in.list, c.mark.self);
+    const std::array<const QString*, 8> upper = barTexts(c.in.listAbove, c.mark.upper);
+    const std::array<const QString*, 8> lower = barTexts(c.in.listBelow, c.mark.lower);
+    std::array<const QString*, 36> out{};
+    auto at = std::copy(self.begin(), self.end(), out.begin());
+    at = std::copy(upper.begin(), upper.end(), at);
+    at = std::copy(lower.begin(), lower.end(), at);
+    *at++ = &c.settings.Syoki_L2;
+    *at = &c.settings.ClmTopHook;
+    return out;
+}
+
 // The kept rows as the column's bar rows: taken whole when the column starts like the one
 // that made them.
 void takeKept(ColumnCalc& c, const ColumnBarsKept& kept);
@@ -240,6 +256,8 @@ bool startsLike(const ColumnRows& r, const QVector<CalcRow>& whole)
 
 void takeKept(ColumnCalc& c, const ColumnBarsKept& kept)
 {
+    if (!kept.counted.empty())
+        StoredZero_Retell(countedTexts(c), kept.counted);
     if (startsLike(c.rows, kept.whole)) {
         c.rows.adopt(kept.whole);
         c.rows.barCount = int16_t(kept.rows.size());
@@ -317,6 +335,16 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
         }
     }
 
+    // which of the texts the rows' readings count as 0, for a column that takes them from the memo
+    std::vector<uint16_t> counted;
+    std::optional<StoredZero_Watch> watch;
+    if (kept)
+        watch.emplace(
+            [](const void* column, std::vector<const QString*>& into) {
+                const std::array<const QString*, 36> texts = countedTexts(*static_cast<const ColumnCalc*>(column));
+                into.assign(texts.begin(), texts.end());
+            },
+            &c, counted);
     ClmBarInput bars;
     bars.name = c.name;
     bars.title = c.title;
@@ -356,14 +384,15 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.D = bars.D;
     hoops.Dt = bars.Dt;
     ClmHoop_Rows(hoops, rows);
+    watch.reset();
 
     if (!kept) {
         ColumnRows_AddBars(c, rows);
         return;
     }
     const bool single = firstRowOnly(c.rows);
-    ColumnBarsKept& entry = ColumnRunMemo::keep(c.memo->bars, key, ColumnBarsKept{rows, {}});
-    ColumnBarsKept& bySection = ColumnRunMemo::keep(c.memo->barsBySection, sectionKey, ColumnBarsKept{rows, {}});
+    ColumnBarsKept& entry = ColumnRunMemo::keep(c.memo->bars, key, ColumnBarsKept{rows, {}, counted});
+    ColumnBarsKept& bySection = ColumnRunMemo::keep(c.memo->barsBySection, sectionKey, ColumnBarsKept{rows, {}, counted});
     ColumnRows_AddBars(c, rows);
     if (single)
         entry.whole = bySection.whole = c.rows.row;

@@ -21,6 +21,9 @@ namespace calc {
 struct ColumnBarsKept {
     ClmBarRowList rows;
     QVector<qrt95::CalcRow> whole;   // empty when no such column has taken them
+    // which of the column's texts (ColumnBars_CountedTexts) the rows' readings counted as 0: a
+    // column taking the rows tells its own again
+    std::vector<uint16_t> counted;
 };
 
 // What the columns of a run give again for the same inputs, by the bytes of those inputs:
@@ -68,6 +71,7 @@ struct ColumnRunMemo {
         bool jointKnown = false;
         float jointDepth = 0;
         QString jointText;
+        std::vector<uint16_t> jointCounted;   // the marks whose depth the joint's readings counted as 0
         bool sectionKnown = false;
         QString area, perimeter;
     };

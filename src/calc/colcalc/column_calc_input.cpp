@@ -11,6 +11,7 @@
 #include "shared/model/formula/number_reading.h"
 #include "calc/family/calc_list_damage.h"
 #include "calc/family/calc_zeroed.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <algorithm>
 #include <bit>
@@ -405,12 +406,15 @@ void AreaSet::prepare()
     boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2);
     kinds.assign(size_t(std::max<int>(count, 0)) + 1, Kind::Other);
     // NaN (Val gives none): the value is taken when asked for, so that a text Val cannot take
-    // stops only a column that stands in the area
+    // stops only a column that stands in the area, and a level counted as 0 is named where a
+    // column takes it
     levelValues.assign(kinds.size(), std::numeric_limits<double>::quiet_NaN());
     for (int i = 1; i <= count; ++i) {
         kinds[size_t(i)] = areaKindOf(Area_Kind(a, i));
         try {
-            levelValues[size_t(i)] = qrt95::CalcField_Entered(Area_LevelText(a, i)).orOverflow();
+            const qrt95::FieldNumber n = qrt95::CalcField_Entered(Area_LevelText(a, i));
+            if (!n.damaged())
+                levelValues[size_t(i)] = n.orOverflow();
         } catch (const vb::Error&) {
         }
     }
@@ -461,7 +465,9 @@ double AreaSet::levelValue(int i) const
 {
     if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]))
         return levelValues[size_t(i)];
-    return qrt95::CalcField_Entered(Area_LevelText(a, i)).orOverflow();
+    const QString level = Area_LevelText(a, i);
+    const qrt95::ZeroedPlanValue reading(floor, qrt95::ZeroedPlan::Areas, nullptr, "水平領域のレベル", level);
+    return qrt95::CalcField_Entered(level).orOverflow();
 }
 
 void OutlineSet::clear(int outlines, int edges)
@@ -576,6 +582,8 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
         hoopRitu = QStringLiteral("1.5");
     // marks of a list mostly share their hoop texts
     QHash<std::pair<QString, QString>, ClmHoopValues> split;
+    // a diameter counted as 0 is named once a column takes the mark (ClmMark_Lookup)
+    const qrt95::ZeroedReadingsKeptBack keptBack;
     for (int m = 1; m <= list.count(); ++m) {
         QString& D = list.marks[size_t(m - 1)].HoopDia;
         QString& S = list.marks[size_t(m - 1)].HoopPitch;
@@ -657,10 +665,12 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
 
     if (!next) {
         AllArea_Read(f, in.areas.count, in.areas.a);
+        in.areas.floor = f;
         in.areas.prepare();
     }
     if (above) {
         AllArea_Read(f + 1, in.areasAbove.count, in.areasAbove.a);
+        in.areasAbove.floor = int16_t(f + 1);
         in.areasAbove.prepare();
     }
 

@@ -204,6 +204,7 @@ struct AreaSet {
     enum class Kind : int8_t { Other, Level, Slope, Arch, Stairs };   // "水平", "斜版", "アーチ", "階段"
 
     int16_t count = 0;
+    int16_t floor = 0;   // whose areas they are
     qrt95::AllAreaArrays a;
     OutlineBoxes boxes;
     std::vector<Kind> kinds;          // by area, [0] unused; built by prepare()

@@ -332,17 +332,36 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         jointBeamDepth(c, column, depth, text);
         return;
     }
+    // The list above's depth texts by mark, which the floor above takes as they are
+    // (depthsAsIn): the marks whose depth a joint's readings counted as 0 are told again where
+    // the floor above takes the joint.
+    const qrt95::StoredZero_Watch::Fill depthTexts = [](const void* list, std::vector<const QString*>& into) {
+        const BemListSet& l = *static_cast<const BemListSet*>(list);
+        static const QString none;
+        into.assign(size_t(std::max<int>(l.count, 0)) + 1, &none);
+        for (int m = std::max(1, l.Depth.LBound()); m <= l.count && m <= l.Depth.UBound(); ++m)
+            into[size_t(m)] = &l.Depth(m);
+    };
+    std::vector<uint16_t> counted;
     const ColumnRunMemo::FloorColumn* below = c.lookups.jointsAsBelow ? memo->keptBelow(c.in, column) : nullptr;
     if (below && below->jointKnown) {
         depth = below->jointDepth;
         text = below->jointText;
+        if (!below->jointCounted.empty()) {
+            counted = below->jointCounted;
+            std::vector<const QString*> texts;
+            depthTexts(&c.in.beamListAbove, texts);
+            qrt95::StoredZero_Retell(texts, counted);
+        }
     } else {
+        const qrt95::StoredZero_Watch watch(depthTexts, &c.in.beamListAbove, counted);
         jointBeamDepth(c, column, depth, text);
     }
     if (ColumnRunMemo::FloorColumn* own = memo->kept(column)) {
         own->jointKnown = true;
         own->jointDepth = depth;
         own->jointText = text;
+        own->jointCounted = std::move(counted);
     }
 }
 

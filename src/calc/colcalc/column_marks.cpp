@@ -1,4 +1,5 @@
 #include "calc/colcalc/column_marks.h"
+#include "calc/family/calc_zeroed.h"
 
 #include <cmath>
 
@@ -61,6 +62,7 @@ void ClmMark_Lookup(ColumnCalc& c)
     c.mark.self = int16_t(in.columns.listMark(c.column, in.list));
     if (c.mark.self == 0)
         throw ColumnNameError(ColumnNameError_Title(), ColumnNameError_Text(c.name));
+    CalcReadings_ColumnMarkTaken(in.floor, in.list.marks[size_t(c.mark.self - 1)].ClmName);
     if (in.floor > 1) {
         c.mark.lower = 0;
         c.mark.lower = nearMark(c, in.columnsBelow, in.listBelow, 700);

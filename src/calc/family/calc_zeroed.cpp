@@ -108,6 +108,41 @@ void CalcReadings_FootingLists(std::vector<DksListRec>& footings, std::vector<Cf
                          footingName<CftListRec>);
 }
 
+namespace {
+
+// The recorder of the run, where values wait for their marks; nullptr otherwise.
+ZeroedReadings* keptBackBy()
+{
+    ZeroedReadings* r = ZeroedReadings_Current();
+    return r && r->keepsBack() ? r : nullptr;
+}
+
+} // namespace
+
+void CalcReadings_ColumnMarkTaken(int16_t floor, const QString& mark)
+{
+    if (ZeroedReadings* r = keptBackBy())
+        r->markTaken(r->list(floor, QStringLiteral("柱リスト"), ClmListFileName(floor)), mark);
+}
+
+void CalcReadings_WallMarkTaken(const QString& key)
+{
+    if (ZeroedReadings* r = keptBackBy())
+        r->markTaken(r->list(0, QStringLiteral("壁リスト"), WallListFileName()), key);
+}
+
+void CalcReadings_DoorMarkTaken(const QString& name)
+{
+    if (ZeroedReadings* r = keptBackBy())
+        r->markTaken(r->list(0, QStringLiteral("開口リスト"), DoorListFileName()), name);
+}
+
+void CalcReadings_SlabMarkTaken(const QString& name)
+{
+    if (ZeroedReadings* r = keptBackBy())
+        r->markTaken(r->list(0, QStringLiteral("床版リスト"), SlbListFileName()), name);
+}
+
 QString CalcZeroedValue_Text(const CalcZeroedValue& v) { return ZeroedValue_Text(v); }
 
 QString CalcZeroed_Message(const QVector<CalcZeroedValue>& values) { return Zeroed_Message(values); }

@@ -39,6 +39,15 @@ void CalcReadings_StairList(std::vector<qrt95::KdnListRec>& marks);
 void CalcReadings_FootingLists(std::vector<qrt95::DksListRec>& footings,
                                std::vector<qrt95::CftListRec>& strips);
 
+// A mark of a list whose conversion at reading kept its values counted as 0 back
+// (qrt95::ZeroedReadingsKeptBack: the column list's hoops, the wall, openings and slab lists'
+// diameters) is taken for an element: those values are named. Next to nothing where none was kept
+// back.
+void CalcReadings_ColumnMarkTaken(int16_t floor, const QString& mark);
+void CalcReadings_WallMarkTaken(const QString& key);
+void CalcReadings_DoorMarkTaken(const QString& name);
+void CalcReadings_SlabMarkTaken(const QString& name);
+
 // "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999": the value, its place and its field.
 QString CalcZeroedValue_Text(const CalcZeroedValue& v);
 // What the window says once a run has completed that counted such values as 0; "" for none.

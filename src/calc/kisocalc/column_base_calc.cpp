@@ -1,5 +1,6 @@
 #include "calc/kisocalc/column_base_calc.h"
 #include "calc/family/calc_fields.h"
+#include "calc/family/calc_zeroed.h"
 #include "platform/core/palette.h"
 
 #include "calc/kisocalc/footing_rows.h"
@@ -15,11 +16,13 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace qrt95;
 
@@ -175,7 +178,13 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
 {
     const ColumnRec& c = floor.columns.column(k);
     const float KS = Field_Single(Field_LevelStep(settings.KisoSyoki(floor.floor)));
-    const float Hn = ColumnBase_NameHeight(c.Name);
+    float Hn = 0;
+    {
+        const qsizetype at = c.Name.indexOf(QLatin1Char('H'));
+        const ZeroedPlanValue reading(floor.floor, ZeroedPlan::Columns, &c.Name, "名前の高さ",
+                                      QStringView(c.Name).mid(at < 0 ? c.Name.size() : at + 1));
+        Hn = ColumnBase_NameHeight(c.Name);
+    }
     ColumnBaseHeights h;
     marks.shape(kMarkArc, LineArc{c.X, c.Y, 1000, 0, 360}, kMarkYellow);
 
@@ -276,7 +285,9 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
     double deepest = -1000000;
     const BetaKisoRec* chosen = nullptr;
     for (size_t m : crossed) {
-        const double depth = std::fabs(std::nearbyint(Field_Value(after(floor.mats[m].BetaDepth, QLatin1Char('-')))));
+        const BetaKisoRec& mat = floor.mats[m];
+        const ZeroedPlanValue reading(floor.floor, ZeroedPlan::Mats, &mat.BetaName, "深さ", mat.BetaDepth);
+        const double depth = std::fabs(std::nearbyint(Field_Value(after(mat.BetaDepth, QLatin1Char('-')))));
         if (depth > deepest) {
             deepest = depth;
             chosen = &floor.mats[m];
@@ -355,12 +366,15 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
     const bool bars = settings.TekkinInpSw == QLatin1String("1");
     const QString hoopRitu = settings.ClmHoopRitu.isEmpty() ? QStringLiteral("1.5") : settings.ClmHoopRitu;
     std::vector<ClmHoopValues> hoops;
+    // a hoop counted as 0 is named once a column base takes the mark
+    std::optional<ZeroedReadingsKeptBack> keptBack(std::in_place);
     for (const ClmListRec& m : floor.columnList) {
         ClmHoopValues& v = hoops.emplace_back(ClmHoop_Split(m.HoopDia, m.HoopPitch, hoopRitu));
         // each hoop diameter one whole diameter or none, as the list names them (HoopDias)
         for (QString* dia : {&v.HPkei, &v.TopHPkei, &v.BotHPkei})
             *dia = BarDia_RowText(*dia);
     }
+    keptBack.reset();
     KisoRows rows;
     const ColumnBaseFloor sites(floor, lists.footingOutlines);
     for (int k = 1; k <= floor.columns.clmSu(); ++k) {
@@ -386,6 +400,8 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
             LeftOut_Add(out.leftOut, {floor.floor, label, LeftOut_NoColumnBaseHeight()});
         if (noBase && (noBars || !bars))
             continue;
+        if (bars)
+            CalcReadings_ColumnMarkTaken(floor.floor, mark->ClmName);
         const int r = rows.nextConcrete();
         rows.nextFormwork();
         rows.at(r, kKisoName) = label;

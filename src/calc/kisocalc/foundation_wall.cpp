@@ -1,4 +1,5 @@
 #include "calc/kisocalc/foundation_wall.h"
+#include "calc/family/calc_zeroed.h"
 
 #include "calc/family/calc_fields.h"
 #include "platform/core/vb_runtime.h"
@@ -9,6 +10,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_construct.h"
 #include "shared/model/geom/geom_intersect.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/rebar/lap_joints.h"
@@ -180,6 +182,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
             marks_.rubber(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
         const QString& depth = mat.BetaDepth;
         const qsizetype dash = depth.indexOf(QLatin1Char('-'));
+        const ZeroedPlanValue reading(floor_.floor, ZeroedPlan::Mats, &mat.BetaName, "深さ", depth);
         height(Field_Value(depth.mid(dash + 1, 5)) + level);
         return FoundationWallBase::Mat;
     }
@@ -202,6 +205,8 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
 {
     const WallListRecord none;
     const WallListRecord& m = r.mark > 0 ? wallList_[size_t(r.mark - 1)] : none;
+    if (r.mark > 0)
+        CalcReadings_WallMarkTaken(m.Key);
     const QString layout = m.Haikin;
 
     // horizontal bar ends: a joint code the wall plan recorded anchors the end

@@ -1,4 +1,5 @@
 #include "calc/kisocalc/kiso_calculation.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include "calc/family/calc_fields.h"
 #include "calc/kisocalc/column_base_calc.h"
@@ -204,7 +205,11 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
     // each list held for the run's readings as it is read, before any of it is counted
     WallListRead walls = WallList_Read();
     CalcReadings_WallList(walls.marks);
-    WallList_DiametersAsCounted(walls.marks);
+    {
+        // named once a foundation wall takes the mark for its bars
+        const ZeroedReadingsKeptBack keptBack;
+        WallList_DiametersAsCounted(walls.marks);
+    }
     if (failure)
         *failure = CalcFailure_ListOf(KisoCalc_Title(), walls, floor, QStringLiteral("壁リスト"), WallListFileName(),
                                       QStringLiteral("符号"), CalcList_NameAt(walls.marks, &WallListRecord::Key));
@@ -222,7 +227,11 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure, int16_t floor)
                                       CftListFileName(), QStringLiteral("符号"), {});
     CalcReadings_SlabList(slabs.marks);
     // the mats' bar cells as the calculation reads them, once held for the run's readings
-    SlbList_CellsAsCounted(slabs.marks);
+    {
+        // a cell counted as 0 is named once a mat takes its mark
+        const ZeroedReadingsKeptBack keptBack;
+        SlbList_CellsAsCounted(slabs.marks);
+    }
     CalcReadings_FootingLists(footings.marks, strips.marks);
     return {std::move(footings.marks), std::move(strips.marks), std::move(walls.marks), std::move(slabs.marks)};
 }

@@ -1,4 +1,5 @@
 #include "calc/kisocalc/mat_slab_calc.h"
+#include "calc/family/calc_zeroed.h"
 #include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
 
@@ -481,6 +482,7 @@ MatSlabResult MatSlab_Calc(const KisoFloor& floor, const std::vector<SlbListRec>
             problem(MatSlabProblem::NoMark);
             continue;
         }
+        CalcReadings_SlabMarkTaken(slabs[size_t(m - 1)].SlbName);
         if (Field_Value(slabs[size_t(m - 1)].item(2)) < 0) {
             // a thickness below 0 would give negative concrete and deductions: the mat writes no
             // row and is named (a mat of thickness 0 keeps its rows of 0)

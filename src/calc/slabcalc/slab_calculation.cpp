@@ -1,4 +1,5 @@
 #include "calc/slabcalc/slab_calculation.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include "calc/family/calc_fields.h"
 #include "calc/slabcalc/ground_slab_calculation.h"
@@ -185,7 +186,11 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
 {
     // the marks with their bar cells as the calculation reads them (the run names the list as read)
     std::vector<SlbListRec> marks = listMarks;
-    SlbList_CellsAsCounted(marks);
+    {
+        // a cell counted as 0 is named once a slab takes its mark
+        const ZeroedReadingsKeptBack keptBack;
+        SlbList_CellsAsCounted(marks);
+    }
     CalcFloorResult r;
     const int16_t kaiNo = int16_t(floor.floor - 1);
     try {

@@ -6,6 +6,7 @@
 #include "calc/slabcalc/slab_calculation.h"
 #include "calc/slabcalc/slab_stop_end.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/formula/rounding.h"
@@ -52,6 +53,7 @@ float SlabJoint_BaseLevel(SlabEdgeCalc calc, const SlabRec& slab, const std::vec
             continue;
         OutlineRow row(a.AreaHen);
         if (Point_InPolygon({slab.SlabPosX, slab.SlabPosY}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2)) {
+            const ZeroedPlanValue reading(floor, ZeroedPlan::Areas, nullptr, "水平領域のレベル", a.AreaName);
             offset = Field_Single(Field_Value(a.AreaName));
             break;
         }

@@ -1,4 +1,5 @@
 #include "calc/slabcalc/slab_identify.h"
+#include "calc/family/calc_zeroed.h"
 
 #include "calc/family/calc_fields.h"
 
@@ -21,6 +22,7 @@ SlabIdentity SlabIdentity_Of(const QString& keyName, const std::vector<SlbListRe
     SlabIdentity id;
     id.keyName = keyName;
     id.listNo = int(m + 1);
+    CalcReadings_SlabMarkTaken(marks[m].SlbName);
     id.thick = Field_Single(Field_Value(marks[m].SlbAtu) / 1000);
     id.thickText = Fmt3dec(id.thick);
     return id;

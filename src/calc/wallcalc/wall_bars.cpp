@@ -1,4 +1,5 @@
 #include "calc/wallcalc/wall_calc.h"
+#include "calc/family/calc_zeroed.h"
 
 #include "calc/family/calc_fields.h"
 
@@ -105,6 +106,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
 {
     const WallRec& wall = floor_.walls[size_t(w.index - 1)];
     const WallListRecord& m = lists_.walls[size_t(w.listIndex - 1)];
+    CalcReadings_WallMarkTaken(m.Key);
     // the spacings as the rows take them: one too large to hold is written as 0
     const qrt95::SheetCount vKan = qrt95::CalcField_SpacingAsEntered(m.VKan);
     const qrt95::SheetCount hKan = qrt95::CalcField_SpacingAsEntered(m.HKan);

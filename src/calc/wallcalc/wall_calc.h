@@ -130,7 +130,8 @@ private:
     double footOfBeamAndAreas(const WallPass& w);
     void topOfMembers(WallPass& w, const qrt95::WallRec& wall);
     double areaLevels(const std::vector<qrt95::AreaRec>& areas, const std::vector<qrt95::OutlineRow>& outlines,
-                      const qrt95::WallRec& wall, qrt95::PlanPoint at, double sign, bool& found, bool greatest);
+                      const qrt95::WallRec& wall, qrt95::PlanPoint at, double sign, bool& found, bool greatest,
+                      int floor);
     int16_t beamAt(const qrt95::TwoSidedArrays& beams, qrt95::PlanPoint at) const;
     void beamMark(const qrt95::BeamRec& b) const;
     void VerticalBarLength(WallPass& w, QString& length, QString& joints);

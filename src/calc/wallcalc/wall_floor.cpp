@@ -1,4 +1,5 @@
 #include "calc/wallcalc/wall_floor.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include "calc/family/calc_zeroed.h"
 #include "calc/family/calc_list_damage.h"
@@ -74,7 +75,11 @@ WallListsRead WallLists_Read(const WallFloor& floor)
          CalcList_NameAt(wallList.marks, &WallListRecord::Key));
     l.walls = wallList.marks;
     CalcReadings_WallList(l.walls);
-    WallList_DiametersAsCounted(l.walls);
+    {
+        // named once a wall takes the mark for its bars
+        const ZeroedReadingsKeptBack keptBack;
+        WallList_DiametersAsCounted(l.walls);
+    }
 
     DoorListRead doorList = DoorList_Read();
     stop(!floor.doors.empty(), doorList, QStringLiteral("開口リスト"), DoorListFileName(), QStringLiteral("開口"),
@@ -84,6 +89,8 @@ WallListsRead WallLists_Read(const WallFloor& floor)
          });
     CalcReadings_DoorList(doorList.marks);
     for (const DoorMark& m : doorList.marks) {
+        // a diameter counted as 0 is named once an opening takes the mark
+        const ZeroedReadingsKeptBack keptBack;
         WallDoorMark& d = l.doors.emplace_back();
         d.mark = m;
         d.mark.WallKey = DoorListWallKey_Normalise(m.WallKey);

@@ -10,6 +10,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/slablist/slb_names.h"
 
 #include <algorithm>
@@ -27,11 +28,16 @@ double round2(double v)
     return v;
 }
 
-// The number after the first capital "H" of a mark (at most ten characters read); 0 without one.
-double stepOf(const QString& mark)
+// The number after the first capital "H" of the name of a beam of floor `floor`'s plan (at most
+// ten characters read); 0 without one.
+double stepOf(const QString& mark, int floor)
 {
     const qsizetype h = mark.indexOf(QLatin1Char('H'));
-    return h < 0 ? 0 : Field_Value(mark.mid(h + 1, 10));
+    if (h < 0)
+        return 0;
+    const QStringView step = QStringView(mark).mid(h + 1, 10);
+    const ZeroedPlanValue reading(floor, ZeroedPlan::Beams, &mark, "名前の段差", step);
+    return Field_Value(step);
 }
 
 bool isFoundationBeam(const QString& mark)
@@ -67,7 +73,8 @@ int16_t WallFloorCalc::beamAt(const TwoSidedArrays& beams, PlanPoint at) const
 void WallFloorCalc::beamMark(const BeamRec& b) const { WallMarks_Outline(marks_, {b.Sin, b.A, b.B}, kMarkRed); }
 
 double WallFloorCalc::areaLevels(const std::vector<AreaRec>& areas, const std::vector<OutlineRow>& outlines,
-                                 const WallRec& wall, PlanPoint at, double sign, bool& found, bool greatest)
+                                 const WallRec& wall, PlanPoint at, double sign, bool& found, bool greatest,
+                                 int floor)
 {
     std::vector<double> levels;
     for (size_t k = 0; k < areas.size(); ++k) {
@@ -75,8 +82,10 @@ double WallFloorCalc::areaLevels(const std::vector<AreaRec>& areas, const std::v
         if (a.AreaKind == kAreaStairs || !Point_InOutline(at, outlines[k]))
             continue;
         WallMarks_Edges(marks_, outlines[k], kMarkRed);
-        if (a.AreaKind == kAreaLevel)
+        if (a.AreaKind == kAreaLevel) {
+            const ZeroedPlanValue reading(floor, ZeroedPlan::Areas, nullptr, "水平領域のレベル", a.AreaName);
             levels.push_back(sign * Field_Value(a.AreaName) / 1000);
+        }
         else if (a.AreaKind == kAreaSloped || a.AreaKind == kAreaArch)
             levels.push_back(sign * slopeLevel(wall.Sin, a));
     }
@@ -104,11 +113,11 @@ double WallFloorCalc::footOfBeamAndAreas(const WallPass& w)
         }
     }
     bool found = false;
-    double foot = areaLevels(floor_.areas, areas_, wall, w.mid, -1, found, false);
+    double foot = areaLevels(floor_.areas, areas_, wall, w.mid, -1, found, false, floor_.floor);
     if (b > 0) {
         const QString& mark = floor_.beams[size_t(b - 1)].BemName;
         if (mark.contains(QLatin1Char('H'))) {
-            double step = stepOf(mark);
+            double step = stepOf(mark, floor_.floor);
             if (step != 0)
                 step = round2(step / 1000);
             foot -= step;
@@ -143,7 +152,7 @@ void WallFloorCalc::topOfMembers(WallPass& w, const WallRec& wall)
         }
         if (counts) {
             if (beam.BemName.contains(QLatin1Char('H')))
-                h.topStep = stepOf(beam.BemName);
+                h.topStep = stepOf(beam.BemName, floor_.floor + 1);
             depthOf(beam);
         }
     }
@@ -182,7 +191,7 @@ void WallFloorCalc::WallHeight_Calc(WallPass& w)
 
         topOfMembers(w, wall);
         bool found = false;
-        h.topAreaLevel = areaLevels(floor_.areasAbove, areasAbove_, wall, w.mid, +1, found, true);
+        h.topAreaLevel = areaLevels(floor_.areasAbove, areasAbove_, wall, w.mid, +1, found, true, floor_.floor + 1);
         h.topText = Wall_SignedTerm(h.topMember) + Wall_SignedTerm(h.topAreaLevel);
         if (h.topStep != 0) {
             h.topStep = round2(h.topStep / 1000);

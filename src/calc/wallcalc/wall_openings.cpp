@@ -1,4 +1,5 @@
 #include "calc/wallcalc/wall_openings.h"
+#include "calc/family/calc_zeroed.h"
 
 #include "calc/wallcalc/opening_bars.h"
 #include "calc/wallcalc/wall_calc.h"
@@ -215,6 +216,7 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
         }
     if (entry) {
         o.entry = &entry->mark;
+        CalcReadings_DoorMarkTaken(entry->mark.Symbol + entry->mark.Number);
         for (const WallListRecord& w : lists.walls) {
             const int at1 = vb::InStr(entry->listKey, w.Key);
             if (at1 > 0 && vb::Mid(entry->listKey, at1, 20) == w.Key) {

@@ -24,6 +24,17 @@ protected:
         s.ClmTopHook = QStringLiteral("0");
         s.ClmHoopRitu = QStringLiteral("1.5");
     }
+    // What a column run names as counted as 0, sorted.
+    static QStringList zeroedNamed()
+    {
+        const CalcRunResult r = CalcRun(ColumnCalculation(), {}, 150);
+        EXPECT_TRUE(r.completed) << r.failure.text.toStdString();
+        QStringList named;
+        for (const CalcZeroedValue& v : r.zeroed)
+            named << CalcZeroedValue_Text(v);
+        named.sort();
+        return named;
+    }
     // The bar rows' length and count of floors 1 and 2 with lap lengths L1 and L2 `lap`: more
     // bars above than below, so that the bars that start on floor 2 anchor with L2.
     QStringList lapRows(const char* lap)
@@ -631,16 +642,30 @@ TEST_F(ColumnBarSheets, ARunNamesTheMainBarsOfEveryMarkItCountedAsZeroEachOnce)
     c9.name = QStringLiteral("C9");
     writeList(1, {damaged, c2, c9});
     writeList(2, {damaged});
-    const CalcRunResult r = CalcRun(ColumnCalculation(), {}, 150);
-    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
-    QStringList named;
-    for (const CalcZeroedValue& v : r.zeroed)
-        named << CalcZeroedValue_Text(v);
-    named.sort();
+    const QStringList named = zeroedNamed();
     const QStringList expected{QStringLiteral("1階の柱リスト(CLMlist01.d8e)の符号<C1>の主筋径 1e999"),
                                QStringLiteral("1階の柱リスト(CLMlist01.d8e)の符号<C2>の主筋径 1e999"),
                                QStringLiteral("2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999")};
     EXPECT_EQ(named, expected);
+}
+
+// A floor whose columns and beams above stand as the floor below's, under beams of the same
+// depths, takes the joint depths the floor below found: each floor's beam list is named all the
+// same where its depth is counted as 0, each once.
+TEST_F(ColumnBarSheets, AJointDepthTakenFromTheFloorBelowNamesItsOwnBeamList)
+{
+    setFloors(3, 3500);
+    for (int f = 1; f <= 4; ++f)
+        writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0}});
+    writeList(1, {MarkSpec{QStringLiteral("C1")}});
+    QStringList expected;
+    for (int f = 2; f <= 4; ++f) {
+        writeList(f, {MarkSpec{QStringLiteral("C1")}});
+        writeBeams(f, {{"G1", 300, 0, 5700, 0, 400}});
+        writeBeamList(f, {{"G1", "0", "1D400"}});
+        expected << QStringLiteral("%1階の梁リスト(BEMlist%2.d8e)の符号<G1>の中梁高 1D400").arg(f).arg(f, 2, 10, QLatin1Char('0'));
+    }
+    EXPECT_EQ(zeroedNamed(), expected);
 }
 
 // The hoops are read by their parts, each cut from the field: a part that gives no bar (a head or

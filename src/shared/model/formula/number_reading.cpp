@@ -85,6 +85,7 @@ namespace {
 
 thread_local StoredZeroRecorder* tRecorder = nullptr;
 thread_local const StoredZero_From* tFrom = nullptr;
+thread_local StoredZero_Watch* tWatch = nullptr;
 
 // The form StoredNumber_Damaged names, told to no one.
 bool damagedForm(QStringView s, int wholeDigits, DMark d)
@@ -126,13 +127,62 @@ StoredZeroRecorderScope::~StoredZeroRecorderScope() { tRecorder = before_; }
 StoredZero_From::StoredZero_From(const QString& field) : field_(field), before_(tFrom) { tFrom = this; }
 StoredZero_From::~StoredZero_From() { tFrom = before_; }
 
+StoredZero_Watch::StoredZero_Watch(std::span<const QString* const> inputs, std::vector<uint16_t>& counted)
+    : inputs_(inputs), counted_(counted), before_(tWatch)
+{
+    tWatch = this;
+}
+
+StoredZero_Watch::StoredZero_Watch(Fill fill, const void* context, std::vector<uint16_t>& counted)
+    : fill_(fill), context_(context), counted_(counted), before_(tWatch)
+{
+    tWatch = this;
+}
+
+StoredZero_Watch::~StoredZero_Watch() { tWatch = before_; }
+
+void StoredZero_Watch::saw(QStringView text)
+{
+    const QChar* at = text.data();
+    if (!at)
+        return;
+    if (fill_) {
+        fill_(context_, filled_);
+        inputs_ = filled_;
+        fill_ = nullptr;
+    }
+    for (size_t i = 0; i < inputs_.size(); ++i) {
+        const QString& in = *inputs_[i];
+        if (at >= in.constData() && at < in.constData() + in.size()) {
+            if (std::find(counted_.begin(), counted_.end(), uint16_t(i)) == counted_.end())
+                counted_.push_back(uint16_t(i));
+            return;
+        }
+    }
+}
+
+void StoredZero_Retell(std::span<const QString* const> inputs, std::span<const uint16_t> counted)
+{
+    for (uint16_t i : counted)
+        if (i < inputs.size())
+            StoredZero_Report(*inputs[i]);
+}
+
 void StoredZero_Report(QStringView stored)
 {
-    if (!tRecorder || tRecorder->countedAsZero(stored))
+    if (!tRecorder)
         return;
+    // the field the recorder knows the text by, seen by the watches
+    const auto told = [](QStringView field) {
+        for (StoredZero_Watch* w = tWatch; w; w = w->before_)
+            w->saw(field);
+    };
+    if (tRecorder->countedAsZero(stored))
+        return told(stored);
     for (const StoredZero_From* f = tFrom; f; f = f->before_)
         if (tRecorder->countedAsZero(f->field_))
-            return;
+            return told(f->field_);
+    tRecorder->countedAsZeroElsewhere();
 }
 
 bool StoredNumber_Damaged(QStringView s, int wholeDigits, DMark d)

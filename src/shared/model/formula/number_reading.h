@@ -53,9 +53,11 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace qrt95 {
 
@@ -106,6 +108,9 @@ public:
     virtual ~StoredZeroRecorder() = default;
     // `stored` was counted as 0; whether the recorder knows the field it lies in.
     virtual bool countedAsZero(QStringView stored) = 0;
+    // A text counted as 0 that neither it nor a field it was made from (StoredZero_From) lies in
+    // a field the recorder knows: the recorder may know what is being read all the same.
+    virtual void countedAsZeroElsewhere() {}
 };
 // The recorder of this thread's run (nullptr outside one), set for as long as the scope lives.
 class StoredZeroRecorderScope {
@@ -135,6 +140,36 @@ private:
     const QString& field_;
     const StoredZero_From* before_;
 };
+
+// While it lives, which of `inputs` a reading within a run counts as 0 (the text told, or a field
+// it was cut from, lying in one of them) is added to `counted` as its index, once each: what a
+// memo's entry keeps, so that a hit tells what the readings it stands for would have told
+// (StoredZero_Retell). Watches nest: each reading is seen by every watch alive.
+class StoredZero_Watch {
+public:
+    StoredZero_Watch(std::span<const QString* const> inputs, std::vector<uint16_t>& counted);
+    // The same with the inputs gathered (fill(context, into)) only once a reading counts a text as
+    // 0: a watch on sound values costs its pointers alone.
+    using Fill = void (*)(const void* context, std::vector<const QString*>& into);
+    StoredZero_Watch(Fill fill, const void* context, std::vector<uint16_t>& counted);
+    ~StoredZero_Watch();
+    StoredZero_Watch(const StoredZero_Watch&) = delete;
+    StoredZero_Watch& operator=(const StoredZero_Watch&) = delete;
+
+private:
+    friend void StoredZero_Report(QStringView stored);
+    void saw(QStringView text);
+    std::span<const QString* const> inputs_;
+    Fill fill_ = nullptr;
+    const void* context_ = nullptr;
+    std::vector<const QString*> filled_;
+    std::vector<uint16_t>& counted_;
+    StoredZero_Watch* before_;
+};
+// A memo hit for `inputs` (of the element at hand, in the order of the entry's watch) tells those
+// of them that the entry's readings counted as 0 (`counted`) as counted as 0 again. Nothing to do
+// where the entry's readings counted none.
+void StoredZero_Retell(std::span<const QString* const> inputs, std::span<const uint16_t> counted);
 
 // ---- a stored value as its own entry could have written it ----
 // Every entry of a quantity (the calculator's keys and the entry boxes) writes digits, a sign, one

@@ -1,8 +1,14 @@
 #include "shared/model/jobfiles/zeroed_values.h"
 
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/wall_file.h"
 
 #include <QStringList>
 
@@ -125,6 +131,13 @@ ZeroedReadings::Held* ZeroedReadings::heldAt(const QChar* at)
     return at < begin(*it) + it->value.size() ? &*it : nullptr;
 }
 
+ZeroedValue ZeroedReadings::valueOf(const Held& h) const
+{
+    const Place& p = places_[size_t(h.place)];
+    QString where = h.field ? p.where + QStringLiteral("の符号<") + h.mark + QLatin1Char('>') : p.where;
+    return {h.floor, std::move(where), h.field ? QString::fromUtf8(h.field) : h.item, h.value};
+}
+
 bool ZeroedReadings::countedAsZero(QStringView stored)
 {
     Held* h = heldAt(stored.data());
@@ -132,11 +145,81 @@ bool ZeroedReadings::countedAsZero(QStringView stored)
         return false;
     if (h->named)
         return true;
+    if (keepBack_) {
+        keptBack_.push_back({h->place, h->mark, h->value.constData()});
+        return true;
+    }
     h->named = true;
-    const Place& p = places_[size_t(h->place)];
-    const QString where = h->field ? p.where + QStringLiteral("の符号<") + h->mark + QLatin1Char('>') : p.where;
-    told_.append({h->floor, where, h->field ? QString::fromUtf8(h->field) : h->item, h->value});
+    told_.append(valueOf(*h));
     return true;
+}
+
+void ZeroedReadings::markTaken(int list, const QString& mark)
+{
+    for (const KeptBack& k : keptBack_)
+        if (k.place == list && k.mark == mark)
+            if (Held* h = heldAt(k.text); h && !h->named) {
+                h->named = true;
+                told_.append(valueOf(*h));
+            }
+}
+
+ZeroedReadingsKeptBack::ZeroedReadingsKeptBack() noexcept : readings_(tReadings)
+{
+    if (readings_) {
+        before_ = readings_->keepBack_;
+        readings_->keepBack_ = true;
+    }
+}
+
+ZeroedReadingsKeptBack::~ZeroedReadingsKeptBack()
+{
+    if (readings_)
+        readings_->keepBack_ = before_;
+}
+
+void ZeroedReadings::countedAsZeroElsewhere()
+{
+    const ZeroedPlanValue* v = plan_;
+    if (!v)
+        return;
+    struct PlanPlace {
+        const char16_t* plan;
+        QString (*file)(int floor);
+        const char16_t* element;   // nullptr: the element is named by the value itself
+    };
+    static constexpr PlanPlace kPlaces[] = {
+        {u"梁伏図", [](int f) { return BeamFileName(f); }, u"梁"},
+        {u"壁伏図", [](int f) { return WallFileName(f); }, u"壁"},
+        {u"柱伏図", [](int f) { return ClmTogoFileName(f); }, u"柱"},
+        {u"床版伏図", [](int f) { return SlabFileName(f); }, u"スラブ"},
+        {u"領域属性", [](int f) { return AllAreaFileName(f); }, nullptr},
+        {u"基礎伏図", [](int f) { return BetaKisoFileName(f); }, u"べた基礎"},
+    };
+    const PlanPlace& p = kPlaces[size_t(v->plan_)];
+    QString where = QString::fromUtf16(p.plan) + QLatin1Char('(') + p.file(v->floor_) + QLatin1Char(')');
+    if (p.element && v->element_)
+        where += QStringLiteral("の") + QString::fromUtf16(p.element) + QLatin1Char('<') + *v->element_ + QLatin1Char('>');
+    ZeroedValue z{v->floor_, std::move(where), QString::fromUtf8(v->field_), v->value_.toString()};
+    // a value read for every element of a floor is told once
+    if (!told_.contains(z))
+        told_.append(std::move(z));
+}
+
+ZeroedPlanValue::ZeroedPlanValue(int floor, ZeroedPlan plan, const QString* element, const char* field,
+                                 QStringView value) noexcept
+    : readings_(tReadings), floor_(int16_t(floor)), plan_(plan), element_(element), field_(field), value_(value)
+{
+    if (readings_) {
+        before_ = readings_->plan_;
+        readings_->plan_ = this;
+    }
+}
+
+ZeroedPlanValue::~ZeroedPlanValue()
+{
+    if (readings_)
+        readings_->plan_ = before_;
 }
 
 QVector<ZeroedValue> ZeroedReadings::take() { return std::exchange(told_, {}); }

@@ -38,6 +38,10 @@ void Zeroed_ListValues(QVector<ZeroedValue>& out, int16_t floor, const QString& 
                        const std::vector<ListDamagedValue>& values);
 
 struct JobSettings;
+class ZeroedPlanValue;
+
+// The plans whose elements' values the calculations read as numbers, each with its file.
+enum class ZeroedPlan : uint8_t { Beams, Walls, Columns, Slabs, Areas, Mats };
 
 // What a run's readings counted as 0, field by field: the values a run may read are held with
 // their place and field (a list's marks as the list is read, the settings), each reading that
@@ -62,6 +66,15 @@ public:
     void holdSettings(JobSettings& s);
 
     bool countedAsZero(QStringView stored) override;
+    // Tells the plan value being read (ZeroedPlanValue), if any.
+    void countedAsZeroElsewhere() override;
+
+    // Whether values counted as 0 while a list's marks were converted wait for their marks to be
+    // taken (ZeroedReadingsKeptBack).
+    bool keepsBack() const { return !keptBack_.empty(); }
+    // Mark `mark` of list `list` (its number) is taken for an element: the values of the mark
+    // counted as 0 while the list was converted are named now.
+    void markTaken(int list, const QString& mark);
 
     // The values counted as 0 since the last take, each once a run.
     QVector<ZeroedValue> take();
@@ -80,10 +93,13 @@ private:
         QString item;           // a setting's item, where field is nullptr
         bool named = false;
     };
+    friend class ZeroedPlanValue;
+    friend class ZeroedReadingsKeptBack;
     void add(QString& value, Held held);
     // The same characters in a text of their own, cut from a block shared by many (one
     // allocation for many held values).
     QString ownText(const QString& value);
+    ZeroedValue valueOf(const Held& h) const;
     Held* heldAt(const QChar* at);
 
     std::vector<Place> places_;
@@ -94,6 +110,57 @@ private:
     QString block_;             // the texts of the values held last, each followed by a 0
     qsizetype blockUsed_ = 0;   // its first character no text was cut from
     QVector<ZeroedValue> told_;
+    const ZeroedPlanValue* plan_ = nullptr;   // the innermost plan value being read
+    // values counted as 0 while a list was converted, each with its list and mark
+    struct KeptBack {
+        int place = 0;
+        QString mark;
+        const QChar* text = nullptr;   // the held value's
+    };
+    bool keepBack_ = false;
+    std::vector<KeptBack> keptBack_;
+};
+
+// While it lives, a held value that a reading counts as 0 is not named yet but kept back with its
+// mark: a list's conversion when it is read (each diameter field to the diameters it gives, read
+// once for every element that takes the mark) reads every mark, also those no element takes. A
+// value kept back is named once a calculation takes its mark for an element
+// (ZeroedReadings::markTaken).
+class ZeroedReadingsKeptBack {
+public:
+    ZeroedReadingsKeptBack() noexcept;
+    ~ZeroedReadingsKeptBack();
+    ZeroedReadingsKeptBack(const ZeroedReadingsKeptBack&) = delete;
+    ZeroedReadingsKeptBack& operator=(const ZeroedReadingsKeptBack&) = delete;
+
+private:
+    ZeroedReadings* readings_;
+    bool before_ = false;
+};
+
+// A plan element's value read by a calculation (a level region's level, the step a beam's name
+// gives, a column's or wall's height in its name, a mat's depth): while it lives, a text the
+// reading counts as 0 that no held value holds is told as this value, placed by floor, plan and
+// element ("2階の梁伏図(Beam02.d8e)の梁<G1H1e3>の名前の段差 1e3"; no element for a level
+// region, named by its level). Only a reading that counts the value as 0 builds any text: on a
+// sound value the scope costs two pointers. `element` and `value` must outlive the scope; keep
+// it around the reading of this one value.
+class ZeroedPlanValue {
+public:
+    ZeroedPlanValue(int floor, ZeroedPlan plan, const QString* element, const char* field, QStringView value) noexcept;
+    ~ZeroedPlanValue();
+    ZeroedPlanValue(const ZeroedPlanValue&) = delete;
+    ZeroedPlanValue& operator=(const ZeroedPlanValue&) = delete;
+
+private:
+    friend class ZeroedReadings;
+    ZeroedReadings* readings_;
+    const ZeroedPlanValue* before_ = nullptr;
+    int16_t floor_;
+    ZeroedPlan plan_;
+    const QString* element_;
+    const char* field_;
+    QStringView value_;
 };
 
 // The recorder of this thread's run, as long as the scope lives; nullptr outside one.

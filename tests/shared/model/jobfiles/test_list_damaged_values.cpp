@@ -586,6 +586,65 @@ TEST(ZeroedReadings, EveryValueHeldIsNamedByItsOwnMarkHoweverManyAreHeld)
         EXPECT_EQ(values[k], (k % 100 == 7 ? longText : shortText) + (k % 2 == 0 ? QStringLiteral("99") : QString()));
 }
 
+// What a run names besides the readings of held values as they happen: a value counted as 0 while
+// its list was converted waits until its mark is taken (of its list only); a memo's watch keeps
+// which of its inputs the readings counted, and a hit tells those of the element at hand; a plan
+// value being read is named by floor, plan and element where no held value holds the text, once.
+TEST(ZeroedReadings, KeptBackWatchedAndPlanValuesAreNamedAsTheirReadingsWould)
+{
+    ZeroedReadings r;
+    const int walls = r.list(0, QStringLiteral("壁リスト"), QStringLiteral("Walllist.d8e"));
+    const int slabs = r.list(0, QStringLiteral("床版リスト"), QStringLiteral("SLBlist.d8e"));
+    QString w1 = QStringLiteral("1e3"), w2 = QStringLiteral("1e3"), s1 = QStringLiteral("1e3");
+    r.hold(w1, walls, QStringLiteral("W1"), "縦筋径");
+    r.hold(w2, walls, QStringLiteral("W2"), "縦筋径");
+    r.hold(s1, slabs, QStringLiteral("W1"), "径01");
+    const ZeroedReadingsScope recording(r);
+    {
+        const ZeroedReadingsKeptBack keptBack;
+        for (const QString* v : {&w1, &w2, &s1})
+            EXPECT_TRUE(BarDias_Read(*v, BarDiaField::One).none());
+    }
+    EXPECT_TRUE(r.take().isEmpty());
+    r.markTaken(walls, QStringLiteral("W1"));
+    r.markTaken(walls, QStringLiteral("W1"));
+    QVector<ZeroedValue> named = r.take();
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(ZeroedValue_Text(named[0]), QStringLiteral("壁リスト(Walllist.d8e)の符号<W1>の縦筋径 1e3"));
+
+    // an entry made of W1's texts, taken by W2
+    std::vector<uint16_t> counted;
+    const QString plain = QStringLiteral("13");
+    {
+        const std::array<const QString*, 2> inputs{&plain, &w1};
+        const StoredZero_Watch watch(inputs, counted);
+        const StoredZero_From from(w1);
+        EXPECT_EQ(CalcField_Entered(w1.left(2)).orZero(), 1);   // "1e", a copy: no form no entry writes
+        EXPECT_TRUE(CalcField_Entered(w1.left(3)).damaged());
+    }
+    EXPECT_EQ(counted, (std::vector<uint16_t>{1}));
+    const std::array<const QString*, 2> atHand{&plain, &w2};
+    StoredZero_Retell(atHand, counted);
+    named = r.take();
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(ZeroedValue_Text(named[0]), QStringLiteral("壁リスト(Walllist.d8e)の符号<W2>の縦筋径 1e3"));
+
+    const QString beam = QStringLiteral("G1H1e3");
+    for (int k = 0; k < 2; ++k) {   // two beams of the name
+        const ZeroedPlanValue reading(2, ZeroedPlan::Beams, &beam, "名前の段差", QStringView(beam).mid(3));
+        EXPECT_TRUE(CalcField_Entered(QStringView(beam).mid(3)).damaged());
+    }
+    const QString level = QStringLiteral("&H10");
+    {
+        const ZeroedPlanValue reading(1, ZeroedPlan::Areas, nullptr, "水平領域のレベル", level);
+        EXPECT_TRUE(CalcField_Entered(level).damaged());
+    }
+    EXPECT_TRUE(CalcField_Entered(level).damaged());   // read outside the plan value's scope
+    EXPECT_EQ(r.take(), (QVector<ZeroedValue>{
+                            {2, QStringLiteral("梁伏図(Beam02.d8e)の梁<G1H1e3>"), QStringLiteral("名前の段差"), QStringLiteral("1e3")},
+                            {1, QStringLiteral("領域属性(AllArea01.d8e)"), QStringLiteral("水平領域のレベル"), QStringLiteral("&H10")}}));
+}
+
 // The slab cells and the wall diameters are taken as counted when their list is read, each in a
 // text of its own: a cell or a diameter that so gives no bar is named as its field holds it, a
 // group cut from a void slab's cell too; one that gives bars, or no bar as its entry writes it,
