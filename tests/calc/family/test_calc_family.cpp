@@ -675,3 +675,98 @@ TEST(SheetRowsLeftOut, AreNamedByTheirTypesNameWithoutItsLabel)
         EXPECT_TRUE(rows[0].C_ConcSiki.isEmpty());
     }
 }
+
+// A sheet keeps each of its totals (concrete, each formwork area, the sub-base area, the bars of
+// each diameter) not below 0 by leaving out the last deductions that take it below; a total
+// that is not below 0 loses nothing, however the other totals stand.
+TEST(SheetRowsLeftOut, EachTotalBelowZeroLosesItsLastDeductionsAndNoOtherDoes)
+{
+    struct Row {
+        const char* name;
+        double concrete = 0, plane = 0, deck = 0, subBase = 0;
+        int dia = 0;
+        double bars = 0;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<Row> rows;
+        std::vector<unsigned> emptied;   // the parts each row loses
+        QStringList named;
+    } cases[] = {
+        {"no deduction", {{"A", 1, 2, 3, 4, 10, 5}, {"B", 0.0001, 0, 0, 0, 13, 0.0001}}, {0, 0}, {}},
+        {"every total at 0", {{"A", 1, 2, 3, 4, 10, 5}, {"B", -1, -2, -3, -4, 10, -5}}, {0, 0}, {}},
+        {"bars of a diameter no other row holds, the sheet's bars above 0",
+         {{"A", 0, 0, 0, 0, 10, 50}, {"B", 0, 0, 0, 0, 13, -0.0001}}, {0, qrt95::kRowBars}, {"B 差引が数量を超える"}},
+        {"bars within their diameter's, others of a diameter of their own",
+         {{"A", 0, 0, 0, 0, 13, 10}, {"B", 0, 0, 0, 0, 13, -5}, {"C", 0, 0, 0, 0, 10, 3}, {"D", 0, 0, 0, 0, 19, -1}},
+         {0, 0, 0, qrt95::kRowBars}, {"D 差引が数量を超える"}},
+        {"deck formwork beyond the deck, the plane formwork above 0",
+         {{"A", 1, 10, 1}, {"B", -0.5, 0, -2}}, {0, qrt95::kRowFormwork}, {"B 差引が数量を超える"}},
+        {"concrete beyond: the deductions from the last on until it holds, a later one it holds after all kept",
+         {{"A", 5}, {"B", -3}, {"C", -4}, {"D", -1}}, {0, 0, qrt95::kRowConcrete, 0}, {"C 差引が数量を超える"}},
+        {"the sub-base area a ten-thousandth below 0", {{"A", 0, 0, 0, 1}, {"B", 0, 0, 0, -1.0001}}, {0, qrt95::kRowSubBase},
+         {"B 差引が数量を超える"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QVector<qrt95::SheetRow> rows;
+        for (const Row& in : c.rows) {
+            qrt95::SheetRow r;
+            r.C_MeiSyo = QString::fromUtf8(in.name);
+            r.C_ConcVol = vb::Currency::fromDouble(in.concrete);
+            r.C_HeimenKata = vb::Currency::fromDouble(in.plane);
+            r.C_DeckKata = vb::Currency::fromDouble(in.deck);
+            r.StGr_MensekiKei = vb::Currency::fromDouble(in.subBase);
+            r.T_Kei = in.dia;
+            r.T_ZenNaga = vb::Currency::fromDouble(in.bars);
+            rows.append(r);
+        }
+        QVector<qrt95::LeftOutPart> out;
+        qrt95::SheetRows_KeepTotalsSound(rows, out);
+        QStringList named;
+        for (const qrt95::LeftOutPart& p : out)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, c.named);
+        for (size_t k = 0; k < c.rows.size(); ++k) {
+            SCOPED_TRACE(c.rows[k].name);
+            const qrt95::SheetRow& r = rows[qsizetype(k)];
+            const Row& in = c.rows[k];
+            const auto kept = [&](unsigned part, double value) { return c.emptied[k] & part ? 0 : value; };
+            EXPECT_EQ(r.C_ConcVol.toDouble(), kept(qrt95::kRowConcrete, in.concrete));
+            EXPECT_EQ(r.C_HeimenKata.toDouble(), kept(qrt95::kRowFormwork, in.plane));
+            EXPECT_EQ(r.C_DeckKata.toDouble(), kept(qrt95::kRowFormwork, in.deck));
+            EXPECT_EQ(r.StGr_MensekiKei.toDouble(), kept(qrt95::kRowSubBase, in.subBase));
+            EXPECT_EQ(r.T_ZenNaga.toDouble(), kept(qrt95::kRowBars, in.bars));
+        }
+    }
+}
+
+// A row's figure is unsound where its sign is against its formula's: a deduction's above 0, any
+// other's below 0, by as little as a ten-thousandth.
+TEST(SheetRowsLeftOut, AFigureIsUnsoundWhereItsSignIsAgainstItsFormulas)
+{
+    const struct {
+        const char16_t* formula;
+        int64_t raw;   // the figure in ten-thousandths
+        bool unsound;
+    } cases[] = {
+        {u"1.00*2.00", -1, true},  {u"1.00*2.00", 1, false}, {u"1.00*2.00", 0, false}, {u"-1*2.00", 1, true},
+        {u"-1*2.00", -1, false},   {u"-1*2.00", 0, false},   {u" ▲2.00", 1, true},     {u"　－2.00", 1, true},
+        {u"2.00-3.00", -1, true},  {u"", -1, true},          {u"", 1, false},
+    };
+    for (const auto& c : cases) {
+        const QString formula = QString::fromUtf16(c.formula);
+        SCOPED_TRACE(formula.toStdString() + " " + std::to_string(c.raw));
+        qrt95::SheetRow r;
+        r.C_ConcSiki = r.C_KataSiki = r.T_NagaSiki = r.StGr_Siki = formula;
+        r.C_ConcTi = r.C_KataTi = r.T_TaniNaga = vb::Currency::fromRaw(c.raw);
+        r.StGr_Menseki = float(c.raw) / 10000;
+        const unsigned all = qrt95::kRowConcrete | qrt95::kRowFormwork | qrt95::kRowBars | qrt95::kRowSubBase;
+        EXPECT_EQ(qrt95::SheetRow_UnsoundParts(r), c.unsound ? all : 0u);
+        // the bar count alone
+        qrt95::SheetRow count;
+        count.T_HonSiki = formula;
+        count.T_HonSu = vb::Currency::fromRaw(c.raw);
+        EXPECT_EQ(qrt95::SheetRow_UnsoundParts(count), c.unsound ? unsigned(qrt95::kRowBars) : 0u);
+    }
+}

@@ -87,6 +87,12 @@ TEST_F(JobFolderTest, BemListReadTakesEachMarkWithTheReadingRules)
         {"L2 stays", fourLines("G1", "全断", "10", "L2"), [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "L2"); }},
         {"a length no entry writes stays", fourLines("G1", "全断", "10", "1e3"),
          [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "1e3"); }},
+        {"a length no entry writes stays, without a diameter", fourLines("G1", "全断", "", "1e3"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "1e3"); }},
+        {"a length of 100 in a form no entry writes stays", fourLines("G1", "全断", "10", "1e2"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "1e2"); }},
+        {"a length beyond what a field holds stays", fourLines("G1", "全断", "10", "99999999999"),
+         [](const BeamMarkRecord& m) { EXPECT_EQ(m.RkStrpAnkL, "99999999999"); }},
         {"line 4 beginning with a number", fourLines("G1", "全断", "4", "40", "0"),
          [](const BeamMarkRecord& m) {
              EXPECT_EQ(m.SpareText1, "0");

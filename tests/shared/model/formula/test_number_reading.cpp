@@ -209,6 +209,20 @@ TEST(NumberReading, AValueItsOwnEntryCouldNeverHaveWrittenIsDamagedAndCountsAsZe
         {u"", kEntryWholeDigits, Kind::None, 0},
         {u"abc", kEntryWholeDigits, Kind::None, 0},
         {u"e5", kEntryWholeDigits, Kind::None, 0},
+        // short forms of digits and a point, up to and just past the digits the entry takes
+        {u".5", kEntryWholeDigits, Kind::Number, 0.5},
+        {u"0.", kStoreyHeightDigits, Kind::Number, 0},
+        {u".", kEntryWholeDigits, Kind::None, 0},
+        {u"1.2.3", kStoreyHeightDigits, Kind::Number, 1.2},
+        {u"0000000", kEntryWholeDigits, Kind::Number, 0},
+        {u"12345", kStoreyHeightDigits, Kind::Number, 12345},
+        {u"12345.", kStoreyHeightDigits, Kind::Number, 12345},
+        {u"123456.", kStoreyHeightDigits, Kind::Damaged, 0},
+        {u"99999.5", kStoreyHeightDigits, Kind::Number, 99999.5},
+        {u"+12", kStoreyHeightDigits, Kind::Number, 12},
+        {u"１２.５", kStoreyHeightDigits, Kind::Number, 12.5},
+        {u"12e1", kEntryWholeDigits, Kind::Damaged, 0},
+        {u"1.e1", kEntryWholeDigits, Kind::Damaged, 0},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -296,6 +310,24 @@ TEST(NumberReading, ABarDiameterReadsADAsAnExponentButWhereItsFieldJoinsTwo)
         EXPECT_EQ(BarDia_Value(text), c.value);
         EXPECT_EQ(BarDia_Counted(text), c.value > 0);
         EXPECT_EQ(BarDia_Value(text, DMark::Joins), c.joined);
+    }
+}
+
+// A row's diameter is the one diameter of its field as the row writes it ("09" is 9); a field
+// holding anything else gives the row no diameter.
+TEST(NumberReading, ARowsDiameterIsItsFieldsOneDiameterAsARowWritesIt)
+{
+    const struct {
+        const char16_t* stored;
+        const char* row;
+    } cases[] = {
+        {u"13", "13"}, {u"5", "5"},   {u"09", "9"},  {u"１３", "13"}, {u"013", ""},  {u"0", ""},    {u"00", ""},
+        {u"", ""},     {u"100", ""},  {u"D13", ""},  {u"13+19", ""},  {u" 13", ""},  {u"13.0", ""}, {u"-13", ""},
+    };
+    for (const auto& c : cases) {
+        const QString stored = QString::fromUtf16(c.stored);
+        SCOPED_TRACE(stored.toStdString());
+        EXPECT_EQ(BarDia_RowText(stored), QString::fromUtf8(c.row));
     }
 }
 
