@@ -141,9 +141,9 @@ STORED_DIMENSION = (r'(?:(?:' + MEMBER + r'|jobSettings\(\)\s*\.\s*)(?:Syoki_(?:
                     MEMBER + r'\w*AnkL\b(?!\s*[(\[])|' + ITEM.format(r'\w*Tatiag') + r')')
 DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION + r')|(?P<before>' + STORED_DIMENSION +
                               r')\s*[+%](?![+%=])')
-# a length cell written as a text: the foundation, slab and column rows' and the sheet rows' length
+# a length cell written as a text: the foundation, slab, wall and column rows' and the sheet rows' length
 # cells take a SheetFormula (setLength), so any assignment to one is past the type
-QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|SlabBar|Row)Length\s*\)|\bcol\(\s*6\s*\))\s*=(?!=)')
+QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|SlabBar|Row|Wall)Length\s*\)|\bcol\(\s*6\s*\))\s*=(?!=)')
 # a bar row's length cell (BarRows::Formula, a column row's length, a SheetFormula) given a
 # text: a text made as a text
 # (QStringLiteral, QString, a number formatted to a text, a piece cut from a text, a reading's or
