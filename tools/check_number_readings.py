@@ -141,9 +141,9 @@ STORED_DIMENSION = (r'(?:(?:' + MEMBER + r'|jobSettings\(\)\s*\.\s*)(?:Syoki_(?:
                     MEMBER + r'\w*AnkL\b(?!\s*[(\[])|' + ITEM.format(r'\w*Tatiag') + r')')
 DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION + r')|(?P<before>' + STORED_DIMENSION +
                               r')\s*[+%](?![+%=])')
-# a length cell written as a text: the foundation rows' and the sheet rows' length cells take a
-# SheetFormula (setLength), so any assignment to one is past the type
-QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*kKisoLength\s*\)|\bcol\(\s*6\s*\))\s*=(?!=)')
+# a length cell written as a text: the foundation, slab, wall and column rows' and the sheet rows' length
+# cells take a SheetFormula (setLength), so any assignment to one is past the type
+QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|SlabBar|Row|Wall)Length\s*\)|\bcol\(\s*6\s*\))\s*=(?!=)')
 # a bar row's length cell (BarRows::Formula, a column row's length, a SheetFormula) given a
 # text: a text made as a text
 # (QStringLiteral, QString, a number formatted to a text, a piece cut from a text, a reading's or
@@ -156,6 +156,30 @@ TEXT_MADE = re.compile(r'\s*(?:(?:qrt95\s*::\s*)?(?:QString(?:Literal)?|QLatin1S
 # dimension, a list's field taken by its item name, or a reading's text is none
 FIGURE_MARK = re.compile(r'\bSheetFormula\s*::\s*Figure\s*\(')
 STORED_FIGURE = re.compile(STORED_DIMENSION + r'|' + ITEM.format(r'\w+') + r'|\.\s*text\s*\(\s*\)')
+# The job files' records (…Rec, …Record, JobSettings, under src/shared/model/jobfiles/): a text
+# member of one (a stored field, "m.Lhanti", "settings.KaiHeight(f)") marked as a figure is none
+RECORDS = 'src/shared/model/jobfiles/'
+RECORD_STRUCT = re.compile(r'\bstruct\s+(?:\w+(?:Rec|Record)|JobSettings)\b[^;{]*\{')
+RECORD_TEXT = re.compile(r'^\s*(?:QString|vb::Array1<QString>|std::array<QString,\s*\w+>)\s+(\w+(?:\s*,\s*\w+)*)\s*(?:\{[^{};]*\})?\s*;', re.M)
+
+
+def recordFields(root):
+    """The text members of the job files' records."""
+    names = set()
+    for folder, dirs, files in os.walk(os.path.join(root, RECORDS)):
+        for name in sorted(files):
+            if not name.endswith('.h'):
+                continue
+            with open(os.path.join(folder, name), encoding='utf-8', errors='replace') as f:
+                code = check_report.cpp_code(f.read())
+            for m in RECORD_STRUCT.finditer(code):
+                depth, i = 1, m.end()
+                while i < len(code) and depth:
+                    depth += {'{': 1, '}': -1}.get(code[i], 0)
+                    i += 1
+                for t in RECORD_TEXT.finditer(code[m.end():i]):
+                    names.update(n.strip() for n in t.group(1).split(','))
+    return names
 # QString's conversion of a text under the calculations ("hon.toDouble()", "m.v(DKSVhon).toInt("):
 # a stored text read past the readings; a Currency's toDouble (a name the tree declares as one)
 # is no such call
@@ -202,7 +226,7 @@ def calledAt(code, pos):
     return ''
 
 
-def rowFaults(rel, code):
+def rowFaults(rel, code, fields=frozenset()):
     """A row builder's stored counts and spacings that reach a count cell past their readings."""
     faults = []
     line = lambda pos: code.count('\n', 0, pos) + 1
@@ -310,7 +334,8 @@ def rowFaults(rel, code):
     for m in FIGURE_MARK.finditer(code):
         end = argumentEnd(code, m.end())
         argument = code[m.end():end] if end is not None else ''
-        if STORED_FIGURE.search(argument):
+        field = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*(?:\([^()]*\))?\s*', argument)
+        if STORED_FIGURE.search(argument) or (field and field.group(1) in fields):
             faults.append((line(m.start()), f'marks {squeeze(argument)} as a figure of the calculation\'s own (its reading\'s SheetDimension or SheetCount)'))
     for m in DIMENSION_JOINED.finditer(code):
         which = 'after' if m.group('after') is not None else 'before'
@@ -446,6 +471,7 @@ def check(root):
     faults = []
     src = os.path.join(root, 'src')
     declared = {}   # (pattern, path): the names a file declares and the files it includes
+    fields = recordFields(root)
     for folder, dirs, names in os.walk(src):
         dirs[:] = sorted(d for d in dirs if os.path.join(folder, d) != os.path.join(src, 'platform'))
         for name in sorted(names):
@@ -472,7 +498,7 @@ def check(root):
                     rowCode = check_report.cpp_code(f.read())
                 currencies = declaredNames(CURRENCY_NAMES, path, src, declared)
                 dimensions = declaredNames(DIMENSION_NAMES, path, src, declared, DIMENSION_MEMBERS)
-                block = (rowFaults(rel, rowCode) + conversionFaults(rel, rowCode, currencies) +
+                block = (rowFaults(rel, rowCode, fields) + conversionFaults(rel, rowCode, currencies) +
                          dimensionTextFaults(rel, rowCode, dimensions))
                 faults.extend(sorted(block, key=lambda f: int(f.split(':')[1])))
     return faults

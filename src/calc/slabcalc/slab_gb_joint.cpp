@@ -26,14 +26,14 @@ namespace {
 
 constexpr int32_t kWallPieceColour = vb::palette::kYellow;
 
-void barRow(SlabRows& rows, const QString& name, const QString& dia, const qrt95::SheetCount& count, const QString& length,
-            bool joints)
+void barRow(SlabRows& rows, const QString& name, const QString& dia, const qrt95::SheetCount& count,
+            const qrt95::SheetFormula& length, bool joints)
 {
     const int k = rows.next(SlabRows::Bars);
     rows.at(k, kSlabBarName) = name;
     rows.at(k, kSlabBarDia) = dia;
     rows.setCount(k, count);
-    rows.at(k, kSlabBarLength) = length;
+    rows.setLength(k, length);
     if (joints)
         Joint_Count_Text(dia, length, rows.at(k, kSlabBarJoints));
 }
@@ -114,13 +114,14 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     if (!(H > 0))
         return;
     const QString L = Element_Length(strip.edge).text;
-    const QString B = Fmt2dec(Field_Single(Field_Value(mark.PlanWidth) / 1000));
+    const SheetFormula B = SheetFormula::Counted(Field_Single(Field_Value(mark.PlanWidth) / 1000), &Fmt2dec<float>);
+    const SheetFormula span = SheetFormula::Figure(L);   // the strip's edge as the calculation measured it
     // receiving main bars
     // a mixed count's diameter is a pair, else one diameter (the beam list's table)
     const BarDias joint = ListField_BarDias(BemList_ValueFields(), mark, mark.RkSkKei);
     if (CalcField_Count(mark.RkSkHon) > 0 && !joint.none()) {
         const QString name = strip.beamName + QStringLiteral("打継補強主筋");
-        const QString LF = L2 + QStringLiteral("d+") + L + QLatin1Char('+') + L2 + QLatin1Char('d');
+        const SheetFormula LF = SheetFormula::Joined(L2, "d+", span, QLatin1Char('+'), L2, QLatin1Char('d'));
         if (mark.RkSkHon.contains(QLatin1Char('+'))) {
             const int plus = int(mark.RkSkHon.indexOf(QLatin1Char('+')));
             barRow(rows, name, joint.row(0), CalcField_CountAsEntered(mark.RkSkHon), LF, true);
@@ -138,13 +139,14 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     const BarDias strp = ListField_BarDias(BemList_ValueFields(), mark, mark.RkStrpKei);
     if (!(!strp.none() && Field_Value(mark.RkStrpKan) > 0 && Field_Value(A) > 0))
         return;
-    QString SF;
+    SheetFormula SF;
     if (givenAnchor)
-        SF = QLatin1Char('(') + A + QStringLiteral("d+") + Fmt2dec(H) + QStringLiteral(")*2+") + B;
+        SF = SheetFormula::Joined(QLatin1Char('('), A, "d+", SheetFormula::Counted(H, &Fmt2dec<float>), ")*2+", B);
     else if (H - thick > 0)
-        SF = QLatin1Char('(') + A + QStringLiteral("d+") + Fmt2dec(H - thick) + QLatin1Char('+') + A + QStringLiteral("d)*2");
+        SF = SheetFormula::Joined(QLatin1Char('('), A, "d+", SheetFormula::Counted(H - thick, &Fmt2dec<float>),
+                                  QLatin1Char('+'), A, "d)*2");
     else
-        SF = QLatin1Char('(') + A + QStringLiteral("d+") + A + QStringLiteral("d)*2");
+        SF = SheetFormula::Joined(QLatin1Char('('), A, "d+", A, "d)*2");
     if (strp.count == 2) {
         // two diameters in turn, each at twice the spacing
         const qrt95::SheetCount twice =

@@ -41,8 +41,8 @@ void turnBySide(CalcOutline& o)
 }
 
 // A bar row the slab calculation names itself: 28 blanks before the name.
-void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const qrt95::SheetCount& count, const QString& length,
-               SlabBarCache* cache)
+void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const qrt95::SheetCount& count,
+               const qrt95::SheetFormula& length, SlabBarCache* cache)
 {
     const int k = rows.next(SlabRows::Bars);
     QString& barName = rows.at(k, kSlabBarName);
@@ -50,12 +50,12 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const qr
     barName.fill(QLatin1Char(' '), 28).append(name);
     rows.at(k, kSlabBarDia) = dia;
     rows.setCount(k, count);
-    rows.at(k, kSlabBarLength) = length;
+    rows.setLength(k, length);
     QString& joints = rows.at(k, kSlabBarJoints);
     QString key;
     if (cache) {
-        key.reserve(dia.size() + 1 + length.size());
-        key.append(dia).append(QChar(0x1F)).append(length);
+        key.reserve(dia.size() + 1 + length.text().size());
+        key.append(dia).append(QChar(0x1F)).append(length.text());
     }
     if (cache) {
         const auto found = cache->joints.constFind(key);
@@ -69,17 +69,16 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const qr
         cache->joints.insert(key, joints);
 }
 
-QString anchoredBoth(const qrt95::SheetDimension& floorL2, const QString& span)
+// The floor's lap length at both ends of a span the calculation measured.
+qrt95::SheetFormula anchoredBoth(const qrt95::SheetDimension& floorL2, const QString& span)
 {
-    QString out;
-    out.reserve(2 * floorL2.text().size() + span.size() + 4);
-    out.append(floorL2.text()).append(QLatin1String("d+")).append(span).append(QLatin1Char('+')).append(floorL2.text()).append(QLatin1Char('d'));
-    return out;
+    return qrt95::SheetFormula::Joined(floorL2, "d+", qrt95::SheetFormula::Figure(span), QLatin1Char('+'), floorL2,
+                                       QLatin1Char('d'));
 }
 
 // One end of a cantilever: one row, or two for a "+"-joined diameter.
-void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon, const QString& length,
-                   SlabBarCache* cache)
+void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon,
+                   const qrt95::SheetFormula& length, SlabBarCache* cache)
 {
     if (Field_Value(kei) <= 0 || CalcField_Count(hon) <= 0)
         return;
@@ -143,17 +142,21 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
         return;
     const SlbVoidName code = SlbName_Split(mark.SlbName);
     static const QString shapes[] = {QStringLiteral("ﾌｯｸ型"), QStringLiteral("Z型"), QStringLiteral("C型")};
-    static const QString lengths[] = {QStringLiteral("6d+%1+8d"), QStringLiteral("6d+%1+6d"), QStringLiteral("8d+%1+8d")};
+
     const double shapeCode = Field_Value(code.StrpType);
     const int shape = std::fabs(shapeCode) < 4 ? int(shapeCode) : 0;
     if (shape < 1 || shape > 3)
         return;
-    const QString h = Fmt3dec(float(LeadDecimal(thickText)));
+    // the thickness between the hooks of the shape
+    const qrt95::SheetFormula h = qrt95::SheetFormula::Counted(float(LeadDecimal(thickText)), &Fmt3dec<float>);
+    const qrt95::SheetFormula length = shape == 1   ? qrt95::SheetFormula::Joined("6d+", h, "+8d")
+                                       : shape == 2 ? qrt95::SheetFormula::Joined("6d+", h, "+6d")
+                                                    : qrt95::SheetFormula::Joined("8d+", h, "+8d");
     const auto VoidStrp_Row = [&](const qrt95::SheetCount& count) {
         const int k = rows.next(SlabRows::Bars);
         rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + QStringLiteral("ボイドStrp(") + shapes[shape - 1] + QLatin1Char(')');
         rows.at(k, kSlabBarDia) = code.StrpKei;
-        rows.at(k, kSlabBarLength) = lengths[shape - 1].arg(h);
+        rows.setLength(k, length);
         rows.setCount(k, count);
     };
     const auto run = [&](int n) {
@@ -197,7 +200,7 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 {
     if (!name.startsWith(QLatin1Char('C')) && !name.startsWith(QLatin1Char('c')))
         return;
-    const QString length = anchoredBoth(floorL2, outline.span2Text);
+    const qrt95::SheetFormula length = anchoredBoth(floorL2, outline.span2Text);
     cantileverEnd(rows, QStringLiteral("庇元端補強筋"), settings.cSlabBotKei, settings.cSlabBotHon, length, cache);
     cantileverEnd(rows, QStringLiteral("庇先端補強筋"), settings.cSlabTopKei, settings.cSlabTopHon, length, cache);
 }

@@ -65,40 +65,43 @@ bool WallFloorCalc::UpperWall_Find(const WallPass& w)
     return false;
 }
 
-void WallFloorCalc::VerticalBarLength(WallPass& w, QString& length, QString& joints)
+void WallFloorCalc::VerticalBarLength(WallPass& w, SheetFormula& length, QString& joints)
 {
-    const QString& H = w.h.heightText;
+    // the wall's height as the calculation formatted it
+    const SheetFormula H = SheetFormula::Figure(w.h.heightText);
     const SheetDimension& L2 = floorL2;
-    length.clear();
+    length = SheetFormula();
     joints.clear();
     if (w.h.nameHeight > 0) {
-        length = L2 + QStringLiteral("d+") + H;
+        length = SheetFormula::Joined(L2, "d+", H);
         return;
     }
     joints = QStringLiteral("1");
-    const double head = LeadDecimal(H);
+    const double head = LeadDecimal(w.h.heightText);
     if (head == 0)
         return;
-    const QString signedH = head > 0 ? QLatin1Char('+') + H : H;
-    const QString lap = QLatin1Char('+') + L2 + QLatin1Char('d');
+    const SheetFormula signedH = head > 0 ? QLatin1Char('+') + H : H;
+    const SheetFormula lap = SheetFormula::Joined(QLatin1Char('+'), L2, QLatin1Char('d'));
     if (floor_.ordinaryColumns > 0) {
-        length = (w.slitAtMiddle ? QStringLiteral("hSLT") : L2 + QLatin1Char('d')) + signedH + lap;
+        length = SheetFormula::Joined(w.slitAtMiddle ? SheetFormula("hSLT") : SheetFormula(L2) + QLatin1Char('d'), signedH, lap);
         return;
     }
     const double tm = w.h.topMember;
-    const QString top = tm > 0 ? QLatin1Char('-') + Fmt2dec(tm) : tm < 0 ? QLatin1Char('+') + Fmt2dec(-tm) : QString();
+    const SheetFormula top = tm > 0   ? QLatin1Char('-') + SheetFormula::Counted(tm, &Fmt2dec<double>)
+                             : tm < 0 ? QLatin1Char('+') + SheetFormula::Counted(-tm, &Fmt2dec<double>)
+                                      : SheetFormula();
     const int16_t f = floor_.floor;
     if (f == 1) {
-        length = L2 + QLatin1Char('d') + signedH;
+        length = SheetFormula::Joined(L2, QLatin1Char('d'), signedH);
         if (tm != 0) {
             length += top;
             if (!UpperWall_Find(w))
                 length += lap;
         }
     } else if (f == settings_.KaiSu) {
-        length = H + top + lap;
+        length = SheetFormula::Joined(H, top, lap);
     } else {
-        length = H + top;
+        length = SheetFormula::Joined(H, top);
     }
 }
 
@@ -128,13 +131,14 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
         }
         return k;
     };
-    auto bar = [&](int16_t k, const QString& dia, const QString& length, const QString& joints, const qrt95::SheetCount& count) {
+    auto bar = [&](int16_t k, const QString& dia, const SheetFormula& length, const QString& joints,
+                   const qrt95::SheetCount& count) {
         w.rows.at(k, kWallDiameter) = dia;
-        w.rows.at(k, kWallLength) = length;
+        w.rows.setLength(k, length);
         w.rows.at(k, kWallJoints) = joints;
         w.rows.setCount(k, count);
     };
-    auto BarJoints_Set = [](const QString& dia, const QString& length) {
+    auto BarJoints_Set = [](const QString& dia, const SheetFormula& length) {
         QString joints;
         Joint_Count_Text(dia, length, joints);
         return joints;
@@ -152,7 +156,8 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
         const qrt95::SheetCount run = L + QLatin1Char('@') + vKan + QStringLiteral("+1");
         const QString layer = WallBarCount_Value(run.text());
         const int16_t k = nextRow(label);
-        QString length, joints;
+        SheetFormula length;
+        QString joints;
         if (m.VKei.size() == 2) {
             VerticalBarLength(w, length, joints);
             bar(k, m.VKei, length, joints, WallLayout_Count(run, layout));
@@ -174,17 +179,18 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     const QString startCode = endCode(wall.WallJointS, computedStart);
     const QString finishCode = endCode(wall.WallJointE, computedEnd);
     const SheetDimension& L2 = floorL2;
-    const QString lapNumber = PlainText(Field_Value(L2));
-    QString startTerm, finishTerm;
+    const SheetFormula lapNumber = SheetFormula::Counted(Field_Value(L2), &PlainText);
+    SheetFormula startTerm, finishTerm;
     if (startCode == QLatin1String("j"))
-        startTerm = lapNumber + QStringLiteral("d+");
+        startTerm = lapNumber + "d+";
     else if (anchors(startCode))
-        startTerm = w.slitAtStart ? QStringLiteral("vSLT+") : L2 + QStringLiteral("d+");
+        startTerm = w.slitAtStart ? SheetFormula("vSLT+") : SheetFormula(L2) + "d+";
     if (finishCode == QLatin1String("j"))
-        finishTerm = QLatin1Char('+') + lapNumber + QLatin1Char('d');
+        finishTerm = SheetFormula::Joined(QLatin1Char('+'), lapNumber, QLatin1Char('d'));
     else if (anchors(finishCode))
-        finishTerm = w.slitAtEnd ? QStringLiteral("+vSLT") : QLatin1Char('+') + L2 + QLatin1Char('d');
-    const QString horizontal = startTerm + L + finishTerm;
+        finishTerm = w.slitAtEnd ? SheetFormula("+vSLT") : SheetFormula::Joined(QLatin1Char('+'), L2, QLatin1Char('d'));
+    // the wall's length as the calculation measured it
+    const SheetFormula horizontal = SheetFormula::Joined(startTerm, SheetFormula::Figure(L), finishTerm);
     {
         const QString label = WallLayout_Label(QStringLiteral("横筋"), layout);
         const bool compound = H.mid(1).contains(QLatin1Char('+')) || H.mid(1).contains(QLatin1Char('-'));

@@ -134,7 +134,7 @@ private:
                       int floor);
     int16_t beamAt(const qrt95::TwoSidedArrays& beams, qrt95::PlanPoint at) const;
     void beamMark(const qrt95::BeamRec& b) const;
-    void VerticalBarLength(WallPass& w, QString& length, QString& joints);
+    void VerticalBarLength(WallPass& w, qrt95::SheetFormula& length, QString& joints);
 
     const WallFloor& floor_;
     const WallLists& lists_;

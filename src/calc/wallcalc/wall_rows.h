@@ -42,6 +42,12 @@ public:
         QString& cell = at(row, kWallCount);
         cell = count.text();
     }
+    // The bar length cell of a row, written only as a formula of typed parts.
+    void setLength(int row, const qrt95::SheetFormula& formula)
+    {
+        QString& cell = at(row, kWallLength);
+        cell = formula.text();
+    }
     // The element's row count: the largest counter.
     int16_t rowCount() const;
     // Rows 1 .. rowCount() for the grouping.
