@@ -8,7 +8,9 @@
 #include "shared/model/state/plan_view_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -101,6 +103,21 @@ void BesideNames::clear()
     widestElement_ = 0;
 }
 
+namespace {
+
+// The same lines to the last bit: QLineF's == lets ends differing by rounding pass as equal.
+bool sameLines(const std::vector<QLineF>& a, const std::vector<QLineF>& b)
+{
+    const auto bits = [](const QLineF& l) {
+        return std::array<uint64_t, 4>{std::bit_cast<uint64_t>(l.x1()), std::bit_cast<uint64_t>(l.y1()),
+                                       std::bit_cast<uint64_t>(l.x2()), std::bit_cast<uint64_t>(l.y2())};
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const QLineF& p, const QLineF& q) { return bits(p) == bits(q); });
+}
+
+} // namespace
+
 void BesideNames::setElements(std::span<const LineArc> elements)
 {
     elements_.clear();
@@ -118,7 +135,7 @@ void BesideNames::setElements(std::span<const LineArc> elements)
     }
     const auto left = [&](size_t i) { return std::min(elements_[i].x1(), elements_[i].x2()); };
     std::sort(byLeft_.begin(), byLeft_.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
-    if (elements_ != othersOf_ || nearElements_.size() != elements_.size()) {
+    if (!sameLines(elements_, othersOf_) || nearElements_.size() != elements_.size()) {
         othersOf_ = elements_;
         for (std::vector<std::optional<Placeless>>& on : nearerOthers_)
             on.clear();
