@@ -289,6 +289,7 @@ TEST(CanvasText, PlacementCentresAndHangs)
 // The other elements found near an element are those set last, to the last bit: another element
 // moved, also ever so little (within what QLineF's comparison calls equal), is found where it is
 // now, not where it was found before, once the elements are set again (cleared or not between).
+// A box looked in ever so little larger finds what reaches into it only now.
 TEST(CanvasText, ElementsNearAreThoseSetLast)
 {
     const LineArc own{0, 0, 0, 1000, 0};
@@ -317,4 +318,11 @@ TEST(CanvasText, ElementsNearAreThoseSetLast)
             EXPECT_EQ(std::signbit(near[0].x1()), std::signbit(c.after.x1));
             EXPECT_EQ(near[0].x1(), double(c.after.x1));
         }
+    // and those of the box looked in, to the last bit: one whose edge only now reaches another
+    // element's end finds it
+    BesideNames names;
+    const LineArc elements[] = {own, {1000, 50, 0, 2000, 50}};
+    names.setElements(elements);
+    EXPECT_TRUE(names.elementsNear(QRectF(-100, -100, 1100 - 1e-10, 400), 1).empty());
+    EXPECT_EQ(names.elementsNear(QRectF(-100, -100, 1100, 400), 1).size(), 1u);
 }

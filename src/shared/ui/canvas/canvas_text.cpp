@@ -105,15 +105,24 @@ void BesideNames::clear()
 
 namespace {
 
-// The same lines to the last bit: QLineF's == lets ends differing by rounding pass as equal.
+// The same to the last bit: QLineF's and QRectF's == let values differing by rounding pass as equal.
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+bool sameBox(const QRectF& a, const QRectF& b)
+{
+    return sameBits(a.x(), b.x()) && sameBits(a.y(), b.y()) && sameBits(a.width(), b.width())
+        && sameBits(a.height(), b.height());
+}
+
 bool sameLines(const std::vector<QLineF>& a, const std::vector<QLineF>& b)
 {
-    const auto bits = [](const QLineF& l) {
-        return std::array<uint64_t, 4>{std::bit_cast<uint64_t>(l.x1()), std::bit_cast<uint64_t>(l.y1()),
-                                       std::bit_cast<uint64_t>(l.x2()), std::bit_cast<uint64_t>(l.y2())};
-    };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](const QLineF& p, const QLineF& q) { return bits(p) == bits(q); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const QLineF& p, const QLineF& q) {
+        return sameBits(p.x1(), q.x1()) && sameBits(p.y1(), q.y1()) && sameBits(p.x2(), q.x2())
+            && sameBits(p.y2(), q.y2());
+    });
 }
 
 } // namespace
@@ -150,7 +159,7 @@ std::vector<QLineF> BesideNames::elementsNear(const QRectF& r, int key) const
     const bool keyed = key >= 1 && size_t(key) <= elements_.size();
     // A name is placed again and again in the same box: the lines found are kept for it.
     if (keyed)
-        if (const std::optional<NearElements>& kept = nearElements_[size_t(key - 1)]; kept && kept->box == r)
+        if (const std::optional<NearElements>& kept = nearElements_[size_t(key - 1)]; kept && sameBox(kept->box, r))
             return kept->lines;
     std::vector<QLineF> out;
     const QLineF own = keyed ? elements_[size_t(key - 1)] : QLineF();
