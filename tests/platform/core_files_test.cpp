@@ -1029,26 +1029,33 @@ TEST_F(FolderNames, LookupsOfFilesBeingCommittedWaitForThem)
 }
 
 // A file being committed whose name holds letters beyond ASCII holds up a look-up of it in
-// another case of those letters, and of its folder; once committed, the look-up finds it.
+// another case of those letters, and of its folder; once committed, the look-up finds it. So do
+// a letter whose other case is ASCII (the Kelvin sign and k, the long s and S) and a letter beyond
+// 16 bits.
 TEST_F(FolderNames, LookupsOfWideLetterNamesBeingCommittedWaitForThem)
 {
     using namespace std::chrono;
     const struct {
         const char* what;
+        const char16_t* file;   // the file committed, in its folder
         std::function<QString()> op;
         const char* expected;
     } cases[] = {
-        {"the file", [] { return QString::number(FileLen(QStringLiteral("C:\\ｊｏｂ\\ｗｉｄｅ.D8E"))); }, "7"},
-        {"its folder", [] { return Dir(QStringLiteral("C:\\Ｊｏｂ\\*.d8e")).join(','); }, "ＷＩＤＥ.d8e"},
+        {"the file", u"C/ＪＯＢ/ＷＩＤＥ.d8e", [] { return QString::number(FileLen(QStringLiteral("C:\\ｊｏｂ\\ｗｉｄｅ.D8E"))); }, "7"},
+        {"its folder", u"C/ＪＯＢ/ＷＩＤＥ.d8e", [] { return Dir(QStringLiteral("C:\\Ｊｏｂ\\*.d8e")).join(','); }, "ＷＩＤＥ.d8e"},
+        {"the Kelvin sign as k", u"C/Kel/\u212A.d8e", [] { return QString::number(FileLen(QStringLiteral("C:\\KEL\\k.d8e"))); }, "7"},
+        {"S as the long s", u"C/Kel/S.d8e", [] { return QString::number(FileLen(QStringLiteral("C:\\kel\\\u017F.d8e"))); }, "7"},
+        {"beyond 16 bits", u"C/Kel/\U00010400.d8e", [] { return QString::number(FileLen(QStringLiteral("C:\\Kel\\\U00010428.d8e"))); }, "7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(local("C/ＪＯＢ")).removeRecursively();
-        QDir().mkpath(local("C/ＪＯＢ"));
+        const QString file = local(QString::fromUtf16(c.file)), folder = QFileInfo(file).path();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
         const bool savedHeld = testhooks::setCommitsHeld(true);
         {
             FileCommitter committer;
-            committer.commit({{local("C/ＪＯＢ/ＷＩＤＥ.d8e"), "added\r\n"}});
+            committer.commit({{file, "added\r\n"}});
             std::thread release([] {
                 std::this_thread::sleep_for(milliseconds(50));
                 testhooks::setCommitsHeld(false);

@@ -243,4 +243,15 @@ TEST(GeomLabel, LineIndexCrossesAsALookAtEveryLine)
     EXPECT_FALSE(PlanLineIndex().crosses({0, 0, 1e9, 1e9}));
 }
 
+// A box as long as its wall, with a gap below 0 that brings its middle onto the wall and a margin
+// below 0 (a hundredth of the gap kept, -0.1): two short walls 0.05 to either side of the middle
+// take it at every offset tried, as they do with a margin above 0, so no place is found.
+TEST(GeomLabel, BesideKeepsAMarginBelowZeroAsItsSize)
+{
+    const LineArc wall{0, 0, 0, 100, 0};
+    const std::vector<QLineF> walls{{49.99, 0.05, 50.01, 0.05}, {49.99, -0.05, 50.01, -0.05}};
+    for (const double nearerBy : {-10.0, 10.0})
+        EXPECT_FALSE(Label_BesideClear(wall, 0, 100, 10, -10, {}, PlanLineIndex(), walls, nearerBy)) << nearerBy;
+}
+
 } // namespace geom_label_test

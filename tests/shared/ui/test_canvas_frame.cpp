@@ -285,3 +285,44 @@ TEST(CanvasText, PlacementCentresAndHangs)
 }
 
 } // namespace
+
+// The other elements found near an element are those set last, to the last bit: another element
+// moved, also ever so little (within what QLineF's comparison calls equal), is found where it is
+// now, not where it was found before, once the elements are set again (cleared or not between).
+// A box looked in ever so little larger finds what reaches into it only now.
+TEST(CanvasText, ElementsNearAreThoseSetLast)
+{
+    const LineArc own{0, 0, 0, 1000, 0};
+    const QRectF box(-100, -100, 1200, 400);
+    const struct {
+        const char* what;
+        LineArc before, after;
+    } cases[] = {
+        {"moved", {0, 100, 0, 1000, 100}, {50, 150, 0, 1000, 150}},
+        {"moved off zero", {0, 100, 0, 1000, 100}, {1e-13f, 100, 0, 1000, 100}},
+        {"moved onto zero", {1e-13f, 100, 0, 1000, 100}, {0, 100, 0, 1000, 100}},
+        {"zero's sign", {0, 100, 0, 1000, 100}, {-0.0f, 100, 0, 1000, 100}},
+    };
+    for (const auto& c : cases)
+        for (const bool cleared : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (cleared ? ", cleared between" : ""));
+            BesideNames names;
+            const LineArc before[] = {own, c.before}, after[] = {own, c.after};
+            names.setElements(before);
+            ASSERT_EQ(names.elementsNear(box, 1).size(), 1u);
+            if (cleared)
+                names.clear();
+            names.setElements(after);
+            const std::vector<QLineF> near = names.elementsNear(box, 1);
+            ASSERT_EQ(near.size(), 1u);
+            EXPECT_EQ(std::signbit(near[0].x1()), std::signbit(c.after.x1));
+            EXPECT_EQ(near[0].x1(), double(c.after.x1));
+        }
+    // and those of the box looked in, to the last bit: one whose edge only now reaches another
+    // element's end finds it
+    BesideNames names;
+    const LineArc elements[] = {own, {1000, 50, 0, 2000, 50}};
+    names.setElements(elements);
+    EXPECT_TRUE(names.elementsNear(QRectF(-100, -100, 1100 - 1e-10, 400), 1).empty());
+    EXPECT_EQ(names.elementsNear(QRectF(-100, -100, 1100, 400), 1).size(), 1u);
+}

@@ -549,11 +549,13 @@ std::optional<Stretch> nearerStretch(PlanPointD c, PlanPointD d, double radius, 
 
 // Whether the segment r may come nearer than `radius` to a point c + s·d with |s| ≤ end: false
 // only where their bounding boxes lie farther apart than that, by more than rounding could make
-// up, so that nearerStretch finds nothing of r on that part of the way.
+// up, so that nearerStretch finds nothing of r on that part of the way. A radius below 0 reaches
+// as far as its size: nearerStretch rounds the segment's ends by its square.
 bool mayComeNear(PlanPointD c, PlanPointD d, double end, double radius, const QLineF& r)
 {
     const double ax = c.x - end * d.x, bx = c.x + end * d.x, ay = c.y - end * d.y, by = c.y + end * d.y;
-    const double reach = radius + 1e-6 * (1 + std::fabs(c.x) + std::fabs(c.y) + end + radius);
+    const double size = std::fabs(radius);
+    const double reach = size + 1e-6 * (1 + std::fabs(c.x) + std::fabs(c.y) + end + size);
     return !(std::min(r.x1(), r.x2()) > std::max(ax, bx) + reach || std::max(r.x1(), r.x2()) < std::min(ax, bx) - reach ||
              std::min(r.y1(), r.y2()) > std::max(ay, by) + reach || std::max(r.y1(), r.y2()) < std::min(ay, by) - reach);
 }

@@ -8,7 +8,9 @@
 #include "shared/model/state/plan_view_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -101,6 +103,30 @@ void BesideNames::clear()
     widestElement_ = 0;
 }
 
+namespace {
+
+// The same to the last bit: QLineF's and QRectF's == let values differing by rounding pass as equal.
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+bool sameBox(const QRectF& a, const QRectF& b)
+{
+    return sameBits(a.x(), b.x()) && sameBits(a.y(), b.y()) && sameBits(a.width(), b.width())
+        && sameBits(a.height(), b.height());
+}
+
+bool sameLines(const std::vector<QLineF>& a, const std::vector<QLineF>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const QLineF& p, const QLineF& q) {
+        return sameBits(p.x1(), q.x1()) && sameBits(p.y1(), q.y1()) && sameBits(p.x2(), q.x2())
+            && sameBits(p.y2(), q.y2());
+    });
+}
+
+} // namespace
+
 void BesideNames::setElements(std::span<const LineArc> elements)
 {
     elements_.clear();
@@ -118,7 +144,7 @@ void BesideNames::setElements(std::span<const LineArc> elements)
     }
     const auto left = [&](size_t i) { return std::min(elements_[i].x1(), elements_[i].x2()); };
     std::sort(byLeft_.begin(), byLeft_.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
-    if (elements_ != othersOf_ || nearElements_.size() != elements_.size()) {
+    if (!sameLines(elements_, othersOf_) || nearElements_.size() != elements_.size()) {
         othersOf_ = elements_;
         for (std::vector<std::optional<Placeless>>& on : nearerOthers_)
             on.clear();
@@ -133,7 +159,7 @@ std::vector<QLineF> BesideNames::elementsNear(const QRectF& r, int key) const
     const bool keyed = key >= 1 && size_t(key) <= elements_.size();
     // A name is placed again and again in the same box: the lines found are kept for it.
     if (keyed)
-        if (const std::optional<NearElements>& kept = nearElements_[size_t(key - 1)]; kept && kept->box == r)
+        if (const std::optional<NearElements>& kept = nearElements_[size_t(key - 1)]; kept && sameBox(kept->box, r))
             return kept->lines;
     std::vector<QLineF> out;
     const QLineF own = keyed ? elements_[size_t(key - 1)] : QLineF();
