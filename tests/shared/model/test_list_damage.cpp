@@ -721,3 +721,22 @@ TEST_F(ListDamageTest, ColumnListLoneCrDamagesItsMarkOnlyAndGoesBackAsHeld)
     EXPECT_EQ(ColumnList::write(back.marks, back.kept), Saved::Written);
     EXPECT_EQ(onDisk(ColumnList::file()), bytes);
 }
+
+// A mark's line with a value too few and its corner line broken before the comma after its first
+// value (a mark's line whose counts cannot be taken, its lines found by their values): the corner
+// line's rest begins with the comma, so it and its first value are one corner line of the mark,
+// never a mark of their own; that mark alone is damaged and a save leaves the file as it was.
+TEST_F(ListDamageTest, ColumnListValueTooFewBeforeACornerLineBrokenBeforeAComma)
+{
+    const QList<QByteArray> lines = linesOf(writeValid<ColumnList>(1, 3));
+    const std::vector<ClmListRec> undamaged = ColumnList::read().marks;
+    for (int m : {1, 2, 3})
+        for (qsizetype tooFew : {0, 4, 21}) {
+            SCOPED_TRACE(::testing::Message() << "mark " << m << " value " << tooFew);
+            QList<QByteArray> l = lines;
+            const qsizetype first = 1 + (m - 1) * ColumnList::lines;
+            l[first] = testsupport::harmed(l[first].split(','), Harm::ValueTooFew, tooFew);
+            l[first + 1] = testsupport::harmed(l[first + 1].split(','), Harm::BreakBeforeComma, 0);
+            expectOwnDamage<ColumnList>(bytesOf(l), undamaged, m);
+        }
+}

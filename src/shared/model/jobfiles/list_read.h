@@ -236,7 +236,8 @@ public:
     };
     bool line(std::span<QString* const> targets, const LineNames& names);
     // The next line of the mark taken for one of `want` values (a text cut by line breaks
-    // within it one line): the values it holds, -1 where the file has ended.
+    // within it one line, and so a line with the lines after it that begin with a comma): the
+    // values it holds, -1 where the file has ended.
     qsizetype nextValuesAsLineOf(qsizetype want);
     // The blank lines after the mark, which no writer writes, are its own: its lines go back with
     // them as the file holds them (a line of it that runs on on the next line stays parted so).
