@@ -721,3 +721,52 @@ TEST_F(ListDamageTest, ColumnListLoneCrDamagesItsMarkOnlyAndGoesBackAsHeld)
     EXPECT_EQ(ColumnList::write(back.marks, back.kept), Saved::Written);
     EXPECT_EQ(onDisk(ColumnList::file()), bytes);
 }
+
+// A mark's line with a value too few and its corner line broken before the comma after its first
+// value (a mark's line whose counts cannot be taken, its lines found by their values): the corner
+// line's rest begins with the comma, so it and its first value are one corner line of the mark,
+// never a mark of their own; that mark alone is damaged and a save leaves the file as it was.
+TEST_F(ListDamageTest, ColumnListValueTooFewBeforeACornerLineBrokenBeforeAComma)
+{
+    const QList<QByteArray> lines = linesOf(writeValid<ColumnList>(1, 3));
+    const std::vector<ClmListRec> undamaged = ColumnList::read().marks;
+    for (int m : {1, 2, 3})
+        for (qsizetype tooFew : {0, 4, 21}) {
+            SCOPED_TRACE(::testing::Message() << "mark " << m << " value " << tooFew);
+            QList<QByteArray> l = lines;
+            const qsizetype first = 1 + (m - 1) * ColumnList::lines;
+            l[first] = testsupport::harmed(l[first].split(','), Harm::ValueTooFew, tooFew);
+            l[first + 1] = testsupport::harmed(l[first + 1].split(','), Harm::BreakBeforeComma, 0);
+            expectOwnDamage<ColumnList>(bytesOf(l), undamaged, m);
+        }
+}
+
+// A hoop line ended by a lone CR (its line end's LF lost) before the next mark's line cut after its
+// first value, that mark without corner or hoop lines: under the count of the marks so read, the
+// line is what is left of that mark (damaged, named by its place), never the rest of the hoop
+// line's last number; a save keeps the count, and the file saved reads as it did.
+TEST_F(ListDamageTest, ColumnListLoneCrBeforeWhatIsLeftOfAMarkUnderItsCount)
+{
+    std::vector<ClmListRec> marks;
+    for (int i = 1; i <= 3; ++i) {
+        marks.push_back(ColumnList::make(i));
+        marks.back().WcHP[0].WcHPsy2 = 400;
+    }
+    marks[1].WcSK.clear();
+    marks[1].WcHP.clear();
+    ASSERT_EQ(ColumnList::write(marks, ListKept<ClmListRec>::afresh()), Saved::Written);
+    QList<QByteArray> l = linesOf(onDisk(ColumnList::file()));
+    ASSERT_TRUE(l[3].endsWith(",400"));
+    l[3] += "\r" + l[4].split(',')[0];   // ...,400 CR 0
+    l.removeAt(4);
+    writeBytes(ColumnList::file(), bytesOf(l));
+    const auto r = ColumnList::read();
+    EXPECT_FALSE(r.fewer) << told(r, ColumnList::file()).toStdString();
+    ASSERT_EQ(r.marks.size(), 3u);
+    EXPECT_TRUE(r.marks[0] == marks[0]);
+    EXPECT_TRUE(r.marks[2] == marks[2]);
+    EXPECT_EQ(r.damaged, QList<int>{2});
+    ASSERT_EQ(ColumnList::write(r.marks, r.kept), Saved::Written);
+    EXPECT_EQ(linesOf(onDisk(ColumnList::file())).value(0), "3");
+    EXPECT_TRUE(ColumnList::read().marks == r.marks);
+}

@@ -193,7 +193,13 @@ qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
     if (i >= lines_.size())
         return -1;
     const std::vector<QString*> counted(static_cast<size_t>(want), nullptr);
-    return lines_.markLine(i, counted).values;
+    const ListFileLines::MarkLine m = lines_.markLine(i, counted);
+    if (m.lines > 1 || m.failed || m.open || m.skippedAt >= 0)
+        return m.values;
+    // a line broken before a comma (no writer begins a line with one): the lines after it that
+    // begin with a comma are its rest
+    const ListFileLines::Count own = lines_.ownLineAt(i);
+    return own.failed || own.open ? m.values : own.values;
 }
 
 bool ListMarkReading::joinedLines(qsizetype from, qsizetype want, QStringList& values, qsizetype& after, int* cutText,

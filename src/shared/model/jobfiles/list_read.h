@@ -236,7 +236,8 @@ public:
     };
     bool line(std::span<QString* const> targets, const LineNames& names);
     // The next line of the mark taken for one of `want` values (a text cut by line breaks
-    // within it one line): the values it holds, -1 where the file has ended.
+    // within it one line, and so a line with the lines after it that begin with a comma): the
+    // values it holds, -1 where the file has ended.
     qsizetype nextValuesAsLineOf(qsizetype want);
     // The blank lines after the mark, which no writer writes, are its own: its lines go back with
     // them as the file holds them (a line of it that runs on on the next line stays parted so).
@@ -471,13 +472,16 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         });
     // a lone CR, which no writer writes, within a line's last value: where the marks damaged
     // are fewer with the line after it that value's rest, it stood within the value (whatever the
-    // count line, so that the file written with its count mended reads as it did)
+    // count line, so that the file written with its count mended reads as it did), unless the
+    // marks first read are the count's and those read so are not: the lone CR then ended the
+    // line, and the line after it is what is left of a mark, never a value of the mark before it
     auto damagedIn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
     };
     if (loneCrRests > 0)
         readAgain(openJoined, true, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
-            return damagedIn(s) < damagedIn(starts) && (!again.cut || r.cut) && (again.ranOnAt == 0 || r.ranOnAt > 0);
+            return damagedIn(s) < damagedIn(starts) && (!again.cut || r.cut) && (again.ranOnAt == 0 || r.ranOnAt > 0)
+                   && (r.countDamaged || r.inFile != r.claimed || again.inFile == again.claimed);
         });
 }
 
