@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <functional>
 #include <QKeyEvent>
+#include "support/box_seen_whole.h"
 #include "support/want_texts.h"
 #include "../plan_name_quote_case.h"
 
@@ -408,6 +409,33 @@ TEST_F(BeamNamesWindowTest, AChangeWithNoUndoCopyAsksBeforeAFileNotReadWholeIsWr
             }
         }
     }
+}
+
+// The question before a file not read whole is written over, as the user sees it at the screen's
+// own size: whole on the screen, every line of it in the box; はい takes the answer.
+TEST_F(BeamNamesWindowTest, TheQuestionOverAFileNotReadWholeReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    writeColumns(1, fourColumns());
+    writeBeams(1, {straightBeam(10300, 10000, 16300, 10000, 300, QStringLiteral("G1"))});
+    const QString file = jobFile(QStringLiteral("Beam01.d8e"));
+    testsupport::writeCp932File(file, testsupport::readCp932File(file) + QStringLiteral("0,300,\"G2\",12000,1"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    w->activateWindow();
+    w->MnuHariName->click();
+    click(13000, 10000);
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/plan-unread-question"));
+    vbui::DialogService* before = vbui::setDialogService(&seen);
+    typeName(QStringLiteral("G5"));
+    vbui::setDialogService(before);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("「Beam01.d8e」は全部は読めていません。"))) << seen.text.toStdString();
+    EXPECT_EQ(w->Floor.beamsRewrite, qrt95::MayRewrite::Yes) << "はい";
+    EXPECT_EQ(fileName(1, 1), QStringLiteral("G5")) << "written with the user's word";
 }
 
 TEST_F(BeamNamesWindowTest, PreviousFloorCopyAfterTheConfirmation)
