@@ -461,6 +461,8 @@ void SlitKsanPanel::commitCell(int col, const QString& text)
     if (row < 1 || size_t(row) > slits.size())
         return;   // no slit in that row: the text only shows
     qrt95::SlitRec& s = slits[size_t(row - 1)];
+    if ((col == 2 ? s.SlitSki : s.SlitDoorText) != text)
+        host_.Slit_Changing();
     (col == 2 ? s.SlitSki : s.SlitDoorText) = text;
     values_.setRow(row, s.SlitSki, s.SlitDoorText);
     recalcAll();
@@ -505,6 +507,7 @@ void SlitKsanPanel::ComSlitGyoSakujyo_Click()
         host_.Wall_Return_Menu();
         return;
     }
+    host_.Slit_Changing();
     std::vector<qrt95::SlitRec>& slits = host_.slits();
     slits = qrt95::SlitRows_Delete(slits, range);
     values_.removeRows(range.first, range.last);

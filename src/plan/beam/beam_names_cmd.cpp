@@ -227,6 +227,7 @@ void BeamNameCommand::BemName_Kettei(const QString& name)
 {
     widthDimDraw(0);
     questionMark(0);
+    w.BeforeChange();
     BeamRec& b = w.Floor.beam(selBem_);
     b.BemName = name;
     qrt95::Beam_Name_Draw(b.BemName, b.Sin, b.A, b.B, kBeamWhite, kMarkColour);

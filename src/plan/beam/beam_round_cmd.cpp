@@ -173,6 +173,7 @@ void BeamAnchorCommand::SijiBeamTan(qrt95::PlanPoint& p)
     const BemEnd end = BemAnchor_End(b.Sin, p.x, p.y);
     if (end == BemEnd::None)
         return;
+    w.BeforeChange();
     QString& code = end == BemEnd::Start ? b.BemTanS : b.BemTanE;
     if (!BemAnchor_Toggle(code))
         return;
@@ -187,6 +188,7 @@ void BeamReverseCommand::Beam_Reverse(qrt95::PlanPoint& p)
     for (BeamRec& b : w.Floor.beams) {
         if (!Beam_ReverseHit(b.Sin, p.x, p.y))
             continue;
+        w.BeforeChange();
         beamDraw(b, 0, 0);
         qrt95::CornerMember m = linesOf(b);
         Beam_ReverseLines(m, b.BemTanS, b.BemTanE, b.BemName);

@@ -92,6 +92,7 @@ void ClmNamingCommand::ClmName_Kettei(QString& name)
     ColumnRec& col = w.Floor.column(target_);
     w.ClmSnpo_Draw(col.X, col.Y, 0);
     questionMark(col.X, col.Y, 0);
+    w.BeforeChange();
     ClmName_Store(w.Floor, target_, name);
     ClmColumnShape_Draw(col, kClmColumnColour);
     qrt95::Label_Text_Draw(col.X, col.Y, col.Name, 10, kClmNameColour);

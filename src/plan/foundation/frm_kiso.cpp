@@ -85,6 +85,8 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
             }
             Kiso_Undo(Floor, Command_Name());
         }));
+    // The model takes its own undo copies before each change; the floor's question comes first.
+    Floor.changing = [this] { BeforeChange(); };
     Command_Add<MatRegionCommand>();
     Command_Add<BeamStripCommand>();
     Command_Add<WallStripCommand>();

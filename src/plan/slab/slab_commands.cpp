@@ -23,6 +23,8 @@
 #include "shared/ui/regions/slabs_draw.h"
 #include "shared/ui/regions/void_layout_draw.h"
 
+#include <algorithm>
+
 namespace plan {
 
 using qrt95::LineArc;
@@ -156,6 +158,7 @@ void SlabRegionCommand::Slab_Region_Complete(const std::vector<LineArc>& outline
         && vbui::MsgBox(QStringLiteral("前の領域と重なりました"), vbui::vbOKCancel | vbui::vbExclamation, kRegionErrorTitle)
                == vbui::vbCancel)
         return;
+    w.BeforeChange();   // the slab set keeps its own undo copy
     slab::Slab_Add(w.Set, *s);
     for (const LineArc& e : slab::SlabRec_Outline(*s))
         qrt95::Shape_DrawElement(e, kSlabWhite);
@@ -420,6 +423,7 @@ void SlabDeleteCommand::Slab_Delete_At(float x, float y)
     const int i = slab::Slab_AtPoint(w.Set.slabs, x, y);
     if (i < 0)
         return;
+    w.BeforeChange();
     slab::Slab_Remove(w.Set, i);
     w.Slabs_Changed();
 }
@@ -471,6 +475,8 @@ void SlabBoxDeleteCommand::drawMarks() const
 void SlabBoxDeleteCommand::Slab_Delete_Marked()
 {
     qrt95::setShown(*w.SijiEndCom, false);
+    if (std::find(marks_.begin(), marks_.end(), true) != marks_.end())
+        w.BeforeChange();
     const bool removed = slab::Slab_RemoveMarked(w.Set, marks_);
     marks_.clear();
     step_ = Step::PickFirstCorner;
@@ -546,6 +552,7 @@ void SlabEdgeToggleCommand::SlabEdgeKind_Toggle(int i, float x, float y)
     const int j = slab::SlabEdgeKind_PickEdge(s, x, y);
     if (j < 0)
         return;
+    w.BeforeChange();
     qrt95::SlabEdgeRec& e = s.SlabEdges[size_t(j)];
     const QString before = e.SlabEdgeKind;
     e.SlabEdgeKind = slab::SlabEdgeKind_Next(before);

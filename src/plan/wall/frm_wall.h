@@ -153,6 +153,7 @@ public:
     bool Wall_Write();
     // Writes the floor's slit files, keeping the slit positions for the slit copy.
     bool Slit_Write() override;
+    void Slit_Changing() override { BeforeChange(); }
     // Walls of the floor from the first given (1-based), outlined: white, or yellow with their attribute.
     void Walls_Draw(int first = 1);
     // One wall's outline in the colour (0 wipes it).

@@ -127,6 +127,7 @@ void WallSlitCommand::Slit_PlaceAtClick(float x, float y)
         zeroedTold_ += say;
         vbui::MsgBox(qrt95::Zeroed_Message(say), vbui::vbOKOnly + vbui::vbExclamation, kSlitTitle);
     }
+    w.BeforeChange();
     w.Slits.push_back(s);
     const int n = int(w.Slits.size());
     qrt95::Slit_Mark_Draw(int16_t(n), s.SlitKind, s.SlitX, s.SlitY, s.SlitFace1, s.SlitFace2);

@@ -77,6 +77,8 @@ public:
         commandActive = false;
     }
     bool Slit_Write() override { return qrt95::Slit_Write(floor, slits_, qrt95::MayRewrite::Yes, kinds_, qrt95::MayRewrite::Yes); }
+    void Slit_Changing() override { changings << slits_.size(); }
+    QList<size_t> changings;   // the slit count at each Slit_Changing: the question comes before the change
 
     slit::SlitKsanPanel& panel() { return dynamic_cast<slit::SlitKsanPanel&>(*panels); }
 

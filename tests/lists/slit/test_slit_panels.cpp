@@ -80,6 +80,7 @@ TEST_F(SlitPanelTest, FormulaTypedIntoACellRecomputesTheSheet)
     EXPECT_EQ(at(1, 4), QStringLiteral("3.35"));
     EXPECT_EQ(total(4), QStringLiteral("6.15"));
     EXPECT_EQ(w->slits_[0].SlitSki, QStringLiteral("3.00+0.35"));
+    EXPECT_EQ(w->changings.size(), 1) << "the window asked before the change";
     ASSERT_EQ(w->kinds_.size(), 2u);
     EXPECT_FLOAT_EQ(w->kinds_[0].SlitKindTotal, 6.15f);
     // in the file only with the next save
@@ -238,6 +239,7 @@ TEST_F(SlitPanelTest, DeletingRowsClosesUpAndSavesAtOnce)
     testsupport::click(w->panel().ComSlitGyoSakujyo, w->panel().ComSlitGyoSakujyo->rect().center());
     EXPECT_EQ(dialogs().last().title, QStringLiteral("スリット削除"));
     EXPECT_EQ(dialogs().last().text, QStringLiteral("3～5行を削除します。"));
+    EXPECT_EQ(w->changings, QList<size_t>{8}) << "the window asked before the rows went";
     EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral(" スリット削除。"));
     const std::vector<qrt95::SlitRec> left = qrt95::Slit_Read(1);
     ASSERT_EQ(left.size(), 5u);
@@ -269,6 +271,7 @@ TEST_F(SlitPanelTest, DeletingWithCancelEndsTheCommandAndKeepsEverySlit)
     EXPECT_EQ(dialogs().last().text, QStringLiteral("2行を削除します。"));
     EXPECT_EQ(w->returns, 1);
     EXPECT_EQ(w->slits_.size(), 8u);
+    EXPECT_TRUE(w->changings.isEmpty()) << "no change, nothing asked";
     EXPECT_EQ(qrt95::Slit_Read(1).size(), 8u);
 }
 

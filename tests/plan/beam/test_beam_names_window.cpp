@@ -7,7 +7,9 @@
 #include "shared/ui/forms/form_keyboard.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QKeyEvent>
+#include "support/box_seen_whole.h"
 #include "support/want_texts.h"
 #include "../plan_name_quote_case.h"
 
@@ -344,6 +346,96 @@ TEST_F(BeamNamesWindowTest, PlainClickNearTheMiddleReversesTheBeam)
     click(13000, 17000);
     EXPECT_EQ(w->Floor.beam(2).Sin, v.Sin) << "a hollow-slab beam keeps its centre line";
     EXPECT_EQ(w->Floor.beam(2).A, v.B);
+}
+
+// The changes that take no undo copy (a name, an anchor mark, a reversed beam) ask too, at the
+// floor's first change, before a file not read whole is written over: いいえ leaves it byte for
+// byte, はい writes the change.
+TEST_F(BeamNamesWindowTest, AChangeWithNoUndoCopyAsksBeforeAFileNotReadWholeIsWrittenOver)
+{
+    const struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool(const qrt95::BeamRec&)> made;
+    } cases[] = {
+        {"name",
+         [this] {
+             w->MnuHariName->click();
+             click(13000, 10000);
+             typeName(QStringLiteral("G5"));
+         },
+         [](const qrt95::BeamRec& b) { return b.BemName == QStringLiteral("G5"); }},
+        {"anchor",
+         [this] {
+             w->mnuKikaiAnchor->click();
+             click(10600, 10000);
+         },
+         [](const qrt95::BeamRec& b) { return b.BemTanS == QStringLiteral("C1On*3ANC"); }},
+        {"reverse", [this] { click(13300, 10000); }, [](const qrt95::BeamRec& b) { return b.Sin.x1 == 16300; }},
+    };
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    for (const Case& c : cases) {
+        for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+            SCOPED_TRACE(std::string(c.change) + (answer == vbui::vbYes ? " はい" : " いいえ"));
+            writeColumns(1, fourColumns());
+            qrt95::BeamRec b = straightBeam(10300, 10000, 16300, 10000, 300, QStringLiteral("G1"));
+            b.BemTanS = QStringLiteral("C1On*3");
+            b.BemTanE = QStringLiteral("W1On*2");
+            writeBeams(1, {b});
+            const QString file = jobFile(QStringLiteral("Beam01.d8e"));
+            testsupport::writeCp932File(file, testsupport::readCp932File(file) +
+                                                  QStringLiteral("0,300,\"G2\",12000,1"));   // cut short
+            const QByteArray before = testsupport::readBytes(file);
+            delete w;
+            w = nullptr;
+            testsupport::dialogs().reset();
+            testsupport::dialogs().answer(vbui::vbOK);
+            open();
+            testsupport::dialogs().answer(answer);
+            c.make();
+            ASSERT_TRUE(c.made(w->Floor.beam(1))) << "the change is made";
+            ASSERT_EQ(testsupport::dialogs().records().size(), 2u) << "told at opening, asked at the change";
+            EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
+                QStringLiteral("「Beam01.d8e」は全部は読めていません。")));
+            w->Return_Menu();
+            w->MnuToJyokai->click();
+            EXPECT_EQ(w->BemKai, 2);
+            if (answer == vbui::vbNo) {
+                EXPECT_EQ(testsupport::readBytes(file), before);
+            } else {
+                const std::vector<qrt95::BeamRec> saved = qrt95::BeamFile_Read(1);
+                ASSERT_EQ(saved.size(), 1u);
+                EXPECT_TRUE(c.made(saved[0])) << "the change is written";
+            }
+        }
+    }
+}
+
+// The question before a file not read whole is written over, as the user sees it at the screen's
+// own size: whole on the screen, every line of it in the box; はい takes the answer.
+TEST_F(BeamNamesWindowTest, TheQuestionOverAFileNotReadWholeReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    writeColumns(1, fourColumns());
+    writeBeams(1, {straightBeam(10300, 10000, 16300, 10000, 300, QStringLiteral("G1"))});
+    const QString file = jobFile(QStringLiteral("Beam01.d8e"));
+    testsupport::writeCp932File(file, testsupport::readCp932File(file) + QStringLiteral("0,300,\"G2\",12000,1"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    w->activateWindow();
+    w->MnuHariName->click();
+    click(13000, 10000);
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/plan-unread-question"));
+    vbui::DialogService* before = vbui::setDialogService(&seen);
+    typeName(QStringLiteral("G5"));
+    vbui::setDialogService(before);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("「Beam01.d8e」は全部は読めていません。"))) << seen.text.toStdString();
+    EXPECT_EQ(w->Floor.beamsRewrite, qrt95::MayRewrite::Yes) << "はい";
+    EXPECT_EQ(fileName(1, 1), QStringLiteral("G5")) << "written with the user's word";
 }
 
 TEST_F(BeamNamesWindowTest, PreviousFloorCopyAfterTheConfirmation)

@@ -99,23 +99,37 @@ TEST_F(KisoWindowTest, FilesReadBackUnchangedAndReopeningShowsThem)
 
 // A footing file not read whole: the floor opens with what was read and says so; a footing
 // command and the move up leave that file as it was, the floor's other files written as before.
+// A footing file not read whole is told of at opening; the floor's first change, which the model
+// takes its own undo copy for, asks whether to write it over: いいえ leaves it byte for byte, はい
+// writes the change.
 TEST_F(KisoWindowTest, AFootingFileNotReadWholeIsToldOfAndLeftAsItWas)
 {
-    writeFloor(1);
-    const QString kiso = jobFile(qrt95::KisoFileName(1));
-    testsupport::writeCp932File(kiso, testsupport::readCp932File(kiso) + QStringLiteral("1,2\r\n"));
-    const QByteArray damaged = testsupport::readBytes(kiso);
-    const QByteArray strips = testsupport::readBytes(jobFile(qrt95::CfKisoFileName(1)));
-    testsupport::dialogs().answer(vbui::vbOK);
-    open();
-    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Kiso01.d8e」")));
-    EXPECT_EQ(w->Floor.DksCount(), 1);
-    Kiso_AllKill(w->Floor);
-    EXPECT_TRUE(w->KisoData_Save()) << "no save error for the file left as it was";
-    w->MnuToJyoKai->click();
-    EXPECT_EQ(w->CurKai, 2);
-    EXPECT_EQ(testsupport::readBytes(kiso), damaged);
-    EXPECT_NE(testsupport::readBytes(jobFile(qrt95::CfKisoFileName(1))), strips) << "the strips, read whole, written";
+    for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+        SCOPED_TRACE(answer == vbui::vbYes ? "はい" : "いいえ");
+        delete w;
+        w = nullptr;
+        writeFloor(1);
+        const QString kiso = jobFile(qrt95::KisoFileName(1));
+        testsupport::writeCp932File(kiso, testsupport::readCp932File(kiso) + QStringLiteral("1,2\r\n"));
+        const QByteArray damaged = testsupport::readBytes(kiso);
+        const QByteArray strips = testsupport::readBytes(jobFile(qrt95::CfKisoFileName(1)));
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Kiso01.d8e」")));
+        EXPECT_EQ(w->Floor.DksCount(), 1);
+        testsupport::dialogs().answer(answer);
+        Kiso_AllKill(w->Floor);
+        EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("「Kiso01.d8e」は全部は読めていません。")))
+            << "asked at the change";
+        EXPECT_TRUE(w->KisoData_Save()) << "no save error for the file left as it was";
+        w->MnuToJyoKai->click();
+        EXPECT_EQ(w->CurKai, 2);
+        if (answer == vbui::vbNo)
+            EXPECT_EQ(testsupport::readBytes(kiso), damaged);
+        else
+            EXPECT_TRUE(qrt95::KisoFile_Read(1).empty()) << "the change written";
+        EXPECT_NE(testsupport::readBytes(jobFile(qrt95::CfKisoFileName(1))), strips) << "the strips, read whole, written";
+    }
 }
 
 TEST_F(KisoWindowTest, TheFirstPassComesFromTheBeamWindowAndGoesOnToTheSlabStep)

@@ -159,6 +159,37 @@ TEST_F(SlabWindowTest, SlabByAClickNamedOnThePanelWithItsEdgeKinds)
     EXPECT_EQ(shown, (QList<bool>{true, true, false, true}));
 }
 
+// A slab drawn on a floor whose slab file was not read whole (the model keeps its own undo copy)
+// asks first whether that file may be written over: いいえ leaves it byte for byte, はい writes it.
+TEST_F(SlabWindowTest, ASlabDrawnOverAFileNotReadWholeAsksFirst)
+{
+    const QString file = QStringLiteral("D:") + kJobFolder + qrt95::SlabFileName(1);
+    for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+        SCOPED_TRACE(answer == vbui::vbYes ? "はい" : "いいえ");
+        delete w;
+        w = nullptr;
+        testsupport::dialogs().reset();
+        testsupport::writeCp932File(file, QStringLiteral("0\r\n1,2\r\n"));   // more than its count gives
+        const QByteArray before = testsupport::readBytes(file);
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        testsupport::dialogs().answer(answer);
+        w->MnuBeamKanRyoiki->click();
+        click(13000, 13500);
+        ASSERT_EQ(testsupport::dialogs().records().size(), 2u) << "told at opening, asked at the change";
+        EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("「Slab01.d8e」は全部は読めていません。")));
+        keys(QStringLiteral("s1"));
+        key(39);
+        ASSERT_EQ(slabs().size(), 1u);
+        w->MNuTojyokai->click();
+        EXPECT_EQ(w->NowKai, 2);
+        if (answer == vbui::vbNo)
+            EXPECT_EQ(testsupport::readBytes(file), before);
+        else
+            EXPECT_EQ(qrt95::SlabFile_Read(1).size(), 1u) << "the slab written";
+    }
+}
+
 TEST_F(SlabWindowTest, KeyboardPanelLabelsStandClearOfTheKeysAndOfEachOther)
 {
     const auto rect = [](const vbui::Control& c) { return QRectF(c.Left(), c.Top(), c.Width(), c.Height()); };

@@ -34,9 +34,10 @@ void KisoFloor_Load(KisoFloor& f, int16_t floor)
     f.WalCftFlag.assign(f.Wal.size(), 0);
     f.DksNoCut.assign(f.Dks.size(), 0);
     BemCftFlag_Rebuild(f);
-    Footing_Backup(f);
-    StripFooting_Backup(f);
-    MatFoundation_Backup(f);
+    // the undo copies of the floor as read: no change
+    f.DksB = f.Dks;
+    f.CftB = f.Cft;
+    f.BetaB = f.Beta;
 }
 
 bool Footing_Write(const KisoFloor& f) { return qrt95::KisoFile_Write(f.KisoKai, f.Dks, f.DksRewrite); }
@@ -55,9 +56,33 @@ bool KisoFiles_Write(const KisoFloor& f)
     return a && b && c;
 }
 
-void Footing_Backup(KisoFloor& f) { f.DksB = f.Dks; }
-void StripFooting_Backup(KisoFloor& f) { f.CftB = f.Cft; }
-void MatFoundation_Backup(KisoFloor& f) { f.BetaB = f.Beta; }
+namespace {
+
+void changing(const KisoFloor& f)
+{
+    if (f.changing)
+        f.changing();
+}
+
+} // namespace
+
+void Footing_Backup(KisoFloor& f)
+{
+    changing(f);
+    f.DksB = f.Dks;
+}
+
+void StripFooting_Backup(KisoFloor& f)
+{
+    changing(f);
+    f.CftB = f.Cft;
+}
+
+void MatFoundation_Backup(KisoFloor& f)
+{
+    changing(f);
+    f.BetaB = f.Beta;
+}
 
 void Footing_UndoSwap(KisoFloor& f)
 {

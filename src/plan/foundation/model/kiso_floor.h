@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 
 #include <QString>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct KisoFloor {
     qrt95::MayRewrite DksRewrite = qrt95::MayRewrite::No;
     qrt95::MayRewrite CftRewrite = qrt95::MayRewrite::No;
     qrt95::MayRewrite BetaRewrite = qrt95::MayRewrite::No;
+    // Run before each change, as its undo copy is taken (Footing_Backup and the others): the
+    // window's question before a file not read whole is written over. Empty: nothing.
+    std::function<void()> changing = {};
 
     int DksCount() const { return int(Dks.size()); }
     int CftCount() const { return int(Cft.size()); }

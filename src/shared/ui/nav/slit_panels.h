@@ -43,6 +43,9 @@ public:
     virtual void Wall_Return_Menu() = 0;
     // Saves the floor's slits and kinds; false when a file could not be written.
     virtual bool Slit_Write() = 0;
+    // Before the sheet changes a slit (a cell typed, rows deleted): the window's question before
+    // a file not read whole is written over.
+    virtual void Slit_Changing() {}
 };
 
 // The slit sheet panel SlitKsanPicture and the tally panel SlitSyukeiPicture on the host's canvas.

@@ -359,16 +359,14 @@ void PlanCommandForm::Undo_Set(WorkFileUndo undo) { undo_ = std::make_unique<Wor
 
 void PlanCommandForm::Undo_Backup()
 {
-    if (beforeChange_)
-        beforeChange_();
+    BeforeChange();
     if (undo_)
         undo_->backup();
 }
 
 void PlanCommandForm::Undo_BackupFile(const QString& work, const std::function<void(const QString& backup)>& write)
 {
-    if (beforeChange_)
-        beforeChange_();
+    BeforeChange();
     if (undo_)
         undo_->backupFile(work, write);
 }

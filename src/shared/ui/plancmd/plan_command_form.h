@@ -215,8 +215,16 @@ public:
     void Undo_Set(WorkFileUndo undo);
     WorkFileUndo* Undo() { return undo_.get(); }
     // What is asked before every change of the plan, ahead of its undo copy (Undo_Backup,
-    // Undo_BackupFile): the floor framework's question on files not read whole. Empty: nothing.
+    // Undo_BackupFile), or through BeforeChange: the floor framework's question on files not read
+    // whole. Empty: nothing.
     void BeforeChange_Set(std::function<void()> ask) { beforeChange_ = std::move(ask); }
+    // Before a change that takes no undo copy of the window's (a name typed, an end mark toggled,
+    // a change whose model keeps its own copy): what is asked before every change.
+    void BeforeChange()
+    {
+        if (beforeChange_)
+            beforeChange_();
+    }
     void Undo_Backup();
     // The undo copy of one working file only (WorkFileUndo::backupFile): a change to that file
     // alone, the other copies kept.

@@ -45,9 +45,11 @@ QString quoted(const QStringList& names)
 
 bool PlanFiles_RewriteAsk(const PlanFilesUnread& files, const QString& title)
 {
-    return vbui::MsgBox(quoted(files.left) + QStringLiteral("は全部は読めていません。この変更で書き換えると、"
-                                                             "読めなかったデータは失われます。書き換えますか？\r"
-                                                             "「いいえ」では書き換えません。"),
+    // files left with those not read whole (they name each other's records) are named as well
+    const QString with = files.left == files.unread ? QString() : quoted(files.left) + QStringLiteral("を");
+    return vbui::MsgBox(quoted(files.unread) + QStringLiteral("は全部は読めていません。この変更で") + with +
+                            QStringLiteral("書き換えると、読めなかったデータは失われます。書き換えますか？\r"
+                                           "「いいえ」では書き換えません。"),
                         vbui::vbYesNo | vbui::vbExclamation, title) == vbui::vbYes;
 }
 

@@ -287,6 +287,32 @@ TEST_F(PlanFloorsTest, AFloorsFirstChangeAsksOnceWhetherToWriteAFileNotReadWhole
     }
 }
 
+// The question names the files not read whole, and, where files left with them were read whole
+// (they name each other's records), those it would write over too.
+TEST(PlanFilesRewriteAsk, NamesWhatWasNotReadWholeAndWhatWouldBeWrittenOver)
+{
+    const struct Case {
+        PlanFilesUnread files;
+        QString text;
+    } cases[] = {
+        {PlanFiles_Unread({{QStringLiteral("A.d8e"), MayRewrite::No}, {QStringLiteral("B.d8e"), MayRewrite::Yes}}),
+         QStringLiteral("「A.d8e」は全部は読めていません。この変更で書き換えると、読めなかったデータは失われます。"
+                        "書き換えますか？\r「いいえ」では書き換えません。")},
+        {PlanFiles_Unread({{QStringLiteral("A.d8e"), MayRewrite::Yes}, {QStringLiteral("B.d8e"), MayRewrite::No}}, true),
+         QStringLiteral("「B.d8e」は全部は読めていません。この変更で「A.d8e」「B.d8e」を書き換えると、"
+                        "読めなかったデータは失われます。書き換えますか？\r「いいえ」では書き換えません。")},
+    };
+    for (const Case& c : cases) {
+        for (const int answer : {vbui::vbYes, vbui::vbNo, vbui::vbCancel}) {   // vbCancel: the close box
+            testsupport::dialogs().reset();
+            testsupport::dialogs().answer(answer);
+            EXPECT_EQ(PlanFiles_RewriteAsk(c.files, QStringLiteral("試験")), answer == vbui::vbYes);
+            EXPECT_EQ(testsupport::dialogs().last().text, c.text);
+            EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation);
+        }
+    }
+}
+
 TEST_F(PlanFloorsTest, TheFloorLeftIsOfferedToAnEmptyFloorAndCopiedAfterOk)
 {
     openOn(1);
