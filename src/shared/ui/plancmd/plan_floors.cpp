@@ -50,7 +50,7 @@ bool PlanFiles_RewriteAsk(const PlanFilesUnread& files, const QString& title)
     return vbui::MsgBox(quoted(files.unread) + QStringLiteral("は全部は読めていません。この変更で") + with +
                             QStringLiteral("書き換えると、読めなかったデータは失われます。書き換えますか？\r"
                                            "「いいえ」では書き換えません。"),
-                        vbui::vbYesNo | vbui::vbExclamation, title) == vbui::vbYes;
+                        vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2, title) == vbui::vbYes;
 }
 
 void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title, const QString& edited,

@@ -308,7 +308,7 @@ TEST(PlanFilesRewriteAsk, NamesWhatWasNotReadWholeAndWhatWouldBeWrittenOver)
             testsupport::dialogs().answer(answer);
             EXPECT_EQ(PlanFiles_RewriteAsk(c.files, QStringLiteral("試験")), answer == vbui::vbYes);
             EXPECT_EQ(testsupport::dialogs().last().text, c.text);
-            EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation);
+            EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);   // Enter keeps the file
         }
     }
 }
