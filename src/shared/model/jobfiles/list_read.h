@@ -436,7 +436,6 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     // within a value), their reading taken where it damages fewer marks (`fewer`) and a line that
     // read whole as a mark of its own in the first reading begins a mark of it too
     const std::vector<ListMarkStart> firstStarts = starts;
-    bool openJoined = false;
     auto readAgain = [&](bool openTexts, bool loneCrs, auto fewer) {
         ListReadReport again = before;
         ListKept<Rec> keptAgain = keptBefore;
@@ -467,19 +466,22 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return !m.own; });
     };
     if (!r.countDamaged && r.inFile != r.claimed && ownAfterOpen > 0)
-        openJoined = readAgain(true, false, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+        readAgain(true, false, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
             return again.inFile == again.claimed && notOwn(s) < notOwn(starts);
         });
     // a lone CR, which no writer writes, within a line's last value: where the marks damaged
     // are fewer with the line after it that value's rest, it stood within the value (whatever the
     // count line, so that the file written with its count mended reads as it did), unless the
     // marks first read are the count's and those read so are not: the lone CR then ended the
-    // line, and the line after it is what is left of a mark, never a value of the mark before it
+    // line, and the line after it is what is left of a mark, never a value of the mark before it.
+    // Not where a line left within a text could be its rest as well: whether that is joined
+    // hangs on the count line, and a save writes the count of the marks read, so the two
+    // readings taken together would read the saved file otherwise.
     auto damagedIn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
     };
-    if (loneCrRests > 0)
-        readAgain(openJoined, true, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+    if (loneCrRests > 0 && ownAfterOpen == 0)
+        readAgain(false, true, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
             return damagedIn(s) < damagedIn(starts) && (!again.cut || r.cut) && (again.ranOnAt == 0 || r.ranOnAt > 0)
                    && (r.countDamaged || r.inFile != r.claimed || again.inFile == again.claimed);
         });
