@@ -149,9 +149,9 @@ TEST_F(StairJob, ASlabThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
         {"gravel -1", "KD1", &qrt95::KdnListRec::KdnGRisi, "-1", true, {"1階の階段<KD1> 砂利厚さが0未満"}},
         {"gravel 0", "KD1", &qrt95::KdnListRec::KdnGRisi, "0", true, {}},
         {"blinding -549: no blinding layer", "KD1", &qrt95::KdnListRec::KdnBaseCode, "Sc-549f30p1s40", true,
-         {"1階の階段<KD1> 捨ｺﾝが0未満"}},
+         {"1階の階段<KD1> 捨ｺﾝ厚さが0未満"}},
         {"sand -1: no sand layer", "KD1", &qrt95::KdnListRec::KdnBaseCode, "Sc50f30p1s-1", true,
-         {"1階の階段<KD1> 砂敷が0未満"}},
+         {"1階の階段<KD1> 砂敷き厚さが0未満"}},
     };
     ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("KD1", 13000, 1000)},
                                          qrt95::MayRewrite::Yes));
