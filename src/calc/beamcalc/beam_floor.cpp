@@ -535,6 +535,13 @@ void FloorPass::haunchBeam(BeamWork& w)
     w.span = w.b.BmSlopeVal;
     h.Ls = float(qrt95::CalcField_Entered(m.Lhanti).orOverflow() / 1000);
     h.Le = float(qrt95::CalcField_Entered(m.Rhanti).orOverflow() / 1000);
+    if (h.Ls < 0 || h.Le < 0) {
+        // a haunch length below 0 would give a haunch of negative concrete and formwork and a
+        // centre longer than the span: the beam writes no row and is named
+        LeftOut_Add(out.leftOut, {in.floor, QStringLiteral("梁<") + w.b.BmName + QLatin1Char('>'),
+                                  LeftOut_FieldBelowZero(h.Ls < 0 ? QStringLiteral("左ﾊﾝﾁ長さ") : QStringLiteral("右ﾊﾝﾁ長さ"))});
+        return;
+    }
     if (!(h.Ls > 0) && !(h.Le > 0))
         return;
     Round_ToUnit(0.01f, h.Ls);

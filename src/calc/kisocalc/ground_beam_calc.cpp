@@ -368,6 +368,13 @@ GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& s
             problem(GroundBeamProblem::BadValue, refused, kGroundBeamMarkErrorTitle, badValueText(name, refused));
             continue;
         }
+        if (v.h1 < 0 || v.h2 < 0) {
+            // a haunch length below 0 would give a haunch of negative concrete and formwork and a
+            // middle longer than the beam: the beam writes no row and is named
+            LeftOut_Add(out.leftOut, {0, QStringLiteral("地中梁<") + name + QLatin1Char('>'),
+                                      LeftOut_FieldBelowZero(v.h1 < 0 ? QStringLiteral("左ﾊﾝﾁ長さ") : QStringLiteral("右ﾊﾝﾁ長さ"))});
+            continue;
+        }
         LeftOut_Add(out.leftOut, v.layersLeftOut);
         rows.clear();
         try {

@@ -254,6 +254,35 @@ TEST(BeamHaunch, PiecesFollowWhichEndsAreHaunched)
     EXPECT_NEAR(value(QStringLiteral("(.27+.18+√(.27*.18))*1.00/3")), haunch, 1e-4);
 }
 
+TEST(BeamHaunch, AHaunchLengthBelowZeroWritesNoRowOfTheBeamAndIsNamed)
+{
+    struct Case {
+        const char* title;
+        qrt95::BeamMarkRecord mark;
+        bool rows;   // whether the beam writes its rows
+        QStringList named;
+    };
+    const std::vector<Case> cases = {
+        {"start -1000 beside an end haunch", haunchMark("-1000", "500", "900", "750"), false,
+         {"2階の梁<G1> 左ﾊﾝﾁ長さが0未満"}},
+        {"start -1 alone", haunchMark("-1", "0", "900", "600"), false, {"2階の梁<G1> 左ﾊﾝﾁ長さが0未満"}},
+        {"end -549", haunchMark("1000", "-549", "900", "600"), false, {"2階の梁<G1> 右ﾊﾝﾁ長さが0未満"}},
+        {"both 0: a plain beam", haunchMark("0", "0", "900", "600"), true, {}},
+        {"start 1", haunchMark("1", "0", "900", "600"), true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        settings("1");
+        const BeamFloorResult r = BeamFloor_Calc(floor({beam("G1", 0, 6000, 3000)}, {c.mark}), qrt95::jobSettings());
+        ASSERT_FALSE(r.failure) << r.failure->text.toStdString();
+        EXPECT_EQ(!r.groups.types.empty(), c.rows);
+        QStringList named;
+        for (const qrt95::LeftOutPart& p : r.leftOut)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, c.named);
+    }
+}
+
 TEST(BeamDeductions, ColumnEndsBySectionAndSetting)
 {
     struct Case {

@@ -253,6 +253,40 @@ TEST(GroundBeamRows, HaunchedBeamRowsByWhichEndsAreDeeperOrWider)
     }
 }
 
+TEST(GroundBeamRows, AHaunchLengthBelowZeroWritesNoRowOfTheBeamAndIsNamed)
+{
+    Floor f;
+    f.floor.beams = {straight("FG5", 0, 7000, 5000, 500)};
+    const struct {
+        const char *start, *end;
+        bool rows;
+        QString named;   // the element and reason; "" none
+    } cases[] = {
+        {"-600", "600", false, "地中梁<FG5> 左ﾊﾝﾁ長さが0未満"},
+        {"-1", "0", false, "地中梁<FG5> 左ﾊﾝﾁ長さが0未満"},
+        {"600", "-549", false, "地中梁<FG5> 右ﾊﾝﾁ長さが0未満"},
+        {"600", "0", true, ""},
+        {"0", "0", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end);
+        BeamMarkRecord m = bemMark("FG5", "1000");
+        m.Lhanti = QString::fromLatin1(c.start);
+        m.Rhanti = QString::fromLatin1(c.end);
+        m.Lwide = m.Rwide = QStringLiteral("500");
+        m.Lheigt = QStringLiteral("1300");
+        m.Rheigt = QStringLiteral("1000");
+        f.beamList = {m};
+        const GroundBeamResult r = f.calc();
+        EXPECT_TRUE(r.problems.isEmpty());
+        EXPECT_EQ(r.groups.typeCount() > 0, c.rows);
+        QStringList named;
+        for (const qrt95::LeftOutPart& p : r.leftOut)
+            named << p.element + ' ' + p.reason;
+        EXPECT_EQ(named, c.named.isEmpty() ? QStringList() : QStringList{c.named});
+    }
+}
+
 TEST(GroundBeamDeduct, FootingsAtTheEndsAndPassedThrough)
 {
     Floor f;
