@@ -5,7 +5,7 @@
 // order of kValues (storey heights, the CL-GL step, beam depths and levels, slab thicknesses, wall,
 // footing, strip and stair list values, an opening's size, then a bar-diameter field of each
 // reading, bar diameters of the beam, column and opening lists, then the footing's, strip's
-// and sub-bases' dimensions left before); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
+// and sub-bases' dimensions left before, and one haunch length alone); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
 // names is held to each of kContracts, the cells read by the sheet's own evaluator. A contract is
 // a function of the run and a row of kContracts.
 #include "fuzz_job.h"
@@ -291,6 +291,9 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setBeam(1, "FG1", {&B::Guri}, v); }, kValue},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::Lhanti, &B::Rhanti}, v); }, kValue},
     {[](const QString& v) { return setBeam(2, "G1", {&B::Lhanti, &B::Rhanti}, v); }, kValue},
+    // one haunch length alone, the other end's kept
+    {[](const QString& v) { return setBeam(1, "FG1", {&B::Lhanti}, v); }, kValue},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::Lhanti}, v); }, kValue},
 };
 
 // A line that keeps the job's value, so that a later line can change one value alone.
