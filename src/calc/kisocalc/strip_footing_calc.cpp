@@ -154,6 +154,15 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
                                 m.t < 0 ? QStringLiteral("立上壁厚さが0未満") : QStringLiteral("立上壁高さが0未満")});
         m.wallRow = false;
     }
+    if (m.h > 0 && m.t < 0) {
+        // the haunch is as wide as the base and the wall thickness together: one below 0 would
+        // give negative concrete, slopes and haunch bars; the strip writes no haunch and it is named
+        LeftOut_Add(r.leftOut, {in_.floor, m.rowName + QStringLiteral("の") + kHaunch,
+                                LeftOut_FieldBelowZero(QStringLiteral("立上壁厚さ"))});
+        m.haunchLeftOut = true;
+        m.h = 0;
+        m.ht = Fmt2dec(m.h);
+    }
     if (m.h > 0) {
         m.s1 = slope(m.h, s.CftSplit1, m.t);
         m.s2 = slope(m.h, s.CftSplit2, m.t);

@@ -108,6 +108,11 @@ TEST(StripFootingQuantities, ABaseOrWallBelowZeroWritesNoneOfItAndIsNamed)
         {"wall height below 0: the base alone", withItem(WallMark("01+f1"), CFTkb, "-600"), 1, "布基礎(f1)の立上壁",
          "立上壁高さが0未満"},
         {"a wall of height 0 keeps its rows of 0", withItem(WallMark("01+f1"), CFTkb, "0"), 2, {}, {}},
+        {"a beam strip's thickness -1549 under its haunch: the base alone", withItem(BeamMark("01*FG1"), CFTHb, "-1549"),
+         1, "布基礎(FG1)のﾊｶﾏ", "立上壁厚さが0未満"},
+        {"thickness -549: still no haunch", withItem(BeamMark("01*FG1"), CFTHb, "-549"), 1, "布基礎(FG1)のﾊｶﾏ",
+         "立上壁厚さが0未満"},
+        {"thickness 0 keeps the haunch", withItem(BeamMark("01*FG1"), CFTHb, "0"), 2, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
