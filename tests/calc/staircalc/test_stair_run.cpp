@@ -174,6 +174,32 @@ TEST_F(StairJob, ASlabThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
     }
 }
 
+TEST_F(StairJob, ARiseBelowZeroWritesNoRowOfTheStairAndIsNamed)
+{
+    const struct {
+        float rise;
+        bool rows;
+        QStringList named;
+    } cases[] = {
+        {-1500, false, {"1階の階段<K1> 昇り高さが0未満"}},
+        {-1, false, {"1階の階段<K1> 昇り高さが0未満"}},
+        {0, true, {}},
+        {1, true, {}},
+    };
+    writeList({listRow("K1")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rise);
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000, 1200, 3000, c.rise)},
+                                             qrt95::MayRewrite::Yes));
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
+        const QVector<qrt95::SheetRow> sheet = rows(QStringLiteral("STEP_CT01.d8e"));
+        EXPECT_EQ(!sheet.isEmpty(), c.rows);
+        testsupport::expectSoundRows(sheet, "STEP_CT01");
+    }
+}
+
 TEST_F(StairJob, ASecondRunGivesTheSameFiles)
 {
     writeList({listRow("K1"), listRow("KD1", "Sc50f0p0s0", "100")});
