@@ -711,6 +711,13 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
                                                BemListFileName(in.floor) + QStringLiteral(")の符号<") + b.BmName +
                                                QStringLiteral(">の値を読めません: ") + refused,
                                            b.BmName)};
+            if (b.BmWidth < 0) {
+                // a plan width below 0 would give negative concrete, written as a deduction from
+                // the other beams: the beam writes no row and is named
+                LeftOut_Add(out.leftOut, {in.floor, QStringLiteral("梁<") + b.BmName + QLatin1Char('>'),
+                                          LeftOut_FieldBelowZero(QStringLiteral("梁巾"))});
+                continue;
+            }
             BeamWork w(in, s, pass.work, b, m, len, rows);
             w.n = int(i) + 1;
             const PlanEnds se = ArcEnds_FromCentre(b.BmCore);

@@ -84,7 +84,7 @@ struct BeamFloorResult {
     QVector<qrt95::DeductionLine> columnEnds;   // beam ends at columns
     QVector<qrt95::DeductionLine> beamEnds;     // beam ends on other beams
     int beamsCalculated = 0;
-    QVector<qrt95::LeftOutPart> leftOut;   // beams a haunch length below 0 leaves out, named where the run ends
+    QVector<qrt95::LeftOutPart> leftOut;   // beams a plan width or haunch length below 0 leaves out, named where the run ends
     std::optional<CalcFailure> failure;
 };
 
