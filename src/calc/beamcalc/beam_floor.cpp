@@ -591,13 +591,25 @@ void FloorPass::haunchBeam(BeamWork& w)
     };
     const auto startHaunch = [&] { haunch(QStringLiteral("(始点ﾊﾝﾁ)"), As, h.WsT, h.DsT, h.LsT); };
     const auto endHaunch = [&] { haunch(QStringLiteral("(終点ﾊﾝﾁ)"), Ae, h.WeT, h.DeT, h.LeT); };
-    if ((h.Ws > h.Wc && h.We == h.Wc) || (h.Ds > h.Dc && h.De == h.Dc)) {
+    const bool startOnly = (h.Ws > h.Wc && h.We == h.Wc) || (h.Ds > h.Dc && h.De == h.Dc);
+    const bool endOnly = !startOnly && ((h.Ws == h.Wc && h.We > h.Wc) || (h.Ds == h.Dc && h.De > h.Dc));
+    const bool both = !startOnly && !endOnly && ((h.Ws > h.Wc && h.We > h.Wc) || (h.Ds > h.Dc && h.De > h.Dc));
+    // a haunch's end section below 0 gives it no sound volume (the root of a negative area) and
+    // a wrong formwork: the beam writes no row and is named
+    const std::pair<float, const char*> ends[] = {{h.Ws, "左梁巾"}, {h.Ds, "左梁高"}, {h.We, "右梁巾"}, {h.De, "右梁高"}};
+    for (size_t k = 0; k < std::size(ends); ++k)
+        if ((k < 2 ? startOnly || both : endOnly || both) && ends[k].first < 0) {
+            LeftOut_Add(out.leftOut, {in.floor, QStringLiteral("梁<") + w.b.BmName + QLatin1Char('>'),
+                                      LeftOut_FieldBelowZero(QString::fromUtf8(ends[k].second))});
+            return;
+        }
+    if (startOnly) {
         startHaunch();
         centre();
-    } else if ((h.Ws == h.Wc && h.We > h.Wc) || (h.Ds == h.Dc && h.De > h.Dc)) {
+    } else if (endOnly) {
         centre();
         endHaunch();
-    } else if ((h.Ws > h.Wc && h.We > h.Wc) || (h.Ds > h.Dc && h.De > h.Dc)) {
+    } else if (both) {
         centre();
         startHaunch();
         endHaunch();

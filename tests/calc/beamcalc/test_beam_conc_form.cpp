@@ -275,6 +275,21 @@ TEST(BeamHaunch, APlanWidthOrHaunchLengthBelowZeroWritesNoRowOfTheBeamAndIsNamed
         {"plan width -1 of a haunched beam", haunchMark("1000", "0", "900", "600"), false,
          {"2階の梁<G1> 梁巾が0未満"}, -1},
         {"plan width 0 keeps its rows of 0", mark(QStringLiteral("G1")), true, {}, 0},
+        {"a haunched end's depth -900 beside a wider end", [] {
+             qrt95::BeamMarkRecord m = haunchMark("1000", "0", "-900", "600");
+             m.Lwide = QStringLiteral("500");
+             return m;
+         }(), false, {"2階の梁<G1> 左梁高が0未満"}},
+        {"a start haunch's width -500", [] {
+             qrt95::BeamMarkRecord m = haunchMark("1000", "0", "900", "600");
+             m.Lwide = QStringLiteral("-500");
+             return m;
+         }(), false, {"2階の梁<G1> 左梁巾が0未満"}},
+        {"an end width -300 no haunch takes", [] {
+             qrt95::BeamMarkRecord m = haunchMark("1000", "0", "900", "600");
+             m.Rwide = QStringLiteral("-300");
+             return m;
+         }(), true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
