@@ -186,6 +186,9 @@ struct ChainValue {
     // whether the job's calculations read the value, told once the input is set, for a value read
     // only where other values make the rows that take it; nullptr for one every chain reads
     bool (*read)() = nullptr;
+    // the row of an earlier line that sets the same field, whose value this line's replaces; -1
+    // for none
+    int replaces = -1;
 };
 
 // A floor-2 beam's widths are read for its haunches alone (the beam's own width is the plan's).
@@ -274,7 +277,7 @@ const std::vector<ChainValue> kValues = {
      listZeroed<F::Dia>},
     // the dimensions the lines above leave: the footing's, the strip's, the sub-bases of the slab
     // on grade, the mat, the stair and the ground beam, the beams' haunch lengths
-    {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
+    {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue, std::nullopt, nullptr, 16},
     {[](const QString& v) { return setFooting(qrt95::DKSnr, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSsc, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSgr, v); }, kValue},
@@ -484,7 +487,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype k = 0; k < lines.size() && size_t(k) < kValues.size(); ++k) {
         if (lines[k] == kKeep)
             continue;
-        run.values.emplace_back(size_t(k), kValues[size_t(k)].set(lines[k]));
+        const ChainValue& value = kValues[size_t(k)];
+        if (value.replaces >= 0)   // the earlier line's value no longer stands
+            std::erase_if(run.values, [&](const auto& v) { return v.first == size_t(value.replaces); });
+        run.values.emplace_back(size_t(k), value.set(lines[k]));
     }
 
     const qrt95::FormulaQuietScope quiet;
