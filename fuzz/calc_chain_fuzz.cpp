@@ -5,8 +5,8 @@
 // order of kValues (storey heights, the CL-GL step, beam depths and levels, slab thicknesses, wall,
 // footing, strip and stair list values, an opening's size, then a bar-diameter field of each
 // reading, bar diameters of the beam, column and opening lists, the footing's, strip's and
-// sub-bases' dimensions left before, then plan values: floor 2's level regions and the mat's
-// depth); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
+// sub-bases' dimensions left before, plan values: floor 2's level regions and the mat's depth,
+// then one haunch length alone); a line not given, or "=", keeps the job's value. Every sheet the chain writes and what each run
 // names is held to each of kContracts, the cells read by the sheet's own evaluator. A contract is
 // a function of the run and a row of kContracts.
 #include "fuzz_job.h"
@@ -236,6 +236,9 @@ struct ChainValue {
     // whether the job's calculations read the value, told once the input is set, for a value read
     // only where other values make the rows that take it; nullptr for one every chain reads
     bool (*read)() = nullptr;
+    // the row of an earlier line that sets the same field, whose value this line's replaces; -1
+    // for none
+    int replaces = -1;
 };
 
 // A floor-2 beam's widths are read for its haunches alone (the beam's own width is the plan's).
@@ -252,9 +255,66 @@ bool beamG1Haunched()
 // joined with "+"): the job's strips carry none.
 bool stripWallRowsMade() { return false; }
 
+// An element whose stored dimension is below 0 is left out before the rest of its values are
+// read: whether no mark of a list holds such a dimension (as the calculations read it).
+template <class Rec, class Field>
+bool noneBelowZero(const std::vector<Rec>& marks, std::initializer_list<Field> fields)
+{
+    for (const Rec& m : marks)
+        for (const Field& f : fields)
+            if (qrt95::CalcField_Entered(f(m)).orZero() < 0)
+                return false;
+    return true;
+}
+bool footingCalculated()
+{
+    return noneBelowZero(qrt95::DksList_Read().marks, {+[](const qrt95::DksListRec& m) { return m.v(qrt95::DKSbs); }});
+}
+bool stripCalculated()
+{
+    return noneBelowZero(qrt95::CftList_Read().marks,
+                         {+[](const qrt95::CftListRec& m) { return m.item(int(qrt95::CftItem::CFTbs)); }});
+}
+bool stairCalculated()
+{
+    return noneBelowZero(qrt95::KdnList_Read().marks, {+[](const qrt95::KdnListRec& m) { return m.KdnSyaAT; }});
+}
+bool openingCalculated()
+{
+    using M = qrt95::DoorMark;
+    return noneBelowZero(qrt95::DoorList_Read().marks,
+                         {+[](const M& m) { return m.maxW; }, +[](const M& m) { return m.maxH; },
+                          +[](const M& m) { return m.hR; }, +[](const M& m) { return m.wR; },
+                          +[](const M& m) { return m.hL; }, +[](const M& m) { return m.wL; }});
+}
+bool slabCalculated(const char* name)
+{
+    std::vector<qrt95::SlbListRec> marks;
+    for (const qrt95::SlbListRec& m : qrt95::SlbList_Read().marks)
+        if (m.SlbName == QString::fromLatin1(name))
+            marks.push_back(m);
+    return noneBelowZero(marks, {+[](const qrt95::SlbListRec& m) { return m.SlbAtu; }});
+}
+bool groundSlabCalculated() { return slabCalculated("DS1"); }
+bool matCalculated() { return slabCalculated("B1"); }
+// floor 2's G1: a haunch length or end section below 0 leaves it out
+bool beamG1Calculated()
+{
+    std::vector<qrt95::BeamMarkRecord> marks;
+    for (const qrt95::BeamMarkRecord& m : qrt95::BemList_Read(2).marks)
+        if (m.MarkName == QStringLiteral("G1"))
+            marks.push_back(m);
+    using R = qrt95::BeamMarkRecord;
+    return noneBelowZero(marks, {+[](const R& m) { return m.Lhanti; }, +[](const R& m) { return m.Rhanti; },
+                                 +[](const R& m) { return m.Lwide; }, +[](const R& m) { return m.Rwide; },
+                                 +[](const R& m) { return m.Lheigt; }, +[](const R& m) { return m.Rheigt; }});
+}
+
 // The footing's rise is read by its base bars alone: where a base bar diameter gives a bar.
 bool footingBaseBarsMade()
 {
+    if (!footingCalculated())
+        return false;
     for (const qrt95::DksListRec& m : qrt95::DksList_Read().marks)
         for (qrt95::DksItem dia : {qrt95::DKSVkei, qrt95::DKSHkei})
             if (!qrt95::BarDias_Read(m.v(dia), qrt95::BarDiaField::Pair).none())
@@ -295,22 +355,27 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSbs, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSTatiag, v); }, listZeroed<F::Bars>, std::nullopt, footingBaseBarsMade},
-    {[](const QString& v) { return setStrip(qrt95::CFTHb, v); }, kValue},
+    {[](const QString& v) { return setStrip(qrt95::CFTHb, v); }, kValue, std::nullopt, stripCalculated},
     {[](const QString& v) { return setStrip(qrt95::CFTbs, v); }, kValue},
-    {[](const QString& v) { return setStrip(qrt95::CFTtanKan, v); }, kValue},
+    {[](const QString& v) { return setStrip(qrt95::CFTtanKan, v); }, kValue, std::nullopt, stripCalculated},
     {[](const QString& v) { return setStair(&K::KdnSyaAT, v); }, kValue},
-    {[](const QString& v) { return setStair(&K::KdnDanHon, v); }, kCount},
-    {[](const QString& v) { return setStair(&K::KdnInaZumaKan, v); }, kValue},
+    {[](const QString& v) { return setStair(&K::KdnDanHon, v); }, kCount, std::nullopt, stairCalculated},
+    {[](const QString& v) { return setStair(&K::KdnInaZumaKan, v); }, kValue, std::nullopt, stairCalculated},
     {[](const QString& v) { return setOpening(&D::maxW, v); }, kValue},
     {[](const QString& v) { return setOpening(&D::maxH, v); }, kValue},
     // the bar diameters: one field of each reading, the rows it gives by their label
-    {[](const QString& v) { return setFooting(qrt95::DKSVkei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ縦筋"}},
-    {[](const QString& v) { return setStrip(qrt95::CFTtankei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ短主筋"}},
+    {[](const QString& v) { return setFooting(qrt95::DKSVkei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ縦筋"},
+     footingCalculated},
+    {[](const QString& v) { return setStrip(qrt95::CFTtankei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ短主筋"},
+     stripCalculated},
     {[](const QString& v) { return setStrip(qrt95::CFTVkei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "立上壁･縦筋"},
      stripWallRowsMade},
-    {[](const QString& v) { return setStair(&K::KdnInaZumaKei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "稲妻筋"}},
-    {[](const QString& v) { return setStair(&K::KdnDanKei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "段筋"}},
-    {[](const QString& v) { return setBeam(2, "G1", {&B::UpLkei, &B::UpMkei, &B::UpRkei}, v); }, listZeroed<F::JoinedDias>},
+    {[](const QString& v) { return setStair(&K::KdnInaZumaKei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "稲妻筋"},
+     stairCalculated},
+    {[](const QString& v) { return setStair(&K::KdnDanKei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "段筋"},
+     stairCalculated},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::UpLkei, &B::UpMkei, &B::UpRkei}, v); }, listZeroed<F::JoinedDias>,
+     std::nullopt, beamG1Calculated},
     // bar diameters, each with what makes its bars: G1's stirrups and web bars, C1's hoops, the
     // opening's vertical bars
     {[](const QString& v) {
@@ -318,33 +383,33 @@ const std::vector<ChainValue> kValues = {
          setBeam(2, "G1", {&B::LstrpKan, &B::MstrpKan, &B::RstrpKan}, QStringLiteral("200"));
          return setBeam(2, "G1", {&B::LstrpKei, &B::MstrpKei, &B::RstrpKei}, v);
      },
-     listZeroed<F::Dias>},
+     listZeroed<F::Dias>, std::nullopt, beamG1Calculated},
     {[](const QString& v) {
          setBeam(2, "G1", {&B::BodyHon}, QStringLiteral("2"));
          return setBeam(2, "G1", {&B::BodyKei}, v);
      },
-     listZeroed<F::Dia>},
+     listZeroed<F::Dia>, std::nullopt, beamG1Calculated},
     {[](const QString& v) { return setColumnHoops(v); }, listZeroed<F::HoopDias>},
     {[](const QString& v) {
          setOpening(&D::LVhon, QStringLiteral("2"));
          return setOpening(&D::LVkei, v);
      },
-     listZeroed<F::Dia>},
+     listZeroed<F::Dia>, std::nullopt, openingCalculated},
     // the dimensions the lines above leave: the footing's, the strip's, the sub-bases of the slab
     // on grade, the mat, the stair and the ground beam, the beams' haunch lengths
-    {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
+    {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue, std::nullopt, nullptr, 16},
     {[](const QString& v) { return setFooting(qrt95::DKSnr, v); }, kValue},
-    {[](const QString& v) { return setFooting(qrt95::DKSsc, v); }, kValue},
-    {[](const QString& v) { return setFooting(qrt95::DKSgr, v); }, kValue},
-    {[](const QString& v) { return setStrip(qrt95::CFTnr, v); }, kValue},
-    {[](const QString& v) { return setStrip(qrt95::CFTsc, v); }, kValue},
-    {[](const QString& v) { return setStrip(qrt95::CFTgr, v); }, kValue},
-    {[](const QString& v) { return setSlab("DS1", &S::SlbGuri, v); }, kValue},
-    {[](const QString& v) { return setSlab("DS1", &S::SlbSubBase, v); }, listZeroed<F::SubBase>},
-    {[](const QString& v) { return setSlab("B1", &S::SlbGuri, v); }, kValue},
-    {[](const QString& v) { return setSlab("B1", &S::SlbSubBase, v); }, listZeroed<F::SubBase>},
-    {[](const QString& v) { return setStair(&K::KdnGRisi, v); }, kValue},
-    {[](const QString& v) { return setStair(&K::KdnBaseCode, v); }, listZeroed<F::SubBase>},
+    {[](const QString& v) { return setFooting(qrt95::DKSsc, v); }, kValue, std::nullopt, footingCalculated},
+    {[](const QString& v) { return setFooting(qrt95::DKSgr, v); }, kValue, std::nullopt, footingCalculated},
+    {[](const QString& v) { return setStrip(qrt95::CFTnr, v); }, kValue, std::nullopt, stripCalculated},
+    {[](const QString& v) { return setStrip(qrt95::CFTsc, v); }, kValue, std::nullopt, stripCalculated},
+    {[](const QString& v) { return setStrip(qrt95::CFTgr, v); }, kValue, std::nullopt, stripCalculated},
+    {[](const QString& v) { return setSlab("DS1", &S::SlbGuri, v); }, kValue, std::nullopt, groundSlabCalculated},
+    {[](const QString& v) { return setSlab("DS1", &S::SlbSubBase, v); }, listZeroed<F::SubBase>, std::nullopt, groundSlabCalculated},
+    {[](const QString& v) { return setSlab("B1", &S::SlbGuri, v); }, kValue, std::nullopt, matCalculated},
+    {[](const QString& v) { return setSlab("B1", &S::SlbSubBase, v); }, listZeroed<F::SubBase>, std::nullopt, matCalculated},
+    {[](const QString& v) { return setStair(&K::KdnGRisi, v); }, kValue, std::nullopt, stairCalculated},
+    {[](const QString& v) { return setStair(&K::KdnBaseCode, v); }, listZeroed<F::SubBase>, std::nullopt, stairCalculated},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::StCon}, v); }, kValue},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::Guri}, v); }, kValue},
     {[](const QString& v) { return setBeam(1, "FG1", {&B::Lhanti, &B::Rhanti}, v); }, kValue},
@@ -352,6 +417,9 @@ const std::vector<ChainValue> kValues = {
     // plan values: floor 2's level regions, the mat's depth
     {setLevelRegions, planZeroed},
     {setMatDepth, depthZeroedByAny, std::nullopt, matDepthReadAsZero},
+    // one haunch length alone, the other end's kept
+    {[](const QString& v) { return setBeam(1, "FG1", {&B::Lhanti}, v); }, kValue},
+    {[](const QString& v) { return setBeam(2, "G1", {&B::Lhanti}, v); }, kValue},
 };
 
 // A line that keeps the job's value, so that a later line can change one value alone.
@@ -542,7 +610,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype k = 0; k < lines.size() && size_t(k) < kValues.size(); ++k) {
         if (lines[k] == kKeep)
             continue;
-        run.values.emplace_back(size_t(k), kValues[size_t(k)].set(lines[k]));
+        const ChainValue& value = kValues[size_t(k)];
+        if (value.replaces >= 0)   // the earlier line's value no longer stands
+            std::erase_if(run.values, [&](const auto& v) { return v.first == size_t(value.replaces); });
+        run.values.emplace_back(size_t(k), value.set(lines[k]));
     }
 
     const qrt95::FormulaQuietScope quiet;

@@ -503,6 +503,9 @@ TEST(VezQuantities, OpeningsDeductNoMoreThanTheirWallsArea)
         {"0.4", "0.1", {"", "-0.09"}, {"[図番1]CB100の開口差引AW1"}},
         {"0.4", "0.4", {"", ""}, {"[図番1]CB100の開口差引AW1", "[図番1]CB100の開口差引AW2"}},
         {"0.1", "0.1", {"-0.09", "-0.09"}, {}},
+        // an opening of a height below 0 would add to the wall
+        {"-0.2", "0.1", {"", "-0.09"}, {"[図番1]CB100の開口差引AW1"}},
+        {"0", "0.1", {"0.00", "-0.09"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " " + c.second);
@@ -522,7 +525,7 @@ TEST(VezQuantities, OpeningsDeductNoMoreThanTheirWallsArea)
         QStringList named;
         for (const LeftOutPart& p : q.leftOut) {
             EXPECT_EQ(p.floor, 2);
-            EXPECT_EQ(p.reason, "差引が数量を超える");
+            EXPECT_EQ(p.reason, c.first[0] == '-' ? "面積が0未満" : "差引が数量を超える");
             named << p.element;
         }
         EXPECT_EQ(named, c.named);

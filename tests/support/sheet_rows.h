@@ -40,7 +40,7 @@ inline void addColumnFormwork(qrt95::SheetRow& r)
     r.C_HeimenKata = vb::Currency::fromDouble(15.36);
 }
 
-// The texts of the parts a run left out, in its order ("1階のスラブ(S1) スラブ厚さが0未満").
+// The texts of the parts a run left out, in its order ("1階のスラブ(S1) ｽﾗﾌﾞ厚さが0未満").
 inline QStringList leftOutTexts(const QVector<qrt95::LeftOutPart>& parts)
 {
     QStringList texts;

@@ -549,6 +549,13 @@ void FloorPass::haunchBeam(BeamWork& w)
     w.span = w.b.BmSlopeVal;
     h.Ls = float(qrt95::CalcField_Entered(m.Lhanti).orOverflow() / 1000);
     h.Le = float(qrt95::CalcField_Entered(m.Rhanti).orOverflow() / 1000);
+    if (h.Ls < 0 || h.Le < 0) {
+        // a haunch length below 0 would give a haunch of negative concrete and formwork and a
+        // centre longer than the span: the beam writes no row and is named
+        LeftOut_Add(out.leftOut, {in.floor, QStringLiteral("梁<") + w.b.BmName + QLatin1Char('>'),
+                                  LeftOut_FieldBelowZero(h.Ls < 0 ? QStringLiteral("左ﾊﾝﾁ長さ") : QStringLiteral("右ﾊﾝﾁ長さ"))});
+        return;
+    }
     if (!(h.Ls > 0) && !(h.Le > 0))
         return;
     Round_ToUnit(0.01f, h.Ls);
@@ -598,13 +605,25 @@ void FloorPass::haunchBeam(BeamWork& w)
     };
     const auto startHaunch = [&] { haunch(QStringLiteral("(始点ﾊﾝﾁ)"), As, h.WsT, h.DsT, h.LsT); };
     const auto endHaunch = [&] { haunch(QStringLiteral("(終点ﾊﾝﾁ)"), Ae, h.WeT, h.DeT, h.LeT); };
-    if ((h.Ws > h.Wc && h.We == h.Wc) || (h.Ds > h.Dc && h.De == h.Dc)) {
+    const bool startOnly = (h.Ws > h.Wc && h.We == h.Wc) || (h.Ds > h.Dc && h.De == h.Dc);
+    const bool endOnly = !startOnly && ((h.Ws == h.Wc && h.We > h.Wc) || (h.Ds == h.Dc && h.De > h.Dc));
+    const bool both = !startOnly && !endOnly && ((h.Ws > h.Wc && h.We > h.Wc) || (h.Ds > h.Dc && h.De > h.Dc));
+    // a haunch's end section below 0 gives it no sound volume (the root of a negative area) and
+    // a wrong formwork: the beam writes no row and is named
+    const std::pair<float, const char*> ends[] = {{h.Ws, "左梁巾"}, {h.Ds, "左梁高"}, {h.We, "右梁巾"}, {h.De, "右梁高"}};
+    for (size_t k = 0; k < std::size(ends); ++k)
+        if ((k < 2 ? startOnly || both : endOnly || both) && ends[k].first < 0) {
+            LeftOut_Add(out.leftOut, {in.floor, QStringLiteral("梁<") + w.b.BmName + QLatin1Char('>'),
+                                      LeftOut_FieldBelowZero(QString::fromUtf8(ends[k].second))});
+            return;
+        }
+    if (startOnly) {
         startHaunch();
         centre();
-    } else if ((h.Ws == h.Wc && h.We > h.Wc) || (h.Ds == h.Dc && h.De > h.Dc)) {
+    } else if (endOnly) {
         centre();
         endHaunch();
-    } else if ((h.Ws > h.Wc && h.We > h.Wc) || (h.Ds > h.Dc && h.De > h.Dc)) {
+    } else if (both) {
         centre();
         startHaunch();
         endHaunch();
@@ -718,6 +737,13 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
                                                BemListFileName(in.floor) + QStringLiteral(")の符号<") + b.BmName +
                                                QStringLiteral(">の値を読めません: ") + refused,
                                            b.BmName)};
+            if (b.BmWidth < 0) {
+                // a plan width below 0 would give negative concrete, written as a deduction from
+                // the other beams: the beam writes no row and is named
+                LeftOut_Add(out.leftOut, {in.floor, QStringLiteral("梁<") + b.BmName + QLatin1Char('>'),
+                                          LeftOut_FieldBelowZero(QStringLiteral("梁巾"))});
+                continue;
+            }
             BeamWork w(in, s, pass.work, b, m, len, rows);
             w.n = int(i) + 1;
             const PlanEnds se = ArcEnds_FromCentre(b.BmCore);

@@ -10,6 +10,7 @@
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/deduction_files.h"
+#include "shared/model/sheets/left_out.h"
 #include "shared/model/sheets/sheet_file.h"
 
 #include <QString>
@@ -83,6 +84,7 @@ struct BeamFloorResult {
     QVector<qrt95::DeductionLine> columnEnds;   // beam ends at columns
     QVector<qrt95::DeductionLine> beamEnds;     // beam ends on other beams
     int beamsCalculated = 0;
+    QVector<qrt95::LeftOutPart> leftOut;   // beams a plan width or haunch length below 0 leaves out, named where the run ends
     std::optional<CalcFailure> failure;
 };
 

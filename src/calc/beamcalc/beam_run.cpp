@@ -24,6 +24,7 @@ CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, 
         return r;
     }
     r.output = std::move(out.output);
+    LeftOut_Add(r.output.leftOut, beams.leftOut);
     return r;
 }
 

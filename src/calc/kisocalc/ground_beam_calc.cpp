@@ -143,7 +143,8 @@ QString formTail(const LineArc& axis) { return axis.R > 0 ? QStringLiteral("*2B"
 void subBaseAndDeductions(const GroundBeamPlan& plan, const GroundBeamEntry& g, const BeamMarkRecord& mark,
                           const MarkValues& v,
                           const GroundBeamSection& s, const QString& H, const QString& E,
-                          const JobSettings& settings, KisoRows& rows, CalcMarks& marks)
+                          const JobSettings& settings, KisoRows& rows, CalcMarks& marks,
+                          QVector<LeftOutPart>* leftOut)
 {
     const BeamRec& b = *g.beam;
     const float D = KisoBeam_SubBaseDeduct_Len(plan, b.Sin, b.BemTanS, b.BemTanE, settings.KBemSuteHaba);
@@ -155,7 +156,8 @@ void subBaseAndDeductions(const GroundBeamPlan& plan, const GroundBeamEntry& g, 
         rows.at(r, kKisoBlinding) = Fmt2dec(rounded(0.001f, float(v.blinding / 1000)));
         rows.at(r, kKisoGravel) = Fmt2dec(rounded(0.001f, float(v.gravel / 1000)));
     }
-    KisoBeam_FootingDeduct_Rows(plan, b.Sin, mark.GLCL, s.Wt, H, rows, marks);
+    KisoBeam_FootingDeduct_Rows(plan, b.Sin, mark.GLCL, s.Wt, H, rows, marks, leftOut,
+                                QStringLiteral("地中梁<") + b.BemName + QLatin1Char('>'));
 }
 
 } // namespace
@@ -256,7 +258,8 @@ GroundBeamSection GroundBeam_Section(const GroundBeamInput& in, const GroundBeam
 }
 
 void GroundBeam_PlainRows(const GroundBeamPlan& plan, const GroundBeamEntry& g, const BeamMarkRecord& mark,
-                          const GroundBeamSection& s, const JobSettings& settings, KisoRows& rows, CalcMarks& marks)
+                          const GroundBeamSection& s, const JobSettings& settings, KisoRows& rows, CalcMarks& marks,
+                          QVector<LeftOutPart>* leftOut)
 {
     const BeamRec& b = *g.beam;
     const int c = rows.nextConcrete();
@@ -271,7 +274,7 @@ void GroundBeam_PlainRows(const GroundBeamPlan& plan, const GroundBeamEntry& g, 
         return;
     const QString E = Fmt2dec(GroundBeam_BlindingProjection(settings.KBemSuteHaba.isEmpty()
                                                                 ? QStringLiteral("100") : settings.KBemSuteHaba));
-    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht, E, settings, rows, marks);
+    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht, E, settings, rows, marks, leftOut);
 }
 
 namespace {
@@ -301,7 +304,8 @@ void haunchRow(const QString& tag, const QString& At, const QString& ht, const Q
 } // namespace
 
 void GroundBeam_HaunchRows(const GroundBeamPlan& plan, const GroundBeamEntry& g, const BeamMarkRecord& mark,
-                           const GroundBeamSection& s, const JobSettings& settings, KisoRows& rows, CalcMarks& marks)
+                           const GroundBeamSection& s, const JobSettings& settings, KisoRows& rows, CalcMarks& marks,
+                           QVector<LeftOutPart>* leftOut)
 {
     const BeamRec& b = *g.beam;
     const QString& name = b.BemName;
@@ -320,7 +324,7 @@ void GroundBeam_HaunchRows(const GroundBeamPlan& plan, const GroundBeamEntry& g,
     }
     const QString E = Fmt2dec(GroundBeam_BlindingProjection(settings.KBemSuteHaba.isEmpty()
                                                                 ? QStringLiteral("100") : settings.KBemSuteHaba));
-    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Hmt, E, settings, rows, marks);
+    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Hmt, E, settings, rows, marks, leftOut);
 }
 
 GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& settings, CalcMarks& marks)
@@ -368,16 +372,23 @@ GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& s
             problem(GroundBeamProblem::BadValue, refused, kGroundBeamMarkErrorTitle, badValueText(name, refused));
             continue;
         }
+        if (v.h1 < 0 || v.h2 < 0) {
+            // a haunch length below 0 would give a haunch of negative concrete and formwork and a
+            // middle longer than the beam: the beam writes no row and is named
+            LeftOut_Add(out.leftOut, {0, QStringLiteral("地中梁<") + name + QLatin1Char('>'),
+                                      LeftOut_FieldBelowZero(v.h1 < 0 ? QStringLiteral("左ﾊﾝﾁ長さ") : QStringLiteral("右ﾊﾝﾁ長さ"))});
+            continue;
+        }
         LeftOut_Add(out.leftOut, v.layersLeftOut);
         rows.clear();
         try {
             const GroundBeamSection s = GroundBeam_Section(in, g, mark);
             if (!s.haunched) {
-                GroundBeam_PlainRows(plan, g, mark, s, settings, rows, marks);
+                GroundBeam_PlainRows(plan, g, mark, s, settings, rows, marks, &out.leftOut);
                 if (bars)
                     barRows.plain(n, mark, s, rows);
             } else if (v.h1 > 0 || v.h2 > 0) {
-                GroundBeam_HaunchRows(plan, g, mark, s, settings, rows, marks);
+                GroundBeam_HaunchRows(plan, g, mark, s, settings, rows, marks, &out.leftOut);
                 if (bars)
                     barRows.haunched(n, mark, s, rows);
             }

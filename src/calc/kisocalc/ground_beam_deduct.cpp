@@ -64,11 +64,24 @@ struct DeductTexts {
     QString Ge;    // inside a deduction at an end: H & Ge
     QString Ga;    // inside an addition at an end: Lc & Ga
     QString K1, K2, K3, K4;
+    // where a deduction a stored dimension below 0 leaves out is named, and the beam it is of
+    QVector<LeftOutPart>* leftOut = nullptr;
+    QString beam;
 };
 
 struct EndLabels {
     QString deduct, slope, add;
+    QString of;   // the footing or strip ("F1", "布基礎(S1)") and the caption of its top, as named
+    QString top;
 };
+
+// A deduction left out: the top of what the beam meets, or its slope height, is below 0 (it
+// would take off more than the beam holds).
+void namedBelowZero(const DeductTexts& t, const QString& of, const QString& caption)
+{
+    if (t.leftOut)
+        LeftOut_Add(*t.leftOut, {0, t.beam, LeftOut_FieldBelowZero(of + QStringLiteral("の") + caption)});
+}
 
 void addRow(KisoRows& rows, const QString& label, const QString& conc, const QString& form)
 {
@@ -83,6 +96,10 @@ void addRow(KisoRows& rows, const QString& label, const QString& conc, const QSt
 // beam's bottom is measured from, slope height Hs; L the length of beam inside (m).
 void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels& lab, KisoRows& rows)
 {
+    if (Lc < 0 || Hs < 0) {
+        namedBelowZero(t, lab.of, Lc < 0 ? lab.top : QStringLiteral("法面高"));
+        return;
+    }
     const QString Lt = Fmt2dec(L), Lct = Fmt2dec(Lc);
     const float D = t.D;
     if (Hs == 0) {
@@ -95,8 +112,6 @@ void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels&
         }
         return;
     }
-    if (Hs < 0)
-        return;
     const float top = Lc + Hs;
     if (top <= D) {
         const QString T1t = Fmt2dec(rounded(D - Lc)), T2t = Fmt2dec(rounded(D - Lc - Hs));
@@ -126,7 +141,8 @@ void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels&
 EndLabels footingLabels(const QString& name)
 {
     const QString fd = Str_PadLeftBytes(QLatin1Char('(') + name + QStringLiteral("差引き)"));
-    return {fd, fd, Str_PadLeftBytes(QLatin1Char('(') + name + QStringLiteral("梁底増打)"))};
+    return {fd, fd, Str_PadLeftBytes(QLatin1Char('(') + name + QStringLiteral("梁底増打)")), name,
+            QStringLiteral("柱脚長")};
 }
 
 EndLabels stripLabels(const QString& name)
@@ -134,7 +150,8 @@ EndLabels stripLabels(const QString& name)
     const QString sd = QStringLiteral("(布基礎 ") + name + QStringLiteral("による欠如)");
     QString sd2 = sd + QStringLiteral("差引き)");
     sd2 = StrByteWidth(sd2) > kSheetNameWidth ? sd + QStringLiteral("差引)") : Str_PadLeftBytes(sd2);
-    return {Str_PadLeftBytes(sd), sd2, Str_PadLeftBytes(QLatin1Char('(') + name + QStringLiteral("梁底増打)"))};
+    return {Str_PadLeftBytes(sd), sd2, Str_PadLeftBytes(QLatin1Char('(') + name + QStringLiteral("梁底増打)")),
+            QStringLiteral("布基礎(") + name + QLatin1Char(')'), QStringLiteral("立上壁高さ")};
 }
 
 // Crossings of the centre line with a footing's edges, the footing's label point choosing.
@@ -271,11 +288,14 @@ QString GroundBeam_LevelTerm(float G)
 }
 
 void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis, const QString& level,
-                                 const QString& W, const QString& H, KisoRows& rows, CalcMarks& marks)
+                                 const QString& W, const QString& H, KisoRows& rows, CalcMarks& marks,
+                                 QVector<LeftOutPart>* leftOut, const QString& beam)
 {
     const bool arc = axis.R > 0;
     marks.shape(arc ? kMarkArc : kMarkLine, axis, vb::palette::kMagenta);
     DeductTexts t;
+    t.leftOut = leftOut;
+    t.beam = beam;
     t.W = W;
     t.H = H;
     t.G = metres(level);
@@ -304,6 +324,10 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
             if (m.MarkName() != key)
                 continue;
             const float Lc = metres(m.v(DKSkb));
+            if (Lc < 0) {
+                namedBelowZero(t, f.DksName, QStringLiteral("柱脚長"));
+                continue;
+            }
             if (!(t.D > Lc))
                 continue;
             const QString head =

@@ -13,6 +13,8 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/list_files.h"
 
+#include "shared/model/sheets/left_out.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -57,10 +59,13 @@ QString GroundBeam_LevelTerm(float G);
 
 // The deduction and addition rows of a beam (centre line `axis`, level text of its mark, width
 // and height texts) at the footings and strip footings, appended to concrete and formwork rows
-// in pairs. The centre line is marked in magenta.
+// in pairs. The centre line is marked in magenta. A footing's column base length, a strip's wall
+// height or a slope height below 0 would take off more than the beam holds: that deduction is
+// left out, named in `leftOut` as of `beam` ("地中梁<FG1>").
 void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const qrt95::LineArc& axis, const QString& level,
                                  const QString& W, const QString& H, KisoRows& rows,
-                                 qrt95::CalcMarks& marks = qrt95::noCalcMarks());
+                                 qrt95::CalcMarks& marks = qrt95::noCalcMarks(),
+                                 QVector<qrt95::LeftOutPart>* leftOut = nullptr, const QString& beam = {});
 
 // The length (m, to 0.01) taken off the beam's sub-base strip: the parts over footings it
 // passes through (+0.2 each), the part from an end inside a footing to its edge (+0.1), and the

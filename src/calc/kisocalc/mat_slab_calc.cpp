@@ -487,7 +487,7 @@ MatSlabResult MatSlab_Calc(const KisoFloor& floor, const std::vector<SlbListRec>
             // a thickness below 0 would give negative concrete and deductions: the mat writes no
             // row and is named (a mat of thickness 0 keeps its rows of 0)
             LeftOut_Add(out.leftOut, {floor.floor, QStringLiteral("耐圧版(") + mat.BetaName + QLatin1Char(')'),
-                                      LeftOut_FieldBelowZero(QStringLiteral("スラブ厚さ"))});
+                                      LeftOut_FieldBelowZero(QStringLiteral("ｽﾗﾌﾞ厚さ"))});
             continue;
         }
         rows.clear();

@@ -260,7 +260,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     if (val(CFTtyoKei) > 0 && CalcField_Count(item(CFTtyoHon)) > 0)
         longitudinal(QStringLiteral("ﾍﾞｰｽ長辺筋"), CFTtyoKei, run, count(CFTtyoHon), false);
 
-    if (val(CFTHakKei) > 0) {
+    if (val(CFTHakKei) > 0 && !m.haunchLeftOut) {
         const SheetFormula H = SheetFormula::Figure(m.H);
         const SheetFormula length = m.h > 0 ? H + "+" + SheetFormula::Figure(m.s1t) + "+" + SheetFormula::Figure(m.tt) + "+" +
                                                   SheetFormula::Figure(m.s2t) + "+" + H + "+15d*2"

@@ -117,6 +117,13 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     const QString sep = markName.contains(QLatin1Char('*')) ? QStringLiteral("*") : QStringLiteral("+");
     m.rowName = QStringLiteral("布基礎(") % vb::Mid(markName, vb::InStr(markName, sep) + 1, 10) % QStringLiteral(")");
 
+    if (s.CftWidth < 0) {
+        // a width below 0 would give a base of negative concrete, written as a deduction from the
+        // other strips, and a negative sub-base: the strip writes no row and is named
+        LeftOut_Add(r.leftOut, {in_.floor, m.rowName, LeftOut_FieldBelowZero(QStringLiteral("ベース幅"))});
+        m.listRow = 0;
+        return;
+    }
     m.B = Fmt2dec(rounded(0.01f, float(s.CftWidth) / 1000));
     const float baseHeight = rounded(0.001f, itemMetres(mark, CFTbs));
     if (baseHeight < 0) {
@@ -153,6 +160,15 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
         LeftOut_Add(r.leftOut, {in_.floor, m.rowName + QStringLiteral("の立上壁"),
                                 m.t < 0 ? QStringLiteral("立上壁厚さが0未満") : QStringLiteral("立上壁高さが0未満")});
         m.wallRow = false;
+    }
+    if (m.h > 0 && m.t < 0) {
+        // the haunch is as wide as the base and the wall thickness together: one below 0 would
+        // give negative concrete, slopes and haunch bars; the strip writes no haunch and it is named
+        LeftOut_Add(r.leftOut, {in_.floor, m.rowName + QStringLiteral("の") + kHaunch,
+                                LeftOut_FieldBelowZero(QStringLiteral("立上壁厚さ"))});
+        m.haunchLeftOut = true;
+        m.h = 0;
+        m.ht = Fmt2dec(m.h);
     }
     if (m.h > 0) {
         m.s1 = slope(m.h, s.CftSplit1, m.t);

@@ -61,6 +61,7 @@ struct StripFootingInput {
 struct StripFootingMeasures {
     int16_t listRow = 0;        // 0: the plan name has no mark
     bool wallRow = false;       // a "+" mark: the strip has its own rising wall
+    bool haunchLeftOut = false; // a haunch over a wall thickness below 0: none of it is written
     QString rowName;            // "布基礎(" mark ")"
     float x = 0, y = 0;         // plan position (mm): the middle of the axis
     QString B, H;               // base width and height

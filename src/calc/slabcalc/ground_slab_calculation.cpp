@@ -50,7 +50,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
         if (id->thick < 0) {
             // as a slab's: no row of a slab on grade whose thickness is below 0
             LeftOut_Add(r.leftOut, {floor.floor, QStringLiteral("土間(") + id->keyName + QLatin1Char(')'),
-                                    LeftOut_FieldBelowZero(QStringLiteral("スラブ厚さ"))});
+                                    LeftOut_FieldBelowZero(QStringLiteral("ｽﾗﾌﾞ厚さ"))});
             continue;
         }
         const size_t m = size_t(id->listNo - 1);

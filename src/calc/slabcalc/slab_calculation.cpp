@@ -131,7 +131,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             // a thickness below 0 would give negative concrete, stop ends and joint deductions:
             // the slab writes no row and is named (a slab of thickness 0 keeps its rows of 0)
             LeftOut_Add(r.leftOut, {floor.floor, QStringLiteral("スラブ(") + id->keyName + QLatin1Char(')'),
-                                    LeftOut_FieldBelowZero(QStringLiteral("スラブ厚さ"))});
+                                    LeftOut_FieldBelowZero(QStringLiteral("ｽﾗﾌﾞ厚さ"))});
             continue;
         }
         SlabRows rows;

@@ -70,6 +70,13 @@ StairTypes Stair_Calc(const StairFloor& floor, const std::vector<KdnListRec>& li
                                     LeftOut_FieldBelowZero(QStringLiteral("斜版厚さ"))});
             continue;
         }
+        if (area.Height < 0) {
+            // a rise below 0 would give risers of negative concrete and formwork: the stair writes
+            // no row and is named (a rise of 0 keeps its rows of 0)
+            LeftOut_Add(t.leftOut, {floor.floor, StairElement_Name(area.AreaName),
+                                    LeftOut_FieldBelowZero(QStringLiteral("昇り高さ"))});
+            continue;
+        }
         StairRows rows;
         StairConcForm_Rows(in, rows);
         if (bars)

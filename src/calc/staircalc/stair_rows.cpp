@@ -124,11 +124,11 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
         r.col(9) = r.col(1);
         r.col(10) = area;
         const QString stair = StairElement_Name(in.name);
-        r.col(11) = layerText(layers.foam, rows, stair, QStringLiteral("断熱ﾌｫｰﾑ"));
+        r.col(11) = layerText(layers.foam, rows, stair, QStringLiteral("断熱ﾌｫｰﾑ厚さ"));
         r.col(12) = BlankSignedText(vb::Sgn(LeftOut_AtLeastZero(Field_Value(layers.film), rows.leftOut, stair,
                                                                 QStringLiteral("防湿ｼｰﾄ"))));
-        r.col(13) = layerText(layers.sand, rows, stair, QStringLiteral("砂敷"));
-        r.col(14) = layerText(layers.blinding, rows, stair, QStringLiteral("捨ｺﾝ"));
+        r.col(13) = layerText(layers.sand, rows, stair, QStringLiteral("砂敷き厚さ"));
+        r.col(14) = layerText(layers.blinding, rows, stair, QStringLiteral("捨ｺﾝ厚さ"));
         r.col(15) = layerText(in.list->KdnGRisi, rows, stair, QStringLiteral("砂利厚さ"));
     } else {
         addConcForm(list, Str_PadLeftBytes(title), slabConc, area);

@@ -365,6 +365,14 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
             d.VezSheetArea = value(d.VezSheetFormula);
             d.VezSheetLintel = value(d.VezSheetLintelFormula);
             d.VezSheetType = typeNames[size_t(i)];
+            if (LeadNum(d.VezSheetArea) > 0) {
+                // an opening of an area below 0 (a size below 0) would add to its wall: it
+                // deducts nothing and is named
+                LeftOut_Add(out.leftOut, {int16_t(f.floor), row.VezSheetName + QStringLiteral("の") + d.VezSheetName.trimmed(),
+                                          QStringLiteral("面積が0未満")});
+                d.VezSheetFormula.clear();
+                d.VezSheetArea.clear();
+            }
             rows.push_back(d);
         }
         // its openings deduct no more than the wall's area (in hundredths, as the sheet writes

@@ -254,6 +254,57 @@ TEST(BeamHaunch, PiecesFollowWhichEndsAreHaunched)
     EXPECT_NEAR(value(QStringLiteral("(.27+.18+√(.27*.18))*1.00/3")), haunch, 1e-4);
 }
 
+TEST(BeamHaunch, APlanWidthOrHaunchLengthBelowZeroWritesNoRowOfTheBeamAndIsNamed)
+{
+    struct Case {
+        const char* title;
+        qrt95::BeamMarkRecord mark;
+        bool rows;   // whether the beam writes its rows
+        QStringList named;
+        int16_t width = 300;   // the plan's
+    };
+    const std::vector<Case> cases = {
+        {"start -1000 beside an end haunch", haunchMark("-1000", "500", "900", "750"), false,
+         {"2階の梁<G1> 左ﾊﾝﾁ長さが0未満"}},
+        {"start -1 alone", haunchMark("-1", "0", "900", "600"), false, {"2階の梁<G1> 左ﾊﾝﾁ長さが0未満"}},
+        {"end -549", haunchMark("1000", "-549", "900", "600"), false, {"2階の梁<G1> 右ﾊﾝﾁ長さが0未満"}},
+        {"both 0: a plain beam", haunchMark("0", "0", "900", "600"), true, {}},
+        {"start 1", haunchMark("1", "0", "900", "600"), true, {}},
+        {"plan width -300 (its concrete read as a deduction)", mark(QStringLiteral("G1")), false,
+         {"2階の梁<G1> 梁巾が0未満"}, -300},
+        {"plan width -1 of a haunched beam", haunchMark("1000", "0", "900", "600"), false,
+         {"2階の梁<G1> 梁巾が0未満"}, -1},
+        {"plan width 0 keeps its rows of 0", mark(QStringLiteral("G1")), true, {}, 0},
+        {"a haunched end's depth -900 beside a wider end", [] {
+             qrt95::BeamMarkRecord m = haunchMark("1000", "0", "-900", "600");
+             m.Lwide = QStringLiteral("500");
+             return m;
+         }(), false, {"2階の梁<G1> 左梁高が0未満"}},
+        {"a start haunch's width -500", [] {
+             qrt95::BeamMarkRecord m = haunchMark("1000", "0", "900", "600");
+             m.Lwide = QStringLiteral("-500");
+             return m;
+         }(), false, {"2階の梁<G1> 左梁巾が0未満"}},
+        {"an end width -300 no haunch takes", [] {
+             qrt95::BeamMarkRecord m = haunchMark("1000", "0", "900", "600");
+             m.Rwide = QStringLiteral("-300");
+             return m;
+         }(), true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        settings("1");
+        const BeamFloorResult r =
+            BeamFloor_Calc(floor({beam("G1", 0, 6000, 3000, c.width)}, {c.mark}), qrt95::jobSettings());
+        ASSERT_FALSE(r.failure) << r.failure->text.toStdString();
+        EXPECT_EQ(!r.groups.types.empty(), c.rows);
+        QStringList named;
+        for (const qrt95::LeftOutPart& p : r.leftOut)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, c.named);
+    }
+}
+
 TEST(BeamDeductions, ColumnEndsBySectionAndSetting)
 {
     struct Case {

@@ -253,6 +253,83 @@ TEST(GroundBeamRows, HaunchedBeamRowsByWhichEndsAreDeeperOrWider)
     }
 }
 
+TEST(GroundBeamRows, AHaunchLengthBelowZeroWritesNoRowOfTheBeamAndIsNamed)
+{
+    Floor f;
+    f.floor.beams = {straight("FG5", 0, 7000, 5000, 500)};
+    const struct {
+        const char *start, *end;
+        bool rows;
+        QString named;   // the element and reason; "" none
+    } cases[] = {
+        {"-600", "600", false, "地中梁<FG5> 左ﾊﾝﾁ長さが0未満"},
+        {"-1", "0", false, "地中梁<FG5> 左ﾊﾝﾁ長さが0未満"},
+        {"600", "-549", false, "地中梁<FG5> 右ﾊﾝﾁ長さが0未満"},
+        {"600", "0", true, ""},
+        {"0", "0", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end);
+        BeamMarkRecord m = bemMark("FG5", "1000");
+        m.Lhanti = QString::fromLatin1(c.start);
+        m.Rhanti = QString::fromLatin1(c.end);
+        m.Lwide = m.Rwide = QStringLiteral("500");
+        m.Lheigt = QStringLiteral("1300");
+        m.Rheigt = QStringLiteral("1000");
+        f.beamList = {m};
+        const GroundBeamResult r = f.calc();
+        EXPECT_TRUE(r.problems.isEmpty());
+        EXPECT_EQ(r.groups.typeCount() > 0, c.rows);
+        QStringList named;
+        for (const qrt95::LeftOutPart& p : r.leftOut)
+            named << p.element + ' ' + p.reason;
+        EXPECT_EQ(named, c.named.isEmpty() ? QStringList() : QStringList{c.named});
+    }
+}
+
+TEST(GroundBeamDeduct, AColumnBaseOrSlopeBelowZeroDeductsNothingAndIsNamed)
+{
+    Floor f;
+    f.floor.beams = {straight("FG1", 0, 6300)};
+    BeamMarkRecord m = bemMark("FG1", "1500");
+    m.GLCL = QStringLiteral("150");
+    f.beamList = {m};
+    const struct {
+        const char* what;
+        bool through;   // the footing passed right through, else at the beam's end
+        const char *columnBase, *slope;
+        QString deduction;   // the concrete of the deduction row; "" none
+        QString named;
+    } cases[] = {
+        {"at the end: column base -600", false, "-600", "0", "", "地中梁<FG1> F1の柱脚長が0未満"},
+        {"at the end: column base -1: 0.00 m as the sheet takes it", false, "-1", "0", "-0.80*(1.50-0.15-0.00)*0.45", ""},
+        {"at the end: column base -10", false, "-10", "0", "", "地中梁<FG1> F1の柱脚長が0未満"},
+        {"at the end: column base 0", false, "0", "0", "-0.80*(1.50-0.15-0.00)*0.45", ""},
+        {"at the end: slope -100", false, "600", "-100", "", "地中梁<FG1> F1の法面高が0未満"},
+        {"passed through: column base -600", true, "-600", "0", "", "地中梁<FG1> F2の柱脚長が0未満"},
+        {"passed through: column base 600", true, "600", "0", "-2.40*(1.50-0.15-0.60)*0.45", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.floor.footings = {c.through ? footing("F2", box(2000, 4000, 4400, 6000), 3200, 5000)
+                                      : footing("F1", box(-1000, 4000, 800, 6000), -100, 5000)};
+        f.footingList = {dks(c.through ? "01+F2" : "01+F1", c.columnBase, c.slope)};
+        const GroundBeamResult r = f.calc();
+        ASSERT_TRUE(r.problems.isEmpty());
+        ASSERT_EQ(r.groups.typeCount(), 1);
+        const QVector<qrt95::CalcRow>& rows = r.groups.types[0].rows;
+        ASSERT_EQ(rows.size(), c.deduction.isEmpty() ? 1 : 2);
+        EXPECT_EQ(col(rows, 0, 2), "0.45*1.50*6.30");
+        if (!c.deduction.isEmpty()) {
+            EXPECT_EQ(col(rows, 1, 2), c.deduction);
+        }
+        QStringList named;
+        for (const qrt95::LeftOutPart& p : r.leftOut)
+            named << p.element + ' ' + p.reason;
+        EXPECT_EQ(named, c.named.isEmpty() ? QStringList() : QStringList{c.named});
+    }
+}
+
 TEST(GroundBeamDeduct, FootingsAtTheEndsAndPassedThrough)
 {
     Floor f;

@@ -224,6 +224,7 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
         const char* value;
         const char* element;   // the element whose rows the sheet no longer holds; "" all kept
         QStringList named;
+        const char* matLayers = nullptr;   // the mat's sub-base blinding and gravel (m), where checked
     } cases[] = {
         {"footing base -549: no row of the footing", Footing, qrt95::DKSbs, "-549", "F1+C1",
          {"1階の独基礎(F1+C1) ベース高が0未満"}},
@@ -237,12 +238,13 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
         {"strip gravel -1: no layer", Strip, int(qrt95::CftItem::CFTgr), "-1", "", {"1階の布基礎(S1) 砂利高が0未満"}},
         {"strip gravel 0", Strip, int(qrt95::CftItem::CFTgr), "0", "", {}},
         {"strip blinding 1", Strip, int(qrt95::CftItem::CFTsc), "1", "", {}},
-        {"mat thickness -549: no row of the mat", Mat, 2, "-549", "B1", {"1階の耐圧版(B1) スラブ厚さが0未満"}},
-        {"mat thickness -1", Mat, 2, "-1", "B1", {"1階の耐圧版(B1) スラブ厚さが0未満"}},
+        {"mat thickness -549: no row of the mat", Mat, 2, "-549", "B1", {"1階の耐圧版(B1) ｽﾗﾌﾞ厚さが0未満"}},
+        {"mat thickness -1", Mat, 2, "-1", "B1", {"1階の耐圧版(B1) ｽﾗﾌﾞ厚さが0未満"}},
         {"mat thickness 0", Mat, 2, "0", "", {}},
         {"mat thickness 1", Mat, 2, "1", "", {}},
-        {"mat gravel -549: no layer", Mat, 4, "-549", "", {"1階の耐圧版(B1) 砂利厚さが0未満"}},
-        {"mat blinding -1: no layer", Mat, 5, "Sc-1", "", {"1階の耐圧版(B1) 捨ｺﾝ厚さが0未満"}},
+        {"mat gravel -549: no layer", Mat, 4, "-549", "", {"1階の耐圧版(B1) 砂利厚さが0未満"}, "0.05 0"},
+        {"mat blinding -1: no layer", Mat, 5, "Sc-1", "", {"1階の耐圧版(B1) 捨ｺﾝ厚さが0未満"}, "0 0.1"},
+        {"mat as entered", Mat, 4, "100", "", {}, "0.05 0.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,8 +282,13 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
         {
             const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QString::fromLatin1(file)), kind);
             testsupport::expectSoundRows(rows, file);
-            for (const qrt95::SheetRow& row : rows)
+            for (const qrt95::SheetRow& row : rows) {
                 elements << row.C_MeiSyo;
+                if (kind == qrt95::KSLB && c.matLayers && !row.StGr_Siki.isEmpty()) {
+                    EXPECT_EQ(QStringLiteral("%1 %2").arg(double(row.KisoSuteAtu)).arg(double(row.KisoJariAtu)),
+                              QString::fromLatin1(c.matLayers));
+                }
+            }
         }
         for (const char* e : {"F1+C1", "S1", "B1"})
             EXPECT_EQ(elements.filter(QString::fromLatin1(e)).isEmpty(), qstrcmp(e, c.element) == 0) << e;

@@ -100,6 +100,7 @@ TEST(StripFootingQuantities, ABaseOrWallBelowZeroWritesNoneOfItAndIsNamed)
         CftListRec mark;
         int16_t concrete;       // rows written
         QString element, reason;
+        int16_t width = 1000;   // the plan's
     } cases[] = {
         {"base height below 0: no row of the strip", withItem(BeamMark("01*FG1"), CFTbs, "-100"), 0, "布基礎(FG1)",
          "ベース高が0未満"},
@@ -108,11 +109,21 @@ TEST(StripFootingQuantities, ABaseOrWallBelowZeroWritesNoneOfItAndIsNamed)
         {"wall height below 0: the base alone", withItem(WallMark("01+f1"), CFTkb, "-600"), 1, "布基礎(f1)の立上壁",
          "立上壁高さが0未満"},
         {"a wall of height 0 keeps its rows of 0", withItem(WallMark("01+f1"), CFTkb, "0"), 2, {}, {}},
+        {"a beam strip's thickness -1549 under its haunch: the base alone", withItem(BeamMark("01*FG1"), CFTHb, "-1549"),
+         1, "布基礎(FG1)のﾊｶﾏ", "立上壁厚さが0未満"},
+        {"thickness -549: still no haunch", withItem(BeamMark("01*FG1"), CFTHb, "-549"), 1, "布基礎(FG1)のﾊｶﾏ",
+         "立上壁厚さが0未満"},
+        {"thickness 0 keeps the haunch", withItem(BeamMark("01*FG1"), CFTHb, "0"), 2, {}, {}},
+        {"plan width -1000: no row of the strip (its base read as a deduction)", BeamMark("01*FG1"), 0, "布基礎(FG1)",
+         "ベース幅が0未満", -1000},
+        {"plan width -1", WallMark("01+f1"), 0, "布基礎(f1)", "ベース幅が0未満", -1},
+        {"plan width 0 keeps its rows of 0", WallMark("01+f1"), 2, {}, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FloorData d;
         d.strips = {StripX(c.mark.item(1).contains('+') ? "f1" : "FG1", 1000, 7000, 1000)};
+        d.strips[0].CftWidth = c.width;
         d.list = {c.mark};
         const StripFootingResult r = d.run().front();
         EXPECT_EQ(r.rows.concCount, c.concrete);

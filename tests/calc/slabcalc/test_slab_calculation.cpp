@@ -257,22 +257,31 @@ TEST_F(SlabJob, AThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
         QString slabThick, groundThick, gravel, subBase;
         bool slabRows, groundRows;   // whether the sheet keeps the element's rows
         QStringList named;
+        // the slab on grade's concrete and its blinding, gravel and foam (m), where it is checked
+        const char* figures = nullptr;
     } cases[] = {
-        {"as entered", "150", "150", "100", "Sc50", true, true, {}},
-        {"slab -549: no row of it", "-549", "150", "100", "Sc50", false, true, {"1階のスラブ(S1) スラブ厚さが0未満"}},
-        {"slab -1", "-1", "150", "100", "Sc50", false, true, {"1階のスラブ(S1) スラブ厚さが0未満"}},
+        {"as entered", "150", "150", "100", "Sc50", true, true, {}, "3.6 0.05 0.1 0"},
+        {"slab -549: no row of it", "-549", "150", "100", "Sc50", false, true, {"1階のスラブ(S1) ｽﾗﾌﾞ厚さが0未満"}},
+        {"slab -1", "-1", "150", "100", "Sc50", false, true, {"1階のスラブ(S1) ｽﾗﾌﾞ厚さが0未満"}},
         {"slab 0 keeps its rows of 0", "0", "150", "100", "Sc50", true, true, {}},
         {"slab 1", "1", "150", "100", "Sc50", true, true, {}},
-        {"slab on grade -549: no row of it", "150", "-549", "100", "Sc50", true, false, {"1階の土間(DS1) スラブ厚さが0未満"}},
-        {"slab on grade -1", "150", "-1", "100", "Sc50", true, false, {"1階の土間(DS1) スラブ厚さが0未満"}},
-        {"slab on grade 0", "150", "0", "100", "Sc50", true, true, {}},
+        {"slab on grade -549: no row of it", "150", "-549", "100", "Sc50", true, false, {"1階の土間(DS1) ｽﾗﾌﾞ厚さが0未満"}},
+        {"slab on grade -1", "150", "-1", "100", "Sc50", true, false, {"1階の土間(DS1) ｽﾗﾌﾞ厚さが0未満"}},
+        {"slab on grade 0", "150", "0", "100", "Sc50", true, true, {}, "0 0.05 0.1 0"},
+        {"slab on grade -0", "150", "-0", "100", "Sc50", true, true, {}, "0 0.05 0.1 0"},
+        {"slab on grade \" -5\"", "150", " -5", "100", "Sc50", true, false, {"1階の土間(DS1) ｽﾗﾌﾞ厚さが0未満"}},
+        {"slab on grade of a full-width minus", "150", "－549", "100", "Sc50", true, false,
+         {"1階の土間(DS1) ｽﾗﾌﾞ厚さが0未満"}},
+        {"slab on grade -1e3: damaged, counted as 0", "150", "-1e3", "100", "Sc50", true, true, {}, "0 0.05 0.1 0"},
         {"slab on grade 1", "150", "1", "100", "Sc50", true, true, {}},
-        {"gravel -549: no gravel layer", "150", "150", "-549", "Sc50", true, true, {"1階の土間(DS1) 砂利厚さが0未満"}},
+        {"gravel -549: no gravel layer", "150", "150", "-549", "Sc50", true, true, {"1階の土間(DS1) 砂利厚さが0未満"},
+         "3.6 0.05 0 0"},
         {"gravel -1", "150", "150", "-1", "Sc50", true, true, {"1階の土間(DS1) 砂利厚さが0未満"}},
         {"gravel 0", "150", "150", "0", "Sc50", true, true, {}},
-        {"blinding -549: no blinding layer", "150", "150", "100", "Sc-549f30", true, true,
-         {"1階の土間(DS1) 捨ｺﾝ厚さが0未満"}},
-        {"foam -1", "150", "150", "100", "Sc50f-1", true, true, {"1階の土間(DS1) 断熱ﾌｫｰﾑ厚さが0未満"}},
+        {"blinding -549: no blinding layer, the others kept", "150", "150", "100", "Sc-549f30", true, true,
+         {"1階の土間(DS1) 捨ｺﾝ厚さが0未満"}, "3.6 0 0.1 0.03"},
+        {"foam -1", "150", "150", "100", "Sc50f-1", true, true, {"1階の土間(DS1) 断熱ﾌｫｰﾑ厚さが0未満"},
+         "3.6 0.05 0.1 0"},
     };
     qrt95::SlabRec free = rectSlab("DS1", 6000, 0, 6000, 4000);
     for (qrt95::SlabEdgeRec& e : free.SlabEdges)
@@ -296,6 +305,14 @@ TEST_F(SlabJob, AThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
             const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath(file), kind);
             EXPECT_EQ(!rows.isEmpty(), kept) << file;
             testsupport::expectSoundRows(rows, file);
+            if (kind == qrt95::DOMA && c.figures && !rows.isEmpty()) {
+                EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
+                              .arg(rows[0].C_ConcVol.toDouble())
+                              .arg(double(rows[0].DomaSuteAtu))
+                              .arg(double(rows[0].DomaJariAtu))
+                              .arg(double(rows[0].DomaDannetuAtu)),
+                          QString::fromLatin1(c.figures));
+            }
         }
     }
 }

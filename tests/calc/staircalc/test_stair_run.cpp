@@ -11,6 +11,7 @@
 #include "support/sheet_rows.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QMap>
 
 using namespace calc;
@@ -136,6 +137,8 @@ TEST_F(StairJob, ASlabThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
         const char* value;
         bool stairRows;   // whether the stair's sheet holds its rows
         QStringList named;
+        // the ground stair's blinding, foam, sand and gravel (m) on its sub-base row, where checked
+        const char* layers = nullptr;
     } cases[] = {
         {"slab -549: no row of the stair", "K1", &qrt95::KdnListRec::KdnSyaAT, "-549", false,
          {"1階の階段<K1> 斜版厚さが0未満"}},
@@ -146,12 +149,14 @@ TEST_F(StairJob, ASlabThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
          {"1階の階段<KD1> 斜版厚さが0未満"}},
         {"gravel -549: no gravel layer", "KD1", &qrt95::KdnListRec::KdnGRisi, "-549", true,
          {"1階の階段<KD1> 砂利厚さが0未満"}},
-        {"gravel -1", "KD1", &qrt95::KdnListRec::KdnGRisi, "-1", true, {"1階の階段<KD1> 砂利厚さが0未満"}},
+        {"gravel -1", "KD1", &qrt95::KdnListRec::KdnGRisi, "-1", true, {"1階の階段<KD1> 砂利厚さが0未満"},
+         "0.05 0.03 0.04 0"},
         {"gravel 0", "KD1", &qrt95::KdnListRec::KdnGRisi, "0", true, {}},
-        {"blinding -549: no blinding layer", "KD1", &qrt95::KdnListRec::KdnBaseCode, "Sc-549f30p1s40", true,
-         {"1階の階段<KD1> 捨ｺﾝが0未満"}},
+        {"blinding -549: no blinding layer, the others kept", "KD1", &qrt95::KdnListRec::KdnBaseCode,
+         "Sc-549f30p1s40", true, {"1階の階段<KD1> 捨ｺﾝ厚さが0未満"}, "0 0.03 0.04 0.1"},
         {"sand -1: no sand layer", "KD1", &qrt95::KdnListRec::KdnBaseCode, "Sc50f30p1s-1", true,
-         {"1階の階段<KD1> 砂敷が0未満"}},
+         {"1階の階段<KD1> 砂敷き厚さが0未満"}, "0.05 0.03 0 0.1"},
+        {"as entered", "KD1", &qrt95::KdnListRec::KdnGRisi, "100", true, {}, "0.05 0.03 0.04 0.1"},
     };
     ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("KD1", 13000, 1000)},
                                          qrt95::MayRewrite::Yes));
@@ -170,7 +175,44 @@ TEST_F(StairJob, ASlabThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
             const QVector<qrt95::SheetRow> sheet = rows(QString::fromLatin1(file), kind);
             EXPECT_EQ(sheet.isEmpty(), !c.stairRows && ground == (kind == qrt95::DOMA)) << file;
             testsupport::expectSoundRows(sheet, file);
+            if (kind != qrt95::DOMA || !c.layers)
+                continue;
+            const auto subBase = std::find_if(sheet.begin(), sheet.end(),
+                                              [](const qrt95::SheetRow& row) { return !row.StGr_Siki.isEmpty(); });
+            ASSERT_NE(subBase, sheet.end());
+            EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
+                          .arg(double(subBase->DomaSuteAtu))
+                          .arg(double(subBase->DomaDannetuAtu))
+                          .arg(double(subBase->DomaSunaAtu))
+                          .arg(double(subBase->DomaJariAtu)),
+                      QString::fromLatin1(c.layers));
         }
+    }
+}
+
+TEST_F(StairJob, ARiseBelowZeroWritesNoRowOfTheStairAndIsNamed)
+{
+    const struct {
+        float rise;
+        bool rows;
+        QStringList named;
+    } cases[] = {
+        {-1500, false, {"1階の階段<K1> 昇り高さが0未満"}},
+        {-1, false, {"1階の階段<K1> 昇り高さが0未満"}},
+        {0, true, {}},
+        {1, true, {}},
+    };
+    writeList({listRow("K1")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rise);
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000, 1200, 3000, c.rise)},
+                                             qrt95::MayRewrite::Yes));
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
+        const QVector<qrt95::SheetRow> sheet = rows(QStringLiteral("STEP_CT01.d8e"));
+        EXPECT_EQ(!sheet.isEmpty(), c.rows);
+        testsupport::expectSoundRows(sheet, "STEP_CT01");
     }
 }
 

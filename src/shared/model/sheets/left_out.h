@@ -35,7 +35,7 @@ QString LeftOut_NoArea();
 // Why a column base is left out: its support leaves it a height below 0.
 QString LeftOut_NoColumnBaseHeight();
 // Why a part is left out: a stored dimension it is made of (named by the field's caption,
-// "スラブ厚さ") is below 0; "スラブ厚さが0未満". A dimension of 0 leaves nothing out.
+// "ｽﾗﾌﾞ厚さ") is below 0; "ｽﾗﾌﾞ厚さが0未満". A dimension of 0 leaves nothing out.
 QString LeftOut_FieldBelowZero(const QString& caption);
 // A stored dimension of a part (a layer's thickness) as its quantity takes it: `v` where it is 0
 // or more; 0 where it is below 0, the part then named in `out` as `element` with
