@@ -463,6 +463,7 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
                                              m.SlbName = QStringLiteral("S9");
                                              m.SlbAtu = QStringLiteral("1.5e2");
                                              m.kei(1) = QStringLiteral("1e3");
+                                             m.SlbSubBase = QStringLiteral("1e3");   // the slab on grade's floor reads its marks' sub-bases
                                          }),
                                          qrt95::ListKept<qrt95::SlbListRec>::afresh())
                     .ok());
