@@ -310,6 +310,26 @@ bool beamG1Calculated()
                                  +[](const R& m) { return m.Lheigt; }, +[](const R& m) { return m.Rheigt; }});
 }
 
+// The wall list's diameters are counted where a wall or a foundation wall that the storey or its
+// base leaves a height makes its bar rows: where a sheet holds a wall's horizontal bars (an
+// opening's deduction, "▲横筋", is made also for a wall of no height).
+bool wallBarRowsMade()
+{
+    if (qrt95::jobSettings().TekkinInpSw != QLatin1String("1"))
+        return false;
+    const QDir job(fuzzjob::jobDir());
+    for (int kind : {qrt95::WALL, qrt95::KISO})
+        for (int nn = 0; nn < qrt95::kSheetFloors; ++nn) {
+            const QString name = qrt95::SheetFile_Name(kind, nn, false);
+            if (name.isEmpty() || !job.exists(name))
+                continue;
+            for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), kind))
+                if (r.T_MeiSyo.contains(QStringLiteral("横筋")) && !r.T_MeiSyo.contains(QStringLiteral("▲")))
+                    return true;
+        }
+    return false;
+}
+
 // The footing's rise is read by its base bars alone: where a base bar diameter gives a bar.
 bool footingBaseBarsMade()
 {
@@ -351,7 +371,7 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setSlab("VS1-150@500", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setWall(&W::VKan, v); }, kValue},
     {[](const QString& v) { return setWall(&W::HKan, v); }, kValue},
-    {[](const QString& v) { return setWall(&W::VKei, v); }, listZeroed<F::AdjoinedDias>},
+    {[](const QString& v) { return setWall(&W::VKei, v); }, listZeroed<F::AdjoinedDias>, std::nullopt, wallBarRowsMade},
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSbs, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSTatiag, v); }, listZeroed<F::Bars>, std::nullopt, footingBaseBarsMade},

@@ -280,6 +280,21 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
                                              QStringLiteral("DS1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
          },
          "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"スラブ計算"}},
+        // the mat's, the older layout and a layer of the newer one: read by the mat alone
+        {"mat sub-base, the older layout", "SLBlist.d8e",
+         [](const QString& v) {
+             setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
+                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
+                                             QStringLiteral("B1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
+         },
+         "1e3", "0", "床版リスト(SLBlist.d8e)の符号<B1>の下地 1e3", {"基礎計算"}},
+        {"mat sub-base, a layer", "SLBlist.d8e",
+         [](const QString& v) {
+             setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
+                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
+                                             QStringLiteral("B1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
+         },
+         "Sc50f1e3p0s0", "Sc50f0p0s0", "床版リスト(SLBlist.d8e)の符号<B1>の下地 Sc50f1e3p0s0", {"基礎計算"}},
         {"stair step bars", "KDNlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
@@ -338,9 +353,10 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
     }
 }
 
-// A plan element's value a calculation counts as 0 (a level region's level, a mat's depth, in a
-// form no entry writes) is named where the run ends by its floor, plan and element, once however
-// many elements hold it, by the calculations whose readings count it and no other.
+// A plan element's value a calculation counts as 0 (a level region's level, a mat's depth, a
+// void slab's tube in its name, in a form no entry writes) is named where the run ends by its
+// floor, plan and element, once however many elements hold it, by the calculations whose readings
+// count it and no other.
 TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElementOnce)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
@@ -365,6 +381,20 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         mats.front().BetaDepth = v;
         ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, mats, qrt95::MayRewrite::Yes));
     };
+    // the void slab of floor 2 renamed in its plan and the list
+    const auto voidSlab = [](const QString& v) {
+        const QString before = QStringLiteral("VS1-150@500");
+        std::vector<qrt95::SlbListRec> marks = qrt95::SlbList_Read().marks;
+        std::vector<qrt95::SlabRec> slabs = qrt95::SlabFile_Read(2);
+        for (qrt95::SlbListRec& m : marks)
+            if (m.SlbName == before)
+                m.SlbName = v;
+        for (qrt95::SlabRec& s : slabs)
+            if (s.SlabName == before)
+                s.SlabName = v;
+        ASSERT_TRUE(qrt95::SlbListFile_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
+        ASSERT_TRUE(qrt95::SlabFile_Write(2, slabs, qrt95::MayRewrite::Yes));
+    };
     const struct Case {
         const char* what;
         std::function<void(const QString& value)> set;
@@ -375,6 +405,8 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         {"a level region's level, two regions", levels, "1e3", "2階の領域属性(AllArea02.d8e)の水平領域のレベル 1e3",
          {"柱計算", "壁計算"}},
         {"a mat's depth", matDepth, "GL-1e3", "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の深さ GL-1e3", {"基礎計算"}},
+        {"a void slab's tube diameter in its name", voidSlab, "VS1-1e3@500",
+         "2階の床版伏図(Slab02.d8e)のスラブ<VS1-1e3@500>の名前のボイド寸法 1e3@500", {"スラブ計算"}},
     };
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
@@ -463,6 +495,7 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
                                              m.SlbName = QStringLiteral("S9");
                                              m.SlbAtu = QStringLiteral("1.5e2");
                                              m.kei(1) = QStringLiteral("1e3");
+                                             m.SlbSubBase = QStringLiteral("1e3");   // the slab on grade's floor reads its marks' sub-bases
                                          }),
                                          qrt95::ListKept<qrt95::SlbListRec>::afresh())
                     .ok());

@@ -8,6 +8,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/area_formula.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_arc.h"
@@ -311,7 +312,13 @@ CalcFailure MatSlabProblem_Failure(const MatSlabProblem& problem, int floor)
 
 MatSubBase MatSlab_SubBaseSpec(const QString& entry)
 {
-    const QString a5 = InStr(entry, QStringLiteral("Sc")) > 0 ? entry : QStringLiteral("Sc0f0p0s0");
+    // the layers are read from copies of their parts, told as the entry where one counts as 0; a
+    // code of the older layout is no layer, told where it is in a form no entry writes
+    const StoredZero_From from(entry);
+    const bool layers = InStr(entry, QStringLiteral("Sc")) > 0;
+    if (!layers)
+        StoredNumber_Damaged(entry);
+    const QString a5 = layers ? entry : QStringLiteral("Sc0f0p0s0");
     const auto after = [&a5](const char* letter) {
         return Field_Value(Mid(a5, InStr(a5, QString::fromLatin1(letter)) + 1, 10));
     };

@@ -9,6 +9,8 @@
 #include "calc/slabcalc/slab_rows.h"
 #include "shared/model/jobfiles/job_settings.h"
 
+#include <optional>
+
 using namespace qrt95;
 
 namespace calc {
@@ -30,9 +32,9 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
     if (floor.groundSlabs.empty())
         return r;
     const SheetDimension floorL2 = GroundSlabFloor_L2(settings);
-    std::vector<GroundSlabSubBase> subBases;
-    for (const SlbListRec& m : marks)
-        subBases.push_back(GroundSlab_SubBase(m.SlbSubBase));
+    // each mark's sub-base read once, where a slab on grade takes the mark (a mark no slab takes
+    // is not read, nor named where its code counts as 0)
+    std::vector<std::optional<GroundSlabSubBase>> subBases(marks.size());
     const SlabSupports supports(floor.beams, {}, floor.areas, draw);
     const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
     const SlabEdgeFloor edgeFloor{floor, settings, supports, slabOutlines};
@@ -57,7 +59,9 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
         SlabRows rows;
         try {
             const CalcOutline rect = GroundSlab_SpanRect(slab, floorL2, supports);
-            Doma_ConcFormRows(slab, *id, rect, marks[m], subBases[m], rows, &r.leftOut);
+            if (!subBases[m])
+                subBases[m] = GroundSlab_SubBase(marks[m].SlbSubBase);
+            Doma_ConcFormRows(slab, *id, rect, marks[m], *subBases[m], rows, &r.leftOut);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
                 GroundSlabRebar_Rows(slab.SlabName, *id, marks[m], rect, rows, &noDiameter);

@@ -146,13 +146,13 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
                                                [](const LineArc& a, const SlabEdgeRec& b) { return a == b.SlabEdge; });
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             SlabOutline_Mark(painter, slab, outline, developed);
-            Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
+            Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows, floor.floor);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
             Slab_JointDeductions(slab, *id, floor.beams, jointHeight, r.joints, &supports);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
                 SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, floorL2, settings, rows,
-                               &noDiameter, &barCache);
+                               &noDiameter, &barCache, floor.floor);
                 for (const QString& bar : noDiameter)
                     r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }

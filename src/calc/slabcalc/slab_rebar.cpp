@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/rebar/slab_bars.h"
@@ -97,13 +98,16 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
     ownBarRow(rows, name, kei.mid(plus + 1, 2), second, length, cache);
 }
 
-// The number in the ten characters after the key; none without the key.
-std::optional<double> after(const QString& name, const QString& key)
+// The number in the ten characters after the key of the name of a slab of floor `floor`'s plan
+// (named by the slab where it counts as 0); none without the key.
+std::optional<double> after(int floor, const QString& name, const QString& key, const char* field = "名前のボイド寸法")
 {
     const qsizetype p = name.indexOf(key);
     if (p < 0)
         return std::nullopt;
-    return Field_Value(QStringView(name).mid(p + key.size(), 10));
+    const QStringView number = QStringView(name).mid(p + key.size(), 10);
+    const ZeroedPlanValue reading(floor, ZeroedPlan::Slabs, &name, field, number);
+    return Field_Value(number);
 }
 
 // What the bar builders of a panel read (the caller, the head, the type and the room) in one
@@ -136,7 +140,7 @@ QString panelKey(SlabBarCaller caller, const SlabBarHead& h, const QString& type
 
 } // namespace
 
-void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const QString& thickText, SlabRows& rows)
+void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const QString& thickText, SlabRows& rows, int floor)
 {
     if (!SlbName_IsVoid(name))
         return;
@@ -160,8 +164,8 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
         rows.setCount(k, count);
     };
     const auto run = [&](int n) {
-        const std::optional<double> L = after(name, QStringLiteral("L%1L").arg(n));
-        const std::optional<double> p = after(name, QStringLiteral("p%1p").arg(n));
+        const std::optional<double> L = after(floor, name, QStringLiteral("L%1L").arg(n));
+        const std::optional<double> p = after(floor, name, QStringLiteral("p%1p").arg(n));
         const qrt95::SheetCount count =
             vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(code.StrpKan);
         return p ? count + QLatin1Char('*') + qrt95::SheetCount::Counted(*p) : count;
@@ -173,8 +177,8 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
                 VoidStrp_Row(run(n));
     }
     if (name.contains(QLatin1Char('+'))) {
-        const double c = after(name, QStringLiteral("ヵ所")).value_or(0);
-        const double q = after(name, QStringLiteral("@")).value_or(0);
+        const double c = after(floor, name, QStringLiteral("ヵ所")).value_or(0);
+        const double q = after(floor, name, QStringLiteral("@")).value_or(0);
         // a run of no length is "0" over the spacing: the sheet reads an empty one otherwise
         const QString run = vb::Format(q, QStringLiteral("####"));
         VoidStrp_Row(qrt95::SheetCount::Counted(c) + QStringLiteral("*(") + (run.isEmpty() ? QStringLiteral("0") : run) +
@@ -207,13 +211,13 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 
 QString Slab_Title(const QString& name) { return QStringLiteral("ｽﾗﾌﾞ・") + name; }
 
-void SlabRebar_Orient(CalcOutline& o, const QString& name)
+void SlabRebar_Orient(CalcOutline& o, const QString& name, int floor)
 {
     SlabOutline_SpansFromSides(o);
     if (o.span1 > o.span2)
         turnBySide(o);
     if (name.contains(QLatin1Char('*')) && name.contains(QLatin1Char('-'))) {
-        const double angle = Field_Value(QStringView(name).mid(name.indexOf(QLatin1Char('*')) + 1, 10));
+        const double angle = *after(floor, name, QStringLiteral("*"), "名前の角度");
         const double rad = angle * 0.01745329277777778;
         const LineArc dir{0, 0, 0, float(10000 * std::cos(rad)), float(10000 * std::sin(rad))};
         const LineArc& s = o.edges[0];
@@ -274,17 +278,17 @@ SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, c
 
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
                     const qrt95::SheetDimension& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter,
-                    SlabBarCache* cache)
+                    SlabBarCache* cache, int floor)
 {
     if (mark.SlbType == QStringLiteral("配筋なし"))
         return;
     if (outline.isSlab)
-        SlabRebar_Orient(outline, name);
+        SlabRebar_Orient(outline, name, floor);
     const SlabBarHead h = SlabBarHead_Of(outline, id, mark, Slab_Title(name));
     SlabRebar_Dispatch(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows, cache);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows, cache);
-    SlabRebar_VoidStirrups(name, mark, id.thickText, rows);
+    SlabRebar_VoidStirrups(name, mark, id.thickText, rows, floor);
 }
 
 } // namespace calc

@@ -36,7 +36,8 @@ void SlabOutline_SpansFromSides(CalcOutline& outline);
 // Spans from sides 1 and 2; the outline turned by one side when side 1 is the longer. A name
 // with "*" and "-" (a one-way void slab with its direction angle) is turned once more unless
 // side 1 already follows the angle.
-void SlabRebar_Orient(CalcOutline& outline, const QString& name);
+// `floor` is the slab plan's, by which an angle counted as 0 is named.
+void SlabRebar_Orient(CalcOutline& outline, const QString& name, int floor = 0);
 
 // The two support-bar rows (short, then long span, L2 anchored at both ends; D16 for a name
 // with "F"), except for names with "D", "d", "C" or "c".
@@ -51,8 +52,9 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 // The stirrups of a void slab by its mark's stirrup code (shape, diameter, spacing): a row a
 // tube run ("L1L".."L3L" with "p1p".."p3p"), or one over its cushions; none for shape 0 or a
 // shape the list does not offer.
+// `floor` is the slab plan's, by which a number of the name counted as 0 is named.
 void SlabRebar_VoidStirrups(const QString& name, const qrt95::SlbListRec& mark, const QString& thickText,
-                            SlabRows& rows);
+                            SlabRows& rows, int floor = 0);
 
 // The head the panel's bar builders read: the spans and end texts of the (turned) outline, the
 // mark's row, diameter and spacing, the slab's thickness, and the title its rows go by.
@@ -69,6 +71,6 @@ void SlabRebar_Dispatch(qrt95::SlabBarCaller caller, const qrt95::SlabBarHead& h
 // builders wrote without a diameter are named in `noDiameter` (their bar names).
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const qrt95::SlbListRec& mark, CalcOutline outline,
                     const qrt95::SheetDimension& floorL2, const qrt95::JobSettings& settings, SlabRows& rows,
-                    QStringList* noDiameter = nullptr, SlabBarCache* cache = nullptr);
+                    QStringList* noDiameter = nullptr, SlabBarCache* cache = nullptr, int floor = 0);
 
 } // namespace calc

@@ -5,6 +5,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/slablist/slb_names.h"
 
 #include <cmath>
@@ -15,13 +16,21 @@ namespace calc {
 
 namespace {
 
+// The number of a slab of floor `floor`'s plan in the text of its name, read as a value of the
+// plan (named by the slab where it counts as 0).
+double nameNumber(int floor, const QString& name, QStringView number)
+{
+    const ZeroedPlanValue reading(floor, ZeroedPlan::Slabs, &name, "名前のボイド寸法", number);
+    return Field_Value(number);
+}
+
 // The number in the ten characters after the key's first occurrence; has is false without it.
-double after(const QString& name, const QString& key, bool* has = nullptr)
+double after(int floor, const QString& name, const QString& key, bool* has = nullptr)
 {
     const qsizetype p = name.indexOf(key);
     if (has)
         *has = p >= 0;
-    return p < 0 ? 0 : Field_Value(QStringView(name).mid(p + key.size(), 10));
+    return p < 0 ? 0 : nameNumber(floor, name, QStringView(name).mid(p + key.size(), 10));
 }
 
 // With a zero before the point (0.5), as the row names show it.
@@ -40,19 +49,19 @@ void addRow(SlabRows& rows, const QString& name, const QString& conc)
 
 } // namespace
 
-void Slab_VoidRows(const QString& name, SlabRows& rows)
+void Slab_VoidRows(const QString& name, SlabRows& rows, int floor)
 {
     if (!SlbName_IsVoid(name))
         return;
     const QString deduct = QStringLiteral("▲");
     if (name.contains(QLatin1Char('-'))) {
-        const double d = after(name, QStringLiteral("-"));
+        const double d = after(floor, name, QStringLiteral("-"));
         const QString r = Fmt3dec(float(d / 2 / 1000));
         const QString tube = deduct + r + QLatin1Char('*') + r + QStringLiteral("*3.14*");
         for (int n = 1; n <= 3; ++n) {
             bool hasL = false, hasP = false;
-            const double L = after(name, QStringLiteral("L%1L").arg(n), &hasL);
-            const double p = after(name, QStringLiteral("p%1p").arg(n), &hasP);
+            const double L = after(floor, name, QStringLiteral("L%1L").arg(n), &hasL);
+            const double p = after(floor, name, QStringLiteral("p%1p").arg(n), &hasP);
             if (!hasL || (!hasP && n > 1))
                 continue;
             const QString label = (n == 1 ? QStringLiteral("ボイド体積") : QString(5, QChar(0x3000))) +
@@ -67,8 +76,8 @@ void Slab_VoidRows(const QString& name, SlabRows& rows)
         // The volume is the text after "+" up to the "@" that follows it: a tube part before the
         // "+" has its own "@".
         const qsizetype at = name.indexOf(QLatin1Char('@'), plus + 1);
-        const double v = Field_Value(QStringView(name).mid(plus + 1, at < 0 ? -1 : at - plus - 1));
-        const double c = std::nearbyint(after(name, QStringLiteral("ヵ所")));
+        const double v = nameNumber(floor, name, QStringView(name).mid(plus + 1, at < 0 ? -1 : at - plus - 1));
+        const double c = std::nearbyint(after(floor, name, QStringLiteral("ヵ所")));
         QString vt = vb::Format(v, QStringLiteral("#0.#####"));
         if (vt.endsWith(QLatin1Char('.')))
             vt.chop(1);

@@ -8,6 +8,8 @@
 
 namespace calc {
 
-void Slab_VoidRows(const QString& name, SlabRows& rows);
+// A void slab's deduction rows by its name's tubes and cushions; `floor` is the slab plan's, by
+// which a number of the name counted as 0 is named.
+void Slab_VoidRows(const QString& name, SlabRows& rows, int floor = 0);
 
 } // namespace calc
