@@ -272,20 +272,6 @@ bool ListFileLines::loneCrAfter(qsizetype i) const
     return both.size() == line.size() + 1 + next.size() && both[line.size()] == '\r';
 }
 
-bool ListFileLines::loneCrRest(qsizetype i, std::span<const int> counts, QString& rest)
-{
-    if (!loneCrAfter(i) || blank(i + 1) || (i + 2 >= size() && !endsWithLineEnd())
-        || line(i).trimmed().endsWith(QLatin1Char('"')) || line(i + 1).trimmed().startsWith(QLatin1Char('"'))
-        || std::find(counts.begin(), counts.end(), 1) != counts.end())
-        return false;
-    QString* const target[] = {&rest};
-    const Count c = splitInto(i + 1, target);
-    if (c.values != 1 || c.failed || c.open || c.skippedAt >= 0)
-        return false;
-    ++loneCrRests_;
-    return true;
-}
-
 QByteArray ListFileLines::bytesOf(qsizetype first, qsizetype last) const
 {
     return bytesOfSpan(vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]), true);

@@ -102,19 +102,6 @@ public:
         ownAfterOpen_ = 0;
     }
     int ownLinesAfterOpenText() const { return ownAfterOpen_; }
-    // A line whose values end at a lone CR within its last value, a number, the line after it
-    // holding that value's rest (one value, no text, no line of the list's: `counts`) may also be
-    // whole with the rest a line of its own: line i's rest into `rest`, false where none stands
-    // after it. Its values are read with that rest only where told so (joinLoneCrs); how often
-    // such lines were met since then.
-    bool loneCrRest(qsizetype i, std::span<const int> counts, QString& rest);
-    void joinLoneCrs(bool join)
-    {
-        joinLoneCrs_ = join;
-        loneCrRests_ = 0;
-    }
-    bool joinsLoneCrs() const { return joinLoneCrs_; }
-    int loneCrRests() const { return loneCrRests_; }
     // The values of line j with the lines after it that begin with a comma (its rest, each
     // whole in itself), as splitInto counts them.
     Count ownLineAt(qsizetype j);
@@ -142,8 +129,6 @@ private:
     std::unique_ptr<SplitMemo> memo_;   // lines split into targets, by their bytes
     bool joinOpenTexts_ = false;
     int ownAfterOpen_ = 0;
-    bool joinLoneCrs_ = false;
-    int loneCrRests_ = 0;
 };
 
 // What a list write did (TooMany: more marks than the list holds; NotReadWhole: the file holds

@@ -428,24 +428,21 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     const ListKept<Rec> keptBefore = kept;
     const size_t marksBefore = marks.size();
     lines.joinOpenTexts(false);
-    lines.joinLoneCrs(false);
     std::vector<ListMarkStart> starts;
     ListMarks_ReadOnce(lines, r, marks, kept, limit, fieldNames, readMark, nameOf, starts);
-    const int ownAfterOpen = lines.ownLinesAfterOpenText(), loneCrRests = lines.loneCrRests();
-    // the marks read again with lines joined otherwise (a line break within a text, a lone CR
-    // within a value), their reading taken where it damages fewer marks (`fewer`) and a line that
-    // read whole as a mark of its own in the first reading begins a mark of it too
+    const int ownAfterOpen = lines.ownLinesAfterOpenText();
+    // the marks read again with a line break within a text joined, their reading taken where it
+    // damages fewer marks (`fewer`) and a line that read whole as a mark of its own in the first
+    // reading begins a mark of it too
     const std::vector<ListMarkStart> firstStarts = starts;
-    auto readAgain = [&](bool openTexts, bool loneCrs, auto fewer) {
+    auto readAgain = [&](auto fewer) {
         ListReadReport again = before;
         ListKept<Rec> keptAgain = keptBefore;
         std::vector<Rec> marksAgain(marks.begin(), marks.begin() + qsizetype(marksBefore));
         std::vector<ListMarkStart> startsAgain;
-        lines.joinOpenTexts(openTexts);
-        lines.joinLoneCrs(loneCrs);
+        lines.joinOpenTexts(true);
         ListMarks_ReadOnce(lines, again, marksAgain, keptAgain, limit, fieldNames, readMark, nameOf, startsAgain);
         lines.joinOpenTexts(false);
-        lines.joinLoneCrs(false);
         if (!fewer(again, startsAgain))
             return false;
         for (const ListMarkStart& s : firstStarts)
@@ -466,24 +463,8 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return !m.own; });
     };
     if (!r.countDamaged && r.inFile != r.claimed && ownAfterOpen > 0)
-        readAgain(true, false, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+        readAgain([&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
             return again.inFile == again.claimed && notOwn(s) < notOwn(starts);
-        });
-    // a lone CR, which no writer writes, within a line's last value: where the marks damaged
-    // are fewer with the line after it that value's rest, it stood within the value (whatever the
-    // count line, so that the file written with its count mended reads as it did), unless the
-    // marks first read are the count's and those read so are not: the lone CR then ended the
-    // line, and the line after it is what is left of a mark, never a value of the mark before it.
-    // Not where a line left within a text could be its rest as well: whether that is joined
-    // hangs on the count line, and a save writes the count of the marks read, so the two
-    // readings taken together would read the saved file otherwise.
-    auto damagedIn = [](const std::vector<ListMarkStart>& s) {
-        return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
-    };
-    if (loneCrRests > 0 && ownAfterOpen == 0)
-        readAgain(false, true, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
-            return damagedIn(s) < damagedIn(starts) && (!again.cut || r.cut) && (again.ranOnAt == 0 || r.ranOnAt > 0)
-                   && (r.countDamaged || r.inFile != r.claimed || again.inFile == again.claimed);
         });
 }
 
