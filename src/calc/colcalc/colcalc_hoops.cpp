@@ -33,7 +33,7 @@ SheetFormula innerCount(double n) { return SheetFormula::Counted(n, &innerText);
 class HoopWriter {
 public:
     HoopWriter(const ClmHoopInput& in, const ClmSection& s, ClmBarRowList& rows)
-        : in_(in), s_(s), rows_(rows), d_(SheetFormula::Figure(s.depthText)), w_(SheetFormula::Figure(s.widthText))
+        : in_(in), rows_(rows), d_(SheetFormula::Figure(s.depthText)), w_(SheetFormula::Figure(s.widthText))
     {
     }
 
@@ -139,7 +139,6 @@ public:
 
 private:
     const ClmHoopInput& in_;
-    const ClmSection& s_;
     ClmBarRowList& rows_;
     SheetFormula d_, w_;   // the section's depth and width as the calculation measured them
 };
