@@ -1,5 +1,7 @@
 #include "calc/kisocalc/footing_calc.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "calc/kisocalc/footing_bars.h"
 #include "calc/kisocalc/footing_marks.h"
 #include "calc/kisocalc/footing_rows.h"
