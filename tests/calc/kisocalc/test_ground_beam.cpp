@@ -33,6 +33,14 @@ using qrt95::SlbListRec;
 
 namespace {
 
+// The parts a run left out, each as its element and reason.
+QStringList elementsAndReasons(const QVector<qrt95::LeftOutPart>& parts)
+{
+    QStringList named;
+    for (const qrt95::LeftOutPart& p : parts)
+        named << p.element + ' ' + p.reason;
+    return named;
+}
 
 // A quarter arc of radius r about (0, 0).
 BeamRec arc(const QString& name, float r, int16_t w = 450)
@@ -280,10 +288,7 @@ TEST(GroundBeamRows, AHaunchLengthBelowZeroWritesNoRowOfTheBeamAndIsNamed)
         const GroundBeamResult r = f.calc();
         EXPECT_TRUE(r.problems.isEmpty());
         EXPECT_EQ(r.groups.typeCount() > 0, c.rows);
-        QStringList named;
-        for (const qrt95::LeftOutPart& p : r.leftOut)
-            named << p.element + ' ' + p.reason;
-        EXPECT_EQ(named, c.named.isEmpty() ? QStringList() : QStringList{c.named});
+        EXPECT_EQ(elementsAndReasons(r.leftOut), c.named.isEmpty() ? QStringList() : QStringList{c.named});
     }
 }
 
@@ -323,10 +328,7 @@ TEST(GroundBeamDeduct, AColumnBaseOrSlopeBelowZeroDeductsNothingAndIsNamed)
         if (!c.deduction.isEmpty()) {
             EXPECT_EQ(col(rows, 1, 2), c.deduction);
         }
-        QStringList named;
-        for (const qrt95::LeftOutPart& p : r.leftOut)
-            named << p.element + ' ' + p.reason;
-        EXPECT_EQ(named, c.named.isEmpty() ? QStringList() : QStringList{c.named});
+        EXPECT_EQ(elementsAndReasons(r.leftOut), c.named.isEmpty() ? QStringList() : QStringList{c.named});
     }
 }
 
