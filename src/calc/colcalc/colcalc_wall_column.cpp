@@ -86,7 +86,8 @@ void partBars(ColumnCalc& c, int j, const WallPartShape& part, const QVector<Wal
     const JobSettings& s = c.settings;
     ClmBarRowList rows;
     // the diameters as the column list's table reads them ("13", "13+19", "" for no bar)
-    WallPart_SubBar_Rows(seg.WcHKhon, ListField_DiaText(ClmListHoop_ValueFields(), seg, seg.WcHKkei), c.floor(), s.KaiSu, CalcField_AsEntered(s.Syoki_L2), c.h.barFormula, rows);
+    WallPart_SubBar_Rows(seg.WcHKhon, ListField_DiaText(ClmListHoop_ValueFields(), seg, seg.WcHKkei), c.floor(), s.KaiSu, CalcField_AsEntered(s.Syoki_L2),
+                         SheetFormula::Figure(c.h.barFormula), rows);
 
     WallHoopInput hoops;
     hoops.segment.shape = seg.WcHPkj;

@@ -223,7 +223,7 @@ void WallDia_Split(const QString& text, QString& first, QString& second)
 }
 
 void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int floor, int floorCount,
-                          const SheetDimension& L2, const QString& barFormula, ClmBarRowList& rows)
+                          const SheetDimension& L2, const SheetFormula& height, ClmBarRowList& rows)
 {
     QString first, second;
     WallDia_Split(subDia, first, second);
@@ -231,8 +231,6 @@ void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int fl
     r.title = Str_PadLeftBytes(QStringLiteral("副筋"));
     r.dia = first;
     r.joint = QStringLiteral("1");
-    // the bar height formula as the calculation formatted it
-    const SheetFormula height = SheetFormula::Figure(barFormula);
     r.length = floor == 1 || floor == floorCount ? SheetFormula::Joined(L2, "d+", height) : height;
     if (second.isEmpty()) {
         r.count = CalcField_CountAsEntered(subCount);

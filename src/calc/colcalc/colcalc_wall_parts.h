@@ -45,9 +45,10 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
                                    qrt95::CalcMarks& marks);
 
 // Sub-bar rows of a part from its hoop segment's sub-bar count and diameter ("22" or
-// "13+10"): anchored with L2 on the floors of index 1 and of index floorCount.
+// "13+10") over the bar height formula: anchored with L2 on the floors of index 1 and of index
+// floorCount.
 void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int floor, int floorCount,
-                          const qrt95::SheetDimension& L2, const QString& barFormula, ClmBarRowList& rows);
+                          const qrt95::SheetDimension& L2, const qrt95::SheetFormula& height, ClmBarRowList& rows);
 
 // A diameter field of one or two ("13+19") split into its first and second diameter by the one
 // reading of a pair ("" where it gives none).

@@ -262,8 +262,8 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
     d.groundBeam += own.groundBeam;
     subBaseRow(name, net, mark, rows, leftOut, marks);
 
-    MatRebarInput in{spans.s1, spans.s2, spans.t1, spans.t2, t, Field_AsEntered(settings.Syoki_L2) + QLatin1Char('d'), markNo,
-                     &mark, name};
+    const qrt95::SheetFormula anchorage = qrt95::SheetFormula(Field_AsEntered(settings.Syoki_L2)) + QLatin1Char('d');
+    MatRebarInput in{spans.s1, spans.s2, spans.t1, spans.t2, t, anchorage, markNo, &mark, name};
     MatSlab_Rebar(in, rows);
 }
 

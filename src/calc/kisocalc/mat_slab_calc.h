@@ -8,6 +8,7 @@
 #include "calc/kisocalc/kiso_floor.h"
 #include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
@@ -104,7 +105,7 @@ struct MatRebarInput {
     float span1 = 0, span2 = 0;   // m
     QString span1Text, span2Text;
     QString thickness;            // m
-    QString anchorage;            // Syoki_L2 & "d", all four edges
+    qrt95::SheetFormula anchorage;   // Syoki_L2 & "d", all four edges
     int16_t markNo = 0;           // slab-list mark number
     const qrt95::SlbListRec* mark = nullptr;
     QString name;                 // the mat's name

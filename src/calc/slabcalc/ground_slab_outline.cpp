@@ -40,7 +40,7 @@ CalcOutline ownEdgeRect(const SlabRec& slab, const qrt95::SheetDimension& floorL
         const QString& kind = e[k].SlabEdgeKind;
         o.kinds[k] = kind;
         if (kind == QLatin1String("A"))
-            o.texts[k] = floorL2 + QLatin1Char('d');
+            o.texts[k] = qrt95::SheetFormula(floorL2) + QLatin1Char('d');
         else if (kind == QLatin1String("P"))
             o.texts[k] = GroundSlab_PassAnchor(sides[k], C, supports);
     }
@@ -104,16 +104,16 @@ bool GroundSlab_OwnEdges(SlabRec& slab)
     return Slab_Trapezoid_Order(edges);
 }
 
-QString GroundSlab_PassAnchor(const LineArc& side, PlanPoint centre, const SlabSupports& supports)
+qrt95::SheetFormula GroundSlab_PassAnchor(const LineArc& side, PlanPoint centre, const SlabSupports& supports)
 {
     const int16_t b = SlabSupports_BeamAt(supports, SlabSide_OutsidePoint(side, centre));
     if (b < 1)
-        return QString();
+        return {};
     const BeamRec& beam = (*supports.beams)[size_t(b - 1)];
     supports.marks->named(QString(), beam.Sin, beam.A, beam.B, kMarkRed);
     float half = float(LeadNum(Fmt2dec(float(beam.BemHaba) / 2 / 1000)));
     Round_ToUnit(0.01f, half);
-    return numberText(half);
+    return qrt95::SheetFormula::Counted(half, &numberText);
 }
 
 CalcOutline GroundSlab_SpanRect(SlabRec& slab, const qrt95::SheetDimension& floorL2, const SlabSupports& supports)

@@ -28,7 +28,7 @@ bool GroundSlab_OwnEdges(qrt95::SlabRec& slab);
 
 // The anchorage text of a passing ("P") side: half the width (m) of the beam 100 mm beyond the
 // side's middle, away from the centre; "" when no beam lies there.
-QString GroundSlab_PassAnchor(const qrt95::LineArc& side, qrt95::PlanPoint centre, const SlabSupports& supports);
+qrt95::SheetFormula GroundSlab_PassAnchor(const qrt95::LineArc& side, qrt95::PlanPoint centre, const SlabSupports& supports);
 
 // The span rectangle. Own edges (isSlab): the edges chained at their lengths along the slab
 // surface, each side with its edge's kind and anchorage (L2 & "d" anchored, half a beam's width

@@ -41,7 +41,7 @@ void setEnds(CalcOutline& o, const std::array<const char*, 4>& kinds, const std:
 {
     for (size_t k = 0; k < 4; ++k) {
         o.kinds[k] = QString::fromLatin1(kinds[k]);
-        o.texts[k] = withText[k] ? floorL2 + QLatin1Char('d') : QString();
+        o.texts[k] = withText[k] ? qrt95::SheetFormula(floorL2) + QLatin1Char('d') : qrt95::SheetFormula();
     }
 }
 
@@ -266,16 +266,17 @@ CalcOutline Slab_ParallelogramOutline(const SlabRec& slab, const qrt95::SheetDim
         const QString& kind = edges[j].SlabEdgeKind;
         o.kinds[j] = kind;
         if (kind == QLatin1String("A")) {
-            o.texts[j] = floorL2 + QLatin1Char('d');
+            o.texts[j] = qrt95::SheetFormula(floorL2) + QLatin1Char('d');
             if (cantilever) {
                 const float w = Edge_SupportWidth(sides[j], C, s);
                 if (w > 0)
-                    o.texts[j] = Fmt2dec(w) + QLatin1Char('+') + floorL2 + QLatin1Char('d');
+                    o.texts[j] = qrt95::SheetFormula::Joined(qrt95::SheetFormula::Counted(w, &Fmt2dec<float>), QLatin1Char('+'), floorL2,
+                                                           QLatin1Char('d'));
             }
         } else if (kind == QLatin1String("P")) {
             const float w = Edge_SupportWidth(sides[j], C, s);
             if (w > 0)
-                o.texts[j] = Fmt2dec(w) + QStringLiteral("/2");
+                o.texts[j] = qrt95::SheetFormula::Counted(w, &Fmt2dec<float>) + "/2";
         }
     }
     if (in.onSlope) {

@@ -19,7 +19,7 @@ namespace calc {
 struct CalcOutline {
     std::array<qrt95::LineArc, 4> edges{};
     std::array<QString, 4> kinds;   // "A", "E", "P" or ""
-    std::array<QString, 4> texts;   // bar-end texts: FloorL2 & "d", "0.30+40d", "0.30/2" or ""
+    std::array<qrt95::SheetFormula, 4> texts;   // bar-end terms: FloorL2 & "d", "0.30+40d", "0.30/2" or ""
     bool isSlab = false;            // the slab's own sides (OutlineIsSlab)
     float span1 = 0, span2 = 0;     // m: short and long span
     QString span1Text, span2Text;

@@ -71,10 +71,9 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const qr
 }
 
 // The floor's lap length at both ends of a span the calculation measured.
-qrt95::SheetFormula anchoredBoth(const qrt95::SheetDimension& floorL2, const QString& span)
+qrt95::SheetFormula anchoredBoth(const qrt95::SheetDimension& floorL2, const qrt95::SheetFormula& span)
 {
-    return qrt95::SheetFormula::Joined(floorL2, "d+", qrt95::SheetFormula::Figure(span), QLatin1Char('+'), floorL2,
-                                       QLatin1Char('d'));
+    return qrt95::SheetFormula::Joined(floorL2, "d+", span, QLatin1Char('+'), floorL2, QLatin1Char('d'));
 }
 
 // One end of a cantilever: one row, or two for a "+"-joined diameter.
@@ -116,8 +115,8 @@ QString panelKey(SlabBarCaller caller, const SlabBarHead& h, const QString& type
 {
     std::array<const QString*, 5 + 4 + 2 * 12> texts{&typeField, &h.ChoHen, &h.TanHen, &h.BuiMei, &h.SlabAtu};
     size_t n = 5;
-    for (const QString& t : h.HasiSiki)
-        texts[n++] = &t;
+    for (const qrt95::SheetFormula& t : h.HasiSiki)
+        texts[n++] = &t.text();
     for (size_t k = 0; k < h.Kei.size(); ++k) {
         texts[n++] = &h.Kei[k];
         texts[n++] = &h.Kan[k];
@@ -195,8 +194,8 @@ void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, con
     const bool f = title.contains(QLatin1Char('F')) || title.contains(QLatin1Char('f'));
     const QString dia = f ? QStringLiteral("16") : QStringLiteral("13");
     const qrt95::SheetCount two = qrt95::SheetCount::Counted(2);
-    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, outline.span1Text), cache);
-    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, outline.span2Text), cache);
+    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, qrt95::SheetFormula::Figure(outline.span1Text)), cache);
+    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, qrt95::SheetFormula::Figure(outline.span2Text)), cache);
 }
 
 void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const qrt95::SheetDimension& floorL2,
@@ -204,7 +203,7 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 {
     if (!name.startsWith(QLatin1Char('C')) && !name.startsWith(QLatin1Char('c')))
         return;
-    const qrt95::SheetFormula length = anchoredBoth(floorL2, outline.span2Text);
+    const qrt95::SheetFormula length = anchoredBoth(floorL2, qrt95::SheetFormula::Figure(outline.span2Text));
     cantileverEnd(rows, QStringLiteral("庇元端補強筋"), settings.cSlabBotKei, settings.cSlabBotHon, length, cache);
     cantileverEnd(rows, QStringLiteral("庇先端補強筋"), settings.cSlabTopKei, settings.cSlabTopHon, length, cache);
 }

@@ -134,28 +134,28 @@ void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1)
     r.setCount(n > 0 ? SheetCount::Counted(n, &sumText) : SheetCount::Counted(0));
 }
 
-QString OpeningHeight_Text(const QString& type, const OpeningSizes& s)
+SheetFormula OpeningHeight_Text(const QString& type, const OpeningSizes& s)
 {
     if (type == QLatin1String("1"))
-        return s.Ht;
+        return SheetFormula::Figure(s.Ht);
     float h = 0;
     if (type == QLatin1String("2"))
         h = s.W * s.H - s.wR * s.hR;
     else if (type == QLatin1String("3"))
         h = s.W * s.H - (s.wR * s.hR + s.wL * s.hL);
     else
-        return QString();
+        return {};
     // an opening without width cuts no bars
     h = s.W != 0 ? h / s.W : 0.0f;
     Round_ToUnit(0.01f, h);
-    return Fmt2dec(h);
+    return SheetFormula::Counted(h, &Fmt2dec<float>);
 }
 
 void OpeningDeduct_Rows(OpeningWork& o)
 {
     const WallListRecord& w = *o.wallEntry;
     const QString width = o.size.Wt;
-    const QString height = OpeningHeight_Text(o.entry->OpeningType, o.size);
+    const SheetFormula height = OpeningHeight_Text(o.entry->OpeningType, o.size);
     const bool single = w.Haikin == QLatin1String("1"), twice = w.Haikin == QLatin1String("2");
     if (height.isEmpty() || !(single || twice))
         return;
@@ -185,10 +185,10 @@ void OpeningDeduct_Rows(OpeningWork& o)
             s.setCount(count);
         }
     };
-    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, qrt95::CalcField_SpacingAsEntered(w.VKan), QLatin1Char('-') + SheetFormula::Figure(height),
+    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, qrt95::CalcField_SpacingAsEntered(w.VKan), QLatin1Char('-') + height,
          width, true);
     rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, qrt95::CalcField_SpacingAsEntered(w.HKan), QLatin1Char('-') + SheetFormula::Figure(width),
-         height, false);
+         height.text(), false);
 }
 
 } // namespace calc

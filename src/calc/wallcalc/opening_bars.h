@@ -16,7 +16,7 @@ double OpeningDiagonal_Count(const qrt95::DoorMark& m, int typeNo);
 // The height over which the opening cuts the wall's horizontal bars: the height, or for a
 // notched opening the height of the rectangle of its full width and the same area; "" for an
 // unknown shape type.
-QString OpeningHeight_Text(const QString& type, const OpeningSizes& s);
+qrt95::SheetFormula OpeningHeight_Text(const QString& type, const OpeningSizes& s);
 
 // The wall's vertical and horizontal bars the opening cuts, from its wall's wall-list entry.
 void OpeningDeduct_Rows(OpeningWork& o);

@@ -219,18 +219,18 @@ TEST(WallColumnSubBars, OneOrTwoDiameters)
 {
     const QString sub = pad(26, QStringLiteral("副筋"));
     ClmBarRowList rows;
-    WallPart_SubBar_Rows(QStringLiteral("4"), QStringLiteral("13"), 2, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")), QStringLiteral("3.50"),
+    WallPart_SubBar_Rows(QStringLiteral("4"), QStringLiteral("13"), 2, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")), "3.50",
                          rows);
     expectRows(rows, {{sub, "13", "3.50", "1", "4", 3.50, 4}});
     // 40d of D13 = 0.52, of D10 = 0.40; the first and the top-but-one floor anchor.
     for (int floor : {1, 3}) {
         rows.clear();
         WallPart_SubBar_Rows(QStringLiteral("7"), QStringLiteral("13+10"), floor, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")),
-                             QStringLiteral("3.50"), rows);
+                             "3.50", rows);
         expectRows(rows, {{sub, "13", "40d+3.50", "1", " 3", 4.02, 3}, {"", "10", "40d+3.50", "1", " 4", 3.90, 4}});
     }
     rows.clear();
-    WallPart_SubBar_Rows(QStringLiteral("4"), QStringLiteral("13"), 4, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")), QStringLiteral("3.50"),
+    WallPart_SubBar_Rows(QStringLiteral("4"), QStringLiteral("13"), 4, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")), "3.50",
                          rows);
     expectRows(rows, {{sub, "13", "3.50", "1", "4", 3.50, 4}});
 }
@@ -393,11 +393,11 @@ TEST_F(WallColumn, CountsTooLargeForASheetCellCountAsNoBars)
     for (const char* count : {"1e999", "12345"}) {
         rows.clear();
         WallPart_SubBar_Rows(QString::fromLatin1(count), QStringLiteral("13"), 2, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")),
-                             QStringLiteral("3.50"), rows);
+                             "3.50", rows);
         expectRows(rows, {{sub, "13", "3.50", "1", "0", 3.50, 0}});
         rows.clear();
         WallPart_SubBar_Rows(QString::fromLatin1(count), QStringLiteral("13+10"), 2, 3, qrt95::CalcField_AsEntered(QStringLiteral("40")),
-                             QStringLiteral("3.50"), rows);
+                             "3.50", rows);
         expectRows(rows, {{sub, "13", "3.50", "1", " 0", 3.50, 0}, {"", "10", "3.50", "1", " 0", 3.50, 0}});
     }
 }

@@ -180,7 +180,7 @@ TEST(MatSlabRows, BarsOfBothDirectionsLongerSpanFirst)
         qrt95::SlabBarHead h;
         h.ChoHen = QStringLiteral("10.00");
         h.TanHen = QStringLiteral("8.00");
-        h.HasiSiki.fill(QStringLiteral("40d"));
+        h.HasiSiki.fill("40d");
         h.SlbNo = 1;
         h.BuiMei = QStringLiteral("(B1)");
         h.SlabAtu = QStringLiteral("0.15");

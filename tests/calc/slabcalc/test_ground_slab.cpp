@@ -136,7 +136,7 @@ TEST(GroundSlabRect, LevelRectangleKeepsItsEdgesKindsAndAnchorages)
         EXPECT_NEAR(o.edges[k].y2, edges[k].SlabEdge.y2, 0.01) << k;
         EXPECT_EQ(o.kinds[k], edges[k].SlabEdgeKind) << k;
     }
-    EXPECT_EQ(o.texts, (std::array<QString, 4>{"0.15", "40d", "", ""}));
+    EXPECT_EQ(o.texts, (std::array<qrt95::SheetFormula, 4>{"0.15", "40d", "", ""}));
 }
 
 TEST(GroundSlabRect, MarksTheOutlineTheEqualAreaRectangleAndAnOwnEdgeVoidPattern)
@@ -331,13 +331,14 @@ TEST(GroundSlabRebar, SpansInOrderWithTheSidesExchangedInPairs)
     } cases[] = {{kRect6x4, "4.00", "6.00", {"b", "a", "d", "c"}},
                  {{{0, 0}, {4000, 0}, {4000, 6000}, {0, 6000}}, "4.00", "6.00", {"a", "b", "c", "d"}},
                  {{{0, 0}, {5000, 0}, {5000, 5000}, {0, 5000}}, "5.00", "5.00", {"a", "b", "c", "d"}}};
+    const std::array<qrt95::SheetFormula, 4> ends{"a", "b", "c", "d"};
     for (const Case& c : cases) {
         CalcOutline o;
         const auto edges = outline(c.pts, "E");
         for (size_t k = 0; k < 4; ++k) {
             o.edges[k] = edges[k].SlabEdge;
-            o.texts[k] = QString(QChar('a' + int(k)));
-            o.kinds[k] = o.texts[k].toUpper();
+            o.texts[k] = ends[k];
+            o.kinds[k] = o.texts[k].text().toUpper();
         }
         GroundSlabRebar_Orient(o);
         EXPECT_EQ(o.span1Text, c.span1);

@@ -124,7 +124,7 @@ TEST(SlabParallelogram, BarEndTextsByKindAndSupport)
         const char* kinds;
         const std::vector<qrt95::BeamRec>* beams;
         const std::vector<qrt95::FloorColumn>* columns;
-        std::array<QString, 4> texts;
+        std::array<qrt95::SheetFormula, 4> texts;
         QVector<int32_t> named;   // the beam outline
         int probes;               // white probes besides the four sides measured along the areas
     } cases[] = {

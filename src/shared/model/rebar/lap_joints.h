@@ -32,9 +32,9 @@ inline void Joint_Count_Text(const QString& diameter, const SheetFormula& length
 void SlabJoint_Count_Text(float barLength, const QString& diameter, const QString& lengthFormula,
                           const QString& firstEnd, const QString& secondEnd, QString& jointCount);
 inline void SlabJoint_Count_Text(float barLength, const QString& diameter, const SheetFormula& lengthFormula,
-                                 const QString& firstEnd, const QString& secondEnd, QString& jointCount)
+                                 const SheetFormula& firstEnd, const SheetFormula& secondEnd, QString& jointCount)
 {
-    SlabJoint_Count_Text(barLength, diameter, lengthFormula.text(), firstEnd, secondEnd, jointCount);
+    SlabJoint_Count_Text(barLength, diameter, lengthFormula.text(), firstEnd.text(), secondEnd.text(), jointCount);
 }
 
 // 1 when the beam name begins with one of the small-beam codes ("b", "fg", "Cb" ...), else 0.

@@ -191,17 +191,14 @@ public:
         Round_ToUnit(0.01f, choChuHaba);
         hasi = Fmt2dec(hasiHaba);
         span = float(fieldNumber(isShort ? h.TanHen : h.ChoHen));
-        S = isShort ? h.TanHen : h.ChoHen;
         W = Fmt2dec(isShort ? choChuHaba : tanChuHaba);
-        Ea = h.hasiSiki(isShort ? 2 : 1);
-        Eb = h.hasiSiki(isShort ? 4 : 3);
         letters = TypeLetters(h.HaikinType);
-        // the head's spans, end terms and thickness are the calculation's own figures: the
-        // numbers it formatted and the end terms it joined of its anchorages
-        fS = SheetFormula::Figure(S);
-        fEa = SheetFormula::Figure(Ea);
-        fEb = SheetFormula::Figure(Eb);
-        fHasi = SheetFormula::Figure(hasi);
+        // the head's spans are the calculation's own figures, the numbers it formatted; its end
+        // terms come joined of its anchorages
+        fS = SheetFormula::Figure(isShort ? h.TanHen : h.ChoHen);
+        fEa = h.hasiSiki(isShort ? 2 : 1);
+        fEb = h.hasiSiki(isShort ? 4 : 3);
+        fHasi = SheetFormula::Counted(hasiHaba, &Fmt2dec<float>);
         for (int n = 1; n <= 6; ++n)
             spacings[size_t(n - 1)] = qrt95::CalcField_SpacingAsEntered(h.kan(base + n));
     }
@@ -244,8 +241,8 @@ public:
     const QString& across() const { return isShort ? h.ChoHen : h.TanHen; }
     SheetFormula straight() const { return JoinEnds(fEa, fS, fEb); }
     SheetFormula topBar() const { return JoinEnds(fEa, SheetFormula::Joined(QLatin1Char('('), fHasi, "+15d)*2"), fEb); }
-    void hook(int r) { Hook_Text_Add(h.BuiMei, Ea, Eb, S, rows.Dia(r), rows.Formula(r)); }
-    void joint(int r) { SlabJoint_Count_Text(span, rows.Dia(r), rows.Formula(r), Ea, Eb, rows.Joint(r)); }
+    void hook(int r) { Hook_Text_Add(h.BuiMei, fEa, fEb, fS, rows.Dia(r), rows.Formula(r)); }
+    void joint(int r) { SlabJoint_Count_Text(span, rows.Dia(r), rows.Formula(r), fEa, fEb, rows.Joint(r)); }
 
     SheetCount middleCount(const SheetCount& spacing) const { return W + QStringLiteral("@") + spacing; }
     SheetCount edgeCount(const SheetCount& spacing) const
@@ -272,7 +269,7 @@ public:
     const QString& kei(int n) const { return h.kei(base + n); }
     const SheetCount& kan(int n) const { return spacings[size_t(n - 1)]; }
     float hasiHaba = 0, tanChuHaba = 0, choChuHaba = 0, span = 0;
-    QString hasi, S, W, Ea, Eb, letters;
+    QString hasi, W, letters;
     SheetFormula fS, fEa, fEb, fHasi;   // the same in a length formula
     std::array<SheetCount, 6> spacings;
 };
@@ -399,9 +396,9 @@ SheetFormula WholeAreaTop_Length(const SlabBarCall& c)
 {
     const bool cantilever = c.isShort && (c.h.BuiMei.contains(QStringLiteral("CS")) ||
                                           c.h.BuiMei.contains(QStringLiteral("cs")));
-    if (cantilever && c.Ea.isEmpty() != c.Eb.isEmpty()) {
+    if (cantilever && c.fEa.isEmpty() != c.fEb.isEmpty()) {
         const SheetFormula thickness = SheetFormula::Figure(c.h.SlabAtu);
-        return JoinEnds(c.Ea.isEmpty() ? thickness : c.fEa, c.fS, c.Eb.isEmpty() ? thickness : c.fEb);
+        return JoinEnds(c.fEa.isEmpty() ? thickness : c.fEa, c.fS, c.fEb.isEmpty() ? thickness : c.fEb);
     }
     return c.straight();
 }
@@ -500,17 +497,17 @@ void Dia_Larger_Get(int16_t A, int16_t B, QString& Result)
     }
 }
 
-void Hook_Text_Add(const QString& BuiMei, const QString& EndA, const QString& EndB, const QString& SpanText,
+void Hook_Text_Add(const QString& BuiMei, const SheetFormula& EndA, const SheetFormula& EndB, const SheetFormula& Span,
                    const QString& Dia, SheetFormula& Length)
 {
-    const QString K = fieldNumber(Dia) >= 16 ? QStringLiteral("10d") : QStringLiteral("0.15");
+    const SheetFormula K = fieldNumber(Dia) >= 16 ? SheetFormula("10d") : SheetFormula("0.15");
     const bool keep = jobSettings().PassSlabSpec == QLatin1String("1/2");
-    const auto isD = [](const QString& t) { return t.contains(QLatin1Char('d')); };
+    const auto isD = [](const SheetFormula& t) { return t.text().contains(QLatin1Char('d')); };
     if (BuiMei.contains(QLatin1Char('F')) || BuiMei.contains(QLatin1Char('f'))) {
-        Length = JoinEnds(SheetFormula::Figure(EndA), SheetFormula::Figure(SpanText), SheetFormula::Figure(EndB));
+        Length = JoinEnds(EndA, Span, EndB);
         return;
     }
-    QString a = K, b = K;
+    SheetFormula a = K, b = K;
     if (!EndA.isEmpty() && !EndB.isEmpty()) {
         if (!isD(EndA) && keep)
             a = EndA;
@@ -519,17 +516,17 @@ void Hook_Text_Add(const QString& BuiMei, const QString& EndA, const QString& En
         if (isD(EndA) && isD(EndB))
             a = b = K;
     } else if (EndA.isEmpty() && EndB.isEmpty()) {
-        a = b = QString();
+        a = b = SheetFormula();
     } else if (EndA.isEmpty()) {
-        a = QString();
+        a = SheetFormula();
         if (!isD(EndB) && keep)
             b = EndB;
     } else {
-        b = QString();
+        b = SheetFormula();
         if (!isD(EndA) && keep)
             a = EndA;
     }
-    Length = JoinEnds(SheetFormula::Figure(a), SheetFormula::Figure(SpanText), SheetFormula::Figure(b));
+    Length = JoinEnds(a, Span, b);
 }
 
 void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)

@@ -18,7 +18,7 @@ struct SlabBarHead {
     QString TanChoSw;                 // "短" or "長"; anything else writes nothing
     QString ChoHen;                   // long span, m, two decimals
     QString TanHen;                   // short span, m, two decimals
-    std::array<QString, 4> HasiSiki;  // end terms of the four panel edges (1..4)
+    std::array<SheetFormula, 4> HasiSiki;   // end terms of the four panel edges (1..4)
     int16_t SlbNo = 0;                // mark index in the slab list
     QString BuiMei;                   // element label ("ｽﾗﾌﾞ・S1")
     QString SlabAtu;                  // thickness, m
@@ -26,7 +26,7 @@ struct SlabBarHead {
     std::array<QString, 12> Kei;      // diameter entries Kei01..Kei12
     std::array<QString, 12> Kan;      // spacing entries Kan01..Kan12, mm
 
-    const QString& hasiSiki(int edge) const { return HasiSiki.at(std::size_t(edge - 1)); }
+    const SheetFormula& hasiSiki(int edge) const { return HasiSiki.at(std::size_t(edge - 1)); }
     const QString& kei(int k) const { return Kei.at(std::size_t(k - 1)); }
     const QString& kan(int k) const { return Kan.at(std::size_t(k - 1)); }
 };
@@ -70,7 +70,7 @@ DiaRange Dia_Pair_Split(const QString& e1, const QString& e2, const QString& e3,
 void Dia_Larger_Get(int16_t A, int16_t B, QString& Result);
 
 // The length formula of a bottom bar with its hook terms.
-void Hook_Text_Add(const QString& BuiMei, const QString& EndA, const QString& EndB, const QString& SpanText,
+void Hook_Text_Add(const QString& BuiMei, const SheetFormula& EndA, const SheetFormula& EndB, const SheetFormula& Span,
                    const QString& Dia, SheetFormula& Length);
 
 } // namespace qrt95

@@ -130,7 +130,7 @@ TEST_F(SlabBarTest, HookTermsByEndKindAndPassSetting)
     for (const auto& c : cases) {
         jobSettings().PassSlabSpec = S(c.pass);
         SheetFormula length = "old";
-        Hook_Text_Add(S(c.buiMei), S(c.a), S(c.b), QStringLiteral("3.50"), S(c.dia), length);
+        Hook_Text_Add(S(c.buiMei), SheetFormula::Figure(S(c.a)), SheetFormula::Figure(S(c.b)), "3.50", S(c.dia), length);
         EXPECT_EQ(length, S(c.length)) << c.buiMei << " " << c.a << " " << c.b << " " << c.pass;
     }
 }
