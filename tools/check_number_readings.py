@@ -37,7 +37,10 @@ The row tables' count cells take a SheetCount (setCount): no assignment to a cou
 (r.count = count.text() + ...). No row builder reads a text with QString's own conversions
 (hon.toDouble(), m.v(DKSVhon).toInt(); a name the tree declares as a vb::Currency passes), and
 none joins a lap or anchorage length of the settings (Syoki_L2, KaiL1(f) ...) into a formula as
-it stands: it goes in through CalcField_AsEntered, as the calculation counts it.
+it stands: it goes in through CalcField_AsEntered, as the calculation counts it. A text marked
+as a figure of the calculation's own (SheetFormula::Figure) is none where it is a stored field, a
+reading's text, a text handed in as a parameter, or a local given any of these or a call that
+writes no number it took (a writer takes the figure as a SheetFormula).
 Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
@@ -156,6 +159,19 @@ TEXT_MADE = re.compile(r'\s*(?:(?:qrt95\s*::\s*)?(?:QString(?:Literal)?|QLatin1S
 # dimension, a list's field taken by its item name, or a reading's text is none
 FIGURE_MARK = re.compile(r'\bSheetFormula\s*::\s*Figure\s*\(')
 STORED_FIGURE = re.compile(STORED_DIMENSION + r'|' + ITEM.format(r'\w+') + r'|\.\s*text\s*\(\s*\)')
+# A text local or parameter marked as a figure: a parameter is a text handed in, which may be a
+# stored one (the writer takes the figure itself, a SheetFormula); a local is one where each value
+# it is given is: a number formatted (the formatters, a function of the file that writes one
+# number it takes), the length of a line the calculation measured (Element_Length(...).text), a
+# member (looked at as the member itself), a literal or another such local.
+FIGURE_FORMATTED = re.compile(r'\s*(?:qrt95\s*::\s*)?(?:Fmt[23]dec(?:\s*<\s*\w+\s*>)?|PlainText|NumberText\w*|BarCount_Text|'
+                              r'vb\s*::\s*(?:Format|NumText|Str)|QString\s*::\s*number)\s*\(')
+FIGURE_MEASURED = re.compile(r'\s*(?:qrt95\s*::\s*)?Element_(?:Part)?Length\s*\(.*\)\s*\.\s*text\s*', re.S)
+# a literal of the calculation's own ("10d", the empty text)
+FIGURE_LITERAL = re.compile(r'\s*(?:(?:QStringLiteral|QLatin1String(?:View)?|QString)\s*\(\s*(?:u?"[^"]*")?\s*\)|\{\s*\})\s*')
+NUMBER_TYPE = r'(?:const\s+)?(?:double|float|int|unsigned|long|short|u?int(?:8|16|32|64)_t|qint\d+|qsizetype|size_t)'
+# a function of the file that writes one number as a text ("QString stepDigits(int16_t n)")
+NUMBER_WRITER = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*(?:const\s*)?\{')
 # The job files' records (…Rec, …Record, JobSettings, under src/shared/model/jobfiles/): a text
 # member of one (a stored field, "m.Lhanti", "settings.KaiHeight(f)") marked as a figure is none
 RECORDS = 'src/shared/model/jobfiles/'
@@ -331,16 +347,99 @@ def rowFaults(rel, code, fields=frozenset()):
                                              r'\b\s*(?=[,)=;{\[])', code[:m.start()]))
         if TEXT_MADE.match(value) or (declared and declared[-1].group(1) == 'QString'):
             faults.append((line(m.start()), f'writes {squeeze(value)} into a bar row\'s length cell as a text (a SheetFormula of typed parts)'))
+    writers = set(NUMBER_WRITER.findall(code))
     for m in FIGURE_MARK.finditer(code):
         end = argumentEnd(code, m.end())
         argument = code[m.end():end] if end is not None else ''
-        field = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*(?:\([^()]*\))?\s*', argument)
-        if STORED_FIGURE.search(argument) or (field and field.group(1) in fields):
+        if storedFigure(argument, fields):
             faults.append((line(m.start()), f'marks {squeeze(argument)} as a figure of the calculation\'s own (its reading\'s SheetDimension or SheetCount)'))
+            continue
+        name = re.fullmatch(r'\s*(\w+)\s*', argument)
+        why = name and figureLocalFault(code, m.start(), name.group(1), fields, writers)
+        if why:
+            faults.append((line(m.start()), f'marks the text {name.group(1)}, {why}, as a figure of the calculation\'s own '
+                                            f'(a SheetFormula made of the number it counted)'))
     for m in DIMENSION_JOINED.finditer(code):
         which = 'after' if m.group('after') is not None else 'before'
         faults.append((line(m.start(which)), f'joins the stored dimension {squeeze(m.group(which))} into a formula as it stands (CalcField_AsEntered)'))
     return [f'{rel}:{n}: {what}' for n, what in sorted(set(faults))]
+
+
+def storedFigure(argument, fields):
+    """Whether a figure's argument is a stored text: a stored dimension, a list's field taken by
+    its item name, a reading's text or a job file record's text member."""
+    field = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*(?:\([^()]*\))?\s*', argument)
+    return bool(STORED_FIGURE.search(argument) or (field and field.group(1) in fields))
+
+
+def topLevelSplit(expr, sep):
+    """expr split at the characters of sep outside parentheses, brackets and braces."""
+    parts, depth, start = [], 0, 0
+    for i, c in enumerate(expr):
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            depth -= 1
+        elif c in sep and depth == 0:
+            parts.append(expr[start:i])
+            start = i + 1
+    parts.append(expr[start:])
+    return parts
+
+
+def figureLocalFault(code, pos, name, fields, writers, depth=0):
+    """Why the text local or parameter `name` (its declaration the nearest before pos) is no
+    figure of the calculation's own; None where every value it is given is one (or where it is
+    declared as no text)."""
+    declared = None
+    for d in re.finditer(r'\b(QString|auto)\b\s*&?\s*(?:\w+\s*(?:=[^;{}]*?)?,\s*)*\b' + re.escape(name) + r'\b\s*(?=[=;,)\[{])',
+                         code[:pos]):
+        declared = d
+    if declared is None:
+        return None
+    statement = code[max(code.rfind(';', 0, declared.start()), code.rfind('{', 0, declared.start()),
+                         code.rfind('}', 0, declared.start())) + 1:declared.start()]
+    after = code[declared.end():]
+    if re.match(r'[,)]', after) and calledAt(code, declared.start()) and not re.search(r'\bfor\s*\($', statement.strip()):
+        return 'a text handed in'
+    values = []
+    if after.startswith('='):
+        end = argumentEnd(code, declared.end() + 1)
+        values.append(code[declared.end() + 1:end if end is not None else code.find(';', declared.end())])
+    for a in re.finditer(r'(?<![\w.>:])' + re.escape(name) + r'\s*=(?!=)\s*([^;]*);', code[declared.end():pos]):
+        values.append(a.group(1))
+    if not values:
+        return 'made past any number' if not after.startswith('=') and not re.match(r'[\[{]', after) else None
+    for value in values:
+        for branch in figureBranches(value):
+            if not figureValue(code, pos, branch, fields, writers, depth):
+                return 'made of ' + re.sub(r'\s', '', branch)
+    return None
+
+
+def figureBranches(value):
+    """The values a choice gives ("a ? b : c": b and c), else the value itself."""
+    parts = topLevelSplit(value, '?')
+    if len(parts) == 2:
+        choice = topLevelSplit(parts[1], ':')
+        if len(choice) == 2:
+            return figureBranches(choice[0]) + figureBranches(choice[1])
+    return [value]
+
+
+def figureValue(code, pos, value, fields, writers, depth):
+    """Whether a value given to a text local is a figure of the calculation's own."""
+    if FIGURE_FORMATTED.match(value) or FIGURE_MEASURED.fullmatch(value) or FIGURE_LITERAL.fullmatch(value):
+        return True
+    call = re.match(r'\s*(\w+)\s*\(', value)
+    if call and call.group(1) in writers:
+        return True
+    if re.fullmatch(r'\s*' + MEMBER + r'\w+\s*', value):
+        return not storedFigure(value, fields)
+    other = re.fullmatch(r'\s*(\w+)\s*', value)
+    if other and depth < 4 and other.group(1) != 'this':
+        return figureLocalFault(code, pos, other.group(1), fields, writers, depth + 1) is None
+    return False
 
 
 def conversionFaults(rel, code, currencies):
