@@ -476,7 +476,8 @@ inline SheetCount operator+(const SheetDimension& a, const SheetCount& b) { retu
 // (operators, "d", "15d*2", "√("). A stored text cannot become one as it stands, so that the
 // sheet reads a length cell as the calculation counted every part of it; the row writers take
 // it and read its text only where they write the cell. What the type cannot hold off (a stored
-// text marked as a figure) tools/check_number_readings.py refuses.
+// text, a text handed in or a local made of either marked as a figure)
+// tools/check_number_readings.py refuses.
 class SheetFormula {
 public:
     SheetFormula() = default;
@@ -490,7 +491,7 @@ public:
     SheetFormula(const char16_t (&literal)[N]) : text_(QString::fromRawData(reinterpret_cast<const QChar*>(literal), qsizetype(N - 1))) {}
     SheetFormula(QLatin1Char c) : text_(QChar(c)) {}
     // A figure the calculation formatted itself (a span, a height in metres written by Fmt2dec),
-    // never a stored text.
+    // never a stored text; a writer handed a figure takes it as a SheetFormula, not as a text.
     static SheetFormula Figure(const QString& formatted) { return SheetFormula(formatted); }
     // A number the calculation counted, written as `written` writes it.
     static SheetFormula Counted(double n, QString (*written)(double)) { return SheetFormula(written(n)); }
