@@ -29,6 +29,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 #include "shared/model/state/job_context.h"
+#include "shared/ui/nav/step_handover.h"
 #include "column/clm_list_fixture.h"
 #include "support/list_harm.h"
 #include "support/list_plan_marks.h"
@@ -669,6 +670,68 @@ TEST_F(EditedColumnList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
             EXPECT_TRUE(now.contains(lines[1] + "\r\n")) << shown(now);   // C1 as it was
         }
     }
+}
+
+} // namespace unedited_windows
+
+namespace unedited_windows {
+
+// Every way out of a window left with no edit: its end, 中断, the close box (which the window
+// refuses) and, where it steps floors, 下階へ (floor 1's list written as the window returns to the
+// start), over a value too many or too few on the first line of the first, a middle and the last
+// mark and a name cut by a line break.
+TYPED_TEST(UneditedListWindow, EveryWayOutLeavesADamagedFileAsHeld)
+{
+    using L = TypeParam;
+    using W = typename L::W;
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    struct Way {
+        std::string name;
+        std::function<void(W&)> take;
+        std::optional<bool> leaves;   // whether the window is left (the end's own way aside)
+    };
+    std::vector<Way> ways{{"end", [](W& w) { L::end(w); }, std::nullopt},
+                          {"中断", [](W& w) { w.mnuFileStop->click(); }, true},
+                          {"close box", [](W& w) { w.close(); }, false}};
+    this->open();
+    if (this->w->mnuToKakai)
+        ways.push_back({"下階へ", [](W& w) { w.mnuToKakai->click(); }, true});
+    const qsizetype name = lines[1].startsWith('"') ? 0 : 1;
+    const struct {
+        Harm harm;
+        qsizetype value;
+        QList<QByteArray> counts;
+    } damages[] = {{Harm::ValueTooMany, 1, {lines[0]}},
+                   {Harm::ValueTooFew, 1, {lines[0]}},
+                   {Harm::BreakInText, name, {lines[0], "x", "-1"}}};
+    for (const Way& way : ways)
+        for (const int mark : {0, 1, 2})
+            for (const auto& damage : damages)
+                for (const QByteArray& count : damage.counts) {
+                    QList<QByteArray> d = lines;
+                    d[0] = count;
+                    const qsizetype at = 1 + mark * markLines;
+                    d[at] = testsupport::harmed(lines[at].split(','), damage.harm, damage.value);
+                    ASSERT_FALSE(d[at].isEmpty());
+                    const QByteArray damaged = d.join("\r\n") + "\r\n";
+                    putBytes(L::file(), damaged);
+                    this->open();
+                    qrt95::setProgramEnd([] {});   // 中断 ends the program
+                    ASSERT_TRUE(this->w->isLoaded());
+                    way.take(*this->w);
+                    const std::string what = way.name + " mark " + std::to_string(mark) + " harm " +
+                                             std::to_string(int(damage.harm)) + " count " + count.toStdString();
+                    if (way.leaves) {
+                        EXPECT_EQ(!this->w->isLoaded(), *way.leaves) << what;
+                    }
+                    // the close box writes nothing; a way that writes rewrites a count line that
+                    // does not give the marks read
+                    d[0] = lines[0];
+                    const bool asked = !this->boxes.questions().isEmpty();
+                    EXPECT_EQ(bytesOf(L::file()), asked || way.leaves == false ? damaged : d.join("\r\n") + "\r\n")
+                        << what << "\n--- damaged\n" << shown(damaged) << "--- the file now\n" << shown(bytesOf(L::file()));
+                }
 }
 
 } // namespace unedited_windows
