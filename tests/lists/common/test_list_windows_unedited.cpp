@@ -640,10 +640,29 @@ TEST_F(BeamWidthForms, AWidthStoredInAnotherFormIsThePlansWidth)
     EXPECT_EQ(bytesOf(BeamWindow::file()), lines.join("\r\n") + "\r\n");
 }
 
-// The column list counts a mark edited whose record differs from the one gathered: an edit of
-// the damaged C2 is named before the floor's file is written over, いいえ leaves it as it was.
 class EditedColumnList : public UneditedListWindow<ColumnWindow> {};
 
+// A column mark whose name a line break cut, the others complete: the message at the end names the
+// incomplete mark by its place in the file, as the opening did, not by the name it lost.
+TEST_F(EditedColumnList, AMarkWhoseNameWasCutIsNamedByItsPlaceAtTheEnd)
+{
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    for (const int mark : {1, 2, 3}) {
+        QList<QByteArray> d = lines;
+        const qsizetype at = 1 + (mark - 1) * markLines;
+        d[at] = testsupport::harmed(lines[at].split(','), Harm::BreakInText, 1);
+        putBytes(ColumnWindow::file(), d.join("\r\n") + "\r\n");
+        open();
+        ColumnWindow::end(*w);
+        ASSERT_FALSE(boxes.asked.empty());
+        EXPECT_TRUE(boxes.asked.back().text.endsWith(QStringLiteral("未完了の符号：1階 %1 番目の符号").arg(mark)))
+            << boxes.asked.back().text.toStdString();
+    }
+}
+
+// The column list counts a mark edited whose record differs from the one gathered: an edit of
+// the damaged C2 is named before the floor's file is written over, いいえ leaves it as it was.
 TEST_F(EditedColumnList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
 {
     QList<QByteArray> lines = this->validLines();
@@ -671,10 +690,6 @@ TEST_F(EditedColumnList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
         }
     }
 }
-
-} // namespace unedited_windows
-
-namespace unedited_windows {
 
 // Every way out of a window left with no edit: its end, 中断, the close box (which the window
 // refuses) and, where it steps floors, 下階へ (floor 1's list written as the window returns to the
