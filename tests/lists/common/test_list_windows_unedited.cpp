@@ -749,4 +749,53 @@ TYPED_TEST(UneditedListWindow, EveryWayOutLeavesADamagedFileAsHeld)
                 }
 }
 
+// Each card window: an edit of a mark whose first or second line held a value too many or a name
+// cut by a line break asks before the write loses what was not read; いいえ leaves the file as it
+// was, はい writes the edit with the other marks as the file held them.
+template <class L> class EditedCardList : public UneditedListWindow<L> {};
+using CardWindows = ::testing::Types<SlabWindow, BeamWindow, DoorWindow, WallWindow, FootingWindow, StairWindow, StripWindow>;
+TYPED_TEST_SUITE(EditedCardList, CardWindows);
+
+TYPED_TEST(EditedCardList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    const QByteArray first = lines.mid(1, markLines).join("\r\n") + "\r\n";
+    const QByteArray last = lines.mid(1 + 2 * markLines).join("\r\n") + "\r\n";
+    for (int line = 0; line < std::min(markLines, 2); ++line)
+        for (const Harm h : {Harm::ValueTooMany, Harm::BreakInText}) {
+            QList<QByteArray> d = lines;
+            const qsizetype at = 1 + markLines + line;
+            d[at] = testsupport::harmed(lines[at].split(','), h, h == Harm::BreakInText ? 0 : 1);
+            if (d[at].isEmpty())
+                continue;
+            const QByteArray damaged = d.join("\r\n") + "\r\n";
+            for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+                const std::string what = "line " + std::to_string(line) + " harm " + std::to_string(int(h)) +
+                                         (answer == vbui::vbYes ? " はい" : " いいえ");
+                putBytes(L::file(), damaged);
+                this->open();
+                this->boxes.yesNo = answer;
+                // the second mark entered whole, the others as they stand
+                const auto before = this->w->Marks;
+                L::fill(*this->w);
+                this->w->Marks[0] = before[0];
+                this->w->Marks[2] = before[2];
+                this->w->ListMark_Edited(2);
+                L::end(*this->w);
+                const QStringList q = this->boxes.questions();
+                ASSERT_EQ(q.size(), 1) << what;
+                EXPECT_TRUE(q[0].contains("次の符号の保存されている値が失われます。")) << what << q[0].toStdString();
+                const QByteArray now = bytesOf(L::file());
+                if (answer == vbui::vbNo) {
+                    EXPECT_EQ(now, damaged) << what << "\n" << shown(now);
+                } else {
+                    EXPECT_NE(now, damaged) << what;
+                    EXPECT_TRUE(now.contains("\r\n" + first) && now.endsWith(last)) << what << "\n" << shown(now);
+                }
+            }
+        }
+}
+
 } // namespace unedited_windows
