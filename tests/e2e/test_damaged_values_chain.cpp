@@ -587,17 +587,19 @@ TEST_F(DamagedValuesChain, ACountCountedAsANumberIsNeverToldAsCountedAsZero)
     }
 }
 
-// A storey height in a form its entry never writes (no number, a thousands comma) is named where
-// the run ends, as every value counted otherwise than typed.
+// A storey height in a form its entry never writes (no number, a thousands comma, an exponent, a
+// sign after its digits) is named where the run ends, as every value counted otherwise than typed,
+// and the run leaves it in the settings file as stored.
 TEST_F(DamagedValuesChain, AStoreyHeightNoEntryWritesIsNamed)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
     const qrt95::JobSettings settings = qrt95::jobSettings();
-    for (const char* height : {"x", "3,500"}) {
+    for (const char* height : {"x", "3,500", "1e+15", "2,800+", "3500-1"}) {
         SCOPED_TRACE(height);
         qrt95::jobSettings() = settings;
         writeJob();
         setStoreyHeight(2, QString::fromLatin1(height));
+        const QByteArray stored = testsupport::readBytes(jobFile(QStringLiteral("VuvSyoki.d8e")));
         // the column and wall calculations name the value, the beam calculation the deductions
         // from the columns that floor leaves out
         for (int k = 0; k < 3; ++k)
@@ -607,6 +609,7 @@ TEST_F(DamagedValuesChain, AStoreyHeightNoEntryWritesIsNamed)
         for (const auto& [title, text] : r.named)
             named = named || text.contains(QStringLiteral("階高 ") + QString::fromLatin1(height));
         EXPECT_TRUE(named);
+        EXPECT_TRUE(testsupport::readBytes(jobFile(QStringLiteral("VuvSyoki.d8e"))) == stored) << "the run wrote the settings otherwise";
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         testsupport::dialogs().reset();
     }

@@ -138,8 +138,12 @@ QString FrmCLMlist::ListFloors_Incomplete()
         name = M.mark(p.mark).ClmName;
     else if (const ClmMarkList saved = ClmList_Load(p.floor, qrt95::jobSettings().ClmHoopRitu); p.mark <= saved.size())
         name = saved(p.mark).ClmName;
-    // A wall column's name without the position code it carries.
-    return qrt95::KaiName_At(p.floor) + QStringLiteral("階 ") + name.section(QLatin1Char('+'), 0, 0);
+    // A wall column's name without the position code it carries; a mark whose name the file does
+    // not give (its name's line damaged) by its place, as the opening named it.
+    name = name.section(QLatin1Char('+'), 0, 0);
+    if (name.isEmpty())
+        name = QStringLiteral("%1 番目の符号").arg(p.mark);
+    return qrt95::KaiName_At(p.floor) + QStringLiteral("階 ") + name;
 }
 
 QString FrmCLMlist::List_MendPlace(const QString&)

@@ -29,6 +29,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 #include "shared/model/state/job_context.h"
+#include "shared/ui/nav/step_handover.h"
 #include "column/clm_list_fixture.h"
 #include "support/list_harm.h"
 #include "support/list_plan_marks.h"
@@ -639,10 +640,29 @@ TEST_F(BeamWidthForms, AWidthStoredInAnotherFormIsThePlansWidth)
     EXPECT_EQ(bytesOf(BeamWindow::file()), lines.join("\r\n") + "\r\n");
 }
 
-// The column list counts a mark edited whose record differs from the one gathered: an edit of
-// the damaged C2 is named before the floor's file is written over, いいえ leaves it as it was.
 class EditedColumnList : public UneditedListWindow<ColumnWindow> {};
 
+// A column mark whose name a line break cut, the others complete: the message at the end names the
+// incomplete mark by its place in the file, as the opening did, not by the name it lost.
+TEST_F(EditedColumnList, AMarkWhoseNameWasCutIsNamedByItsPlaceAtTheEnd)
+{
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    for (const int mark : {1, 2, 3}) {
+        QList<QByteArray> d = lines;
+        const qsizetype at = 1 + (mark - 1) * markLines;
+        d[at] = testsupport::harmed(lines[at].split(','), Harm::BreakInText, 1);
+        putBytes(ColumnWindow::file(), d.join("\r\n") + "\r\n");
+        open();
+        ColumnWindow::end(*w);
+        ASSERT_FALSE(boxes.asked.empty());
+        EXPECT_TRUE(boxes.asked.back().text.endsWith(QStringLiteral("未完了の符号：1階 %1 番目の符号").arg(mark)))
+            << boxes.asked.back().text.toStdString();
+    }
+}
+
+// The column list counts a mark edited whose record differs from the one gathered: an edit of
+// the damaged C2 is named before the floor's file is written over, いいえ leaves it as it was.
 TEST_F(EditedColumnList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
 {
     QList<QByteArray> lines = this->validLines();
@@ -669,6 +689,113 @@ TEST_F(EditedColumnList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
             EXPECT_TRUE(now.contains(lines[1] + "\r\n")) << shown(now);   // C1 as it was
         }
     }
+}
+
+// Every way out of a window left with no edit: its end, 中断, the close box (which the window
+// refuses) and, where it steps floors, 下階へ (floor 1's list written as the window returns to the
+// start), over a value too many or too few on the first line of the first, a middle and the last
+// mark and a name cut by a line break.
+TYPED_TEST(UneditedListWindow, EveryWayOutLeavesADamagedFileAsHeld)
+{
+    using L = TypeParam;
+    using W = typename L::W;
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    struct Way {
+        std::string name;
+        std::function<void(W&)> take;
+        std::optional<bool> leaves;   // whether the window is left (the end's own way aside)
+    };
+    std::vector<Way> ways{{"end", [](W& w) { L::end(w); }, std::nullopt},
+                          {"中断", [](W& w) { w.mnuFileStop->click(); }, true},
+                          {"close box", [](W& w) { w.close(); }, false}};
+    this->open();
+    if (this->w->mnuToKakai)
+        ways.push_back({"下階へ", [](W& w) { w.mnuToKakai->click(); }, true});
+    const qsizetype name = lines[1].startsWith('"') ? 0 : 1;
+    const struct {
+        Harm harm;
+        qsizetype value;
+        QList<QByteArray> counts;
+    } damages[] = {{Harm::ValueTooMany, 1, {lines[0]}},
+                   {Harm::ValueTooFew, 1, {lines[0]}},
+                   {Harm::BreakInText, name, {lines[0], "x", "-1"}}};
+    for (const Way& way : ways)
+        for (const int mark : {0, 1, 2})
+            for (const auto& damage : damages)
+                for (const QByteArray& count : damage.counts) {
+                    QList<QByteArray> d = lines;
+                    d[0] = count;
+                    const qsizetype at = 1 + mark * markLines;
+                    d[at] = testsupport::harmed(lines[at].split(','), damage.harm, damage.value);
+                    ASSERT_FALSE(d[at].isEmpty());
+                    const QByteArray damaged = d.join("\r\n") + "\r\n";
+                    putBytes(L::file(), damaged);
+                    this->open();
+                    qrt95::setProgramEnd([] {});   // 中断 ends the program
+                    ASSERT_TRUE(this->w->isLoaded());
+                    way.take(*this->w);
+                    const std::string what = way.name + " mark " + std::to_string(mark) + " harm " +
+                                             std::to_string(int(damage.harm)) + " count " + count.toStdString();
+                    if (way.leaves) {
+                        EXPECT_EQ(!this->w->isLoaded(), *way.leaves) << what;
+                    }
+                    // the close box writes nothing; a way that writes rewrites a count line that
+                    // does not give the marks read
+                    d[0] = lines[0];
+                    const bool asked = !this->boxes.questions().isEmpty();
+                    EXPECT_EQ(bytesOf(L::file()), asked || way.leaves == false ? damaged : d.join("\r\n") + "\r\n")
+                        << what << "\n--- damaged\n" << shown(damaged) << "--- the file now\n" << shown(bytesOf(L::file()));
+                }
+}
+
+// Each card window: an edit of a mark whose first or second line held a value too many or a name
+// cut by a line break asks before the write loses what was not read; いいえ leaves the file as it
+// was, はい writes the edit with the other marks as the file held them.
+template <class L> class EditedCardList : public UneditedListWindow<L> {};
+using CardWindows = ::testing::Types<SlabWindow, BeamWindow, DoorWindow, WallWindow, FootingWindow, StairWindow, StripWindow>;
+TYPED_TEST_SUITE(EditedCardList, CardWindows);
+
+TYPED_TEST(EditedCardList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    const QByteArray first = lines.mid(1, markLines).join("\r\n") + "\r\n";
+    const QByteArray last = lines.mid(1 + 2 * markLines).join("\r\n") + "\r\n";
+    for (int line = 0; line < std::min(markLines, 2); ++line)
+        for (const Harm h : {Harm::ValueTooMany, Harm::BreakInText}) {
+            QList<QByteArray> d = lines;
+            const qsizetype at = 1 + markLines + line;
+            d[at] = testsupport::harmed(lines[at].split(','), h, h == Harm::BreakInText ? 0 : 1);
+            if (d[at].isEmpty())
+                continue;
+            const QByteArray damaged = d.join("\r\n") + "\r\n";
+            for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+                const std::string what = "line " + std::to_string(line) + " harm " + std::to_string(int(h)) +
+                                         (answer == vbui::vbYes ? " はい" : " いいえ");
+                putBytes(L::file(), damaged);
+                this->open();
+                this->boxes.yesNo = answer;
+                // the second mark entered whole, the others as they stand
+                const auto before = this->w->Marks;
+                L::fill(*this->w);
+                this->w->Marks[0] = before[0];
+                this->w->Marks[2] = before[2];
+                this->w->ListMark_Edited(2);
+                L::end(*this->w);
+                const QStringList q = this->boxes.questions();
+                ASSERT_EQ(q.size(), 1) << what;
+                EXPECT_TRUE(q[0].contains("次の符号の保存されている値が失われます。")) << what << q[0].toStdString();
+                const QByteArray now = bytesOf(L::file());
+                if (answer == vbui::vbNo) {
+                    EXPECT_EQ(now, damaged) << what << "\n" << shown(now);
+                } else {
+                    EXPECT_NE(now, damaged) << what;
+                    EXPECT_TRUE(now.contains("\r\n" + first) && now.endsWith(last)) << what << "\n" << shown(now);
+                }
+            }
+        }
 }
 
 } // namespace unedited_windows
