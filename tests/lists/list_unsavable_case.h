@@ -40,7 +40,7 @@ inline void UnsavableMark_WayOut(const UnsavableCase& c)
     const QString asked = testsupport::dialogs().last().text;
     EXPECT_GE(asked.count(c.mark), 2) << asked.toStdString();   // the refusal and the question
     EXPECT_TRUE(asked.contains(QStringLiteral("「%1」の名称は%2で直して下さい。").arg(c.mark, c.place))) << asked.toStdString();
-    EXPECT_TRUE(asked.contains(QStringLiteral("はい: ほかの符号を保存します（「%1」はファイルのまま）。").arg(c.mark))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("はい: ほかの符号を保存します（「%1」は保存しません。ファイルにあった行はそのまま残します）。").arg(c.mark))) << asked.toStdString();
     EXPECT_TRUE(asked.contains(QStringLiteral("いいえ: ファイルはそのまま残します"))) << asked.toStdString();
     EXPECT_TRUE(asked.contains(QStringLiteral("キャンセル: リストに戻ります。"))) << asked.toStdString();
     EXPECT_EQ(testsupport::dialogs().last().style & 7, vbui::vbYesNoCancel);

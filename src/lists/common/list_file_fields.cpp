@@ -60,7 +60,7 @@ QString ListWriteLoses_Question(const QString& list, const QString& file, const 
 QString ListUnsavable_Question(const QString& message, const QString& mark, const QString& place)
 {
     return message + QStringLiteral("\r「%1」の名称は%2で直して下さい。\r"
-                                    "はい: ほかの符号を保存します（「%1」はファイルのまま）。\r"
+                                    "はい: ほかの符号を保存します（「%1」は保存しません。ファイルにあった行はそのまま残します）。\r"
                                     "いいえ: ファイルはそのまま残します（今回の入力は保存しません）。\r"
                                     "キャンセル: リストに戻ります。")
                          .arg(mark, place.isEmpty() ? QStringLiteral("伏図") : place);
