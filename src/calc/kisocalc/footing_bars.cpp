@@ -129,9 +129,7 @@ struct RiseEnd {
 };
 RiseEnd riseEnd(const QString& stored)
 {
-    const SheetDimension e = CalcField_LengthAsEntered(stored);
-    const bool inD = e.text().endsWith(QLatin1Char('d')) || e.text().endsWith(QLatin1Char('D'));
-    return {inD ? CalcField_AsEntered(stored.trimmed().chopped(1)) : e, e};
+    return {CalcField_LengthNumber(stored), CalcField_LengthAsEntered(stored)};
 }
 
 } // namespace
