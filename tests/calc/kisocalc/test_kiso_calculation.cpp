@@ -245,6 +245,10 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
         {"mat gravel -549: no layer", Mat, 4, "-549", "", {"1階の耐圧版(B1) 砂利厚さが0未満"}, "0.05 0"},
         {"mat blinding -1: no layer", Mat, 5, "Sc-1", "", {"1階の耐圧版(B1) 捨ｺﾝ厚さが0未満"}, "0 0.1"},
         {"mat as entered", Mat, 4, "100", "", {}, "0.05 0.1"},
+        // a sub-base code of the older layout holds the lean concrete alone
+        {"mat older-layout blinding -60: no layer", Mat, 5, "-60", "", {"1階の耐圧版(B1) 捨ｺﾝ厚さが0未満"}, "0 0.1"},
+        {"mat older-layout blinding 60", Mat, 5, "60", "", {}, "0.06 0.1"},
+        {"mat damp-proof sheet -1: none laid", Mat, 5, "Sc50p-1", "", {"1階の耐圧版(B1) 防湿ｼｰﾄが0未満"}, "0.05 0.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
