@@ -234,6 +234,8 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
         {"footing blinding -549: no layer", Footing, qrt95::DKSsc, "-549", "", {"1階の独基礎(F1+C1) 捨ｺﾝ高が0未満"}},
         {"footing gravel -1: no layer", Footing, qrt95::DKSgr, "-1", "", {"1階の独基礎(F1+C1) 砂利高が0未満"}},
         {"footing gravel 0", Footing, qrt95::DKSgr, "0", "", {}},
+        {"footing slope -1: no haunch", Footing, qrt95::DKSnr, "-1", "", {"1階の独基礎(F1+C1) 法面高が0未満"}},
+        {"footing slope 0", Footing, qrt95::DKSnr, "0", "", {}},
         {"strip blinding -549: no layer", Strip, int(qrt95::CftItem::CFTsc), "-549", "", {"1階の布基礎(S1) 捨ｺﾝ高が0未満"}},
         {"strip gravel -1: no layer", Strip, int(qrt95::CftItem::CFTgr), "-1", "", {"1階の布基礎(S1) 砂利高が0未満"}},
         {"strip gravel 0", Strip, int(qrt95::CftItem::CFTgr), "0", "", {}},
