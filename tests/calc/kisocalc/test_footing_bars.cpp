@@ -111,6 +111,11 @@ TEST(FootingBars, BaseBarLengthByTheRise)
         {"150+\r13+1\r9D", true, "2.00+0.15*2", 2.3},
         {"15+\r12d", true, "0d+2.00+0d", 2},
         {"150+12d\r", true, "2.00+12d*2", 2.312},   // blanks after it end it
+        // a second value with a sign of its own is none: it goes in as its 0, not as it stands
+        {"150+-11", false, "0+0.15+2.00+0.15+0", 2.3},
+        {"150++11", false, "0+0.15+2.00+0.15+0", 2.3},
+        {"150+-11", true, "2.00+0.15*2", 2.3},
+        {"15+-12d", true, "0d+2.00+0d", 2},
     };
     for (const Case& c : cases) {
         const QString length = FootingBaseBar_Length("2.00", QString::fromUtf8(c.rise), c.second).text();
