@@ -46,10 +46,9 @@ void checkRise(const calc::KisoRows& rows, const QString& rise)
     if (plus == 0)
         return;   // a rise of no first value
     // a second value with a sign of its own ("150++11") is no second value to the calculation,
-    // which reads it with the "+" before it; alone it would read as a number
+    // which reads it with the "+" before it: it goes into the formula as 0, never as it stands
     const QString after = afterPlus(rise).trimmed();
-    if (plus > 0 && !after.isEmpty() && QStringLiteral("+-\uFF0B\uFF0D").contains(after.front()))
-        return;
+    const bool ownSign = plus > 0 && !after.isEmpty() && QStringLiteral("+-\uFF0B\uFF0D").contains(after.front());
     const QString head = plus > 0 ? rise.left(plus) : rise;
     // the rise as a whole decides ("12d+5" is an exponent no entry writes: 0); one it counts as 0
     // (damaged, or no number before its "+") adds nothing, whatever its second value holds
@@ -58,7 +57,7 @@ void checkRise(const calc::KisoRows& rows, const QString& rise)
     if (v == 0)
         counted = QStringLiteral("0");
     else if (plus > 0)
-        counted += QLatin1Char('+') + CalcField_LengthAsEntered(afterPlus(rise)).text();
+        counted += QLatin1Char('+') + (ownSign ? QStringLiteral("0") : CalcField_LengthAsEntered(afterPlus(rise)).text());
     for (const bool second : {false, true}) {
         const QString length = calc::FootingBaseBar_Length("2.00", rise, second).text();
         const QString expected = calc::FootingBaseBar_Length("2.00", counted, second).text();

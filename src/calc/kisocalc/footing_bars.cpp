@@ -122,16 +122,22 @@ void haunchCountRows(BarRowWriter& w, const QString& label, const QString& entry
 namespace {
 
 // The value after a rise's "+" as it goes into the formula: its number as counted ("0" where it
-// is damaged, "12" of "12,5"), and the "d" of a value entered in bar diameters ("12d").
+// is damaged, "12" of "12,5"), and the "d" of a value entered in bar diameters ("12d"). The
+// calculation counts it with the "+" before it (`counted`): a value with a sign of its own
+// ("150++11", "150+-11") is no second value, and goes in as its 0 rather than as it stands.
 struct RiseEnd {
-    SheetDimension number;
-    SheetDimension asEntered;   // with its "d"
+    SheetFormula number;
+    SheetFormula asEntered;   // with its "d"
 };
-RiseEnd riseEnd(const QString& stored)
+RiseEnd riseEnd(const QString& stored, double counted)
 {
-    const SheetDimension e = CalcField_LengthAsEntered(stored);
-    const bool inD = e.text().endsWith(QLatin1Char('d')) || e.text().endsWith(QLatin1Char('D'));
-    return {inD ? CalcField_AsEntered(stored.trimmed().chopped(1)) : e, e};
+    const SheetDimension number = CalcField_LengthNumber(stored);
+    const SheetDimension asEntered = CalcField_LengthAsEntered(stored);
+    if (number.value() == counted)
+        return {number, asEntered};
+    const bool inD = asEntered.text() != number.text();
+    const SheetFormula c = SheetDimension::Counted(counted);
+    return {c, inD ? c + QLatin1Char('d') : c};
 }
 
 } // namespace
@@ -146,7 +152,9 @@ SheetFormula FootingBaseBar_Length(const SheetFormula& L, const QString& rise, b
         return SheetFormula();
     const qsizetype plus = rise.indexOf(kPlus);
     // each value goes into the formula as the calculation counts it: "3*5000" as 3, "3,500" as 3
-    const RiseEnd end = riseEnd(afterPlus(rise));
+    // the value after "+" as the calculation counts it; without one, the rise itself
+    const double gv = plus < 0 ? 0 : Field_Value(rise.mid(plus));
+    const RiseEnd end = riseEnd(afterPlus(rise), plus < 0 ? v : gv);
     if (v <= 99) {
         // in bar diameters: the number alone before the "d"
         if (second)
@@ -158,7 +166,6 @@ SheetFormula FootingBaseBar_Length(const SheetFormula& L, const QString& rise, b
     }
     const SheetFormula R = SheetFormula::Figure(Fmt2dec(v / 1000));
     if (second) {
-        const double gv = plus < 0 ? 0 : Field_Value(rise.mid(plus));
         if (gv > 10 && gv < 50)
             return L + QLatin1Char('+') + end.asEntered + "*2";
         return L + QLatin1Char('+') + R + "*2";

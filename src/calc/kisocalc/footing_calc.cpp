@@ -73,6 +73,10 @@ FootingCalcResult Footing_Calc(const KisoFloor& floor, const std::vector<DksList
             LeftOut_Add(out.leftOut, {floor.floor, s.elementName, LeftOut_FieldBelowZero(QStringLiteral("ベース高"))});
             continue;
         }
+        // a slope height below 0 gives no haunch (its concrete and the haunch bars' run up it):
+        // the rest of the footing is kept and the slope named
+        if (Field_Value(mark.v(DKSnr)) < 0)
+            LeftOut_Add(out.leftOut, {floor.floor, s.elementName, LeftOut_FieldBelowZero(QStringLiteral("法面高"))});
         rows.clear();
         const FootingTexts t = FootingConcForm_Rows(s, rows);
         FootingSubBase_Row(s, rows, marks, &out.leftOut);

@@ -17,6 +17,7 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/rebar/slab_bars.h"
+#include "shared/model/slablist/slb_sub_base.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <algorithm>
@@ -205,7 +206,7 @@ void subBaseRow(const QString& name, const std::vector<LineArc>& net, const SlbL
     const MatSubBase given = MatSlab_SubBaseSpec(mark.item(5));
     MatSubBase s;
     s.insulation = LeftOut_AtLeastZero(given.insulation, leftOut, element, QStringLiteral("断熱ﾌｫｰﾑ厚さ"));
-    s.dampProof = given.dampProof;   // a sheet is laid or not
+    s.dampProof = LeftOut_AtLeastZero(given.dampProof, leftOut, element, QStringLiteral("防湿ｼｰﾄ"));   // laid or not
     s.sandBed = LeftOut_AtLeastZero(given.sandBed, leftOut, element, QStringLiteral("砂敷き厚さ"));
     s.blinding = LeftOut_AtLeastZero(given.blinding, leftOut, element, QStringLiteral("捨ｺﾝ厚さ"));
     const double gravel = LeftOut_AtLeastZero(Field_Value(mark.item(4)), leftOut, element, QStringLiteral("砂利厚さ"));
@@ -313,12 +314,9 @@ CalcFailure MatSlabProblem_Failure(const MatSlabProblem& problem, int floor)
 MatSubBase MatSlab_SubBaseSpec(const QString& entry)
 {
     // the layers are read from copies of their parts, told as the entry where one counts as 0; a
-    // code of the older layout is no layer, told where it is in a form no entry writes
+    // code of the older layout as the slab on grade and the earthwork read it
     const StoredZero_From from(entry);
-    const bool layers = InStr(entry, QStringLiteral("Sc")) > 0;
-    if (!layers)
-        StoredNumber_Damaged(entry);
-    const QString a5 = layers ? entry : QStringLiteral("Sc0f0p0s0");
+    const QString a5 = SlbSubBase_Counted(entry);
     const auto after = [&a5](const char* letter) {
         return Field_Value(Mid(a5, InStr(a5, QString::fromLatin1(letter)) + 1, 10));
     };

@@ -105,6 +105,17 @@ TEST(FootingBars, BaseBarLengthByTheRise)
         {"150+12*5000", true, "2.00+12*2", 26},
         {"150+3*5000", true, "2.00+0.15*2", 2.3},   // 3: no second value
         {"\t\t+19[5-20", false, "2.00+19d*2", 2.494},   // blanks before the sign: the 19 counted
+        // a CR before a second value is no blank to the reading: the value counts as 0 for
+        // the choice of the second bars' rise and for the text written alike
+        {"150+\r13+1\r9D", false, "0D+0.15+2.00+0.15+0D", 2.3},
+        {"150+\r13+1\r9D", true, "2.00+0.15*2", 2.3},
+        {"15+\r12d", true, "0d+2.00+0d", 2},
+        {"150+12d\r", true, "2.00+12d*2", 2.312},   // blanks after it end it
+        // a second value with a sign of its own is none: it goes in as its 0, not as it stands
+        {"150+-11", false, "0+0.15+2.00+0.15+0", 2.3},
+        {"150++11", false, "0+0.15+2.00+0.15+0", 2.3},
+        {"150+-11", true, "2.00+0.15*2", 2.3},
+        {"15+-12d", true, "0d+2.00+0d", 2},
     };
     for (const Case& c : cases) {
         const QString length = FootingBaseBar_Length("2.00", QString::fromUtf8(c.rise), c.second).text();

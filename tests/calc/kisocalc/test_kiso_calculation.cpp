@@ -234,6 +234,8 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
         {"footing blinding -549: no layer", Footing, qrt95::DKSsc, "-549", "", {"1階の独基礎(F1+C1) 捨ｺﾝ高が0未満"}},
         {"footing gravel -1: no layer", Footing, qrt95::DKSgr, "-1", "", {"1階の独基礎(F1+C1) 砂利高が0未満"}},
         {"footing gravel 0", Footing, qrt95::DKSgr, "0", "", {}},
+        {"footing slope -1: no haunch", Footing, qrt95::DKSnr, "-1", "", {"1階の独基礎(F1+C1) 法面高が0未満"}},
+        {"footing slope 0", Footing, qrt95::DKSnr, "0", "", {}},
         {"strip blinding -549: no layer", Strip, int(qrt95::CftItem::CFTsc), "-549", "", {"1階の布基礎(S1) 捨ｺﾝ高が0未満"}},
         {"strip gravel -1: no layer", Strip, int(qrt95::CftItem::CFTgr), "-1", "", {"1階の布基礎(S1) 砂利高が0未満"}},
         {"strip gravel 0", Strip, int(qrt95::CftItem::CFTgr), "0", "", {}},
@@ -245,6 +247,10 @@ TEST_F(KisoJob, ADimensionBelowZeroWritesNoneOfItsPartAndIsNamed)
         {"mat gravel -549: no layer", Mat, 4, "-549", "", {"1階の耐圧版(B1) 砂利厚さが0未満"}, "0.05 0"},
         {"mat blinding -1: no layer", Mat, 5, "Sc-1", "", {"1階の耐圧版(B1) 捨ｺﾝ厚さが0未満"}, "0 0.1"},
         {"mat as entered", Mat, 4, "100", "", {}, "0.05 0.1"},
+        // a sub-base code of the older layout holds the lean concrete alone
+        {"mat older-layout blinding -60: no layer", Mat, 5, "-60", "", {"1階の耐圧版(B1) 捨ｺﾝ厚さが0未満"}, "0 0.1"},
+        {"mat older-layout blinding 60", Mat, 5, "60", "", {}, "0.06 0.1"},
+        {"mat damp-proof sheet -1: none laid", Mat, 5, "Sc50p-1", "", {"1階の耐圧版(B1) 防湿ｼｰﾄが0未満"}, "0.05 0.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -227,7 +227,9 @@ TEST(GroundSlabSubBase, CodesSplitIntoTheirFourNumbers)
                  {"Sc4e38f1e999p0s40", 0, 0, 0, 40}, {"Sc50f3e38p0s0", 50, 0, 0, 0},
                  {"Sc4D38f1p0s40", 0, 1, 0, 40}, {"Sc50f&H10p0s9999999", 50, 0, 0, 9999999},
                  // the older layout in such a form is no layer either: not a blinding of 1000
-                 {"1e3", 0, 0, 0, 0}, {"&H40", 0, 0, 0, 0}, {"12345678", 0, 0, 0, 0}};
+                 {"1e3", 0, 0, 0, 0}, {"&H40", 0, 0, 0, 0}, {"12345678", 0, 0, 0, 0},
+                 // one below 0 is that lean concrete alone, no other layer
+                 {"-60", -60, 0, 0, 0}};
     for (const Case& c : cases) {
         const GroundSlabSubBase s = GroundSlab_SubBase(c.code);
         EXPECT_EQ(s.blind, c.blind) << c.code;

@@ -282,6 +282,10 @@ TEST_F(SlabJob, AThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
          {"1階の土間(DS1) 捨ｺﾝ厚さが0未満"}, "3.6 0 0.1 0.03"},
         {"foam -1", "150", "150", "100", "Sc50f-1", true, true, {"1階の土間(DS1) 断熱ﾌｫｰﾑ厚さが0未満"},
          "3.6 0.05 0.1 0"},
+        // a code of the older layout holds the lean concrete alone
+        {"older-layout blinding -60: no layer", "150", "150", "100", "-60", true, true,
+         {"1階の土間(DS1) 捨ｺﾝ厚さが0未満"}, "3.6 0 0.1 0"},
+        {"older-layout blinding 60", "150", "150", "100", "60", true, true, {}, "3.6 0.06 0.1 0"},
     };
     qrt95::SlabRec free = rectSlab("DS1", 6000, 0, 6000, 4000);
     for (qrt95::SlabEdgeRec& e : free.SlabEdges)

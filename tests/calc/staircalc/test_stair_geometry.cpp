@@ -26,6 +26,8 @@ TEST(StairLayers, ItemThreeReadPartByPartAndTheOlderFormWidened)
         {"1e3", {"0", "0", "0", "0"}},
         {"&H40", {"0", "0", "0", "0"}},
         {"Sc1e3f30p1s40", {"0", "30", "1", "40"}},
+        {"-60", {"-60", "0", "0", "0"}},   // below 0: still the blinding alone
+        {"x", {"0", "0", "0", "0"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StairLayers_Of(QString::fromUtf8(c.code)), c.want) << c.code;

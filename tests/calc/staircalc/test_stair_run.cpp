@@ -157,6 +157,10 @@ TEST_F(StairJob, ASlabThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
         {"sand -1: no sand layer", "KD1", &qrt95::KdnListRec::KdnBaseCode, "Sc50f30p1s-1", true,
          {"1階の階段<KD1> 砂敷き厚さが0未満"}, "0.05 0.03 0 0.1"},
         {"as entered", "KD1", &qrt95::KdnListRec::KdnGRisi, "100", true, {}, "0.05 0.03 0.04 0.1"},
+        // a base code of the older layout holds the lean concrete alone
+        {"older-layout blinding -60: no layer", "KD1", &qrt95::KdnListRec::KdnBaseCode, "-60", true,
+         {"1階の階段<KD1> 捨ｺﾝ厚さが0未満"}, "0 0 0 0.1"},
+        {"older-layout blinding 60", "KD1", &qrt95::KdnListRec::KdnBaseCode, "60", true, {}, "0.06 0 0 0.1"},
     };
     ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("KD1", 13000, 1000)},
                                          qrt95::MayRewrite::Yes));

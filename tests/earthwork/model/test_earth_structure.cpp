@@ -409,6 +409,8 @@ TEST(EarthStructureRules, SubBaseCodes)
         {"Sc５０f３０p1s４０", "50", "30", "40", {}},
         // the older layout in a form no entry writes: no blinding of 1000
         {"1e3", "0", "0", "0", {"捨ｺﾝ厚さ"}},
+        // the older layout below 0: the lean concrete alone, as the calculations read it
+        {"-60", "-60", "0", "0", {}},
     };
     for (const Case& c : cases) {
         const EarthSubBase b = Earth_SubBase(QString::fromUtf8(c.code));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace qrt95 {
 
@@ -565,12 +566,37 @@ SheetDimension CalcField_AsEntered(const QString& stored)
 
 double SheetDimension::value() const { return CalcField_Entered(text_).orZero(); }
 
+namespace {
+
+// The text of a length before its "d" where it is given in bar diameters (the "d" after a digit,
+// blanks after it), nothing where it is not. Only the end is trimmed: blanks before the number
+// that the calculation's reading does not pass over (a CR) keep the number from it there too.
+std::optional<QStringView> lengthInD(QStringView stored)
+{
+    QStringView t = stored;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    if (t.size() > 1 && dMark(t.back()) && asciiDigit(vb::NumberChar_Narrow(t[t.size() - 2])))
+        return t.chopped(1);
+    return std::nullopt;
+}
+
+} // namespace
+
 SheetDimension CalcField_LengthAsEntered(const QString& stored)
 {
-    const QStringView t = QStringView(stored).trimmed();
-    if (t.size() > 1 && dMark(t.back()) && asciiDigit(vb::NumberChar_Narrow(t[t.size() - 2]))) {
+    if (const std::optional<QStringView> number = lengthInD(stored)) {
         const StoredZero_From from(stored);   // the number is read from a copy of its text
-        return SheetDimension(CalcField_AsEntered(t.chopped(1).toString()).text() + t.back());
+        return SheetDimension(CalcField_AsEntered(number->toString()).text() + stored[number->size()]);
+    }
+    return CalcField_AsEntered(stored);
+}
+
+SheetDimension CalcField_LengthNumber(const QString& stored)
+{
+    if (const std::optional<QStringView> number = lengthInD(stored)) {
+        const StoredZero_From from(stored);
+        return CalcField_AsEntered(number->toString());
     }
     return CalcField_AsEntered(stored);
 }

@@ -462,6 +462,7 @@ private:
     explicit SheetDimension(QString text) : text_(std::move(text)) {}
     friend SheetDimension CalcField_AsEntered(const QString& stored);
     friend SheetDimension CalcField_LengthAsEntered(const QString& stored);
+    friend SheetDimension CalcField_LengthNumber(const QString& stored);
 
     QString text_;
 };
@@ -578,6 +579,8 @@ SheetDimension CalcField_AsEntered(const QString& stored);
 // footing rise's second value "12d"): the number as CalcField_AsEntered writes it, and its "d"
 // after it ("12,5d" as "12d", "1e3d" as "0d").
 SheetDimension CalcField_LengthAsEntered(const QString& stored);
+// The number of such a length as CalcField_LengthAsEntered writes it, without its "d".
+SheetDimension CalcField_LengthNumber(const QString& stored);
 
 // A spacing written into a count formula (a run "@" the spacing): the text itself where it is a
 // plain decimal of at most 15 significant digits, which the sheet reads as the calculation counts

@@ -63,9 +63,16 @@ QString SlbSubBase_Upgrade(const QString& code)
 
 QString SlbSubBase_Counted(const QString& code)
 {
-    if (!code.contains(QLatin1String("Sc")) && StoredNumber_Damaged(code))
+    if (code.contains(QLatin1String("Sc")))
+        return code;
+    if (StoredNumber_Damaged(code))
         return QStringLiteral("Sc0f0p0s0");
-    return SlbSubBase_Upgrade(code);
+    const QString widened = SlbSubBase_Upgrade(code);
+    if (widened != code)
+        return widened;
+    // the older layout's lean concrete of 0 or below (or no number): that thickness as counted
+    // and no other layer, as a widened code holds it
+    return QStringLiteral("Sc") + PlainText(CalcField_Entered(code).orZero()) + QStringLiteral("f0p0s0");
 }
 
 } // namespace qrt95

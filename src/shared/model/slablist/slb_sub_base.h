@@ -22,9 +22,10 @@ QString SlbSubBase_Text(const SlbSubBase& parts);
 // "Sc", whose value is 0 or less or in a form no entry writes ("1e3": StoredNumber_Damaged),
 // stays.
 QString SlbSubBase_Upgrade(const QString& code);
-// The code as the calculations read its parts: SlbSubBase_Upgrade, but a code of the older layout
-// in a form no entry writes ("1e3") is every part 0 ("Sc0f0p0s0"), so that it reaches no
-// thickness as another number.
+// The code as the calculations and the earthwork read its parts: SlbSubBase_Upgrade, but a code
+// of the older layout in a form no entry writes ("1e3") is every part 0 ("Sc0f0p0s0"), so that it
+// reaches no thickness as another number, and one the upgrade keeps (0 or below: "-60") is that
+// lean concrete alone ("Sc-60f0p0s0").
 QString SlbSubBase_Counted(const QString& code);
 
 } // namespace qrt95

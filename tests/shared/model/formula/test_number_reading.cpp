@@ -425,6 +425,7 @@ TEST(NumberReading, ADimensionWrittenIntoAFormulaIsTheNumberTheCalculationCounte
         {u"10-13", u"10", u"10"},          {u"３５", u"35", u"35"},         {u"35\t", u"35", u"35"},
         {u"4+99999", u"4", u"4"},          {u"12d", u"12", u"12d"},         {u"12,5d", u"12", u"12d"},
         {u"1e3d", u"0", u"0d"},            {u"3*5000D", u"3", u"3D"},       {u"-5", u"-5", u"-5"},
+        {u"\r12d", u"0", u"0d"},          {u"12d\r", u"12", u"12d"},      {u" 12d ", u"12", u" 12d"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -432,6 +433,8 @@ TEST(NumberReading, ADimensionWrittenIntoAFormulaIsTheNumberTheCalculationCounte
         const SheetDimension d = CalcField_AsEntered(text);
         EXPECT_EQ(d.text(), QString::fromUtf16(c.written));
         EXPECT_EQ(CalcField_LengthAsEntered(text).text(), QString::fromUtf16(c.inD));
+        // the number before the "d" is the one the calculation counts of the field
+        EXPECT_EQ(CalcField_LengthNumber(text).value(), CalcField_Entered(text).orZero());
         // what the formula holds reads as the calculation counted the field
         if (!text.trimmed().isEmpty()) {
             EXPECT_EQ(CalcField_Entered(d.text()).orZero(), CalcField_Entered(text).orZero());

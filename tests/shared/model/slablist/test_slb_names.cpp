@@ -120,8 +120,12 @@ TEST(SlbSubBase, CodeParts)
         EXPECT_EQ(SlbSubBase_Upgrade(damaged), damaged);
         EXPECT_EQ(SlbSubBase_Counted(damaged), "Sc0f0p0s0") << damaged;
     }
-    for (const char* code : {"60", "", "0", "-5", "Sc50f0p0s0", "Sc1e3f0p0s0"})
+    for (const char* code : {"60", "Sc50f0p0s0", "Sc1e3f0p0s0", "Sc-5"})
         EXPECT_EQ(SlbSubBase_Counted(code), SlbSubBase_Upgrade(code)) << code;
+    // an older code the upgrade keeps is that lean concrete alone as counted, no other layer
+    for (auto [old, counted] : {std::pair{"-5", "Sc-5f0p0s0"}, {"-60", "Sc-60f0p0s0"}, {"0", "Sc0f0p0s0"},
+                                {"", "Sc0f0p0s0"}, {"x", "Sc0f0p0s0"}})
+        EXPECT_EQ(SlbSubBase_Counted(old), counted) << old;
 }
 
 TEST(SlbVoidStrp, ChoicesRebuildTheName)
