@@ -197,35 +197,109 @@ TEST_F(KjsTest, AngleLineFromTheXAxis)
     EXPECT_EQ(command->step(), plan::AngleLineCommand::Step::PickBase);
 }
 
-TEST_F(KjsTest, DamagedJobFileOpensWhatCanBeRead)
+// A LINE.d8e not read whole: told at opening; the first change asks once whether to write it
+// over (いいえ the default). はい: the grid is written over it; いいえ and the question's close box
+// leave it byte for byte through every save to the end, the grid's other files written.
+TEST_F(KjsTest, DamagedJobFileOpensWhatCanBeReadAndTheFirstChangeAsks)
+{
+    const QString question = QStringLiteral("「LINE.d8e」は全部は読めていません。この変更で書き換えると、"
+                                            "読めなかったデータは失われます。書き換えますか？\r「いいえ」では書き換えません。");
+    for (const int answer : {vbui::vbYes, vbui::vbNo, vbui::vbCancel}) {
+        SCOPED_TRACE(answer);
+        const bool yes = answer == vbui::vbYes;
+        for (const QString& name : {QStringLiteral("LINE.d8e"), QStringLiteral("LINEyobi.d8e"), QStringLiteral("Ball.d8e")})
+            if (vb::FileExists(jobFile(name)))
+                vb::Kill(jobFile(name));
+        testsupport::dialogs().reset();
+        testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
+                                    QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"),
+                                                QStringLiteral("2,10000,20000,0,40000,20000,0"),
+                                                QStringLiteral("2,10000,30000,0")});
+        const QString damaged = testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e")));
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        EXPECT_EQ(testsupport::dialogs().last().text,
+                  QStringLiteral("「LINE.d8e」を全部は読めませんでした。読めたデータで表示します。"
+                                 "基準線を変更するときに、このファイルを書き換えるかどうか確かめます。"));
+        EXPECT_EQ(work().size(), 2);
+        EXPECT_TRUE(yellowAt(25000, 20000));
+        EXPECT_EQ(w->CMDIfmLabel->Caption(), want::kIdlePrompt);
+
+        testsupport::dialogs().answer(answer);
+        w->sen1(1).click();
+        click(10000, 25000);
+        click(30000, 25000);   // the line drawn, then saved
+        EXPECT_EQ(testsupport::dialogs().last().text, question);
+        EXPECT_EQ(testsupport::dialogs().last().title, plan::frmKJS::kCaption);
+        EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);
+        EXPECT_EQ(work().size(), 3);
+        if (yes)
+            EXPECT_EQ(job().size(), 3);
+        else
+            EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
+        EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("Ball.d8e"))));
+
+        const size_t asked = testsupport::dialogs().records().size();
+        click(10000, 27000);
+        click(30000, 27000);   // a second line: not asked again
+        EXPECT_EQ(testsupport::dialogs().records().size(), asked);
+        EXPECT_EQ(work().size(), 4);
+
+        testsupport::dialogs().answer(vbui::vbOK);
+        qrt95::registerStepWindow(3, [] {});
+        w->KJSend->click();
+        if (yes) {
+            EXPECT_EQ(job().size(), 4);
+            EXPECT_EQ(qrt95::GridLines_Read(jobFile(QStringLiteral("LINEyobi.d8e"))).size(), 4) << "first pass";
+        } else {
+            EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
+            EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("LINEyobi.d8e")))) << "no copy of lines not written";
+        }
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
+// After はい, a change undone before it was saved leaves the grid as read: the file not read whole
+// stays byte for byte; the change done again is written, and the file then follows every undo.
+TEST_F(KjsTest, AChangeUndoneBackToWhatWasReadLeavesTheDamagedFile)
 {
     testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
-                                QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"),
-                                            QStringLiteral("2,10000,20000,0,40000,20000,0"),
-                                            QStringLiteral("2,10000,30000,0")});
+                                QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"), QStringLiteral("2,x")});
     const QString damaged = testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e")));
     testsupport::dialogs().answer(vbui::vbOK);
     open();
-    EXPECT_EQ(testsupport::dialogs().last().text,
-              QStringLiteral("「LINE.d8e」を全部は読めませんでした。読めたデータで表示します。"
-                             "基準線を変更しても、このファイルは書き換えません。"));
-    EXPECT_EQ(work().size(), 2);
-    EXPECT_TRUE(yellowAt(25000, 20000));
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), want::kIdlePrompt);
-
-    // a line drawn reaches the working file; the job file not read whole stays as it was, the
-    // grid's other files are written
-    w->sen1(1).click();
-    click(10000, 25000);
-    click(30000, 25000);
-    EXPECT_EQ(work().size(), 3);
-    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
-    EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("Ball.d8e"))));
-    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::dialogs().answer(vbui::vbYes);
+    w->sen11(0).click();
+    click(25000, 10000);
+    click(25000, 14000);
+    keys(QStringLiteral("1200"));
+    enter();                                          // a parallel line, not yet saved
+    ASSERT_EQ(work().size(), 2);
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));   // undone
+    ASSERT_EQ(work().size(), 1);
     qrt95::registerStepWindow(3, [] {});
+    testsupport::dialogs().answer(vbui::vbOK);
     w->KJSend->click();
     EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
-    EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("LINEyobi.d8e")))) << "no copy of lines not written";
+    EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("LINEyobi.d8e"))));
+
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbYes);
+    open();
+    w->sen11(0).click();
+    click(25000, 10000);
+    click(25000, 14000);
+    keys(QStringLiteral("1200"));
+    enter();
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));   // done again
+    ASSERT_EQ(work().size(), 2);
+    click(5000, 30000);                                 // saved
+    EXPECT_EQ(job().size(), 2);
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));   // undone after the file was written over
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->KJSend->click();
+    EXPECT_TRUE(sameLines(job(), work())) << "the file follows the grid once written over";
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
 }
 
 TEST_F(KjsTest, WorkingAndJobFilesAreReplacedNotRewrittenInPlace)
