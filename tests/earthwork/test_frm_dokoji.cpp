@@ -139,7 +139,7 @@ TEST_F(DokojiWindowTest, EndAsksForStrippingOnlyWithGroundSlabsAndNoFlag)
         if (c.slab)
             writeGroundSlab();
         if (c.flag >= 0) {
-            ASSERT_TRUE(qrt95::SkMrFlg_Write(int16_t(c.flag)));
+            ASSERT_TRUE(qrt95::SkMrFlg_Write(int16_t(c.flag), qrt95::MayRewrite::Yes));
         }
         open();
         testsupport::dialogs().reset();
