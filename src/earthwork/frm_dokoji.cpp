@@ -181,7 +181,7 @@ bool FrmDokoji::Earth_Data_Save()
 {
     qrt95::EarthDataSave r = qrt95::Earth_Data_Save(State);
     if (r.status == qrt95::EarthDataSave::NeedsConsent) {
-        if (vbui::MsgBox(r.message, vbui::vbYesNo | vbui::vbExclamation, kTitle) != vbui::vbYes)
+        if (!RewriteAsk(r.message))
             return false;
         r = qrt95::Earth_Data_Save(State, qrt95::EarthSaveOver::PartlyRead);
     }
@@ -191,15 +191,18 @@ bool FrmDokoji::Earth_Data_Save()
     return false;
 }
 
+bool FrmDokoji::RewriteAsk(const QString& text)
+{
+    return vbui::MsgBox(text, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2, kTitle) == vbui::vbYes;
+}
+
 qrt95::MayRewrite FrmDokoji::RunFlag_Answer()
 {
     const qrt95::MayRewrite read = qrt95::SkMrFlg_Read().status.mayRewrite();
     if (read != qrt95::MayRewrite::AskFirst)
         return read;
-    return vbui::MsgBox(qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName()),
-                        vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2, kTitle) == vbui::vbYes
-               ? qrt95::MayRewrite::Yes
-               : qrt95::MayRewrite::No;
+    return RewriteAsk(qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName())) ? qrt95::MayRewrite::Yes
+                                                                               : qrt95::MayRewrite::No;
 }
 
 void FrmDokoji::RunFlag_Write(int16_t flag)

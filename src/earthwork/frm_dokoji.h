@@ -120,6 +120,9 @@ public:
     void DokojiMenus_Enable();
     // Earth_Data_Save with the window's questions and messages; false when nothing was written.
     bool Earth_Data_Save();
+    // Asks whether a file not read whole may be written over with what was read (`text`, named in
+    // it): はい/いいえ, いいえ the default; true for はい.
+    static bool RewriteAsk(const QString& text);
     // The answer for a write of the run flag ("SkMrFlg.d8e"): its reading's, and for a flag file
     // not read whole the user's (asked, いいえ the default; いいえ leaves it as it was).
     qrt95::MayRewrite RunFlag_Answer();

@@ -488,6 +488,7 @@ TEST_F(EarthSheetWindowTest, ASheetFileNotReadWholeIsWrittenOverOnlyWithTheUsers
         testsupport::dialogs().answer(vbui::vbNo);
         testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
         EXPECT_EQ(testsupport::dialogs().last().text, EarthFiles_ConsentText(DoKJKsanSyoFileName()));
+        EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);
         EXPECT_FALSE(sheets().Shown()) << "いいえ closes the sheets";
         EXPECT_EQ(testsupport::readCp932File(path), before) << "いいえ leaves the file as it was";
         EXPECT_EQ(testsupport::readCp932File(numbersPath), numbersBefore) << "and the numbers of its groups";

@@ -14,6 +14,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "support/box_seen_whole.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
@@ -432,6 +433,39 @@ TEST_F(EarthStripTest, AStrippingAsksBeforeARunFlagNotReadWholeIsWrittenOver)
         }
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
     }
+}
+
+// The question before a run flag file not read whole is written over, as the user sees it at the
+// screen's own size: whole, いいえ taken by the Enter key, the file as it was, the keys back on the
+// canvas.
+TEST_F(EarthStripTest, TheRunFlagQuestionReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    openWithFooting();
+    testsupport::activate(w);
+    w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
+                                          stripRect(9500, 11500, 12500, 14500)}};
+    w->State.DomaHydo.resize(1);
+    w->PlanMenus_Set();
+    const QString flagPath = qrt95::JobFilePath(qrt95::SkMrFlgFileName());
+    testsupport::writeCp932File(flagPath, QStringList{QStringLiteral("0"), QStringLiteral("済")});
+    const QString before = testsupport::readCp932File(flagPath);
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/run-flag-question"));
+    seen.key = QStringLiteral("Return");
+    testsupport::UserInput{true}.click(w->Picture1, testsupport::pixelOf(*w->Picture1, 30000, 30000));
+    ASSERT_EQ(w->focusWidget(), static_cast<QWidget*>(w->Picture1)) << "the keys on the canvas";
+    vbui::DialogService* service = vbui::setDialogService(&seen);
+    menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
+    testsupport::xSettle();
+    vbui::setDialogService(service);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.text, qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName()));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("いいえ"));
+    EXPECT_EQ(testsupport::readCp932File(flagPath), before) << "いいえ by the Enter key";
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->Picture1)) << "the keys back on the canvas";
 }
 
 TEST_F(EarthStripTest, StrippingByPointsOnTheSlabsGuides)

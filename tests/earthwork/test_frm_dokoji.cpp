@@ -179,6 +179,8 @@ TEST_F(DokojiWindowTest, DamagedFileOpensWithWhatWasReadAndAsksBeforeTheSave)
     testsupport::dialogs().answer(vbui::vbNo);
     w->MnuDokojiEND->click();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("書き換えてもよろしいですか")));
+    EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2)
+        << "Enter keeps the file";
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(dokojiBytes(), damaged);
 

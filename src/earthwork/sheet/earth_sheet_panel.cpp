@@ -364,9 +364,7 @@ namespace {
 // user agrees (the answer then Yes).
 bool sheetWriteAgreed(qrt95::MayRewrite& rewrite, const QString& file)
 {
-    if (rewrite == qrt95::MayRewrite::AskFirst &&
-        vbui::MsgBox(qrt95::EarthFiles_ConsentText(file), vbui::vbYesNo | vbui::vbExclamation, FrmDokoji::kTitle) ==
-            vbui::vbYes)
+    if (rewrite == qrt95::MayRewrite::AskFirst && FrmDokoji::RewriteAsk(qrt95::EarthFiles_ConsentText(file)))
         rewrite = qrt95::MayRewrite::Yes;
     return rewrite == qrt95::MayRewrite::Yes;
 }

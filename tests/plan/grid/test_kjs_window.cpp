@@ -6,6 +6,7 @@
 #include "plan/grid/kjs_parallel.h"
 
 #include <unistd.h>
+#include "support/box_seen_whole.h"
 #include "support/want_texts.h"
 
 using namespace kjstest;
@@ -300,6 +301,38 @@ TEST_F(KjsTest, AChangeUndoneBackToWhatWasReadLeavesTheDamagedFile)
     w->KJSend->click();
     EXPECT_TRUE(sameLines(job(), work())) << "the file follows the grid once written over";
     EXPECT_EQ(testsupport::dialogs().pending(), 0);
+}
+
+// The question before a LINE.d8e not read whole is written over, as the user sees it at the
+// screen's own size: whole, every line in the box, いいえ taken by the Enter key; the keys then go
+// back to the canvas and the file stays as it was.
+TEST_F(KjsTest, TheQuestionOverAFileNotReadWholeReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
+                                QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"), QStringLiteral("2,x")});
+    const QString damaged = testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    testsupport::activate(w);
+    w->sen1(1).click();
+    const testsupport::UserInput user{true};
+    user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, 10000, 25000));
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/grid-unread-question"));
+    seen.key = QStringLiteral("Return");
+    vbui::DialogService* before = vbui::setDialogService(&seen);
+    user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, 30000, 25000));
+    testsupport::xSettle();
+    vbui::setDialogService(before);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("「LINE.d8e」は全部は読めていません。"))) << seen.text.toStdString();
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("いいえ"));
+    EXPECT_EQ(work().size(), 2) << "the line drawn";
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged) << "いいえ by the Enter key";
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->Picture1)) << "the keys back on the canvas";
 }
 
 TEST_F(KjsTest, WorkingAndJobFilesAreReplacedNotRewrittenInPlace)
