@@ -58,11 +58,7 @@ TEST_F(KjsTest, UndoExchangesTheWorkingFilesBothWays)
 {
     writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
     open();
-    w->sen11(0).click();
-    click(25000, 10000);
-    click(25000, 14000);
-    keys(QStringLiteral("1000,2000,1500"));
-    enter();
+    parallelAt(QStringLiteral("1000,2000,1500"));
     const QVector<GridLine> after = work();
     ASSERT_EQ(after.size(), 4);
     EXPECT_TRUE(near(after[1].e.y1, 11000) && near(after[2].e.y1, 13000) && near(after[3].e.y1, 14500));
@@ -270,11 +266,7 @@ TEST_F(KjsTest, AChangeUndoneBackToWhatWasReadLeavesTheDamagedFile)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     testsupport::dialogs().answer(vbui::vbYes);
-    w->sen11(0).click();
-    click(25000, 10000);
-    click(25000, 14000);
-    keys(QStringLiteral("1200"));
-    enter();                                          // a parallel line, not yet saved
+    parallelAt(QStringLiteral("1200"));               // a parallel line, not yet saved
     ASSERT_EQ(work().size(), 2);
     testsupport::click(&w->WariCom(5), QPoint(3, 3));   // undone
     ASSERT_EQ(work().size(), 1);
@@ -286,11 +278,7 @@ TEST_F(KjsTest, AChangeUndoneBackToWhatWasReadLeavesTheDamagedFile)
 
     testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbYes);
     open();
-    w->sen11(0).click();
-    click(25000, 10000);
-    click(25000, 14000);
-    keys(QStringLiteral("1200"));
-    enter();
+    parallelAt(QStringLiteral("1200"));
     testsupport::click(&w->WariCom(5), QPoint(3, 3));
     testsupport::click(&w->WariCom(5), QPoint(3, 3));   // done again
     ASSERT_EQ(work().size(), 2);
