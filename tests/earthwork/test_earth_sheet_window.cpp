@@ -23,6 +23,7 @@
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/box_seen_whole.h"
 #include "support/screen_sizes.h"
 #include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
@@ -515,6 +516,38 @@ TEST_F(EarthSheetWindowTest, ASheetFileNotReadWholeIsWrittenOverOnlyWithTheUsers
         winfix::tearDownWindows();
         w = nullptr;
     }
+}
+
+// The question at the save of a sheet built over a sheet file not read whole, as the user sees it
+// at the screen's own size: whole, いいえ taken by the Enter key; the sheet file and the drawing
+// numbers stay as they were.
+TEST_F(EarthSheetWindowTest, TheSheetQuestionReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    const QString path = JobFilePath(DoKJKsanSyoFileName());
+    const QString numbersPath = JobFilePath(NegiriZuNbFileName());
+    testsupport::writeCp932File(path, QStringList{"141121", "0,0,0", "x"});
+    testsupport::writeCp932File(numbersPath, QStringList{"1", "9"});
+    const QString before = testsupport::readCp932File(path);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    testsupport::activate(w);
+    w->MnuDokojiHensyu->click();
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/earth-sheet-question"));
+    seen.key = QStringLiteral("Return");
+    vbui::DialogService* service = vbui::setDialogService(&seen);
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    testsupport::xSettle();
+    vbui::setDialogService(service);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.text, EarthFiles_ConsentText(DoKJKsanSyoFileName()));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("いいえ"));
+    EXPECT_FALSE(sheets().Shown());
+    EXPECT_EQ(testsupport::readCp932File(path), before) << "いいえ by the Enter key";
+    EXPECT_EQ(testsupport::readCp932File(numbersPath), QStringLiteral("1\r\n9\r\n"));
 }
 
 TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownThroughThePrintPanel)
