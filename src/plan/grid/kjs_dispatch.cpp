@@ -116,8 +116,11 @@ void frmKJS::KJSdataOut()
         // a file written over now holds what the window wrote: later saves write it too
         if (agreed)
             for (qrt95::ReadReport* r : {&jobReads_.lines, &jobReads_.dims, &jobReads_.balls})
-                if (!left.contains(r->file))
-                    *r = qrt95::ReadReport(r->rule);
+                if (!left.contains(r->file)) {
+                    qrt95::ReadReport written(r->rule);
+                    written.file = r->file;
+                    *r = written;
+                }
     } catch (const vb::Error& e) {
         vbui::MsgBox(QStringLiteral("基準線ファイルを保存できませんでした。\r") + e.text, vbui::vbExclamation,
                      kCaption);
