@@ -1,4 +1,5 @@
-// "SkMrFlg.d8e", whether stripping and fill have been run: read back the same after writing.
+// "SkMrFlg.d8e", whether stripping and fill have been run: written through its writer with its
+// reading's answer, a file not read whole is left byte for byte; one written reads back the same.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/earth_files.h"
@@ -8,9 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
     const QString name = SkMrFlgFileName();
-    return fuzzjob::jobFileInPlace(name, data, size, [&] { return SkMrFlgFile_ReadPath(JobFilePath(name)).flag; },
-                                   [&](int16_t flag) {
-                                       return JobFile_Rewrite(JobFilePath(name),
-                                                              [&](vb::OutputFile& o) { SkMrFlgFile_Write(o, flag); });
-                                   });
+    MayRewrite answer = MayRewrite::No;
+    return fuzzjob::jobFileInPlace(name, data, size,
+                                   [&] {
+                                       const SkMrFlgRead r = SkMrFlgFile_ReadPath(JobFilePath(name));
+                                       answer = r.status.mayRewrite();
+                                       return r.flag;
+                                   },
+                                   [&](int16_t flag) { return SkMrFlg_Write(flag, answer); });
 }

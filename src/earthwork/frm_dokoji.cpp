@@ -1,6 +1,7 @@
 // The earthwork window: menus, loading, floors and the end command.
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/earth_sheet_build.h"
+#include "earthwork/model/pit_clear.h"
 #include "earthwork/sheet/earth_sheet_panel.h"
 
 #include "platform/ui/dialogs.h"
@@ -180,7 +181,7 @@ bool FrmDokoji::Earth_Data_Save()
 {
     qrt95::EarthDataSave r = qrt95::Earth_Data_Save(State);
     if (r.status == qrt95::EarthDataSave::NeedsConsent) {
-        if (vbui::MsgBox(r.message, vbui::vbYesNo | vbui::vbExclamation, kTitle) != vbui::vbYes)
+        if (!RewriteAsk(r.message))
             return false;
         r = qrt95::Earth_Data_Save(State, qrt95::EarthSaveOver::PartlyRead);
     }
@@ -188,6 +189,27 @@ bool FrmDokoji::Earth_Data_Save()
         return true;
     vbui::MsgBox(r.message, vbui::vbOKOnly | vbui::vbExclamation, kTitle);
     return false;
+}
+
+bool FrmDokoji::RewriteAsk(const QString& text)
+{
+    return vbui::MsgBox(text, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2, kTitle) == vbui::vbYes;
+}
+
+qrt95::MayRewrite FrmDokoji::RunFlag_Answer()
+{
+    const qrt95::MayRewrite read = qrt95::SkMrFlg_Read().status.mayRewrite();
+    if (read != qrt95::MayRewrite::AskFirst)
+        return read;
+    return RewriteAsk(qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName())) ? qrt95::MayRewrite::Yes
+                                                                               : qrt95::MayRewrite::No;
+}
+
+void FrmDokoji::RunFlag_Write(int16_t flag)
+{
+    const qrt95::MayRewrite answer = RunFlag_Answer();
+    if (answer == qrt95::MayRewrite::Yes && !qrt95::SkMrFlg_Write(flag, answer))
+        vbui::MsgBox(qrt95::SkMrFlg_FailText(), vbui::vbOKOnly | vbui::vbExclamation, kTitle);
 }
 
 bool FrmDokoji::SheetDrop_Asked(bool fillToo)

@@ -120,6 +120,14 @@ public:
     void DokojiMenus_Enable();
     // Earth_Data_Save with the window's questions and messages; false when nothing was written.
     bool Earth_Data_Save();
+    // Asks whether a file not read whole may be written over with what was read (`text`, named in
+    // it): はい/いいえ, いいえ the default; true for はい.
+    static bool RewriteAsk(const QString& text);
+    // The answer for a write of the run flag ("SkMrFlg.d8e"): its reading's, and for a flag file
+    // not read whole the user's (asked, いいえ the default; いいえ leaves it as it was).
+    qrt95::MayRewrite RunFlag_Answer();
+    // The run flag written as RunFlag_Answer answers; a write that fails is told.
+    void RunFlag_Write(int16_t flag);
     // Before a run that deletes the saved earthwork sheet (with fillToo the fill sheet as well):
     // when one is saved, the question whether it may go. True when none is saved or on OK.
     bool SheetDrop_Asked(bool fillToo = false);

@@ -23,6 +23,7 @@
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/box_seen_whole.h"
 #include "support/screen_sizes.h"
 #include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
@@ -463,17 +464,22 @@ TEST_F(EarthSheetWindowTest, ADamagedSheetOpensWithWhatCouldBeRead)
 }
 
 // A sheet file not read whole (cut short; its count no number, so that the sheet is built afresh)
-// is written over only with the user's word: いいえ leaves it as it was and the sheets close,
-// はい writes what the window shows.
+// is written over only with the user's word: いいえ leaves it as it was, with the drawing numbers
+// of its groups, and the sheets close; はい writes what the window shows, a sheet built afresh
+// with the numbers of its build.
 TEST_F(EarthSheetWindowTest, ASheetFileNotReadWholeIsWrittenOverOnlyWithTheUsersWord)
 {
     const QStringList cut{"141121", "0,0,0", "5", "\"P1\",\"1.00*2.00\",2,1,0,2,\"\",\"\",0,0,0"};
     const QStringList noCount{"141121", "0,0,0", "x"};
     for (const QStringList& damaged : {cut, noCount}) {
         SCOPED_TRACE(damaged.join(' ').toStdString());
+        const bool built = damaged == noCount;
         const QString path = JobFilePath(DoKJKsanSyoFileName());
+        const QString numbersPath = JobFilePath(NegiriZuNbFileName());
         testsupport::writeCp932File(path, damaged);
+        testsupport::writeCp932File(numbersPath, QStringList{"1", "9"});
         const QString before = testsupport::readCp932File(path);
+        const QString numbersBefore = testsupport::readCp932File(numbersPath);
         testsupport::dialogs().reset();
         testsupport::dialogs().answer(vbui::vbOK);
         open();
@@ -483,8 +489,10 @@ TEST_F(EarthSheetWindowTest, ASheetFileNotReadWholeIsWrittenOverOnlyWithTheUsers
         testsupport::dialogs().answer(vbui::vbNo);
         testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
         EXPECT_EQ(testsupport::dialogs().last().text, EarthFiles_ConsentText(DoKJKsanSyoFileName()));
+        EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);
         EXPECT_FALSE(sheets().Shown()) << "いいえ closes the sheets";
         EXPECT_EQ(testsupport::readCp932File(path), before) << "いいえ leaves the file as it was";
+        EXPECT_EQ(testsupport::readCp932File(numbersPath), numbersBefore) << "and the numbers of its groups";
 
         testsupport::dialogs().answer(vbui::vbOK);
         w->MnuDokojiHensyu->click();
@@ -495,9 +503,51 @@ TEST_F(EarthSheetWindowTest, ASheetFileNotReadWholeIsWrittenOverOnlyWithTheUsers
         const EarthSheetRead back = DokojiKsansyo_INP();
         EXPECT_TRUE(back.status.whole()) << "はい writes the sheet whole";
         EXPECT_EQ(back.sheet.row(1).D_Meis, QStringLiteral("追加"));
+        if (built) {
+            const int regions = int(DokojiFile_Read().rec.NGRArea.size());
+            ASSERT_GT(regions, 0);
+            ReadReport numbers;
+            const std::vector<int16_t> read = NegiriZuNbFile_ReadPath(numbersPath, regions, &numbers);
+            EXPECT_TRUE(numbers.whole()) << "the numbers written with the sheet built";
+            EXPECT_TRUE(std::all_of(read.begin(), read.end(), [](int16_t n) { return n > 0; }));
+        } else {
+            EXPECT_EQ(testsupport::readCp932File(numbersPath), numbersBefore) << "a sheet read is not numbered anew";
+        }
         winfix::tearDownWindows();
         w = nullptr;
     }
+}
+
+// The question at the save of a sheet built over a sheet file not read whole, as the user sees it
+// at the screen's own size: whole, いいえ taken by the Enter key; the sheet file and the drawing
+// numbers stay as they were.
+TEST_F(EarthSheetWindowTest, TheSheetQuestionReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    const QString path = JobFilePath(DoKJKsanSyoFileName());
+    const QString numbersPath = JobFilePath(NegiriZuNbFileName());
+    testsupport::writeCp932File(path, QStringList{"141121", "0,0,0", "x"});
+    testsupport::writeCp932File(numbersPath, QStringList{"1", "9"});
+    const QString before = testsupport::readCp932File(path);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    testsupport::activate(w);
+    w->MnuDokojiHensyu->click();
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/earth-sheet-question"));
+    seen.key = QStringLiteral("Return");
+    vbui::DialogService* service = vbui::setDialogService(&seen);
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    testsupport::xSettle();
+    vbui::setDialogService(service);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.text, EarthFiles_ConsentText(DoKJKsanSyoFileName()));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("いいえ"));
+    EXPECT_FALSE(sheets().Shown());
+    EXPECT_EQ(testsupport::readCp932File(path), before) << "いいえ by the Enter key";
+    EXPECT_EQ(testsupport::readCp932File(numbersPath), QStringLiteral("1\r\n9\r\n"));
 }
 
 TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownThroughThePrintPanel)

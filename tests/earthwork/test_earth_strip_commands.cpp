@@ -14,6 +14,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "support/box_seen_whole.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
@@ -256,7 +257,7 @@ TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasD
                                           stripRect(9500, 11500, 12500, 14500)}};
     w->State.DomaHydo.resize(1);
     w->PlanMenus_Set();
-    ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
+    ASSERT_TRUE(qrt95::SkMrFlg_Write(0, qrt95::MayRewrite::Yes));
     menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
     EXPECT_EQ(w->Command_Name(), QStringLiteral("土間鋤き取り(領域)"));
     EXPECT_EQ(prompt(), "土間の鋤き取り領域を指示して下さい");
@@ -353,7 +354,7 @@ TEST_F(EarthStripTest, TheEndWarnsWhileNothingWasStrippedEvenAfterTheCommandRan)
     w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
                                           stripRect(9500, 11500, 12500, 14500)}};
     w->PlanMenus_Set();
-    ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
+    ASSERT_TRUE(qrt95::SkMrFlg_Write(0, qrt95::MayRewrite::Yes));
     menu(w->MnuDmSKTR, w->MnuSyuDoSukitori);
     rightClick({13000, 13000});
     EXPECT_TRUE(w->Command_Name().isEmpty());
@@ -369,7 +370,7 @@ TEST_F(EarthStripTest, TheEndWarnsAgainOnceTheStrippingRegionIsDeleted)
                                           stripRect(9500, 11500, 12500, 14500)}};
     w->State.DomaHydo.resize(1);
     w->PlanMenus_Set();
-    ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
+    ASSERT_TRUE(qrt95::SkMrFlg_Write(0, qrt95::MayRewrite::Yes));
     menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
     click(15000, 16000);
     testsupport::click(w->SijiEndCom, QPoint(3, 3));
@@ -389,6 +390,82 @@ TEST_F(EarthStripTest, TheEndWarnsAgainOnceTheStrippingRegionIsDeleted)
     w->MnuDokojiEND->click();
     ASSERT_GT(testsupport::dialogs().records().size(), before);
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("鋤取り・盛土が未処理"));
+}
+
+// A run flag file not read whole is written over by a stripping only with the user's word (いいえ
+// the default), asked at each write while it is not: はい records the stripping, いいえ and the
+// question's close box leave the file byte for byte; the stripping itself is saved either way.
+TEST_F(EarthStripTest, AStrippingAsksBeforeARunFlagNotReadWholeIsWrittenOver)
+{
+    const QString flagPath = qrt95::JobFilePath(qrt95::SkMrFlgFileName());
+    for (const int answer : {vbui::vbYes, vbui::vbNo, vbui::vbCancel}) {
+        SCOPED_TRACE(answer);
+        if (w) {
+            winfix::tearDownWindows();
+            w = nullptr;
+        }
+        testsupport::dialogs().reset();
+        for (const QString& f : {qrt95::DokojiFileName(), qrt95::DomaHydoFileName(), qrt95::DoKJmoridoFileName()})
+            qrt95::JobFile_KillQuietly(f);
+        openWithFooting();
+        w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0,
+                                              0, 0, stripRect(9500, 11500, 12500, 14500)}};
+        w->State.DomaHydo.resize(1);
+        w->PlanMenus_Set();
+        testsupport::writeCp932File(flagPath, QStringList{QStringLiteral("0"), QStringLiteral("済")});
+        const QString before = testsupport::readCp932File(flagPath);
+        testsupport::dialogs().answer(answer);   // the menu's fill regions record the flag first
+        menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
+        EXPECT_EQ(testsupport::dialogs().last().text, qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName()));
+        click(15000, 16000);
+        if (answer != vbui::vbYes)
+            testsupport::dialogs().answer(answer);   // still not read whole: asked again
+        testsupport::click(w->SijiEndCom, QPoint(3, 3));
+        EXPECT_EQ(testsupport::dialogs().last().text, qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName()));
+        EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);
+        EXPECT_EQ(qrt95::DokojiFile_Read().rec.NGRArea.size(), 2u) << "the stripping saved";
+        if (answer == vbui::vbYes) {
+            const qrt95::SkMrFlgRead flag = qrt95::SkMrFlg_Read();
+            EXPECT_EQ(flag.flag, 1);
+            EXPECT_TRUE(flag.status.whole());
+        } else {
+            EXPECT_EQ(testsupport::readCp932File(flagPath), before);
+        }
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
+// The question before a run flag file not read whole is written over, as the user sees it at the
+// screen's own size: whole, いいえ taken by the Enter key, the file as it was, the keys back on the
+// canvas.
+TEST_F(EarthStripTest, TheRunFlagQuestionReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    openWithFooting();
+    testsupport::activate(w);
+    w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
+                                          stripRect(9500, 11500, 12500, 14500)}};
+    w->State.DomaHydo.resize(1);
+    w->PlanMenus_Set();
+    const QString flagPath = qrt95::JobFilePath(qrt95::SkMrFlgFileName());
+    testsupport::writeCp932File(flagPath, QStringList{QStringLiteral("0"), QStringLiteral("済")});
+    const QString before = testsupport::readCp932File(flagPath);
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/run-flag-question"));
+    seen.key = QStringLiteral("Return");
+    testsupport::UserInput{true}.click(w->Picture1, testsupport::pixelOf(*w->Picture1, 30000, 30000));
+    ASSERT_EQ(w->focusWidget(), static_cast<QWidget*>(w->Picture1)) << "the keys on the canvas";
+    vbui::DialogService* service = vbui::setDialogService(&seen);
+    menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
+    testsupport::xSettle();
+    vbui::setDialogService(service);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.text, qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName()));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("いいえ"));
+    EXPECT_EQ(testsupport::readCp932File(flagPath), before) << "いいえ by the Enter key";
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->Picture1)) << "the keys back on the canvas";
 }
 
 TEST_F(EarthStripTest, StrippingByPointsOnTheSlabsGuides)
@@ -434,7 +511,7 @@ TEST_F(EarthStripTest, OpeningTheMenuBuildsTheFillRegionsOnce)
     w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
                                           stripRect(9500, 11500, 12500, 14500)}};
     w->PlanMenus_Set();
-    ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
+    ASSERT_TRUE(qrt95::SkMrFlg_Write(0, qrt95::MayRewrite::Yes));
     w->MnuDmSKTR->click();
     ASSERT_EQ(w->State.MoridoArea.size(), 1u);
     EXPECT_EQ(w->State.MoridoArea[0].Name, "№2-01+DS2");

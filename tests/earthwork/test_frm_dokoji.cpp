@@ -139,7 +139,7 @@ TEST_F(DokojiWindowTest, EndAsksForStrippingOnlyWithGroundSlabsAndNoFlag)
         if (c.slab)
             writeGroundSlab();
         if (c.flag >= 0) {
-            ASSERT_TRUE(qrt95::SkMrFlg_Write(int16_t(c.flag)));
+            ASSERT_TRUE(qrt95::SkMrFlg_Write(int16_t(c.flag), qrt95::MayRewrite::Yes));
         }
         open();
         testsupport::dialogs().reset();
@@ -179,6 +179,8 @@ TEST_F(DokojiWindowTest, DamagedFileOpensWithWhatWasReadAndAsksBeforeTheSave)
     testsupport::dialogs().answer(vbui::vbNo);
     w->MnuDokojiEND->click();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("書き換えてもよろしいですか")));
+    EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2)
+        << "Enter keeps the file";
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(dokojiBytes(), damaged);
 

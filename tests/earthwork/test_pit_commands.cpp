@@ -437,7 +437,7 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
     w->State.SekouLine = {site};
     ASSERT_TRUE(w->Earth_Data_Save());
     sheetFiles();
-    ASSERT_TRUE(qrt95::SkMrFlg_Write(1));
+    ASSERT_TRUE(qrt95::SkMrFlg_Write(1, qrt95::MayRewrite::Yes));
 
     testsupport::dialogs().reset();
     testsupport::dialogs().answer(vbui::vbCancel);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QString>
 #include <QTimer>
@@ -17,12 +18,14 @@ namespace testsupport {
 
 // A message box shown for real on the X screen: it stands whole on its screen and its label shows
 // every line of the text; a picture of it is saved (`picture`, without the size and ".png", "" none);
-// then its キャンセル (else its first button) is pressed with the pointer.
+// then its キャンセル (else its first button) is pressed with the pointer, or `key` is typed.
 class BoxSeenWhole : public vbui::DialogService {
 public:
     explicit BoxSeenWhole(QString picture) : picture_(std::move(picture)) {}
     int shown = 0;
     QString text;
+    QString key;             // xdotool's name of a key typed to the box ("Return"); "" the pointer
+    QString defaultButton;   // the caption of the button the Enter key takes
     int msgBox(const vbui::MsgBoxRequest& r) override
     {
         ++shown;
@@ -50,6 +53,12 @@ public:
             if (!picture_.isEmpty())
                 box->screen()->grabWindow(0, f.x(), f.y(), f.width(), f.height()).save(picture_ + QStringLiteral("-%1x%2.png").arg(box->screen()->size().width())
                                                .arg(box->screen()->size().height()));
+            if (QPushButton* d = box->defaultButton())
+                defaultButton = d->text();
+            if (!key.isEmpty()) {
+                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+                return;
+            }
             QAbstractButton* b = box->button(QMessageBox::Cancel);
             if (!b)
                 b = box->buttons().value(0);

@@ -85,8 +85,8 @@ void PitAutoCommand::Earth_PitAuto_Start()
     redraw();
     buttonsShow();
     notesSay(r.notes);
-    if (r.saveWanted && commit(before) && !qrt95::SkMrFlg_Write(0))
-        vbui::MsgBox(qrt95::SkMrFlg_FailText(), vbui::vbOKOnly | vbui::vbExclamation, FrmDokoji::kTitle);
+    if (r.saveWanted && commit(before))
+        w.RunFlag_Write(0);
     w.Return_Menu();
 }
 

@@ -73,7 +73,7 @@ void PitClearCommand::ALLNGRKILL_Run()
     w.SouHoriNaiFlag = 0;
     if (!commit(before))
         return;
-    if (!qrt95::Earth_AllNGR_Files())
+    if (!qrt95::Earth_AllNGR_Files(w.RunFlag_Answer()))
         vbui::MsgBox(qrt95::SkMrFlg_FailText(), vbui::vbOKOnly | vbui::vbExclamation, FrmDokoji::kTitle);
     redraw();
 }
@@ -83,7 +83,7 @@ void PitClearCommand::DokojiReset_Run()
     FrmDokoji& w = dokoji();
     qrt95::Earth_Reset_Clear(w.State, w.PitWork);
     w.SouHoriNaiFlag = 0;
-    if (!qrt95::Earth_Reset_Files())
+    if (!qrt95::Earth_Reset_Files(w.RunFlag_Answer()))
         vbui::MsgBox(qrt95::SkMrFlg_FailText(), vbui::vbOKOnly | vbui::vbExclamation, FrmDokoji::kTitle);
     redraw();
 }

@@ -84,11 +84,9 @@ bool Strip_MayStart(const qrt95::EarthworkState& s)
     return false;
 }
 
-void Strip_Done_Record(const FrmDokoji& w, const std::vector<EarthSlab>& slabs)
+void Strip_Done_Record(FrmDokoji& w, const std::vector<EarthSlab>& slabs)
 {
-    if (!qrt95::SkMrFlg_Write(qrt95::Strip_AllProcessed(w.State, slabs) ? 1 : 0))
-        vbui::MsgBox(QStringLiteral("土工事データ %1 を書き込めませんでした。").arg(qrt95::SkMrFlgFileName()),
-                     vbui::vbOKOnly | vbui::vbExclamation, FrmDokoji::kTitle);
+    w.RunFlag_Write(qrt95::Strip_AllProcessed(w.State, slabs) ? 1 : 0);
 }
 
 void Strip_FillMenu(FrmDokoji& w)

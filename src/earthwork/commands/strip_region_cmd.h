@@ -33,7 +33,7 @@ bool Strip_MayStart(const qrt95::EarthworkState& s);
 void Strip_FillMenu(FrmDokoji& w);
 // "SkMrFlg.d8e" written: 1 when every slab has had its stripping or fill, else 0 (said when it
 // cannot be written).
-void Strip_Done_Record(const FrmDokoji& w, const std::vector<qrt95::EarthSlab>& slabs);
+void Strip_Done_Record(FrmDokoji& w, const std::vector<qrt95::EarthSlab>& slabs);
 
 // 土間鋤き取り(領域).
 class StripRegionCommand final : public EarthCommand, public StripSlabsShown {

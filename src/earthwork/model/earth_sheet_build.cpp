@@ -509,10 +509,12 @@ EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewr
 {
     EarthSheetSaved r;
     r.made = EarthSheet_Make(in);
+    if (r.made.saveSheet && sheetRewrite != MayRewrite::Yes)
+        return r;   // the numbers wait with the sheet for the user's word
     std::vector<JobFileWrite> files;
     files.push_back({JobFilePath(NegiriZuNbFileName()),
                      [&](vb::OutputFile& o) { NegiriZuNbFile_Write(o, r.made.drawingNumbers); }});
-    if (r.made.saveSheet && sheetRewrite == MayRewrite::Yes) {
+    if (r.made.saveSheet) {
         const QString why = DokojiKsansyo_Unwritable(r.made.sheet);
         if (!why.isEmpty()) {
             r.failedFile = DoKJKsanSyoFileName();
@@ -529,6 +531,14 @@ EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewr
         r.message = QStringLiteral("%1 に書き込めませんでした。根切り計算書は保存されていません。").arg(failed);
     }
     return r;
+}
+
+bool EarthSheet_SaveWithNumbers(const EarthSheet& sheet, const std::vector<int16_t>& numbers)
+{
+    if (!DokojiKsansyo_Unwritable(sheet).isEmpty())
+        return false;
+    return JobFiles_RewriteAll({{JobFilePath(DoKJKsanSyoFileName()), [&](vb::OutputFile& o) { DokojiKsansyo_Write(o, sheet); }},
+                                {JobFilePath(NegiriZuNbFileName()), [&](vb::OutputFile& o) { NegiriZuNbFile_Write(o, numbers); }}});
 }
 
 bool EarthSheet_Saved() { return JobFileExists(DoKJKsanSyoFileName()); }

@@ -146,13 +146,14 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
     return r;
 }
 
-EarthDataSave Earth_PitAuto_Save(EarthworkState& s, const PitAutoResult& r, EarthSaveOver over)
+EarthDataSave Earth_PitAuto_Save(EarthworkState& s, const PitAutoResult& r, MayRewrite flagRewrite,
+                                 EarthSaveOver over)
 {
     EarthDataSave out;
     if (!r.ran || !r.saveWanted)
         return out;
     out = Earth_Data_Save(s, over);
-    if (out.ok() && !SkMrFlg_Write(0)) {
+    if (out.ok() && flagRewrite == MayRewrite::Yes && !SkMrFlg_Write(0, flagRewrite)) {
         out.status = EarthDataSave::Failed;
         out.file = SkMrFlgFileName();
         out.message = QStringLiteral("土工事データ %1 を書き込めませんでした。").arg(out.file);

@@ -41,9 +41,10 @@ struct PitAutoResult {
 
 PitAutoResult Earth_PitAuto_Run(PitAutoInput& in);
 
-// Writes the earthwork files when the run wants it and then "SkMrFlg.d8e" with 0; a failed save
-// leaves the files (and the flag) as they were and says so.
-EarthDataSave Earth_PitAuto_Save(EarthworkState& s, const PitAutoResult& r,
+// Writes the earthwork files when the run wants it and then "SkMrFlg.d8e" with 0 as `flagRewrite`
+// answers (a flag it leaves stays as it was); a failed save leaves the files (and the flag) as
+// they were and says so.
+EarthDataSave Earth_PitAuto_Save(EarthworkState& s, const PitAutoResult& r, MayRewrite flagRewrite,
                                  EarthSaveOver over = EarthSaveOver::AskFirst);
 
 } // namespace qrt95

@@ -25,9 +25,15 @@ void Earth_AllNGR_Clear(EarthworkState& s, PitWorkLists& w)
     w.clearUsed();
 }
 
-bool Earth_AllNGR_Files()
+namespace {
+
+bool flagCleared(MayRewrite rewrite) { return rewrite != MayRewrite::Yes || SkMrFlg_Write(0, rewrite); }
+
+} // namespace
+
+bool Earth_AllNGR_Files(MayRewrite flagRewrite)
 {
-    const bool flag = SkMrFlg_Write(0);
+    const bool flag = flagCleared(flagRewrite);
     Kill_DokojiKsansyo();
     JobFile_KillQuietly(DomaHydoFileName());
     JobFile_KillQuietly(DoKJmoridoFileName());
@@ -52,7 +58,7 @@ void Earth_Reset_Clear(EarthworkState& s, PitWorkLists& w)
     s.partlyRead.clear();
 }
 
-bool Earth_Reset_Files()
+bool Earth_Reset_Files(MayRewrite flagRewrite)
 {
     JobFile_KillQuietly(DokojiFileName());
     JobFile_KillQuietly(DomaHydoFileName());
@@ -60,7 +66,7 @@ bool Earth_Reset_Files()
     JobFile_KillQuietly(DoKJmoridoFileName());
     Kill_MoridoKsansyo();
     JobFile_KillQuietly(NegiriZuNbFileName());
-    return SkMrFlg_Write(0);
+    return flagCleared(flagRewrite);
 }
 
 QString SkMrFlg_FailText() { return QStringLiteral("土工事データ %1 を書き込めませんでした。").arg(SkMrFlgFileName()); }

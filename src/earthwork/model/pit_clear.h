@@ -18,14 +18,16 @@ void Earth_NGRArea_Remove(EarthworkState& s, int k);
 void Earth_AllNGR_Clear(EarthworkState& s, PitWorkLists& w);
 // After the save of the emptied lists: "SkMrFlg.d8e" 0, then the files derived from the regions
 // deleted (stripping, fill, the two sheets, the drawing numbers; a missing file is passed over).
+// `flagRewrite` is the answer for the flag file (SkMrFlg_Write): a flag it leaves stays as it was.
 // False when the flag could not be written.
-bool Earth_AllNGR_Files();
+bool Earth_AllNGR_Files(MayRewrite flagRewrite);
 
 // 処理全リセット: every list of the job's earthwork emptied, the current ground level with them.
 void Earth_Reset_Clear(EarthworkState& s, PitWorkLists& w);
 // Its files deleted ("Dokoji.d8e" and the five others; a missing file is passed over), then
-// "SkMrFlg.d8e" 0. False when the flag could not be written.
-bool Earth_Reset_Files();
+// "SkMrFlg.d8e" 0 as `flagRewrite` answers (Earth_AllNGR_Files). False when the flag could not be
+// written.
+bool Earth_Reset_Files(MayRewrite flagRewrite);
 
 // The message of a flag file that could not be written.
 QString SkMrFlg_FailText();

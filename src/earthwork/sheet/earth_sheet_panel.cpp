@@ -145,6 +145,7 @@ void EarthSheetPanel::sheets_Prepare()
     const qrt95::EarthSheetRead earth = qrt95::DokojiKsansyo_INP();
     Sheet = earth.sheet;
     earthRewrite = earth.status.mayRewrite();
+    pendingNumbers.reset();
     said << earth.status.message();
     const qrt95::FillSheetRead fill = qrt95::MoridoKsansyo_Inp();
     Fill = fill.sheet;
@@ -157,6 +158,8 @@ void EarthSheetPanel::sheets_Prepare()
         said << reading;
         const qrt95::EarthSheetSaved built = qrt95::EarthSheet_Build(in, earthRewrite);
         Sheet = built.made.sheet;
+        if (built.made.saveSheet && earthRewrite != qrt95::MayRewrite::Yes)
+            pendingNumbers = built.made.drawingNumbers;
         said << built.made.messages << built.message;
         if (!built.made.invalidFormulas.isEmpty()) {
             QStringList lines{qrt95::kFormulaErrorText};
@@ -361,9 +364,7 @@ namespace {
 // user agrees (the answer then Yes).
 bool sheetWriteAgreed(qrt95::MayRewrite& rewrite, const QString& file)
 {
-    if (rewrite == qrt95::MayRewrite::AskFirst &&
-        vbui::MsgBox(qrt95::EarthFiles_ConsentText(file), vbui::vbYesNo | vbui::vbExclamation, FrmDokoji::kTitle) ==
-            vbui::vbYes)
+    if (rewrite == qrt95::MayRewrite::AskFirst && FrmDokoji::RewriteAsk(qrt95::EarthFiles_ConsentText(file)))
         rewrite = qrt95::MayRewrite::Yes;
     return rewrite == qrt95::MayRewrite::Yes;
 }
@@ -374,9 +375,13 @@ bool EarthSheetPanel::earth_Save()
 {
     qrt95::Get_DokojiKsansyo_End(Sheet, Sheet.GNB);
     if (!sheetWriteAgreed(earthRewrite, qrt95::DoKJKsanSyoFileName()))
-        return true;   // left as it was
-    if (qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), Sheet, earthRewrite))
+        return true;   // left as it was, with the drawing numbers
+    if (pendingNumbers ? qrt95::EarthSheet_SaveWithNumbers(Sheet, *pendingNumbers)
+                       : qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), Sheet,
+                                                        earthRewrite)) {
+        pendingNumbers.reset();
         return true;
+    }
     QString why = qrt95::DokojiKsansyo_Unwritable(Sheet);
     if (why.isEmpty())
         why = QStringLiteral("%1 に書き込めませんでした。").arg(qrt95::DoKJKsanSyoFileName());
@@ -508,6 +513,7 @@ void EarthSheetPanel::ComDKJMorido_Click()
     say(earth.status.message());
     Sheet = earth.sheet;
     earthRewrite = earth.status.mayRewrite();
+    pendingNumbers.reset();
     GridMorido.Hide();
     ComDKJMorido->setCaption(kToFillSheet);
     EarthSheet_GridLayout();

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vbui {
@@ -29,6 +30,9 @@ public:
     // The answers of the sheets' last readings: the write each save takes.
     qrt95::MayRewrite earthRewrite = qrt95::MayRewrite::Yes;
     qrt95::MayRewrite fillRewrite = qrt95::MayRewrite::Yes;
+    // The drawing numbers of a sheet built over a sheet file not read whole: written with the
+    // sheet once the user agrees.
+    std::optional<std::vector<int16_t>> pendingNumbers;
     qrt95::SheetGrid GridDokoji;
     qrt95::SheetGrid GridMorido;
 

@@ -21,7 +21,6 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/ui/plancmd/jw_import.h"
-#include "shared/ui/plancmd/plan_floors.h"
 
 namespace plan {
 
@@ -60,6 +59,7 @@ frmKJS::frmKJS() : qrt95::PlanCommandForm(kName, kjsOptions())
         {{kjsWorkPath(kLineA), kjsWorkPath(kLineB), kjsWorkPath(kLineC), [] { qrt95::LineFile_Backup(); }},
          {kjsWorkPath(kSnpoA), kjsWorkPath(kSnpoB), kjsWorkPath(kSnpoC), [] { qrt95::SnpoFile_Backup(); }},
          {kjsWorkPath(kBallA), kjsWorkPath(kBallB), kjsWorkPath(kBallC), [] { qrt95::BallFile_Backup(); }}}));
+    BeforeChange_Set([this] { unread_.AskOnce(); });
 }
 
 frmKJS::~frmKJS() = default;
@@ -231,11 +231,12 @@ void frmKJS::Form_Activate()
         jobReads_ = qrt95::GridFiles_LoadWork();
         Plan_Redraw();
     }
-    const qrt95::PlanFilesUnread unread = qrt95::PlanFiles_Unread({{jobReads_.lines.file, jobReads_.lines.mayRewrite()},
-                                                                   {jobReads_.dims.file, jobReads_.dims.mayRewrite()},
-                                                                   {jobReads_.balls.file, jobReads_.balls.mayRewrite()}});
-    if (!unread.unread.isEmpty())
-        qrt95::PlanFiles_UnreadTell(unread, kCaption, QStringLiteral("基準線"));
+    // The working files hold all the window shows: an edit undone back to what was read writes
+    // nothing over.
+    unread_.Read(qrt95::PlanFiles_Unread({{jobReads_.lines.file, jobReads_.lines.mayRewrite()},
+                                          {jobReads_.dims.file, jobReads_.dims.mayRewrite()},
+                                          {jobReads_.balls.file, jobReads_.balls.mayRewrite()}}),
+                 kCaption, QStringLiteral("基準線"), [] {}, Undo());
     ido->setEnabled(c.EntryWork <= 0);
     Return_Menu();
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
 
 namespace plan {
 
@@ -78,6 +79,7 @@ public:
     int16_t DataChngFlag = 0;
     // The readings of the job's grid files at the window's opening: the answer each save takes.
     qrt95::GridJobReads jobReads_;
+    qrt95::PlanFilesQuestion unread_;   // the job files not read whole, asked at the first change
 
     // ---- lifecycle ----
     void Form_Load() override;

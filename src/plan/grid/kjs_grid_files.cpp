@@ -221,8 +221,11 @@ bool jobFileWritten(qrt95::JobFileWriteStatus status, int error, const QString& 
 
 } // namespace
 
-QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads)
+QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads, bool unreadAgreed)
 {
+    auto answer = [unreadAgreed](const qrt95::ReadReport& r) {
+        return unreadAgreed ? qrt95::MayRewrite::Yes : r.mayRewrite();
+    };
     QVector<GridLine> kept;
     for (GridLine r : qrt95::GridLines_Read(kjsWorkPath(kLineA))) {
         r.kind = qrt95::GridLine_Kind(r);
@@ -232,15 +235,15 @@ QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& read
     Grid_ExtendEnds(kept);
     QStringList left;
     int error = 0;
-    if (jobFileWritten(qrt95::GridLines_Rewrite(kjsJobPath(kJobLine), kept, reads.lines.mayRewrite(), &error), error,
+    if (jobFileWritten(qrt95::GridLines_Rewrite(kjsJobPath(kJobLine), kept, answer(reads.lines), &error), error,
                        kJobLine, left) &&
         writeReserve)
         GridLines_Write(kjsJobPath(kJobLineYobi), kept);
     jobFileWritten(qrt95::GridDimensions_Rewrite(kjsJobPath(kJobSnpo), qrt95::GridDimensions_Read(kjsWorkPath(kSnpoA)),
-                                                 reads.dims.mayRewrite(), &error),
+                                                 answer(reads.dims), &error),
                    error, kJobSnpo, left);
     jobFileWritten(qrt95::GridBalls_Rewrite(kjsJobPath(kJobBall), qrt95::GridBalls_Read(kjsWorkPath(kBallA)),
-                                            reads.balls.mayRewrite(), &error),
+                                            answer(reads.balls), &error),
                    error, kJobBall, left);
     return left;
 }

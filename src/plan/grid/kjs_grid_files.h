@@ -72,8 +72,9 @@ bool GridLine_IsEmpty(const GridLine& rec);
 void Grid_ExtendEnds(QVector<GridLine>& recs);
 // Writes the working files into the job files: "LINE.d8e" with the end extension (and the same
 // into "LINEyobi.d8e" when writeReserve and LINE.d8e was written), "SNPO.d8e" and "Ball.d8e",
-// each with its reading's answer (`reads`, from the load). The names of the files left as they
-// were (not read whole); vb::Error when a file cannot be written.
-QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads);
+// each with its reading's answer (`reads`, from the load), or, `unreadAgreed` (the user agreed),
+// written over whatever the reading answered. The names of the files left as they were (not read
+// whole); vb::Error when a file cannot be written.
+QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads, bool unreadAgreed);
 
 } // namespace plan

@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(Earth_Data_Save(s).ok());
         for (const char* f : {"DoKJKsanSyo.d8e", "MoridoKsanSyo.d8e", "NegiriZuNb.d8e"})
             writeLines(f, {"1"});
-        ASSERT_TRUE(SkMrFlg_Write(1));
+        ASSERT_TRUE(SkMrFlg_Write(1, qrt95::MayRewrite::Yes));
     }
 };
 
@@ -109,7 +109,7 @@ TEST_F(PitClear, AllRegionsGoWithWhatWasMadeFromThemTheOutlinesStay)
     EXPECT_EQ(s.HojoSen.size(), 1u);
     EXPECT_EQ(w.WorkArea.size(), 1u);
     ASSERT_TRUE(Earth_Data_Save(s).ok());
-    EXPECT_TRUE(Earth_AllNGR_Files());
+    EXPECT_TRUE(Earth_AllNGR_Files(qrt95::MayRewrite::Yes));
     EXPECT_TRUE(jobFileExists("Dokoji.d8e"));
     EXPECT_EQ(DokojiFile_Read().rec.SekouLine.size(), 1u);
     EXPECT_TRUE(DokojiFile_Read().rec.NGRArea.empty());
@@ -118,7 +118,7 @@ TEST_F(PitClear, AllRegionsGoWithWhatWasMadeFromThemTheOutlinesStay)
     EXPECT_EQ(SkMrFlg_Read().flag, 0);
     // again with none of the files there: no error, the flag still written
     ASSERT_TRUE(QFile::remove(jobDir() + "/SkMrFlg.d8e"));
-    EXPECT_TRUE(Earth_AllNGR_Files());
+    EXPECT_TRUE(Earth_AllNGR_Files(qrt95::MayRewrite::Yes));
     EXPECT_EQ(SkMrFlg_Read().flag, 0);
 }
 
@@ -131,7 +131,7 @@ TEST_F(PitClear, TheResetEmptiesEveryListAndDeletesTheFiles)
     EXPECT_TRUE(s.HojoSen.empty());
     EXPECT_EQ(s.HojoSenDspFlag, 0);
     EXPECT_TRUE(w.WorkArea.empty());
-    EXPECT_TRUE(Earth_Reset_Files());
+    EXPECT_TRUE(Earth_Reset_Files(qrt95::MayRewrite::Yes));
     for (const char* f : {"Dokoji.d8e", "Doma_Hydo.d8e", "DoKJmorido.d8e", "DoKJKsanSyo.d8e", "MoridoKsanSyo.d8e",
                           "NegiriZuNb.d8e"})
         EXPECT_FALSE(jobFileExists(f)) << f;
@@ -139,3 +139,16 @@ TEST_F(PitClear, TheResetEmptiesEveryListAndDeletesTheFiles)
 }
 
 } // namespace
+
+// A run flag file the answer leaves (not read whole, the user's いいえ) stays as it was through
+// either clear, which still deletes what it deletes and reports no failure.
+TEST_F(PitClear, AFlagFileTheAnswerLeavesStaysThroughEitherClear)
+{
+    for (bool (*clear)(MayRewrite) : {&Earth_AllNGR_Files, &Earth_Reset_Files}) {
+        writeAll();
+        writeLines("SkMrFlg.d8e", {"1", "x"});
+        EXPECT_TRUE(clear(MayRewrite::No));
+        EXPECT_EQ(jobFileLines("SkMrFlg.d8e"), (QStringList{"1", "x"}));
+        EXPECT_FALSE(jobFileExists("NegiriZuNb.d8e"));
+    }
+}

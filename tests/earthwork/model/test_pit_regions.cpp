@@ -421,7 +421,7 @@ TEST_F(PitAuto, KindByKindWithoutOverallExcavation)
     EXPECT_TRUE(r.saveWanted);
     EXPECT_FALSE(plan.DokuKiso[0].Labels.placed()) << "the plan places the texts afresh";
 
-    const EarthDataSave saved = Earth_PitAuto_Save(s, r);
+    const EarthDataSave saved = Earth_PitAuto_Save(s, r, qrt95::MayRewrite::Yes);
     ASSERT_TRUE(saved.ok()) << saved.message.toStdString();
     const DokojiRead back = DokojiFile_Read();
     EXPECT_EQ(back.rec.NGRArea, s.NGRArea);
@@ -505,10 +505,10 @@ TEST_F(PitAuto, OnlyMembersInAnOverallExcavationLeaveTheFlagAtZero)
 
 TEST_F(PitAuto, AFileThatCannotBeWrittenLeavesTheFilesAsTheyWere)
 {
-    ASSERT_TRUE(SkMrFlg_Write(1));
+    ASSERT_TRUE(SkMrFlg_Write(1, qrt95::MayRewrite::Yes));
     ASSERT_TRUE(QDir(jobDir()).mkdir("DoKJmorido.d8e")) << "a folder where a file should go";
     const PitAutoResult r = run();
-    const EarthDataSave saved = Earth_PitAuto_Save(s, r);
+    const EarthDataSave saved = Earth_PitAuto_Save(s, r, qrt95::MayRewrite::Yes);
     EXPECT_FALSE(saved.ok());
     EXPECT_FALSE(saved.message.isEmpty());
     EXPECT_FALSE(QFile::exists(jobDir() + "/Dokoji.d8e")) << "all or none";
@@ -535,7 +535,7 @@ TEST_F(PitAuto, NoMemberChangesNothingAndTheLevelCheck)
     const PitAutoResult r = run();
     EXPECT_FALSE(r.ran);
     EXPECT_EQ(s.MoridoArea.size(), 1u) << "the fill regions stay";
-    EXPECT_TRUE(Earth_PitAuto_Save(s, r).ok());
+    EXPECT_TRUE(Earth_PitAuto_Save(s, r, qrt95::MayRewrite::Yes).ok());
     EXPECT_FALSE(QFile::exists(jobDir() + "/Dokoji.d8e")) << "nothing saved";
 
     EXPECT_FALSE(Earth_GenjyoGL_Check("100").isEmpty());

@@ -106,6 +106,16 @@ protected:
         }
     }
     void enter() { testsupport::click(&w->CalcCom(16), QPoint(3, 3)); }
+    // Ordinary parallel lines to the horizontal line through (25000, 10000), above it, at the
+    // distances typed.
+    void parallelAt(const QString& distances)
+    {
+        w->sen11(0).click();
+        click(25000, 10000);
+        click(25000, 14000);
+        keys(distances);
+        enter();
+    }
     bool redAt(double x, double y) const { return w->Picture1->Point(x, y) == vbui::RGB(255, 0, 0); }
     bool yellowAt(double x, double y) const { return w->Picture1->Point(x, y) == vbui::RGB(255, 255, 0); }
     QString prompt() const { return w->CMDIfmLabel->Caption(); }

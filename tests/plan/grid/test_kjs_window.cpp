@@ -6,6 +6,7 @@
 #include "plan/grid/kjs_parallel.h"
 
 #include <unistd.h>
+#include "support/box_seen_whole.h"
 #include "support/want_texts.h"
 
 using namespace kjstest;
@@ -57,11 +58,7 @@ TEST_F(KjsTest, UndoExchangesTheWorkingFilesBothWays)
 {
     writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
     open();
-    w->sen11(0).click();
-    click(25000, 10000);
-    click(25000, 14000);
-    keys(QStringLiteral("1000,2000,1500"));
-    enter();
+    parallelAt(QStringLiteral("1000,2000,1500"));
     const QVector<GridLine> after = work();
     ASSERT_EQ(after.size(), 4);
     EXPECT_TRUE(near(after[1].e.y1, 11000) && near(after[2].e.y1, 13000) && near(after[3].e.y1, 14500));
@@ -197,35 +194,133 @@ TEST_F(KjsTest, AngleLineFromTheXAxis)
     EXPECT_EQ(command->step(), plan::AngleLineCommand::Step::PickBase);
 }
 
-TEST_F(KjsTest, DamagedJobFileOpensWhatCanBeRead)
+// A LINE.d8e not read whole: told at opening; the first change asks once whether to write it
+// over (いいえ the default). はい: the grid is written over it; いいえ and the question's close box
+// leave it byte for byte through every save to the end, the grid's other files written.
+TEST_F(KjsTest, DamagedJobFileOpensWhatCanBeReadAndTheFirstChangeAsks)
+{
+    const QString question = QStringLiteral("「LINE.d8e」は全部は読めていません。この変更で書き換えると、"
+                                            "読めなかったデータは失われます。書き換えますか？\r「いいえ」では書き換えません。");
+    for (const int answer : {vbui::vbYes, vbui::vbNo, vbui::vbCancel}) {
+        SCOPED_TRACE(answer);
+        const bool yes = answer == vbui::vbYes;
+        for (const QString& name : {QStringLiteral("LINE.d8e"), QStringLiteral("LINEyobi.d8e"), QStringLiteral("Ball.d8e")})
+            if (vb::FileExists(jobFile(name)))
+                vb::Kill(jobFile(name));
+        testsupport::dialogs().reset();
+        testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
+                                    QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"),
+                                                QStringLiteral("2,10000,20000,0,40000,20000,0"),
+                                                QStringLiteral("2,10000,30000,0")});
+        const QString damaged = testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e")));
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        EXPECT_EQ(testsupport::dialogs().last().text,
+                  QStringLiteral("「LINE.d8e」を全部は読めませんでした。読めたデータで表示します。"
+                                 "基準線を変更するときに、このファイルを書き換えるかどうか確かめます。"));
+        EXPECT_EQ(work().size(), 2);
+        EXPECT_TRUE(yellowAt(25000, 20000));
+        EXPECT_EQ(w->CMDIfmLabel->Caption(), want::kIdlePrompt);
+
+        testsupport::dialogs().answer(answer);
+        w->sen1(1).click();
+        click(10000, 25000);
+        click(30000, 25000);   // the line drawn, then saved
+        EXPECT_EQ(testsupport::dialogs().last().text, question);
+        EXPECT_EQ(testsupport::dialogs().last().title, plan::frmKJS::kCaption);
+        EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);
+        EXPECT_EQ(work().size(), 3);
+        if (yes)
+            EXPECT_EQ(job().size(), 3);
+        else
+            EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
+        EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("Ball.d8e"))));
+
+        const size_t asked = testsupport::dialogs().records().size();
+        click(10000, 27000);
+        click(30000, 27000);   // a second line: not asked again
+        EXPECT_EQ(testsupport::dialogs().records().size(), asked);
+        EXPECT_EQ(work().size(), 4);
+
+        testsupport::dialogs().answer(vbui::vbOK);
+        qrt95::registerStepWindow(3, [] {});
+        w->KJSend->click();
+        if (yes) {
+            EXPECT_EQ(job().size(), 4);
+            EXPECT_EQ(qrt95::GridLines_Read(jobFile(QStringLiteral("LINEyobi.d8e"))).size(), 4) << "first pass";
+        } else {
+            EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
+            EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("LINEyobi.d8e")))) << "no copy of lines not written";
+        }
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
+// After はい, a change undone before it was saved leaves the grid as read: the file not read whole
+// stays byte for byte; the change done again is written, and the file then follows every undo.
+TEST_F(KjsTest, AChangeUndoneBackToWhatWasReadLeavesTheDamagedFile)
 {
     testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
-                                QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"),
-                                            QStringLiteral("2,10000,20000,0,40000,20000,0"),
-                                            QStringLiteral("2,10000,30000,0")});
+                                QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"), QStringLiteral("2,x")});
     const QString damaged = testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e")));
     testsupport::dialogs().answer(vbui::vbOK);
     open();
-    EXPECT_EQ(testsupport::dialogs().last().text,
-              QStringLiteral("「LINE.d8e」を全部は読めませんでした。読めたデータで表示します。"
-                             "基準線を変更しても、このファイルは書き換えません。"));
-    EXPECT_EQ(work().size(), 2);
-    EXPECT_TRUE(yellowAt(25000, 20000));
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), want::kIdlePrompt);
-
-    // a line drawn reaches the working file; the job file not read whole stays as it was, the
-    // grid's other files are written
-    w->sen1(1).click();
-    click(10000, 25000);
-    click(30000, 25000);
-    EXPECT_EQ(work().size(), 3);
-    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
-    EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("Ball.d8e"))));
-    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::dialogs().answer(vbui::vbYes);
+    parallelAt(QStringLiteral("1200"));               // a parallel line, not yet saved
+    ASSERT_EQ(work().size(), 2);
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));   // undone
+    ASSERT_EQ(work().size(), 1);
     qrt95::registerStepWindow(3, [] {});
+    testsupport::dialogs().answer(vbui::vbOK);
     w->KJSend->click();
     EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
-    EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("LINEyobi.d8e")))) << "no copy of lines not written";
+    EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("LINEyobi.d8e"))));
+
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbYes);
+    open();
+    parallelAt(QStringLiteral("1200"));
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));   // done again
+    ASSERT_EQ(work().size(), 2);
+    click(5000, 30000);                                 // saved
+    EXPECT_EQ(job().size(), 2);
+    testsupport::click(&w->WariCom(5), QPoint(3, 3));   // undone after the file was written over
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->KJSend->click();
+    EXPECT_TRUE(sameLines(job(), work())) << "the file follows the grid once written over";
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
+}
+
+// The question before a LINE.d8e not read whole is written over, as the user sees it at the
+// screen's own size: whole, every line in the box, いいえ taken by the Enter key; the keys then go
+// back to the canvas and the file stays as it was.
+TEST_F(KjsTest, TheQuestionOverAFileNotReadWholeReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
+                                QStringList{QStringLiteral("2,10000,10000,0,40000,10000,0"), QStringLiteral("2,x")});
+    const QString damaged = testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    testsupport::activate(w);
+    w->sen1(1).click();
+    const testsupport::UserInput user{true};
+    user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, 10000, 25000));
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/grid-unread-question"));
+    seen.key = QStringLiteral("Return");
+    vbui::DialogService* before = vbui::setDialogService(&seen);
+    user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, 30000, 25000));
+    testsupport::xSettle();
+    vbui::setDialogService(before);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("「LINE.d8e」は全部は読めていません。"))) << seen.text.toStdString();
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("いいえ"));
+    EXPECT_EQ(work().size(), 2) << "the line drawn";
+    EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged) << "いいえ by the Enter key";
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->Picture1)) << "the keys back on the canvas";
 }
 
 TEST_F(KjsTest, WorkingAndJobFilesAreReplacedNotRewrittenInPlace)

@@ -160,13 +160,17 @@ TEST_F(EarthFiles, MissingFilesReadAsNothing)
 
 TEST_F(EarthFiles, StrippingFlag)
 {
-    ASSERT_TRUE(SkMrFlg_Write(1));
+    ASSERT_TRUE(SkMrFlg_Write(1, qrt95::MayRewrite::Yes));
     EXPECT_EQ(jobFileLines(QStringLiteral("SkMrFlg.d8e")), QStringList{"1"});
     EXPECT_EQ(SkMrFlg_Read().flag, 1);
     writeLines(QStringLiteral("SkMrFlg.d8e"), {"yes"});
     const SkMrFlgRead r = SkMrFlg_Read();
     EXPECT_EQ(r.flag, 0);
     EXPECT_FALSE(r.status.whole());
+    for (const MayRewrite answer : {r.status.mayRewrite(), MayRewrite::No}) {
+        EXPECT_FALSE(SkMrFlg_Write(1, answer));
+        EXPECT_EQ(jobFileLines(QStringLiteral("SkMrFlg.d8e")), QStringList{"yes"}) << "left as it was";
+    }
 }
 
 // Drawing numbers go by position; the count line is not used.

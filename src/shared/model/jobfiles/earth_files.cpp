@@ -340,9 +340,10 @@ SkMrFlgRead SkMrFlg_Read() { return SkMrFlgFile_ReadPath(JobFilePath(SkMrFlgFile
 
 void SkMrFlgFile_Write(vb::OutputFile& out, int16_t flag) { out.write({flag}); }
 
-bool SkMrFlg_Write(int16_t flag)
+bool SkMrFlg_Write(int16_t flag, MayRewrite rewrite)
 {
-    return JobFile_Rewrite(JobFilePath(SkMrFlgFileName()), [&](vb::OutputFile& o) { SkMrFlgFile_Write(o, flag); });
+    return PlanFile_Rewrite(JobFilePath(SkMrFlgFileName()), rewrite, false, {},
+                            [&](vb::OutputFile& o) { SkMrFlgFile_Write(o, flag); });
 }
 
 } // namespace qrt95

@@ -145,7 +145,9 @@ bool DomaHydoFile_WritePath(const QString& winPath, const std::vector<DomaHydoRe
 bool MoridoFile_WritePath(const QString& winPath, const std::vector<MoridoAreaRec>& areas, MayRewrite rewrite);
 
 // "SkMrFlg.d8e": 1 when stripping and fill have been run. A missing file reads as 0; so does a
-// file whose value is no whole number (whole false then).
+// file whose value is no whole number (whole false then). The writer takes the whole file through
+// the one guard (JobFile_GuardedRewrite; `rewrite` the answer of the file's reading, Yes once the
+// user agreed); false, the file as it was, when it may not be written over or cannot be written.
 struct SkMrFlgRead {
     int16_t flag = 0;
     ReadReport status = EarthFile_Report();
@@ -153,6 +155,6 @@ struct SkMrFlgRead {
 SkMrFlgRead SkMrFlgFile_ReadPath(const QString& winPath);
 SkMrFlgRead SkMrFlg_Read();
 void SkMrFlgFile_Write(vb::OutputFile& out, int16_t flag);
-bool SkMrFlg_Write(int16_t flag);
+bool SkMrFlg_Write(int16_t flag, MayRewrite rewrite);
 
 } // namespace qrt95

@@ -1,9 +1,11 @@
 #include "shared/ui/plancmd/plan_floors.h"
 
+#include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/resume_marker.h"
+#include "shared/model/plancmd/work_file_undo.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
@@ -13,6 +15,8 @@
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
 
+#include <QFile>
+#include <algorithm>
 #include <vector>
 
 namespace qrt95 {
@@ -69,6 +73,54 @@ void PlanFiles_UnreadTell(const PlanFilesUnread& files, const QString& title, co
                  vbui::vbExclamation, title);
 }
 
+namespace {
+
+QByteArray contentOf(const QString& winPath)
+{
+    QFile f(vb::mapPath(winPath));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void PlanFilesQuestion::Read(const PlanFilesUnread& files, const QString& title, const QString& edited,
+                             std::function<void()> agreed, const WorkFileUndo* state)
+{
+    files_ = files;
+    title_ = title;
+    agreed_ = std::move(agreed);
+    yes_ = false;
+    asRead_.clear();
+    kept_ = state != nullptr;
+    if (files_.unread.isEmpty())
+        return;
+    if (state)
+        for (const WorkFilePair& p : state->pairs())
+            asRead_.emplace_back(p.work, contentOf(p.work));
+    PlanFiles_UnreadTell(files_, title_, edited, bool(agreed_));
+}
+
+void PlanFilesQuestion::AskOnce()
+{
+    if (files_.left.isEmpty() || !agreed_)
+        return;
+    const PlanFilesUnread files = std::exchange(files_, {});
+    if (PlanFiles_RewriteAsk(files, title_)) {
+        yes_ = true;
+        agreed_();
+    }
+}
+
+bool PlanFilesQuestion::Rewrites() const
+{
+    if (!yes_)
+        return false;
+    if (!kept_)
+        return true;
+    return std::any_of(asRead_.begin(), asRead_.end(),
+                       [](const auto& file) { return contentOf(file.first) != file.second; });
+}
+
 int PlanFloors::TopLevel() { return jobSettings().KaiSu + 1; }
 
 // ------------------------------------------------------------------ entering
@@ -91,12 +143,7 @@ void PlanFloors::Enter()
         *s_.scaleSave = scale;
 
     s_.read(floor);
-    unread_ = {};
-    if (s_.unread) {
-        unread_ = s_.unread();
-        if (!unread_.unread.isEmpty())
-            PlanFiles_UnreadTell(unread_, s_.caption, QStringLiteral("この階"), bool(s_.unreadAgreed));
-    }
+    unread_.Read(s_.unread ? s_.unread() : PlanFilesUnread{}, s_.caption, QStringLiteral("この階"), s_.unreadAgreed);
     form_.Return_Menu();
     if (vbui::CommandButton* b = s_.prevCopy.button) {
         setShown(*b, false);
@@ -152,19 +199,10 @@ void PlanFloors::NextStep()
 
 // ------------------------------------------------------------------ suspend, grid-line edit
 
-void PlanFloors::Unread_AskOnce()
-{
-    if (unread_.left.isEmpty() || !s_.unreadAgreed)
-        return;
-    const PlanFilesUnread files = std::exchange(unread_, {});
-    if (PlanFiles_RewriteAsk(files, s_.caption))
-        s_.unreadAgreed();
-}
-
 void PlanFloors::Setup_Set(PlanFloorSetup setup)
 {
     s_ = std::move(setup);
-    form_.BeforeChange_Set([this] { Unread_AskOnce(); });
+    form_.BeforeChange_Set([this] { unread_.AskOnce(); });
     if (s_.closeBoxIgnored)
         form_.CloseBox_Set({});
     else

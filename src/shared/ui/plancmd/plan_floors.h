@@ -21,6 +21,7 @@
 #include "shared/model/state/work_step.h"
 #include "shared/ui/nav/floor_steps.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,6 +46,33 @@ class MenuItem;
 namespace qrt95 {
 
 class PlanCommandForm;
+class WorkFileUndo;
+
+// The question on a window's files not read whole, for a window with floors (PlanFloors, on each
+// floor) and for one without (the grid-line window). After the files were read the user is told
+// which were not read whole; with `agreed` given, the first change asks once whether they may be
+// written over (PlanFiles_RewriteAsk, いいえ the default) and はい calls it. After either answer
+// nothing is asked until the files are read again.
+class PlanFilesQuestion {
+public:
+    // `edited` names what the window changes ("この階", "基準線"). With `state` (the window's
+    // working files, which hold all it shows), their content as read is kept for Rewrites.
+    void Read(const PlanFilesUnread& files, const QString& title, const QString& edited, std::function<void()> agreed,
+              const WorkFileUndo* state = nullptr);
+    // Before a change (PlanCommandForm::BeforeChange_Set).
+    void AskOnce();
+    // The user answered はい and, where the working files were kept, they no longer hold what was
+    // read: an edit undone back to what was read writes nothing over.
+    bool Rewrites() const;
+
+private:
+    PlanFilesUnread files_;     // until asked
+    QString title_;
+    std::function<void()> agreed_;
+    bool yes_ = false;
+    std::vector<std::pair<QString, QByteArray>> asRead_;   // working file (Windows path), content
+    bool kept_ = false;
+};
 
 // A re-edit of a window's own that passes on from the top level (a test window's chain): when the
 // job was entered at `entry` (None: at any step) and the progress has reached `next`, `next` opens.
@@ -158,14 +186,10 @@ public:
     void CopyButton_Show();
 
 private:
-    // Before the floor's first change (PlanCommandForm::BeforeChange_Set): asks once whether the
-    // files left may be written over (unreadAgreed); after either answer, not again on the floor.
-    void Unread_AskOnce();
-
     PlanCommandForm& form_;
     PlanFloorSetup s_;
     FloorSteps steps_;
-    PlanFilesUnread unread_;   // the floor's files left, until asked
+    PlanFilesQuestion unread_;   // the floor's files left; asked at the floor's first change
 };
 
 // A floor as two digits ("03").
