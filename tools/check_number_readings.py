@@ -40,7 +40,10 @@ none joins a lap or anchorage length of the settings (Syoki_L2, KaiL1(f) ...) in
 it stands: it goes in through CalcField_AsEntered, as the calculation counts it. A text marked
 as a figure of the calculation's own (SheetFormula::Figure) is none where it is a stored field, a
 reading's text, a text handed in as a parameter, or a local given any of these or a call that
-writes no number it took (a writer takes the figure as a SheetFormula).
+writes no number it took (a writer takes the figure as a SheetFormula); nor where it is a call's
+result, a choice one of whose branches is one of these, a piece of one or a join to one, or a
+member the file gives one (a local grown by += counts what it was grown by). A member given its
+text in another file only is looked at by its name.
 Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
@@ -355,9 +358,12 @@ def rowFaults(rel, code, fields=frozenset()):
             faults.append((line(m.start()), f'marks {squeeze(argument)} as a figure of the calculation\'s own (its reading\'s SheetDimension or SheetCount)'))
             continue
         name = re.fullmatch(r'\s*(\w+)\s*', argument)
-        why = name and figureLocalFault(code, m.start(), name.group(1), fields, writers)
+        if name:
+            what, why = name.group(1), figureLocalFault(code, m.start(), name.group(1), fields, writers)
+        else:
+            what, why = squeeze(argument), figureArgumentFault(code, m.start(), argument, fields, writers)
         if why:
-            faults.append((line(m.start()), f'marks the text {name.group(1)}, {why}, as a figure of the calculation\'s own '
+            faults.append((line(m.start()), f'marks the text {what}, {why}, as a figure of the calculation\'s own '
                                             f'(a SheetFormula made of the number it counted)'))
     for m in DIMENSION_JOINED.finditer(code):
         which = 'after' if m.group('after') is not None else 'before'
@@ -406,7 +412,7 @@ def figureLocalFault(code, pos, name, fields, writers, depth=0):
     if after.startswith('='):
         end = argumentEnd(code, declared.end() + 1)
         values.append(code[declared.end() + 1:end if end is not None else code.find(';', declared.end())])
-    for a in re.finditer(r'(?<![\w.>:])' + re.escape(name) + r'\s*=(?!=)\s*([^;]*);', code[declared.end():pos]):
+    for a in re.finditer(r'(?<![\w.>:])' + re.escape(name) + r'\s*\+?=(?!=)\s*([^;]*);', code[declared.end():pos]):
         values.append(a.group(1))
     if not values:
         return 'made past any number' if not after.startswith('=') and not re.match(r'[\[{]', after) else None
@@ -414,6 +420,19 @@ def figureLocalFault(code, pos, name, fields, writers, depth=0):
         for branch in figureBranches(value):
             if not figureValue(code, pos, branch, fields, writers, depth):
                 return 'made of ' + re.sub(r'\s', '', branch)
+    return None
+
+
+def figureArgumentFault(code, pos, argument, fields, writers):
+    """Why a figure's argument that is no bare name (a member, a call, a choice, a text cut or
+    joined) is no figure of the calculation's own; None where each value it may be is one."""
+    for branch in figureBranches(argument):
+        if not figureValue(code, pos, branch, fields, writers, 0):
+            if re.sub(r'\s', '', branch) != re.sub(r'\s', '', argument):
+                return 'made of ' + re.sub(r'\s', '', branch)
+            if re.fullmatch(r'\s*' + MEMBER + r'\w+\s*', argument):
+                return 'a member the file gives a text past any number'
+            return 'no number the calculation formatted'
     return None
 
 
@@ -434,8 +453,26 @@ def figureValue(code, pos, value, fields, writers, depth):
     call = re.match(r'\s*(\w+)\s*\(', value)
     if call and call.group(1) in writers:
         return True
-    if re.fullmatch(r'\s*' + MEMBER + r'\w+\s*', value):
-        return not storedFigure(value, fields)
+    # the length of a line the calculation measured, held (const SheetLength s = Element_Length(e))
+    held = re.fullmatch(r'\s*(\w+)\s*\.\s*text\s*', value)
+    if held and re.search(r'\bSheetLength\s+(?:\w+\s*=[^;,]*,\s*)*' + re.escape(held.group(1)) + r'\s*=\s*(?:qrt95\s*::\s*)?'
+                          r'Element_(?:Part)?Length\s*\(', code):
+        return True
+    member = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*', value)
+    if member:
+        if storedFigure(value, fields):
+            return False
+        # each value the file gives a member of that name
+        if depth < 4:
+            for a in re.finditer(r'(?:\.|->)\s*' + re.escape(member.group(1)) + r'\s*\+?=(?!=)\s*([^;]*);', code):
+                for branch in figureBranches(a.group(1)):
+                    if not figureValue(code, a.start(), branch, fields, writers, depth + 1):
+                        return False
+        return True
+    # a piece of a figure (its number after a label) is one
+    cut = re.fullmatch(r'\s*((?:' + MEMBER + r')?\w+)\s*(?:\.|->)\s*(?:mid|left|right|trimmed|chopped)\s*\(.*\)\s*', value, re.S)
+    if cut and depth < 4:
+        return figureValue(code, pos, cut.group(1), fields, writers, depth + 1)
     other = re.fullmatch(r'\s*(\w+)\s*', value)
     if other and depth < 4 and other.group(1) != 'this':
         return figureLocalFault(code, pos, other.group(1), fields, writers, depth + 1) is None
