@@ -473,6 +473,35 @@ TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
         }
 }
 
+// One mark with a value too few on one of its lines and one too many on another, so that its
+// values together make as many as its lines should hold: the values stay on the lines that hold
+// them, and the mark goes back as the file held it (first, middle and last mark; the count line
+// as it was, empty or negative).
+TYPED_TEST(UneditedListWindow, AValueTooFewAndOneTooManyInOneMarkGoBackAsHeld)
+{
+    QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    if (markLines < 2)
+        GTEST_SKIP() << "a mark of one line";
+    for (int mark : {0, 1, 2})
+        for (int fewer = 0; fewer < markLines; ++fewer)
+            for (int more = 0; more < markLines; ++more) {
+                if (fewer == more)
+                    continue;
+                const qsizetype a = 1 + mark * markLines + fewer, b = 1 + mark * markLines + more;
+                const QList<QByteArray> va = lines[a].split(','), vb = lines[b].split(',');
+                for (const QByteArray& count : {lines[0], QByteArray(), QByteArray("-1")}) {
+                    QList<QByteArray> d = lines;
+                    d[0] = count;
+                    d[a] = testsupport::harmed(va, Harm::ValueTooFew, va.size() - 1);
+                    d[b] = testsupport::harmed(vb, Harm::ValueTooMany, vb.size() - 1);
+                    this->expectLeftAsHeld(d, lines, "mark " + std::to_string(mark) + " fewer on line " +
+                                                         std::to_string(fewer) + ", more on line " +
+                                                         std::to_string(more) + ", count " + count.toStdString());
+                }
+            }
+}
+
 // The first mark's last line that begins with a text cut right after a comma within that text
 // (the rest of the line lost), the count one too small or no count: the whole line after it stays
 // its own, never the cut text's rest, and the marks go back as the file held them.

@@ -551,6 +551,28 @@ protected:
                     EXPECT_EQ(onDisk(L::file()), bytes);
                 }
 
+        // a value too few on one line of a mark and one too many on a line not next to it (its
+        // values as many as its own, on as many lines): two damages, no value moved between its
+        // lines; the other marks read as ever and a save writes the file as it was
+        if constexpr (std::is_same_v<L, BeamList>)   // the list of more than two lines a mark
+            for (int m : {1, 2, 3}) {
+                SCOPED_TRACE(::testing::Message() << "mark " << m << " a value too few and one too many");
+                const qsizetype first = 1 + (m - 1) * L::lines, last = first + L::lines - 1;
+                QList<QByteArray> l = lines;
+                l[first + 1] = testsupport::harmed(lines[first + 1].split(','), Harm::ValueTooFew, 0);
+                l[last] = testsupport::harmed(lines[last].split(','), Harm::ValueTooMany, 0);
+                const QByteArray bytes = bytesOf(l);
+                writeBytes(L::file(), bytes);
+                const auto r = L::read();
+                EXPECT_EQ(r.damaged, QList<int>{m}) << told(r, L::file()).toStdString();
+                ASSERT_EQ(r.marks.size(), undamaged.marks.size());
+                for (size_t k = 0; k < r.marks.size(); ++k)
+                    EXPECT_TRUE(int(k) + 1 == m || r.marks[k] == undamaged.marks[k]) << k;
+                EXPECT_EQ(r.marks[size_t(m - 1)].MarkName, undamaged.marks[size_t(m - 1)].MarkName);
+                EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                EXPECT_EQ(onDisk(L::file()), bytes);
+            }
+
         // marks past the limit: named, the file kept
         {
             QList<QByteArray> l = linesOf(writeValid<L>(1, L::limit));

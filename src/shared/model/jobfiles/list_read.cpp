@@ -14,6 +14,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
 {
     const int base = valuesBefore_;
     valuesBefore_ += int(targets.size());
+    wants_.push_back(int(targets.size()));
     // a blank line no writer writes: the mark's lines go back as the file holds them
     for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
         otherBreaks_ = true;
@@ -278,6 +279,21 @@ bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
     // their line ends, hold all its values)
     if (!damaged_ || !joinedLines(first_, qsizetype(targets.size()), values, after))
         return false;
+    // as many lines as the mark's: the line breaks that stand after other values than its writer's
+    std::vector<qsizetype> held;
+    for (qsizetype j = first_; j < after; ++j)
+        if (!lines_.blank(j))
+            held.push_back(j);
+    if (!cut_ && held.size() == wants_.size()) {
+        int moved = 0;
+        for (qsizetype n = 0, inLines = 0, laidOut = 0; n + 1 < qsizetype(held.size()); ++n) {
+            inLines += lines_.splitInto(held[size_t(n)], {}).values;
+            laidOut += wants_[size_t(n)];
+            moved += inLines != laidOut ? 1 : 0;
+        }
+        if (moved > 1)
+            return false;
+    }
     cut_ = false;
     for (size_t t = 0; t < targets.size(); ++t)
         if (targets[t])

@@ -277,8 +277,11 @@ public:
     // A mark its lines as laid out did not hold (damaged, or cut where the file ended before one
     // of its lines): read again from whole lines from its first on, when their values make
     // exactly its own (targets over all its lines, each a text its writer writes back, no line
-    // left within a text). The mark is then read as it stands, its lines kept as the file holds
-    // them; false, the reading as it was, otherwise.
+    // left within a text), where no more than one of its line breaks stands elsewhere than its
+    // writer's (lines as many as the mark's, parted at other values in two places, hold a value
+    // too few on one line and one too many on another: two damages, no values moved between
+    // its lines). The mark is then read as it stands, its lines kept as the file holds them;
+    // false, the reading as it was, otherwise.
     bool asWholeLines(std::span<QString* const> targets);
     // Value k of the mark (0-based over its lines) could not be taken as its kind.
     void fieldDamaged(int k);
@@ -320,6 +323,7 @@ private:
     // (cut or left open), so a comma it ends with is that text's. afterOpenText: the line before
     // ends within a text left open, so a whole line of the list's after its comma is that line.
     bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false, bool afterOpenText = false);
+    std::vector<int> wants_;   // the values of each of the mark's lines read, as laid out
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     bool toEnd_ = false;   // the mark's lines run to the end of the file, blank lines after them taken
     qsizetype lineValues_ = 0;
