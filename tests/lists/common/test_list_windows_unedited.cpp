@@ -502,6 +502,39 @@ TYPED_TEST(UneditedListWindow, AValueTooFewAndOneTooManyInOneMarkGoBackAsHeld)
             }
 }
 
+// A line of the first mark missing (its second, a middle or its last), the second mark's first
+// line whole or broken before the comma after its eleventh value (or its last but one): only the
+// first mark is damaged, nothing tells the file cut or names a value of another line as a mark,
+// and left with no edit the file is as it was (the count line as it was or no count).
+TYPED_TEST(UneditedListWindow, ALineMissingDamagesItsMarkOnly)
+{
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    if (markLines < 2)
+        GTEST_SKIP() << "a mark of one line";
+    for (const int missing : {1, markLines / 2, markLines - 1})
+        for (const bool broken : {false, true})
+            for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+                QList<QByteArray> d = lines;
+                d[0] = count;
+                if (broken) {
+                    const QList<QByteArray> values = lines[1 + markLines].split(',');
+                    d[1 + markLines] = testsupport::harmed(values, Harm::BreakBeforeComma,
+                                                           std::min<qsizetype>(10, values.size() - 2));
+                }
+                d.removeAt(1 + missing);
+                const std::string what = "line " + std::to_string(missing) + (broken ? " missing, broken" : " missing") +
+                                         ", count " + count.toStdString();
+                putBytes(TypeParam::file(), d.join("\r\n") + "\r\n");
+                this->open();
+                for (const vbui::MsgBoxRequest& r : this->boxes.asked) {
+                    EXPECT_FALSE(r.text.contains("途中で切れています")) << what << "\n" << r.text.toStdString();
+                    EXPECT_FALSE(r.text.contains("2本")) << what << "\n" << r.text.toStdString();
+                }
+                this->expectLeftAsHeld(d, lines, what);
+            }
+}
+
 // The first mark's last line that begins with a text cut right after a comma within that text
 // (the rest of the line lost), the count one too small or no count: the whole line after it stays
 // its own, never the cut text's rest, and the marks go back as the file held them.

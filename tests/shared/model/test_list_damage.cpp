@@ -551,6 +551,37 @@ protected:
                     EXPECT_EQ(onDisk(L::file()), bytes);
                 }
 
+        // a line of the first mark missing (any but its first), the second mark's first line whole
+        // or broken before the comma after its eleventh value (or its last but one): the first
+        // mark alone damaged, no file told cut, the others read as ever, a save writing the file
+        // as it was
+        if constexpr (L::lines > 1 && !std::is_same_v<L, ColumnList>)
+            for (int missing = 1; missing < L::lines; ++missing)
+                for (const bool broken : {false, true})
+                    for (const char* count : {"3", "x"}) {
+                        SCOPED_TRACE(::testing::Message() << "line " << missing << " missing, broken " << broken
+                                                          << ", count " << count);
+                        QList<QByteArray> l = lines;
+                        l[0] = count;
+                        if (broken) {
+                            const QList<QByteArray> values = lines[1 + L::lines].split(',');
+                            l[1 + L::lines] = testsupport::harmed(values, Harm::BreakBeforeComma,
+                                                                  std::min<qsizetype>(10, values.size() - 2));
+                        }
+                        l.removeAt(1 + missing);
+                        const QByteArray bytes = bytesOf(l);
+                        writeBytes(L::file(), bytes);
+                        const auto r = L::read();
+                        EXPECT_FALSE(r.cut) << told(r, L::file()).toStdString();
+                        EXPECT_EQ(r.damaged, QList<int>{1}) << told(r, L::file()).toStdString();
+                        ASSERT_EQ(r.marks.size(), 3u) << told(r, L::file()).toStdString();
+                        EXPECT_TRUE(r.marks[1] == undamaged.marks[1]);
+                        EXPECT_TRUE(r.marks[2] == undamaged.marks[2]);
+                        EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                        l[0] = lines[0];   // a count line that is no count written anew
+                        EXPECT_EQ(onDisk(L::file()), bytesOf(l));
+                    }
+
         // a value too few on one line of a mark and one too many on a line not next to it (its
         // values as many as its own, on as many lines): two damages, no value moved between its
         // lines; the other marks read as ever and a save writes the file as it was

@@ -238,11 +238,24 @@ bool isOlderLayout(ListFileLines& lines, int claimed)
     if (values == kThreeLines + kLine4Values)
         return false;
     i = 1;
+    qsizetype third = 0;
     for (size_t most : {kLine1.size(), kLine2.size(), kLine3.size()})
-        if (nextLine(most) < 0)
+        if ((third = nextLine(most)) < 0)
             return true;
     const qsizetype n = nextLine(kLine1.size());
-    if (n < 0 || n == qsizetype(kLine1.size()))
+    // a third line of the nine values of a fourth before a first line: the newer layout, a line
+    // of the first mark missing (an older third line holds eleven)
+    if (third == kLine4Values && n == qsizetype(kLine1.size()))
+        return false;
+    if (n == qsizetype(kLine1.size())) {
+        // a first line after three: the older layout, unless the second mark's fourth line
+        // follows its third (the first mark's fourth line missing)
+        for (size_t most : {kLine2.size(), kLine3.size()})
+            if (nextLine(most) < 0)
+                return true;
+        return nextLine(kLine1.size()) != kLine4Values;
+    }
+    if (n < 0)
         return true;
     if (n == kLine4Values)
         return false;

@@ -222,7 +222,9 @@ public:
     {
     }
     // The mark's next line into targets (one a value the line holds, null for one not taken);
-    // false, nothing read, when the file has ended before it.
+    // false, nothing read, when the file has ended before it, or when the next mark begins where
+    // it should stand (a list whose lines begin with a quoted text: nextBeginsMark), the mark
+    // then damaged, the values of that line and those after it not read.
     bool line(std::span<QString* const> targets) { return line(targets, LineNames{}); }
     // The same for a line that names its own values (a mark of lines of its own count): the
     // names of its values, what a line whose values are out of place is called, and how many
@@ -235,6 +237,11 @@ public:
         int name = 0;        // the value of a mark's first line that names the mark
     };
     bool line(std::span<QString* const> targets, const LineNames& names);
+    // The next lines are a mark's first two lines, each as a line of its own (its rest on the
+    // lines after it that begin with a comma) of the values of the list's first and second line,
+    // the first beginning with a quote: where a later line of the mark being read should stand,
+    // they are the next mark's, and the mark lacks its lines from there on.
+    bool nextBeginsMark();
     // The next line of the mark taken for one of `want` values (a text cut by line breaks
     // within it one line, and so a line with the lines after it that begin with a comma): the
     // values it holds, -1 where the file has ended.
@@ -324,6 +331,8 @@ private:
     // ends within a text left open, so a whole line of the list's after its comma is that line.
     bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false, bool afterOpenText = false);
     std::vector<int> wants_;   // the values of each of the mark's lines read, as laid out
+    bool missing_ = false;     // the next mark began where a line of this one should stand
+    bool lastOpen_ = false;    // the line read last ended within a text
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     bool toEnd_ = false;   // the mark's lines run to the end of the file, blank lines after them taken
     qsizetype lineValues_ = 0;
