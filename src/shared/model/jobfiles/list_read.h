@@ -71,7 +71,8 @@ template <class Rec> struct ListKeptMark {
     Rec asRead;
     QByteArray line;   // Windows-31J, its lines as the file holds them, with a line end
     int alike = 0;     // marks before it in the file that read the same
-    bool damaged = false;   // a value of it could not be read (else only its line breaks are not its writer's)
+    bool damaged = false;   // a value of it could not be read, or its name (else only its line
+                            // breaks are not its writer's)
     int place = -1;    // the record of a write (0-based, in the order written) it stands for whatever
                        // that record holds (a mark its window holds unedited); -1: the record that is asRead
 };
@@ -418,7 +419,9 @@ void ListMarks_ReadOnce(ListFileLines& lines, ListReadReport& r, std::vector<Rec
             int alike = 0;
             for (const Rec& before : marks)
                 alike += before == m ? 1 : 0;
-            kept.marks.push_back({m, in.bytes(), alike, in.damaged()});
+            // (a mark without a name, which no entry writes, stands for no mark a window gathers
+            // by its name: damaged too)
+            kept.marks.push_back({m, in.bytes(), alike, in.damaged() || nameOf(m).isEmpty()});
         }
         marks.push_back(std::move(m));
     }
