@@ -535,6 +535,27 @@ TYPED_TEST(UneditedListWindow, ALineMissingDamagesItsMarkOnly)
             }
 }
 
+// The middle mark's name left empty (all the values that name it) and its first line broken where
+// a comma stood after a middle value: a mark read whole but for its name, which no window mark stands for by its name; left
+// with no edit, its lines go back as the file held them (or the question names it).
+TYPED_TEST(UneditedListWindow, ANamelessMarkOnOtherLinesGoesBackAsHeld)
+{
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    const qsizetype at = 1 + markLines;
+    const qsizetype name = lines[at].startsWith('"') ? 0 : 1;   // the column list's leads with its round flag
+    QList<QByteArray> values = lines[at].split(',');
+    values[name] = "\"\"";
+    if constexpr (std::is_same_v<TypeParam, DoorWindow>)
+        values[name + 1] = "\"\"";   // an opening is named by its symbol and number
+    for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+        QList<QByteArray> d = lines;
+        d[0] = count;
+        d[at] = testsupport::harmed(values, Harm::BreakForComma, values.size() / 2);
+        this->expectLeftAsHeld(d, lines, "count " + count.toStdString());
+    }
+}
+
 // The first mark's last line that begins with a text cut right after a comma within that text
 // (the rest of the line lost), the count one too small or no count: the whole line after it stays
 // its own, never the cut text's rest, and the marks go back as the file held them.
