@@ -582,6 +582,25 @@ protected:
                         EXPECT_EQ(onDisk(L::file()), bytesOf(l));
                     }
 
+        // two marks, the first lacking its last two lines: as many lines as two marks of the older
+        // layout hold, the count line 2 or none; read alike in the newer layout, the first mark
+        // alone damaged, and a save writes the file back so (its count line mended)
+        if constexpr (std::is_same_v<L, BeamList>)
+            for (const char* count : {"2", "x"}) {
+                SCOPED_TRACE(::testing::Message() << "two lines missing, count " << count);
+                QList<QByteArray> l{count};
+                l << lines.mid(1, 2) << lines.mid(1 + L::lines, L::lines);
+                writeBytes(L::file(), bytesOf(l));
+                const auto r = L::read();
+                EXPECT_FALSE(r.olderLayout) << told(r, L::file()).toStdString();
+                EXPECT_EQ(r.damaged, QList<int>{1}) << told(r, L::file()).toStdString();
+                ASSERT_EQ(r.marks.size(), 2u);
+                EXPECT_TRUE(r.marks[1] == undamaged.marks[1]);
+                EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                l[0] = "2";
+                EXPECT_EQ(onDisk(L::file()), bytesOf(l));
+            }
+
         // a value too few on one line of a mark and one too many on a line not next to it (its
         // values as many as its own, on as many lines): two damages, no value moved between its
         // lines; the other marks read as ever and a save writes the file as it was
