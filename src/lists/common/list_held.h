@@ -34,12 +34,13 @@ template <class Rec> class ListHeld {
 public:
     ListHeld() = default;
     // The reading's kept marks, `read` its marks, tied to the window's `marks` as gathered:
-    // a damaged kept mark to the mark whose key (keyOf) is its key as read, where no other mark
-    // read has that key and fits (fits: the window's mark took its values from such a record);
-    // else, its key not read whole, to the mark of the key its lines give (keyOfLines), where no
-    // mark read has that key; else by its place: the damaged marks so left between the same two
-    // marks read, in file order, to as many window marks between those two's that took no stored
-    // values. Each window mark is tied to one kept mark at most.
+    // a kept mark to the mark whose key (keyOf) is its key as read, where no other mark read has
+    // that key and fits (fits: the window's mark took its values from such a record), so that one
+    // read whole from lines its writer does not write goes back so too whatever the window
+    // derives; a damaged one else, its key not read whole, to the mark of the key its lines give
+    // (keyOfLines), where no mark read has that key; else by its place: the damaged marks so left
+    // between the same two marks read, in file order, to as many window marks between those
+    // two's that took no stored values. Each window mark is tied to one kept mark at most.
     template <class Mark>
     ListHeld(qrt95::ListKept<Rec> kept, const std::vector<Rec>& read, const std::vector<Mark>& marks,
              const std::function<QString(const Rec&)>& keyOf,
@@ -68,10 +69,8 @@ public:
         };
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
             const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
-            if (!k.damaged)
-                continue;   // read whole: a write of its record loses nothing
             const QString key = keyOf(k.asRead);
-            if (!key.isEmpty() && readsWithKey.value(key) == 1 && tieTo(i, key))
+            if ((!key.isEmpty() && readsWithKey.value(key) == 1 && tieTo(i, key)) || !k.damaged)
                 continue;
             const QString held = keyOfLines(k.line);
             if (!held.isEmpty() && held != key && readsWithKey.value(held) == 0)
@@ -170,7 +169,7 @@ public:
     {
         std::vector<int> out;
         for (size_t i = 0; i < at_.size(); ++i)
-            if (at_[i] >= 0 && edited(at_[i] + 1))
+            if (at_[i] >= 0 && kept_.marks[i].damaged && edited(at_[i] + 1))
                 out.push_back(at_[i] + 1);
         return out;
     }

@@ -474,6 +474,89 @@ TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
         }
 }
 
+// One mark with a value too few on one of its lines and one too many on another, so that its
+// values together make as many as its lines should hold: the values stay on the lines that hold
+// them, and the mark goes back as the file held it (first, middle and last mark; the count line
+// as it was, empty or negative).
+TYPED_TEST(UneditedListWindow, AValueTooFewAndOneTooManyInOneMarkGoBackAsHeld)
+{
+    QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    if (markLines < 2)
+        GTEST_SKIP() << "a mark of one line";
+    for (int mark : {0, 1, 2})
+        for (int fewer = 0; fewer < markLines; ++fewer)
+            for (int more = 0; more < markLines; ++more) {
+                if (fewer == more)
+                    continue;
+                const qsizetype a = 1 + mark * markLines + fewer, b = 1 + mark * markLines + more;
+                const QList<QByteArray> va = lines[a].split(','), vb = lines[b].split(',');
+                for (const QByteArray& count : {lines[0], QByteArray(), QByteArray("-1")}) {
+                    QList<QByteArray> d = lines;
+                    d[0] = count;
+                    d[a] = testsupport::harmed(va, Harm::ValueTooFew, va.size() - 1);
+                    d[b] = testsupport::harmed(vb, Harm::ValueTooMany, vb.size() - 1);
+                    this->expectLeftAsHeld(d, lines, "mark " + std::to_string(mark) + " fewer on line " +
+                                                         std::to_string(fewer) + ", more on line " +
+                                                         std::to_string(more) + ", count " + count.toStdString());
+                }
+            }
+}
+
+// A line of the first mark missing (its second, a middle or its last), the second mark's first
+// line whole or broken before the comma after its eleventh value (or its last but one): only the
+// first mark is damaged, nothing tells the file cut or names a value of another line as a mark,
+// and left with no edit the file is as it was (the count line as it was or no count).
+TYPED_TEST(UneditedListWindow, ALineMissingDamagesItsMarkOnly)
+{
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    if (markLines < 2)
+        GTEST_SKIP() << "a mark of one line";
+    for (const int missing : {1, markLines / 2, markLines - 1})
+        for (const bool broken : {false, true})
+            for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+                QList<QByteArray> d = lines;
+                d[0] = count;
+                if (broken) {
+                    const QList<QByteArray> values = lines[1 + markLines].split(',');
+                    d[1 + markLines] = testsupport::harmed(values, Harm::BreakBeforeComma,
+                                                           std::min<qsizetype>(10, values.size() - 2));
+                }
+                d.removeAt(1 + missing);
+                const std::string what = "line " + std::to_string(missing) + (broken ? " missing, broken" : " missing") +
+                                         ", count " + count.toStdString();
+                putBytes(TypeParam::file(), d.join("\r\n") + "\r\n");
+                this->open();
+                for (const vbui::MsgBoxRequest& r : this->boxes.asked) {
+                    EXPECT_FALSE(r.text.contains("途中で切れています")) << what << "\n" << r.text.toStdString();
+                    EXPECT_FALSE(r.text.contains("2本")) << what << "\n" << r.text.toStdString();
+                }
+                this->expectLeftAsHeld(d, lines, what);
+            }
+}
+
+// The middle mark's name left empty (all the values that name it) and its first line broken where
+// a comma stood after a middle value: a mark read whole but for its name, which no window mark stands for by its name; left
+// with no edit, its lines go back as the file held them (or the question names it).
+TYPED_TEST(UneditedListWindow, ANamelessMarkOnOtherLinesGoesBackAsHeld)
+{
+    const QList<QByteArray> lines = this->validLines();
+    const int markLines = int(lines.size() - 1) / 3;
+    const qsizetype at = 1 + markLines;
+    const qsizetype name = lines[at].startsWith('"') ? 0 : 1;   // the column list's leads with its round flag
+    QList<QByteArray> values = lines[at].split(',');
+    values[name] = "\"\"";
+    if constexpr (std::is_same_v<TypeParam, DoorWindow>)
+        values[name + 1] = "\"\"";   // an opening is named by its symbol and number
+    for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+        QList<QByteArray> d = lines;
+        d[0] = count;
+        d[at] = testsupport::harmed(values, Harm::BreakForComma, values.size() / 2);
+        this->expectLeftAsHeld(d, lines, "count " + count.toStdString());
+    }
+}
+
 // The first mark's last line that begins with a text cut right after a comma within that text
 // (the rest of the line lost), the count one too small or no count: the whole line after it stays
 // its own, never the cut text's rest, and the marks go back as the file held them.

@@ -551,6 +551,78 @@ protected:
                     EXPECT_EQ(onDisk(L::file()), bytes);
                 }
 
+        // a line of the first mark missing (any but its first), the second mark's first line whole
+        // or broken before the comma after its eleventh value (or its last but one): the first
+        // mark alone damaged, no file told cut, the others read as ever, a save writing the file
+        // as it was
+        if constexpr (L::lines > 1 && !std::is_same_v<L, ColumnList>)
+            for (int missing = 1; missing < L::lines; ++missing)
+                for (const bool broken : {false, true})
+                    for (const char* count : {"3", "x"}) {
+                        SCOPED_TRACE(::testing::Message() << "line " << missing << " missing, broken " << broken
+                                                          << ", count " << count);
+                        QList<QByteArray> l = lines;
+                        l[0] = count;
+                        if (broken) {
+                            const QList<QByteArray> values = lines[1 + L::lines].split(',');
+                            l[1 + L::lines] = testsupport::harmed(values, Harm::BreakBeforeComma,
+                                                                  std::min<qsizetype>(10, values.size() - 2));
+                        }
+                        l.removeAt(1 + missing);
+                        const QByteArray bytes = bytesOf(l);
+                        writeBytes(L::file(), bytes);
+                        const auto r = L::read();
+                        EXPECT_FALSE(r.cut) << told(r, L::file()).toStdString();
+                        EXPECT_EQ(r.damaged, QList<int>{1}) << told(r, L::file()).toStdString();
+                        ASSERT_EQ(r.marks.size(), 3u) << told(r, L::file()).toStdString();
+                        EXPECT_TRUE(r.marks[1] == undamaged.marks[1]);
+                        EXPECT_TRUE(r.marks[2] == undamaged.marks[2]);
+                        EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                        l[0] = lines[0];   // a count line that is no count written anew
+                        EXPECT_EQ(onDisk(L::file()), bytesOf(l));
+                    }
+
+        // two marks, the first lacking its last two lines: as many lines as two marks of the older
+        // layout hold, the count line 2 or none; read alike in the newer layout, the first mark
+        // alone damaged, and a save writes the file back so (its count line mended)
+        if constexpr (std::is_same_v<L, BeamList>)
+            for (const char* count : {"2", "x"}) {
+                SCOPED_TRACE(::testing::Message() << "two lines missing, count " << count);
+                QList<QByteArray> l{count};
+                l << lines.mid(1, 2) << lines.mid(1 + L::lines, L::lines);
+                writeBytes(L::file(), bytesOf(l));
+                const auto r = L::read();
+                EXPECT_FALSE(r.olderLayout) << told(r, L::file()).toStdString();
+                EXPECT_EQ(r.damaged, QList<int>{1}) << told(r, L::file()).toStdString();
+                ASSERT_EQ(r.marks.size(), 2u);
+                EXPECT_TRUE(r.marks[1] == undamaged.marks[1]);
+                EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                l[0] = "2";
+                EXPECT_EQ(onDisk(L::file()), bytesOf(l));
+            }
+
+        // a value too few on one line of a mark and one too many on a line not next to it (its
+        // values as many as its own, on as many lines): two damages, no value moved between its
+        // lines; the other marks read as ever and a save writes the file as it was
+        if constexpr (std::is_same_v<L, BeamList>)   // the list of more than two lines a mark
+            for (int m : {1, 2, 3}) {
+                SCOPED_TRACE(::testing::Message() << "mark " << m << " a value too few and one too many");
+                const qsizetype first = 1 + (m - 1) * L::lines, last = first + L::lines - 1;
+                QList<QByteArray> l = lines;
+                l[first + 1] = testsupport::harmed(lines[first + 1].split(','), Harm::ValueTooFew, 0);
+                l[last] = testsupport::harmed(lines[last].split(','), Harm::ValueTooMany, 0);
+                const QByteArray bytes = bytesOf(l);
+                writeBytes(L::file(), bytes);
+                const auto r = L::read();
+                EXPECT_EQ(r.damaged, QList<int>{m}) << told(r, L::file()).toStdString();
+                ASSERT_EQ(r.marks.size(), undamaged.marks.size());
+                for (size_t k = 0; k < r.marks.size(); ++k)
+                    EXPECT_TRUE(int(k) + 1 == m || r.marks[k] == undamaged.marks[k]) << k;
+                EXPECT_EQ(r.marks[size_t(m - 1)].MarkName, undamaged.marks[size_t(m - 1)].MarkName);
+                EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                EXPECT_EQ(onDisk(L::file()), bytes);
+            }
+
         // marks past the limit: named, the file kept
         {
             QList<QByteArray> l = linesOf(writeValid<L>(1, L::limit));

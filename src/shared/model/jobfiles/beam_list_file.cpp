@@ -211,8 +211,9 @@ QString line4Text(const BeamMarkRecord& m)
 // fifteen values of a mark's first line; a line of another size is told by the line count (claimed;
 // -1 where the count line does not read: the newer layout then). The
 // first mark's lines are taken as its reading takes them (a text cut by a line break one line).
-bool isOlderLayout(ListFileLines& lines, int claimed)
+bool isOlderLayout(ListFileLines& lines, int claimed, bool& byCount)
 {
+    byCount = false;
     if (claimed == 0 || lines.size() < 2)
         return false;
     qsizetype i = 1;
@@ -238,15 +239,29 @@ bool isOlderLayout(ListFileLines& lines, int claimed)
     if (values == kThreeLines + kLine4Values)
         return false;
     i = 1;
+    qsizetype third = 0;
     for (size_t most : {kLine1.size(), kLine2.size(), kLine3.size()})
-        if (nextLine(most) < 0)
+        if ((third = nextLine(most)) < 0)
             return true;
     const qsizetype n = nextLine(kLine1.size());
-    if (n < 0 || n == qsizetype(kLine1.size()))
+    // a third line of the nine values of a fourth before a first line: the newer layout, a line
+    // of the first mark missing (an older third line holds eleven)
+    if (third == kLine4Values && n == qsizetype(kLine1.size()))
+        return false;
+    if (n == qsizetype(kLine1.size())) {
+        // a first line after three: the older layout, unless the second mark's fourth line
+        // follows its third (the first mark's fourth line missing)
+        for (size_t most : {kLine2.size(), kLine3.size()})
+            if (nextLine(most) < 0)
+                return true;
+        return nextLine(kLine1.size()) != kLine4Values;
+    }
+    if (n < 0)
         return true;
     if (n == kLine4Values)
         return false;
-    return claimed > 0 && lines.size() - 1 == 3 * qsizetype(claimed);
+    byCount = claimed > 0 && lines.size() - 1 == 3 * qsizetype(claimed);
+    return byCount;
 }
 
 } // namespace
@@ -286,12 +301,27 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
     // written with its count mended reads as it did
     int claimed = 0;
     const bool counted = lines.size() > 0 && ListLine_Count(lines.line(0), claimed);
-    r.olderLayout = isOlderLayout(lines, counted ? claimed : -1);
-    const bool four = !r.olderLayout;
-    ListMarks_Read(
-        lines, r, r.marks, r.kept, kBemListMaxMarks, bemFieldNames(),
-        [&](ListMarkReading& in, BeamMarkRecord& m) { readBeamMark(in, m, taken, four); },
-        [](const BeamMarkRecord& m) { return m.MarkName; });
+    bool byCount = false;
+    r.olderLayout = isOlderLayout(lines, counted ? claimed : -1, byCount);
+    auto readAs = [&](BemListRead& into, bool four) {
+        ListMarks_Read(
+            lines, into, into.marks, into.kept, kBemListMaxMarks, bemFieldNames(),
+            [&](ListMarkReading& in, BeamMarkRecord& m) { readBeamMark(in, m, taken, four); },
+            [](const BeamMarkRecord& m) { return m.MarkName; });
+    };
+    // the older layout told by the count alone, where the newer layout's reading finds as many
+    // marks: the newer one (a file whose count line a write mended reads as it did before)
+    BemListRead newer;
+    if (r.olderLayout && byCount) {
+        readAs(newer, true);
+        r.olderLayout = newer.inFile != claimed;
+    }
+    if (r.olderLayout)
+        readAs(r, false);
+    else if (byCount)
+        r = std::move(newer);
+    else
+        readAs(r, true);
     // a file in the older layout is written in the newer one, where a damaged mark's lines as the
     // file holds them would not read as they did (a damaged mark is kept unless the end of the
     // file cut it); a mark read whole from lines its writer does not write is written anew

@@ -14,6 +14,14 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
 {
     const int base = valuesBefore_;
     valuesBefore_ += int(targets.size());
+    wants_.push_back(int(targets.size()));
+    // (after a line left within a text the next may be that text's rest)
+    if (base > 0 && quotedFirst_ && (missing_ || (!lastOpen_ && nextBeginsMark()))) {
+        missing_ = true;
+        for (int k = 0; k < int(targets.size()); ++k)
+            fieldDamaged(base + k);
+        return false;
+    }
     // a blank line no writer writes: the mark's lines go back as the file holds them
     for (; next_ < lines_.size() && lines_.blank(next_); ++next_)
         otherBreaks_ = true;
@@ -23,6 +31,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     }
     lineStart_ = next_;
     ListFileLines::MarkLine m = lines_.markLine(next_, targets, counts_);
+    lastOpen_ = m.open;
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
@@ -175,6 +184,36 @@ bool ListMarkReading::continuesLine(qsizetype j, bool afterCutText, bool commaIn
            || withinText();
 }
 
+bool ListMarkReading::nextBeginsMark()
+{
+    if (counts_.size() < 2)
+        return false;
+    qsizetype i = next_;
+    for (size_t k = 0; k < 2; ++k) {
+        while (i < lines_.size() && lines_.blank(i))
+            ++i;
+        if (i >= lines_.size() || !lines_.line(i).trimmed().startsWith(QLatin1Char('"')))
+            return false;
+        const std::vector<QString*> counted(static_cast<size_t>(counts_[k]), nullptr);
+        const ListFileLines::MarkLine m = lines_.markLine(i, counted, counts_);
+        if (m.failed || m.open)
+            return false;
+        qsizetype values = m.values, end = i + m.lines;
+        if (m.lines == 1 && m.skippedAt < 0) {
+            const ListFileLines::Count own = lines_.ownLineAt(i);
+            if (own.failed || own.open)
+                return false;
+            values = own.values;
+            while (end < lines_.size() && !lines_.blank(end) && lines_.line(end).trimmed().startsWith(QLatin1Char(',')))
+                ++end;
+        }
+        if (values != counts_[k])
+            return false;
+        i = end;
+    }
+    return true;
+}
+
 qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
 {
     qsizetype i = next_;
@@ -276,8 +315,24 @@ bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
     qsizetype after = 0;
     // (a mark the file ended before its lines were all read is whole where its lines, ended by
     // their line ends, hold all its values)
-    if (!damaged_ || !joinedLines(first_, qsizetype(targets.size()), values, after))
+    // (never over the next mark's lines where a line of this one is missing)
+    if (!damaged_ || !joinedLines(first_, qsizetype(targets.size()), values, after) || (missing_ && after > next_))
         return false;
+    // as many lines as the mark's: the line breaks that stand after other values than its writer's
+    std::vector<qsizetype> held;
+    for (qsizetype j = first_; j < after; ++j)
+        if (!lines_.blank(j))
+            held.push_back(j);
+    if (!cut_ && held.size() == wants_.size()) {
+        int moved = 0;
+        for (qsizetype n = 0, inLines = 0, laidOut = 0; n + 1 < qsizetype(held.size()); ++n) {
+            inLines += lines_.splitInto(held[size_t(n)], {}).values;
+            laidOut += wants_[size_t(n)];
+            moved += inLines != laidOut ? 1 : 0;
+        }
+        if (moved > 1)
+            return false;
+    }
     cut_ = false;
     for (size_t t = 0; t < targets.size(); ++t)
         if (targets[t])

@@ -71,7 +71,8 @@ template <class Rec> struct ListKeptMark {
     Rec asRead;
     QByteArray line;   // Windows-31J, its lines as the file holds them, with a line end
     int alike = 0;     // marks before it in the file that read the same
-    bool damaged = false;   // a value of it could not be read (else only its line breaks are not its writer's)
+    bool damaged = false;   // a value of it could not be read, or its name (else only its line
+                            // breaks are not its writer's)
     int place = -1;    // the record of a write (0-based, in the order written) it stands for whatever
                        // that record holds (a mark its window holds unedited); -1: the record that is asRead
 };
@@ -222,7 +223,9 @@ public:
     {
     }
     // The mark's next line into targets (one a value the line holds, null for one not taken);
-    // false, nothing read, when the file has ended before it.
+    // false, nothing read, when the file has ended before it, or when the next mark begins where
+    // it should stand (a list whose lines begin with a quoted text: nextBeginsMark), the mark
+    // then damaged, the values of that line and those after it not read.
     bool line(std::span<QString* const> targets) { return line(targets, LineNames{}); }
     // The same for a line that names its own values (a mark of lines of its own count): the
     // names of its values, what a line whose values are out of place is called, and how many
@@ -235,6 +238,11 @@ public:
         int name = 0;        // the value of a mark's first line that names the mark
     };
     bool line(std::span<QString* const> targets, const LineNames& names);
+    // The next lines are a mark's first two lines, each as a line of its own (its rest on the
+    // lines after it that begin with a comma) of the values of the list's first and second line,
+    // the first beginning with a quote: where a later line of the mark being read should stand,
+    // they are the next mark's, and the mark lacks its lines from there on.
+    bool nextBeginsMark();
     // The next line of the mark taken for one of `want` values (a text cut by line breaks
     // within it one line, and so a line with the lines after it that begin with a comma): the
     // values it holds, -1 where the file has ended.
@@ -277,8 +285,11 @@ public:
     // A mark its lines as laid out did not hold (damaged, or cut where the file ended before one
     // of its lines): read again from whole lines from its first on, when their values make
     // exactly its own (targets over all its lines, each a text its writer writes back, no line
-    // left within a text). The mark is then read as it stands, its lines kept as the file holds
-    // them; false, the reading as it was, otherwise.
+    // left within a text), where no more than one of its line breaks stands elsewhere than its
+    // writer's (lines as many as the mark's, parted at other values in two places, hold a value
+    // too few on one line and one too many on another: two damages, no values moved between
+    // its lines). The mark is then read as it stands, its lines kept as the file holds them;
+    // false, the reading as it was, otherwise.
     bool asWholeLines(std::span<QString* const> targets);
     // Value k of the mark (0-based over its lines) could not be taken as its kind.
     void fieldDamaged(int k);
@@ -320,6 +331,9 @@ private:
     // (cut or left open), so a comma it ends with is that text's. afterOpenText: the line before
     // ends within a text left open, so a whole line of the list's after its comma is that line.
     bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false, bool afterOpenText = false);
+    std::vector<int> wants_;   // the values of each of the mark's lines read, as laid out
+    bool missing_ = false;     // the next mark began where a line of this one should stand
+    bool lastOpen_ = false;    // the line read last ended within a text
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
     bool toEnd_ = false;   // the mark's lines run to the end of the file, blank lines after them taken
     qsizetype lineValues_ = 0;
@@ -405,7 +419,9 @@ void ListMarks_ReadOnce(ListFileLines& lines, ListReadReport& r, std::vector<Rec
             int alike = 0;
             for (const Rec& before : marks)
                 alike += before == m ? 1 : 0;
-            kept.marks.push_back({m, in.bytes(), alike, in.damaged()});
+            // (a mark without a name, which no entry writes, stands for no mark a window gathers
+            // by its name: damaged too)
+            kept.marks.push_back({m, in.bytes(), alike, in.damaged() || nameOf(m).isEmpty()});
         }
         marks.push_back(std::move(m));
     }
