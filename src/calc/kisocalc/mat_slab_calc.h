@@ -54,7 +54,7 @@ struct MatSlabProblem {
 CalcFailure MatSlabProblem_Failure(const MatSlabProblem& problem, int floor);
 
 // The sub-base entry of a slab-list mark ("Sc50f25p1s60"), thicknesses in mm; an entry without
-// "Sc" counts as Sc0f0p0s0. Letters are case-sensitive; a missing letter gives 0.
+// "Sc" as SlbSubBase_Counted reads it. Letters are case-sensitive; a missing letter gives 0.
 struct MatSubBase {
     double blinding = 0;     // 捨ｺﾝ
     double insulation = 0;   // 断熱

@@ -180,7 +180,8 @@ StairLayers StairLayers_Of(const QString& baseCode)
     QString code = baseCode;
     if (!code.contains(QLatin1String("Sc")) && qrt95::StoredNumber_Damaged(code))
         code = QStringLiteral("Sc0f0p0s0");   // the older layout in a form no entry writes: no layer
-    else if (!code.contains(QLatin1String("Sc")))   // the older layout: its lean concrete alone
+    else if (!code.contains(QLatin1String("Sc")) && !code.contains(QLatin1Char('f')))
+        // the older layout, as the list window widens it: its lean concrete alone
         code = QStringLiteral("Sc") + PlainText(Field_Value(code)) + QStringLiteral("f0p0s0");
     StairLayers l;
     l.blinding = PlainText(Field_Value(QStringView(code).mid(std::min<qsizetype>(2, code.size()))));

@@ -92,9 +92,12 @@ TEST(MatSlabEntries, SubBaseSpecAndThickness)
         double blinding, insulation, damp, sand;
     };
     for (const Sub& c : {Sub{"Sc50p1", 50, 0, 1, 0}, Sub{"Sc60f25p0s40", 60, 25, 0, 40}, Sub{"", 0, 0, 0, 0},
-                         Sub{"sc50p1", 0, 0, 0, 0}, Sub{"Sc50P1S30", 50, 0, 0, 0},
+                         // no "Sc" (letters are case-sensitive): no lean concrete, the sheet by its letter
+                         Sub{"sc50p1", 0, 0, 1, 0}, Sub{"Sc50P1S30", 50, 0, 0, 0},
                          // the older layout: the lean concrete alone, as the slab on grade reads it
-                         Sub{"60", 60, 0, 0, 0}, Sub{"-60", -60, 0, 0, 0}, Sub{"1e3", 0, 0, 0, 0}}) {
+                         Sub{"60", 60, 0, 0, 0}, Sub{"-60", -60, 0, 0, 0}, Sub{"1e3", 0, 0, 0, 0},
+                         // parts by their letters without "Sc", as the list window shows them
+                         Sub{"f25p1s40", 0, 25, 1, 40}}) {
         const MatSubBase s = MatSlab_SubBaseSpec(QString::fromUtf8(c.entry));
         EXPECT_EQ(s.blinding, c.blinding) << c.entry;
         EXPECT_EQ(s.insulation, c.insulation) << c.entry;

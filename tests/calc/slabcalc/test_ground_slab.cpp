@@ -229,7 +229,9 @@ TEST(GroundSlabSubBase, CodesSplitIntoTheirFourNumbers)
                  // the older layout in such a form is no layer either: not a blinding of 1000
                  {"1e3", 0, 0, 0, 0}, {"&H40", 0, 0, 0, 0}, {"12345678", 0, 0, 0, 0},
                  // one below 0 is that lean concrete alone, no other layer
-                 {"-60", -60, 0, 0, 0}};
+                 {"-60", -60, 0, 0, 0},
+                 // parts by their letters without "Sc": those parts, no lean concrete
+                 {"f25p1s40", 0, 25, 1, 40}};
     for (const Case& c : cases) {
         const GroundSlabSubBase s = GroundSlab_SubBase(c.code);
         EXPECT_EQ(s.blind, c.blind) << c.code;

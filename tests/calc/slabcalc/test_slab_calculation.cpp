@@ -286,6 +286,7 @@ TEST_F(SlabJob, AThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
         {"older-layout blinding -60: no layer", "150", "150", "100", "-60", true, true,
          {"1階の土間(DS1) 捨ｺﾝ厚さが0未満"}, "3.6 0 0.1 0"},
         {"older-layout blinding 60", "150", "150", "100", "60", true, true, {}, "3.6 0.06 0.1 0"},
+        {"parts without Sc: no lean concrete", "150", "150", "100", "f25p1s40", true, true, {}, "3.6 0 0.1 0.025"},
     };
     qrt95::SlabRec free = rectSlab("DS1", 6000, 0, 6000, 4000);
     for (qrt95::SlabEdgeRec& e : free.SlabEdges)

@@ -28,6 +28,9 @@ TEST(StairLayers, ItemThreeReadPartByPartAndTheOlderFormWidened)
         {"Sc1e3f30p1s40", {"0", "30", "1", "40"}},
         {"-60", {"-60", "0", "0", "0"}},   // below 0: still the blinding alone
         {"x", {"0", "0", "0", "0"}},
+        // one with an "f" the list window keeps as it stands: its parts read by their letters
+        {"f30p1s40", {"0", "30", "1", "40"}},
+        {"p1s40", {"0", "0", "0", "0"}},   // no "f": widened, the number it holds (none) the blinding
     };
     for (const Case& c : cases)
         EXPECT_EQ(StairLayers_Of(QString::fromUtf8(c.code)), c.want) << c.code;

@@ -70,6 +70,11 @@ QString SlbSubBase_Counted(const QString& code)
     const QString widened = SlbSubBase_Upgrade(code);
     if (widened != code)
         return widened;
+    // parts named by their letters without "Sc" are those parts, as the list window shows them,
+    // and no lean concrete (not the digits that happen to stand third: "5" of "f25p1s40")
+    for (qsizetype i = 0; i < code.size(); ++i)
+        if (code[i] == QLatin1Char('f') || code[i] == QLatin1Char('p') || code[i] == QLatin1Char('s'))
+            return QStringLiteral("Sc0") + code.mid(i);
     // the older layout's lean concrete of 0 or below (or no number): that thickness as counted
     // and no other layer, as a widened code holds it
     return QStringLiteral("Sc") + PlainText(CalcField_Entered(code).orZero()) + QStringLiteral("f0p0s0");

@@ -24,8 +24,9 @@ QString SlbSubBase_Text(const SlbSubBase& parts);
 QString SlbSubBase_Upgrade(const QString& code);
 // The code as the calculations and the earthwork read its parts: SlbSubBase_Upgrade, but a code
 // of the older layout in a form no entry writes ("1e3") is every part 0 ("Sc0f0p0s0"), so that it
-// reaches no thickness as another number, and one the upgrade keeps (0 or below: "-60") is that
-// lean concrete alone ("Sc-60f0p0s0").
+// reaches no thickness as another number, one the upgrade keeps (0 or below: "-60") is that
+// lean concrete alone ("Sc-60f0p0s0"), and one that names parts by their letters ("f25p1s40") is
+// those parts and no lean concrete ("Sc0f25p1s40").
 QString SlbSubBase_Counted(const QString& code);
 
 } // namespace qrt95

@@ -100,6 +100,7 @@ TEST_F(EarthAreas, BuildUpCodes)
         {"Sc５０f２５p1s４０", 50, 25, 1, 40},   // full-width digits as the calculation reads them
         {"1e3", 0, 0, 0, 0},                   // the older layout, in a form no entry writes
         {"-60", 60, 0, 0, 0},                  // the older layout below 0: the lean concrete alone
+        {"f25p1s40", 0, 25, 1, 40},            // parts by their letters without "Sc": no lean concrete
     };
     for (const Case& c : cases) {
         const SlabBuildUp b = SlabBuildUp_Parse(QString::fromUtf8(c.code));

@@ -124,7 +124,9 @@ TEST(SlbSubBase, CodeParts)
         EXPECT_EQ(SlbSubBase_Counted(code), SlbSubBase_Upgrade(code)) << code;
     // an older code the upgrade keeps is that lean concrete alone as counted, no other layer
     for (auto [old, counted] : {std::pair{"-5", "Sc-5f0p0s0"}, {"-60", "Sc-60f0p0s0"}, {"0", "Sc0f0p0s0"},
-                                {"", "Sc0f0p0s0"}, {"x", "Sc0f0p0s0"}})
+                                {"", "Sc0f0p0s0"}, {"x", "Sc0f0p0s0"},
+                                // parts named by their letters are those parts and no lean concrete
+                                {"f25p1s40", "Sc0f25p1s40"}, {"-60f25", "Sc0f25"}, {"p1", "Sc0p1"}})
         EXPECT_EQ(SlbSubBase_Counted(old), counted) << old;
 }
 
