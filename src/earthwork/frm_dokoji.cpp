@@ -91,6 +91,7 @@ void FrmDokoji::Form_Load()
     PitWork = {};
     SouHoriNaiFlag = 0;
     planMessagesShown_.clear();
+    runFlagRefused_ = false;
     Kai = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, KariEndCom, Picture2});
     MnuFileStop->setEnabled(true);
@@ -201,8 +202,10 @@ qrt95::MayRewrite FrmDokoji::RunFlag_Answer()
     const qrt95::MayRewrite read = qrt95::SkMrFlg_Read().status.mayRewrite();
     if (read != qrt95::MayRewrite::AskFirst)
         return read;
-    return RewriteAsk(qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName())) ? qrt95::MayRewrite::Yes
-                                                                               : qrt95::MayRewrite::No;
+    if (!runFlagRefused_ && RewriteAsk(qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName())))
+        return qrt95::MayRewrite::Yes;
+    runFlagRefused_ = true;
+    return qrt95::MayRewrite::No;
 }
 
 void FrmDokoji::RunFlag_Write(int16_t flag)

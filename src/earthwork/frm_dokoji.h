@@ -124,7 +124,8 @@ public:
     // it): はい/いいえ, いいえ the default; true for はい.
     static bool RewriteAsk(const QString& text);
     // The answer for a write of the run flag ("SkMrFlg.d8e"): its reading's, and for a flag file
-    // not read whole the user's (asked, いいえ the default; いいえ leaves it as it was).
+    // not read whole the user's (asked, いいえ the default; いいえ leaves it as it was and is kept
+    // until the window opens again, so that the runs that follow do not ask again).
     qrt95::MayRewrite RunFlag_Answer();
     // The run flag written as RunFlag_Answer answers; a write that fails is told.
     void RunFlag_Write(int16_t flag);
@@ -159,6 +160,7 @@ public:
 
 private:
     QStringList planMessagesShown_;
+    bool runFlagRefused_ = false;   // いいえ answered to writing over the run flag
     void buildMenus();
     void buildCanvasControls();
     // The commands registered and their menu items (earthwork/commands/earth_menus.cpp).

@@ -393,8 +393,9 @@ TEST_F(EarthStripTest, TheEndWarnsAgainOnceTheStrippingRegionIsDeleted)
 }
 
 // A run flag file not read whole is written over by a stripping only with the user's word (いいえ
-// the default), asked at each write while it is not: はい records the stripping, いいえ and the
-// question's close box leave the file byte for byte; the stripping itself is saved either way.
+// the default), asked at its first write: はい records the stripping, いいえ and the question's
+// close box leave the file byte for byte and are not asked again while the window is open; the
+// stripping itself is saved either way.
 TEST_F(EarthStripTest, AStrippingAsksBeforeARunFlagNotReadWholeIsWrittenOver)
 {
     const QString flagPath = qrt95::JobFilePath(qrt95::SkMrFlgFileName());
@@ -417,12 +418,11 @@ TEST_F(EarthStripTest, AStrippingAsksBeforeARunFlagNotReadWholeIsWrittenOver)
         testsupport::dialogs().answer(answer);   // the menu's fill regions record the flag first
         menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
         EXPECT_EQ(testsupport::dialogs().last().text, qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName()));
-        click(15000, 16000);
-        if (answer != vbui::vbYes)
-            testsupport::dialogs().answer(answer);   // still not read whole: asked again
-        testsupport::click(w->SijiEndCom, QPoint(3, 3));
-        EXPECT_EQ(testsupport::dialogs().last().text, qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName()));
         EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);
+        const size_t asked = testsupport::dialogs().records().size();
+        click(15000, 16000);
+        testsupport::click(w->SijiEndCom, QPoint(3, 3));
+        EXPECT_EQ(testsupport::dialogs().records().size(), asked) << "not asked again";
         EXPECT_EQ(qrt95::DokojiFile_Read().rec.NGRArea.size(), 2u) << "the stripping saved";
         if (answer == vbui::vbYes) {
             const qrt95::SkMrFlgRead flag = qrt95::SkMrFlg_Read();

@@ -185,7 +185,7 @@ std::vector<PlanKind> planKinds()
          },
          [] {
              qrt95::runState().PrgWorkFolder = QStringLiteral("D:\\VUZodeデータ\\");
-             return plan::Grid_SaveJobFiles(false, qrt95::GridFiles_LoadWork(), false).isEmpty();
+             return plan::Grid_SaveJobFiles(false, qrt95::GridFiles_LoadWork(), {}).isEmpty();
          }},
         {"beam top strips", {QStringLiteral("StzkArea01.d8e")},
          [] {

@@ -533,9 +533,9 @@ EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewr
     return r;
 }
 
-bool EarthSheet_SaveWithNumbers(const EarthSheet& sheet, const std::vector<int16_t>& numbers)
+bool EarthSheet_SaveWithNumbers(const EarthSheet& sheet, const std::vector<int16_t>& numbers, MayRewrite sheetRewrite)
 {
-    if (!DokojiKsansyo_Unwritable(sheet).isEmpty())
+    if (sheetRewrite != MayRewrite::Yes || !DokojiKsansyo_Unwritable(sheet).isEmpty())
         return false;
     return JobFiles_RewriteAll({{JobFilePath(DoKJKsanSyoFileName()), [&](vb::OutputFile& o) { DokojiKsansyo_Write(o, sheet); }},
                                 {JobFilePath(NegiriZuNbFileName()), [&](vb::OutputFile& o) { NegiriZuNbFile_Write(o, numbers); }}});

@@ -75,10 +75,10 @@ struct EarthSheetSaved {
 // as they number its groups (the sheet is made all the same, for its window to save with its
 // numbers once the user agrees: EarthSheet_SaveWithNumbers).
 EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewrite);
-// A built sheet saved once the user agreed to write over the sheet file: "DoKJKsanSyo.d8e" and
-// the drawing numbers of its build, "NegiriZuNb.d8e", all or none. False, both as they were, when
-// the sheet cannot be written.
-bool EarthSheet_SaveWithNumbers(const EarthSheet& sheet, const std::vector<int16_t>& numbers);
+// A built sheet saved once the user agreed to write over the sheet file (`sheetRewrite` Yes):
+// "DoKJKsanSyo.d8e" and the drawing numbers of its build, "NegiriZuNb.d8e", all or none. False,
+// both as they were, for any other answer or when the sheet cannot be written.
+bool EarthSheet_SaveWithNumbers(const EarthSheet& sheet, const std::vector<int16_t>& numbers, MayRewrite sheetRewrite);
 
 // A saved earthwork sheet in the job folder ("DoKJKsanSyo.d8e"), which the pit and stripping
 // runs delete so that the next opening builds it afresh.

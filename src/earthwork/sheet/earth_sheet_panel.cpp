@@ -376,7 +376,7 @@ bool EarthSheetPanel::earth_Save()
     qrt95::Get_DokojiKsansyo_End(Sheet, Sheet.GNB);
     if (!sheetWriteAgreed(earthRewrite, qrt95::DoKJKsanSyoFileName()))
         return true;   // left as it was, with the drawing numbers
-    if (pendingNumbers ? qrt95::EarthSheet_SaveWithNumbers(Sheet, *pendingNumbers)
+    if (pendingNumbers ? qrt95::EarthSheet_SaveWithNumbers(Sheet, *pendingNumbers, earthRewrite)
                        : qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), Sheet,
                                                         earthRewrite)) {
         pendingNumbers.reset();

@@ -111,16 +111,17 @@ void frmKJS::KJSdataOut()
     DataChngFlag = 0;
     const qrt95::JobContext& c = qrt95::jobContext();
     try {
-        const bool agreed = unread_.Rewrites();
+        const GridRewrites agreed{unread_.Rewrites(kjsWorkPath(kLineA)), unread_.Rewrites(kjsWorkPath(kSnpoA)),
+                                  unread_.Rewrites(kjsWorkPath(kBallA))};
         const QStringList left = Grid_SaveJobFiles(c.EntryWork == 0 && c.ReturnWork == 0, jobReads_, agreed);
         // a file written over now holds what the window wrote: later saves write it too
-        if (agreed)
-            for (qrt95::ReadReport* r : {&jobReads_.lines, &jobReads_.dims, &jobReads_.balls})
-                if (!left.contains(r->file)) {
-                    qrt95::ReadReport written(r->rule);
-                    written.file = r->file;
-                    *r = written;
-                }
+        for (const auto& [r, yes] : {std::pair{&jobReads_.lines, agreed.lines}, std::pair{&jobReads_.dims, agreed.dims},
+                                     std::pair{&jobReads_.balls, agreed.balls}})
+            if (yes && !left.contains(r->file)) {
+                qrt95::ReadReport written(r->rule);
+                written.file = r->file;
+                *r = written;
+            }
     } catch (const vb::Error& e) {
         vbui::MsgBox(QStringLiteral("基準線ファイルを保存できませんでした。\r") + e.text, vbui::vbExclamation,
                      kCaption);

@@ -221,11 +221,9 @@ bool jobFileWritten(qrt95::JobFileWriteStatus status, int error, const QString& 
 
 } // namespace
 
-QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads, bool unreadAgreed)
+QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads, GridRewrites agreed)
 {
-    auto answer = [unreadAgreed](const qrt95::ReadReport& r) {
-        return unreadAgreed ? qrt95::MayRewrite::Yes : r.mayRewrite();
-    };
+    auto answer = [](const qrt95::ReadReport& r, bool yes) { return yes ? qrt95::MayRewrite::Yes : r.mayRewrite(); };
     QVector<GridLine> kept;
     for (GridLine r : qrt95::GridLines_Read(kjsWorkPath(kLineA))) {
         r.kind = qrt95::GridLine_Kind(r);
@@ -235,15 +233,15 @@ QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& read
     Grid_ExtendEnds(kept);
     QStringList left;
     int error = 0;
-    if (jobFileWritten(qrt95::GridLines_Rewrite(kjsJobPath(kJobLine), kept, answer(reads.lines), &error), error,
+    if (jobFileWritten(qrt95::GridLines_Rewrite(kjsJobPath(kJobLine), kept, answer(reads.lines, agreed.lines), &error), error,
                        kJobLine, left) &&
         writeReserve)
         GridLines_Write(kjsJobPath(kJobLineYobi), kept);
     jobFileWritten(qrt95::GridDimensions_Rewrite(kjsJobPath(kJobSnpo), qrt95::GridDimensions_Read(kjsWorkPath(kSnpoA)),
-                                                 answer(reads.dims), &error),
+                                                 answer(reads.dims, agreed.dims), &error),
                    error, kJobSnpo, left);
     jobFileWritten(qrt95::GridBalls_Rewrite(kjsJobPath(kJobBall), qrt95::GridBalls_Read(kjsWorkPath(kBallA)),
-                                            answer(reads.balls), &error),
+                                            answer(reads.balls, agreed.balls), &error),
                    error, kJobBall, left);
     return left;
 }

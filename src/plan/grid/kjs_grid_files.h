@@ -70,11 +70,16 @@ bool GridLine_IsEmpty(const GridLine& rec);
 // with another grid element moves 1000 mm further (arcs by 1000 mm of arc). Elements are taken
 // in order, each against the others as already changed.
 void Grid_ExtendEnds(QVector<GridLine>& recs);
+// The job files the user agreed to write over though not read whole ("LINE.d8e", "SNPO.d8e",
+// "Ball.d8e").
+struct GridRewrites {
+    bool lines = false, dims = false, balls = false;
+};
 // Writes the working files into the job files: "LINE.d8e" with the end extension (and the same
 // into "LINEyobi.d8e" when writeReserve and LINE.d8e was written), "SNPO.d8e" and "Ball.d8e",
-// each with its reading's answer (`reads`, from the load), or, `unreadAgreed` (the user agreed),
-// written over whatever the reading answered. The names of the files left as they were (not read
-// whole); vb::Error when a file cannot be written.
-QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads, bool unreadAgreed);
+// each with its reading's answer (`reads`, from the load), or, where `agreed` says so for it (the
+// user agreed), written over whatever the reading answered. The names of the files left as they
+// were (not read whole); vb::Error when a file cannot be written.
+QStringList Grid_SaveJobFiles(bool writeReserve, const qrt95::GridJobReads& reads, GridRewrites agreed);
 
 } // namespace plan

@@ -52,6 +52,7 @@ void KjsJw::placed(const std::vector<qrt95::LineArc>& lines)
         grid << gridLine(at.R != 0 ? 3 : 2, at.x1, at.y1, at.R, at.x2, at.y2);
         draw(grid.back().kind, at, kKjsYellow);
     }
+    w.BeforeChange();   // the placed lines replace the working grid lines
     guard(w, [&] { GridLines_Write(kjsWorkPath(kLineA), grid); });
     leaveImport();
     w.Return_Menu();

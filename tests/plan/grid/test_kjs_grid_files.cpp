@@ -77,7 +77,7 @@ TEST_F(KjsFilesTest, SaveDropsEmptyRecordsButKeepsLinesOnTheAxes)
     testsupport::writeCp932File(workFile(QStringLiteral("LineA.d8e")),
                                 QStringList{QStringLiteral("2,0,0,0,0,0,0"), QStringLiteral("2,0,5000,0,20000,5000,0"),
                                             QStringLiteral("2,1000,1000,5000,0,90,0")});
-    plan::Grid_SaveJobFiles(false, {}, false);
+    plan::Grid_SaveJobFiles(false, {}, {});
     const QVector<GridLine> saved = job();
     ASSERT_EQ(saved.size(), 2);
     EXPECT_TRUE(sameLine(saved[0], line(0, 5000, 20000, 5000))) << "a grid line on x = 0 is a real line";

@@ -99,3 +99,36 @@ TEST_F(KjsImportTest, RightClickDropsAndAMissingFileIsReported)
     click(20000, 15000);
     EXPECT_TRUE(sameLines(work(), before));
 }
+
+// Placing imported lines over a LINE.d8e not read whole is a change like any other: asked once
+// (いいえ the default); はい saves the placed lines at the end, いいえ leaves the file byte for byte.
+TEST_F(KjsImportTest, PlacingOverAFileNotReadWholeAsksFirst)
+{
+    for (const int answer : {vbui::vbYes, vbui::vbNo}) {
+        SCOPED_TRACE(answer);
+        testsupport::writeCp932File(jobFile(QStringLiteral("LINE.d8e")),
+                                    QStringList{QStringLiteral("2,10000,10000,0,30000,10000,0"), QStringLiteral("2,x")});
+        const QString damaged = testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e")));
+        companion({QStringLiteral("2,0,0,0,6000,0,0"), QStringLiteral("2,0,3000,0,6000,3000,0")});
+        testsupport::dialogs().reset();
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        import();
+        move(20000, 15000);
+        testsupport::dialogs().answer(answer);
+        click(20000, 15000);
+        ASSERT_EQ(work().size(), 2);
+        EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("「LINE.d8e」は全部は読めていません。")))
+            << testsupport::dialogs().last().text.toStdString();
+        EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);
+        qrt95::registerStepWindow(3, [] {});
+        testsupport::dialogs().answer(vbui::vbOK);
+        w->KJSend->click();
+        if (answer == vbui::vbYes)
+            EXPECT_TRUE(sameLines(job(), work())) << "the placed lines saved";
+        else
+            EXPECT_EQ(testsupport::readCp932File(jobFile(QStringLiteral("LINE.d8e"))), damaged);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        w->Unload();
+    }
+}

@@ -5,6 +5,7 @@
 #include "plan/grid/kjs_lines.h"
 #include "plan/grid/kjs_parallel.h"
 
+#include <QFile>
 #include <unistd.h>
 #include "support/box_seen_whole.h"
 #include "support/want_texts.h"
@@ -599,4 +600,38 @@ TEST_F(KjsTest, MenusWhileBusyAreRefused)
     EXPECT_TRUE(w->Prompt_Idle());
     w->sen1(1).click();
     EXPECT_FALSE(w->Command_Name().isEmpty()) << "after the action the menus work again";
+}
+
+// After はい, a file whose part of the grid the change never touched is left byte for byte: the
+// names' file not read whole stays while the lines drawn are written.
+TEST_F(KjsTest, AFileTheChangeDoesNotTouchStaysAfterYes)
+{
+    writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
+    qrt95::GridBall ball;
+    ball.x = 5000;
+    ball.y = 10000;
+    ball.name = QStringLiteral("X1");
+    qrt95::GridBalls_Write(jobFile(QStringLiteral("Ball.d8e")), {ball});
+    const QString ballPath = testsupport::localPath(jobFile(QStringLiteral("Ball.d8e")));
+    {
+        QFile f(ballPath);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("1,x\r\n");
+    }
+    const QByteArray damaged = testsupport::readBytes(jobFile(QStringLiteral("Ball.d8e")));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("「Ball.d8e」")))
+        << testsupport::dialogs().last().text.toStdString();
+    testsupport::dialogs().answer(vbui::vbYes);
+    w->sen1(1).click();
+    click(10000, 25000);
+    click(30000, 25000);
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("「Ball.d8e」は全部は読めていません。")));
+    qrt95::registerStepWindow(3, [] {});
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->KJSend->click();
+    EXPECT_EQ(job().size(), 2) << "the line drawn saved";
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Ball.d8e"))), damaged) << "the names untouched";
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
 }

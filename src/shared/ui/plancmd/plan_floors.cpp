@@ -111,14 +111,15 @@ void PlanFilesQuestion::AskOnce()
     }
 }
 
-bool PlanFilesQuestion::Rewrites() const
+bool PlanFilesQuestion::Rewrites(const QString& work) const
 {
     if (!yes_)
         return false;
     if (!kept_)
         return true;
-    return std::any_of(asRead_.begin(), asRead_.end(),
-                       [](const auto& file) { return contentOf(file.first) != file.second; });
+    return std::any_of(asRead_.begin(), asRead_.end(), [&](const auto& file) {
+        return (work.isEmpty() || file.first == work) && contentOf(file.first) != file.second;
+    });
 }
 
 int PlanFloors::TopLevel() { return jobSettings().KaiSu + 1; }

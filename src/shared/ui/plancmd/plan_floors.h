@@ -62,8 +62,9 @@ public:
     // Before a change (PlanCommandForm::BeforeChange_Set).
     void AskOnce();
     // The user answered はい and, where the working files were kept, they no longer hold what was
-    // read: an edit undone back to what was read writes nothing over.
-    bool Rewrites() const;
+    // read (with `work` given, that working file alone): an edit undone back to what was read, or
+    // never made to that file, writes nothing over.
+    bool Rewrites(const QString& work = QString()) const;
 
 private:
     PlanFilesUnread files_;     // until asked
