@@ -4,9 +4,10 @@
 // first input byte picks it: slab, beam, openings, wall, stair, strip footing, footing, column) is
 // opened with its gathering and derivations and left with no edit: the file must be as it was
 // (refused as not read whole, or after いいえ to a question), or so with a count line that does
-// not give the marks read written anew. Then a value of an undamaged mark is edited and the
-// window left: no damaged mark and no other mark written otherwise than the file held it, the
-// edit written (unless the file is left as it was).
+// not give the marks read written anew. The footing lists' file may hold a stored mark no plan
+// holds too, which no write drops without a question. Then a value of an undamaged mark is edited
+// and the window left: no damaged mark and no other mark written otherwise than the file held it,
+// the edit written (unless the file is left as it was).
 #include "fuzz_job.h"
 #include "fuzz_list_damage.h"
 
@@ -142,6 +143,9 @@ struct Window {
     std::function<void(lists::SectionListForm&, int k)> edit;   // a value of mark k (0-based) changed
     std::function<void(lists::SectionListForm&)> end;
     std::function<size_t(lists::SectionListForm&)> count;   // the marks the window holds
+    // A list built afresh from the plans at each opening that names a stored mark no plan holds
+    // before a write drops it: a key no plan gives ("" for the lists that drop it with the write).
+    QByteArray noPlanKey = {};
 };
 
 template <class W> W* shown()
@@ -235,7 +239,7 @@ const std::array<Window, 8>& windows()
                },
                [](SectionListForm& w, int k) { as<FrmCFTlist>(w).Marks.at(size_t(k)).item(CFTHb) = "555"; },
                [](SectionListForm& w) { as<FrmCFTlist>(w).MnuCftListEnd->click(); },
-               [](SectionListForm& w) { return as<FrmCFTlist>(w).Marks.size(); }},
+               [](SectionListForm& w) { return as<FrmCFTlist>(w).Marks.size(); }, "01+f9"},
         Window{qrt95::DksListFileName(), [] { return shown<FrmKisoList>(); },
                [](SectionListForm& w) {
                    int i = 0;
@@ -247,7 +251,7 @@ const std::array<Window, 8>& windows()
                },
                [](SectionListForm& w, int k) { as<FrmKisoList>(w).Marks.at(size_t(k)).item(DKSkb) = "777"; },
                [](SectionListForm& w) { as<FrmKisoList>(w).MnuKisoListEnd->click(); },
-               [](SectionListForm& w) { return as<FrmKisoList>(w).Marks.size(); }},
+               [](SectionListForm& w) { return as<FrmKisoList>(w).Marks.size(); }, "01+F9*C9"},
         Window{qrt95::ClmListFileName(1), [] { return shown<FrmCLMlist>(); },
                [](SectionListForm& w) {
                    FrmCLMlist& c = as<FrmCLMlist>(w);
@@ -373,6 +377,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // the count line: as written, no number, empty, negative, too small, too large
     const QByteArray counts[] = {lines[0], "x", "", "-1", "2", "4"};
     d[0] = counts[in.next() % std::size(counts)];
+    const QList<QByteArray> marksHeld = d;   // the marks' lines, each mark's at its own place
+    // maybe a stored mark no plan holds (the first mark's line under such a key) before the first,
+    // a middle or after the last mark
+    QByteArray noPlanLine;
+    if (const uint8_t b = win.noPlanKey.isEmpty() ? 0 : in.next(); b % 2) {
+        QList<QByteArray> values = lines[1].split(',');
+        values[0] = '"' + win.noPlanKey + '"';
+        noPlanLine = values.join(',') + "\r\n";
+        d.insert(1 + (b / 2) % 4 * markLines, values.join(','));
+    }
     const QByteArray damaged = d.join("\r\n") + "\r\n";
     d[0] = lines[0];
     const QByteArray mended = d.join("\r\n") + "\r\n";
@@ -385,6 +399,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // as it was, or with its count line mended
     if (now != mended && now != damaged)
         stop("opened and left with no edit, the file was written otherwise", damaged, now);
+    if (!now.contains(noPlanLine))
+        stop("a stored mark no plan holds was dropped with no question", damaged, now);
     // a file the window leaves as it was whatever is edited (not read whole, or after いいえ)
     const bool keptAsItWas = now == damaged && now != mended;
 
@@ -409,10 +425,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         QByteArray held;
         for (int l = 0; l < markLines; ++l)
-            held += d[1 + k * markLines + l] + "\r\n";
+            held += marksHeld[1 + k * markLines + l] + "\r\n";
         if (!after.contains(held))
             stop("a mark not edited was written otherwise than the file held it", damaged, after);
     }
+    if (!after.contains(noPlanLine))
+        stop("a stored mark no plan holds was dropped with no question", damaged, after);
     if (after == mended)
         stop("the edit was not written", damaged, after);
     return 0;

@@ -73,21 +73,27 @@ template <class Rec, class Mark, class Write> ListWriteResult ListMarks_Write(co
     return r;
 }
 
-// What a write of `marks` over the file that `read` read would lose of what was not read
-// (ListTexts_LostBy; the user is asked first). Marks gathered from plans not read whole
+// What a write of `marks` over the file that `read` read would lose (ListTexts_LostBy; the user is
+// asked first): what was not read, and each stored mark read whole that no mark of `marks` names
+// and that holds a value (the plans no longer hold it). Marks gathered from plans not read whole
 // (gatheredWhole false) may lack stored marks only for that: each stored mark no mark of `marks`
-// names is lost then too. So is each stored mark not listed whose name the list's capacity left
-// out (`leftOut`).
+// names is lost then too, as is each stored mark not listed whose name the list's capacity left
+// out (`leftOut`). A stored mark is named by its name, else by its place in the file.
 template <class Rec, class Mark>
 QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::ListTextsRead<Rec>& read,
                                  bool gatheredWhole = true, const QStringList& leftOut = {})
 {
     QStringList lost = qrt95::ListTexts_LostBy(read, std::vector<Rec>(marks.begin(), marks.end()));
-    for (const Rec& s : read.marks) {
+    for (size_t n = 0; n < read.marks.size(); ++n) {
+        const Rec& s = read.marks[n];
         const bool listed =
             std::any_of(marks.begin(), marks.end(), [&](const Mark& m) { return m.item(1) == s.item(1); });
-        if (!listed && (!gatheredWhole || leftOut.contains(s.item(1))) && !lost.contains(s.item(1)))
-            lost << s.item(1);
+        // (a damaged one is ListTexts_LostBy's: its lines may go back with the mark tied to it)
+        const bool holds = !read.damaged.contains(int(n + 1)) &&
+                           std::any_of(s.Items.begin() + 1, s.Items.end(), [](const QString& v) { return !v.isEmpty(); });
+        const QString name = s.item(1).isEmpty() ? QStringLiteral("%1 番目の符号").arg(n + 1) : s.item(1);
+        if (!listed && (holds || !gatheredWhole || leftOut.contains(s.item(1))) && !lost.contains(name))
+            lost << name;
     }
     return lost;
 }

@@ -210,6 +210,7 @@ struct FootingWindow {
         }
     }
     static void end(W& w) { w.MnuKisoListEnd->click(); }
+    static QByteArray keyNoPlanHolds() { return "01+F9*C9"; }
 };
 
 struct StairWindow {
@@ -247,6 +248,7 @@ struct StripWindow {
         }
     }
     static void end(W& w) { w.MnuCftListEnd->click(); }
+    static QByteArray keyNoPlanHolds() { return "01+f9"; }
 };
 
 struct ColumnWindow {
@@ -879,6 +881,58 @@ TYPED_TEST(EditedCardList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
                 }
             }
         }
+}
+
+// The footing lists are built afresh from the plans: a stored mark no plan holds (a key of a
+// footing no plan draws, a name "," or none) whose values are stored, before the first, a middle
+// or after the last mark, its neighbour whole or holding a value too many, is named by the question
+// of the end left with no edit. いいえ leaves the file byte for byte, はい writes the plans' marks as
+// the file held them without it, キャンセル stays in the list with the file as it was.
+template <class L> class FootingListNoPlanMark : public UneditedListWindow<L> {};
+using FootingWindows = ::testing::Types<FootingWindow, StripWindow>;
+TYPED_TEST_SUITE(FootingListNoPlanMark, FootingWindows);
+
+TYPED_TEST(FootingListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDropsIt)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    ASSERT_EQ(lines.size(), 4);
+    const struct {
+        QByteArray key;
+        QString named;   // in the question ("" by its place in the file)
+    } kinds[] = {{L::keyNoPlanHolds(), QString::fromLatin1(L::keyNoPlanHolds())}, {",", ","}, {"", ""}};
+    for (const auto& kind : kinds)
+        for (const int place : {1, 2, 4})   // its line, the mark's place in the file
+            for (const bool neighbourHarmed : {false, true})
+                for (const int answer : {vbui::vbNo, vbui::vbYes, vbui::vbCancel}) {
+                    QList<QByteArray> held = lines;
+                    if (neighbourHarmed) {
+                        const qsizetype at = place == 1 ? 1 : place - 1;
+                        held[at] = testsupport::harmed(lines[at].split(','), Harm::ValueTooMany, 1);
+                    }
+                    const QByteArray written = held.join("\r\n") + "\r\n";
+                    QList<QByteArray> values = lines[2].split(',');
+                    values[0] = '"' + kind.key + '"';
+                    QList<QByteArray> d = held;
+                    d[0] = "4";
+                    d.insert(place, values.join(','));
+                    const QByteArray stored = d.join("\r\n") + "\r\n";
+                    const std::string what = "key " + kind.key.toStdString() + " at line " + std::to_string(place) +
+                                             (neighbourHarmed ? " beside a damaged mark" : "") + " answer " +
+                                             std::to_string(answer);
+                    putBytes(L::file(), stored);
+                    this->open();
+                    this->boxes.yesNo = answer;
+                    L::end(*this->w);
+                    const QStringList q = this->boxes.questions();
+                    ASSERT_EQ(q.size(), 1) << what;
+                    const QString named = kind.named.isEmpty() ? QStringLiteral("%1 番目の符号").arg(place) : kind.named;
+                    EXPECT_TRUE(q[0].contains("次の符号の保存されている値が失われます。\r" + named + "\r"))
+                        << what << q[0].toStdString();
+                    EXPECT_EQ(bytesOf(L::file()), answer == vbui::vbYes ? written : stored)
+                        << what << "\n" << shown(bytesOf(L::file()));
+                    EXPECT_EQ(this->w->isLoaded(), answer == vbui::vbCancel) << what;
+                }
 }
 
 } // namespace unedited_windows

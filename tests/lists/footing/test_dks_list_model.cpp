@@ -228,7 +228,8 @@ TEST_F(DksListFileTest, TheStoredValuesOfMarksTheCapacityLeftOutAreNamedBeforeAS
     const DksGatherResult g = DksMarks_Gather({f1}, read.marks);
     ASSERT_EQ(g.leftOut, (QStringList{"01+F1", "01+F129"}));   // F1's places past 399, F129 past 128 marks
     EXPECT_EQ(DksList_WriteLoses(g.marks, read, true, g.leftOut), QStringList{"01+F129"});
-    EXPECT_TRUE(DksList_WriteLoses(g.marks, read, true).isEmpty());
+    // F129 holds a value no mark listed takes: named whether or not the capacity left it out
+    EXPECT_EQ(DksList_WriteLoses(g.marks, read, true), QStringList{"01+F129"});
 }
 
 TEST(DksListModel, BaseBarsAndTheSingleBar)
