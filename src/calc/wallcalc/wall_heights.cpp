@@ -141,6 +141,7 @@ void WallFloorCalc::topOfMembers(WallPass& w, const WallRec& wall)
     const int16_t b = beamAt(beamsAbove_, w.mid);
     if (b > 0) {
         const BeamRec& beam = floor_.beamsAbove[size_t(b - 1)];
+        ZeroedReadings_PlanTaken(floor_.floor + 1, ZeroedPlan::Beams, beam.BemName, beam.unread);
         bool counts = false;
         if (straight) {
             const double d = std::trunc(wallDir - direction(beam.Sin));
