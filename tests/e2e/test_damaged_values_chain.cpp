@@ -395,6 +395,20 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         ASSERT_TRUE(qrt95::SlbListFile_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
         ASSERT_TRUE(qrt95::SlabFile_Write(2, slabs, qrt95::MayRewrite::Yes));
     };
+    // the second value of a plan file's first line (a beam's width, a wall's thickness), which its
+    // reader cannot read at all: kept as 0 and named by each run that takes the element (a wall
+    // left no thickness is left out); the slabs beside the beam take no width
+    const auto secondValue = [](const QString& file) {
+        return [file](const QString& v) {
+            const QString path = qrt95::JobFilePath(file);
+            QByteArray bytes = testsupport::readBytes(path);
+            const qsizetype a = bytes.indexOf(','), b = bytes.indexOf(',', a + 1);
+            ASSERT_GT(a, 0);
+            ASSERT_GT(b, a);
+            bytes.replace(a + 1, b - a - 1, v.toLatin1());
+            testsupport::writeBytes(path, bytes);
+        };
+    };
     const struct Case {
         const char* what;
         std::function<void(const QString& value)> set;
@@ -402,6 +416,12 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         QString named;
         QStringList by;
     } cases[] = {
+        {"a beam's width its reader cannot read", secondValue(qrt95::BeamFileName(2)), "1E+308",
+         "2階の梁伏図(Beam02.d8e)の梁<G1>の梁巾 1E+308", {"梁計算", "壁計算"}},
+        {"a wall's thickness its reader cannot read", secondValue(qrt95::WallFileName(2)), "1E+308",
+         "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 1E+308", {"壁計算"}},
+        {"a wall's thickness past 16 bits", secondValue(qrt95::WallFileName(2)), "40000",
+         "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 40000", {"壁計算"}},
         {"a level region's level, two regions", levels, "1e3", "2階の領域属性(AllArea02.d8e)の水平領域のレベル 1e3",
          {"柱計算", "壁計算"}},
         {"a mat's depth", matDepth, "GL-1e3", "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の深さ GL-1e3", {"基礎計算"}},
@@ -414,60 +434,6 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         qrt95::jobSettings() = settings;
         writeJob();
         c.set(c.damaged);
-        ASSERT_FALSE(HasFatalFailure());
-        for (qsizetype k = 0; k < c.by.size(); ++k)
-            testsupport::dialogs().answer(vbui::vbOK);
-        const Run r = runChain(QString(), kEveryCalculation);
-        QStringList by;
-        for (const auto& [title, text] : r.named) {
-            const QStringList lines = text.split(QLatin1Char('\r'));
-            EXPECT_EQ(lines.count(c.named), 1) << text.toStdString();
-            by << title;
-        }
-        EXPECT_EQ(by, c.by);
-        EXPECT_EQ(testsupport::dialogs().pending(), 0);
-        testsupport::dialogs().reset();
-    }
-}
-
-// A plan value its file's reader cannot read at all (a 16-bit width or thickness "1E+308",
-// "40000") is kept as 0 and named by each run that takes its element, by floor, plan, element
-// and field, once: a beam width by the runs that take the beam (its own, and the wall run whose
-// wall stands under it; the slabs beside it take no width), a wall thickness (a wall its reader
-// leaves no thickness is left out) by the wall run alone.
-TEST_F(DamagedValuesChain, APlanValueItsReaderCannotReadIsNamedByTheRunsThatTakeItsElement)
-{
-    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
-    // the second value of the file's first line (a beam's width, a wall's thickness) as `value`
-    const auto secondValue = [](const QString& file, const char* value) {
-        const QString path = qrt95::JobFilePath(file);
-        QByteArray bytes = testsupport::readBytes(path);
-        const qsizetype a = bytes.indexOf(','), b = bytes.indexOf(',', a + 1);
-        ASSERT_GT(a, 0);
-        ASSERT_GT(b, a);
-        bytes.replace(a + 1, b - a - 1, value);
-        testsupport::writeBytes(path, bytes);
-    };
-    const struct Case {
-        const char* what;
-        QString file;
-        const char* value;
-        QString named;
-        QStringList by;
-    } cases[] = {
-        {"a beam's width", qrt95::BeamFileName(2), "1E+308", "2階の梁伏図(Beam02.d8e)の梁<G1>の梁巾 1E+308",
-         {"梁計算", "壁計算"}},
-        {"a wall's thickness", qrt95::WallFileName(2), "1E+308", "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 1E+308",
-         {"壁計算"}},
-        {"a wall's thickness past 16 bits", qrt95::WallFileName(2), "40000",
-         "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 40000", {"壁計算"}},
-    };
-    const qrt95::JobSettings settings = qrt95::jobSettings();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        qrt95::jobSettings() = settings;
-        writeJob();
-        secondValue(c.file, c.value);
         ASSERT_FALSE(HasFatalFailure());
         for (qsizetype k = 0; k < c.by.size(); ++k)
             testsupport::dialogs().answer(vbui::vbOK);
