@@ -310,9 +310,9 @@ bool beamG1Calculated()
                                  +[](const R& m) { return m.Lheigt; }, +[](const R& m) { return m.Rheigt; }});
 }
 
-// The wall list's diameters are counted where a wall or a foundation wall that the storey or its
-// base leaves a height makes its bar rows: where a sheet holds a wall's horizontal bars (an
-// opening's deduction, "▲横筋", is made also for a wall of no height).
+// The wall list's diameters and spacings are counted where a wall or a foundation wall that the
+// storey or its base leaves a height makes its bar rows: where a sheet holds a wall's horizontal
+// bars (not an opening's deduction, "▲横筋", which only a wall that makes its own rows has).
 bool wallBarRowsMade()
 {
     if (qrt95::jobSettings().TekkinInpSw != QLatin1String("1"))
@@ -369,8 +369,8 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setSlab("DS1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("B1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("VS1-150@500", &S::SlbAtu, v); }, kValue},
-    {[](const QString& v) { return setWall(&W::VKan, v); }, kValue},
-    {[](const QString& v) { return setWall(&W::HKan, v); }, kValue},
+    {[](const QString& v) { return setWall(&W::VKan, v); }, kValue, std::nullopt, wallBarRowsMade},
+    {[](const QString& v) { return setWall(&W::HKan, v); }, kValue, std::nullopt, wallBarRowsMade},
     {[](const QString& v) { return setWall(&W::VKei, v); }, listZeroed<F::AdjoinedDias>, std::nullopt, wallBarRowsMade},
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSbs, v); }, kValue},
