@@ -245,6 +245,7 @@ bool JobFileReader::get(QString& target)
         }))
         return false;
     if (!vb::Field_ReadsBack(text)) {
+        failedText_ = text;
         refusedText_ = true;
         refusedBytes_ = QByteArray(bytes.data(), qsizetype(bytes.size()));
         if (quoted)

@@ -164,7 +164,6 @@ public:
 private:
     template <class Read> bool getField(Read read);
     template <class Take> bool getPlain(Take take);
-    void failed(QString text);
     // A whole number of up to seven digits (most number fields), taken at once.
     bool getShortWhole(uint32_t& digits, bool& negative)
     {
