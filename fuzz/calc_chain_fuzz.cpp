@@ -287,6 +287,24 @@ bool openingCalculated()
                           +[](const M& m) { return m.hR; }, +[](const M& m) { return m.wR; },
                           +[](const M& m) { return m.hL; }, +[](const M& m) { return m.wL; }});
 }
+// The opening's values are counted where it writes its rows: its sizes below 0 leave it out, and
+// an opening of a wall the storey leaves no height is not counted (its rows, "AW1▲t=…", not
+// written).
+bool openingCounted()
+{
+    if (!openingCalculated())
+        return false;
+    const QDir job(fuzzjob::jobDir());
+    for (int nn = 0; nn < qrt95::kSheetFloors; ++nn) {
+        const QString name = qrt95::SheetFile_Name(qrt95::WALL, nn, false);
+        if (name.isEmpty() || !job.exists(name))
+            continue;
+        for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), qrt95::WALL))
+            if (r.C_MeiSyo.contains(QStringLiteral("▲t=")))
+                return true;
+    }
+    return false;
+}
 bool slabCalculated(const char* name)
 {
     std::vector<qrt95::SlbListRec> marks;
@@ -310,9 +328,9 @@ bool beamG1Calculated()
                                  +[](const R& m) { return m.Lheigt; }, +[](const R& m) { return m.Rheigt; }});
 }
 
-// The wall list's diameters are counted where a wall or a foundation wall that the storey or its
-// base leaves a height makes its bar rows: where a sheet holds a wall's horizontal bars (an
-// opening's deduction, "▲横筋", is made also for a wall of no height).
+// The wall list's diameters and spacings are counted where a wall or a foundation wall that the
+// storey or its base leaves a height makes its bar rows: where a sheet holds a wall's horizontal
+// bars (not an opening's deduction, "▲横筋", which only a wall that makes its own rows has).
 bool wallBarRowsMade()
 {
     if (qrt95::jobSettings().TekkinInpSw != QLatin1String("1"))
@@ -369,8 +387,8 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setSlab("DS1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("B1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("VS1-150@500", &S::SlbAtu, v); }, kValue},
-    {[](const QString& v) { return setWall(&W::VKan, v); }, kValue},
-    {[](const QString& v) { return setWall(&W::HKan, v); }, kValue},
+    {[](const QString& v) { return setWall(&W::VKan, v); }, kValue, std::nullopt, wallBarRowsMade},
+    {[](const QString& v) { return setWall(&W::HKan, v); }, kValue, std::nullopt, wallBarRowsMade},
     {[](const QString& v) { return setWall(&W::VKei, v); }, listZeroed<F::AdjoinedDias>, std::nullopt, wallBarRowsMade},
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSbs, v); }, kValue},
@@ -381,8 +399,8 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setStair(&K::KdnSyaAT, v); }, kValue},
     {[](const QString& v) { return setStair(&K::KdnDanHon, v); }, kCount, std::nullopt, stairCalculated},
     {[](const QString& v) { return setStair(&K::KdnInaZumaKan, v); }, kValue, std::nullopt, stairCalculated},
-    {[](const QString& v) { return setOpening(&D::maxW, v); }, kValue},
-    {[](const QString& v) { return setOpening(&D::maxH, v); }, kValue},
+    {[](const QString& v) { return setOpening(&D::maxW, v); }, kValue, std::nullopt, openingCounted},
+    {[](const QString& v) { return setOpening(&D::maxH, v); }, kValue, std::nullopt, openingCounted},
     // the bar diameters: one field of each reading, the rows it gives by their label
     {[](const QString& v) { return setFooting(qrt95::DKSVkei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ縦筋"},
      footingCalculated},
@@ -414,7 +432,7 @@ const std::vector<ChainValue> kValues = {
          setOpening(&D::LVhon, QStringLiteral("2"));
          return setOpening(&D::LVkei, v);
      },
-     listZeroed<F::Dia>, std::nullopt, openingCalculated},
+     listZeroed<F::Dia>, std::nullopt, openingCounted},
     // the dimensions the lines above leave: the footing's, the strip's, the sub-bases of the slab
     // on grade, the mat, the stair and the ground beam, the beams' haunch lengths
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue, std::nullopt, nullptr, 16},

@@ -395,6 +395,20 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         ASSERT_TRUE(qrt95::SlbListFile_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
         ASSERT_TRUE(qrt95::SlabFile_Write(2, slabs, qrt95::MayRewrite::Yes));
     };
+    // the second value of a plan file's first line (a beam's width, a wall's thickness), which its
+    // reader cannot read at all: kept as 0 and named by each run that takes the element (a wall
+    // left no thickness is left out); the slabs beside the beam take no width
+    const auto secondValue = [](const QString& file) {
+        return [file](const QString& v) {
+            const QString path = qrt95::JobFilePath(file);
+            QByteArray bytes = testsupport::readBytes(path);
+            const qsizetype a = bytes.indexOf(','), b = bytes.indexOf(',', a + 1);
+            ASSERT_GT(a, 0);
+            ASSERT_GT(b, a);
+            bytes.replace(a + 1, b - a - 1, v.toLatin1());
+            testsupport::writeBytes(path, bytes);
+        };
+    };
     const struct Case {
         const char* what;
         std::function<void(const QString& value)> set;
@@ -402,6 +416,12 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         QString named;
         QStringList by;
     } cases[] = {
+        {"a beam's width its reader cannot read", secondValue(qrt95::BeamFileName(2)), "1E+308",
+         "2階の梁伏図(Beam02.d8e)の梁<G1>の梁巾 1E+308", {"梁計算", "壁計算"}},
+        {"a wall's thickness its reader cannot read", secondValue(qrt95::WallFileName(2)), "1E+308",
+         "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 1E+308", {"壁計算"}},
+        {"a wall's thickness past 16 bits", secondValue(qrt95::WallFileName(2)), "40000",
+         "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 40000", {"壁計算"}},
         {"a level region's level, two regions", levels, "1e3", "2階の領域属性(AllArea02.d8e)の水平領域のレベル 1e3",
          {"柱計算", "壁計算"}},
         {"a mat's depth", matDepth, "GL-1e3", "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の深さ GL-1e3", {"基礎計算"}},
@@ -427,6 +447,68 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         EXPECT_EQ(by, c.by);
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         testsupport::dialogs().reset();
+    }
+}
+
+// A height or step a plan name gives in an exponent ("H1e3") is 1000 in every calculation, as
+// the plan windows read it: every sheet's figures are those of the job whose names give "H1000",
+// and no run names it as counted as 0. The beam G1 of floor 2 with a step (which the column and
+// wall runs read), the wall of floor 2 with a height (which the wall run and the beam run of the
+// floor above read).
+TEST_F(DamagedValuesChain, APlanNameReadsAsOneNumberInEveryCalculation)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    const auto beamStep = [](const QString& height) {
+        const QString name = QStringLiteral("G1H") + height;
+        std::vector<qrt95::BeamRec> beams = qrt95::BeamFile_Read(2);
+        ASSERT_EQ(beams.size(), 1u);
+        beams.front().BemName = name;
+        ASSERT_TRUE(qrt95::BeamFile_Write(2, beams, qrt95::MayRewrite::Yes));
+        setBeamValue(2, "G1", &qrt95::BeamMarkRecord::MarkName, name);
+    };
+    const auto wallHeight = [](const QString& height) {
+        std::vector<qrt95::WallRec> walls = qrt95::WallFile_Read(2);
+        ASSERT_EQ(walls.size(), 1u);
+        walls.front().WallZokusei = QStringLiteral("150H") + height;
+        ASSERT_TRUE(qrt95::WallFile_Write(2, walls, qrt95::MayRewrite::Yes));
+        std::vector<qrt95::WallListRecord> marks = qrt95::WallList_Read().marks;
+        marks.push_back(walltest::listMark(walls.front(), 2));
+        ASSERT_TRUE(qrt95::WallList_Write(marks, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
+    };
+    // every figure and formula of every sheet, the names left out
+    const auto figures = [] {
+        QStringList all;
+        for (const Sheet& s : kSheets)
+            for (const qrt95::SheetRow& r : workingRows(s.kind, s.nn))
+                all << QStringList{r.C_ConcSiki, QString::number(r.C_ConcVol.toDouble()), r.C_KataSiki, QString::number(r.C_HeimenKata.toDouble()),
+                                   QString::number(r.C_KyokumenKata.toDouble()), QString::number(r.T_Kei), r.T_NagaSiki, r.T_HonSiki,
+                                   QString::number(r.T_ZenNaga.toDouble())}
+                           .join(QLatin1Char('|'));
+        return all;
+    };
+    const struct Case {
+        const char* what;
+        std::function<void(const QString& height)> set;
+    } cases[] = {{"a beam's step", beamStep}, {"a wall's height", wallHeight}};
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList typed;
+        for (const char* height : {"1000", "1e3"}) {
+            SCOPED_TRACE(height);
+            qrt95::jobSettings() = settings;
+            writeJob();
+            c.set(QString::fromLatin1(height));
+            ASSERT_FALSE(HasFatalFailure());
+            const Run r = runChain(QString(), kEveryCalculation);
+            for (const auto& [title, text] : r.named)
+                ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
+            if (typed.isEmpty())
+                typed = figures();
+            else
+                EXPECT_EQ(figures(), typed);
+            testsupport::dialogs().reset();
+        }
     }
 }
 

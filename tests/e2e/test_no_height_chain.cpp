@@ -264,3 +264,40 @@ TEST_F(NoHeightChain, TheTallyAddsNothingBelowZeroFromAStoreyOfNoHeight)
 }
 
 } // namespace wholechain
+
+namespace wholechain {
+
+// The opening of a wall the storey leaves no height writes nothing, so none of its mark's values
+// is counted: a diameter in a form no entry writes is named where the wall has a height and by no
+// run where it has none.
+TEST_F(NoHeightChain, AnOpeningOfAWallOfNoHeightHasNoValueOfItsMarkNamed)
+{
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const char* height : {"3500", "100", "0"}) {
+        SCOPED_TRACE(height);
+        freshJob(settings);
+        ASSERT_FALSE(HasFatalFailure());
+        // the opening moved from floor 1's wall to floor 2's (whose walls take the same mark)
+        ASSERT_TRUE(qrt95::DoorFile_Write(1, {}, qrt95::MayRewrite::Yes));
+        ASSERT_TRUE(qrt95::DoorFile_Write(2, {walltest::door("AW", "1", 4300, 5000)}, qrt95::MayRewrite::Yes));
+        QString key1, key2;
+        qrt95::WallName_SortKeys(2, 150, QString(), key1, key2);
+        qrt95::DoorMark mark = framejob::openingMarkAW1(key2);
+        mark.LVhon = QStringLiteral("2");
+        mark.LVkei = QStringLiteral("1e3");
+        ASSERT_TRUE(qrt95::DoorList_Write({mark}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
+        setHeight(2, QString::fromLatin1(height));
+        const Run r = runChain(6);
+        const bool typed = QString::fromLatin1(height) == QStringLiteral("3500");
+        const auto wall = r.said.find(QStringLiteral("壁計算"));
+        ASSERT_NE(wall, r.said.end()) << qPrintable(boxes());
+        int named = 0;
+        for (const auto& [title, lines] : r.said)
+            for (const QString& line : lines)
+                named += line.contains(QStringLiteral("Doorlist.d8e")) && line.endsWith(QStringLiteral(" 1e3")) ? 1 : 0;
+        EXPECT_EQ(named, typed ? 1 : 0) << wall->second.join(QLatin1Char('\n')).toStdString();
+        testsupport::dialogs().reset();
+    }
+}
+
+} // namespace wholechain

@@ -1,4 +1,5 @@
 #include "calc/beamcalc/beam_floor.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include "calc/beamcalc/beam_work.h"
 #include "platform/core/vb_error.h"
@@ -151,6 +152,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
             found.foundation = Beam_IsFoundation(r.BemName);
         if (found.foundation)
             continue;
+        ZeroedReadings_PlanTaken(in.floor, ZeroedPlan::Beams, r.BemName, r.unread);
         if (!found.codesFound) {
             BeamEnd_MainBarCodes(work, in.columnPlan, pos, found.code1, found.code2);
             found.codesFound = true;

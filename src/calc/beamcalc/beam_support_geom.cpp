@@ -1,6 +1,6 @@
 #include "calc/beamcalc/beam_support_geom.h"
 
-#include "shared/model/jobfiles/zeroed_values.h"
+#include "shared/model/elements/wall_name.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
@@ -82,7 +82,7 @@ float topColumnEnd(const LineArc& core, const QString& supp, PlanPoint p, PlanPo
     return farFace(core, p, mid, atStart, c);
 }
 
-bool wallBeyond(const LineArc& core, bool atEnd, const std::vector<WallRec>& walls, int floor)
+bool wallBeyond(const LineArc& core, bool atEnd, const std::vector<WallRec>& walls)
 {
     if (walls.empty())
         return false;
@@ -90,7 +90,7 @@ bool wallBeyond(const LineArc& core, bool atEnd, const std::vector<WallRec>& wal
     const PlanEnds se = ArcEnds_FromCentre(core);
     const PlanPoint toward = atEnd ? se.end : se.start;
     const auto p = Point_AtDist(m, toward, Dist(toward, m) + kWallProbe);
-    return p && WallBelow_AtPoint_Find(*p, walls, floor) > 0;
+    return p && WallBelow_AtPoint_Find(*p, walls) > 0;
 }
 
 } // namespace
@@ -121,16 +121,12 @@ TopColumnLengths BeamEnd_TopColumn_Len(const LineArc& core, const QString& supp1
     return r;
 }
 
-int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls, int floor)
+int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls)
 {
-    // The height of a wall whose name gives one: only a wall that holds the point is asked.
-    const auto reducedHeight = [&](const WallRec& w) {
-        const qsizetype h = w.WallZokusei.indexOf(QLatin1Char('H'));
-        if (h < 0)
-            return false;
-        const QStringView height = QStringView(w.WallZokusei).mid(h + 1, 10);
-        const qrt95::ZeroedPlanValue reading(floor, qrt95::ZeroedPlan::Walls, &w.WallZokusei, "名前の高さ", height);
-        return qrt95::CalcField_Entered(height).orOverflow() > 0;
+    // The height of a wall whose name gives one, as the wall calculation reads it: only a wall
+    // that holds the point is asked.
+    const auto reducedHeight = [](const WallRec& w) {
+        return qrt95::WallName_HasHeightMark(w.WallZokusei) && qrt95::WallName_Height(w.WallZokusei) > 0;
     };
     for (size_t i = 0; i < walls.size(); ++i) {
         const WallRec& w = walls[i];
@@ -156,14 +152,14 @@ int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls, int f
     return 0;
 }
 
-bool WallBelow_AtStart_Chk(const LineArc& core, const std::vector<WallRec>& walls, int floor)
+bool WallBelow_AtStart_Chk(const LineArc& core, const std::vector<WallRec>& walls)
 {
-    return wallBeyond(core, false, walls, floor);
+    return wallBeyond(core, false, walls);
 }
 
-bool WallBelow_AtEnd_Chk(const LineArc& core, const std::vector<WallRec>& walls, int floor)
+bool WallBelow_AtEnd_Chk(const LineArc& core, const std::vector<WallRec>& walls)
 {
-    return wallBeyond(core, true, walls, floor);
+    return wallBeyond(core, true, walls);
 }
 
 int Elem_AtPoint_Find(PlanPoint p, const ColumnPlan& columns)

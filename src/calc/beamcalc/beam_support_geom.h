@@ -29,13 +29,11 @@ TopColumnLengths BeamEnd_TopColumn_Len(const qrt95::LineArc& core, const QString
                                        const std::vector<qrt95::ColumnRec>& togo);
 
 // The first wall of the storey below whose outline holds the point; a wall of given reduced
-// height (its name "H" and a positive number) is passed over. 0 when none. `floor` is the walls'
-// own, to name a height counted as 0 by.
-int WallBelow_AtPoint_Find(qrt95::PlanPoint p, const std::vector<qrt95::WallRec>& walls, int floor = 0);
-// Whether a wall of the storey below (of floor `floor`) lies 50 mm beyond the start / the end of
-// the beam.
-bool WallBelow_AtStart_Chk(const qrt95::LineArc& core, const std::vector<qrt95::WallRec>& walls, int floor = 0);
-bool WallBelow_AtEnd_Chk(const qrt95::LineArc& core, const std::vector<qrt95::WallRec>& walls, int floor = 0);
+// height (its name "H" and a positive number, WallName_Height) is passed over. 0 when none.
+int WallBelow_AtPoint_Find(qrt95::PlanPoint p, const std::vector<qrt95::WallRec>& walls);
+// Whether a wall of the storey below lies 50 mm beyond the start / the end of the beam.
+bool WallBelow_AtStart_Chk(const qrt95::LineArc& core, const std::vector<qrt95::WallRec>& walls);
+bool WallBelow_AtEnd_Chk(const qrt95::LineArc& core, const std::vector<qrt95::WallRec>& walls);
 
 // The first column one of whose edges passes through the point, 0 when none.
 int Elem_AtPoint_Find(qrt95::PlanPoint p, const qrt95::ColumnPlan& columns);

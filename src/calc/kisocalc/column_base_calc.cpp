@@ -124,7 +124,10 @@ float ColumnBase_NameHeight(const QString& name)
 {
     if (!name.contains(QLatin1Char('-')) || !name.contains(QLatin1Char('H')))
         return 0;
-    return Field_Single(Field_Value(Mid(name, InStr(name, QStringLiteral("H")) + 1)));
+    // as the column calculation reads a name's height ("H1e3" 1000; one too large to hold stops
+    // the run)
+    const QString height = Mid(name, InStr(name, QStringLiteral("H")) + 1);
+    return Field_Single(CalcField_Read(height).orOverflow(QStringLiteral("名前の高さ"), height));
 }
 
 ColumnBaseFloor::ColumnBaseFloor(const KisoFloor& floor, std::shared_ptr<const FootingOutlines> outlines)
@@ -178,13 +181,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
 {
     const ColumnRec& c = floor.columns.column(k);
     const float KS = Field_Single(Field_LevelStep(settings.KisoSyoki(floor.floor)));
-    float Hn = 0;
-    {
-        const qsizetype at = c.Name.indexOf(QLatin1Char('H'));
-        const ZeroedPlanValue reading(floor.floor, ZeroedPlan::Columns, &c.Name, "名前の高さ",
-                                      QStringView(c.Name).mid(at < 0 ? c.Name.size() : at + 1));
-        Hn = ColumnBase_NameHeight(c.Name);
-    }
+    const float Hn = ColumnBase_NameHeight(c.Name);
     ColumnBaseHeights h;
     marks.shape(kMarkArc, LineArc{c.X, c.Y, 1000, 0, 360}, kMarkYellow);
 

@@ -51,7 +51,8 @@ struct ColumnBaseHeights {
     float h2 = 0;
 };
 
-// The extra height written in a column name after "-" and "H" (C1-H300: 300 mm); 0 otherwise.
+// The extra height written in a column name after "-" and "H" (C1-H300: 300 mm), read as the
+// column calculation reads a name's height; 0 otherwise. One too large to hold raises vb::Error.
 float ColumnBase_NameHeight(const QString& name);
 
 // What the supports of a floor's column bases are looked up in, made once a floor: the side

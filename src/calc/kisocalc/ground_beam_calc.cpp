@@ -1,4 +1,5 @@
 #include "calc/kisocalc/ground_beam_calc.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include "calc/family/calc_fields.h"
 #include "calc/kisocalc/ground_beam_bars.h"
@@ -356,6 +357,7 @@ GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& s
             problem(GroundBeamProblem::NoMark, {}, kGroundBeamNameErrorTitle, GroundBeamName_ErrorText(name));
             continue;
         }
+        ZeroedReadings_PlanTaken(fl.floor, ZeroedPlan::Beams, name, g.beam->unread);
         const BeamMarkRecord& mark = in.beamList[size_t(m - 1)];
         const MarkValues v(mark);
         QString refused = v.refused;

@@ -35,7 +35,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
     // each mark's sub-base read once, where a slab on grade takes the mark (a mark no slab takes
     // is not read, nor named where its code counts as 0)
     std::vector<std::optional<GroundSlabSubBase>> subBases(marks.size());
-    const SlabSupports supports(floor.beams, {}, floor.areas, draw);
+    const SlabSupports supports(floor.beams, {}, floor.areas, draw, floor.floor);
     const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
     const SlabEdgeFloor edgeFloor{floor, settings, supports, slabOutlines};
     for (size_t i = 0; i < floor.groundSlabs.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "calc/slabcalc/ground_slab_outline.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "platform/core/palette.h"
 
 #include "platform/core/vb_runtime.h"
@@ -111,6 +112,7 @@ qrt95::SheetFormula GroundSlab_PassAnchor(const LineArc& side, PlanPoint centre,
         return {};
     const BeamRec& beam = (*supports.beams)[size_t(b - 1)];
     supports.marks->named(QString(), beam.Sin, beam.A, beam.B, kMarkRed);
+    ZeroedReadings_PlanTaken(supports.floor, ZeroedPlan::Beams, beam.BemName, beam.unread);
     float half = float(LeadNum(Fmt2dec(float(beam.BemHaba) / 2 / 1000)));
     Round_ToUnit(0.01f, half);
     return qrt95::SheetFormula::Counted(half, &numberText);

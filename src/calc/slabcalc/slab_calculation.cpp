@@ -104,7 +104,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
     // H of the last ground-beam joint of the floor, for the joint deductions of the next slabs
     std::optional<float> jointHeight;
     const SheetDimension floorL2 = SlabFloor_L2(settings, floor.floor);
-    const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
+    const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter, floor.floor);
     SlabBarCache barCache;
     // only the edge rows over foundation beams read the outlines of the floor's slabs
     const std::vector<OutlineRow> slabOutlines =

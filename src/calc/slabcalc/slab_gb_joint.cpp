@@ -64,7 +64,7 @@ float SlabJoint_BaseLevel(SlabEdgeCalc calc, const SlabRec& slab, const std::vec
 
 std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, float H,
                                                     const std::vector<WallRec>& walls, size_t wallFileCount,
-                                                    SlabRows& rows, CalcMarks& marks)
+                                                    SlabRows& rows, CalcMarks& marks, int16_t wallFloor)
 {
     std::vector<SlabWallPiece> pieces;
     for (size_t w = 0; w < walls.size(); ++w) {
@@ -72,6 +72,7 @@ std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, 
         if (!Element_Band_Clip(walls[w].Sin, strip.edge, strip.far, piece))
             continue;
         marks.shape(piece.R > 0 ? kMarkArc : kMarkLine, piece, kWallPieceColour);
+        ZeroedReadings_PlanTaken(wallFloor, ZeroedPlan::Walls, walls[w].WallZokusei, walls[w].unread);
         const QString T = Fmt2dec(float(walls[w].WallAtu) / 1000);
         const QString L = Element_Length(piece).text;
         const int k = rows.next(SlabRows::Concrete);
@@ -285,7 +286,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
             return r;
         }
         const std::vector<SlabWallPiece> pieces =
-            SlabJoint_WallDeductions(strip, H, floor.walls, floor.wallFileCount, rows, *on.supports.marks);
+            SlabJoint_WallDeductions(strip, H, floor.walls, floor.wallFileCount, rows, *on.supports.marks, floor.floor);
         if (H - id.thick > 0) {
             const int f = rows.nextBelow(SlabRows::Formwork, SlabRows::Bars);
             rows.at(f, kSlabForm) = Fmt2dec(H - id.thick) + QLatin1Char('*') + length +

@@ -38,9 +38,11 @@ struct SlabWallPiece {
 
 // The walls inside the strip deducted from the joint concrete (thickness × piece × H), one row a
 // piece; walls after `wallFileCount` are wall-column parts ("壁柱埋没差引"). Each piece is marked.
+// `wallFloor` is the walls' floor, by which a wall's values its reader could not read are named.
 std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, float H,
                                                     const std::vector<qrt95::WallRec>& walls, size_t wallFileCount,
-                                                    SlabRows& rows, qrt95::CalcMarks& marks = qrt95::noCalcMarks());
+                                                    SlabRows& rows, qrt95::CalcMarks& marks = qrt95::noCalcMarks(),
+                                                    int16_t wallFloor = 0);
 
 // The joint formwork the pieces cover: for a slab "▲壁に計上" rows and the pairs the wall
 // calculation deducts; for a slab on grade the length of the pieces flush with exactly one long

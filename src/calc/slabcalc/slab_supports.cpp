@@ -1,4 +1,5 @@
 #include "calc/slabcalc/slab_supports.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include "calc/slabcalc/slab_joints.h"
 
@@ -165,8 +166,8 @@ std::vector<int> SlabBoxIndex::holding(PlanPoint at) const
 SlabSupports::SlabSupports() = default;
 
 SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<FloorColumn>& cols,
-                           const std::vector<AreaRec>& a, CalcMarks& m)
-    : beams(&b), marks(&m)
+                           const std::vector<AreaRec>& a, CalcMarks& m, int16_t f)
+    : beams(&b), floor(f), marks(&m)
 {
     columns.reserve(cols.size());
     for (const FloorColumn& c : cols) {
@@ -292,6 +293,7 @@ float Edge_SupportWidth(const LineArc& side, PlanPoint centre, const SlabSupport
     if (const int16_t b = SlabSupports_BeamAt(s, T); b >= 1) {
         const BeamRec& beam = (*s.beams)[size_t(b - 1)];
         s.marks->named(QString(), beam.Sin, beam.A, beam.B, kMarkRed);
+        ZeroedReadings_PlanTaken(s.floor, ZeroedPlan::Beams, beam.BemName, beam.unread);
         return viaText(float(beam.BemHaba) / 1000);
     }
     float width = 0;

@@ -46,6 +46,7 @@ private:
 // The floor's beams, columns (straight edges) and areas, laid out once a floor for the searches.
 struct SlabSupports {
     const std::vector<qrt95::BeamRec>* beams = nullptr;
+    int16_t floor = 0;   // the beams', to name the values of one a slab rests on by
     std::vector<qrt95::OutlineRow> columns;
     int16_t areaCount = 0;
     qrt95::AllAreaArrays areas;
@@ -57,7 +58,7 @@ struct SlabSupports {
 
     SlabSupports();
     SlabSupports(const std::vector<qrt95::BeamRec>& beams, const std::vector<qrt95::FloorColumn>& columns,
-                 const std::vector<qrt95::AreaRec>& areas, qrt95::CalcMarks& marks);
+                 const std::vector<qrt95::AreaRec>& areas, qrt95::CalcMarks& marks, int16_t floor = 0);
     size_t beamCount() const { return beams ? beams->size() : 0; }
     // The beams (0-based, in order) whose faces come near the point: the only ones whose faces
     // or body can hold it.

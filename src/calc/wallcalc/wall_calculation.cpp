@@ -1,4 +1,5 @@
 #include "calc/wallcalc/wall_calculation.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include "calc/wallcalc/wall_beam_deduct.h"
 #include "calc/wallcalc/wall_openings.h"
@@ -57,6 +58,9 @@ CalcFailure wallFailure(const WallFloor& floor, int i, const QString& what)
 bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progress)
 {
     const WallFloor& floor = calc.floor();
+    // (a wall its reader left no thickness is no wall of the floor's, but its values are named)
+    for (const WallRec& w : floor.unreadWalls)
+        ZeroedReadings_PlanTaken(floor.floor, ZeroedPlan::Walls, w.WallZokusei, w.unread);
     const int n = int(floor.walls.size());
     for (int i = 1; i <= n; ++i) {
         if (progress && progress->stepStart)

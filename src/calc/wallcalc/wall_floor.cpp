@@ -31,7 +31,7 @@ WallFloor WallFloor_Read(int16_t floor, int16_t kaiSu)
     f.hasAbove = floor <= kaiSu;
     const int above = floor + 1;
     f.doors = DoorFile_Read(floor);
-    f.walls = WallFile_Read(floor);
+    f.walls = WallFile_Read(floor, WallReadMode::Kept, kMaxWalls, nullptr, &f.unreadWalls);
     f.slits = Slit_Read(floor);
     if (f.slits.size() > size_t(kWallSlits))
         f.slits.resize(size_t(kWallSlits));

@@ -34,6 +34,7 @@ struct WallFloor {
     bool hasAbove = false;    // floor <= KaiSu: the floor above is read
     std::vector<qrt95::DoorRec> doors;
     std::vector<qrt95::WallRec> walls;
+    std::vector<qrt95::WallRec> unreadWalls;   // left out for a thickness the file's reader could not read
     std::vector<qrt95::SlitRec> slits;
     std::vector<qrt95::WallRec> wallsAbove;
     std::vector<qrt95::AreaRec> areas;

@@ -28,16 +28,16 @@ double round2(double v)
     return v;
 }
 
-// The number after the first capital "H" of the name of a beam of floor `floor`'s plan (at most
-// ten characters read); 0 without one.
-double stepOf(const QString& mark, int floor)
+// The number after the first capital "H" of a beam's name (at most ten characters read), as
+// the plan names are read ("H1e3" 1000, as the column calculation and the beam window read it;
+// one too large to hold stops the run); 0 without one.
+double stepOf(const QString& mark)
 {
     const qsizetype h = mark.indexOf(QLatin1Char('H'));
     if (h < 0)
         return 0;
     const QStringView step = QStringView(mark).mid(h + 1, 10);
-    const ZeroedPlanValue reading(floor, ZeroedPlan::Beams, &mark, "名前の段差", step);
-    return Field_Value(step);
+    return CalcField_Read(step).orOverflow(QStringLiteral("梁の名前の段差"), step);
 }
 
 bool isFoundationBeam(const QString& mark)
@@ -117,7 +117,7 @@ double WallFloorCalc::footOfBeamAndAreas(const WallPass& w)
     if (b > 0) {
         const QString& mark = floor_.beams[size_t(b - 1)].BemName;
         if (mark.contains(QLatin1Char('H'))) {
-            double step = stepOf(mark, floor_.floor);
+            double step = stepOf(mark);
             if (step != 0)
                 step = round2(step / 1000);
             foot -= step;
@@ -141,6 +141,7 @@ void WallFloorCalc::topOfMembers(WallPass& w, const WallRec& wall)
     const int16_t b = beamAt(beamsAbove_, w.mid);
     if (b > 0) {
         const BeamRec& beam = floor_.beamsAbove[size_t(b - 1)];
+        ZeroedReadings_PlanTaken(floor_.floor + 1, ZeroedPlan::Beams, beam.BemName, beam.unread);
         bool counts = false;
         if (straight) {
             const double d = std::trunc(wallDir - direction(beam.Sin));
@@ -152,7 +153,7 @@ void WallFloorCalc::topOfMembers(WallPass& w, const WallRec& wall)
         }
         if (counts) {
             if (beam.BemName.contains(QLatin1Char('H')))
-                h.topStep = stepOf(beam.BemName, floor_.floor + 1);
+                h.topStep = stepOf(beam.BemName);
             depthOf(beam);
         }
     }

@@ -1,4 +1,5 @@
 #include "calc/wallcalc/wall_calc.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include "calc/family/calc_fields.h"
 #include "shared/model/formula/number_text.h"
@@ -155,6 +156,7 @@ std::optional<CalcFailure> WallFloorCalc::Wall_Identify(int16_t i, WallPass& w)
         f.nameError = true;
         return f;
     }
+    ZeroedReadings_PlanTaken(floor_.floor, ZeroedPlan::Walls, wall.WallZokusei, wall.unread);
     w.mid = Element_MidPoint(wall.Sin);
     const PlanEnds ends = ArcEnds_FromCentre(wall.Sin);
     w.start = ends.start;

@@ -192,7 +192,7 @@ QString OpeningNoMark_Text(int16_t floor, const QString& name, const QString& ke
 }
 
 OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
-                           const DoorRec& door)
+                           const DoorRec& door, const std::vector<bool>& noHeight)
 {
     OpeningResult r;
     OpeningWork& o = r.work;
@@ -205,6 +205,9 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
         return r;
     }
     const WallRec& wall = floor.walls[size_t(k - 1)];
+    // the opening of a wall that has no quantity reads none of its values
+    const bool counted = !(size_t(k) <= noHeight.size() && noHeight[size_t(k - 1)]);
+    r.counted = counted;
     o.OpeningWallKey = WallListMark_Upgrade(DoorWall_Key(floor.floor, wall));
     o.OpeningKey = door.Kigo + vb::Right(QStringLiteral("000") + door.Bango, 3) + vb::Left(o.OpeningWallKey, 15);
 
@@ -216,7 +219,8 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
         }
     if (entry) {
         o.entry = &entry->mark;
-        CalcReadings_DoorMarkTaken(entry->mark.Symbol + entry->mark.Number);
+        if (counted)
+            CalcReadings_DoorMarkTaken(entry->mark.Symbol + entry->mark.Number);
         for (const WallListRecord& w : lists.walls) {
             const int at1 = vb::InStr(entry->listKey, w.Key);
             if (at1 > 0 && vb::Mid(entry->listKey, at1, 20) == w.Key) {
@@ -230,6 +234,8 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
                                 o.name(), true};
         return r;
     }
+    if (!counted)
+        return r;
 
     // values worked out for the rows (the area, joints) say nothing of a formula they cannot
     // read: the sheet writer lists it under its place
@@ -258,11 +264,10 @@ std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallL
                                              QVector<LeftOutPart>* leftOut)
 {
     for (const DoorRec& door : floor.doors) {
-        const OpeningResult r = Opening_Calc(floor, lists, s, door);
+        const OpeningResult r = Opening_Calc(floor, lists, s, door, noHeight);
         if (r.failure)
             return r.failure;
-        const size_t wall = size_t(OpeningWall_Find({door.WallX, door.WallY}, floor.walls));
-        if (wall > 0 && wall <= noHeight.size() && noHeight[wall - 1])
+        if (!r.counted)
             continue;
         if (leftOut)
             LeftOut_Add(*leftOut, r.leftOut);

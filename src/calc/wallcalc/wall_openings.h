@@ -79,9 +79,13 @@ struct OpeningResult {
     // an opening a size of which (one its type takes) is below 0 has no rows: it deducts nothing
     // and is named
     QVector<qrt95::LeftOutPart> leftOut;
+    // false for an opening of a wall that has no quantity (noHeight): found and checked against
+    // the lists, but no value of its mark read and no row made
+    bool counted = true;
 };
+// `noHeight` marks the walls that have no quantity (by the wall's index less 1).
 OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
-                           const qrt95::DoorRec& door);
+                           const qrt95::DoorRec& door, const std::vector<bool>& noHeight = {});
 
 // Every opening of the floor added to the table of types (element 0, no position); one in a wall
 // that `noHeight` marks (by the wall's index less 1) deducts nothing, as its wall has no quantity.

@@ -36,11 +36,12 @@ std::vector<BeamRec> beamFileRead(const QString& winPath, int limit, ReadReport*
         BeamRec b;
         int16_t dropped = 0;
         in.get(dropped);
-        in.get(b.BemHaba);
+        const int number = int(beams.size()) + 1;
+        PlanField_Get(in, b.BemHaba, number, b.unread, "梁巾");
         in.get(b.BemName);
-        readLineArc(in, b.Sin);
-        readLineArc(in, b.A);
-        readLineArc(in, b.B);
+        readLineArc(in, b.Sin, number, b.unread, "中心線");
+        readLineArc(in, b.A, number, b.unread, "側面線A");
+        readLineArc(in, b.B, number, b.unread, "側面線B");
         in.get(b.BemTanS);
         in.get(b.BemTanE);
         if (in.fieldsRead() == before)

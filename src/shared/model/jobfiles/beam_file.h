@@ -4,6 +4,7 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/member_piece.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ struct BeamRec {
     LineArc B;             // face line B
     QString BemTanS;       // what the start meets ("C1Eg*12", "C1Eg*12ANC"); "" free
     QString BemTanE;       // what the end meets
+    PlanFieldsUnread unread = {};   // the values its file's reader could not read, each kept as 0
 
     bool isArc() const { return Sin.R > 0; }
     // The beam with its lines as the file holds them (each Single in its seven-digit form): a

@@ -187,15 +187,28 @@ template <class Read> bool JobFileReader::getField(Read read)
 {
     lastFailed_ = true;
     if (ended_ || !file_) {
+        failedText_.clear();
         ++failures_;
         return false;
     }
+    bool textKept = false;
     try {
-        read(file_->inputRaw());
+        const vb::InputFile::RawField raw = file_->inputRaw();
+        try {
+            read(raw);
+        } catch (const vb::Error&) {
+            failedText_ = raw.toString();
+            textKept = true;
+            throw;
+        }
+        if (!raw.fileBytes(numberBytes_))
+            numberBytes_ = {};
         lastFailed_ = false;
         ++fieldsRead_;
         return true;
     } catch (const vb::Error& e) {
+        if (!textKept)
+            failedText_.clear();
         ++failures_;
         if (mode_ == StopAtFailure || e.number == 62 || atEof())
             ended_ = true;
@@ -206,7 +219,10 @@ template <class Read> bool JobFileReader::getField(Read read)
 // A plain field (most number fields) taken at once, as getField would take it.
 template <class Take> bool JobFileReader::getPlain(Take take)
 {
-    if (ended_ || !file_ || !file_->inputPlain(take))
+    if (ended_ || !file_ || !file_->inputPlain([&](std::string_view ascii) {
+            numberBytes_ = ascii;
+            return take(ascii);
+        }))
         return false;
     lastFailed_ = false;
     ++fieldsRead_;
@@ -229,6 +245,7 @@ bool JobFileReader::get(QString& target)
         }))
         return false;
     if (!vb::Field_ReadsBack(text)) {
+        failedText_ = text;
         refusedText_ = true;
         refusedBytes_ = QByteArray(bytes.data(), qsizetype(bytes.size()));
         if (quoted)
@@ -251,6 +268,7 @@ template <class T, class Convert> bool JobFileReader::convertInto(T& target, dou
         target = convert(v);
         return true;
     } catch (const vb::Error&) {
+        failedText_ = QString::fromLatin1(numberBytes_.data(), qsizetype(numberBytes_.size()));
         lastFailed_ = true;
         ++failures_;
         if (mode_ == StopAtFailure)
@@ -270,6 +288,9 @@ bool JobFileReader::getConverted(T& target, Convert convert)
 
 bool JobFileReader::wholeInto(int16_t& target, uint32_t digits, bool negative)
 {
+    // (read in place, so kept as the digits it gave)
+    numberText_ = QByteArray::number(negative ? -qint64(digits) : qint64(digits));
+    numberBytes_ = std::string_view(numberText_.constData(), size_t(numberText_.size()));
     return convertInto(target, negative ? -double(digits) : double(digits), [](double v) { return vb::CInt(v); });
 }
 
@@ -322,6 +343,12 @@ void readLineArc(JobFileReader& in, LineArc& e)
     in.get(e.R);
     in.get(e.x2);
     in.get(e.y2);
+}
+
+void readLineArc(JobFileReader& in, LineArc& e, int number, PlanFieldsUnread& unread, const char* caption)
+{
+    for (float* v : {&e.x1, &e.y1, &e.R, &e.x2, &e.y2})
+        PlanField_Get(in, *v, number, unread, caption);
 }
 
 std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit, bool* pastLimit)

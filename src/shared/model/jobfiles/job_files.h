@@ -6,6 +6,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace qrt95 {
@@ -75,6 +77,9 @@ public:
     bool lastFailed() const { return lastFailed_; }
     // The gets that failed so far (in either mode).
     long failures() const { return failures_; }
+    // The text of the field the last failed get() could not read, as the file holds it ("1E+308"
+    // for a 16-bit field); "" where no field was there to read.
+    const QString& failedText() const { return failedText_; }
     // The file held no field when it was opened (no bytes, or blank lines only).
     bool empty() const { return empty_; }
     // No more fields in the file.
@@ -187,6 +192,10 @@ private:
     bool writableTexts_ = false;
     bool refusedText_ = false;
     QByteArray refusedBytes_;
+    QString failedText_;
+    // the bytes of the number field read last, kept for failedText() where its value does not fit
+    std::string_view numberBytes_;
+    QByteArray numberText_;
     long fieldsRead_ = 0;
     long failures_ = 0;
     long droppedPastLimit_ = 0;
@@ -204,6 +213,21 @@ void JobFileReader_Report(const JobFileReader& in, const QString& winPath, ReadR
 // Reads the five fields of one LineArc (x1, y1, R, x2, y2); a field that cannot
 // be read keeps the value e held.
 void readLineArc(JobFileReader& in, LineArc& e);
+// The same for a line of plan element number `number` (from 1, in its file): a field in the file
+// that could not be read is added to `unread` under `caption` (a literal), as PlanField_Get does.
+void readLineArc(JobFileReader& in, LineArc& e, int number, PlanFieldsUnread& unread, const char* caption);
+// One field of plan element number `number` into target (JobFileReader::get); where the file
+// holds a text there that could not be read, it is added to `unread` under `caption` (a
+// literal). Whether it was read.
+template <class T>
+bool PlanField_Get(JobFileReader& in, T& target, int number, PlanFieldsUnread& unread, const char* caption)
+{
+    if (in.get(target))
+        return true;
+    if (!in.failedText().isEmpty())
+        unread.add(number, caption, in.failedText());
+    return false;
+}
 // A block of n lines of one LineArc each, at most `limit` kept; a line of which no field could be
 // read is dropped, and the end of the file ends the block. Lines past the limit are read and
 // dropped, so what follows the block stays in step; pastLimit, when given, tells whether any were.

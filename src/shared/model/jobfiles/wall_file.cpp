@@ -21,25 +21,31 @@ WallRec WallRec::stored() const
 QString WallFileName(double floor) { return FloorFileName(QStringLiteral("Wall"), floor); }
 QString VezWallFileName(double floor) { return FloorFileName(QStringLiteral("VezWall"), floor); }
 
-std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode, int limit, ReadReport* report)
+std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode, int limit, ReadReport* report,
+                                       std::vector<WallRec>* unreadDropped)
 {
     std::vector<WallRec> walls;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
+    int number = 0;   // the record's, in the file
     while (!in.ended() && !in.atEof() && int(walls.size()) < limit) {
         const long before = in.fieldsRead();
         WallRec w;
+        ++number;
         in.get(w.WallSelFlg);
-        in.get(w.WallAtu);
+        PlanField_Get(in, w.WallAtu, number, w.unread, "壁厚");
         in.get(w.WallZokusei);
-        readLineArc(in, w.Sin);
-        readLineArc(in, w.L1);
-        readLineArc(in, w.L2);
+        readLineArc(in, w.Sin, number, w.unread, "中心線");
+        readLineArc(in, w.L1, number, w.unread, "側線1");
+        readLineArc(in, w.L2, number, w.unread, "側線2");
         in.get(w.WallJointS);
         in.get(w.WallJointE);
         if (in.fieldsRead() == before)
             break;
-        if (mode == WallReadMode::Kept && w.WallAtu <= 0)
+        if (mode == WallReadMode::Kept && w.WallAtu <= 0) {
+            if (unreadDropped && !w.unread.empty())
+                unreadDropped->push_back(std::move(w));
             continue;
+        }
         walls.push_back(std::move(w));
     }
     if (report)
@@ -47,9 +53,10 @@ std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode
     return walls;
 }
 
-std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode, int limit, ReadReport* report)
+std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode, int limit, ReadReport* report,
+                                   std::vector<WallRec>* unreadDropped)
 {
-    return WallFile_ReadPath(JobFilePath(WallFileName(floor)), mode, limit, report);
+    return WallFile_ReadPath(JobFilePath(WallFileName(floor)), mode, limit, report, unreadDropped);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // no count line. The record, its file name, its reader and its writer.
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/member_piece.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct WallRec {
     LineArc L2;               // second side line
     QString WallJointS;       // what the start end meets ("C1Eg*12"); "" free
     QString WallJointE;       // what the finish end meets
+    PlanFieldsUnread unread = {};   // the values its file's reader could not read, each kept as 0
 
     bool isArc() const { return Sin.R > 0; }
     // The wall with its lines as the file holds them (each Single in its seven-digit form): a
@@ -52,11 +54,14 @@ enum class WallReadMode {
 // next field; a line cut short by the end of the file is kept as far as it was read. `report`,
 // when given, says whether the file was read whole (JobFileReader_Report; the records the mode
 // drops were read).
+// `unreadDropped`, when given, gets the records the Kept mode dropped for a thickness the
+// reader could not read (with their `unread`), whose walls no one takes.
 std::vector<WallRec> WallFile_ReadPath(const QString& winPath, WallReadMode mode = WallReadMode::Kept,
-                                       int limit = kMaxWalls, ReadReport* report = nullptr);
+                                       int limit = kMaxWalls, ReadReport* report = nullptr,
+                                       std::vector<WallRec>* unreadDropped = nullptr);
 // The floor's wall file in the job folder.
 std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode = WallReadMode::Kept, int limit = kMaxWalls,
-                                   ReadReport* report = nullptr);
+                                   ReadReport* report = nullptr, std::vector<WallRec>* unreadDropped = nullptr);
 
 // Whether the wall file takes the wall: its side lines are set (a straight side line has four
 // non-zero end coordinates; an arc side line a non-zero centre and radius, its start angle may be

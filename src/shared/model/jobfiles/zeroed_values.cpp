@@ -178,11 +178,9 @@ ZeroedReadingsKeptBack::~ZeroedReadingsKeptBack()
         readings_->keepBack_ = before_;
 }
 
-void ZeroedReadings::countedAsZeroElsewhere()
+void ZeroedReadings::tellPlan(int floor, ZeroedPlan plan, const QString* element, const QString& field,
+                              const QString& value)
 {
-    const ZeroedPlanValue* v = plan_;
-    if (!v)
-        return;
     struct PlanPlace {
         const char16_t* plan;
         QString (*file)(int floor);
@@ -196,14 +194,26 @@ void ZeroedReadings::countedAsZeroElsewhere()
         {u"領域属性", [](int f) { return AllAreaFileName(f); }, nullptr},
         {u"基礎伏図", [](int f) { return BetaKisoFileName(f); }, u"べた基礎"},
     };
-    const PlanPlace& p = kPlaces[size_t(v->plan_)];
-    QString where = QString::fromUtf16(p.plan) + QLatin1Char('(') + p.file(v->floor_) + QLatin1Char(')');
-    if (p.element && v->element_)
-        where += QStringLiteral("の") + QString::fromUtf16(p.element) + QLatin1Char('<') + *v->element_ + QLatin1Char('>');
-    ZeroedValue z{v->floor_, std::move(where), QString::fromUtf8(v->field_), v->value_.toString()};
+    const PlanPlace& p = kPlaces[size_t(plan)];
+    QString where = QString::fromUtf16(p.plan) + QLatin1Char('(') + p.file(floor) + QLatin1Char(')');
+    if (p.element && element)
+        where += QStringLiteral("の") + QString::fromUtf16(p.element) + QLatin1Char('<') + *element + QLatin1Char('>');
+    ZeroedValue z{int16_t(floor), std::move(where), field, value};
     // a value read for every element of a floor is told once
     if (!told_.contains(z))
         told_.append(std::move(z));
+}
+
+void ZeroedReadings::countedAsZeroElsewhere()
+{
+    if (const ZeroedPlanValue* v = plan_)
+        tellPlan(v->floor_, v->plan_, v->element_, QString::fromUtf8(v->field_), v->value_.toString());
+}
+
+void ZeroedReadings::planUnread(int floor, ZeroedPlan plan, const QString& element, const PlanFieldsUnread& unread)
+{
+    for (const PlanFieldsUnread::Field& f : unread.fields())
+        tellPlan(floor, plan, &element, QString::fromUtf8(f.caption), f.text);
 }
 
 ZeroedPlanValue::ZeroedPlanValue(int floor, ZeroedPlan plan, const QString* element, const char* field,
@@ -225,6 +235,13 @@ ZeroedPlanValue::~ZeroedPlanValue()
 QVector<ZeroedValue> ZeroedReadings::take() { return std::exchange(told_, {}); }
 
 ZeroedReadings* ZeroedReadings_Current() { return tReadings; }
+
+void ZeroedReadings_PlanUnread(int floor, ZeroedPlan plan, const QString& name, const PlanFieldsUnread& unread)
+{
+    if (tReadings)
+        tReadings->planUnread(floor, plan,
+                              name.isEmpty() ? QString::number(unread.number()) + QStringLiteral("番目") : name, unread);
+}
 
 ZeroedReadingsScope::ZeroedReadingsScope(ZeroedReadings& r) : before_(tReadings), readings_(&r) { tReadings = &r; }
 ZeroedReadingsScope::~ZeroedReadingsScope() { tReadings = before_; }

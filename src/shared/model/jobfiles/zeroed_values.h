@@ -3,6 +3,7 @@
 // a setting: StoredNumber_Damaged), and what is said of such values once the quantities are made:
 // the calculations (calc/family/calc_zeroed.h), the semi-frame sheet and the slits.
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 
 #include <QHashFunctions>
 #include <QString>
@@ -68,6 +69,10 @@ public:
     bool countedAsZero(QStringView stored) override;
     // Tells the plan value being read (ZeroedPlanValue), if any.
     void countedAsZeroElsewhere() override;
+    // A plan element of floor `floor` that a calculation takes: each value its file's reader could
+    // not read (kept as 0) is told, placed by plan and element ("2階の梁伏図(Beam02.d8e)の梁<G1>の
+    // 梁巾 1E+308"). `element` is its name, or its number in the file where it has none.
+    void planUnread(int floor, ZeroedPlan plan, const QString& element, const PlanFieldsUnread& unread);
 
     // Whether values counted as 0 while a list's marks were converted wait for their marks to be
     // taken (ZeroedReadingsKeptBack).
@@ -100,6 +105,8 @@ private:
     // allocation for many held values).
     QString ownText(const QString& value);
     ZeroedValue valueOf(const Held& h) const;
+    // A value of a plan element, told once a run.
+    void tellPlan(int floor, ZeroedPlan plan, const QString* element, const QString& field, const QString& value);
     Held* heldAt(const QChar* at);
 
     std::vector<Place> places_;
@@ -165,6 +172,15 @@ private:
 
 // The recorder of this thread's run, as long as the scope lives; nullptr outside one.
 ZeroedReadings* ZeroedReadings_Current();
+// A calculation takes a plan element of floor `floor` named `name` whose values are `unread`:
+// ZeroedReadings::planUnread on this thread's run, if any (a nameless element named by its
+// number in the file, "3番目"); nothing for an element read whole.
+void ZeroedReadings_PlanUnread(int floor, ZeroedPlan plan, const QString& name, const PlanFieldsUnread& unread);
+inline void ZeroedReadings_PlanTaken(int floor, ZeroedPlan plan, const QString& name, const PlanFieldsUnread& unread)
+{
+    if (!unread.empty())
+        ZeroedReadings_PlanUnread(floor, plan, name, unread);
+}
 class ZeroedReadingsScope {
 public:
     explicit ZeroedReadingsScope(ZeroedReadings& r);
