@@ -272,6 +272,27 @@ bool ListFileLines::loneCrAfter(qsizetype i) const
     return both.size() == line.size() + 1 + next.size() && both[line.size()] == '\r';
 }
 
+bool ListFileLines::loneCrRest(qsizetype i, std::span<const int> counts, QString& rest)
+{
+    // the characters of a number as a writer writes one
+    auto number = [](QStringView s) {
+        s = s.trimmed();
+        return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) {
+            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')
+                   || c == QLatin1Char('+') || c == QLatin1Char('E') || c == QLatin1Char('e');
+        });
+    };
+    if (!loneCrAfter(i) || (i + 2 >= size() && !endsWithLineEnd())
+        || std::find(counts.begin(), counts.end(), 1) != counts.end())
+        return false;
+    const QString before = line(i), after = line(i + 1);
+    if (!number(QStringView(before).mid(before.lastIndexOf(QLatin1Char(',')) + 1)) || !number(after))
+        return false;
+    rest = after.trimmed();
+    ++loneCrRests_;
+    return true;
+}
+
 QByteArray ListFileLines::bytesOf(qsizetype first, qsizetype last) const
 {
     return bytesOfSpan(vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]), true);
