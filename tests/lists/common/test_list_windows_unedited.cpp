@@ -492,6 +492,20 @@ TYPED_TEST(UneditedListWindow, ALineCutAfterACommaInItsFirstTextTakesNoWholeLine
     }
 }
 
+// A line end that lost its LF (a lone CR ending a whole line) after each line of every mark but
+// the file's last: left with no edit, every line goes back as the file held it, that line end
+// included.
+TYPED_TEST(UneditedListWindow, ALineEndThatLostItsLfGoesBackAsHeld)
+{
+    const QList<QByteArray> lines = this->validLines();
+    for (qsizetype at = 1; at + 1 < lines.size(); ++at) {
+        QList<QByteArray> d = lines;
+        d[at] += "\r" + d[at + 1];
+        d.removeAt(at + 1);
+        this->expectLeftAsHeld(d, lines, "after line " + std::to_string(at));
+    }
+}
+
 // A line holding only a name cut short (a quote and its first characters, the rest of the line
 // lost) before a whole mark, the count line as it was, one more or no count: left with no edit,
 // every line goes back as the file held it, or the question names what a write would lose and

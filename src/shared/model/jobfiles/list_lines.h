@@ -118,7 +118,8 @@ public:
     // The values of line j with the lines after it that begin with a comma (its rest, each
     // whole in itself), as splitInto counts them.
     Count ownLineAt(qsizetype j);
-    // Lines first to last as the file holds them, line ends between them included, and CR LF.
+    // Lines first to last as the file holds them, line ends between them included, and CR LF
+    // (the last line's own where a CR alone parts it from the next line).
     QByteArray bytesOf(qsizetype first, qsizetype last) const;
     // The file goes on after its last line's line end: blank lines, which size() leaves out.
     bool blankLinesAtEnd() const { return blankEnd_.has_value(); }

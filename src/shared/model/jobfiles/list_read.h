@@ -385,6 +385,11 @@ void ListMarks_ReadOnce(ListFileLines& lines, ListReadReport& r, std::vector<Rec
             break;
         }
         const bool laidOut = !in.kept();
+        // a line end within the file that is a CR alone, which its writer does not write: the
+        // lines go back so (a file's last CR alone is the end of the file cut within its CR LF)
+        for (qsizetype j = in.first(); j < in.next() && !in.kept(); ++j)
+            if (lines.loneCrAfter(j))
+                in.keepAsHeld();
         in.takeBlankLinesAfter();
         next = std::max(in.next(), next + 1);
         // a damaged mark the file's bytes end within, with no line end after it: the end may
