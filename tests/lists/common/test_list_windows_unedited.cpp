@@ -578,6 +578,20 @@ TYPED_TEST(UneditedListWindow, ALineCutAfterACommaInItsFirstTextTakesNoWholeLine
     }
 }
 
+// A line end that lost its LF (a lone CR ending a whole line) after each line of every mark but
+// the file's last: left with no edit, every line goes back as the file held it, that line end
+// included.
+TYPED_TEST(UneditedListWindow, ALineEndThatLostItsLfGoesBackAsHeld)
+{
+    const QList<QByteArray> lines = this->validLines();
+    for (qsizetype at = 1; at + 1 < lines.size(); ++at) {
+        QList<QByteArray> d = lines;
+        d[at] += "\r" + d[at + 1];
+        d.removeAt(at + 1);
+        this->expectLeftAsHeld(d, lines, "after line " + std::to_string(at));
+    }
+}
+
 // A line holding only a name cut short (a quote and its first characters, the rest of the line
 // lost) before a whole mark, the count line as it was, one more or no count: left with no edit,
 // every line goes back as the file held it, or the question names what a write would lose and
@@ -933,6 +947,58 @@ TYPED_TEST(FootingListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDrops
                         << what << "\n" << shown(bytesOf(L::file()));
                     EXPECT_EQ(this->w->isLoaded(), answer == vbui::vbCancel) << what;
                 }
+}
+
+// A hoop line's last number of three digits broken by a lone CR (400 -> 4 CR 00) in the first, a
+// middle or the last mark, under the count line or one that is no count: the rest is that
+// number's, never a mark of its own; the window holds the three marks and, left with no edit,
+// writes the file back as it held it (its count mended).
+class LoneCrColumnList : public UneditedListWindow<ColumnWindow> {};
+
+TEST_F(LoneCrColumnList, WithinAHoopLinesLastNumberNoMarkMoves)
+{
+    // wall columns, whose hoop segments the window gathers from their parts
+    clmlisttest::writeColumnFiles(1, {clmlisttest::rect(0, 0, 3000, 200)},
+                                  {{"wC1", 0, 0, 0, {1}, clmlisttest::rect(0, 0, 3000, 200)},
+                                   {"wC2", 0, 6000, 0, {1}, clmlisttest::rect(6000, 0, 3000, 200)},
+                                   {"wC3", 0, 12000, 0, {1}, clmlisttest::rect(12000, 0, 3000, 200)}});
+    QFile::remove(jobFile(ColumnWindow::file()));
+    open();
+    ColumnWindow::fill(*w);
+    for (int i = 1; i <= w->M.ClmSu(); ++i) {
+        ASSERT_EQ(w->M.mark(i).WcHPsu(), 1);
+        lists::ClmHoopSeg& h = w->M.mark(i).hp(1);
+        h.WcHPkj = QStringLiteral("外周");
+        h.WcHPkei = "D13";
+        h.WcHPkan = "100";
+        h.WcHPsy2 = 400;
+    }
+    ColumnWindow::end(*w);
+    QList<QByteArray> lines = bytesOf(ColumnWindow::file()).split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
+    this->expectLeftAsHeld(lines, lines, "the marks as the window wrote them");
+    for (int mark : {1, 2, 3})
+        for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+            QList<QByteArray> d = lines;
+            d[0] = count;
+            const QList<QByteArray> values = lines[2 * mark].split(',');
+            d[2 * mark] = testsupport::harmed(values, Harm::LoneCr, values.size() - 1);
+            ASSERT_TRUE(d[2 * mark].endsWith("4\r00")) << shown(d[2 * mark]);
+            const QByteArray damaged = d.join("\r\n") + "\r\n";
+            putBytes(ColumnWindow::file(), damaged);
+            open();
+            ASSERT_EQ(ColumnWindow::count(*w), 3u) << shown(damaged);
+            EXPECT_EQ(w->M.mark(mark).hp(1).WcHPsy2, 400) << shown(damaged);
+            ColumnWindow::end(*w);
+            EXPECT_TRUE(boxes.questions().isEmpty()) << boxes.questions().join("\n---\n").toStdString();
+            d[0] = lines[0];
+            EXPECT_EQ(bytesOf(ColumnWindow::file()), d.join("\r\n") + "\r\n")
+                << "mark " << mark << " count " << count.toStdString() << "\n--- damaged\n" << shown(damaged)
+                << "--- the file now\n" << shown(bytesOf(ColumnWindow::file()));
+        }
 }
 
 } // namespace unedited_windows

@@ -119,7 +119,8 @@ TEST_F(JobFolderTest, BemListReadTakesEachMarkWithTheReadingRules)
     }
 }
 
-// The older layout is told by the shape of the lines, whatever the next mark is called.
+// The older layout is told by the shape of the lines, whatever the next mark is called and under
+// a count line of no marks or no count too.
 TEST_F(JobFolderTest, BemListReadsTheOlderThreeLineLayout)
 {
     const struct {
@@ -134,31 +135,32 @@ TEST_F(JobFolderTest, BemListReadsTheOlderThreeLineLayout)
         {"next name a number", threeLines("G1", "内端中央外端") + threeLines("0", "両端中央"), 2},
         {"a blank line at the file's end", threeLines("G1", "内端中央外端") + QStringList{""}, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        writeLines("BEMlist01.d8e", QStringList{QString::number(c.count)} + c.marks);
-        const BemListRead r = BemList_Read(1);
-        EXPECT_TRUE(r.olderLayout);
-        EXPECT_TRUE(r.whole()) << r.message("BEMlist01.d8e").toStdString();
-        EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);   // written in the newer layout
-        ASSERT_EQ(int(r.marks.size()), c.count);
-        EXPECT_EQ(r.marks[0].MarkName, "G1");
-        EXPECT_EQ(r.marks[0].DanmenType, "始端中央終端");   // renamed in this layout too
-        EXPECT_EQ(r.marks[0].Guri, "c11");
-        EXPECT_EQ(r.marks[0].SpareText1, "");
-        EXPECT_EQ(r.marks[0].SpareInt, 0);
-        EXPECT_EQ(r.marks[0].RkStrpAnkL, "");
-        if (c.count == 2) {
-            EXPECT_EQ(r.marks[1].MarkName, c.marks[3].section(',', 0, 0).remove('"'));
-            EXPECT_EQ(r.marks[1].RstrpKei, "b4");
-            EXPECT_EQ(r.marks[1].RstrpKan, "b7");
+    for (const auto& c : cases)
+        for (const QString& count : {QString::number(c.count), QStringLiteral("0"), QStringLiteral("x")}) {
+            SCOPED_TRACE(c.label + std::string(", count ") + count.toStdString());
+            writeLines("BEMlist01.d8e", QStringList{count} + c.marks);
+            const BemListRead r = BemList_Read(1);
+            EXPECT_TRUE(r.olderLayout);
+            EXPECT_EQ(r.whole(), count == QString::number(c.count)) << r.message("BEMlist01.d8e").toStdString();
+            EXPECT_EQ(r.mayRewrite(), MayRewrite::Yes);   // written in the newer layout
+            ASSERT_EQ(int(r.marks.size()), c.count);
+            EXPECT_EQ(r.marks[0].MarkName, "G1");
+            EXPECT_EQ(r.marks[0].DanmenType, "始端中央終端");   // renamed in this layout too
+            EXPECT_EQ(r.marks[0].Guri, "c11");
+            EXPECT_EQ(r.marks[0].SpareText1, "");
+            EXPECT_EQ(r.marks[0].SpareInt, 0);
+            EXPECT_EQ(r.marks[0].RkStrpAnkL, "");
+            if (c.count == 2) {
+                EXPECT_EQ(r.marks[1].MarkName, c.marks[3].section(',', 0, 0).remove('"'));
+                EXPECT_EQ(r.marks[1].RstrpKei, "b4");
+                EXPECT_EQ(r.marks[1].RstrpKan, "b7");
+            }
+            std::vector<BeamMarkRecord> marks = r.marks;
+            ASSERT_TRUE(BemList_Write(1, marks, r.kept).ok());
+            const BemListRead back = BemList_Read(1);
+            EXPECT_FALSE(back.olderLayout);
+            EXPECT_EQ(back.marks, r.marks);
         }
-        std::vector<BeamMarkRecord> marks = r.marks;
-        ASSERT_TRUE(BemList_Write(1, marks, r.kept).ok());
-        const BemListRead back = BemList_Read(1);
-        EXPECT_FALSE(back.olderLayout);
-        EXPECT_EQ(back.marks, r.marks);
-    }
 }
 
 // A text cut by a line break in a mark of the older layout damages that mark alone: the layout is

@@ -748,8 +748,8 @@ TEST_F(QuoteAddedTest, SlabList) { quoteAdded<SlabList>(); }
 TEST_F(QuoteAddedTest, BeamList) { quoteAdded<BeamList>(); }
 TEST_F(QuoteAddedTest, ColumnList) { quoteAdded<ColumnList>(); }
 
-// A lone CR within a number of a corner line: that mark alone is damaged, no other line is read
-// as a mark of its own, and the count of marks stays.
+// A lone CR within a number of a corner line or within a hoop line's last number: that mark alone
+// is damaged, no other line is read as a mark of its own, and the count of marks stays.
 TEST_F(ListDamageTest, ColumnListLoneCrDamagesItsMarkOnlyAndGoesBackAsHeld)
 {
     writeValid<ColumnList>(1, 3);
@@ -760,6 +760,33 @@ TEST_F(ListDamageTest, ColumnListLoneCrDamagesItsMarkOnlyAndGoesBackAsHeld)
     EXPECT_FALSE(r.extra) << r.message(ColumnList::file()).toStdString();
     EXPECT_EQ(r.marks.size(), 3u);
     EXPECT_EQ(r.marks.size() > 1 ? r.marks[1].ClmName : QString(), markName(2));
+
+    // a lone CR within the last number of a hoop line (400 -> 4 CR 00) of the first, a middle or
+    // the last mark: the rest is that number's, under the count line and under one that is no
+    // count, and the file saved with its count mended is written again alike
+    std::vector<ClmListRec> marks;
+    for (int i = 1; i <= 3; ++i) {
+        marks.push_back(ColumnList::make(i));
+        marks.back().WcHP[0].WcHPsy2 = 400;
+    }
+    for (int m : {1, 2, 3}) {
+        SCOPED_TRACE(m);
+        ASSERT_EQ(ColumnList::write(marks, ListKept<ClmListRec>::afresh()), Saved::Written);
+        l = linesOf(onDisk(ColumnList::file()));
+        QByteArray& hoop = l[m * ColumnList::lines];
+        const QList<QByteArray> values = hoop.split(',');
+        hoop = testsupport::harmed(values, Harm::LoneCr, values.size() - 1);
+        ASSERT_TRUE(hoop.endsWith("4\r00"));
+        expectOwnDamage<ColumnList>(bytesOf(l), marks, m);
+        EXPECT_TRUE(ColumnList::read().marks == marks);
+        const QByteArray counted = bytesOf(l);
+        l[0] = "x";
+        writeBytes(ColumnList::file(), bytesOf(l));
+        const auto noCount = ColumnList::read();
+        EXPECT_TRUE(noCount.marks == marks);
+        ASSERT_EQ(ColumnList::write(noCount.marks, noCount.kept), Saved::Written);
+        EXPECT_EQ(onDisk(ColumnList::file()), counted);
+    }
 
     // a lone CR after the file's last value, before its line end: a save leaves the file as it was
     writeValid<ColumnList>(1, 3);

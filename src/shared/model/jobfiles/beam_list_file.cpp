@@ -209,12 +209,13 @@ QString line4Text(const BeamMarkRecord& m)
 
 // The older layout when the line after the first mark's third line is missing or holds the
 // fifteen values of a mark's first line; a line of another size is told by the line count (claimed;
-// -1 where the count line does not read: the newer layout then). The
-// first mark's lines are taken as its reading takes them (a text cut by a line break one line).
+// -1 where the count line does not read, and 0, which gives no marks to tell by: the newer layout
+// then). The first mark's lines are taken as its reading takes them (a text cut by a line break
+// one line).
 bool isOlderLayout(ListFileLines& lines, int claimed, bool& byCount)
 {
     byCount = false;
-    if (claimed == 0 || lines.size() < 2)
+    if (lines.size() < 2)
         return false;
     qsizetype i = 1;
     // the next line's values, as a line of up to `most` values (-1: the file has ended); as the

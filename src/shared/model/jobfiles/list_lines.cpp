@@ -265,16 +265,41 @@ bool ListFileLines::loneCrAfter(qsizetype i) const
 {
     if (i + 1 >= size())
         return false;
-    std::string_view line, next, both;
-    if (!lines_[size_t(i)].fileBytes(line) || !lines_[size_t(i + 1)].fileBytes(next)
-        || !vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(i + 1)]).fileBytes(both))
+    // (both lines stand in the file's bytes: the byte after line i is the next one's start less one)
+    std::string_view line, next;
+    if (!lines_[size_t(i)].fileBytes(line) || !lines_[size_t(i + 1)].fileBytes(next))
         return false;
-    return both.size() == line.size() + 1 + next.size() && both[line.size()] == '\r';
+    return next.data() == line.data() + line.size() + 1 && line.data()[line.size()] == '\r';
+}
+
+bool ListFileLines::loneCrRest(qsizetype i, std::span<const int> counts, QString& rest)
+{
+    // the characters of a number as a writer writes one
+    auto number = [](QStringView s) {
+        s = s.trimmed();
+        return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) {
+            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')
+                   || c == QLatin1Char('+') || c == QLatin1Char('E') || c == QLatin1Char('e');
+        });
+    };
+    if (!loneCrAfter(i) || (i + 2 >= size() && !endsWithLineEnd())
+        || std::find(counts.begin(), counts.end(), 1) != counts.end())
+        return false;
+    const QString before = line(i), after = line(i + 1);
+    if (!number(QStringView(before).mid(before.lastIndexOf(QLatin1Char(',')) + 1)) || !number(after))
+        return false;
+    rest = after.trimmed();
+    ++loneCrRests_;
+    return true;
 }
 
 QByteArray ListFileLines::bytesOf(qsizetype first, qsizetype last) const
 {
-    return bytesOfSpan(vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]), true);
+    const bool loneCr = loneCrAfter(last);
+    QByteArray out = bytesOfSpan(vb::InputFile::lineSpan(lines_[size_t(first)], lines_[size_t(last)]), !loneCr);
+    if (loneCr)
+        out += '\r';
+    return out;
 }
 
 QByteArray ListFileLines::bytesToEnd(qsizetype first) const

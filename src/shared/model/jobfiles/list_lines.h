@@ -102,10 +102,24 @@ public:
         ownAfterOpen_ = 0;
     }
     int ownLinesAfterOpenText() const { return ownAfterOpen_; }
+    // Line i ends at a lone CR within a number, its last value: the line after it is nothing but
+    // that number's rest (a number's characters, no comma, no quote; not in a list whose `counts`
+    // hold a line of one value), so line i may also be whole with the rest a line of its own. The
+    // rest into `rest`; false where none stands after it. Lines are read with such rests only
+    // where told so (joinLoneCrs); how often they were met since then.
+    bool loneCrRest(qsizetype i, std::span<const int> counts, QString& rest);
+    void joinLoneCrs(bool join)
+    {
+        joinLoneCrs_ = join;
+        loneCrRests_ = 0;
+    }
+    bool joinsLoneCrs() const { return joinLoneCrs_; }
+    int loneCrRests() const { return loneCrRests_; }
     // The values of line j with the lines after it that begin with a comma (its rest, each
     // whole in itself), as splitInto counts them.
     Count ownLineAt(qsizetype j);
-    // Lines first to last as the file holds them, line ends between them included, and CR LF.
+    // Lines first to last as the file holds them, line ends between them included, and CR LF
+    // (the last line's own where a CR alone parts it from the next line).
     QByteArray bytesOf(qsizetype first, qsizetype last) const;
     // The file goes on after its last line's line end: blank lines, which size() leaves out.
     bool blankLinesAtEnd() const { return blankEnd_.has_value(); }
@@ -129,6 +143,8 @@ private:
     std::unique_ptr<SplitMemo> memo_;   // lines split into targets, by their bytes
     bool joinOpenTexts_ = false;
     int ownAfterOpen_ = 0;
+    bool joinLoneCrs_ = false;
+    int loneCrRests_ = 0;
 };
 
 // What a list write did (TooMany: more marks than the list holds; NotReadWhole: the file holds

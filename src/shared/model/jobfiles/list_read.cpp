@@ -116,6 +116,16 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         next_ += rest;
         m.lines += rest;
     }
+    for (QString rest; !m.failed && !m.open && m.skippedAt < 0 && m.values == want
+                       && lines_.loneCrRest(next_ - 1, counts_, rest) && lines_.joinsLoneCrs();) {
+        // a lone CR within the line's last value, a number: the line after it is that number's
+        // rest (the mark's lines go back as the file holds them)
+        if (targets[size_t(want - 1)])
+            *targets[size_t(want - 1)] += rest;
+        ++next_;
+        m.lines += 1;
+        otherBreaks_ = true;
+    }
     if (!m.failed && m.values == want) {
         // a text no writer writes back, or the one left open at the line's end, is not taken
         for (qsizetype k = 0; k < n; ++k)

@@ -399,6 +399,11 @@ void ListMarks_ReadOnce(ListFileLines& lines, ListReadReport& r, std::vector<Rec
             break;
         }
         const bool laidOut = !in.kept();
+        // a line end within the file that is a CR alone, which its writer does not write: the
+        // lines go back so (a file's last CR alone is the end of the file cut within its CR LF)
+        for (qsizetype j = in.first(); j < in.next() && !in.kept(); ++j)
+            if (lines.loneCrAfter(j))
+                in.keepAsHeld();
         in.takeBlankLinesAfter();
         next = std::max(in.next(), next + 1);
         // a damaged mark the file's bytes end within, with no line end after it: the end may
@@ -444,22 +449,25 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     const ListKept<Rec> keptBefore = kept;
     const size_t marksBefore = marks.size();
     lines.joinOpenTexts(false);
+    lines.joinLoneCrs(false);
     std::vector<ListMarkStart> starts;
     ListMarks_ReadOnce(lines, r, marks, kept, limit, fieldNames, readMark, nameOf, starts);
-    const int ownAfterOpen = lines.ownLinesAfterOpenText();
-    // the marks read again with a line break within a text joined, their reading taken where it
-    // damages fewer marks (`fewer`) and a line that read whole as a mark of its own in the first
-    // reading begins a mark of it too
+    const int ownAfterOpen = lines.ownLinesAfterOpenText(), loneCrRests = lines.loneCrRests();
+    // the marks read again with lines joined otherwise (a line break within a text, a lone CR
+    // within a number), their reading taken where `better` says so and a line that read whole as
+    // a mark of its own in the first reading begins a mark of it too
     const std::vector<ListMarkStart> firstStarts = starts;
-    auto readAgain = [&](auto fewer) {
+    auto readAgain = [&](bool openTexts, bool loneCrs, auto better) {
         ListReadReport again = before;
         ListKept<Rec> keptAgain = keptBefore;
         std::vector<Rec> marksAgain(marks.begin(), marks.begin() + qsizetype(marksBefore));
         std::vector<ListMarkStart> startsAgain;
-        lines.joinOpenTexts(true);
+        lines.joinOpenTexts(openTexts);
+        lines.joinLoneCrs(loneCrs);
         ListMarks_ReadOnce(lines, again, marksAgain, keptAgain, limit, fieldNames, readMark, nameOf, startsAgain);
         lines.joinOpenTexts(false);
-        if (!fewer(again, startsAgain))
+        lines.joinLoneCrs(false);
+        if (!better(again, startsAgain))
             return false;
         for (const ListMarkStart& s : firstStarts)
             if (s.own && std::none_of(startsAgain.begin(), startsAgain.end(),
@@ -479,8 +487,24 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return !m.own; });
     };
     if (!r.countDamaged && r.inFile != r.claimed && ownAfterOpen > 0)
-        readAgain([&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+        readAgain(true, false, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
             return again.inFile == again.claimed && notOwn(s) < notOwn(starts);
+        });
+    // a lone CR, which no writer writes, within a line's last value, a number, whose rest alone on
+    // the line after it could be a line of what is left of a mark too. A count line that is a
+    // count tells: the rest is the number's where the marks so read make the count and the marks
+    // first read do not. A count line that is no count tells nothing: the rest is the number's
+    // where fewer marks are damaged so and the two readings give different counts of marks, so
+    // that the file saved, its count the marks read, reads as it did. Not beside a line left
+    // within a text that could be its rest as well (that reading hangs on the count line too).
+    auto damagedIn = [](const std::vector<ListMarkStart>& s) {
+        return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
+    };
+    if (loneCrRests > 0 && ownAfterOpen == 0)
+        readAgain(false, true, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+            if ((again.cut && !r.cut) || (again.ranOnAt > 0 && r.ranOnAt == 0) || again.inFile == r.inFile)
+                return false;
+            return r.countDamaged ? damagedIn(s) < damagedIn(starts) : again.inFile == again.claimed;
         });
 }
 
