@@ -597,8 +597,37 @@ void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& 
                 faults.push_back(("\"" + v + QStringLiteral("\" counted as 0 and named by no run")).toStdString());
 }
 
+// Whether `text` stands in `formula` as a whole term: not within a longer number.
+bool holdsTerm(const QString& formula, const QString& text)
+{
+    const auto partOfNumber = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
+    for (qsizetype at = formula.indexOf(text); at >= 0; at = formula.indexOf(text, at + 1)) {
+        const qsizetype end = at + text.size();
+        if ((at == 0 || !partOfNumber(formula[at - 1])) && (end >= formula.size() || !partOfNumber(formula[end])))
+            return true;
+    }
+    return false;
+}
+
+// Every value the input changed reaches a sheet's formula only as the calculation counted it: a
+// text the sheet would read otherwise than the calculation ("3*5000", "3,500", "10-13", "1e3")
+// stands in no concrete, formwork, sub-base, length or count formula as it is stored.
+void everyValueIsWrittenAsCounted(const ChainRun& run, std::vector<std::string>& faults)
+{
+    QSet<QString> stored;
+    for (const auto& [k, v] : run.values)
+        if (!v.trimmed().isEmpty() && qrt95::CalcField_AsEntered(v).text() != v)
+            stored.insert(v);
+    for (const SheetSeen& s : run.sheets)
+        for (const qrt95::SheetRow& r : s.rows)
+            for (const QString* formula : {&r.C_ConcSiki, &r.C_KataSiki, &r.StGr_Siki, &r.T_NagaSiki, &r.T_HonSiki})
+                for (const QString& v : stored)
+                    if (holdsTerm(*formula, v))
+                        fault(faults, s, r, "a value as stored", *formula);
+}
+
 const Contract kContracts[] = {noFigureBelowZero, everyPartLeftOutIsDecided, everyDiameterIsOfTheReading,
-                               everyZeroedValueIsNamedOnce};
+                               everyZeroedValueIsNamedOnce, everyValueIsWrittenAsCounted};
 
 // The sheets of every kind and floor index the job folder holds, automatic and working copies.
 std::vector<SheetSeen> sheetsOfTheJob()
@@ -661,6 +690,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::fprintf(stderr, "  counted as 0: %s\n", qPrintable(calc::CalcZeroedValue_Text(z)));
         }
         std::fprintf(stderr, "%zu sheets\n", run.sheets.size());
+        if (qEnvironmentVariableIsSet("FRAMEQS_CHAIN_DUMP"))   // and every row's formulas
+            for (const SheetSeen& s : run.sheets)
+                for (const qrt95::SheetRow& r : s.rows)
+                    std::fprintf(stderr, "R %s|%s|%s|%s|%s|%s|%d|%s|%s|%s\n", qPrintable(s.file), qPrintable(r.C_MeiSyo.simplified()),
+                                 qPrintable(r.C_ConcSiki), qPrintable(r.C_KataSiki), qPrintable(r.StGr_Siki),
+                                 qPrintable(r.T_MeiSyo.simplified()), int(r.T_Kei), qPrintable(r.T_NagaSiki),
+                                 qPrintable(r.T_HonSiki), qPrintable(QString::number(r.T_ZenNaga.toDouble())));
     }
     std::vector<std::string> faults;
     for (Contract c : kContracts)
