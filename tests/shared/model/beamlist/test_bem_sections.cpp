@@ -144,6 +144,35 @@ TEST(BemSections, BarKeiCheckFlagsDiametersThatDoNotFitTheCounts)
     EXPECT_EQ(BemBarKei_Message(), "梁主筋径のデータ入力が不正です｡確認して\r入力をやり直してください｡");
 }
 
+// The check reads each main-bar diameter as the beam calculation does (the field's one reading):
+// full-width digits are the same diameter, and a field the calculation takes as no bar (a damaged
+// half, a form no entry writes, which the list names when the floor opens) adds no diameter.
+TEST(BemSections, BarKeiCheckReadsDiametersAsTheCalculation)
+{
+    struct Case {
+        const char* label;
+        const char *upMhon, *upLkei, *upMkei, *dnMkei;
+        bool flagged;
+    } cases[] = {
+        {"full-width digits", "4", "２２", "22", "22", false},
+        {"a full-width join, which gives no bar", "3+2", "２２Ｄ１９", "22D19", "19", false},
+        {"a joined pair with a damaged half", "3+2", "22D19", "22D1e3", "19", false},
+        {"a damaged half beside one diameter", "4", "22", "22D1e3", "22", false},
+        {"a blank before the digits", "4", "22", " 25", "22", false},
+        {"an exponent's form", "4", "22", "1E+308", "22", false},
+        {"a joined pair of a short first diameter", "3+2", "9D13", "13", "9", false},
+        {"a joined pair of two other diameters", "3+2", "22D19", "25D22", "19", true},
+    };
+    for (const Case& c : cases) {
+        BeamMarkRecord m = mark("G1", "始端中央終端");
+        m.UpMhon = QString::fromUtf8(c.upMhon);
+        m.UpLkei = QString::fromUtf8(c.upLkei);
+        m.UpMkei = QString::fromUtf8(c.upMkei);
+        m.DnMkei = QString::fromUtf8(c.dnMkei);
+        EXPECT_EQ(BemBarKei_Check(m), c.flagged) << c.label;
+    }
+}
+
 TEST(BemSections, UnusedFieldsClearedByKindAndType)
 {
     BeamMarkRecord g = filled("G1", "全断");
