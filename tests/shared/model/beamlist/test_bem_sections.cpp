@@ -131,29 +131,8 @@ TEST(BemSections, BarKeiCheckFlagsDiametersThatDoNotFitTheCounts)
         {"mixed with a third diameter", "3+2", "25", "22D19", "22", true},
         {"mixed without diameters", "3+2", "", "", "", false},
         {"a plus first is no mixed count", "+3", "22", "22", "25", true},
-    };
-    for (const Case& c : cases) {
-        BeamMarkRecord m = mark("G1", "始端中央終端");
-        m.UpMhon = c.upMhon;
-        m.UpLkei = c.upLkei;
-        m.UpMkei = c.upMkei;
-        m.DnMkei = c.dnMkei;
-        EXPECT_EQ(BemBarKei_Check(m), c.flagged) << c.label;
-    }
-    EXPECT_EQ(BemBarKei_Title(), "梁主筋径データ不正");
-    EXPECT_EQ(BemBarKei_Message(), "梁主筋径のデータ入力が不正です｡確認して\r入力をやり直してください｡");
-}
-
-// The check reads each main-bar diameter as the beam calculation does (the field's one reading):
-// full-width digits are the same diameter, and a field the calculation takes as no bar (a damaged
-// half, a form no entry writes, which the list names when the floor opens) adds no diameter.
-TEST(BemSections, BarKeiCheckReadsDiametersAsTheCalculation)
-{
-    struct Case {
-        const char* label;
-        const char *upMhon, *upLkei, *upMkei, *dnMkei;
-        bool flagged;
-    } cases[] = {
+        // each diameter as the beam calculation reads it: full-width digits the same diameter, a
+        // field it takes as no bar (named when the floor opens) no diameter
         {"full-width digits", "4", "２２", "22", "22", false},
         {"a full-width join, which gives no bar", "3+2", "２２Ｄ１９", "22D19", "19", false},
         {"a joined pair with a damaged half", "3+2", "22D19", "22D1e3", "19", false},
@@ -165,12 +144,14 @@ TEST(BemSections, BarKeiCheckReadsDiametersAsTheCalculation)
     };
     for (const Case& c : cases) {
         BeamMarkRecord m = mark("G1", "始端中央終端");
-        m.UpMhon = QString::fromUtf8(c.upMhon);
-        m.UpLkei = QString::fromUtf8(c.upLkei);
-        m.UpMkei = QString::fromUtf8(c.upMkei);
-        m.DnMkei = QString::fromUtf8(c.dnMkei);
+        m.UpMhon = c.upMhon;
+        m.UpLkei = c.upLkei;
+        m.UpMkei = c.upMkei;
+        m.DnMkei = c.dnMkei;
         EXPECT_EQ(BemBarKei_Check(m), c.flagged) << c.label;
     }
+    EXPECT_EQ(BemBarKei_Title(), "梁主筋径データ不正");
+    EXPECT_EQ(BemBarKei_Message(), "梁主筋径のデータ入力が不正です｡確認して\r入力をやり直してください｡");
 }
 
 TEST(BemSections, UnusedFieldsClearedByKindAndType)
