@@ -14,6 +14,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace qrt95;
 
@@ -258,11 +259,18 @@ std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallL
                                              QVector<LeftOutPart>* leftOut)
 {
     for (const DoorRec& door : floor.doors) {
+        const size_t wall = size_t(OpeningWall_Find({door.WallX, door.WallY}, floor.walls));
+        // an opening in a wall of no height deducts nothing and writes no bar: what its readings
+        // count as 0 is not named
+        const bool noWall = wall > 0 && wall <= noHeight.size() && noHeight[wall - 1];
+        std::optional<CalcReadings_Unnamed> unnamed;
+        if (noWall)
+            unnamed.emplace();
         const OpeningResult r = Opening_Calc(floor, lists, s, door);
+        unnamed.reset();
         if (r.failure)
             return r.failure;
-        const size_t wall = size_t(OpeningWall_Find({door.WallX, door.WallY}, floor.walls));
-        if (wall > 0 && wall <= noHeight.size() && noHeight[wall - 1])
+        if (noWall)
             continue;
         if (leftOut)
             LeftOut_Add(*leftOut, r.leftOut);

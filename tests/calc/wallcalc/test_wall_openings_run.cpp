@@ -1,6 +1,7 @@
 // The wall calculation on a small job folder with openings and the slab calculation's beam-wall
 // pairs: the rows they add to the wall sheet, the drawing-number file, and an opening that stops
 // the floor.
+#include "calc/family/calc_zeroed.h"
 #include "calc/wallcalc/wall_calculation.h"
 #include "wall_openings_fixture.h"
 
@@ -178,6 +179,30 @@ TEST_F(WallOpeningRun, AFieldTooLargeToHoldCountsAsZero)
     EXPECT_TRUE(seen);
     EXPECT_TRUE(bars);
     EXPECT_FALSE(across);   // the top bars have no diameter: no bar, no row
+}
+
+// An opening's bar diameter that gives no bar is named where the opening writes its rows, and not
+// where its wall has no height (the opening deducts nothing and writes no bar there).
+TEST_F(WallOpeningRun, AnOpeningsDiameterIsNamedOnlyWhereItsWallHasAHeight)
+{
+    qrt95::DoorMark aw1 = entry("AW", "001", "0000150.", "1", "1800", "2100").mark;
+    aw1.LVhon = q("2");
+    aw1.LVkei = q("1e3");
+    doorList({aw1, entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
+    for (const char* height : {"3500", "0"}) {
+        SCOPED_TRACE(height);
+        qrt95::jobSettings().KaiHeight(1) = q(height);
+        const CalcRunResult run = WallCalc_Run();
+        ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+        const bool walls = q(height) != q("0");
+        const QVector<qrt95::SheetRow> rows = wallSheet();
+        EXPECT_EQ(std::any_of(rows.begin(), rows.end(), [](const qrt95::SheetRow& r) { return r.T_MeiSyo.contains(q("AW1")); }),
+                  walls);
+        QStringList named;
+        for (const CalcZeroedValue& z : run.zeroed)
+            named << CalcZeroedValue_Text(z);
+        EXPECT_EQ(named, walls ? QStringList{q("開口リスト(Doorlist.d8e)の符号<AW001>の左縦筋径 1e3")} : QStringList{});
+    }
 }
 
 TEST_F(WallOpeningRun, OpeningWithoutListEntryStopsTheFloorNamingIt)
