@@ -39,8 +39,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -310,9 +312,9 @@ bool beamG1Calculated()
                                  +[](const R& m) { return m.Lheigt; }, +[](const R& m) { return m.Rheigt; }});
 }
 
-// The wall list's diameters are counted where a wall or a foundation wall that the storey or its
-// base leaves a height makes its bar rows: where a sheet holds a wall's horizontal bars (an
-// opening's deduction, "▲横筋", is made also for a wall of no height).
+// The wall list's diameters and spacings are counted where a wall or a foundation wall that the
+// storey or its base leaves a height makes its bar rows: where a sheet holds a wall's horizontal
+// bars (an opening in a wall of no height writes no row, its deduction "▲横筋" none either).
 bool wallBarRowsMade()
 {
     if (qrt95::jobSettings().TekkinInpSw != QLatin1String("1"))
@@ -327,6 +329,24 @@ bool wallBarRowsMade()
                 if (r.T_MeiSyo.contains(QStringLiteral("横筋")) && !r.T_MeiSyo.contains(QStringLiteral("▲")))
                     return true;
         }
+    return false;
+}
+
+// The opening's bar values are counted where its wall has a height: where a wall sheet holds the
+// opening's rows (in a wall of no height it deducts nothing and writes no bar).
+bool openingRowsMade()
+{
+    if (!openingCalculated())
+        return false;
+    const QDir job(fuzzjob::jobDir());
+    for (int nn = 0; nn < qrt95::kSheetFloors; ++nn) {
+        const QString name = qrt95::SheetFile_Name(qrt95::WALL, nn, false);
+        if (name.isEmpty() || !job.exists(name))
+            continue;
+        for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), qrt95::WALL))
+            if (r.C_MeiSyo.contains(QStringLiteral("AW1")) || r.T_MeiSyo.contains(QStringLiteral("AW1")))
+                return true;
+    }
     return false;
 }
 
@@ -369,8 +389,8 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setSlab("DS1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("B1", &S::SlbAtu, v); }, kValue},
     {[](const QString& v) { return setSlab("VS1-150@500", &S::SlbAtu, v); }, kValue},
-    {[](const QString& v) { return setWall(&W::VKan, v); }, kValue},
-    {[](const QString& v) { return setWall(&W::HKan, v); }, kValue},
+    {[](const QString& v) { return setWall(&W::VKan, v); }, kValue, std::nullopt, wallBarRowsMade},
+    {[](const QString& v) { return setWall(&W::HKan, v); }, kValue, std::nullopt, wallBarRowsMade},
     {[](const QString& v) { return setWall(&W::VKei, v); }, listZeroed<F::AdjoinedDias>, std::nullopt, wallBarRowsMade},
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue},
     {[](const QString& v) { return setFooting(qrt95::DKSbs, v); }, kValue},
@@ -381,8 +401,8 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setStair(&K::KdnSyaAT, v); }, kValue},
     {[](const QString& v) { return setStair(&K::KdnDanHon, v); }, kCount, std::nullopt, stairCalculated},
     {[](const QString& v) { return setStair(&K::KdnInaZumaKan, v); }, kValue, std::nullopt, stairCalculated},
-    {[](const QString& v) { return setOpening(&D::maxW, v); }, kValue},
-    {[](const QString& v) { return setOpening(&D::maxH, v); }, kValue},
+    {[](const QString& v) { return setOpening(&D::maxW, v); }, kValue, std::nullopt, openingRowsMade},
+    {[](const QString& v) { return setOpening(&D::maxH, v); }, kValue, std::nullopt, openingRowsMade},
     // the bar diameters: one field of each reading, the rows it gives by their label
     {[](const QString& v) { return setFooting(qrt95::DKSVkei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ縦筋"},
      footingCalculated},
@@ -414,7 +434,7 @@ const std::vector<ChainValue> kValues = {
          setOpening(&D::LVhon, QStringLiteral("2"));
          return setOpening(&D::LVkei, v);
      },
-     listZeroed<F::Dia>, std::nullopt, openingCalculated},
+     listZeroed<F::Dia>, std::nullopt, openingRowsMade},
     // the dimensions the lines above leave: the footing's, the strip's, the sub-bases of the slab
     // on grade, the mat, the stair and the ground beam, the beams' haunch lengths
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue, std::nullopt, nullptr, 16},
@@ -609,6 +629,19 @@ bool holdsTerm(const QString& formula, const QString& text)
     return false;
 }
 
+// Whether a stored text the calculation writes otherwise could stand in a formula only as stored:
+// it holds a character no formula of the calculation's own holds ("3,500", "1e3", "２＋２"), or is
+// two numbers of four digits or more joined by an operation ("3*5000", "10-13"). A text of the
+// formulas' own characters alone ("(", "2)") may stand in one by chance.
+bool standsOnlyAsStored(const QString& v)
+{
+    static const QRegularExpression joined(QStringLiteral("^[0-9]+[-+*/][0-9]+$"));
+    const auto own = [](QChar c) { return QStringLiteral("0123456789.+-*/()@d ").contains(c); };
+    if (!std::all_of(v.begin(), v.end(), own))
+        return true;
+    return joined.match(v).hasMatch() && std::count_if(v.begin(), v.end(), [](QChar c) { return c.isDigit(); }) >= 4;
+}
+
 // Every value the input changed reaches a sheet's formula only as the calculation counted it: a
 // text the sheet would read otherwise than the calculation ("3*5000", "3,500", "10-13", "1e3")
 // stands in no concrete, formwork, sub-base, length or count formula as it is stored.
@@ -616,7 +649,7 @@ void everyValueIsWrittenAsCounted(const ChainRun& run, std::vector<std::string>&
 {
     QSet<QString> stored;
     for (const auto& [k, v] : run.values)
-        if (!v.trimmed().isEmpty() && qrt95::CalcField_AsEntered(v).text() != v)
+        if (qrt95::CalcField_AsEntered(v).text() != v && standsOnlyAsStored(v))
             stored.insert(v);
     for (const SheetSeen& s : run.sheets)
         for (const qrt95::SheetRow& r : s.rows)
