@@ -320,7 +320,7 @@ bool wallBarRowsMade()
     if (qrt95::jobSettings().TekkinInpSw != QLatin1String("1"))
         return false;
     const QDir job(fuzzjob::jobDir());
-    for (int kind : {qrt95::WALL, qrt95::KISO})
+    for (int kind : {qrt95::WALL, qrt95::KISO, qrt95::KWAL})
         for (int nn = 0; nn < qrt95::kSheetFloors; ++nn) {
             const QString name = qrt95::SheetFile_Name(kind, nn, false);
             if (name.isEmpty() || !job.exists(name))
@@ -585,17 +585,21 @@ void everyDiameterIsOfTheReading(const ChainRun& run, std::vector<std::string>& 
 }
 
 // Every value the input changed that its reading counts as 0 (a form no entry writes) is named
-// where the runs end, each once by a run, where the chain reads it; no run names another value
-// so: the job's own values are all as entries write them.
+// where the runs end, each once by a run, where the chain reads it, and not where it does not
+// (a value the rows that would take it are not made for); no run names another value so: the
+// job's own values are all as entries write them.
 void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& faults)
 {
-    QSet<QString> zeroed, read;   // read: those the chain reads, each to be named
+    QSet<QString> zeroed, read, unread;   // read: those the chain reads, each to be named
     for (const auto& [k, v] : run.values)
         if (kValues[k].zeroed(v)) {
             zeroed.insert(v);
             if (!kValues[k].read || kValues[k].read())
                 read.insert(v);
+            else
+                unread.insert(v);
         }
+    unread.subtract(read);   // a text also held where the chain reads it may be named for that
     QSet<QString> named;
     bool whole = run.runs.size() == kChainRuns;
     for (const auto& [title, r] : run.runs) {
@@ -608,6 +612,8 @@ void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& 
             seen.insert(z);
             if (!zeroed.contains(z.value))
                 faults.push_back(said + " named, though its reading does not count it as 0");
+            else if (unread.contains(z.value))
+                faults.push_back(said + " named, though no reading of the chain counts it");
             named.insert(z.value);
         }
     }
