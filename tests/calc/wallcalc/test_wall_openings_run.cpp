@@ -181,27 +181,34 @@ TEST_F(WallOpeningRun, AFieldTooLargeToHoldCountsAsZero)
     EXPECT_FALSE(across);   // the top bars have no diameter: no bar, no row
 }
 
-// An opening's bar diameter that gives no bar is named where the opening writes its rows, and not
-// where its wall has no height (the opening deducts nothing and writes no bar there).
-TEST_F(WallOpeningRun, AnOpeningsDiameterIsNamedOnlyWhereItsWallHasAHeight)
+// An opening's values that count as 0 (a bar diameter of no bar, a width "1e3") are named where
+// the opening writes its rows, and not where it writes none: its wall has no height, or another
+// of its sizes is below 0 (it is left out, named for that size).
+TEST_F(WallOpeningRun, AnOpeningsValuesAreNamedOnlyWhereItWritesItsRows)
 {
-    qrt95::DoorMark aw1 = entry("AW", "001", "0000150.", "1", "1800", "2100").mark;
-    aw1.LVhon = q("2");
-    aw1.LVkei = q("1e3");
-    doorList({aw1, entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
-    for (const char* height : {"3500", "0"}) {
-        SCOPED_TRACE(height);
-        qrt95::jobSettings().KaiHeight(1) = q(height);
+    const struct Case {
+        const char* height;
+        const char* maxH;
+        bool rows;
+    } cases[] = {{"3500", "2100", true}, {"0", "2100", false}, {"3500", "-549", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " " + c.maxH);
+        qrt95::DoorMark aw1 = entry("AW", "001", "0000150.", "1", "1e3", c.maxH).mark;
+        aw1.LVhon = q("2");
+        aw1.LVkei = q("1e3");
+        doorList({aw1, entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
+        qrt95::jobSettings().KaiHeight(1) = q(c.height);
         const CalcRunResult run = WallCalc_Run();
         ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
-        const bool walls = q(height) != q("0");
         const QVector<qrt95::SheetRow> rows = wallSheet();
-        EXPECT_EQ(std::any_of(rows.begin(), rows.end(), [](const qrt95::SheetRow& r) { return r.T_MeiSyo.contains(q("AW1")); }),
-                  walls);
+        EXPECT_EQ(std::any_of(rows.begin(), rows.end(), [](const qrt95::SheetRow& r) { return r.C_MeiSyo.contains(q("AW1")); }),
+                  c.rows);
         QStringList named;
         for (const CalcZeroedValue& z : run.zeroed)
             named << CalcZeroedValue_Text(z);
-        EXPECT_EQ(named, walls ? QStringList{q("開口リスト(Doorlist.d8e)の符号<AW001>の左縦筋径 1e3")} : QStringList{});
+        const QStringList said{q("開口リスト(Doorlist.d8e)の符号<AW001>の最大横幅 1e3"),
+                               q("開口リスト(Doorlist.d8e)の符号<AW001>の左縦筋径 1e3")};
+        EXPECT_EQ(QSet<QString>(named.begin(), named.end()), c.rows ? QSet<QString>(said.begin(), said.end()) : QSet<QString>{});
     }
 }
 
