@@ -39,8 +39,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -287,24 +289,6 @@ bool openingCalculated()
                           +[](const M& m) { return m.hR; }, +[](const M& m) { return m.wR; },
                           +[](const M& m) { return m.hL; }, +[](const M& m) { return m.wL; }});
 }
-// The opening's values are counted where it writes its rows: its sizes below 0 leave it out, and
-// an opening of a wall the storey leaves no height is not counted (its rows, "AW1▲t=…", not
-// written).
-bool openingCounted()
-{
-    if (!openingCalculated())
-        return false;
-    const QDir job(fuzzjob::jobDir());
-    for (int nn = 0; nn < qrt95::kSheetFloors; ++nn) {
-        const QString name = qrt95::SheetFile_Name(qrt95::WALL, nn, false);
-        if (name.isEmpty() || !job.exists(name))
-            continue;
-        for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), qrt95::WALL))
-            if (r.C_MeiSyo.contains(QStringLiteral("▲t=")))
-                return true;
-    }
-    return false;
-}
 bool slabCalculated(const char* name)
 {
     std::vector<qrt95::SlbListRec> marks;
@@ -330,13 +314,13 @@ bool beamG1Calculated()
 
 // The wall list's diameters and spacings are counted where a wall or a foundation wall that the
 // storey or its base leaves a height makes its bar rows: where a sheet holds a wall's horizontal
-// bars (not an opening's deduction, "▲横筋", which only a wall that makes its own rows has).
+// bars (an opening in a wall of no height writes no row, its deduction "▲横筋" none either).
 bool wallBarRowsMade()
 {
     if (qrt95::jobSettings().TekkinInpSw != QLatin1String("1"))
         return false;
     const QDir job(fuzzjob::jobDir());
-    for (int kind : {qrt95::WALL, qrt95::KISO})
+    for (int kind : {qrt95::WALL, qrt95::KISO, qrt95::KWAL})
         for (int nn = 0; nn < qrt95::kSheetFloors; ++nn) {
             const QString name = qrt95::SheetFile_Name(kind, nn, false);
             if (name.isEmpty() || !job.exists(name))
@@ -345,6 +329,24 @@ bool wallBarRowsMade()
                 if (r.T_MeiSyo.contains(QStringLiteral("横筋")) && !r.T_MeiSyo.contains(QStringLiteral("▲")))
                     return true;
         }
+    return false;
+}
+
+// The opening's bar values are counted where its wall has a height: where a wall sheet holds the
+// opening's rows (in a wall of no height it deducts nothing and writes no bar).
+bool openingRowsMade()
+{
+    if (!openingCalculated())
+        return false;
+    const QDir job(fuzzjob::jobDir());
+    for (int nn = 0; nn < qrt95::kSheetFloors; ++nn) {
+        const QString name = qrt95::SheetFile_Name(qrt95::WALL, nn, false);
+        if (name.isEmpty() || !job.exists(name))
+            continue;
+        for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), qrt95::WALL))
+            if (r.C_MeiSyo.contains(QStringLiteral("AW1")) || r.T_MeiSyo.contains(QStringLiteral("AW1")))
+                return true;
+    }
     return false;
 }
 
@@ -399,8 +401,8 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setStair(&K::KdnSyaAT, v); }, kValue},
     {[](const QString& v) { return setStair(&K::KdnDanHon, v); }, kCount, std::nullopt, stairCalculated},
     {[](const QString& v) { return setStair(&K::KdnInaZumaKan, v); }, kValue, std::nullopt, stairCalculated},
-    {[](const QString& v) { return setOpening(&D::maxW, v); }, kValue, std::nullopt, openingCounted},
-    {[](const QString& v) { return setOpening(&D::maxH, v); }, kValue, std::nullopt, openingCounted},
+    {[](const QString& v) { return setOpening(&D::maxW, v); }, kValue, std::nullopt, openingRowsMade},
+    {[](const QString& v) { return setOpening(&D::maxH, v); }, kValue, std::nullopt, openingRowsMade},
     // the bar diameters: one field of each reading, the rows it gives by their label
     {[](const QString& v) { return setFooting(qrt95::DKSVkei, v); }, listZeroed<F::Dias>, DiaField{BD::Pair, "ﾍﾞｰｽ縦筋"},
      footingCalculated},
@@ -432,7 +434,7 @@ const std::vector<ChainValue> kValues = {
          setOpening(&D::LVhon, QStringLiteral("2"));
          return setOpening(&D::LVkei, v);
      },
-     listZeroed<F::Dia>, std::nullopt, openingCounted},
+     listZeroed<F::Dia>, std::nullopt, openingRowsMade},
     // the dimensions the lines above leave: the footing's, the strip's, the sub-bases of the slab
     // on grade, the mat, the stair and the ground beam, the beams' haunch lengths
     {[](const QString& v) { return setFooting(qrt95::DKSkb, v); }, kValue, std::nullopt, nullptr, 16},
@@ -583,17 +585,21 @@ void everyDiameterIsOfTheReading(const ChainRun& run, std::vector<std::string>& 
 }
 
 // Every value the input changed that its reading counts as 0 (a form no entry writes) is named
-// where the runs end, each once by a run, where the chain reads it; no run names another value
-// so: the job's own values are all as entries write them.
+// where the runs end, each once by a run, where the chain reads it, and not where it does not
+// (a value the rows that would take it are not made for); no run names another value so: the
+// job's own values are all as entries write them.
 void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& faults)
 {
-    QSet<QString> zeroed, read;   // read: those the chain reads, each to be named
+    QSet<QString> zeroed, read, unread;   // read: those the chain reads, each to be named
     for (const auto& [k, v] : run.values)
         if (kValues[k].zeroed(v)) {
             zeroed.insert(v);
             if (!kValues[k].read || kValues[k].read())
                 read.insert(v);
+            else
+                unread.insert(v);
         }
+    unread.subtract(read);   // a text also held where the chain reads it may be named for that
     QSet<QString> named;
     bool whole = run.runs.size() == kChainRuns;
     for (const auto& [title, r] : run.runs) {
@@ -606,6 +612,8 @@ void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& 
             seen.insert(z);
             if (!zeroed.contains(z.value))
                 faults.push_back(said + " named, though its reading does not count it as 0");
+            else if (unread.contains(z.value))
+                faults.push_back(said + " named, though no reading of the chain counts it");
             named.insert(z.value);
         }
     }
@@ -615,8 +623,50 @@ void everyZeroedValueIsNamedOnce(const ChainRun& run, std::vector<std::string>& 
                 faults.push_back(("\"" + v + QStringLiteral("\" counted as 0 and named by no run")).toStdString());
 }
 
+// Whether `text` stands in `formula` as a whole term: not within a longer number.
+bool holdsTerm(const QString& formula, const QString& text)
+{
+    const auto partOfNumber = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
+    for (qsizetype at = formula.indexOf(text); at >= 0; at = formula.indexOf(text, at + 1)) {
+        const qsizetype end = at + text.size();
+        if ((at == 0 || !partOfNumber(formula[at - 1])) && (end >= formula.size() || !partOfNumber(formula[end])))
+            return true;
+    }
+    return false;
+}
+
+// Whether a stored text the calculation writes otherwise could stand in a formula only as stored:
+// it holds a character no formula of the calculation's own holds ("3,500", "1e3", "２＋２"), or is
+// two numbers of four digits or more joined by an operation ("3*5000", "10-13"). A text of the
+// formulas' own characters alone ("(", "2)") may stand in one by chance.
+bool standsOnlyAsStored(const QString& v)
+{
+    static const QRegularExpression joined(QStringLiteral("^[0-9]+[-+*/][0-9]+$"));
+    const auto own = [](QChar c) { return QStringLiteral("0123456789.+-*/()@d ").contains(c); };
+    if (!std::all_of(v.begin(), v.end(), own))
+        return true;
+    return joined.match(v).hasMatch() && std::count_if(v.begin(), v.end(), [](QChar c) { return c.isDigit(); }) >= 4;
+}
+
+// Every value the input changed reaches a sheet's formula only as the calculation counted it: a
+// text the sheet would read otherwise than the calculation ("3*5000", "3,500", "10-13", "1e3")
+// stands in no concrete, formwork, sub-base, length or count formula as it is stored.
+void everyValueIsWrittenAsCounted(const ChainRun& run, std::vector<std::string>& faults)
+{
+    QSet<QString> stored;
+    for (const auto& [k, v] : run.values)
+        if (qrt95::CalcField_AsEntered(v).text() != v && standsOnlyAsStored(v))
+            stored.insert(v);
+    for (const SheetSeen& s : run.sheets)
+        for (const qrt95::SheetRow& r : s.rows)
+            for (const QString* formula : {&r.C_ConcSiki, &r.C_KataSiki, &r.StGr_Siki, &r.T_NagaSiki, &r.T_HonSiki})
+                for (const QString& v : stored)
+                    if (holdsTerm(*formula, v))
+                        fault(faults, s, r, "a value as stored", *formula);
+}
+
 const Contract kContracts[] = {noFigureBelowZero, everyPartLeftOutIsDecided, everyDiameterIsOfTheReading,
-                               everyZeroedValueIsNamedOnce};
+                               everyZeroedValueIsNamedOnce, everyValueIsWrittenAsCounted};
 
 // The sheets of every kind and floor index the job folder holds, automatic and working copies.
 std::vector<SheetSeen> sheetsOfTheJob()
@@ -679,6 +729,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::fprintf(stderr, "  counted as 0: %s\n", qPrintable(calc::CalcZeroedValue_Text(z)));
         }
         std::fprintf(stderr, "%zu sheets\n", run.sheets.size());
+        if (qEnvironmentVariableIsSet("FRAMEQS_CHAIN_DUMP"))   // and every row's formulas
+            for (const SheetSeen& s : run.sheets)
+                for (const qrt95::SheetRow& r : s.rows)
+                    std::fprintf(stderr, "R %s|%s|%s|%s|%s|%s|%d|%s|%s|%s\n", qPrintable(s.file), qPrintable(r.C_MeiSyo.simplified()),
+                                 qPrintable(r.C_ConcSiki), qPrintable(r.C_KataSiki), qPrintable(r.StGr_Siki),
+                                 qPrintable(r.T_MeiSyo.simplified()), int(r.T_Kei), qPrintable(r.T_NagaSiki),
+                                 qPrintable(r.T_HonSiki), qPrintable(QString::number(r.T_ZenNaga.toDouble())));
     }
     std::vector<std::string> faults;
     for (Contract c : kContracts)

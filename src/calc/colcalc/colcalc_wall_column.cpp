@@ -135,11 +135,11 @@ void WallColumn_Calc(ColumnCalc& c)
         PartTopLevel_Find(c, part.number, x, y, c.h.top, c.h.headBeam);
         c.h.headBeamText = Fmt2dec(c.h.headBeam);
         ColumnHeight_Texts(c);
-        // a part the storey leaves no height ends the wall column's parts, named unless its
-        // name sets the height
+        // a part the storey leaves no height ends the wall column's parts, named as the ordinary
+        // column is: for the storey, or for the height its name sets (…H0)
         if (c.h.concValue <= 0) {
-            if (!c.name.contains(QLatin1Char('H')))
-                LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + displayName + QLatin1Char('>'), LeftOut_NoHeight()});
+            LeftOut_Add(c.leftOut, {c.in.floor, QStringLiteral("柱<") + displayName + QLatin1Char('>'),
+                                    c.name.contains(QLatin1Char('H')) ? LeftOut_NoColumnHeight() : LeftOut_NoHeight()});
             // a wall column of no part with a height has no main bars on this floor either
             if (!placed)
                 c.rows.clear();

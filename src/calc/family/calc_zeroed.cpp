@@ -143,6 +143,16 @@ void CalcReadings_SlabMarkTaken(const QString& name)
         r->markTaken(r->list(0, QStringLiteral("床版リスト"), SlbListFileName()), name);
 }
 
+CalcReadings_Unnamed::CalcReadings_Unnamed()
+{
+    if (!ZeroedReadings_Current())
+        return;
+    readings_ = std::make_unique<ZeroedReadings>();
+    scope_ = std::make_unique<ZeroedReadingsScope>(*readings_);
+}
+
+CalcReadings_Unnamed::~CalcReadings_Unnamed() { scope_.reset(); }
+
 QString CalcZeroedValue_Text(const CalcZeroedValue& v) { return ZeroedValue_Text(v); }
 
 QString CalcZeroed_Message(const QVector<CalcZeroedValue>& values) { return Zeroed_Message(values); }

@@ -20,7 +20,13 @@
 #include <QVector>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+namespace qrt95 {
+class ZeroedReadings;
+class ZeroedReadingsScope;
+} // namespace qrt95
 
 namespace calc {
 
@@ -47,6 +53,21 @@ void CalcReadings_ColumnMarkTaken(int16_t floor, const QString& mark);
 void CalcReadings_WallMarkTaken(const QString& key);
 void CalcReadings_DoorMarkTaken(const QString& name);
 void CalcReadings_SlabMarkTaken(const QString& name);
+
+// While it lives, what the readings count as 0 is named by no run: the readings of a part the
+// calculation makes and then leaves out (an opening in a wall of no height), which count nothing.
+// Next to nothing outside a run.
+class CalcReadings_Unnamed {
+public:
+    CalcReadings_Unnamed();
+    ~CalcReadings_Unnamed();
+    CalcReadings_Unnamed(const CalcReadings_Unnamed&) = delete;
+    CalcReadings_Unnamed& operator=(const CalcReadings_Unnamed&) = delete;
+
+private:
+    std::unique_ptr<qrt95::ZeroedReadings> readings_;
+    std::unique_ptr<qrt95::ZeroedReadingsScope> scope_;
+};
 
 // "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋径 1e999": the value, its place and its field.
 QString CalcZeroedValue_Text(const CalcZeroedValue& v);

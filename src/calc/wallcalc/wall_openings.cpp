@@ -14,6 +14,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace qrt95;
 
@@ -219,8 +220,6 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
         }
     if (entry) {
         o.entry = &entry->mark;
-        if (counted)
-            CalcReadings_DoorMarkTaken(entry->mark.Symbol + entry->mark.Number);
         for (const WallListRecord& w : lists.walls) {
             const int at1 = vb::InStr(entry->listKey, w.Key);
             if (at1 > 0 && vb::Mid(entry->listKey, at1, 20) == w.Key) {
@@ -244,11 +243,19 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
     o.t = float(wall.WallAtu / 1000.0);
     o.OpeningThickText = Wall_ThickText(wall.WallAtu);
     o.OpeningLabel = OpeningLabel_Make(o.name(), o.wallEntry->Key);
-    if (const char* size = openingSizeBelowZero(*o.entry)) {
+    // an opening of a size below 0 is left out before its values are counted: what the check
+    // reads is named only where the sizes are read again for the rows
+    const char* below = nullptr;
+    {
+        const CalcReadings_Unnamed check;
+        below = openingSizeBelowZero(*o.entry);
+    }
+    if (below) {
         LeftOut_Add(r.leftOut, {floor.floor, QStringLiteral("建具<") + o.name() + QLatin1Char('>'),
-                                LeftOut_FieldBelowZero(QString::fromUtf8(size))});
+                                LeftOut_FieldBelowZero(QString::fromUtf8(below))});
         return r;
     }
+    CalcReadings_DoorMarkTaken(o.entry->Symbol + o.entry->Number);
     o.size = OpeningSizes_Of(*o.entry);
     o.OnArcWall = Opening_OnArcWall(at, floor.walls);
     Opening_ConcFormRows(o, s);

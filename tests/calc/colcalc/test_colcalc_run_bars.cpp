@@ -477,15 +477,15 @@ protected:
         writeWallColumn();
     }
 
-    static void writeWallColumn()
+    static void writeWallColumn(const QString& name = QStringLiteral("W1"))
     {
         write("PartCLUM01.d8e", {"2", "0,0,4", "2,0,0,0,1000,0", "2,1000,0,0,1000,250", "2,1000,250,0,0,250",
                                  "2,0,250,0,0,0", "0,0,4", "2,0,250,0,250,250", "2,250,250,0,250,1000",
                                  "2,250,1000,0,0,1000", "2,0,1000,0,0,250"});
-        write("TogoCLUM01.d8e", {"1", "\"W1\",0,0,2,0,0,0,0", "1", "2", "7", "2,0,0,0,1000,0",
+        write("TogoCLUM01.d8e", {"1", "\"" + name + "\",0,0,2,0,0,0,0", "1", "2", "7", "2,0,0,0,1000,0",
                                  "2,1000,0,0,1000,250", "2,1000,250,0,250,250", "2,250,250,0,250,1000",
                                  "2,250,1000,0,0,1000", "2,0,1000,0,0,250", "2,0,250,0,0,0"});
-        QStringList list{"1", "1,\"W1+0\",0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+        QStringList list{"1", "1,\"" + name + "+0\",0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
                               "\"0\",\"\",\"\",2,4"};
         for (const char* corner : {"0,0", "1000,0", "1000,250", "0,1000"})
             list << QString::fromUtf8(corner) + QStringLiteral(",\"6\",\"22\"");
@@ -549,6 +549,27 @@ TEST_F(WallColumnSheets, AStoreyOfNoHeightLeavesTheWholeColumnOutAndNamesIt)
         for (const calc::CalcLeftOut& p : r.leftOut)
             named << qrt95::LeftOutPart_Text(p);
         EXPECT_EQ(named, none ? QStringList{QStringLiteral("1階の柱<W1> 階高が梁せい以下")} : QStringList{});
+    }
+}
+
+// A wall column whose name sets its height to 0 or less writes nothing and is named for the
+// column's height; one whose name sets a height writes its parts.
+TEST_F(WallColumnSheets, AHeightByNameOfNoneLeavesTheColumnOutAndNamesIt)
+{
+    const struct Case {
+        const char* name;
+        const char* named;   // "" none
+    } cases[] = {{"W1H0", "1階の柱<W1H0> 柱の高さが0以下"}, {"W1H-500", "1階の柱<W1H-500> 柱の高さが0以下"}, {"W1H2500", ""}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        writeWallColumn(QString::fromLatin1(k.name));
+        const calc::CalcRunResult r = calc::CalcRun(calc::ColumnCalculation(), {}, 0);
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        EXPECT_EQ(sheet(1).isEmpty(), *k.named != 0);
+        QStringList named;
+        for (const calc::CalcLeftOut& p : r.leftOut)
+            named << qrt95::LeftOutPart_Text(p);
+        EXPECT_EQ(named, *k.named ? QStringList{QString::fromUtf8(k.named)} : QStringList{});
     }
 }
 

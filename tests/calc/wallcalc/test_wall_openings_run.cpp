@@ -1,6 +1,7 @@
 // The wall calculation on a small job folder with openings and the slab calculation's beam-wall
 // pairs: the rows they add to the wall sheet, the drawing-number file, and an opening that stops
 // the floor.
+#include "calc/family/calc_zeroed.h"
 #include "calc/wallcalc/wall_calculation.h"
 #include "wall_openings_fixture.h"
 
@@ -178,6 +179,37 @@ TEST_F(WallOpeningRun, AFieldTooLargeToHoldCountsAsZero)
     EXPECT_TRUE(seen);
     EXPECT_TRUE(bars);
     EXPECT_FALSE(across);   // the top bars have no diameter: no bar, no row
+}
+
+// An opening's values that count as 0 (a bar diameter of no bar, a width "1e3") are named where
+// the opening writes its rows, and not where it writes none: its wall has no height, or another
+// of its sizes is below 0 (it is left out, named for that size).
+TEST_F(WallOpeningRun, AnOpeningsValuesAreNamedOnlyWhereItWritesItsRows)
+{
+    const struct Case {
+        const char* height;
+        const char* maxH;
+        bool rows;
+    } cases[] = {{"3500", "2100", true}, {"0", "2100", false}, {"3500", "-549", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " " + c.maxH);
+        qrt95::DoorMark aw1 = entry("AW", "001", "0000150.", "1", "1e3", c.maxH).mark;
+        aw1.LVhon = q("2");
+        aw1.LVkei = q("1e3");
+        doorList({aw1, entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
+        qrt95::jobSettings().KaiHeight(1) = q(c.height);
+        const CalcRunResult run = WallCalc_Run();
+        ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+        const QVector<qrt95::SheetRow> rows = wallSheet();
+        EXPECT_EQ(std::any_of(rows.begin(), rows.end(), [](const qrt95::SheetRow& r) { return r.C_MeiSyo.contains(q("AW1")); }),
+                  c.rows);
+        QStringList named;
+        for (const CalcZeroedValue& z : run.zeroed)
+            named << CalcZeroedValue_Text(z);
+        const QStringList said{q("開口リスト(Doorlist.d8e)の符号<AW001>の最大横幅 1e3"),
+                               q("開口リスト(Doorlist.d8e)の符号<AW001>の左縦筋径 1e3")};
+        EXPECT_EQ(QSet<QString>(named.begin(), named.end()), c.rows ? QSet<QString>(said.begin(), said.end()) : QSet<QString>{});
+    }
 }
 
 TEST_F(WallOpeningRun, OpeningWithoutListEntryStopsTheFloorNamingIt)

@@ -292,6 +292,41 @@ TEST_F(BemListWindowTest, TheCloseChecksHaunchesAndStirrups)
     EXPECT_TRUE(w->Picture2->Visible());
 }
 
+// The sheet's close reads the main-bar diameters as the beam calculation does: full-width digits
+// and a diameter the calculation takes as no bar (named when the floor opens) let it close; two
+// diameters to one count say so.
+TEST_F(BemListWindowTest, TheCloseReadsMainBarDiametersAsTheCalculation)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM2"));   // 両端中央
+    type("700");
+    qrt95::BeamMarkRecord& g1 = w->Marks[1];
+    const struct {
+        const char *left, *middle;
+        bool refused;
+    } cases[] = {{"２２", "22", false}, {"22", "22D1e3", false}, {"22", "25", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.middle);
+        if (!w->Picture2->Visible())
+            clickMark(2);
+        g1.UpLhon = g1.UpMhon = g1.DnLhon = g1.DnMhon = "4";
+        g1.UpLkei = g1.DnLkei = g1.DnMkei = QString::fromUtf8(c.left);
+        g1.UpMkei = QString::fromUtf8(c.middle);
+        qrt95::setShown(*w->CalcPicture, false);
+        w->ItemName.clear();
+        const size_t said = testsupport::dialogs().records().size();
+        if (c.refused)
+            testsupport::dialogs().answer(vbui::vbOK);
+        testsupport::click(w->ComListClose, QPoint(3, 3));
+        EXPECT_EQ(testsupport::dialogs().records().size(), said + (c.refused ? 1 : 0));
+        if (c.refused) {
+            EXPECT_EQ(testsupport::dialogs().last().title, "梁主筋径データ不正");
+        }
+        EXPECT_EQ(w->Picture2->Visible(), c.refused);
+    }
+}
+
 // A data copy from another card of the floor: the target keeps its middle width and takes the
 // source's widening at each end.
 TEST_F(BemListWindowTest, ADataCopyTakesAnotherCardsValuesByTheWidthRule)

@@ -1,6 +1,5 @@
 #include "shared/model/beamlist/bem_sections.h"
 
-#include "platform/core/vb_runtime.h"
 #include "shared/model/elements/element_names.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
@@ -93,19 +92,16 @@ bool BemBarKei_Check(BeamMarkRecord& m)
         if (!found.contains(d))
             found << d;
     };
+    // each diameter as the beam calculation reads it; a field it takes as no bar adds none
     for (BemText d : kBemMainBarDias) {
-        const QString& t = m.*d;
-        const double v = ListField_Number(t, DMark::Joins);
+        const BarDias b = BarDias_Read(m.*d, BarDiaField::Joined);
+        if (b.none())
+            continue;
         if (!mixed) {
-            if (v > 0)
-                add(t);
-        } else if (v != 0) {
-            if (t.indexOf(QLatin1Char('D')) >= 2) {
-                add(vb::Left(t, 2));
-                add(vb::Mid(t, 4, 2));
-            } else {
-                add(t);
-            }
+            add(BarDias_FieldText(m.*d, BarDiaField::Joined));
+        } else {
+            for (int i = 0; i < b.count; ++i)
+                add(b.text(i));
         }
     }
     return mixed ? !(found.isEmpty() || found.size() == 2) : found.size() > 1;

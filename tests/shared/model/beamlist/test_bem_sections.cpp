@@ -131,6 +131,16 @@ TEST(BemSections, BarKeiCheckFlagsDiametersThatDoNotFitTheCounts)
         {"mixed with a third diameter", "3+2", "25", "22D19", "22", true},
         {"mixed without diameters", "3+2", "", "", "", false},
         {"a plus first is no mixed count", "+3", "22", "22", "25", true},
+        // each diameter as the beam calculation reads it: full-width digits the same diameter, a
+        // field it takes as no bar (named when the floor opens) no diameter
+        {"full-width digits", "4", "２２", "22", "22", false},
+        {"a full-width join, which gives no bar", "3+2", "２２Ｄ１９", "22D19", "19", false},
+        {"a joined pair with a damaged half", "3+2", "22D19", "22D1e3", "19", false},
+        {"a damaged half beside one diameter", "4", "22", "22D1e3", "22", false},
+        {"a blank before the digits", "4", "22", " 25", "22", false},
+        {"an exponent's form", "4", "22", "1E+308", "22", false},
+        {"a joined pair of a short first diameter", "3+2", "9D13", "13", "9", false},
+        {"a joined pair of two other diameters", "3+2", "22D19", "25D22", "19", true},
     };
     for (const Case& c : cases) {
         BeamMarkRecord m = mark("G1", "始端中央終端");
