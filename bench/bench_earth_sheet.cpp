@@ -131,7 +131,7 @@ void BM_EarthSheet_Build1400Regions(benchmark::State& state)
     const EarthSheetInput in = bigFloor();
     int rows = 0;
     for (auto _ : state) {
-        const EarthSheetSaved r = EarthSheet_Build(in, MayRewrite::Yes);
+        const EarthSheetSaved r = EarthSheet_Build(in, MayRewrite::Yes, MayRewrite::Yes);
         if (!r.written) {
             state.SkipWithError("the sheet was not written");
             return;

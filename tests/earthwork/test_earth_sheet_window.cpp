@@ -518,6 +518,50 @@ TEST_F(EarthSheetWindowTest, ASheetFileNotReadWholeIsWrittenOverOnlyWithTheUsers
     }
 }
 
+// A drawing numbers file not read whole, under a sheet built afresh (no sheet file): named at the
+// opening and written over only with its own word at the end (いいえ the default): いいえ leaves it
+// byte for byte and saves the sheet alone; はい writes the numbers of the build with the sheet.
+TEST_F(EarthSheetWindowTest, ANumbersFileNotReadWholeIsWrittenOverOnlyWithItsOwnWord)
+{
+    const QString numbersPath = JobFilePath(NegiriZuNbFileName());
+    for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+        SCOPED_TRACE(answer);
+        JobFile_KillQuietly(DoKJKsanSyoFileName());
+        testsupport::writeCp932File(numbersPath, QStringList{"1", "x"});
+        const QString numbersBefore = testsupport::readCp932File(numbersPath);
+        testsupport::dialogs().reset();
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        w->MnuDokojiHensyu->click();
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(NegiriZuNbFileName()))
+            << testsupport::dialogs().last().text.toStdString();
+        EXPECT_EQ(testsupport::readCp932File(numbersPath), numbersBefore) << "opening the sheets writes nothing over it";
+
+        enter(sheets().GridDokoji, 1, 1, QStringLiteral("追加"));
+        testsupport::dialogs().answer(answer);
+        testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+        EXPECT_EQ(testsupport::dialogs().last().text, EarthFiles_ConsentText(NegiriZuNbFileName()));
+        EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0) << "asked once";
+        EXPECT_FALSE(sheets().Shown());
+        const EarthSheetRead back = DokojiKsansyo_INP();
+        EXPECT_TRUE(back.status.whole()) << "the sheet saved either way";
+        EXPECT_EQ(back.sheet.row(1).D_Meis, QStringLiteral("追加"));
+        if (answer == vbui::vbNo) {
+            EXPECT_EQ(testsupport::readCp932File(numbersPath), numbersBefore) << "いいえ leaves the numbers as they were";
+        } else {
+            const int regions = int(DokojiFile_Read().rec.NGRArea.size());
+            ASSERT_GT(regions, 0);
+            ReadReport numbers;
+            const std::vector<int16_t> read = NegiriZuNbFile_ReadPath(numbersPath, regions, &numbers);
+            EXPECT_TRUE(numbers.whole()) << "はい writes the numbers of the build";
+            EXPECT_TRUE(std::all_of(read.begin(), read.end(), [](int16_t n) { return n > 0; }));
+        }
+        winfix::tearDownWindows();
+        w = nullptr;
+    }
+}
+
 // The question at the save of a sheet built over a sheet file not read whole, as the user sees it
 // at the screen's own size: whole, いいえ taken by the Enter key; the sheet file and the drawing
 // numbers stay as they were.

@@ -406,7 +406,8 @@ TEST_F(EarthStripTest, AStrippingAsksBeforeARunFlagNotReadWholeIsWrittenOver)
             w = nullptr;
         }
         testsupport::dialogs().reset();
-        for (const QString& f : {qrt95::DokojiFileName(), qrt95::DomaHydoFileName(), qrt95::DoKJmoridoFileName()})
+        for (const QString& f : {qrt95::DokojiFileName(), qrt95::DomaHydoFileName(), qrt95::DoKJmoridoFileName(),
+                                 qrt95::SkMrFlgFileName()})
             qrt95::JobFile_KillQuietly(f);
         openWithFooting();
         w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0,

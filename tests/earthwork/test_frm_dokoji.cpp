@@ -191,4 +191,39 @@ TEST_F(DokojiWindowTest, DamagedFileOpensWithWhatWasReadAndAsksBeforeTheSave)
     EXPECT_EQ(qrt95::DokojiFile_Read().rec.GenjyoGL, "-300");
 }
 
+// A run flag file not read whole is named at the opening, alone or with a damaged earthwork file,
+// so that the question at its later write ("…は開いたときに全部は読めませんでした…") tells the
+// truth; the end does not ask about it (it is no part of the data saved) and leaves it as it was.
+TEST_F(DokojiWindowTest, ARunFlagNotReadWholeIsNamedAtTheOpening)
+{
+    const QString flagPath = qrt95::JobFilePath(qrt95::SkMrFlgFileName());
+    for (const bool dataDamaged : {false, true}) {
+        SCOPED_TRACE(dataDamaged);
+        if (w) {
+            winfix::tearDownWindows();
+            w = nullptr;
+        }
+        testsupport::dialogs().reset();
+        writeEarthKai(1);
+        if (dataDamaged)
+            testsupport::writeCp932File(qrt95::JobFilePath(qrt95::DokojiFileName()),
+                                        {QStringLiteral("0,\"-300\""), QStringLiteral("1,\"\""), QStringLiteral("0,0,0")});
+        testsupport::writeCp932File(flagPath, QStringList{QStringLiteral("済")});
+        const QString before = testsupport::readCp932File(flagPath);
+        testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        ASSERT_EQ(testsupport::dialogs().records().size(), 1u) << "one message names them all";
+        const QString said = testsupport::dialogs().last().text;
+        EXPECT_TRUE(said.contains(qrt95::SkMrFlgFileName())) << said.toStdString();
+        EXPECT_EQ(said.contains(qrt95::DokojiFileName()), dataDamaged) << said.toStdString();
+        EXPECT_TRUE(w->State.partlyRead.isEmpty() == !dataDamaged) << "the flag is no data file of the save";
+
+        testsupport::dialogs().answer(vbui::vbYes);
+        w->MnuDokojiEND->click();
+        EXPECT_TRUE(startShown());
+        EXPECT_EQ(testsupport::dialogs().records().size(), dataDamaged ? 2u : 1u);
+        EXPECT_EQ(testsupport::readCp932File(flagPath), before);
+    }
+}
+
 } // namespace

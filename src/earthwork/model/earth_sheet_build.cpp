@@ -505,15 +505,16 @@ std::vector<int16_t> NegiriZuNb_OrMade(const EarthSheetInput& in)
     return EarthSheet_DrawingNumbers(in);
 }
 
-EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewrite)
+EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewrite, MayRewrite numbersRewrite)
 {
     EarthSheetSaved r;
     r.made = EarthSheet_Make(in);
     if (r.made.saveSheet && sheetRewrite != MayRewrite::Yes)
         return r;   // the numbers wait with the sheet for the user's word
     std::vector<JobFileWrite> files;
-    files.push_back({JobFilePath(NegiriZuNbFileName()),
-                     [&](vb::OutputFile& o) { NegiriZuNbFile_Write(o, r.made.drawingNumbers); }});
+    if (numbersRewrite == MayRewrite::Yes)
+        files.push_back({JobFilePath(NegiriZuNbFileName()),
+                         [&](vb::OutputFile& o) { NegiriZuNbFile_Write(o, r.made.drawingNumbers); }});
     if (r.made.saveSheet) {
         const QString why = DokojiKsansyo_Unwritable(r.made.sheet);
         if (!why.isEmpty()) {
@@ -524,6 +525,8 @@ EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewr
         files.push_back({JobFilePath(DoKJKsanSyoFileName()),
                          [&](vb::OutputFile& o) { DokojiKsansyo_Write(o, r.made.sheet); }});
     }
+    if (files.empty())
+        return r;
     QString failed;
     r.written = JobFiles_RewriteAll(files, &failed);
     if (!r.written) {
@@ -533,12 +536,16 @@ EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewr
     return r;
 }
 
-bool EarthSheet_SaveWithNumbers(const EarthSheet& sheet, const std::vector<int16_t>& numbers, MayRewrite sheetRewrite)
+bool EarthSheet_SaveWithNumbers(const EarthSheet& sheet, const std::vector<int16_t>& numbers, MayRewrite sheetRewrite,
+                                MayRewrite numbersRewrite)
 {
     if (sheetRewrite != MayRewrite::Yes || !DokojiKsansyo_Unwritable(sheet).isEmpty())
         return false;
-    return JobFiles_RewriteAll({{JobFilePath(DoKJKsanSyoFileName()), [&](vb::OutputFile& o) { DokojiKsansyo_Write(o, sheet); }},
-                                {JobFilePath(NegiriZuNbFileName()), [&](vb::OutputFile& o) { NegiriZuNbFile_Write(o, numbers); }}});
+    std::vector<JobFileWrite> files{
+        {JobFilePath(DoKJKsanSyoFileName()), [&](vb::OutputFile& o) { DokojiKsansyo_Write(o, sheet); }}};
+    if (numbersRewrite == MayRewrite::Yes)
+        files.push_back({JobFilePath(NegiriZuNbFileName()), [&](vb::OutputFile& o) { NegiriZuNbFile_Write(o, numbers); }});
+    return JobFiles_RewriteAll(files);
 }
 
 bool EarthSheet_Saved() { return JobFileExists(DoKJKsanSyoFileName()); }

@@ -73,12 +73,17 @@ struct EarthSheetSaved {
 // nothing to build, "DoKJKsanSyo.d8e", all or none. `sheetRewrite` is the answer of the sheet
 // file's reading: a sheet file not read whole is left as it was, and the drawing numbers with it,
 // as they number its groups (the sheet is made all the same, for its window to save with its
-// numbers once the user agrees: EarthSheet_SaveWithNumbers).
-EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewrite);
+// numbers once the user agrees: EarthSheet_SaveWithNumbers). `numbersRewrite` is the answer of
+// the numbers file's reading: a numbers file not read whole is left as it was (the sheet is
+// written without it), for the window to ask at the save.
+EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in, MayRewrite sheetRewrite, MayRewrite numbersRewrite);
 // A built sheet saved once the user agreed to write over the sheet file (`sheetRewrite` Yes):
-// "DoKJKsanSyo.d8e" and the drawing numbers of its build, "NegiriZuNb.d8e", all or none. False,
-// both as they were, for any other answer or when the sheet cannot be written.
-bool EarthSheet_SaveWithNumbers(const EarthSheet& sheet, const std::vector<int16_t>& numbers, MayRewrite sheetRewrite);
+// "DoKJKsanSyo.d8e" and, with `numbersRewrite` Yes, the drawing numbers of its build,
+// "NegiriZuNb.d8e", all or none; with any other answer of the numbers the sheet alone, the
+// numbers file as it was. False, both as they were, for any other answer of the sheet or when the
+// sheet cannot be written.
+bool EarthSheet_SaveWithNumbers(const EarthSheet& sheet, const std::vector<int16_t>& numbers, MayRewrite sheetRewrite,
+                                MayRewrite numbersRewrite);
 
 // A saved earthwork sheet in the job folder ("DoKJKsanSyo.d8e"), which the pit and stripping
 // runs delete so that the next opening builds it afresh.

@@ -21,10 +21,11 @@ EarthDataLoad Earth_Data_Load(EarthworkState& s)
 {
     EarthDataLoad r;
     s.partlyRead.clear();
-    auto note = [&](const ReadReport& st) {
+    auto note = [&](const ReadReport& st, bool dataFile = true) {
         if (st.mayRewrite() == MayRewrite::AskFirst) {
             r.messages << st.message();
-            s.partlyRead << st.file;
+            if (dataFile)
+                s.partlyRead << st.file;
         }
     };
     DokojiRead d = DokojiFile_Read();
@@ -47,6 +48,10 @@ EarthDataLoad Earth_Data_Load(EarthworkState& s)
     if (m.status.found)
         s.MoridoArea = std::move(m.areas);
     note(m.status);
+
+    // The run flag is no part of the data saved, but the next run writes it over: named with the
+    // others when not read whole.
+    note(SkMrFlg_Read().status, false);
     return r;
 }
 

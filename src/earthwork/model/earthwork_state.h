@@ -60,7 +60,8 @@ struct EarthDataLoad {
 // Reads "Dokoji.d8e", "Doma_Hydo.d8e" and "DoKJmorido.d8e" into the state. A missing file leaves
 // its lists as they were; a damaged one gives what could be read, and its name goes into
 // partlyRead. The stripping outlines are kept in step with the excavation regions (an empty
-// outline for a region without one; those past the regions dropped, and said).
+// outline for a region without one; those past the regions dropped, and said). A run flag
+// ("SkMrFlg.d8e") not read whole is named too.
 EarthDataLoad Earth_Data_Load(EarthworkState& s);
 
 enum class EarthSaveOver { AskFirst, PartlyRead };

@@ -12,6 +12,7 @@
 #include "platform/ui/flexgrid.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/negiri_zunb_file.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_system.h"
@@ -156,9 +157,14 @@ void EarthSheetPanel::sheets_Prepare()
         QStringList reading;
         const qrt95::EarthSheetInput in = qrt95::EarthSheetInput_Load(int16_t(w_.Kai), w_.Plan, &reading);
         said << reading;
-        const qrt95::EarthSheetSaved built = qrt95::EarthSheet_Build(in, earthRewrite);
+        qrt95::ReadReport numbers;
+        qrt95::NegiriZuNbFile_ReadPath(qrt95::JobFilePath(qrt95::NegiriZuNbFileName()), int(in.Dokoji.NGRArea.size()),
+                                       &numbers);
+        numbersRewrite = numbers.mayRewrite();
+        said << numbers.message();
+        const qrt95::EarthSheetSaved built = qrt95::EarthSheet_Build(in, earthRewrite, numbersRewrite);
         Sheet = built.made.sheet;
-        if (built.made.saveSheet && earthRewrite != qrt95::MayRewrite::Yes)
+        if (built.made.saveSheet && (earthRewrite != qrt95::MayRewrite::Yes || numbersRewrite != qrt95::MayRewrite::Yes))
             pendingNumbers = built.made.drawingNumbers;
         said << built.made.messages << built.message;
         if (!built.made.invalidFormulas.isEmpty()) {
@@ -360,8 +366,8 @@ void EarthSheetPanel::counts_Update()
 
 namespace {
 
-// Whether a sheet's file is to be written: as its reading answered, one not read whole once the
-// user agrees (the answer then Yes).
+// Whether a sheet's file (or its drawing numbers) is to be written: as its reading answered, one
+// not read whole once the user agrees (the answer then Yes).
 bool sheetWriteAgreed(qrt95::MayRewrite& rewrite, const QString& file)
 {
     if (rewrite == qrt95::MayRewrite::AskFirst && FrmDokoji::RewriteAsk(qrt95::EarthFiles_ConsentText(file)))
@@ -376,7 +382,9 @@ bool EarthSheetPanel::earth_Save()
     qrt95::Get_DokojiKsansyo_End(Sheet, Sheet.GNB);
     if (!sheetWriteAgreed(earthRewrite, qrt95::DoKJKsanSyoFileName()))
         return true;   // left as it was, with the drawing numbers
-    if (pendingNumbers ? qrt95::EarthSheet_SaveWithNumbers(Sheet, *pendingNumbers, earthRewrite)
+    if (pendingNumbers)
+        sheetWriteAgreed(numbersRewrite, qrt95::NegiriZuNbFileName());   // いいえ: the sheet alone
+    if (pendingNumbers ? qrt95::EarthSheet_SaveWithNumbers(Sheet, *pendingNumbers, earthRewrite, numbersRewrite)
                        : qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), Sheet,
                                                         earthRewrite)) {
         pendingNumbers.reset();

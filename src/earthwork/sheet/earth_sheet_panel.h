@@ -30,8 +30,10 @@ public:
     // The answers of the sheets' last readings: the write each save takes.
     qrt95::MayRewrite earthRewrite = qrt95::MayRewrite::Yes;
     qrt95::MayRewrite fillRewrite = qrt95::MayRewrite::Yes;
-    // The drawing numbers of a sheet built over a sheet file not read whole: written with the
-    // sheet once the user agrees.
+    // The answer of the drawing numbers' reading at the sheet's build.
+    qrt95::MayRewrite numbersRewrite = qrt95::MayRewrite::No;
+    // The drawing numbers of a sheet built over a sheet file or a numbers file not read whole:
+    // written with the sheet once the user agrees.
     std::optional<std::vector<int16_t>> pendingNumbers;
     qrt95::SheetGrid GridDokoji;
     qrt95::SheetGrid GridMorido;

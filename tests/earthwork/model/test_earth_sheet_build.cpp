@@ -107,7 +107,7 @@ TEST_F(EarthSheetBuild, RowsGroupsAndDrawingNumbersOfASmallJob)
 {
     writeSheet(KISO, 0, {subBaseRow(kKisoSute, 2.25f, 0.05f)});
     writeSheet(KISO, 1, {subBaseRow(kKisoSute, 100, 0.05f)});   // the floor above's footings
-    const EarthSheetSaved r = EarthSheet_Build(smallJob(), MayRewrite::Yes);
+    const EarthSheetSaved r = EarthSheet_Build(smallJob(), MayRewrite::Yes, MayRewrite::Yes);
     ASSERT_TRUE(r.written) << r.message.toStdString();
     const EarthSheet& s = r.made.sheet;
     ASSERT_EQ(s.GNB, 5);
@@ -185,7 +185,7 @@ TEST_F(EarthSheetBuild, NothingToExcavateSavesNoSheet)
     in.Dokoji.SouHoriArea.clear();
     in.Dokoji.NGRArea.clear();
     in.DomaHydo.clear();
-    const EarthSheetSaved r = EarthSheet_Build(in, MayRewrite::Yes);
+    const EarthSheetSaved r = EarthSheet_Build(in, MayRewrite::Yes, MayRewrite::Yes);
     EXPECT_TRUE(r.written);
     EXPECT_FALSE(r.made.saveSheet);
     EXPECT_EQ(r.made.sheet.GNB, 1);
@@ -253,13 +253,13 @@ TEST_F(EarthSheetBuild, LengthRuleShorterThanItsTextFallsBackToTheArea)
 TEST_F(EarthSheetBuild, AFileThatCannotBeWrittenIsNamedAndNothingReplaced)
 {
     const EarthSheetInput in = smallJob();
-    ASSERT_TRUE(EarthSheet_Build(in, MayRewrite::Yes).written);
+    ASSERT_TRUE(EarthSheet_Build(in, MayRewrite::Yes, MayRewrite::Yes).written);
     const QByteArray sheet = readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e"));
     QFile::remove(jobDir() + QStringLiteral("/NegiriZuNb.d8e"));
     ASSERT_TRUE(QDir(jobDir()).mkdir(QStringLiteral("NegiriZuNb.d8e")));   // a folder in its place
     EarthSheetInput changed = in;
     changed.Dokoji.SouHoriArea[0].Fukasa = QStringLiteral("2000");
-    const EarthSheetSaved r = EarthSheet_Build(changed, MayRewrite::Yes);
+    const EarthSheetSaved r = EarthSheet_Build(changed, MayRewrite::Yes, MayRewrite::Yes);
     EXPECT_FALSE(r.written);
     EXPECT_EQ(r.failedFile, QStringLiteral("NegiriZuNb.d8e"));
     EXPECT_TRUE(r.message.contains(QStringLiteral("NegiriZuNb.d8e")));
@@ -285,7 +285,7 @@ TEST_F(EarthSheetBuild, RowsPastTheRoomAreDroppedAndSaid)
         plan.KisoBeam.push_back(b);
     }
     in.members = EarthSheetMembers_Of(plan);
-    const EarthSheetSaved r = EarthSheet_Build(in, MayRewrite::Yes);
+    const EarthSheetSaved r = EarthSheet_Build(in, MayRewrite::Yes, MayRewrite::Yes);
     ASSERT_TRUE(r.written) << r.message.toStdString();
     EXPECT_EQ(r.made.sheet.GNB, kEarthSheetRows);
     ASSERT_EQ(r.made.messages.size(), 1);
@@ -377,7 +377,7 @@ TEST_F(EarthSheetBuild, ASaveKeepsTheSheetAndDropsOnlyNumbersOfMovedRegions)
     s.EarthKai = 1;
     s.DomaHydo = in.DomaHydo;
     ASSERT_TRUE(Earth_Data_Save(s).ok());
-    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members), MayRewrite::Yes).written);
+    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members), MayRewrite::Yes, MayRewrite::Yes).written);
     const QByteArray sheet = readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e"));
     ASSERT_FALSE(sheet.isEmpty());
     writeLines(QStringLiteral("MoridoKsanSyo.d8e"), {QStringLiteral("0")});
@@ -399,7 +399,7 @@ TEST_F(EarthSheetBuild, ASaveKeepsTheSheetAndDropsOnlyNumbersOfMovedRegions)
     EXPECT_EQ(readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e")), sheet);
     EXPECT_FALSE(jobFileExists(QStringLiteral("NegiriZuNb.d8e"))) << "no numbers of regions that have moved";
 
-    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Load(1, EarthPlan{}), MayRewrite::Yes).written);
+    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Load(1, EarthPlan{}), MayRewrite::Yes, MayRewrite::Yes).written);
     EXPECT_EQ(NegiriZuNb_Read(2), (std::vector<int16_t>{1, 2}));
     EarthSheet_DropFiles();
     EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));

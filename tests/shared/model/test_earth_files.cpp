@@ -198,6 +198,7 @@ TEST_F(EarthFiles, DrawingNumbersByPosition)
         NegiriZuNbFile_ReadPath(JobFilePath(NegiriZuNbFileName()), c.regions, &report);
         EXPECT_TRUE(report.found) << at;
         EXPECT_EQ(report.whole(), c.whole) << at;
+        EXPECT_EQ(report.mayRewrite(), c.whole ? MayRewrite::Yes : MayRewrite::AskFirst) << at << ": asked first";
         EXPECT_EQ(NegiriZuNbFile_WritePath(JobFilePath(NegiriZuNbFileName()), {5}, report.mayRewrite()), c.whole) << at;
         if (!c.whole) {
             EXPECT_EQ(jobFileLines(NegiriZuNbFileName()), c.file) << at << ": left as it was";

@@ -15,7 +15,7 @@ QString NegiriZuNbFileName() { return JobFileName(QStringLiteral("NegiriZuNb"));
 std::vector<int16_t> NegiriZuNbFile_ReadPath(const QString& winPath, int regionCount, ReadReport* report)
 {
     std::vector<int16_t> numbers(size_t(std::max(regionCount, 0)), 0);
-    ReadReport read;
+    ReadReport read(RewriteRule::AskFirst);
     read.file = ReadReport_FileName(winPath);
     try {
         vb::InputFile in(winPath);
