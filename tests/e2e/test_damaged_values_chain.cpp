@@ -486,28 +486,37 @@ TEST_F(DamagedValuesChain, APlanNameReadsAsOneNumberInEveryCalculation)
                            .join(QLatin1Char('|'));
         return all;
     };
+    // each pair: the plain number and a form of it that the plan windows read alike (a name
+    // holds at most ten characters after its "H")
+    using Pairs = std::vector<std::pair<const char*, const char*>>;
+    const Pairs upward{{"1000", "1e3"}, {"1500", "1.500e3"}};
+    Pairs either = upward;
+    either.push_back({"-150", "-1.50e2"});
     const struct Case {
         const char* what;
         std::function<void(const QString& height)> set;
-    } cases[] = {{"a beam's step", beamStep}, {"a wall's height", wallHeight}};
+        Pairs pairs;
+    } cases[] = {{"a beam's step", beamStep, either}, {"a wall's height", wallHeight, upward}};
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QStringList typed;
-        for (const char* height : {"1000", "1e3"}) {
-            SCOPED_TRACE(height);
-            qrt95::jobSettings() = settings;
-            writeJob();
-            c.set(QString::fromLatin1(height));
-            ASSERT_FALSE(HasFatalFailure());
-            const Run r = runChain(QString(), kEveryCalculation);
-            for (const auto& [title, text] : r.named)
-                ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
-            if (typed.isEmpty())
-                typed = figures();
-            else
-                EXPECT_EQ(figures(), typed);
-            testsupport::dialogs().reset();
+        for (const auto& [plain, form] : c.pairs) {
+            QStringList typed;
+            for (const char* height : {plain, form}) {
+                SCOPED_TRACE(height);
+                qrt95::jobSettings() = settings;
+                writeJob();
+                c.set(QString::fromLatin1(height));
+                ASSERT_FALSE(HasFatalFailure());
+                const Run r = runChain(QString(), kEveryCalculation);
+                for (const auto& [title, text] : r.named)
+                    ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
+                if (typed.isEmpty())
+                    typed = figures();
+                else
+                    EXPECT_EQ(figures(), typed);
+                testsupport::dialogs().reset();
+            }
         }
     }
 }
