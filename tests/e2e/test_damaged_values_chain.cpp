@@ -395,14 +395,17 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         ASSERT_TRUE(qrt95::SlbListFile_Write(marks, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
         ASSERT_TRUE(qrt95::SlabFile_Write(2, slabs, qrt95::MayRewrite::Yes));
     };
-    // the second value of a plan file's first line (a beam's width, a wall's thickness), which its
+    // the n-th value of a plan file's first line (a beam's width or coordinate, a wall's thickness), which its
     // reader cannot read at all: kept as 0 and named by each run that takes the element (a wall
     // left no thickness is left out); the slabs beside the beam take no width
-    const auto secondValue = [](const QString& file) {
-        return [file](const QString& v) {
+    const auto nthValue = [](const QString& file, int n) {
+        return [file, n](const QString& v) {
             const QString path = qrt95::JobFilePath(file);
             QByteArray bytes = testsupport::readBytes(path);
-            const qsizetype a = bytes.indexOf(','), b = bytes.indexOf(',', a + 1);
+            qsizetype a = -1;
+            for (int k = 1; k < n; ++k)
+                a = bytes.indexOf(',', a + 1);
+            const qsizetype b = bytes.indexOf(',', a + 1);
             ASSERT_GT(a, 0);
             ASSERT_GT(b, a);
             bytes.replace(a + 1, b - a - 1, v.toLatin1());
@@ -416,11 +419,13 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         QString named;
         QStringList by;
     } cases[] = {
-        {"a beam's width its reader cannot read", secondValue(qrt95::BeamFileName(2)), "1E+308",
+        {"a beam's width its reader cannot read", nthValue(qrt95::BeamFileName(2), 2), "1E+308",
          "2階の梁伏図(Beam02.d8e)の梁<G1>の梁巾 1E+308", {"梁計算", "壁計算"}},
-        {"a wall's thickness its reader cannot read", secondValue(qrt95::WallFileName(2)), "1E+308",
+        {"a beam's centre line coordinate too large to hold", nthValue(qrt95::BeamFileName(2), 4), "1E+39",
+         "2階の梁伏図(Beam02.d8e)の梁<G1>の中心線 1E+39", {"梁計算", "壁計算"}},
+        {"a wall's thickness its reader cannot read", nthValue(qrt95::WallFileName(2), 2), "1E+308",
          "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 1E+308", {"壁計算"}},
-        {"a wall's thickness past 16 bits", secondValue(qrt95::WallFileName(2)), "40000",
+        {"a wall's thickness past 16 bits", nthValue(qrt95::WallFileName(2), 2), "40000",
          "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 40000", {"壁計算"}},
         {"a level region's level, two regions", levels, "1e3", "2階の領域属性(AllArea02.d8e)の水平領域のレベル 1e3",
          {"柱計算", "壁計算"}},
@@ -486,28 +491,37 @@ TEST_F(DamagedValuesChain, APlanNameReadsAsOneNumberInEveryCalculation)
                            .join(QLatin1Char('|'));
         return all;
     };
+    // each pair: the plain number and a form of it that the plan windows read alike (a name
+    // holds at most ten characters after its "H")
+    using Pairs = std::vector<std::pair<const char*, const char*>>;
+    const Pairs upward{{"1000", "1e3"}, {"1500", "1.500e3"}};
+    Pairs either = upward;
+    either.push_back({"-150", "-1.50e2"});
     const struct Case {
         const char* what;
         std::function<void(const QString& height)> set;
-    } cases[] = {{"a beam's step", beamStep}, {"a wall's height", wallHeight}};
+        Pairs pairs;
+    } cases[] = {{"a beam's step", beamStep, either}, {"a wall's height", wallHeight, upward}};
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QStringList typed;
-        for (const char* height : {"1000", "1e3"}) {
-            SCOPED_TRACE(height);
-            qrt95::jobSettings() = settings;
-            writeJob();
-            c.set(QString::fromLatin1(height));
-            ASSERT_FALSE(HasFatalFailure());
-            const Run r = runChain(QString(), kEveryCalculation);
-            for (const auto& [title, text] : r.named)
-                ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
-            if (typed.isEmpty())
-                typed = figures();
-            else
-                EXPECT_EQ(figures(), typed);
-            testsupport::dialogs().reset();
+        for (const auto& [plain, form] : c.pairs) {
+            QStringList typed;
+            for (const char* height : {plain, form}) {
+                SCOPED_TRACE(height);
+                qrt95::jobSettings() = settings;
+                writeJob();
+                c.set(QString::fromLatin1(height));
+                ASSERT_FALSE(HasFatalFailure());
+                const Run r = runChain(QString(), kEveryCalculation);
+                for (const auto& [title, text] : r.named)
+                    ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
+                if (typed.isEmpty())
+                    typed = figures();
+                else
+                    EXPECT_EQ(figures(), typed);
+                testsupport::dialogs().reset();
+            }
         }
     }
 }

@@ -99,6 +99,14 @@ qsizetype offsetMark(const QString& name)
     return h == end ? -1 : h - p;
 }
 
+// The step a beam's name gives after its mark at p (offsetMark): the (at most ten) characters
+// after it, as the beam window and the wall calculation read a beam's step.
+double beamNameStep(const QString& name, qsizetype p)
+{
+    const QString step = name.mid(p + 1, 10);
+    return qrt95::CalcField_Read(step).orOverflow(QStringLiteral("梁の名前の段差"), step);
+}
+
 bool inOutline(float x, float y, int row, int16_t n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
                const vb::Array2<float>& R, const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
 {
@@ -312,7 +320,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
     double offset = 0;
     const qsizetype p = offsetMark(name);
     if (p >= 0) {
-        const double n = qrt95::CalcField_Read(name.mid(p + 1, 10)).orOverflow(QStringLiteral("梁の名前の段差"), name.mid(p + 1, 10));
+        const double n = beamNameStep(name, p);
         offset = n > 0 ? n / 1000 : 0;
     }
     depth = round2(float(qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000 - offset));
@@ -395,7 +403,7 @@ void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text)
                 const QString& name = beams.rec[size_t(beam - 1)].BemName;
                 const double d = qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow();
                 const qsizetype p = offsetMark(name);
-                kept.jointDepth[size_t(beam)] = float(p >= 0 ? (d - qrt95::CalcField_Read(name.mid(p + 1, 5)).orOverflow(QStringLiteral("梁の名前の段差"), name.mid(p + 1, 5))) / 1000 : d / 1000);
+                kept.jointDepth[size_t(beam)] = float(p >= 0 ? (d - beamNameStep(name, p)) / 1000 : d / 1000);
                 known = 1;
             }
         }
