@@ -890,4 +890,22 @@ TYPED_TEST(FootingListNoPlanMark, ASecondStoredMarkOfAKeyIsNamedBeforeAWriteDrop
     EXPECT_EQ(bytesOf(L::file()), stored) << shown(bytesOf(L::file()));
 }
 
+
+// A stored mark no plan holds with nothing stored in it loses nothing: it goes with no question.
+TYPED_TEST(FootingListNoPlanMark, AnEmptyStoredMarkNoPlanHoldsGoesWithNoQuestion)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    QList<QByteArray> d = lines;
+    QList<QByteArray> values(lines[1].split(',').size(), "\"\"");
+    values[0] = '"' + L::keyNoPlanHolds() + '"';
+    d.insert(2, values.join(','));
+    d[0] = "4";
+    putBytes(L::file(), d.join("\r\n") + "\r\n");
+    this->open();
+    L::end(*this->w);
+    EXPECT_TRUE(this->boxes.questions().isEmpty()) << this->boxes.questions().join("|").toStdString();
+    EXPECT_EQ(bytesOf(L::file()), lines.join("\r\n") + "\r\n") << shown(bytesOf(L::file()));
+}
+
 } // namespace unedited_windows
