@@ -177,7 +177,13 @@ ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::Li
 QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole,
                                const QStringList& leftOut)
 {
-    return ListMarks_WriteLoses<qrt95::CftListRec>(marks, read, plansWhole, leftOut);
+    // a beam strip's wall values and the hakama bars of a mark without them are the list's own
+    return ListMarks_WriteLoses<qrt95::CftListRec>(marks, read, plansWhole, leftOut,
+                                                   [](const qrt95::CftListRec& r, int n) {
+                                                       CftMark m;
+                                                       static_cast<qrt95::CftListRec&>(m) = r;
+                                                       return CftCell_Opens(m, CftItem(n));
+                                                   });
 }
 
 QString CftWriteLoses_Question(const QStringList& lost)

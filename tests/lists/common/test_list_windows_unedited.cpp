@@ -1001,4 +1001,60 @@ TEST_F(LoneCrColumnList, WithinAHoopLinesLastNumberNoMarkMoves)
         }
 }
 
+// A beam strip's wall thickness and wall bars are the plan's, written by the list itself: a strip
+// taken out of the plan whose mark holds nothing entered loses nothing the user gave, and the end
+// left with no edit asks nothing.
+using StripNoPlanMark = FootingListNoPlanMark<StripWindow>;
+TEST_F(StripNoPlanMark, ABeamStripTakenOutOfThePlanWithNothingEnteredIsNotAskedFor)
+{
+    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000), strip("FG1", 500, 14000)}, qrt95::MayRewrite::Yes));
+    QFile::remove(jobFile(StripWindow::file()));
+    open();
+    StripWindow::end(*w);
+    const QByteArray first = bytesOf(StripWindow::file());
+    ASSERT_TRUE(first.contains("01*FG1")) << shown(first);
+    ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {strip("f1", 600, 12000)}, qrt95::MayRewrite::Yes));
+    open();
+    StripWindow::end(*w);
+    EXPECT_TRUE(boxes.questions().isEmpty()) << boxes.questions().join("|").toStdString() << "\n" << shown(first);
+    EXPECT_FALSE(bytesOf(StripWindow::file()).contains("01*FG1")) << shown(bytesOf(StripWindow::file()));
+}
+
+// A second stored mark of a key the plans hold, with other values, goes with the write: named.
+TYPED_TEST(FootingListNoPlanMark, ASecondStoredMarkOfAKeyIsNamedBeforeAWriteDropsIt)
+{
+    using L = TypeParam;
+    QList<QByteArray> d = this->validLines();
+    QList<QByteArray> values = d[1].split(',');
+    values[1] = "\"4321\"";
+    d.insert(2, values.join(','));
+    d[0] = "4";
+    const QByteArray stored = d.join("\r\n") + "\r\n";
+    putBytes(L::file(), stored);
+    this->open();
+    L::end(*this->w);
+    const QStringList q = this->boxes.questions();
+    ASSERT_EQ(q.size(), 1);
+    EXPECT_TRUE(q[0].contains("\r" + QString::fromLatin1(d[1].split(',')[0].mid(1).chopped(1)) + "\r")) << q[0].toStdString();
+    EXPECT_EQ(bytesOf(L::file()), stored) << shown(bytesOf(L::file()));
+}
+
+
+// A stored mark no plan holds with nothing stored in it loses nothing: it goes with no question.
+TYPED_TEST(FootingListNoPlanMark, AnEmptyStoredMarkNoPlanHoldsGoesWithNoQuestion)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    QList<QByteArray> d = lines;
+    QList<QByteArray> values(lines[1].split(',').size(), "\"\"");
+    values[0] = '"' + L::keyNoPlanHolds() + '"';
+    d.insert(2, values.join(','));
+    d[0] = "4";
+    putBytes(L::file(), d.join("\r\n") + "\r\n");
+    this->open();
+    L::end(*this->w);
+    EXPECT_TRUE(this->boxes.questions().isEmpty()) << this->boxes.questions().join("|").toStdString();
+    EXPECT_EQ(bytesOf(L::file()), lines.join("\r\n") + "\r\n") << shown(bytesOf(L::file()));
+}
+
 } // namespace unedited_windows
