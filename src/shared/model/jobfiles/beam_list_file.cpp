@@ -318,10 +318,10 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
     // a layout told from lines a damage may have made so: the other layout's reading where it
     // damages fewer marks (a file cut, or not of its count, one more), so that one damaged line
     // damages its own mark only and a file whose count line a write mended reads as it did
-    if (unsure) {
-        auto damage = [&](const BemListRead& x) {
-            return x.damaged.size() + (x.cut ? 1 : 0) + (counted && x.inFile != claimed ? 1 : 0);
-        };
+    auto damage = [&](const BemListRead& x) {
+        return x.damaged.size() + (x.cut ? 1 : 0) + (counted && x.inFile != claimed ? 1 : 0);
+    };
+    if (unsure && damage(r) > 0) {
         BemListRead other;
         readAs(other, !r.olderLayout);
         if (damage(other) < damage(r))
