@@ -211,8 +211,8 @@ QString line4Text(const BeamMarkRecord& m)
 // fifteen values of a mark's first line; a line of another size is told by the line count (claimed;
 // -1 where the count line does not read: the newer layout then). The
 // first mark's lines are taken as its reading takes them (a text cut by a line break one line).
-// unsure: told from lines a damaged mark may have made so (the count, or the lines after the
-// first mark): the other layout may read the file with fewer marks damaged.
+// unsure: told from lines a damaged mark may have made so (the lines after the first mark's
+// first three, or the count): the other layout may read the file with fewer marks damaged.
 bool isOlderLayout(ListFileLines& lines, int claimed, bool& unsure)
 {
     unsure = false;
@@ -246,8 +246,8 @@ bool isOlderLayout(ListFileLines& lines, int claimed, bool& unsure)
         if ((third = nextLine(most)) < 0)
             return true;
     const qsizetype n = nextLine(kLine1.size());
-    // (a damaged line may hold as many values as a first or a fourth line)
-    unsure = n == qsizetype(kLine1.size()) || n == kLine4Values;
+    // (from here on told from lines a damaged line of either layout may stand for)
+    unsure = true;
     // a third line of the nine values of a fourth before a first line: the newer layout, a line
     // of the first mark missing (an older third line holds eleven)
     if (third == kLine4Values && n == qsizetype(kLine1.size()))
@@ -264,8 +264,7 @@ bool isOlderLayout(ListFileLines& lines, int claimed, bool& unsure)
         return true;
     if (n == kLine4Values)
         return false;
-    unsure = claimed > 0 && lines.size() - 1 == 3 * qsizetype(claimed);
-    return unsure;
+    return claimed > 0 && lines.size() - 1 == 3 * qsizetype(claimed);
 }
 
 } // namespace
