@@ -68,9 +68,18 @@ public:
             return false;
         };
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
-            const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
+            qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
             const QString key = keyOf(k.asRead);
-            if ((!key.isEmpty() && readsWithKey.value(key) == 1 && tieTo(i, key)) || !k.damaged)
+            if (!key.isEmpty() && readsWithKey.value(key) == 1 && tieTo(i, key))
+                continue;
+            // (one read whole from other lines that no window mark stands for by its key may hold
+            // its values elsewhere than read: as a damaged one from here on, so that it is tied
+            // by its place, or a write that loses it names it)
+            if (!k.damaged && !std::any_of(marks.begin(), marks.end(), [&](const Mark& m) {
+                    return static_cast<const Rec&>(m) == k.asRead;
+                }))
+                k.damaged = true;
+            if (!k.damaged)
                 continue;
             const QString held = keyOfLines(k.line);
             if (!held.isEmpty() && held != key && readsWithKey.value(held) == 0)

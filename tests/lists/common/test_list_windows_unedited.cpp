@@ -493,15 +493,19 @@ TYPED_TEST(UneditedListWindow, AValueTooFewAndOneTooManyInOneMarkGoBackAsHeld)
                     continue;
                 const qsizetype a = 1 + mark * markLines + fewer, b = 1 + mark * markLines + more;
                 const QList<QByteArray> va = lines[a].split(','), vb = lines[b].split(',');
-                for (const QByteArray& count : {lines[0], QByteArray(), QByteArray("-1")}) {
-                    QList<QByteArray> d = lines;
-                    d[0] = count;
-                    d[a] = testsupport::harmed(va, Harm::ValueTooFew, va.size() - 1);
-                    d[b] = testsupport::harmed(vb, Harm::ValueTooMany, vb.size() - 1);
-                    this->expectLeftAsHeld(d, lines, "mark " + std::to_string(mark) + " fewer on line " +
-                                                         std::to_string(fewer) + ", more on line " +
-                                                         std::to_string(more) + ", count " + count.toStdString());
-                }
+                // the value too many after the last, or after the third (within the values that
+                // name and place the mark)
+                for (const qsizetype after : {vb.size() - 1, qsizetype(2)})
+                    for (const QByteArray& count : {lines[0], QByteArray(), QByteArray("-1")}) {
+                        QList<QByteArray> d = lines;
+                        d[0] = count;
+                        d[a] = testsupport::harmed(va, Harm::ValueTooFew, va.size() - 1);
+                        d[b] = testsupport::harmed(vb, Harm::ValueTooMany, after);
+                        this->expectLeftAsHeld(d, lines, "mark " + std::to_string(mark) + " fewer on line " +
+                                                             std::to_string(fewer) + ", more on line " +
+                                                             std::to_string(more) + " after value " +
+                                                             std::to_string(after) + ", count " + count.toStdString());
+                    }
             }
 }
 

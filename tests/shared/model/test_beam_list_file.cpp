@@ -198,6 +198,46 @@ TEST_F(JobFolderTest, BemListOlderLayoutWithALineBreakInAText)
     }
 }
 
+// One line of a mark of the older layout with a value too few, one too many, only nine values
+// (as many as a newer mark's fourth line) or missing (0): that mark alone is damaged, the layout
+// still the older, the other marks read as they stand and nothing told cut.
+TEST_F(JobFolderTest, BemListOlderLayoutWithOneLineOfOtherValuesDamagesThatMarkAlone)
+{
+    for (int damaged : {0, 1, 2})
+        for (int at : {0, 1, 2})
+            for (int values : {-1, 1, 9, 0}) {
+                if (values == 0 && (at == 0 || damaged == 2))
+                    continue;   // a mark with no first line, or the last one short: no other mark to keep
+                SCOPED_TRACE(::testing::Message() << "mark " << damaged + 1 << ", line " << at + 1 << ", values "
+                                                  << values);
+                QStringList marks[3] = {threeLines("G1", "両端中央"), threeLines("G2", "両端中央"),
+                                        threeLines("G3", "両端中央")};
+                QStringList items = marks[damaged][at].split(',');
+                if (values == 9 || values == 0)
+                    items = items.mid(0, values);
+                else if (values < 0)
+                    items.removeLast();
+                else
+                    items << "\"x\"";
+                marks[damaged][at] = items.join(',');
+                if (values == 0)
+                    marks[damaged].removeAt(at);
+                if (at == 0 && items.size() == 9 && damaged == 0)
+                    continue;   // a first mark whose first line is a newer mark's fourth: no layout to tell
+                writeLines("BEMlist01.d8e", QStringList{"3"} + marks[0] + marks[1] + marks[2]);
+                const BemListRead r = BemList_Read(1);
+                EXPECT_TRUE(r.olderLayout);
+                EXPECT_FALSE(r.cut);
+                EXPECT_EQ(r.damaged, QList<int>{damaged + 1}) << r.message("BEMlist01.d8e").toStdString();
+                ASSERT_EQ(r.marks.size(), 3u);
+                for (int k = 0; k < 3; ++k) {
+                    if (k != damaged || at != 0) {
+                        EXPECT_EQ(r.marks[size_t(k)].MarkName, QStringLiteral("G%1").arg(k + 1)) << k;
+                    }
+                }
+            }
+}
+
 TEST_F(JobFolderTest, BemListWrittenReadsBackAsTheSameBytes)
 {
     std::vector<BeamMarkRecord> marks{sample("FG1"), sample("G1"), sample("ｂ２")};

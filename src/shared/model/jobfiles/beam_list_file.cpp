@@ -212,9 +212,11 @@ QString line4Text(const BeamMarkRecord& m)
 // -1 where the count line does not read, and 0, which gives no marks to tell by: the newer layout
 // then). The first mark's lines are taken as its reading takes them (a text cut by a line break
 // one line).
-bool isOlderLayout(ListFileLines& lines, int claimed, bool& byCount)
+// unsure: told from lines a damaged mark may have made so (the lines after the first mark's
+// first three, or the count): the other layout may read the file with fewer marks damaged.
+bool isOlderLayout(ListFileLines& lines, int claimed, bool& unsure)
 {
-    byCount = false;
+    unsure = false;
     if (lines.size() < 2)
         return false;
     qsizetype i = 1;
@@ -245,6 +247,8 @@ bool isOlderLayout(ListFileLines& lines, int claimed, bool& byCount)
         if ((third = nextLine(most)) < 0)
             return true;
     const qsizetype n = nextLine(kLine1.size());
+    // (from here on told from lines a damaged line of either layout may stand for)
+    unsure = true;
     // a third line of the nine values of a fourth before a first line: the newer layout, a line
     // of the first mark missing (an older third line holds eleven)
     if (third == kLine4Values && n == qsizetype(kLine1.size()))
@@ -261,8 +265,7 @@ bool isOlderLayout(ListFileLines& lines, int claimed, bool& byCount)
         return true;
     if (n == kLine4Values)
         return false;
-    byCount = claimed > 0 && lines.size() - 1 == 3 * qsizetype(claimed);
-    return byCount;
+    return claimed > 0 && lines.size() - 1 == 3 * qsizetype(claimed);
 }
 
 } // namespace
@@ -302,27 +305,28 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
     // written with its count mended reads as it did
     int claimed = 0;
     const bool counted = lines.size() > 0 && ListLine_Count(lines.line(0), claimed);
-    bool byCount = false;
-    r.olderLayout = isOlderLayout(lines, counted ? claimed : -1, byCount);
-    auto readAs = [&](BemListRead& into, bool four) {
+    bool unsure = false;
+    r.olderLayout = isOlderLayout(lines, counted ? claimed : -1, unsure);
+    auto readAs = [&](BemListRead& into, bool older) {
+        into.olderLayout = older;
         ListMarks_Read(
             lines, into, into.marks, into.kept, kBemListMaxMarks, bemFieldNames(),
-            [&](ListMarkReading& in, BeamMarkRecord& m) { readBeamMark(in, m, taken, four); },
+            [&](ListMarkReading& in, BeamMarkRecord& m) { readBeamMark(in, m, taken, !older); },
             [](const BeamMarkRecord& m) { return m.MarkName; });
     };
-    // the older layout told by the count alone, where the newer layout's reading finds as many
-    // marks: the newer one (a file whose count line a write mended reads as it did before)
-    BemListRead newer;
-    if (r.olderLayout && byCount) {
-        readAs(newer, true);
-        r.olderLayout = newer.inFile != claimed;
+    readAs(r, r.olderLayout);
+    // a layout told from lines a damage may have made so: the other layout's reading where it
+    // damages fewer marks (a file cut, or not of its count, one more), so that one damaged line
+    // damages its own mark only and a file whose count line a write mended reads as it did
+    auto damage = [&](const BemListRead& x) {
+        return x.damaged.size() + (x.cut ? 1 : 0) + (counted && x.inFile != claimed ? 1 : 0);
+    };
+    if (unsure && damage(r) > 0) {
+        BemListRead other;
+        readAs(other, !r.olderLayout);
+        if (damage(other) < damage(r))
+            r = std::move(other);
     }
-    if (r.olderLayout)
-        readAs(r, false);
-    else if (byCount)
-        r = std::move(newer);
-    else
-        readAs(r, true);
     // a file in the older layout is written in the newer one, where a damaged mark's lines as the
     // file holds them would not read as they did (a damaged mark is kept unless the end of the
     // file cut it); a mark read whole from lines its writer does not write is written anew
