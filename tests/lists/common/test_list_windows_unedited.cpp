@@ -957,31 +957,39 @@ TYPED_TEST(FootingListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDrops
 // middle or the last mark, under the count line or one that is no count: the rest is that
 // number's, never a mark of its own; the window holds the three marks and, left with no edit,
 // writes the file back as it held it (its count mended).
-class LoneCrColumnList : public UneditedListWindow<ColumnWindow> {};
+class LoneCrColumnList : public UneditedListWindow<ColumnWindow> {
+protected:
+    // The three marks' lines as the window writes them, each hoop line's last number 400.
+    QList<QByteArray> heldLines()
+    {
+        // wall columns, whose hoop segments the window gathers from their parts
+        clmlisttest::writeColumnFiles(1, {clmlisttest::rect(0, 0, 3000, 200)},
+                                      {{"wC1", 0, 0, 0, {1}, clmlisttest::rect(0, 0, 3000, 200)},
+                                       {"wC2", 0, 6000, 0, {1}, clmlisttest::rect(6000, 0, 3000, 200)},
+                                       {"wC3", 0, 12000, 0, {1}, clmlisttest::rect(12000, 0, 3000, 200)}});
+        QFile::remove(jobFile(ColumnWindow::file()));
+        open();
+        ColumnWindow::fill(*w);
+        for (int i = 1; i <= w->M.ClmSu(); ++i) {
+            EXPECT_EQ(w->M.mark(i).WcHPsu(), 1);
+            lists::ClmHoopSeg& h = w->M.mark(i).hp(1);
+            h.WcHPkj = QStringLiteral("外周");
+            h.WcHPkei = "D13";
+            h.WcHPkan = "100";
+            h.WcHPsy2 = 400;
+        }
+        ColumnWindow::end(*w);
+        QList<QByteArray> lines = bytesOf(ColumnWindow::file()).split('\n');
+        lines.removeLast();
+        for (QByteArray& l : lines)
+            l.chop(1);
+        return lines;
+    }
+};
 
 TEST_F(LoneCrColumnList, WithinAHoopLinesLastNumberNoMarkMoves)
 {
-    // wall columns, whose hoop segments the window gathers from their parts
-    clmlisttest::writeColumnFiles(1, {clmlisttest::rect(0, 0, 3000, 200)},
-                                  {{"wC1", 0, 0, 0, {1}, clmlisttest::rect(0, 0, 3000, 200)},
-                                   {"wC2", 0, 6000, 0, {1}, clmlisttest::rect(6000, 0, 3000, 200)},
-                                   {"wC3", 0, 12000, 0, {1}, clmlisttest::rect(12000, 0, 3000, 200)}});
-    QFile::remove(jobFile(ColumnWindow::file()));
-    open();
-    ColumnWindow::fill(*w);
-    for (int i = 1; i <= w->M.ClmSu(); ++i) {
-        ASSERT_EQ(w->M.mark(i).WcHPsu(), 1);
-        lists::ClmHoopSeg& h = w->M.mark(i).hp(1);
-        h.WcHPkj = QStringLiteral("外周");
-        h.WcHPkei = "D13";
-        h.WcHPkan = "100";
-        h.WcHPsy2 = 400;
-    }
-    ColumnWindow::end(*w);
-    QList<QByteArray> lines = bytesOf(ColumnWindow::file()).split('\n');
-    lines.removeLast();
-    for (QByteArray& l : lines)
-        l.chop(1);
+    const QList<QByteArray> lines = heldLines();
     ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
     this->expectLeftAsHeld(lines, lines, "the marks as the window wrote them");
     for (int mark : {1, 2, 3})
@@ -1059,6 +1067,37 @@ TYPED_TEST(FootingListNoPlanMark, AnEmptyStoredMarkNoPlanHoldsGoesWithNoQuestion
     L::end(*this->w);
     EXPECT_TRUE(this->boxes.questions().isEmpty()) << this->boxes.questions().join("|").toStdString();
     EXPECT_EQ(bytesOf(L::file()), lines.join("\r\n") + "\r\n") << shown(bytesOf(L::file()));
+}
+
+// The same lone CR under a count line one too few, one too many, of no marks or no count, the
+// question (where one is asked) answered either way: whatever the first end writes, a second
+// opening left with no edit holds as many marks and writes it again alike.
+TEST_F(LoneCrColumnList, UnderAWrongCountASecondEndWritesTheFirstsBytes)
+{
+    const QList<QByteArray> lines = heldLines();
+    ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
+    for (int mark : {1, 2, 3})
+        for (const QByteArray& count : {QByteArray("2"), QByteArray("4"), QByteArray("0"), QByteArray("-1")})
+            for (int answer : {vbui::vbNo, vbui::vbYes}) {
+                boxes.yesNo = answer;
+                QList<QByteArray> d = lines;
+                d[0] = count;
+                const QList<QByteArray> values = lines[2 * mark].split(',');
+                d[2 * mark] = testsupport::harmed(values, Harm::LoneCr, values.size() - 1);
+                const QByteArray damaged = d.join("\r\n") + "\r\n";
+                putBytes(ColumnWindow::file(), damaged);
+                open();
+                const size_t first = ColumnWindow::count(*w);
+                ColumnWindow::end(*w);
+                const QByteArray once = bytesOf(ColumnWindow::file());
+                open();
+                EXPECT_EQ(ColumnWindow::count(*w), first) << shown(damaged);
+                ColumnWindow::end(*w);
+                EXPECT_EQ(bytesOf(ColumnWindow::file()), once)
+                    << "mark " << mark << " count " << count.toStdString() << " answer " << answer << "\n--- damaged\n"
+                    << shown(damaged) << "--- first end\n" << shown(once) << "--- second\n"
+                    << shown(bytesOf(ColumnWindow::file()));
+            }
 }
 
 } // namespace unedited_windows

@@ -186,9 +186,13 @@ ListFileWriteStatus ListFile_Rewrite(const QString& winPath, const std::vector<R
         ListKeptLines keptLines(kept);
         out.write({int16_t(marks.size())});
         for (const Rec& m : marks) {
-            if (const QByteArray* asRead = keptLines.lineOf(m))
+            if (const QByteArray* asRead = keptLines.lineOf(m)) {
                 out.printBytes(*asRead);
-            else
+                // lines kept with the lone CR that parted them from the next line: written last,
+                // that CR would end the file, which reads as an end cut within its CR LF
+                if (&m == &marks.back() && asRead->endsWith('\r'))
+                    out.printBytes(QByteArrayView("\n"));
+            } else
                 writeMark(out, m);
         }
     };
