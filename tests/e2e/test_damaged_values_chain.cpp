@@ -459,7 +459,8 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
 // the plan windows read it: every sheet's figures are those of the job whose names give "H1000",
 // and no run names it as counted as 0. The beam G1 of floor 2 with a step (which the column and
 // wall runs read), the wall of floor 2 with a height (which the wall run and the beam run of the
-// floor above read).
+// floor above read), the columns of floor 1 with a height (which the column run and the column
+// bases of the foundation run read).
 TEST_F(DamagedValuesChain, APlanNameReadsAsOneNumberInEveryCalculation)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
@@ -479,6 +480,17 @@ TEST_F(DamagedValuesChain, APlanNameReadsAsOneNumberInEveryCalculation)
         std::vector<qrt95::WallListRecord> marks = qrt95::WallList_Read().marks;
         marks.push_back(walltest::listMark(walls.front(), 2));
         ASSERT_TRUE(qrt95::WallList_Write(marks, qrt95::ListKept<qrt95::WallListRecord>::afresh()).ok());
+    };
+    // both columns of floor 1 and their list mark, which the column run reads, and the footing mark that names them,
+    // under which the foundation run makes their bases
+    const auto columnHeight = [](const QString& height) {
+        const QString name = QStringLiteral("C1-H") + height;
+        writeColumns(1, {{name, 1000, 5000}, {name, 7600, 5000}});
+        writeList(1, {{name}});
+        std::vector<qrt95::DksListRec> footings = qrt95::DksListFile_Read();
+        ASSERT_EQ(footings.size(), 1u);
+        footings.front().item(1) = QStringLiteral("01+F1*") + name;
+        ASSERT_TRUE(qrt95::DksListFile_Write(footings, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
     };
     // every figure and formula of every sheet, the names left out
     const auto figures = [] {
@@ -501,7 +513,10 @@ TEST_F(DamagedValuesChain, APlanNameReadsAsOneNumberInEveryCalculation)
         const char* what;
         std::function<void(const QString& height)> set;
         Pairs pairs;
-    } cases[] = {{"a beam's step", beamStep, either}, {"a wall's height", wallHeight, upward}};
+    } cases[] = {{"a beam's step", beamStep, either},
+                 {"a wall's height", wallHeight, upward},
+                 // a column's name holds at most five characters after its "H"
+                 {"a column's height", columnHeight, {{"1000", "1e3"}, {"1200", "1200.5e3"}, {"2500", "2500e-1"}}}};
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

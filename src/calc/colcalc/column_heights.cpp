@@ -4,6 +4,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/slope_quantity.h"
+#include "shared/model/elements/column_heights.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/formula/number_reading.h"
@@ -512,9 +513,8 @@ void ColumnHeight_Texts(ColumnCalc& c)
     h.barFormula = t.barFormula;
     h.barValueText = t.barValueText;
 
-    const qsizetype p = c.name.indexOf(QLatin1Char('H'));
-    if (p >= 0) {
-        const float v = round2(float(qrt95::CalcField_Read(c.name.mid(p + 1, 5)).orOverflow(QStringLiteral("名前の高さ"), c.name.mid(p + 1, 5)) / 1000));
+    if (c.name.contains(QLatin1Char('H'))) {
+        const float v = round2(float(qrt95::ClmName_Height(c.name) / 1000));
         h.concValue = h.barValue = v;
         h.concFormula = h.concValueText = h.barFormula = h.barValueText = Fmt2dec(v);
     }

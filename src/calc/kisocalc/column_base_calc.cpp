@@ -8,6 +8,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/area_formula.h"
+#include "shared/model/elements/column_heights.h"
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
@@ -126,8 +127,7 @@ float ColumnBase_NameHeight(const QString& name)
         return 0;
     // as the column calculation reads a name's height ("H1e3" 1000; one too large to hold stops
     // the run)
-    const QString height = Mid(name, InStr(name, QStringLiteral("H")) + 1);
-    return Field_Single(CalcField_Read(height).orOverflow(QStringLiteral("名前の高さ"), height));
+    return Field_Single(ClmName_Height(name));
 }
 
 ColumnBaseFloor::ColumnBaseFloor(const KisoFloor& floor, std::shared_ptr<const FootingOutlines> outlines)

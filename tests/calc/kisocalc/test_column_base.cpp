@@ -131,6 +131,7 @@ TEST(ColumnBaseSupport, HeightsOfEachSupport)
         {"beam top below CL-GL", onBeam("800", "1500"), "C1", ColumnBaseSupport::GroundBeam, "FG1", "2.00", "0.50"},
         {"beam top above", onBeam("200", "1500"), "C1", ColumnBaseSupport::GroundBeam, "FG1", "1.60", "0.10"},
         {"name height", onBeam("800", "1500"), "C1-H300", ColumnBaseSupport::GroundBeam, "FG1", "2.30", "0.80"},
+        {"name height: five characters after H", onBeam("800", "1500"), "C1-H300.5e3", ColumnBaseSupport::GroundBeam, "FG1", "2.30", "0.80"},
         {"name height without -", onBeam("800", "1500"), "C1H300", ColumnBaseSupport::GroundBeam, "FG1", "2.00", "0.50"},
         {"w column on a beam", onBeam("800", "1500"), "w1", ColumnBaseSupport::GroundBeam, "FG1", "1.50", "0.50"},
         {"beam not in the list: the strip",

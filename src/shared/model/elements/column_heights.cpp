@@ -19,6 +19,15 @@ double ClmName_StoreyHeight(const QString& name)
     return height;
 }
 
+double ClmName_Height(const QString& name)
+{
+    const qsizetype at = name.indexOf(QLatin1Char('H'));
+    if (at < 0)
+        return 0;
+    const QString height = name.mid(at + 1, 5);
+    return qrt95::CalcField_Read(height).orOverflow(QStringLiteral("名前の高さ"), height);
+}
+
 int ClmColumns_FirstWithoutHeight(const ClmFloorData& floor)
 {
     for (int k = 1; k <= floor.clmSu(); ++k)

@@ -10,6 +10,10 @@ namespace qrt95 {
 // "H" (replaced by the same after the first "h" when there is one); a "0" right after that
 // letter counts as 100. 0 when the name carries none, or a number too large to hold.
 double ClmName_StoreyHeight(const QString& name);
+// The height (mm) a column's name sets for the calculations: the number of the (at most) five
+// characters after its first "H"; 0 when it holds no "H" or no number there. A number too large
+// to hold stops the run naming the field ("名前の高さ"), as any calculation field does.
+double ClmName_Height(const QString& name);
 // Number (1-based) of the first column whose name carries no storey height; 0 when all do.
 int ClmColumns_FirstWithoutHeight(const ClmFloorData& floor);
 
