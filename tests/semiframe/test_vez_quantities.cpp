@@ -1,4 +1,5 @@
 // Heights, rows and sums of the semi-frame estimate sheet on small floors, and the type order.
+#include "semiframe/model/vez_doors.h"
 #include "semiframe/model/vez_quantities.h"
 #include "semiframe/model/vez_types.h"
 
@@ -267,6 +268,23 @@ TEST(VezQuantities, OpeningRowsByShape)
         EXPECT_EQ(r.VezSheetLintelFormula, c.lintelFormula) << c.tp;
         EXPECT_EQ(r.VezSheetLintel, c.lintel) << c.tp;
         EXPECT_EQ(r.VezSheetType, "CB100") << c.tp;
+    }
+}
+
+// The checks of an opening's sizes (complete, its width along the wall) read each size as its
+// formulas count it: a size the formula writes as 0 is no size to the checks either.
+TEST(VezQuantities, OpeningSizeChecksReadTheSizesAsTheFormulas)
+{
+    for (const char* a : {"1.8", "1e3", "1E+308", "1e999", "1,8", "１．８", "&H10", "1D2", "x", "0", "-1"}) {
+        SCOPED_TRACE(a);
+        VezDoorRec d;
+        d.jDtp = QStringLiteral("1");
+        d.SnpA = QString::fromUtf8(a);
+        d.SnpB = QStringLiteral("2");
+        const double counted = VezDoor_Formulas(d).lintel.toDouble();   // shape 1: the lintel is A
+        EXPECT_EQ(VezDoor_SizesComplete(d), counted > 0);
+        EXPECT_NEAR(VezDoor_WidthAlongWall(d), counted, 0.005);
+        EXPECT_EQ(VezDoor_SizeEntry(d.SnpA) != VezSizeEntry::Ignored, counted > 0);
     }
 }
 

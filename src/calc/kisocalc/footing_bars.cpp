@@ -146,14 +146,15 @@ SheetFormula FootingBaseBar_Length(const SheetFormula& L, const QString& rise, b
 {
     const StoredZero_From from(rise);   // its values after "+" are cut from it
     const double v = Field_Value(rise);
+    const qsizetype plus = rise.indexOf(kPlus);
+    // the value after "+" as the calculation counts it; without one, the rise itself. It is read
+    // whatever the first value gives, so that every value of the rise counted as 0 is named
+    const double gv = plus < 0 ? 0 : Field_Value(rise.mid(plus));
     if (v == 0)
         return L;
     if (v < 0)
         return SheetFormula();
-    const qsizetype plus = rise.indexOf(kPlus);
     // each value goes into the formula as the calculation counts it: "3*5000" as 3, "3,500" as 3
-    // the value after "+" as the calculation counts it; without one, the rise itself
-    const double gv = plus < 0 ? 0 : Field_Value(rise.mid(plus));
     const RiseEnd end = riseEnd(afterPlus(rise), plus < 0 ? v : gv);
     if (v <= 99) {
         // in bar diameters: the number alone before the "d"

@@ -268,7 +268,7 @@ QString BemCell_Proposal(const ListCellDef& c, const BeamMarkRecord& m, BemPropo
     if (d.isEmpty()) {
         const auto [first, second] = others(*g, positionOf(label));
         for (BemText o : {first, second})
-            if (qrt95::ListField_Number(m.*o, qrt95::BemField_JoinsDias(o) ? qrt95::DMark::Joins : qrt95::DMark::Exponent) > 0)
+            if (qrt95::BemField_Number(m, o) > 0)
                 d = m.*o;
         if (mainDia && d.contains(QLatin1Char('D')) && d.size() >= 3)
             d[2] = QLatin1Char('+');

@@ -320,7 +320,9 @@ ListFigure DksBaseBar_Figure(const DksMark& m, bool full, bool paper)
     };
     const QString &vh = m.v(DKSVhon), &vk = m.v(DKSVkei), &hh = m.v(DKSHhon), &hk = m.v(DKSHkei);
     const QString &bh = m.v(DKSBhon), &bk = m.v(DKSBkei);
-    QString bHon = bh + QLatin1Char('-'), bKei = qrt95::ListField_Number(bk) > 0 ? QStringLiteral("D") + bk : QStringLiteral("斜筋径");
+    // the diameter as the calculation's row takes it, its placeholder where the field is no bar
+    const QString bDia = qrt95::BarDia_RowText(bk);
+    QString bHon = bh + QLatin1Char('-'), bKei = bDia.isEmpty() ? QStringLiteral("斜筋径") : QStringLiteral("D") + bDia;
     if (bh.isEmpty())
         bHon = QStringLiteral("×→斜筋本数 "), bKei = QStringLiteral("斜筋径");
     else if (bh == QLatin1String("0"))

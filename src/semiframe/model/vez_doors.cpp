@@ -10,12 +10,6 @@ namespace qrt95 {
 
 namespace {
 
-double sizeValue(const QString& t)
-{
-    const double v = LeadNum(t);
-    return std::isfinite(v) ? v : 0;
-}
-
 const QString* sizeOf(const VezDoorRec& d, QChar letter)
 {
     switch (letter.unicode()) {
@@ -28,7 +22,16 @@ const QString* sizeOf(const VezDoorRec& d, QChar letter)
     }
 }
 
+double sizeValue(const QString& t) { return VezDoor_SizeValue(t); }
+
 } // namespace
+
+double VezDoor_SizeValue(const QString& stored)
+{
+    // the formulas write a size as a single: one beyond it counts as 0 there
+    const double v = CalcField_Read(stored).orZero();
+    return std::isfinite(float(v)) ? v : 0;
+}
 
 QString VezDoor_ShapeSizes(const QString& jDtp)
 {

@@ -11,6 +11,9 @@
 
 namespace qrt95 {
 
+// A stored size as the opening's quantities count it (0 where it holds no number); the checks of
+// an opening's sizes read it so too.
+double VezDoor_SizeValue(const QString& stored);
 // The letters of the sizes a shape code ("1" to "8") uses: "AB", "ABCD", "ABCDEF", "ABCDE", "A",
 // "ABC", "AB", "AB"; "" for no shape.
 QString VezDoor_ShapeSizes(const QString& jDtp);

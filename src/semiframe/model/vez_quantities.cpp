@@ -1,6 +1,7 @@
 #include "semiframe/model/vez_quantities.h"
 
 #include "platform/core/vb_runtime.h"
+#include "semiframe/model/vez_doors.h"
 #include "semiframe/model/vez_kind.h"
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/elements/footing_pieces.h"
@@ -231,7 +232,7 @@ QString VezWall_AreaFormula(const QString& lengthText, const QString& storeyText
 
 VezOpeningFormulas VezDoor_Formulas(const VezDoorRec& d)
 {
-    const auto size = [](const QString& t) { return fmtPattern(finiteOr0(CalcField_Read(t).orZero()), "#0.#0"); };
+    const auto size = [](const QString& t) { return fmtPattern(finiteOr0(VezDoor_SizeValue(t)), "#0.#0"); };
     const QString a = size(d.SnpA), b = size(d.SnpB), c = size(d.SnpC), dd = size(d.SnpD), e = size(d.SnpE),
                   ff = size(d.SnpF);
     const int code = d.jDtp.trimmed().toInt();

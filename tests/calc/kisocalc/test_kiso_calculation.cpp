@@ -5,6 +5,7 @@
 #include "colcalc/colcalc_fixture.h"
 #include "kisocalc_test_data.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/tally/tally_engine.h"
@@ -563,5 +564,41 @@ TEST_F(KisoJob, ARunNamesAsCountedAsZeroWhatItsReadingsCountedEachOnce)
         named.sort();
         const QStringList expected = haunch ? QStringList{level, endBars} : QStringList{level};
         EXPECT_EQ(named, expected);
+    }
+}
+
+// A base's rise names every value of it the run counted as 0, as the footing list names it: the
+// value after "+" also where the first gives no rise.
+TEST_F(KisoJob, ARiseIsNamedByTheRunWhereTheListNamesIt)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    writeFloor();
+    const struct {
+        const char* rise;
+        bool named;
+    } cases[] = {
+        {"3+1e99", true}, {"q3+1e99", true}, {"-5+1e99", true}, {"0+1e99", true},
+        {"q3+12", false}, {"150+12d", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        const QString rise = QString::fromUtf8(c.rise);
+        SCOPED_TRACE(c.rise);
+        qrt95::DksListRec m = kisotest::mark("01+F1*C1");
+        m.v(qrt95::DKSVhon) = m.v(qrt95::DKSHhon) = QStringLiteral("10");
+        m.v(qrt95::DKSVkei) = m.v(qrt95::DKSHkei) = QStringLiteral("13");
+        m.v(qrt95::DKSTatiag) = rise;
+        ASSERT_TRUE(qrt95::DksListFile_Write({m}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        QStringList named;
+        for (const CalcZeroedValue& v : r.zeroed)
+            named << CalcZeroedValue_Text(v);
+        const QString riseNamed = QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<01+F1*C1>のﾍﾞｰｽ立上 ") + rise;
+        EXPECT_EQ(named.contains(riseNamed), c.named) << named.join(QLatin1Char('|')).toStdString();
+        bool listNames = false;
+        for (const qrt95::ListDamagedValue& d :
+             qrt95::DksList_DamagedValues(std::vector<qrt95::DksListRec>{m}, [](const qrt95::DksListRec&) { return QStringLiteral("F1"); }))
+            listNames = listNames || d.field == QStringLiteral("ﾍﾞｰｽ立上");
+        EXPECT_EQ(listNames, c.named);
     }
 }

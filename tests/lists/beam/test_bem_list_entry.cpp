@@ -170,6 +170,18 @@ TEST(BemListEntryTest, ACellOffersItsValueOrRemembersAnotherPositionsForAnEmptyC
     EXPECT_EQ(BemCell_Proposal(*BemCell("LblBvUpLhon"), fresh, def), "");
     // an empty width offers the plan width
     EXPECT_EQ(BemCell_Proposal(*BemCell("LblBvLwide"), m, def), "300");
+    // another position's diameter is remembered only where the calculation reads a bar in it
+    const struct {
+        const char *right, *remembered;
+    } dias[] = {{"22D19", "22+19"}, {"13", "13"}, {"100", ""}, {"1E+308", ""}, {"4*5000", ""}};
+    for (const auto& c : dias) {
+        SCOPED_TRACE(c.right);
+        BeamMarkRecord g = mark("G3", "両端中央");
+        BemProposals remembered;
+        g.DnRkei = QString::fromUtf8(c.right);
+        BemCell_Proposal(*BemCell("LblBvDnLkei"), g, remembered);
+        EXPECT_EQ(remembered[&BeamMarkRecord::DnLkei], QString::fromUtf8(c.remembered));
+    }
 }
 
 TEST(BemListEntryTest, TheWalkOpensTheFirstEmptyCellTheSheetShows)
