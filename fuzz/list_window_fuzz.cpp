@@ -4,8 +4,8 @@
 // first input byte picks it: slab, beam, openings, wall, stair, strip footing, footing, column) is
 // opened with its gathering and derivations and left with no edit: the file must be as it was
 // (refused as not read whole, or after いいえ to a question), or so with a count line that does
-// not give the marks read written anew. The footing lists' file may hold a stored mark no plan
-// holds too, which no write drops without a question. Then a value of an undamaged mark is edited
+// not give the marks read written anew. The file may hold a stored mark no plan holds too, which
+// no write drops without a question. Then a value of an undamaged mark is edited
 // and the window left: no damaged mark and no other mark written otherwise than the file held it,
 // the edit written (unless the file is left as it was).
 #include "fuzz_job.h"
@@ -143,9 +143,10 @@ struct Window {
     std::function<void(lists::SectionListForm&, int k)> edit;   // a value of mark k (0-based) changed
     std::function<void(lists::SectionListForm&)> end;
     std::function<size_t(lists::SectionListForm&)> count;   // the marks the window holds
-    // A list built afresh from the plans at each opening that names a stored mark no plan holds
-    // before a write drops it: a key no plan gives ("" for the lists that drop it with the write).
+    // A stored mark no plan holds, named before a write drops it: a key no plan gives, the value
+    // of the mark's first line that holds it.
     QByteArray noPlanKey = {};
+    int noPlanAt = 0;
 };
 
 template <class W> W* shown()
@@ -176,7 +177,7 @@ const std::array<Window, 8>& windows()
                },
                [](SectionListForm& w, int k) { as<FrmSLBList>(w).Marks.at(size_t(k)).SlbGuri = "120"; },
                [](SectionListForm& w) { as<FrmSLBList>(w).MnuSlabListEnd->click(); },
-               [](SectionListForm& w) { return as<FrmSLBList>(w).Marks.size(); }},
+               [](SectionListForm& w) { return as<FrmSLBList>(w).Marks.size(); }, "S9"},
         Window{qrt95::BemListFileName(1), [] { return shown<FrmBEMlist>(); },
                [](SectionListForm& w) {
                    using R = qrt95::BeamMarkRecord;
@@ -192,7 +193,7 @@ const std::array<Window, 8>& windows()
                },
                [](SectionListForm& w, int k) { as<FrmBEMlist>(w).Marks.at(size_t(k)).Mheigt = "750"; },
                [](SectionListForm& w) { as<FrmBEMlist>(w).mnuToJyokai->click(); },
-               [](SectionListForm& w) { return as<FrmBEMlist>(w).Marks.size(); }},
+               [](SectionListForm& w) { return as<FrmBEMlist>(w).Marks.size(); }, "G9"},
         Window{qrt95::DoorListFileName(), [] { return shown<FrmDoorList>(); },
                [](SectionListForm& w) {
                    for (qrt95::DoorMark& m : as<FrmDoorList>(w).Marks) {
@@ -203,7 +204,7 @@ const std::array<Window, 8>& windows()
                },
                [](SectionListForm& w, int k) { as<FrmDoorList>(w).Marks.at(size_t(k)).maxW = "950"; },
                [](SectionListForm& w) { as<FrmDoorList>(w).MnuDoorListEnd->click(); },
-               [](SectionListForm& w) { return as<FrmDoorList>(w).Marks.size(); }},
+               [](SectionListForm& w) { return as<FrmDoorList>(w).Marks.size(); }, "0187009.", 6},
         Window{qrt95::WallListFileName(), [] { return shown<FrmWAllList>(); },
                [](SectionListForm& w) {
                    for (qrt95::WallListRecord& m : as<FrmWAllList>(w).Marks) {
@@ -216,7 +217,7 @@ const std::array<Window, 8>& windows()
                },
                [](SectionListForm& w, int k) { as<FrmWAllList>(w).Marks.at(size_t(k)).VKan = "150"; },
                [](SectionListForm& w) { as<FrmWAllList>(w).mnuWallListEnd->click(); },
-               [](SectionListForm& w) { return as<FrmWAllList>(w).Marks.size(); }},
+               [](SectionListForm& w) { return as<FrmWAllList>(w).Marks.size(); }, "01870990."},
         Window{qrt95::KdnListFileName(), [] { return shown<FrmKDNList>(); },
                [](SectionListForm& w) {
                    const char* values[] = {"150", "Sc50f0p1s0", "100", "2", "13", "10",
@@ -227,7 +228,7 @@ const std::array<Window, 8>& windows()
                },
                [](SectionListForm& w, int k) { as<FrmKDNList>(w).Marks.at(size_t(k)).KdnSyaAT = "180"; },
                [](SectionListForm& w) { as<FrmKDNList>(w).MnuKDNlistEnd->click(); },
-               [](SectionListForm& w) { return as<FrmKDNList>(w).Marks.size(); }},
+               [](SectionListForm& w) { return as<FrmKDNList>(w).Marks.size(); }, "K9"},
         Window{qrt95::CftListFileName(), [] { return shown<FrmCFTlist>(); },
                [](SectionListForm& w) {
                    int i = 0;
@@ -268,7 +269,7 @@ const std::array<Window, 8>& windows()
                },
                [](SectionListForm& w, int k) { as<FrmCLMlist>(w).M.mark(k + 1).SKkei = "29"; },
                [](SectionListForm& w) { as<FrmCLMlist>(w).mnuToJyokai->click(); },
-               [](SectionListForm& w) { return size_t(as<FrmCLMlist>(w).M.ClmSu()); }},
+               [](SectionListForm& w) { return size_t(as<FrmCLMlist>(w).M.ClmSu()); }, "C9", 1},
     };
     return all;
 }
@@ -378,14 +379,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray counts[] = {lines[0], "x", "", "-1", "2", "4"};
     d[0] = counts[in.next() % std::size(counts)];
     const QList<QByteArray> marksHeld = d;   // the marks' lines, each mark's at its own place
-    // maybe a stored mark no plan holds (the first mark's line under such a key) before the first,
-    // a middle or after the last mark
+    // maybe a stored mark no plan holds (the first mark's lines under such a key) before the
+    // first, a middle or after the last mark
     QByteArray noPlanLine;
     if (const uint8_t b = win.noPlanKey.isEmpty() ? 0 : in.next(); b % 2) {
-        QList<QByteArray> values = lines[1].split(',');
-        values[0] = '"' + win.noPlanKey + '"';
-        noPlanLine = values.join(',') + "\r\n";
-        d.insert(1 + (b / 2) % 4 * markLines, values.join(','));
+        QList<QByteArray> held = lines.mid(1, markLines);
+        QList<QByteArray> values = held[0].split(',');
+        values[win.noPlanAt] = '"' + win.noPlanKey + '"';
+        held[0] = values.join(',');
+        noPlanLine = held.join("\r\n") + "\r\n";
+        for (int l = markLines - 1; l >= 0; --l)
+            d.insert(1 + (b / 2) % 4 * markLines, held[l]);
     }
     const QByteArray damaged = d.join("\r\n") + "\r\n";
     d[0] = lines[0];

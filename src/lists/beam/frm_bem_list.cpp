@@ -94,7 +94,14 @@ CardListForm::Gathered FrmBEMlist::List_Gather()
     Held = ListHeld<BeamMarkRecord>(
         std::move(open.kept), open.stored, Marks, [](const BeamMarkRecord& m) { return m.MarkName; },
         [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); },
-        [](const BeamMarkRecord& stored, const BeamMarkRecord& m) { return qrt95::BemWidth_Fits(stored.PlanWidth, m.PlanWidth); });
+        [](const BeamMarkRecord& stored, const BeamMarkRecord& m) { return qrt95::BemWidth_Fits(stored.PlanWidth, m.PlanWidth); },
+        [](const BeamMarkRecord& r) {
+            // (its name and plan width are the plan's)
+            BeamMarkRecord none;
+            none.MarkName = r.MarkName;
+            none.PlanWidth = r.PlanWidth;
+            return !(r == none);
+        });
     const QString notice = qrt95::ListNotes_Join(
         {open.notice, qrt95::ListDamagedValues_Note(QStringLiteral("梁リスト"), qrt95::BemList_DamagedValues(Marks)),
          qrt95::BemList_RefusedNote(Marks)});

@@ -127,6 +127,12 @@ void ClmList_TieHeld(ClmListModel& m)
     m.held = ListHeld<qrt95::ClmListRec>(m.savedKept, read, m.gathered, clmKey, [](const QByteArray& lines) {
         const QStringList v = ListLines_LeadTexts(lines, 2);
         return v.size() < 2 || v[1].isEmpty() ? QString() : v[0] + QLatin1Char(',') + v[1];
+    }, {}, [](const qrt95::ClmListRec& r) {
+        // (its figure's place and wall column parts are the window's own)
+        for (int n = 5; n <= 20; ++n)
+            if (!r.item(n).isEmpty())
+                return true;
+        return false;
     });
     m.heldTied = true;
 }

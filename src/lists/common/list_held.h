@@ -41,11 +41,15 @@ public:
     // (keyOfLines), where no mark read has that key; else by its place: the damaged marks so left
     // between the same two marks read, in file order, to as many window marks between those
     // two's that took no stored values. Each window mark is tied to one kept mark at most.
+    // `entered` (given) tells a record read whole that holds a value the user entered, apart from
+    // those the window derives and writes itself: such a one that a write drops (no window mark
+    // has its key, or it follows a mark of its key and differs from it) is named as lost.
     template <class Mark>
     ListHeld(qrt95::ListKept<Rec> kept, const std::vector<Rec>& read, const std::vector<Mark>& marks,
              const std::function<QString(const Rec&)>& keyOf,
              const std::function<QString(const QByteArray&)>& keyOfLines,
-             const std::type_identity_t<std::function<bool(const Rec&, const Mark&)>>& fits = {})
+             const std::type_identity_t<std::function<bool(const Rec&, const Mark&)>>& fits = {},
+             const std::function<bool(const Rec&)>& entered = {})
         : kept_(std::move(kept)), at_(kept_.marks.size(), -1)
     {
         std::vector<bool> taken(marks.size(), false);
@@ -152,6 +156,24 @@ public:
                 continue;
             const QString key = keyOf(k.asRead);
             untied_ << (!key.isEmpty() || keptRead[i] < 0 ? key : QStringLiteral("%1 番目の符号").arg(keptRead[i] + 1));
+        }
+        // a mark read whole holding an entered value that the write drops: named by its key, else
+        // by its place (the kept ones are named above where they go)
+        for (size_t r = 0; entered && r < read.size(); ++r) {
+            if (keptAt[r] >= 0 || !entered(read[r]))
+                continue;
+            const QString key = keyOf(read[r]);
+            // (a window holding n marks of a key takes the first n read of it)
+            const auto sameKey = [&](const auto& o) { return keyOf(o) == key; };
+            const auto first = std::find_if(read.begin(), read.end(), sameKey);
+            const auto before = std::count_if(read.begin(), read.begin() + qsizetype(r), sameKey);
+            const bool followsOther =
+                !(*first == read[r]) && std::count_if(marks.begin(), marks.end(), sameKey) <= before;
+            if (!key.isEmpty() && markOfKey.contains(key) && !followsOther)
+                continue;
+            const QString name = key.isEmpty() ? QStringLiteral("%1 番目の符号").arg(r + 1) : key;
+            if (!untied_.contains(name))
+                untied_ << name;
         }
     }
     bool unreadRest() const { return kept_.unreadRest(); }

@@ -95,6 +95,16 @@ CardListForm::Gathered FrmDoorList::List_Gather()
             // symbol, number, type, places, symbol key, number key, wall key
             const QStringList v = ListLines_LeadTexts(lines, 7);
             return v.size() < 7 ? QString() : v[0] + v[1] + v[6];
+        },
+        {}, [](const qrt95::DoorMark& r) {
+            // (its identity and places are the plans')
+            qrt95::DoorMark none;
+            for (QString qrt95::DoorMark::* f : {&qrt95::DoorMark::Symbol, &qrt95::DoorMark::Number,
+                                                 &qrt95::DoorMark::SymbolKey, &qrt95::DoorMark::NumberKey,
+                                                 &qrt95::DoorMark::WallKey})
+                none.*f = r.*f;
+            none.Places = r.Places;
+            return !(r == none);
         });
     QStringList notes;
     if (!saved.whole())

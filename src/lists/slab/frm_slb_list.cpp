@@ -138,6 +138,13 @@ CardListForm::Gathered FrmSLBList::List_Gather()
             SlbListRec m;
             m.SlbName = ListLines_LeadTexts(lines, 1).value(0);
             return slbKey(m);
+        },
+        {}, [](const SlbListRec& r) {
+            // (the type is the list's own, classified from the bars)
+            for (int n = 2; n <= qrt95::kSlbListItems; ++n)
+                if (n != 3 && !r.item(n).isEmpty())
+                    return true;
+            return false;
         });
     return {int(Marks.size()), 30, notice, QString(), QString()};
 }

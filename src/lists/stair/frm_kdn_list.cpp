@@ -94,7 +94,13 @@ CardListForm::Gathered FrmKDNList::List_Gather()
     Marks = std::move(c.marks);
     Held = ListHeld<KdnListRec>(
         std::move(read.kept), read.marks, Marks, [](const KdnListRec& m) { return m.KdnName; },
-        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); }, {},
+        [](const KdnListRec& r) {
+            for (int n = 2; n <= qrt95::kKdnListItems; ++n)
+                if (!r.item(n).isEmpty())
+                    return true;
+            return false;
+        });
     QStringList notes;
     for (const QString& n : {read.message(), qrt95::KdnLeftOut_Text(c.leftOut),
                              qrt95::ListDamagedValues_Note(QStringLiteral("階段リスト"), qrt95::KdnList_DamagedValues(Marks))})

@@ -94,7 +94,11 @@ CardListForm::Gathered FrmWAllList::List_Gather()
     Marks = std::move(g.marks);
     Held = ListHeld<qrt95::WallListRecord>(
         stored.kept, stored.marks, Marks, [](const qrt95::WallListRecord& m) { return m.Key; },
-        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
+        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); }, {},
+        [](const qrt95::WallListRecord& r) {
+            return std::any_of(qrt95::kWallListFields.begin() + 1, qrt95::kWallListFields.end(),
+                               [&](qrt95::WallText f) { return !(r.*f).isEmpty(); });
+        });
     QStringList notes;
     for (const QString& n : {stored.message(), g.leftOutText(),
                              qrt95::ListDamagedValues_Note(QStringLiteral("壁リスト"), qrt95::WallList_DamagedValues(Marks))})

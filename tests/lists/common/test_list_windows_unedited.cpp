@@ -92,8 +92,18 @@ void putBytes(const QString& name, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// The middle mark's key in its first line (`from`) changed to one no plan holds (`to`), or one of
+// its values changed (a second stored mark of its key), and the name a question gives that mark.
+struct NoPlanKey {
+    QByteArray from, to;
+    QString named;
+};
+
 // Each list window: its job's plans (three marks), values for a mark, how the list is left.
 struct SlabWindow {
+    static int markLines() { return 2; }
+    static NoPlanKey noPlanKey() { return {"\"S2\"", "\"S9\"", "S9"}; }
+    static NoPlanKey secondOfKey() { return {"\"S2\",\"180\"", "\"S2\",\"190\"", "S2"}; }
     using W = lists::FrmSLBList;
     static QString file() { return qrt95::SlbListFileName(); }
     static void plans()
@@ -116,6 +126,9 @@ struct SlabWindow {
 };
 
 struct BeamWindow {
+    static int markLines() { return 4; }
+    static NoPlanKey noPlanKey() { return {"\"G2\"", "\"G9\"", "G9"}; }
+    static NoPlanKey secondOfKey() { return {"\"22\",\"22\",\"22\",\"4\"", "\"22\",\"22\",\"22\",\"5\"", "G2"}; }
     using W = lists::FrmBEMlist;
     static QString file() { return qrt95::BemListFileName(1); }
     static void plans()
@@ -148,6 +161,9 @@ struct BeamWindow {
 };
 
 struct DoorWindow {
+    static int markLines() { return 2; }
+    static NoPlanKey noPlanKey() { return {"\"0187002.\"", "\"0187009.\"", "SD0020187009."}; }
+    static NoPlanKey secondOfKey() { return {"\"0187002.\",\"900\"", "\"0187002.\",\"800\"", "SD0020187002."}; }
     using W = lists::FrmDoorList;
     static QString file() { return qrt95::DoorListFileName(); }
     static void plans()
@@ -170,6 +186,9 @@ struct DoorWindow {
 };
 
 struct WallWindow {
+    static int markLines() { return 1; }
+    static NoPlanKey noPlanKey() { return {"\"01870180.\"", "\"01870190.\"", "01870190."}; }
+    static NoPlanKey secondOfKey() { return {"\"01870180.\",\"2\",\"13\",\"200\"", "\"01870180.\",\"2\",\"13\",\"300\"", "01870180."}; }
     using W = lists::FrmWAllList;
     static QString file() { return qrt95::WallListFileName(); }
     static void plans()
@@ -214,6 +233,9 @@ struct FootingWindow {
 };
 
 struct StairWindow {
+    static int markLines() { return 1; }
+    static NoPlanKey noPlanKey() { return {"\"K2\"", "\"K9\"", "K9"}; }
+    static NoPlanKey secondOfKey() { return {"\"K2\",\"150\"", "\"K2\",\"160\"", "K2"}; }
     using W = lists::FrmKDNList;
     static QString file() { return qrt95::KdnListFileName(); }
     static void plans()
@@ -252,6 +274,9 @@ struct StripWindow {
 };
 
 struct ColumnWindow {
+    static int markLines() { return 1; }
+    static NoPlanKey noPlanKey() { return {"\"C2\"", "\"C9\"", "0,C9"}; }
+    static NoPlanKey secondOfKey() { return {"\"C2\",0,0,\"14\"", "\"C2\",0,0,\"15\"", "0,C2"}; }
     using W = lists::FrmCLMlist;
     static QString job() { return QStringLiteral("柱リスト"); }   // the column fixture's job
     static QString file() { return qrt95::ClmListFileName(1); }
@@ -1097,6 +1122,64 @@ TEST_F(LoneCrColumnList, UnderAWrongCountASecondEndWritesTheFirstsBytes)
                     << "mark " << mark << " count " << count.toStdString() << " answer " << answer << "\n--- damaged\n"
                     << shown(damaged) << "--- first end\n" << shown(once) << "--- second\n"
                     << shown(bytesOf(ColumnWindow::file()));
+            }
+}
+
+} // namespace unedited_windows
+
+namespace unedited_windows {
+
+// A list gathered from the plans: a stored mark whose key no plan holds, its values stored (the
+// middle mark's lines under another key), before the first, a middle or after the last mark, is
+// named by the question of the end left with no edit. いいえ leaves the file byte for byte, はい
+// writes the plans' marks as the file held them without it, キャンセル stays in the list with the
+// file as it was.
+template <class L> class GatheredListNoPlanMark : public UneditedListWindow<L> {};
+using GatheredWindows = ::testing::Types<SlabWindow, BeamWindow, DoorWindow, WallWindow, StairWindow, ColumnWindow>;
+TYPED_TEST_SUITE(GatheredListNoPlanMark, GatheredWindows);
+
+TYPED_TEST(GatheredListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDropsIt)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    const int n = L::markLines();
+    ASSERT_EQ(lines.size(), 1 + 3 * n);
+    const QByteArray written = lines.join("\r\n") + "\r\n";
+    const struct {
+        NoPlanKey key;
+        std::vector<int> places;   // the marks before it
+    } kinds[] = {{L::noPlanKey(), {0, 1, 3}}, {L::secondOfKey(), {2}}};
+    for (const auto& kind : kinds)
+        for (const int place : kind.places)
+            for (const int answer : {vbui::vbNo, vbui::vbYes, vbui::vbCancel}) {
+                QList<QByteArray> mark = lines.mid(1 + n, n);
+                ASSERT_TRUE(mark[0].contains(kind.key.from)) << shown(mark[0]);
+                mark[0].replace(kind.key.from, kind.key.to);
+                QList<QByteArray> d = lines;
+                d[0] = "4";
+                for (int l = n - 1; l >= 0; --l)
+                    d.insert(1 + place * n, mark[l]);
+                const QByteArray stored = d.join("\r\n") + "\r\n";
+                const std::string what = kind.key.named.toStdString() + " after " + std::to_string(place) +
+                                         " marks, answer " + std::to_string(answer);
+                putBytes(L::file(), stored);
+                this->open();
+                this->boxes.yesNo = answer;
+                L::end(*this->w);
+                const QStringList q = this->boxes.questions();
+                ASSERT_EQ(q.size(), 1) << what << "\n" << q.join("|").toStdString();
+                EXPECT_TRUE(q[0].contains("次の符号の保存されている値が失われます。\r" + kind.key.named + "\r"))
+                    << what << q[0].toStdString();
+                // (of two stored marks of a key a list takes one, the first or the last)
+                QList<QByteArray> other = lines;
+                for (int l = 0; l < n && place == 2; ++l)
+                    other[1 + n + l] = mark[l];
+                const QByteArray now = bytesOf(L::file());
+                if (answer == vbui::vbYes && now != written)
+                    EXPECT_EQ(now, other.join("\r\n") + "\r\n") << what << "\n" << shown(now);
+                else
+                    EXPECT_EQ(now, answer == vbui::vbYes ? written : stored) << what << "\n" << shown(now);
+                EXPECT_EQ(this->w->isLoaded(), answer == vbui::vbCancel) << what;
             }
 }
 

@@ -226,7 +226,8 @@ TEST_F(KdnListWindowTest, DamagedListFileOpensWithWhatWasReadAndSaysSo)
 }
 
 // A stair whose text holds a line break: the window names that stair (the file is not called
-// cut), and the end of the list puts it back as the file held it.
+// cut), and the end of the list puts it back as the file held it. The stored stair no area holds
+// (階段2, its values stored) is named before the write drops it.
 TEST_F(KdnListWindowTest, ALineBreakInOneStairDamagesThatStairOnly)
 {
     const QByteArray damaged = testsupport::readBytes(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/KDNlist-break-in-text.d8e"));
@@ -244,9 +245,12 @@ TEST_F(KdnListWindowTest, ALineBreakInOneStairDamagesThatStairOnly)
     EXPECT_EQ(w->Marks[0].KdnDanHon, "");
     EXPECT_EQ(w->Marks[0].KdnDanKei, "13");
 
-    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbYes);   // the list is not complete; write
     w->MnuKDNlistEnd->click();
+    const QString asked = testsupport::dialogs().last().text;
+    EXPECT_TRUE(asked.contains(QStringLiteral("次の符号の保存されている値が失われます。\r階段2\r"))) << asked.toStdString();
     EXPECT_TRUE(listFile().contains(damagedLine)) << listFile().toStdString();
+    EXPECT_FALSE(listFile().contains(QStringLiteral("階段2"))) << listFile().toStdString();
 }
 
 TEST_F(KdnListWindowTest, NoStairAreasEndsTheListAtOnce)
