@@ -515,7 +515,7 @@ TEST_F(DamagedValuesChain, APlanNameReadsAsOneNumberInEveryCalculation)
         Pairs pairs;
     } cases[] = {{"a beam's step", beamStep, either},
                  {"a wall's height", wallHeight, upward},
-                 // a column's name holds at most five characters after its "H"
+                 // a column's height is read from at most the five characters after its "H"
                  {"a column's height", columnHeight, {{"1000", "1e3"}, {"1200", "1200.5e3"}, {"2500", "2500e-1"}}}};
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
