@@ -106,19 +106,25 @@ TEST_F(ColumnFloorTest, StoppedRunLeavesEveryFileAsItWas)
     EXPECT_FALSE(exists("COLM_CT03.d8e"));
 }
 
-// A storey height in a column's name too large to hold stops the run at that column as any
-// runtime error does, naming the field and its text as a damaged list's stop does; the column's
-// quantities never go on with a height of 0.
+// A storey height in a column's name too large to hold (past a double's range, or past the
+// single a height is held in) stops the run at that column as any runtime error does, naming the
+// field and its text as a damaged list's stop does; the column's quantities never go on with a
+// height of 0 or one no single holds.
 TEST_F(ColumnFloorTest, AHeightTooLargeToHoldStopsTheRunNamingTheColumn)
 {
-    setFloors(1, 3500);
-    writeColumns(1, {{"C1H1e999", 0, 0}});
-    writeList(1, {{"C1"}});
-    const ColumnRunResult r = ColumnCalc_Run({}, {});
-    EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.errorTitle, "柱計算");
-    EXPECT_EQ(r.errorText, "1階の柱<C1H1e999>を計算できませんでした。\rオーバーフローしました。\r値を読めません: 名前の高さ 1e999");
-    EXPECT_FALSE(exists("COLM_CT01.d8e"));
+    for (const char* height : {"1e999", "1e39", "1e99", "-1e39"}) {
+        SCOPED_TRACE(height);
+        const QString name = QStringLiteral("C1H") + QString::fromLatin1(height);
+        setFloors(1, 3500);
+        writeColumns(1, {{name, 0, 0}});
+        writeList(1, {{"C1"}});
+        const ColumnRunResult r = ColumnCalc_Run({}, {});
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.errorTitle, "柱計算");
+        EXPECT_EQ(r.errorText, QStringLiteral("1階の柱<%1>を計算できませんでした。\rオーバーフローしました。\r値を読めません: 名前の高さ %2")
+                                   .arg(name, QString::fromLatin1(height)));
+        EXPECT_FALSE(exists("COLM_CT01.d8e"));
+    }
 }
 
 TEST_F(ColumnFloorTest, SheetThatCannotBeWrittenStopsTheRunBeforeTheDrawingNumberFile)

@@ -3,6 +3,9 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_reading.h"
 
+#include <cmath>
+#include <limits>
+
 namespace qrt95 {
 
 double ClmName_StoreyHeight(const QString& name)
@@ -25,7 +28,11 @@ double ClmName_Height(const QString& name)
     if (at < 0)
         return 0;
     const QString height = name.mid(at + 1, 5);
-    return qrt95::CalcField_Read(height).orOverflow(QStringLiteral("名前の高さ"), height);
+    qrt95::FieldNumber h = qrt95::CalcField_Read(height);
+    // a height is held as a single: a number past its range is too large to hold as well
+    if (h.isNumber() && std::abs(h.value) > double(std::numeric_limits<float>::max()))
+        h = {qrt95::FieldNumber::Kind::TooLarge, 0};
+    return h.orOverflow(QStringLiteral("名前の高さ"), height);
 }
 
 int ClmColumns_FirstWithoutHeight(const ClmFloorData& floor)
