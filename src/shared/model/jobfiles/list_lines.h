@@ -63,6 +63,8 @@ public:
     // Line i ends with a CR alone, which no writer writes nor an editor makes, and line i + 1
     // follows it.
     bool loneCrAfter(qsizetype i) const;
+    // Line i's first character that is no blank is c (an ASCII character, no blank).
+    bool beginsWith(qsizetype i, char c) const;
     // Line i holds only blanks.
     bool blank(qsizetype i) const { return vb::InputFile::isBlankLine(lines_[size_t(i)]); }
     // ListLine_Split of line i; the values stay until the next split.

@@ -202,7 +202,7 @@ bool ListMarkReading::nextBeginsMark()
     for (size_t k = 0; k < 2; ++k) {
         while (i < lines_.size() && lines_.blank(i))
             ++i;
-        if (i >= lines_.size() || !lines_.line(i).trimmed().startsWith(QLatin1Char('"')))
+        if (i >= lines_.size() || !lines_.beginsWith(i, '"'))
             return false;
         const std::vector<QString*> counted(static_cast<size_t>(counts_[k]), nullptr);
         const ListFileLines::MarkLine m = lines_.markLine(i, counted, counts_);
@@ -214,7 +214,7 @@ bool ListMarkReading::nextBeginsMark()
             if (own.failed || own.open)
                 return false;
             values = own.values;
-            while (end < lines_.size() && !lines_.blank(end) && lines_.line(end).trimmed().startsWith(QLatin1Char(',')))
+            while (end < lines_.size() && !lines_.blank(end) && lines_.beginsWith(end, ','))
                 ++end;
         }
         if (values != counts_[k])
