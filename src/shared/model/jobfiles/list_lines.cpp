@@ -157,11 +157,23 @@ const ListLineValues& ListFileLines::split(qsizetype i)
 
 ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* const> targets)
 {
+    // what a split counts does not depend on its targets: one that takes no value is told the
+    // count of any split of the same line, or of the same bytes
+    const bool takesNone = std::all_of(targets.begin(), targets.end(), [](const QString* t) { return !t; });
+    if (counted_.empty())
+        counted_.resize(lines_.size());
+    Counted& known = counted_[size_t(i)];
+    if (takesNone && known.known)
+        return known.count;
+    known.count = splitOnce(i, targets, takesNone);
+    known.known = true;
+    return known.count;
+}
+
+ListFileLines::Count ListFileLines::splitOnce(qsizetype i, std::span<QString* const> targets, bool takesNone)
+{
     const vb::InputFile::RawField& line = lines_[size_t(i)];
     std::string_view bytes;
-    // what a split counts does not depend on its targets: one that takes no value is told the
-    // count of any split of the same bytes
-    const bool takesNone = std::all_of(targets.begin(), targets.end(), [](const QString* t) { return !t; });
     if ((targets.size() > SplitMemo::kMostTargets && !takesNone) || !line.fileBytes(bytes)) {
         Count c;
         c.failed = !file_->lineTexts(line, targets, c.values, c.open, &c.skippedAt);
@@ -174,11 +186,10 @@ ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* co
     if (takesNone) {
         if (slot.used && slot.hash == hash && slot.bytes == bytes)
             return slot.count;
-        if (targets.size() > SplitMemo::kMostTargets) {
-            Count c;
-            c.failed = !file_->lineTexts(line, targets, c.values, c.open, &c.skippedAt);
-            return c;
-        }
+        // (the slot keeps the values it holds for the lines that take them)
+        Count c;
+        c.failed = !file_->lineTexts(line, targets, c.values, c.open, &c.skippedAt);
+        return c;
     }
     const uint64_t nulls = SplitMemo::nullsOf(targets);
     // the targets a split writes: those of the values it took, a value a target

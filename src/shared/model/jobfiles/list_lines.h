@@ -136,7 +136,13 @@ public:
 private:
     // The span's bytes as the file holds them (CR LF after them where lineEnd).
     static QByteArray bytesOfSpan(const vb::InputFile::RawField& span, bool lineEnd);
+    Count splitOnce(qsizetype i, std::span<QString* const> targets, bool takesNone);
     struct SplitMemo;
+    struct Counted {
+        Count count;
+        bool known = false;
+    };
+    std::vector<Counted> counted_;   // what each line's split counted, once split
     std::unique_ptr<vb::InputFile> file_;
     std::vector<vb::InputFile::RawField> lines_;
     // after the last line, where the file goes on after its line end: the rest of the file

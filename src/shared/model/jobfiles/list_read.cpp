@@ -10,6 +10,20 @@
 
 namespace qrt95 {
 
+namespace {
+
+// n null targets: a line's values counted, none taken
+std::span<QString* const> noTargets(size_t n, std::vector<QString*>& more)
+{
+    static QString* const none[64] = {};
+    if (n <= std::size(none))
+        return {none, n};
+    more.assign(n, nullptr);
+    return more;
+}
+
+} // namespace
+
 bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& names)
 {
     const int base = valuesBefore_;
@@ -204,8 +218,8 @@ bool ListMarkReading::nextBeginsMark()
             ++i;
         if (i >= lines_.size() || !lines_.beginsWith(i, '"'))
             return false;
-        const std::vector<QString*> counted(static_cast<size_t>(counts_[k]), nullptr);
-        const ListFileLines::MarkLine m = lines_.markLine(i, counted, counts_);
+        std::vector<QString*> more;
+        const ListFileLines::MarkLine m = lines_.markLine(i, noTargets(size_t(counts_[k]), more), counts_);
         if (m.failed || m.open)
             return false;
         qsizetype values = m.values, end = i + m.lines;
@@ -231,8 +245,8 @@ qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
         ++i;
     if (i >= lines_.size())
         return -1;
-    const std::vector<QString*> counted(static_cast<size_t>(want), nullptr);
-    const ListFileLines::MarkLine m = lines_.markLine(i, counted);
+    std::vector<QString*> more;
+    const ListFileLines::MarkLine m = lines_.markLine(i, noTargets(size_t(want), more));
     if (m.lines > 1 || m.failed || m.open || m.skippedAt >= 0)
         return m.values;
     // a line broken before a comma (no writer begins a line with one): the lines after it that
