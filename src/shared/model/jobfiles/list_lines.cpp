@@ -262,6 +262,16 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
     return m;
 }
 
+ListFileLines::MarkLine ListFileLines::markLineCounted(qsizetype i, qsizetype want, std::span<const int> ownCounts)
+{
+    // (a line that closes its texts is that line alone: told by its count, no targets laid out)
+    const Count c = splitInto(i, {});
+    if (!c.open)
+        return {1, c.values, c.failed, c.open, c.skippedAt};
+    const std::vector<QString*> none(size_t(want), nullptr);
+    return markLine(i, none, ownCounts);
+}
+
 ListFileLines::Count ListFileLines::ownLineAt(qsizetype j)
 {
     Count c = splitInto(j, {});

@@ -94,6 +94,8 @@ public:
         qsizetype skippedAt = -1;
     };
     MarkLine markLine(qsizetype i, std::span<QString* const> targets, std::span<const int> ownCounts = {});
+    // The same for a line of `want` values only counted, none taken.
+    MarkLine markLineCounted(qsizetype i, qsizetype want, std::span<const int> ownCounts = {});
     // A line left within a text, followed by one that alone holds all the values of its line, may
     // also be that text broken by a line break (the next line its rest): markLine takes the next
     // line as one of its own, unless told to join them where they make exactly the line's values.

@@ -10,20 +10,6 @@
 
 namespace qrt95 {
 
-namespace {
-
-// n null targets: a line's values counted, none taken
-std::span<QString* const> noTargets(size_t n, std::vector<QString*>& more)
-{
-    static QString* const none[64] = {};
-    if (n <= std::size(none))
-        return {none, n};
-    more.assign(n, nullptr);
-    return more;
-}
-
-} // namespace
-
 bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& names)
 {
     const int base = valuesBefore_;
@@ -218,8 +204,7 @@ bool ListMarkReading::nextBeginsMark()
             ++i;
         if (i >= lines_.size() || !lines_.beginsWith(i, '"'))
             return false;
-        std::vector<QString*> more;
-        const ListFileLines::MarkLine m = lines_.markLine(i, noTargets(size_t(counts_[k]), more), counts_);
+        const ListFileLines::MarkLine m = lines_.markLineCounted(i, counts_[k], counts_);
         if (m.failed || m.open)
             return false;
         qsizetype values = m.values, end = i + m.lines;
@@ -245,8 +230,7 @@ qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
         ++i;
     if (i >= lines_.size())
         return -1;
-    std::vector<QString*> more;
-    const ListFileLines::MarkLine m = lines_.markLine(i, noTargets(size_t(want), more));
+    const ListFileLines::MarkLine m = lines_.markLineCounted(i, want);
     if (m.lines > 1 || m.failed || m.open || m.skippedAt >= 0)
         return m.values;
     // a line broken before a comma (no writer begins a line with one): the lines after it that
