@@ -157,9 +157,24 @@ const ListLineValues& ListFileLines::split(qsizetype i)
 
 ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* const> targets)
 {
+    // what a split counts does not depend on its targets: one that takes no value is told the
+    // count of any split of the same line, or of the same bytes
+    const bool takesNone = std::all_of(targets.begin(), targets.end(), [](const QString* t) { return !t; });
+    if (counted_.empty())
+        counted_.resize(lines_.size());
+    Counted& known = counted_[size_t(i)];
+    if (takesNone && known.known)
+        return known.count;
+    known.count = splitOnce(i, targets, takesNone);
+    known.known = true;
+    return known.count;
+}
+
+ListFileLines::Count ListFileLines::splitOnce(qsizetype i, std::span<QString* const> targets, bool takesNone)
+{
     const vb::InputFile::RawField& line = lines_[size_t(i)];
     std::string_view bytes;
-    if (targets.size() > SplitMemo::kMostTargets || !line.fileBytes(bytes)) {
+    if ((targets.size() > SplitMemo::kMostTargets && !takesNone) || !line.fileBytes(bytes)) {
         Count c;
         c.failed = !file_->lineTexts(line, targets, c.values, c.open, &c.skippedAt);
         return c;
@@ -167,8 +182,16 @@ ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* co
     if (!memo_)
         memo_ = std::make_unique<SplitMemo>();
     const uint64_t hash = SplitMemo::hashOf(bytes);
-    const uint64_t nulls = SplitMemo::nullsOf(targets);
     SplitMemo::Slot& slot = memo_->table[hash >> (64 - SplitMemo::kSlotBits)];
+    if (takesNone) {
+        if (slot.used && slot.hash == hash && slot.bytes == bytes)
+            return slot.count;
+        // (the slot keeps the values it holds for the lines that take them)
+        Count c;
+        c.failed = !file_->lineTexts(line, targets, c.values, c.open, &c.skippedAt);
+        return c;
+    }
+    const uint64_t nulls = SplitMemo::nullsOf(targets);
     // the targets a split writes: those of the values it took, a value a target
     auto written = [&](const Count& c) { return std::min(size_t(std::max<qsizetype>(c.values, 0)), targets.size()); };
     if (slot.used && slot.hash == hash && slot.nulls == nulls && slot.targets == targets.size() && slot.bytes == bytes) {
@@ -213,8 +236,7 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
         const Count own = ownLineAt(j);
         const bool ownCount = own.values == want
                               || std::find(ownCounts.begin(), ownCounts.end(), int(own.values)) != ownCounts.end();
-        const bool ownLine =
-            !own.failed && !own.open && ownCount && line(j).trimmed().startsWith(QLatin1Char('"'));
+        const bool ownLine = !own.failed && !own.open && ownCount && beginsWith(j, '"');
         const vb::InputFile::RawField span = vb::InputFile::lineSpan(lines_[size_t(i)], lines_[size_t(j)]);
         qsizetype n = 0;
         bool open = false;
@@ -240,18 +262,29 @@ ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* 
     return m;
 }
 
+ListFileLines::MarkLine ListFileLines::markLineCounted(qsizetype i, qsizetype want, std::span<const int> ownCounts)
+{
+    // (a line that closes its texts is that line alone: told by its count, no targets laid out)
+    const Count c = splitInto(i, {});
+    if (!c.open)
+        return {1, c.values, c.failed, c.open, c.skippedAt};
+    const std::vector<QString*> none(size_t(want), nullptr);
+    return markLine(i, none, ownCounts);
+}
+
 ListFileLines::Count ListFileLines::ownLineAt(qsizetype j)
 {
     Count c = splitInto(j, {});
     // the lines after it that begin with a comma (a line break its writer never writes before
     // one) are its rest, each whole in itself
-    QString joined = line(j);
+    QString joined;
     for (qsizetype k = j + 1; k < size() && !c.failed && !c.open && c.skippedAt < 0; ++k) {
-        const QString next = line(k);
-        if (!next.trimmed().startsWith(QLatin1Char(',')))
+        if (!beginsWith(k, ','))
             break;
         const Count rest = splitInto(k, {});
-        joined += next;
+        if (k == j + 1)
+            joined = line(j);
+        joined += line(k);
         QStringList values;
         c.failed = rest.failed || !vb::InputFile::lineTexts(QStringView(joined), values);
         c.open = rest.open;
@@ -259,6 +292,21 @@ ListFileLines::Count ListFileLines::ownLineAt(qsizetype j)
         c.values = values.size();
     }
     return c;
+}
+
+bool ListFileLines::beginsWith(qsizetype i, char c) const
+{
+    // (an ASCII byte at a character's start is that character in Windows-31J; past the first
+    // byte beyond ASCII the line is decoded, for the blanks beyond ASCII)
+    std::string_view b;
+    if (lines_[size_t(i)].fileBytes(b))
+        for (const char ch : b) {
+            if (uchar(ch) >= 0x80)
+                break;
+            if (ch != ' ' && (ch < '\t' || ch > '\r'))
+                return ch == c;
+        }
+    return line(i).trimmed().startsWith(QLatin1Char(c));
 }
 
 bool ListFileLines::loneCrAfter(qsizetype i) const

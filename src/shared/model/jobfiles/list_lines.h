@@ -63,6 +63,8 @@ public:
     // Line i ends with a CR alone, which no writer writes nor an editor makes, and line i + 1
     // follows it.
     bool loneCrAfter(qsizetype i) const;
+    // Line i's first character that is no blank is c (an ASCII character, no blank).
+    bool beginsWith(qsizetype i, char c) const;
     // Line i holds only blanks.
     bool blank(qsizetype i) const { return vb::InputFile::isBlankLine(lines_[size_t(i)]); }
     // ListLine_Split of line i; the values stay until the next split.
@@ -92,6 +94,8 @@ public:
         qsizetype skippedAt = -1;
     };
     MarkLine markLine(qsizetype i, std::span<QString* const> targets, std::span<const int> ownCounts = {});
+    // The same for a line of `want` values only counted, none taken.
+    MarkLine markLineCounted(qsizetype i, qsizetype want, std::span<const int> ownCounts = {});
     // A line left within a text, followed by one that alone holds all the values of its line, may
     // also be that text broken by a line break (the next line its rest): markLine takes the next
     // line as one of its own, unless told to join them where they make exactly the line's values.
@@ -134,7 +138,13 @@ public:
 private:
     // The span's bytes as the file holds them (CR LF after them where lineEnd).
     static QByteArray bytesOfSpan(const vb::InputFile::RawField& span, bool lineEnd);
+    Count splitOnce(qsizetype i, std::span<QString* const> targets, bool takesNone);
     struct SplitMemo;
+    struct Counted {
+        Count count;
+        bool known = false;
+    };
+    std::vector<Counted> counted_;   // what each line's split counted, once split
     std::unique_ptr<vb::InputFile> file_;
     std::vector<vb::InputFile::RawField> lines_;
     // after the last line, where the file goes on after its line end: the rest of the file

@@ -202,10 +202,9 @@ bool ListMarkReading::nextBeginsMark()
     for (size_t k = 0; k < 2; ++k) {
         while (i < lines_.size() && lines_.blank(i))
             ++i;
-        if (i >= lines_.size() || !lines_.line(i).trimmed().startsWith(QLatin1Char('"')))
+        if (i >= lines_.size() || !lines_.beginsWith(i, '"'))
             return false;
-        const std::vector<QString*> counted(static_cast<size_t>(counts_[k]), nullptr);
-        const ListFileLines::MarkLine m = lines_.markLine(i, counted, counts_);
+        const ListFileLines::MarkLine m = lines_.markLineCounted(i, counts_[k], counts_);
         if (m.failed || m.open)
             return false;
         qsizetype values = m.values, end = i + m.lines;
@@ -214,7 +213,7 @@ bool ListMarkReading::nextBeginsMark()
             if (own.failed || own.open)
                 return false;
             values = own.values;
-            while (end < lines_.size() && !lines_.blank(end) && lines_.line(end).trimmed().startsWith(QLatin1Char(',')))
+            while (end < lines_.size() && !lines_.blank(end) && lines_.beginsWith(end, ','))
                 ++end;
         }
         if (values != counts_[k])
@@ -231,8 +230,7 @@ qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
         ++i;
     if (i >= lines_.size())
         return -1;
-    const std::vector<QString*> counted(static_cast<size_t>(want), nullptr);
-    const ListFileLines::MarkLine m = lines_.markLine(i, counted);
+    const ListFileLines::MarkLine m = lines_.markLineCounted(i, want);
     if (m.lines > 1 || m.failed || m.open || m.skippedAt >= 0)
         return m.values;
     // a line broken before a comma (no writer begins a line with one): the lines after it that
