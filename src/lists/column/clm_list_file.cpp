@@ -127,10 +127,13 @@ void ClmList_TieHeld(ClmListModel& m)
     m.held = ListHeld<qrt95::ClmListRec>(m.savedKept, read, m.gathered, clmKey, [](const QByteArray& lines) {
         const QStringList v = ListLines_LeadTexts(lines, 2);
         return v.size() < 2 || v[1].isEmpty() ? QString() : v[0] + QLatin1Char(',') + v[1];
-    }, {}, [](const qrt95::ClmListRec& r) {
-        // (its figure's place and wall column parts are the window's own)
+    }, {}, [hoopRitu](const qrt95::ClmListRec& r) {
+        // (its figure's place and wall column parts are the window's own; the hoop items as the
+        // window writes them, an empty mark's hoops joined too)
+        const qrt95::ClmListRec none = toRecord(ClmListMark{}, hoopRitu);
+        const qrt95::ClmListRec asWritten = toRecord(fromRecord(r, hoopRitu), hoopRitu);
         for (int n = 5; n <= 20; ++n)
-            if (!r.item(n).isEmpty())
+            if (asWritten.item(n) != none.item(n))
                 return true;
         return false;
     });

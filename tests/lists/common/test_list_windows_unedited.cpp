@@ -1145,3 +1145,33 @@ TYPED_TEST(GatheredListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDrop
 }
 
 } // namespace unedited_windows
+
+namespace unedited_windows {
+
+// A mark the window wrote for a plan's mark with nothing entered (only what the window gives a new
+// mark), whose plan mark has gone since (its key changed to one no plan holds), goes with the end
+// of the list and no question: nothing the user entered is lost.
+TYPED_TEST(GatheredListNoPlanMark, AStoredMarkHoldingOnlyTheWindowsOwnValuesGoesWithNoQuestion)
+{
+    using L = TypeParam;
+    QFile::remove(jobFile(L::file()));
+    this->open();
+    L::end(*this->w);
+    const QByteArray fresh = bytesOf(L::file());
+    QList<QByteArray> lines = fresh.split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    const int n = L::markLines();
+    ASSERT_EQ(lines.size(), 1 + 3 * n) << shown(fresh);
+    ASSERT_TRUE(lines[1 + n].contains(L::noPlanKey().from)) << shown(fresh);
+    lines[1 + n].replace(L::noPlanKey().from, L::noPlanKey().to);
+    putBytes(L::file(), lines.join("\r\n") + "\r\n");
+    this->open();
+    this->boxes.yesNo = vbui::vbNo;
+    L::end(*this->w);
+    EXPECT_EQ(this->boxes.questions(), QStringList()) << shown(fresh);
+    EXPECT_FALSE(this->w->isLoaded());
+}
+
+} // namespace unedited_windows
