@@ -136,7 +136,7 @@ void ClmList_TieHeld(ClmListModel& m)
             if (asWritten.item(n) != none.item(n))
                 return true;
         return false;
-    });
+    }, [](const qrt95::ClmListRec& r) { return r.ClmName; });
     m.heldTied = true;
 }
 

@@ -162,8 +162,8 @@ struct BeamWindow {
 
 struct DoorWindow {
     static int markLines() { return 2; }
-    static NoPlanKey noPlanKey() { return {"\"0187002.\"", "\"0187009.\"", "SD0020187009."}; }
-    static NoPlanKey secondOfKey() { return {"\"0187002.\",\"900\"", "\"0187002.\",\"800\"", "SD0020187002."}; }
+    static NoPlanKey noPlanKey() { return {"\"0187002.\"", "\"0187009.\"", "SD002 (0187009.)"}; }
+    static NoPlanKey secondOfKey() { return {"\"0187002.\",\"900\"", "\"0187002.\",\"800\"", "SD002 (0187002.)"}; }
     using W = lists::FrmDoorList;
     static QString file() { return qrt95::DoorListFileName(); }
     static void plans()
@@ -275,8 +275,8 @@ struct StripWindow {
 
 struct ColumnWindow {
     static int markLines() { return 1; }
-    static NoPlanKey noPlanKey() { return {"\"C2\"", "\"C9\"", "0,C9"}; }
-    static NoPlanKey secondOfKey() { return {"\"C2\",0,0,\"14\"", "\"C2\",0,0,\"15\"", "0,C2"}; }
+    static NoPlanKey noPlanKey() { return {"\"C2\"", "\"C9\"", "C9"}; }
+    static NoPlanKey secondOfKey() { return {"\"C2\",0,0,\"14\"", "\"C2\",0,0,\"15\"", "C2"}; }
     using W = lists::FrmCLMlist;
     static QString job() { return QStringLiteral("柱リスト"); }   // the column fixture's job
     static QString file() { return qrt95::ClmListFileName(1); }
