@@ -1175,3 +1175,39 @@ TYPED_TEST(GatheredListNoPlanMark, AStoredMarkHoldingOnlyTheWindowsOwnValuesGoes
 }
 
 } // namespace unedited_windows
+
+namespace unedited_windows {
+
+// A stored wall column no plan holds any more, its corner bars and hoops entered and nothing
+// else: the end of the floor's list names it before the write drops it.
+class ColumnNoPlanWallColumn : public UneditedListWindow<ColumnWindow> {};
+
+TEST_F(ColumnNoPlanWallColumn, ItsEnteredPartsAreNamedBeforeAWriteDropsThem)
+{
+    QFile::remove(jobFile(ColumnWindow::file()));
+    open();
+    ColumnWindow::end(*w);
+    std::vector<qrt95::ClmListRec> recs = qrt95::ClmList_Read(1);
+    ASSERT_EQ(recs.size(), 3u);
+    qrt95::ClmListRec wc;
+    wc.ClmName = QStringLiteral("wC9+50");
+    wc.WcSK.push_back({1000, -500, QStringLiteral("4"), QStringLiteral("19")});
+    qrt95::ClmListHoopRec h;
+    h.WcHPkj = QStringLiteral("単線ﾌｰﾌﾟ");
+    h.WcHPkei = QStringLiteral("10");
+    h.WcHPkan = QStringLiteral("200");
+    wc.WcHP.push_back(h);
+    recs.insert(recs.begin() + 1, wc);
+    const QString path = QStringLiteral("D:") + qrt95::jobContext().KojiFolder + ColumnWindow::file();
+    ASSERT_TRUE(qrt95::ClmList_WriteFile(path, recs, qrt95::ListKept<qrt95::ClmListRec>::afresh()).ok());
+    const QByteArray stored = bytesOf(ColumnWindow::file());
+    open();
+    boxes.yesNo = vbui::vbNo;
+    ColumnWindow::end(*w);
+    const QStringList q = boxes.questions();
+    ASSERT_EQ(q.size(), 1) << shown(stored);
+    EXPECT_TRUE(q[0].contains("次の符号の保存されている値が失われます。\rwC9+50\r")) << q[0].toStdString();
+    EXPECT_EQ(bytesOf(ColumnWindow::file()), stored);
+}
+
+} // namespace unedited_windows
