@@ -378,6 +378,7 @@ protected:
         open();
         L::end(*w);
         EXPECT_EQ(bytesOf(L::file()), bytes) << "a whole file the window wrote is written otherwise";
+        EXPECT_EQ(boxes.questions(), QStringList()) << "a whole file the window wrote asks at the end";
         return bytes;
     }
     // The damaged lines `d` (the valid file's `lines` with some changed) opened and left with no
