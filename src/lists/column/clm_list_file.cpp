@@ -127,13 +127,24 @@ void ClmList_TieHeld(ClmListModel& m)
     m.held = ListHeld<qrt95::ClmListRec>(m.savedKept, read, m.gathered, clmKey, [](const QByteArray& lines) {
         const QStringList v = ListLines_LeadTexts(lines, 2);
         return v.size() < 2 || v[1].isEmpty() ? QString() : v[0] + QLatin1Char(',') + v[1];
-    }, {}, [](const qrt95::ClmListRec& r) {
-        // (its figure's place and wall column parts are the window's own)
+    }, {}, [hoopRitu](const qrt95::ClmListRec& r) {
+        // (its figure's and labels' places are the window's own; the hoop items as the window
+        // writes them, an empty mark's hoops joined too)
+        const qrt95::ClmListRec none = toRecord(ClmListMark{}, hoopRitu);
+        const qrt95::ClmListRec asWritten = toRecord(fromRecord(r, hoopRitu), hoopRitu);
         for (int n = 5; n <= 20; ++n)
-            if (!r.item(n).isEmpty())
+            if (asWritten.item(n) != none.item(n))
                 return true;
+        // a wall column's corner bars and hoop segments
+        for (const qrt95::ClmListCornerRec& c : r.WcSK)
+            if (!c.WcSKhon.isEmpty() || !c.WcSKkei.isEmpty())
+                return true;
+        for (const qrt95::ClmListHoopRec& h : r.WcHP)
+            for (const QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
+                if (!t->isEmpty())
+                    return true;
         return false;
-    });
+    }, [](const qrt95::ClmListRec& r) { return r.ClmName; });
     m.heldTied = true;
 }
 

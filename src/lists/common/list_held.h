@@ -44,14 +44,20 @@ public:
     // `entered` (given) tells a record read whole that holds a value the user entered, apart from
     // those the window derives and writes itself: such a one that a write drops (no window mark
     // has its key, or it follows a mark of its key and differs from it) is named as lost.
+    // `nameOf` (given) names a mark so lost as the user knows it where its key is more.
     template <class Mark>
     ListHeld(qrt95::ListKept<Rec> kept, const std::vector<Rec>& read, const std::vector<Mark>& marks,
              const std::function<QString(const Rec&)>& keyOf,
              const std::function<QString(const QByteArray&)>& keyOfLines,
              const std::type_identity_t<std::function<bool(const Rec&, const Mark&)>>& fits = {},
-             const std::function<bool(const Rec&)>& entered = {})
+             const std::function<bool(const Rec&)>& entered = {},
+             const std::function<QString(const Rec&)>& nameOf = {})
         : kept_(std::move(kept)), at_(kept_.marks.size(), -1)
     {
+        const auto named = [&](const Rec& r, const QString& key) {
+            const QString name = nameOf ? nameOf(r) : QString();
+            return name.isEmpty() ? key : name;
+        };
         std::vector<bool> taken(marks.size(), false);
         QHash<QString, int> readsWithKey;   // the marks read of each key
         for (const Rec& r : read)
@@ -155,7 +161,8 @@ public:
             if (nameHeld)
                 continue;
             const QString key = keyOf(k.asRead);
-            untied_ << (!key.isEmpty() || keptRead[i] < 0 ? key : QStringLiteral("%1 番目の符号").arg(keptRead[i] + 1));
+            untied_ << (!key.isEmpty() ? named(k.asRead, key)
+                        : keptRead[i] < 0 ? key : QStringLiteral("%1 番目の符号").arg(keptRead[i] + 1));
         }
         // a mark read whole holding an entered value that the write drops: named by its key, else
         // by its place (the kept ones are named above where they go)
@@ -171,7 +178,7 @@ public:
                 !(*first == read[r]) && std::count_if(marks.begin(), marks.end(), sameKey) <= before;
             if (!key.isEmpty() && markOfKey.contains(key) && !followsOther)
                 continue;
-            const QString name = key.isEmpty() ? QStringLiteral("%1 番目の符号").arg(r + 1) : key;
+            const QString name = key.isEmpty() ? QStringLiteral("%1 番目の符号").arg(r + 1) : named(read[r], key);
             if (!untied_.contains(name))
                 untied_ << name;
         }

@@ -105,6 +105,11 @@ CardListForm::Gathered FrmDoorList::List_Gather()
                 none.*f = r.*f;
             none.Places = r.Places;
             return !(r == none);
+        },
+        [](const qrt95::DoorMark& r) {
+            // as the list shows it, with its wall
+            return r.WallKey.isEmpty() ? r.Symbol + r.Number
+                                       : QStringLiteral("%1%2 (%3)").arg(r.Symbol, r.Number, r.WallKey);
         });
     QStringList notes;
     if (!saved.whole())

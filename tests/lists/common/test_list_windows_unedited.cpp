@@ -162,8 +162,8 @@ struct BeamWindow {
 
 struct DoorWindow {
     static int markLines() { return 2; }
-    static NoPlanKey noPlanKey() { return {"\"0187002.\"", "\"0187009.\"", "SD0020187009."}; }
-    static NoPlanKey secondOfKey() { return {"\"0187002.\",\"900\"", "\"0187002.\",\"800\"", "SD0020187002."}; }
+    static NoPlanKey noPlanKey() { return {"\"0187002.\"", "\"0187009.\"", "SD002 (0187009.)"}; }
+    static NoPlanKey secondOfKey() { return {"\"0187002.\",\"900\"", "\"0187002.\",\"800\"", "SD002 (0187002.)"}; }
     using W = lists::FrmDoorList;
     static QString file() { return qrt95::DoorListFileName(); }
     static void plans()
@@ -275,8 +275,8 @@ struct StripWindow {
 
 struct ColumnWindow {
     static int markLines() { return 1; }
-    static NoPlanKey noPlanKey() { return {"\"C2\"", "\"C9\"", "0,C9"}; }
-    static NoPlanKey secondOfKey() { return {"\"C2\",0,0,\"14\"", "\"C2\",0,0,\"15\"", "0,C2"}; }
+    static NoPlanKey noPlanKey() { return {"\"C2\"", "\"C9\"", "C9"}; }
+    static NoPlanKey secondOfKey() { return {"\"C2\",0,0,\"14\"", "\"C2\",0,0,\"15\"", "C2"}; }
     using W = lists::FrmCLMlist;
     static QString job() { return QStringLiteral("柱リスト"); }   // the column fixture's job
     static QString file() { return qrt95::ClmListFileName(1); }
@@ -378,6 +378,7 @@ protected:
         open();
         L::end(*w);
         EXPECT_EQ(bytesOf(L::file()), bytes) << "a whole file the window wrote is written otherwise";
+        EXPECT_EQ(boxes.questions(), QStringList()) << "a whole file the window wrote asks at the end";
         return bytes;
     }
     // The damaged lines `d` (the valid file's `lines` with some changed) opened and left with no
@@ -1181,6 +1182,72 @@ TYPED_TEST(GatheredListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDrop
                     EXPECT_EQ(now, answer == vbui::vbYes ? written : stored) << what << "\n" << shown(now);
                 EXPECT_EQ(this->w->isLoaded(), answer == vbui::vbCancel) << what;
             }
+}
+
+} // namespace unedited_windows
+
+namespace unedited_windows {
+
+// A mark the window wrote for a plan's mark with nothing entered (only what the window gives a new
+// mark), whose plan mark has gone since (its key changed to one no plan holds), goes with the end
+// of the list and no question: nothing the user entered is lost.
+TYPED_TEST(GatheredListNoPlanMark, AStoredMarkHoldingOnlyTheWindowsOwnValuesGoesWithNoQuestion)
+{
+    using L = TypeParam;
+    QFile::remove(jobFile(L::file()));
+    this->open();
+    L::end(*this->w);
+    const QByteArray fresh = bytesOf(L::file());
+    QList<QByteArray> lines = fresh.split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    const int n = L::markLines();
+    ASSERT_EQ(lines.size(), 1 + 3 * n) << shown(fresh);
+    ASSERT_TRUE(lines[1 + n].contains(L::noPlanKey().from)) << shown(fresh);
+    lines[1 + n].replace(L::noPlanKey().from, L::noPlanKey().to);
+    putBytes(L::file(), lines.join("\r\n") + "\r\n");
+    this->open();
+    this->boxes.yesNo = vbui::vbNo;
+    L::end(*this->w);
+    EXPECT_EQ(this->boxes.questions(), QStringList()) << shown(fresh);
+    EXPECT_FALSE(this->w->isLoaded());
+}
+
+} // namespace unedited_windows
+
+namespace unedited_windows {
+
+// A stored wall column no plan holds any more, its corner bars and hoops entered and nothing
+// else: the end of the floor's list names it before the write drops it.
+class ColumnNoPlanWallColumn : public UneditedListWindow<ColumnWindow> {};
+
+TEST_F(ColumnNoPlanWallColumn, ItsEnteredPartsAreNamedBeforeAWriteDropsThem)
+{
+    QFile::remove(jobFile(ColumnWindow::file()));
+    open();
+    ColumnWindow::end(*w);
+    std::vector<qrt95::ClmListRec> recs = qrt95::ClmList_Read(1);
+    ASSERT_EQ(recs.size(), 3u);
+    qrt95::ClmListRec wc;
+    wc.ClmName = QStringLiteral("wC9+50");
+    wc.WcSK.push_back({1000, -500, QStringLiteral("4"), QStringLiteral("19")});
+    qrt95::ClmListHoopRec h;
+    h.WcHPkj = QStringLiteral("単線ﾌｰﾌﾟ");
+    h.WcHPkei = QStringLiteral("10");
+    h.WcHPkan = QStringLiteral("200");
+    wc.WcHP.push_back(h);
+    recs.insert(recs.begin() + 1, wc);
+    const QString path = QStringLiteral("D:") + qrt95::jobContext().KojiFolder + ColumnWindow::file();
+    ASSERT_TRUE(qrt95::ClmList_WriteFile(path, recs, qrt95::ListKept<qrt95::ClmListRec>::afresh()).ok());
+    const QByteArray stored = bytesOf(ColumnWindow::file());
+    open();
+    boxes.yesNo = vbui::vbNo;
+    ColumnWindow::end(*w);
+    const QStringList q = boxes.questions();
+    ASSERT_EQ(q.size(), 1) << shown(stored);
+    EXPECT_TRUE(q[0].contains("次の符号の保存されている値が失われます。\rwC9+50\r")) << q[0].toStdString();
+    EXPECT_EQ(bytesOf(ColumnWindow::file()), stored);
 }
 
 } // namespace unedited_windows
