@@ -166,16 +166,27 @@ public:
         }
         // a mark read whole holding an entered value that the write drops: named by its key, else
         // by its place (the kept ones are named above where they go)
-        for (size_t r = 0; entered && r < read.size(); ++r) {
+        if (!entered)
+            return;
+        // each key read once: the first mark read of each key, the window marks of each key
+        std::vector<QString> readKeys;
+        readKeys.reserve(read.size());
+        QHash<QString, int> firstOfKey, marksOfKey, readBefore;
+        for (size_t r = 0; r < read.size(); ++r) {
+            readKeys.push_back(keyOf(read[r]));
+            firstOfKey.insert(readKeys.back(), firstOfKey.value(readKeys.back(), int(r)));
+        }
+        for (const QString& k : markKeys)
+            ++marksOfKey[k];
+        for (size_t r = 0; r < read.size(); ++r) {
+            const QString& key = readKeys[r];
+            const int before = readBefore.value(key, 0);   // the marks of its key read before it
+            ++readBefore[key];
             if (keptAt[r] >= 0 || !entered(read[r]))
                 continue;
-            const QString key = keyOf(read[r]);
             // (a window holding n marks of a key takes the first n read of it)
-            const auto sameKey = [&](const auto& o) { return keyOf(o) == key; };
-            const auto first = std::find_if(read.begin(), read.end(), sameKey);
-            const auto before = std::count_if(read.begin(), read.begin() + qsizetype(r), sameKey);
             const bool followsOther =
-                !(*first == read[r]) && std::count_if(marks.begin(), marks.end(), sameKey) <= before;
+                !(read[size_t(firstOfKey.value(key))] == read[r]) && marksOfKey.value(key, 0) <= before;
             if (!key.isEmpty() && markOfKey.contains(key) && !followsOther)
                 continue;
             const QString name = key.isEmpty() ? QStringLiteral("%1 番目の符号").arg(r + 1) : named(read[r], key);
