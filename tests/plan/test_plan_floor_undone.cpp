@@ -1,7 +1,8 @@
 // A floor opened over a file not read whole, changed, はい to the question, and the change undone
-// back to what was read: leaving the floor leaves the floor's files byte for byte as they were.
-// The change kept (no undo, or undone and done again) writes them over. Each window on its own
-// path: its delete-all, the undo button, its move up.
+// back to what was read: leaving the floor (up to the next, or down from the first to the menu)
+// leaves the floor's files byte for byte as they were. The change kept (no undo, or undone and
+// done again) writes them over. Each window on its own path: its delete-all, the undo button, its
+// moves.
 #include "plan/area/frm_kyokai.h"
 #include "plan/beam/frm_beam.h"
 #include "plan/column/clm_model.h"
@@ -29,7 +30,7 @@ const std::vector<qrt95::WallRec> kWalls = {winfix::straightWall(QStringLiteral(
 
 // Each window's step, the floor's files (the first is the one damaged), how they are made whole,
 // what the damage adds (more after the records, unless the window says), its delete-all and its
-// move up.
+// moves up and down.
 template <class Form> struct Floor1;
 
 template <> struct Floor1<plan::frmDoor> {
@@ -45,6 +46,7 @@ template <> struct Floor1<plan::frmDoor> {
     }
     static vbui::MenuItem* allDelete(plan::frmDoor& w) { return w.MnuAllSakujyo; }
     static vbui::MenuItem* up(plan::frmDoor& w) { return w.MNuTojyokai; }
+    static vbui::MenuItem* down(plan::frmDoor& w) { return w.MnuToKakai; }
 };
 
 template <> struct Floor1<plan::frmCLM> {
@@ -56,6 +58,7 @@ template <> struct Floor1<plan::frmCLM> {
     }
     static vbui::MenuItem* allDelete(plan::frmCLM& w) { return w.AllClmSakujyo; }
     static vbui::MenuItem* up(plan::frmCLM& w) { return w.MnuToJyokai; }
+    static vbui::MenuItem* down(plan::frmCLM& w) { return w.MnuToKakai; }
 };
 
 template <> struct Floor1<plan::frmKyokai> {
@@ -70,6 +73,7 @@ template <> struct Floor1<plan::frmKyokai> {
     }
     static vbui::MenuItem* allDelete(plan::frmKyokai& w) { return w.AllZkSakujyo; }
     static vbui::MenuItem* up(plan::frmKyokai& w) { return w.MnuTojyokai; }
+    static vbui::MenuItem* down(plan::frmKyokai& w) { return w.MnuTokakai; }
 };
 
 template <> struct Floor1<plan::FrmBeam> {
@@ -84,6 +88,7 @@ template <> struct Floor1<plan::FrmBeam> {
     static QByteArray damage() { return "0,300,\"G3\",12000,1\r\n"; }
     static vbui::MenuItem* allDelete(plan::FrmBeam& w) { return w.mnuAllSakujyo; }
     static vbui::MenuItem* up(plan::FrmBeam& w) { return w.MnuToJyokai; }
+    static vbui::MenuItem* down(plan::FrmBeam& w) { return w.MnuToKakai; }
 };
 
 template <> struct Floor1<plan::frmWALL> {
@@ -92,6 +97,7 @@ template <> struct Floor1<plan::frmWALL> {
     static void make() { ASSERT_TRUE(qrt95::WallFile_Write(1, kWalls, MayRewrite::Yes)); }
     static vbui::MenuItem* allDelete(plan::frmWALL& w) { return w.MnuAllSakujyo; }
     static vbui::MenuItem* up(plan::frmWALL& w) { return w.mnuToJyokai; }
+    static vbui::MenuItem* down(plan::frmWALL& w) { return w.mnuToKakai; }
 };
 
 template <> struct Floor1<plan::frmKISO> {
@@ -104,6 +110,7 @@ template <> struct Floor1<plan::frmKISO> {
     }
     static vbui::MenuItem* allDelete(plan::frmKISO& w) { return w.MnuAllKill; }
     static vbui::MenuItem* up(plan::frmKISO& w) { return w.MnuToJyoKai; }
+    static vbui::MenuItem* down(plan::frmKISO& w) { return w.MnuToKakai; }
 };
 
 // Slabs of 2000 square off both axes, so that the slab plan keeps them.
@@ -123,6 +130,7 @@ template <> struct Floor1<plan::FrmSlab> {
     static void make() { ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("S1", 1000), slab("S2", 4000)}, MayRewrite::Yes)); }
     static vbui::MenuItem* allDelete(plan::FrmSlab& w) { return w.MnuAllSakujyo; }
     static vbui::MenuItem* up(plan::FrmSlab& w) { return w.MNuTojyokai; }
+    static vbui::MenuItem* down(plan::FrmSlab& w) { return w.MnuToKakai; }
 };
 
 template <class Form> class PlanFloorUndoneTest : public winfix::PlanWindowTest<Form> {
@@ -131,6 +139,14 @@ protected:
     {
         this->setUpWindowJob(kFolder, QStringLiteral("戻階"), Floor1<Form>::step,
                              {2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17});
+    }
+    // Every window closed (the start window's stand-in registered again), the boxes forgotten.
+    void closeWindows()
+    {
+        vbui::Forms::reset();
+        vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+        this->w = nullptr;
+        testsupport::dialogs().reset();
     }
     QString jobFile(const QString& name) const { return QStringLiteral("D:") + kFolder + name; }
     std::vector<QByteArray> floorBytes() const
@@ -157,33 +173,40 @@ TYPED_TEST(PlanFloorUndoneTest, AChangeUndoneBackToWhatWasReadLeavesTheFloorsFil
         int undos;
         bool asRead;
     } cases[] = {{"kept", 0, false}, {"undone", 1, true}, {"undone and done again", 2, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        F::make();
-        const QString damagedFile = this->jobFile(F::files().front());
-        testsupport::writeBytes(damagedFile, testsupport::readBytes(damagedFile) + tail);
-        const std::vector<QByteArray> before = this->floorBytes();
-        delete this->w;
-        this->w = nullptr;
-        testsupport::dialogs().answer(vbui::vbOK);
-        TypeParam& w = this->open();
-        ASSERT_TRUE(testsupport::dialogs().last().text.contains(F::files().front()));
-        testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbYes);
-        F::allDelete(w)->click();
-        ASSERT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("書き換えますか")));
-        for (int i = 0; i < c.undos; ++i)
-            testsupport::click(&w.WariCom(5), QPoint(3, 3));
-        F::up(w)->click();
-        EXPECT_EQ(w.MidasiLAbel->Caption().contains(QStringLiteral("2")), true) << "the floor is left";
-        const std::vector<QByteArray> after = this->floorBytes();
-        if (c.asRead) {
-            for (size_t i = 0; i < before.size(); ++i)
-                EXPECT_EQ(after[i], before[i]) << F::files()[int(i)].toStdString() << " byte for byte";
-        } else {
-            EXPECT_NE(after.front(), before.front()) << "written over";
-            EXPECT_FALSE(after.front().endsWith(tail)) << "what was not read is gone";
+    for (const bool up : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(up ? "up" : "down to the menu");
+            SCOPED_TRACE(c.what);
+            F::make();
+            const QString damagedFile = this->jobFile(F::files().front());
+            testsupport::writeBytes(damagedFile, testsupport::readBytes(damagedFile) + tail);
+            const std::vector<QByteArray> before = this->floorBytes();
+            this->closeWindows();
+            testsupport::dialogs().answer(vbui::vbOK);
+            TypeParam& w = this->open();
+            ASSERT_TRUE(testsupport::dialogs().last().text.contains(F::files().front()));
+            testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbYes);
+            F::allDelete(w)->click();
+            ASSERT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("書き換えますか")));
+            for (int i = 0; i < c.undos; ++i)
+                testsupport::click(&w.WariCom(5), QPoint(3, 3));
+            if (up) {
+                F::up(w)->click();
+                EXPECT_TRUE(w.MidasiLAbel->Caption().contains(QStringLiteral("2"))) << "the floor is left";
+            } else {
+                F::down(w)->click();
+                EXPECT_TRUE(this->startShown()) << "the window is left";
+            }
+            const std::vector<QByteArray> after = this->floorBytes();
+            if (c.asRead) {
+                for (size_t i = 0; i < before.size(); ++i)
+                    EXPECT_EQ(after[i], before[i]) << F::files()[int(i)].toStdString() << " byte for byte";
+            } else {
+                EXPECT_NE(after.front(), before.front()) << "written over";
+                EXPECT_FALSE(after.front().endsWith(tail)) << "what was not read is gone";
+            }
+            EXPECT_EQ(testsupport::dialogs().pending(), 0);
         }
-        EXPECT_EQ(testsupport::dialogs().pending(), 0);
     }
 }
 
