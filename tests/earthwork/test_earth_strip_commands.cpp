@@ -511,6 +511,31 @@ TEST_F(EarthStripTest, TheRunFlagQuestionReadsWholeOnTheXScreen)
     EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->Picture1)) << "the keys back on the canvas";
 }
 
+// The end's warning over a run flag not read whole, as the user sees it at the screen's own size:
+// whole, the flag named; キャンセル stays in the window and the flag is as it was.
+TEST_F(EarthStripTest, TheEndsWarningOverARunFlagNotReadWholeReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    const QString flagPath = qrt95::JobFilePath(qrt95::SkMrFlgFileName());
+    testsupport::writeCp932File(flagPath, QStringList{QStringLiteral("1"), QStringLiteral("済")});
+    const QByteArray before = testsupport::readBytes(flagPath);
+    testsupport::dialogs().answer(vbui::vbOK);   // the opening names the flag
+    openWithFooting();
+    testsupport::activate(w);
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/run-flag-end-warning"));
+    vbui::DialogService* service = vbui::setDialogService(&seen);
+    w->MnuDokojiEND->click();
+    testsupport::xSettle();
+    vbui::setDialogService(service);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.text, earthwork::SkMrMissing_Text(qrt95::SkMrFlgFileName()));
+    EXPECT_FALSE(startShown()) << "キャンセル stays";
+    EXPECT_EQ(testsupport::readBytes(flagPath), before);
+}
+
 TEST_F(EarthStripTest, StrippingByPointsOnTheSlabsGuides)
 {
     openWithFooting();
