@@ -121,7 +121,9 @@ void PlanFilesQuestion::ReadFloor(const PlanFilesUnread& files, const QString& t
     for (const QString& name : files_.left) {
         FloorFile f;
         f.path = JobFilePath(name);
-        f.found = vb::FileBytes_Read(f.path, f.read);
+        f.found = vb::FileExists(f.path);
+        // a file standing there whose bytes cannot be had is never put back
+        f.kept = !f.found || vb::FileBytes_Read(f.path, f.read);
         floorFiles_.push_back(std::move(f));
     }
     PlanFiles_UnreadTell(files_, title_, QStringLiteral("この階"), bool(agreed_));
@@ -153,7 +155,7 @@ void PlanFilesQuestion::Settle() const
     for (const FloorFile& f : floorFiles_) {
         QByteArray now;
         const bool found = vb::FileBytes_Read(f.path, now);
-        if (f.saved && found == f.savedFound && now == f.savedBytes)
+        if (f.kept && f.saved && found == f.savedFound && now == f.savedBytes)
             back.push_back(&f);
     }
     if (together_ && back.size() != floorFiles_.size())

@@ -79,6 +79,7 @@ private:
     struct FloorFile {
         QString path;          // Windows path
         bool found = false;    // as read
+        bool kept = false;     // `read` holds its bytes (or there was none)
         QByteArray read;
         bool saved = false;    // the save at はい wrote the floor as read
         bool savedFound = false;

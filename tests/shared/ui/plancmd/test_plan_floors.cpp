@@ -362,12 +362,14 @@ TEST_F(PlanFloorsTest, AFileLeftGoesBackAsReadWhenTheFloorIsWrittenAsRead)
         QByteArray aNow, bNow;       // what the last save writes ("R": as the floor as read)
         int answer;
         QByteArray aWant, bWant;     // "D": the damaged bytes; "R" as written; null: missing
+        bool bUnreadable = false;    // the other's bytes could not be had when read
     } cases[] = {
         {"alone, back", false, "b\r\n", "R", "R", vbui::vbYes, "D", "R"},
         {"alone, changed", false, "b\r\n", "2", "R", vbui::vbYes, "2", "R"},
         {"together, both back", true, "b\r\n", "R", "R", vbui::vbYes, "D", "b\r\n"},
         {"together, the other changed", true, "b\r\n", "R", "2", vbui::vbYes, "R", "2"},
         {"together, the other missing when read", true, QByteArray(), "R", "R", vbui::vbYes, "D", QByteArray()},
+        {"together, the other not to be had when read", true, "b\r\n", "R", "R", vbui::vbYes, "R", "R", true},
         {"いいえ", true, "b\r\n", "R", "R", vbui::vbNo, "R", "R"},
     };
     for (const Case& c : cases) {
@@ -384,8 +386,11 @@ TEST_F(PlanFloorsTest, AFileLeftGoesBackAsReadWhenTheFloorIsWrittenAsRead)
         };
         PlanFilesQuestion q;
         testsupport::dialogs().answer(vbui::vbOK).answer(c.answer);
+        const QString unreadable =
+            vb::testhooks::setUnreadableFile(c.bUnreadable ? vb::mapPath(path(b)) : QString());
         q.ReadFloor(PlanFiles_Unread({{a, MayRewrite::No}, {b, MayRewrite::Yes}}, c.together), QStringLiteral("試験"),
                     [] {}, save);
+        vb::testhooks::setUnreadableFile(unreadable);
         q.AskOnce();
         EXPECT_EQ(bytesOf(a), c.answer == vbui::vbYes ? QByteArray("R\r\n") : QByteArray("D"))
             << "はい saves the floor as read at once";
