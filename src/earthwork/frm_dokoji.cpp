@@ -21,10 +21,15 @@
 
 namespace earthwork {
 
-QString SkMrMissing_Text()
+QString SkMrMissing_Text(const QString& damagedFlag)
 {
     const QString gap = QStringLiteral("　");
-    return QStringList{QStringLiteral("鋤取り・盛土が、未処理のまま終了しようとしています。"), gap,
+    const QString first = damagedFlag.isEmpty()
+                              ? QStringLiteral("鋤取り・盛土が、未処理のまま終了しようとしています。")
+                              : QStringLiteral("鋤取り・盛土の済みの印「%1」を全部は読めないため、"
+                                               "鋤取り・盛土が処理済みか分かりません。")
+                                    .arg(damagedFlag);
+    return QStringList{first, gap,
                        QStringLiteral("画面上部メニューの「鋤取り・盛土」をｸﾘｯｸし、土間の鋤取り領域をｸﾘｯｸして下さい。"), gap,
                        QStringLiteral("「盛土」は、メニューの「鋤取り・盛土」をｸﾘｯｸしないと処理を行いません"), gap,
                        QStringLiteral("このまま終了する場合は[OK]を、鋤取り･盛土を行う場合は[ｷｬﾝｾﾙ]をｸﾘｯｸして下さい。")}
@@ -230,8 +235,12 @@ void FrmDokoji::MnuDokojiEND_Click()
     if (Command_Active())
         Return_Menu();
     const auto slabs = qrt95::Earth_Areas_Collect(float(State.genjyoGLValue()), int16_t(Kai));
-    if (!slabs.empty() && qrt95::SkMrFlg_Read().flag == 0 &&
-        vbui::MsgBox(SkMrMissing_Text(), vbui::vbOKCancel | vbui::vbExclamation, kSkMrTitle) == vbui::vbCancel)
+    // a flag file not read whole (left so by いいえ) tells nothing, whatever it reads as
+    const qrt95::SkMrFlgRead flag = qrt95::SkMrFlg_Read();
+    const QString damagedFlag = flag.status.whole() ? QString() : qrt95::SkMrFlgFileName();
+    if (!slabs.empty() && (flag.flag == 0 || !damagedFlag.isEmpty()) &&
+        vbui::MsgBox(SkMrMissing_Text(damagedFlag), vbui::vbOKCancel | vbui::vbExclamation, kSkMrTitle) ==
+            vbui::vbCancel)
         return;
     if (!Earth_Data_Save())
         return;

@@ -23,9 +23,10 @@ class EarthPrintPanel;
 class EarthSheetPanel;
 class PitGLPanel;
 
-// The warning of the end command while stripping and fill have not been run.
+// The warning of the end command while stripping and fill have not been run. With `damagedFlag`
+// (the run flag's file, not read whole) it says first that the flag tells nothing.
 inline const QString kSkMrTitle = QStringLiteral("鋤取り・盛土が未処理");
-QString SkMrMissing_Text();
+QString SkMrMissing_Text(const QString& damagedFlag = QString());
 
 class FrmDokoji : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:

@@ -436,6 +436,48 @@ TEST_F(EarthStripTest, AStrippingAsksBeforeARunFlagNotReadWholeIsWrittenOver)
     }
 }
 
+// 処理全リセット answered いいえ for a run flag not read whole leaves the file byte for byte; the end
+// then warns and names it, whether it reads 1 or 0: such a flag tells nothing of the stripping
+// the reset took away. キャンセル stays in the window, OK ends with the flag still as it was.
+TEST_F(EarthStripTest, ARunFlagLeftNotReadWholeByTheResetIsNamedAtTheEnd)
+{
+    const QString flagPath = qrt95::JobFilePath(qrt95::SkMrFlgFileName());
+    for (const QStringList& damaged : {QStringList{QStringLiteral("1"), QStringLiteral("済")},
+                                       QStringList{QStringLiteral("済")}}) {
+        SCOPED_TRACE(damaged.join(QLatin1Char('|')).toStdString());
+        if (w) {
+            winfix::tearDownWindows();
+            w = nullptr;
+        }
+        testsupport::dialogs().reset();
+        testsupport::writeCp932File(flagPath, damaged);
+        const QByteArray before = testsupport::readBytes(flagPath);
+        testsupport::dialogs().answer(vbui::vbOK);   // the opening names the flag
+        openWithFooting();
+        w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0,
+                                              0, 0, stripRect(9500, 11500, 12500, 14500)}};
+        w->State.DomaHydo.resize(1);
+        w->PlanMenus_Set();
+        testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbNo);
+        menu(w->NGRsakujyo, w->DokojiReset);
+        ASSERT_TRUE(w->State.NGRArea.empty()) << "reset";
+        EXPECT_EQ(testsupport::dialogs().last().text, qrt95::EarthFiles_ConsentText(qrt95::SkMrFlgFileName()));
+        EXPECT_EQ(testsupport::readBytes(flagPath), before) << "いいえ leaves the flag";
+
+        testsupport::dialogs().answer(vbui::vbCancel);
+        w->MnuDokojiEND->click();
+        EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kSkMrTitle);
+        EXPECT_EQ(testsupport::dialogs().last().text, earthwork::SkMrMissing_Text(qrt95::SkMrFlgFileName()));
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「SkMrFlg.d8e」")));
+        EXPECT_FALSE(startShown()) << "キャンセル stays";
+        testsupport::dialogs().answer(vbui::vbOK);
+        w->MnuDokojiEND->click();
+        EXPECT_TRUE(startShown());
+        EXPECT_EQ(testsupport::readBytes(flagPath), before) << "nothing written over without the user's word";
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
 // The question before a run flag file not read whole is written over, as the user sees it at the
 // screen's own size: whole, いいえ taken by the Enter key, the file as it was, the keys back on the
 // canvas.
@@ -467,6 +509,31 @@ TEST_F(EarthStripTest, TheRunFlagQuestionReadsWholeOnTheXScreen)
     EXPECT_EQ(seen.defaultButton, QStringLiteral("いいえ"));
     EXPECT_EQ(testsupport::readCp932File(flagPath), before) << "いいえ by the Enter key";
     EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->Picture1)) << "the keys back on the canvas";
+}
+
+// The end's warning over a run flag not read whole, as the user sees it at the screen's own size:
+// whole, the flag named; キャンセル stays in the window and the flag is as it was.
+TEST_F(EarthStripTest, TheEndsWarningOverARunFlagNotReadWholeReadsWholeOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    const QString flagPath = qrt95::JobFilePath(qrt95::SkMrFlgFileName());
+    testsupport::writeCp932File(flagPath, QStringList{QStringLiteral("1"), QStringLiteral("済")});
+    const QByteArray before = testsupport::readBytes(flagPath);
+    testsupport::dialogs().answer(vbui::vbOK);   // the opening names the flag
+    openWithFooting();
+    testsupport::activate(w);
+    const QString shot = qEnvironmentVariable("FRAMEQS_SHOTS");
+    testsupport::BoxSeenWhole seen(shot.isEmpty() ? QString() : shot + QStringLiteral("/run-flag-end-warning"));
+    vbui::DialogService* service = vbui::setDialogService(&seen);
+    w->MnuDokojiEND->click();
+    testsupport::xSettle();
+    vbui::setDialogService(service);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.text, earthwork::SkMrMissing_Text(qrt95::SkMrFlgFileName()));
+    EXPECT_FALSE(startShown()) << "キャンセル stays";
+    EXPECT_EQ(testsupport::readBytes(flagPath), before);
 }
 
 TEST_F(EarthStripTest, StrippingByPointsOnTheSlabsGuides)

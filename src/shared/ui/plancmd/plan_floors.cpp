@@ -1,8 +1,10 @@
 #include "shared/ui/plancmd/plan_floors.h"
 
+#include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/menu.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/resume_marker.h"
 #include "shared/model/plancmd/work_file_undo.h"
@@ -83,14 +85,23 @@ QByteArray contentOf(const QString& winPath)
 
 } // namespace
 
-void PlanFilesQuestion::Read(const PlanFilesUnread& files, const QString& title, const QString& edited,
-                             std::function<void()> agreed, const WorkFileUndo* state)
+void PlanFilesQuestion::readFiles(const PlanFilesUnread& files, const QString& title, std::function<void()> agreed)
 {
     files_ = files;
     title_ = title;
     agreed_ = std::move(agreed);
     yes_ = false;
     asRead_.clear();
+    kept_ = false;
+    save_ = {};
+    floorFiles_.clear();
+    together_ = files.left != files.unread;
+}
+
+void PlanFilesQuestion::Read(const PlanFilesUnread& files, const QString& title, const QString& edited,
+                             std::function<void()> agreed, const WorkFileUndo* state)
+{
+    readFiles(files, title, std::move(agreed));
     kept_ = state != nullptr;
     if (files_.unread.isEmpty())
         return;
@@ -100,14 +111,67 @@ void PlanFilesQuestion::Read(const PlanFilesUnread& files, const QString& title,
     PlanFiles_UnreadTell(files_, title_, edited, bool(agreed_));
 }
 
+void PlanFilesQuestion::ReadFloor(const PlanFilesUnread& files, const QString& title, std::function<void()> agreed,
+                                  std::function<bool()> save)
+{
+    readFiles(files, title, std::move(agreed));
+    if (files_.unread.isEmpty())
+        return;
+    save_ = std::move(save);
+    for (const QString& name : files_.left) {
+        FloorFile f;
+        f.path = JobFilePath(name);
+        f.found = vb::FileExists(f.path);
+        // a file standing there whose bytes cannot be had is never put back
+        f.kept = !f.found || vb::FileBytes_Read(f.path, f.read);
+        floorFiles_.push_back(std::move(f));
+    }
+    PlanFiles_UnreadTell(files_, title_, QStringLiteral("この階"), bool(agreed_));
+}
+
 void PlanFilesQuestion::AskOnce()
 {
     if (files_.left.isEmpty() || !agreed_)
         return;
     const PlanFilesUnread files = std::exchange(files_, {});
-    if (PlanFiles_RewriteAsk(files, title_)) {
-        yes_ = true;
-        agreed_();
+    if (!PlanFiles_RewriteAsk(files, title_))
+        return;
+    yes_ = true;
+    agreed_();
+    // Nothing is changed yet: what the save writes now is the floor as read.
+    if (!save_ || floorFiles_.empty() || !save_())
+        return;
+    for (FloorFile& f : floorFiles_) {
+        f.savedFound = vb::FileBytes_Read(f.path, f.savedBytes);
+        f.saved = true;
+    }
+}
+
+void PlanFilesQuestion::Settle() const
+{
+    if (!yes_)
+        return;
+    std::vector<const FloorFile*> back;
+    for (const FloorFile& f : floorFiles_) {
+        QByteArray now;
+        const bool found = vb::FileBytes_Read(f.path, now);
+        if (f.kept && f.saved && found == f.savedFound && now == f.savedBytes)
+            back.push_back(&f);
+    }
+    if (together_ && back.size() != floorFiles_.size())
+        return;
+    for (const FloorFile* f : back) {
+        if (!f->found) {
+            try {
+                if (vb::FileExists(f->path))
+                    vb::Kill(f->path);
+            } catch (const vb::Error&) {
+                // left as the floor as read writes it, as the user agreed
+            }
+        } else if (f->read != f->savedBytes) {
+            // a failure leaves the file as the floor as read writes it, as the user agreed
+            JobFile_Rewrite(f->path, [&](vb::OutputFile& out) { out.printBytes(f->read); });
+        }
     }
 }
 
@@ -144,7 +208,8 @@ void PlanFloors::Enter()
         *s_.scaleSave = scale;
 
     s_.read(floor);
-    unread_.Read(s_.unread ? s_.unread() : PlanFilesUnread{}, s_.caption, QStringLiteral("この階"), s_.unreadAgreed);
+    unread_.ReadFloor(s_.unread ? s_.unread() : PlanFilesUnread{}, s_.caption, s_.unreadAgreed,
+                      [this] { return s_.save(); });
     form_.Return_Menu();
     if (vbui::CommandButton* b = s_.prevCopy.button) {
         setShown(*b, false);
@@ -224,14 +289,14 @@ void PlanFloors::Setup_Set(PlanFloorSetup setup)
     };
     f.save = [this] {
         PlanBusy busy(form_);
-        return s_.save();
+        return save();
     };
-    f.endSave = s_.save;
+    f.endSave = [this] { return save(); };
     f.left = s_.left;
     f.enter = [this] { Enter(); };
     f.moved = s_.moved;
     f.pastTop = [this] {
-        if ((s_.topReady && !s_.topReady()) || !s_.save())
+        if ((s_.topReady && !s_.topReady()) || !save())
             return;
         if (s_.endsAtStart)
             returnToStartWindow(&form_);
@@ -241,15 +306,24 @@ void PlanFloors::Setup_Set(PlanFloorSetup setup)
     steps_.Setup_Set(std::move(f));
 }
 
+bool PlanFloors::save(bool forGridEdit)
+{
+    const bool saved = forGridEdit && s_.gridSave ? s_.gridSave() : s_.save();
+    unread_.Settle();
+    return saved;
+}
+
 void PlanFloors::Suspend()
 {
     if (!s_.savesOnSuspend) {
+        // what the window last wrote stays; a file left back as read is put back as it stood
+        unread_.Settle();
         suspendPlanWindow(form_, s_.step, Floor());
         return;
     }
     int16_t answer = 0;
     Ask_Chudan(answer);
-    if (answer != 1 || !s_.save())
+    if (answer != 1 || !save())
         return;
     const WorkStep step = s_.step;
     const int floor = Floor();
@@ -264,7 +338,7 @@ void PlanFloors::GridEdit()
         s_.gridEditing();
     {
         PlanBusy busy(form_);
-        if (!(s_.gridSave ? s_.gridSave() : s_.save()))
+        if (!save(true))
             return;
     }
     handOverToGridEdit(form_, s_.step, Floor());

@@ -59,20 +59,43 @@ public:
     // working files, which hold all it shows), their content as read is kept for Rewrites.
     void Read(const PlanFilesUnread& files, const QString& title, const QString& edited, std::function<void()> agreed,
               const WorkFileUndo* state = nullptr);
+    // The same for a window whose state is held in memory (a floor): the job files left are kept
+    // as they stand (their bytes, or that there was none); at はい, before the change, `save`
+    // writes the floor as read and what it wrote is kept beside them, for Settle.
+    void ReadFloor(const PlanFilesUnread& files, const QString& title, std::function<void()> agreed,
+                   std::function<bool()> save);
     // Before a change (PlanCommandForm::BeforeChange_Set).
     void AskOnce();
     // The user answered はい and, where the working files were kept, they no longer hold what was
     // read (with `work` given, that working file alone): an edit undone back to what was read, or
     // never made to that file, writes nothing over.
     bool Rewrites(const QString& work = QString()) const;
+    // After a save of the floor (ReadFloor): a job file left that the save wrote as it wrote the
+    // floor as read is put back as it stood when read, so that edits undone back to what was read
+    // leave it byte for byte; files left together (PlanFiles_Unread's `together`) only together.
+    void Settle() const;
 
 private:
+    struct FloorFile {
+        QString path;          // Windows path
+        bool found = false;    // as read
+        bool kept = false;     // `read` holds its bytes (or there was none)
+        QByteArray read;
+        bool saved = false;    // the save at はい wrote the floor as read
+        bool savedFound = false;
+        QByteArray savedBytes;
+    };
+    void readFiles(const PlanFilesUnread& files, const QString& title, std::function<void()> agreed);
+
     PlanFilesUnread files_;     // until asked
     QString title_;
     std::function<void()> agreed_;
     bool yes_ = false;
     std::vector<std::pair<QString, QByteArray>> asRead_;   // working file (Windows path), content
     bool kept_ = false;
+    std::function<bool()> save_;
+    std::vector<FloorFile> floorFiles_;
+    bool together_ = false;
 };
 
 // A re-edit of a window's own that passes on from the top level (a test window's chain): when the
@@ -188,6 +211,9 @@ public:
 
 private:
     PlanCommandForm& form_;
+    // The window's save (or its grid-line edit's), the files left then settled.
+    bool save(bool forGridEdit = false);
+
     PlanFloorSetup s_;
     FloorSteps steps_;
     PlanFilesQuestion unread_;   // the floor's files left; asked at the floor's first change

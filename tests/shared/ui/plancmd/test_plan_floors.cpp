@@ -1,5 +1,6 @@
 // The floor layer of the plan windows, configured by a window with no files of its own: moves,
 // the next work step, suspend, the previous-floor copy and delete-all.
+#include "platform/core/vbpath.h"
 #include "platform/ui/menu.h"
 #include "shared/model/jobfiles/resume_marker.h"
 #include "shared/ui/plancmd/plan_command_form.h"
@@ -336,3 +337,70 @@ TEST_F(PlanFloorsTest, TheFloorLeftIsOfferedToAnEmptyFloorAndCopiedAfterOk)
 }
 
 } // namespace
+
+// After はい, each save of a floor puts a file left back to its bytes as read when the save wrote
+// it as it wrote the floor as read: files left alone one by one, files left together only when all
+// are back; a file that was missing when read goes again. いいえ leaves every save as it was.
+TEST_F(PlanFloorsTest, AFileLeftGoesBackAsReadWhenTheFloorIsWrittenAsRead)
+{
+    const QString a = QStringLiteral("A.d8e"), b = QStringLiteral("B.d8e");
+    const auto path = [](const QString& name) { return QStringLiteral("D:") + kJobFolder + name; };
+    const auto put = [&](const QString& name, const QByteArray& bytes) {
+        if (bytes.isNull()) {
+            if (vb::FileExists(path(name)))
+                vb::Kill(path(name));
+        } else
+            testsupport::writeBytes(path(name), bytes);
+    };
+    const auto bytesOf = [&](const QString& name) {
+        return vb::FileExists(path(name)) ? testsupport::readBytes(path(name)) : QByteArray();
+    };
+    const struct Case {
+        const char* what;
+        bool together;
+        QByteArray bAsRead;          // null: missing
+        QByteArray aNow, bNow;       // what the last save writes ("R": as the floor as read)
+        int answer;
+        QByteArray aWant, bWant;     // "D": the damaged bytes; "R" as written; null: missing
+        bool bUnreadable = false;    // the other's bytes could not be had when read
+    } cases[] = {
+        {"alone, back", false, "b\r\n", "R", "R", vbui::vbYes, "D", "R"},
+        {"alone, changed", false, "b\r\n", "2", "R", vbui::vbYes, "2", "R"},
+        {"together, both back", true, "b\r\n", "R", "R", vbui::vbYes, "D", "b\r\n"},
+        {"together, the other changed", true, "b\r\n", "R", "2", vbui::vbYes, "R", "2"},
+        {"together, the other missing when read", true, QByteArray(), "R", "R", vbui::vbYes, "D", QByteArray()},
+        {"together, the other not to be had when read", true, "b\r\n", "R", "R", vbui::vbYes, "R", "R", true},
+        {"いいえ", true, "b\r\n", "R", "R", vbui::vbNo, "R", "R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::dialogs().reset();
+        put(a, "D");
+        put(b, c.bAsRead);
+        const auto written = [](const QByteArray& now) { return now == "R" ? QByteArray("R\r\n") : now; };
+        QByteArray aState = "R", bState = "R";
+        const auto save = [&] {
+            put(a, written(aState));
+            put(b, written(bState));
+            return true;
+        };
+        PlanFilesQuestion q;
+        testsupport::dialogs().answer(vbui::vbOK).answer(c.answer);
+        const QString unreadable =
+            vb::testhooks::setUnreadableFile(c.bUnreadable ? vb::mapPath(path(b)) : QString());
+        q.ReadFloor(PlanFiles_Unread({{a, MayRewrite::No}, {b, MayRewrite::Yes}}, c.together), QStringLiteral("試験"),
+                    [] {}, save);
+        vb::testhooks::setUnreadableFile(unreadable);
+        q.AskOnce();
+        EXPECT_EQ(bytesOf(a), c.answer == vbui::vbYes ? QByteArray("R\r\n") : QByteArray("D"))
+            << "はい saves the floor as read at once";
+        aState = c.aNow;
+        bState = c.bNow;
+        save();
+        q.Settle();
+        EXPECT_EQ(bytesOf(a), written(c.aWant));
+        EXPECT_EQ(vb::FileExists(path(b)), !c.bWant.isNull());
+        EXPECT_EQ(bytesOf(b), written(c.bWant));
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
