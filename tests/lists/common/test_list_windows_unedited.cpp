@@ -1251,3 +1251,55 @@ TEST_F(ColumnNoPlanWallColumn, ItsEnteredPartsAreNamedBeforeAWriteDropsThem)
 }
 
 } // namespace unedited_windows
+
+namespace unedited_windows {
+
+// An opening is named by its symbol and number together: WD003's line A damaged so that its number
+// or symbol is not read, or nothing shows which value is out of place, opens named by its place in
+// the file, never by half its name; left with no edit the file is as it was. With WD taken out of
+// the plan since, the end's question names it by that place too before the write drops it.
+class DoorDamagedName : public UneditedListWindow<DoorWindow> {};
+
+TEST_F(DoorDamagedName, ANameNotReadWholeIsNamedByItsPlace)
+{
+    const QList<QByteArray> lines = validLines();
+    ASSERT_EQ(lines.size(), 7);
+    ASSERT_TRUE(lines[5].startsWith("\"WD\",\"003\",")) << lines[5].toStdString();
+    const struct {
+        Harm harm;
+        qsizetype value;
+    } damages[] = {{Harm::ValueTooMany, 1}, {Harm::ValueTooFew, 1}, {Harm::BreakInText, 0}, {Harm::QuoteAdded, 1}};
+    for (const auto& d : damages) {
+        QList<QByteArray> l = lines;
+        l[5] = testsupport::harmed(lines[5].split(','), d.harm, d.value);
+        const QByteArray damaged = l.join("\r\n") + "\r\n";
+        const std::string what = "harm " + std::to_string(int(d.harm)) + "\n" + shown(damaged);
+        DoorWindow::plans();
+        putBytes(DoorWindow::file(), damaged);
+        open();
+        QString told;
+        for (const vbui::MsgBoxRequest& r : boxes.asked)
+            told += r.text;
+        EXPECT_TRUE(told.contains(QStringLiteral("Doorlist.d8e の 3 番目の符号"))) << what << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("「WD」")) || told.contains(QStringLiteral("「003」"))) << what;
+        DoorWindow::end(*w);
+        EXPECT_EQ(boxes.questions(), QStringList()) << what;
+        EXPECT_EQ(bytesOf(DoorWindow::file()), damaged) << what << shown(bytesOf(DoorWindow::file()));
+
+        // the plan no longer holds WD003
+        const std::vector<qrt95::WallRec> walls{winfix::straightWall("W1", 1000, 5000, 7000, 5000),
+                                                winfix::straightWall("W2", 1000, 8000, 7000, 8000)};
+        ASSERT_TRUE(qrt95::DoorFile_Write(1, {opening("AW", "1", 2000, 5000), opening("SD", "2", 2000, 8000)},
+                                          qrt95::MayRewrite::Yes));
+        putBytes(DoorWindow::file(), damaged);
+        open();
+        boxes.yesNo = vbui::vbNo;
+        DoorWindow::end(*w);
+        const QStringList q = boxes.questions();
+        ASSERT_EQ(q.size(), 1) << what;
+        EXPECT_TRUE(q[0].contains(QStringLiteral("失われます。\r3 番目の符号\r"))) << what << q[0].toStdString();
+        EXPECT_EQ(bytesOf(DoorWindow::file()), damaged) << what;
+    }
+}
+
+} // namespace unedited_windows
