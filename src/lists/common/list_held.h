@@ -85,6 +85,7 @@ public:
                 }
             return false;
         };
+        std::vector<bool> readWhole(kept_.marks.size(), false);   // per kept mark: read whole, held as damaged
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
             qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
             const QString key = keyOf(k.asRead);
@@ -96,7 +97,7 @@ public:
             if (!k.damaged && !std::any_of(marks.begin(), marks.end(), [&](const Mark& m) {
                     return static_cast<const Rec&>(m) == k.asRead;
                 }))
-                k.damaged = true;
+                k.damaged = readWhole[i] = true;
             if (!k.damaged)
                 continue;
             const QString held = keyOfLines(k.line);
@@ -155,6 +156,10 @@ public:
         // place in the file as the file layer's question names it ("1 番目の符号")
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
             const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
+            // (one read whole and tied by its place to a mark of another key goes back at that
+            // mark's place; an edit of that mark loses it where it holds a value the user entered)
+            if (readWhole[i] && at_[i] >= 0 && entered && entered(k.asRead))
+                editLoses_.push_back({int(i), keptRead[i], named(k.asRead, keyOf(k.asRead), keptRead[i] + 1)});
             if (!k.damaged || at_[i] >= 0)
                 continue;
             const auto alike = std::count_if(marks.begin(), marks.end(),
@@ -166,10 +171,12 @@ public:
                 const QString name = key.mid(std::max<qsizetype>(key.left(key.indexOf(QLatin1Char('"'))).indexOf(QLatin1Char(',')) + 1, 0));
                 return key.contains(QLatin1Char('"')) && k.line.contains('"' + vb::toCp932(name) + '"');
             });
-            if (nameHeld)
+            // (one read whole that holds no value the user entered loses nothing)
+            if (nameHeld || (readWhole[i] && entered && !entered(k.asRead)))
                 continue;
             const QString key = keyOf(k.asRead);
             untied_ << named(k.asRead, key, keptRead[i] + 1);
+            untiedAt_.push_back(keptRead[i]);
         }
         // each key read once: the first mark read of each key, the window marks of each key
         std::vector<QString> readKeys;
@@ -182,7 +189,7 @@ public:
         // the marks read whose key no window mark has, whatever they hold
         for (size_t r = 0; r < read.size(); ++r)
             if (readKeys[r].isEmpty() || !markOfKey.contains(readKeys[r]))
-                unlisted_.push_back({readKeys[r], named(read[r], readKeys[r], qsizetype(r) + 1)});
+                unlisted_.push_back({int(r), readKeys[r], named(read[r], readKeys[r], qsizetype(r) + 1)});
         // a mark read whole holding an entered value that the write drops: named by its key, else
         // by its place (the kept ones are named above where they go)
         if (!entered)
@@ -201,8 +208,10 @@ public:
             if (!key.isEmpty() && markOfKey.contains(key) && !followsOther)
                 continue;
             const QString name = named(read[r], key, qsizetype(r) + 1);
-            if (!untied_.contains(name))
+            if (!untied_.contains(name)) {
                 untied_ << name;
+                untiedAt_.push_back(int(r));
+            }
         }
     }
     bool unreadRest() const { return kept_.unreadRest(); }
@@ -264,11 +273,18 @@ public:
     {
         read.kept = forWrite(edited);
         QStringList lost = qrt95::ListTexts_LostBy(read, std::vector<Rec>(marks.begin(), marks.end()));
-        QStringList more = untied_;
-        for (const auto& [key, name] : unlisted_)
-            if (!gatheredWhole || leftOut.contains(key))
-                more << name;
-        for (const QString& name : more)
+        // the rest in file order, each by the mark read it is
+        std::vector<std::pair<int, QString>> more;
+        for (qsizetype i = 0; i < untied_.size(); ++i)
+            more.push_back({untiedAt_[size_t(i)], untied_[i]});
+        for (const Unlisted& u : unlisted_)
+            if (!gatheredWhole || leftOut.contains(u.key))
+                more.push_back({u.at, u.name});
+        for (const EditLoses& e : editLoses_)
+            if (edited(at_[size_t(e.kept)] + 1))
+                more.push_back({e.at, e.name});
+        std::stable_sort(more.begin(), more.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [at, name] : more)
             if (!lost.contains(name))
                 lost << name;
         return lost;
@@ -278,8 +294,19 @@ private:
     qrt95::ListKept<Rec> kept_;
     std::vector<int> at_;   // per kept mark, the window's mark (0-based) standing for it; -1 none
     QStringList untied_;    // the damaged marks a write loses whatever is edited, by their names
-    std::vector<std::pair<QString, QString>> unlisted_;   // the marks read whose key no window mark
-                                                          // has, in file order: key and name
+    std::vector<int> untiedAt_;   // per name of untied_, the mark read (0-based) it is; -1 none
+    struct Unlisted {
+        int at;   // the mark read (0-based)
+        QString key, name;
+    };
+    std::vector<Unlisted> unlisted_;   // the marks read whose key no window mark has, in file order
+    struct EditLoses {
+        int kept;   // the kept mark
+        int at;     // the mark read (0-based) it is
+        QString name;
+    };
+    std::vector<EditLoses> editLoses_;   // the marks read whole tied by their place, holding a
+                                         // value the user entered: lost by an edit of their mark
 };
 
 } // namespace lists
