@@ -979,6 +979,44 @@ TYPED_TEST(FootingListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDrops
                 }
 }
 
+// A stored mark no plan holds in the middle mark's place, its line broken after its key (read whole
+// from other lines), stands for the middle mark the plans hold, which took no stored values: left
+// with no edit, its lines go back at that place and nothing is asked; an edit of the middle mark
+// drops them, and the question names the stored mark (いいえ: the file as it was).
+TYPED_TEST(FootingListNoPlanMark, AStoredMarkInTheMiddleMarksPlaceIsNamedWhereAnEditDropsIt)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    ASSERT_EQ(lines.size(), 4);
+    QList<QByteArray> values = lines[2].split(',');
+    values[0] = '"' + L::keyNoPlanHolds() + '"';
+    QList<QByteArray> d = lines;
+    d[2] = testsupport::harmed(values, Harm::BreakForComma, 0);
+    const QByteArray stored = d.join("\r\n") + "\r\n";
+    for (const bool edit : {false, true}) {
+        putBytes(L::file(), stored);
+        this->open();
+        ASSERT_EQ(this->w->Marks.size(), 3u);
+        this->boxes.yesNo = vbui::vbNo;
+        if (edit) {
+            const auto before = this->w->Marks;
+            L::fill(*this->w);
+            this->w->Marks[0] = before[0];
+            this->w->Marks[2] = before[2];
+            this->w->ListMark_Edited(2);
+        }
+        L::end(*this->w);
+        const QStringList q = this->boxes.questions();
+        if (edit) {
+            ASSERT_EQ(q.size(), 1) << shown(stored);
+            EXPECT_TRUE(q[0].contains("失われます。\r" + QString::fromLatin1(L::keyNoPlanHolds()) + "\r")) << q[0].toStdString();
+        } else {
+            EXPECT_EQ(q, QStringList()) << shown(stored);
+        }
+        EXPECT_EQ(bytesOf(L::file()), stored) << "edit " << edit << "\n" << shown(bytesOf(L::file()));
+    }
+}
+
 // A hoop line's last number of three digits broken by a lone CR (400 -> 4 CR 00) in the first, a
 // middle or the last mark, under the count line or one that is no count: the rest is that
 // number's, never a mark of its own; the window holds the three marks and, left with no edit,
@@ -1211,6 +1249,40 @@ TYPED_TEST(GatheredListNoPlanMark, AStoredMarkHoldingOnlyTheWindowsOwnValuesGoes
     this->boxes.yesNo = vbui::vbNo;
     L::end(*this->w);
     EXPECT_EQ(this->boxes.questions(), QStringList()) << shown(fresh);
+    EXPECT_FALSE(this->w->isLoaded());
+}
+
+} // namespace unedited_windows
+
+namespace unedited_windows {
+
+// The same mark after the middle one, its first line broken after its first value (read whole from
+// other lines, so held as damaged): it holds nothing the user entered, and goes with no question
+// too.
+TYPED_TEST(GatheredListNoPlanMark, ItsLineBrokenElsewhereItStillGoesWithNoQuestion)
+{
+    using L = TypeParam;
+    QFile::remove(jobFile(L::file()));
+    this->open();
+    L::end(*this->w);
+    QList<QByteArray> lines = bytesOf(L::file()).split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    const int n = L::markLines();
+    ASSERT_EQ(lines.size(), 1 + 3 * n);
+    // (a copy of the middle mark after it: no mark the plans hold stands for it by its place)
+    QList<QByteArray> mark = lines.mid(1 + n, n);
+    mark[0].replace(L::noPlanKey().from, L::noPlanKey().to);
+    mark[0] = testsupport::harmed(mark[0].split(','), Harm::BreakForComma, 0);
+    lines[0] = "4";
+    for (int l = n - 1; l >= 0; --l)
+        lines.insert(1 + 2 * n, mark[l]);
+    putBytes(L::file(), lines.join("\r\n") + "\r\n");
+    this->open();
+    this->boxes.yesNo = vbui::vbNo;
+    L::end(*this->w);
+    EXPECT_EQ(this->boxes.questions(), QStringList()) << shown(lines.join("\r\n"));
     EXPECT_FALSE(this->w->isLoaded());
 }
 
