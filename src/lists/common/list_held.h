@@ -47,8 +47,8 @@ public:
     // those the window derives and writes itself: such a one that a write drops (no window mark
     // has its key, or it follows a mark of its key and differs from it) is named as lost.
     // `nameOf` (given) names a mark so lost as the user knows it where its key is more; one it
-    // gives no name (its name not read whole) is named by its place in the file.
-    // Where the window's marks hold no mark of a stored mark's key is kept too (gatheredLoses).
+    // gives no name (its name not read whole) is named by its place in the file. The stored marks
+    // whose key no window mark has are noted too, whatever they hold (gatheredLoses).
     template <class Mark>
     ListHeld(qrt95::ListKept<Rec> kept, const std::vector<Rec>& read, const std::vector<Mark>& marks,
              const std::function<QString(const Rec&)>& keyOf,
@@ -85,7 +85,8 @@ public:
                 }
             return false;
         };
-        std::vector<bool> readWhole(kept_.marks.size(), false);   // per kept mark: read whole, held as damaged
+        // per kept mark: read whole, held as damaged from here on
+        std::vector<bool> readWhole(kept_.marks.size(), false);
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
             qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
             const QString key = keyOf(k.asRead);
