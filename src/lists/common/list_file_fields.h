@@ -74,40 +74,6 @@ template <class Rec, class Mark, class Write> ListWriteResult ListMarks_Write(co
     return r;
 }
 
-// What a write of `marks` over the file that `read` read would lose (ListTexts_LostBy; the user is
-// asked first): what was not read, and each stored mark read whole that holds a value and that the
-// write drops: no mark of `marks` names it (the plans no longer hold it), or it follows another of
-// its name and differs from it (a mark takes the first stored of its name). `entered(rec, n)` tells
-// the values a user may enter (n 2 on) from those the list derives and writes itself; none given,
-// every value counts. Marks gathered from plans not read whole (gatheredWhole false) may lack
-// stored marks only for that: each stored mark no mark of `marks` names is lost then too, as is
-// each stored mark not listed whose name the list's capacity left out (`leftOut`). A stored mark
-// is named by its name, else by its place in the file.
-template <class Rec, class Mark>
-QStringList ListMarks_WriteLoses(const std::vector<Mark>& marks, const qrt95::ListTextsRead<Rec>& read,
-                                 bool gatheredWhole = true, const QStringList& leftOut = {},
-                                 const std::function<bool(const Rec&, int)>& entered = {})
-{
-    QStringList lost = qrt95::ListTexts_LostBy(read, std::vector<Rec>(marks.begin(), marks.end()));
-    for (size_t n = 0; n < read.marks.size(); ++n) {
-        const Rec& s = read.marks[n];
-        const bool listed =
-            std::any_of(marks.begin(), marks.end(), [&](const Mark& m) { return m.item(1) == s.item(1); });
-        const auto first = std::find_if(read.marks.begin(), read.marks.end(),
-                                        [&](const Rec& r) { return r.item(1) == s.item(1); });
-        const bool followsOther = first - read.marks.begin() != qsizetype(n) && !(*first == s);
-        // (a damaged one is ListTexts_LostBy's: its lines may go back with the mark tied to it)
-        bool holds = false;
-        for (int v = 2; !read.damaged.contains(int(n + 1)) && !holds && v <= int(s.Items.size()); ++v)
-            holds = !s.item(v).isEmpty() && (!entered || entered(s, v));
-        const QString name = s.item(1).isEmpty() ? QStringLiteral("%1 番目の符号").arg(n + 1) : s.item(1);
-        const bool drops = listed ? followsOther && holds : holds || !gatheredWhole || leftOut.contains(s.item(1));
-        if (drops && !lost.contains(name))
-            lost << name;
-    }
-    return lost;
-}
-
 // The marks a write saves once the user let those named in `unsaved` go unsaved (a mark with a
 // text no list file holds): each such mark left out, or, where the file held a damaged mark of its
 // name (`kept`), that one put back as the file held it. A name no list file holds reads as no

@@ -4,6 +4,7 @@
 // the file held whatever the window derives, shows or gathers for it, and a mark the user edited
 // whose values were not all read is named before a write loses them.
 #include "lists/common/list_file_fields.h"
+#include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/list_read.h"
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace lists {
@@ -44,7 +46,9 @@ public:
     // `entered` (given) tells a record read whole that holds a value the user entered, apart from
     // those the window derives and writes itself: such a one that a write drops (no window mark
     // has its key, or it follows a mark of its key and differs from it) is named as lost.
-    // `nameOf` (given) names a mark so lost as the user knows it where its key is more.
+    // `nameOf` (given) names a mark so lost as the user knows it where its key is more; one it
+    // gives no name (its name not read whole) is named by its place in the file. The stored marks
+    // whose key no window mark has are noted too, whatever they hold (gatheredLoses).
     template <class Mark>
     ListHeld(qrt95::ListKept<Rec> kept, const std::vector<Rec>& read, const std::vector<Mark>& marks,
              const std::function<QString(const Rec&)>& keyOf,
@@ -54,9 +58,13 @@ public:
              const std::function<QString(const Rec&)>& nameOf = {})
         : kept_(std::move(kept)), at_(kept_.marks.size(), -1)
     {
-        const auto named = [&](const Rec& r, const QString& key) {
+        // a mark by its name (nameOf), else by its key where no nameOf is given, else by its place
+        // among the marks read (1-based; 0 none: by its key)
+        const auto named = [&](const Rec& r, const QString& key, qsizetype place) {
             const QString name = nameOf ? nameOf(r) : QString();
-            return name.isEmpty() ? key : name;
+            if (!name.isEmpty() || (!nameOf && !key.isEmpty()) || place <= 0)
+                return name.isEmpty() ? key : name;
+            return QStringLiteral("%1 番目の符号").arg(place);
         };
         std::vector<bool> taken(marks.size(), false);
         QHash<QString, int> readsWithKey;   // the marks read of each key
@@ -77,6 +85,8 @@ public:
                 }
             return false;
         };
+        // per kept mark: read whole, held as damaged from here on
+        std::vector<bool> readWhole(kept_.marks.size(), false);
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
             qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
             const QString key = keyOf(k.asRead);
@@ -88,7 +98,7 @@ public:
             if (!k.damaged && !std::any_of(marks.begin(), marks.end(), [&](const Mark& m) {
                     return static_cast<const Rec&>(m) == k.asRead;
                 }))
-                k.damaged = true;
+                k.damaged = readWhole[i] = true;
             if (!k.damaged)
                 continue;
             const QString held = keyOfLines(k.line);
@@ -147,6 +157,10 @@ public:
         // place in the file as the file layer's question names it ("1 番目の符号")
         for (size_t i = 0; i < kept_.marks.size(); ++i) {
             const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
+            // (one read whole and tied by its place to a mark of another key goes back at that
+            // mark's place; an edit of that mark loses it where it holds a value the user entered)
+            if (readWhole[i] && at_[i] >= 0 && entered && entered(k.asRead))
+                editLoses_.push_back({int(i), keptRead[i], named(k.asRead, keyOf(k.asRead), keptRead[i] + 1)});
             if (!k.damaged || at_[i] >= 0)
                 continue;
             const auto alike = std::count_if(marks.begin(), marks.end(),
@@ -158,16 +172,13 @@ public:
                 const QString name = key.mid(std::max<qsizetype>(key.left(key.indexOf(QLatin1Char('"'))).indexOf(QLatin1Char(',')) + 1, 0));
                 return key.contains(QLatin1Char('"')) && k.line.contains('"' + vb::toCp932(name) + '"');
             });
-            if (nameHeld)
+            // (one read whole that holds no value the user entered loses nothing)
+            if (nameHeld || (readWhole[i] && entered && !entered(k.asRead)))
                 continue;
             const QString key = keyOf(k.asRead);
-            untied_ << (!key.isEmpty() ? named(k.asRead, key)
-                        : keptRead[i] < 0 ? key : QStringLiteral("%1 番目の符号").arg(keptRead[i] + 1));
+            untied_ << named(k.asRead, key, keptRead[i] + 1);
+            untiedAt_.push_back(keptRead[i]);
         }
-        // a mark read whole holding an entered value that the write drops: named by its key, else
-        // by its place (the kept ones are named above where they go)
-        if (!entered)
-            return;
         // each key read once: the first mark read of each key, the window marks of each key
         std::vector<QString> readKeys;
         readKeys.reserve(read.size());
@@ -176,6 +187,14 @@ public:
             readKeys.push_back(keyOf(read[r]));
             firstOfKey.insert(readKeys.back(), firstOfKey.value(readKeys.back(), int(r)));
         }
+        // the marks read whose key no window mark has, whatever they hold
+        for (size_t r = 0; r < read.size(); ++r)
+            if (readKeys[r].isEmpty() || !markOfKey.contains(readKeys[r]))
+                unlisted_.push_back({int(r), readKeys[r], named(read[r], readKeys[r], qsizetype(r) + 1)});
+        // a mark read whole holding an entered value that the write drops: named by its key, else
+        // by its place (the kept ones are named above where they go)
+        if (!entered)
+            return;
         for (const QString& k : markKeys)
             ++marksOfKey[k];
         for (size_t r = 0; r < read.size(); ++r) {
@@ -189,9 +208,11 @@ public:
                 !(read[size_t(firstOfKey.value(key))] == read[r]) && marksOfKey.value(key, 0) <= before;
             if (!key.isEmpty() && markOfKey.contains(key) && !followsOther)
                 continue;
-            const QString name = key.isEmpty() ? QStringLiteral("%1 番目の符号").arg(r + 1) : named(read[r], key);
-            if (!untied_.contains(name))
+            const QString name = named(read[r], key, qsizetype(r) + 1);
+            if (!untied_.contains(name)) {
                 untied_ << name;
+                untiedAt_.push_back(int(r));
+            }
         }
     }
     bool unreadRest() const { return kept_.unreadRest(); }
@@ -239,10 +260,54 @@ public:
         return w;
     }
 
+    // What a write of the window's marks loses of a list file whose reading names what it would
+    // not put back (the footing lists' ListTextsRead: what was not read, and each damaged mark
+    // whose lines do not go back with this write, unless the values it did not read were entered
+    // since): those first, then the marks the write drops whatever is edited (as loses() names
+    // them), then, where the window's marks may lack stored marks only because the gathering did
+    // not read its plans whole (gatheredWhole false) or its capacity left them out (their keys in
+    // `leftOut`), each stored mark so missed that no window mark has the key of.
+    template <class Mark>
+    QStringList gatheredLoses(const std::vector<Mark>& marks, qrt95::ListTextsRead<Rec> read,
+                              const std::function<bool(int)>& edited, bool gatheredWhole,
+                              const QStringList& leftOut) const
+    {
+        read.kept = forWrite(edited);
+        QStringList lost = qrt95::ListTexts_LostBy(read, std::vector<Rec>(marks.begin(), marks.end()));
+        // the rest in file order, each by the mark read it is
+        std::vector<std::pair<int, QString>> more;
+        for (qsizetype i = 0; i < untied_.size(); ++i)
+            more.push_back({untiedAt_[size_t(i)], untied_[i]});
+        for (const Unlisted& u : unlisted_)
+            if (!gatheredWhole || leftOut.contains(u.key))
+                more.push_back({u.at, u.name});
+        for (const EditLoses& e : editLoses_)
+            if (edited(at_[size_t(e.kept)] + 1))
+                more.push_back({e.at, e.name});
+        std::stable_sort(more.begin(), more.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [at, name] : more)
+            if (!lost.contains(name))
+                lost << name;
+        return lost;
+    }
+
 private:
     qrt95::ListKept<Rec> kept_;
     std::vector<int> at_;   // per kept mark, the window's mark (0-based) standing for it; -1 none
     QStringList untied_;    // the damaged marks a write loses whatever is edited, by their names
+    std::vector<int> untiedAt_;   // per name of untied_, the mark read (0-based) it is; -1 none
+    struct Unlisted {
+        int at;   // the mark read (0-based)
+        QString key, name;
+    };
+    std::vector<Unlisted> unlisted_;   // the marks read whose key no window mark has, in file order
+    struct EditLoses {
+        int kept;   // the kept mark
+        int at;     // the mark read (0-based) it is
+        QString name;
+    };
+    std::vector<EditLoses> editLoses_;   // the marks read whole tied by their place, holding a
+                                         // value the user entered: lost by an edit of their mark
 };
 
 } // namespace lists

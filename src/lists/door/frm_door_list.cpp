@@ -107,7 +107,10 @@ CardListForm::Gathered FrmDoorList::List_Gather()
             return !(r == none);
         },
         [](const qrt95::DoorMark& r) {
-            // as the list shows it, with its wall
+            // as the list shows it, with its wall; none where its symbol or number was not read
+            // (named by its place then, never by half its name)
+            if (r.Symbol.isEmpty() || r.Number.isEmpty())
+                return QString();
             return r.WallKey.isEmpty() ? r.Symbol + r.Number
                                        : QStringLiteral("%1%2 (%3)").arg(r.Symbol, r.Number, r.WallKey);
         });

@@ -233,10 +233,22 @@ ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::Li
         marks, [&](const std::vector<qrt95::DksListRec>& recs) { return qrt95::DksListFile_Write(recs, kept); });
 }
 
-QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole,
-                               const QStringList& leftOut)
+ListHeld<qrt95::DksListRec> DksList_Held(const qrt95::DksListRead& read, const std::vector<DksMark>& marks)
 {
-    return ListMarks_WriteLoses<qrt95::DksListRec>(marks, read, plansWhole, leftOut);
+    const auto key = [](const qrt95::DksListRec& m) { return m.item(1); };
+    return ListHeld<qrt95::DksListRec>(
+        read.kept, read.marks, marks, key, [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); },
+        {}, [](const qrt95::DksListRec& r) {
+            // every value of the list is the user's
+            return std::any_of(r.Items.begin() + 1, r.Items.end(), [](const QString& v) { return !v.isEmpty(); });
+        });
+}
+
+QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read,
+                               const ListHeld<qrt95::DksListRec>& held, const std::function<bool(int)>& edited,
+                               bool plansWhole, const QStringList& leftOut)
+{
+    return held.gatheredLoses(marks, read, edited, plansWhole, leftOut);
 }
 
 QString DksWriteLoses_Question(const QStringList& lost)

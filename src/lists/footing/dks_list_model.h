@@ -3,6 +3,7 @@
 // floors 1 to 5 by their footing keys, the values stored in "DKSlist.d8e" merged back, the sheet
 // factor, the completeness of a mark and of the list, and the list file written whole.
 #include "lists/common/list_file_fields.h"
+#include "lists/common/list_held.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/column_files.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace lists {
@@ -78,11 +80,15 @@ int DksList_FirstIncomplete(const std::vector<DksMark>& marks, const QString& te
 // mark still unchanged goes back as the file held it.
 ListWriteResult DksList_Write(const std::vector<DksMark>& marks, const qrt95::ListKept<qrt95::DksListRec>& kept);
 QString DksWrite_Message(const ListWriteResult& r);
-// What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
-// With plans not read whole, the stored marks not gathered are lost too; so are the stored marks
-// of the names the list's capacity left out.
-QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read, bool plansWhole,
-                               const QStringList& leftOut = {});
+// The file's damaged marks tied to the marks gathered (ListHeld, by their keys): a stored mark
+// read whole that holds a value is named before a write drops it.
+ListHeld<qrt95::DksListRec> DksList_Held(const qrt95::DksListRead& read, const std::vector<DksMark>& marks);
+// What that write would lose (ListHeld::gatheredLoses), `edited` the marks (1-based) the user
+// edited, with its question. With plans not read whole, the stored marks not gathered are lost
+// too; so are the stored marks of the names the list's capacity left out.
+QStringList DksList_WriteLoses(const std::vector<DksMark>& marks, const qrt95::DksListRead& read,
+                               const ListHeld<qrt95::DksListRec>& held, const std::function<bool(int)>& edited,
+                               bool plansWhole, const QStringList& leftOut = {});
 QString DksWriteLoses_Question(const QStringList& lost);
 
 // The base bars of a mark's sheet, in plan millimetres: the vertical bars (DKSVhon, or one each

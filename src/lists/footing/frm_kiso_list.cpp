@@ -65,9 +65,7 @@ CardListForm::Gathered FrmKisoList::List_Gather()
     told.removeAll(QString());
     LeftOut = g.leftOut;
     Marks = std::move(g.marks);
-    Held = ListHeld<qrt95::DksListRec>(
-        Stored.kept, Stored.marks, Marks, [](const qrt95::DksListRec& m) { return m.item(1); },
-        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
+    Held = DksList_Held(Stored, Marks);
     for (DksMark& m : Marks)
         DksMark_PlanValues(m);
     int k = 0;   // the marks are named in list order
@@ -182,9 +180,7 @@ CardListForm::WriteLoses FrmKisoList::List_WriteLoses()
 {
     // the damaged marks not edited go back at their places; an edited one loses what was not read
     // unless entered since
-    auto read = Stored;
-    read.kept = Held.forWrite(ListEdits());
-    const QStringList lost = DksList_WriteLoses(Marks, read, PlansWhole, LeftOut);
+    const QStringList lost = DksList_WriteLoses(Marks, Stored, Held, ListEdits(), PlansWhole, LeftOut);
     return {lost, lost.isEmpty() ? QString() : DksWriteLoses_Question(lost)};
 }
 

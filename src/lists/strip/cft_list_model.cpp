@@ -174,16 +174,27 @@ ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::Li
         marks, [&](const std::vector<qrt95::CftListRec>& recs) { return qrt95::CftListFile_Write(recs, kept); });
 }
 
-QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole,
-                               const QStringList& leftOut)
+ListHeld<qrt95::CftListRec> CftList_Held(const qrt95::CftListRead& read, const std::vector<CftMark>& marks)
 {
-    // a beam strip's wall values and the hakama bars of a mark without them are the list's own
-    return ListMarks_WriteLoses<qrt95::CftListRec>(marks, read, plansWhole, leftOut,
-                                                   [](const qrt95::CftListRec& r, int n) {
-                                                       CftMark m;
-                                                       static_cast<qrt95::CftListRec&>(m) = r;
-                                                       return CftCell_Opens(m, CftItem(n));
-                                                   });
+    const auto key = [](const qrt95::CftListRec& m) { return m.item(1); };
+    return ListHeld<qrt95::CftListRec>(
+        read.kept, read.marks, marks, key, [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); },
+        {}, [](const qrt95::CftListRec& r) {
+            // a beam strip's wall values and the hakama bars of a mark without them are the list's own
+            CftMark m;
+            static_cast<qrt95::CftListRec&>(m) = r;
+            for (int n = CFTHb; n <= qrt95::kCftListItems; ++n)
+                if (!r.item(n).isEmpty() && CftCell_Opens(m, CftItem(n)))
+                    return true;
+            return false;
+        });
+}
+
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read,
+                               const ListHeld<qrt95::CftListRec>& held, const std::function<bool(int)>& edited,
+                               bool plansWhole, const QStringList& leftOut)
+{
+    return held.gatheredLoses(marks, read, edited, plansWhole, leftOut);
 }
 
 QString CftWriteLoses_Question(const QStringList& lost)

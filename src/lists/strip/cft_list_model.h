@@ -3,6 +3,7 @@
 // foundation plans of floors 1 to 5, the values stored in "CFTlist.d8e" merged back, the values a
 // beam strip takes from its plan, the completeness of a mark and the list file written whole.
 #include "lists/common/list_file_fields.h"
+#include "lists/common/list_held.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace lists {
@@ -72,11 +74,16 @@ bool CftMark_IsComplete(CftMark& m, const QString& tekkinInpSw);
 // Given the reading of the file, a damaged mark still unchanged goes back as the file held it.
 ListWriteResult CftList_Write(const std::vector<CftMark>& marks, const qrt95::ListKept<qrt95::CftListRec>& kept);
 QString CftWrite_Message(const ListWriteResult& r);
-// What that write would lose of a file not read whole (ListMarks_WriteLoses), with its question.
-// With plans not read whole, the stored marks not gathered are lost too; so are the stored marks
-// of the names the list's capacity left out.
-QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read, bool plansWhole,
-                               const QStringList& leftOut = {});
+// The file's damaged marks tied to the marks gathered (ListHeld, by their names): a stored mark
+// read whole that holds a value the user enters is named before a write drops it (a beam strip's
+// wall values and the hakama bars of a mark without them are the list's own: CftCell_Opens).
+ListHeld<qrt95::CftListRec> CftList_Held(const qrt95::CftListRead& read, const std::vector<CftMark>& marks);
+// What that write would lose (ListHeld::gatheredLoses), `edited` the marks (1-based) the user
+// edited, with its question. With plans not read whole, the stored marks not gathered are lost
+// too; so are the stored marks of the names the list's capacity left out.
+QStringList CftList_WriteLoses(const std::vector<CftMark>& marks, const qrt95::CftListRead& read,
+                               const ListHeld<qrt95::CftListRec>& held, const std::function<bool(int)>& edited,
+                               bool plansWhole, const QStringList& leftOut = {});
 QString CftWriteLoses_Question(const QStringList& lost);
 
 QString CftList_FloorsNote();

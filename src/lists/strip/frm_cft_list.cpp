@@ -61,9 +61,7 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
     told.removeAll(QString());
     LeftOut = g.leftOut;
     Marks = std::move(g.marks);
-    Held = ListHeld<qrt95::CftListRec>(
-        Stored.kept, Stored.marks, Marks, [](const qrt95::CftListRec& m) { return m.item(1); },
-        [](const QByteArray& lines) { return ListLines_LeadTexts(lines, 1).value(0); });
+    Held = CftList_Held(Stored, Marks);
     QStringList leftOut;   // the beam lists' damage first, then what the capacities left out
     CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu, &leftOut));
     FndBeams = std::move(beams.beams);
@@ -189,9 +187,7 @@ CardListForm::WriteLoses FrmCFTlist::List_WriteLoses()
 {
     // the damaged marks not edited go back at their places; an edited one loses what was not read
     // unless entered since
-    auto read = Stored;
-    read.kept = Held.forWrite(ListEdits());
-    const QStringList lost = CftList_WriteLoses(Marks, read, PlansWhole, LeftOut);
+    const QStringList lost = CftList_WriteLoses(Marks, Stored, Held, ListEdits(), PlansWhole, LeftOut);
     return {lost, lost.isEmpty() ? QString() : CftWriteLoses_Question(lost)};
 }
 

@@ -979,6 +979,44 @@ TYPED_TEST(FootingListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDrops
                 }
 }
 
+// A stored mark no plan holds in the middle mark's place, its line broken after its key (read whole
+// from other lines), stands for the middle mark the plans hold, which took no stored values: left
+// with no edit, its lines go back at that place and nothing is asked; an edit of the middle mark
+// drops them, and the question names the stored mark (いいえ: the file as it was).
+TYPED_TEST(FootingListNoPlanMark, AStoredMarkInTheMiddleMarksPlaceIsNamedWhereAnEditDropsIt)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    ASSERT_EQ(lines.size(), 4);
+    QList<QByteArray> values = lines[2].split(',');
+    values[0] = '"' + L::keyNoPlanHolds() + '"';
+    QList<QByteArray> d = lines;
+    d[2] = testsupport::harmed(values, Harm::BreakForComma, 0);
+    const QByteArray stored = d.join("\r\n") + "\r\n";
+    for (const bool edit : {false, true}) {
+        putBytes(L::file(), stored);
+        this->open();
+        ASSERT_EQ(this->w->Marks.size(), 3u);
+        this->boxes.yesNo = vbui::vbNo;
+        if (edit) {
+            const auto before = this->w->Marks;
+            L::fill(*this->w);
+            this->w->Marks[0] = before[0];
+            this->w->Marks[2] = before[2];
+            this->w->ListMark_Edited(2);
+        }
+        L::end(*this->w);
+        const QStringList q = this->boxes.questions();
+        if (edit) {
+            ASSERT_EQ(q.size(), 1) << shown(stored);
+            EXPECT_TRUE(q[0].contains("失われます。\r" + QString::fromLatin1(L::keyNoPlanHolds()) + "\r")) << q[0].toStdString();
+        } else {
+            EXPECT_EQ(q, QStringList()) << shown(stored);
+        }
+        EXPECT_EQ(bytesOf(L::file()), stored) << "edit " << edit << "\n" << shown(bytesOf(L::file()));
+    }
+}
+
 // A hoop line's last number of three digits broken by a lone CR (400 -> 4 CR 00) in the first, a
 // middle or the last mark, under the count line or one that is no count: the rest is that
 // number's, never a mark of its own; the window holds the three marks and, left with no edit,
@@ -1218,6 +1256,40 @@ TYPED_TEST(GatheredListNoPlanMark, AStoredMarkHoldingOnlyTheWindowsOwnValuesGoes
 
 namespace unedited_windows {
 
+// The same mark after the middle one, its first line broken after its first value (read whole from
+// other lines, so held as damaged): it holds nothing the user entered, and goes with no question
+// too.
+TYPED_TEST(GatheredListNoPlanMark, ItsLineBrokenElsewhereItStillGoesWithNoQuestion)
+{
+    using L = TypeParam;
+    QFile::remove(jobFile(L::file()));
+    this->open();
+    L::end(*this->w);
+    QList<QByteArray> lines = bytesOf(L::file()).split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    const int n = L::markLines();
+    ASSERT_EQ(lines.size(), 1 + 3 * n);
+    // (a copy of the middle mark after it: no mark the plans hold stands for it by its place)
+    QList<QByteArray> mark = lines.mid(1 + n, n);
+    mark[0].replace(L::noPlanKey().from, L::noPlanKey().to);
+    mark[0] = testsupport::harmed(mark[0].split(','), Harm::BreakForComma, 0);
+    lines[0] = "4";
+    for (int l = n - 1; l >= 0; --l)
+        lines.insert(1 + 2 * n, mark[l]);
+    putBytes(L::file(), lines.join("\r\n") + "\r\n");
+    this->open();
+    this->boxes.yesNo = vbui::vbNo;
+    L::end(*this->w);
+    EXPECT_EQ(this->boxes.questions(), QStringList()) << shown(lines.join("\r\n"));
+    EXPECT_FALSE(this->w->isLoaded());
+}
+
+} // namespace unedited_windows
+
+namespace unedited_windows {
+
 // A stored wall column no plan holds any more, its corner bars and hoops entered and nothing
 // else: the end of the floor's list names it before the write drops it.
 class ColumnNoPlanWallColumn : public UneditedListWindow<ColumnWindow> {};
@@ -1248,6 +1320,58 @@ TEST_F(ColumnNoPlanWallColumn, ItsEnteredPartsAreNamedBeforeAWriteDropsThem)
     ASSERT_EQ(q.size(), 1) << shown(stored);
     EXPECT_TRUE(q[0].contains("次の符号の保存されている値が失われます。\rwC9+50\r")) << q[0].toStdString();
     EXPECT_EQ(bytesOf(ColumnWindow::file()), stored);
+}
+
+} // namespace unedited_windows
+
+namespace unedited_windows {
+
+// An opening is named by its symbol and number together: WD003's line A damaged so that its number
+// or symbol is not read, or nothing shows which value is out of place, opens named by its place in
+// the file, never by half its name; left with no edit the file is as it was. With WD taken out of
+// the plan since, the end's question names it by that place too before the write drops it.
+class DoorDamagedName : public UneditedListWindow<DoorWindow> {};
+
+TEST_F(DoorDamagedName, ANameNotReadWholeIsNamedByItsPlace)
+{
+    const QList<QByteArray> lines = validLines();
+    ASSERT_EQ(lines.size(), 7);
+    ASSERT_TRUE(lines[5].startsWith("\"WD\",\"003\",")) << lines[5].toStdString();
+    const struct {
+        Harm harm;
+        qsizetype value;
+    } damages[] = {{Harm::ValueTooMany, 1}, {Harm::ValueTooFew, 1}, {Harm::BreakInText, 0}, {Harm::QuoteAdded, 1}};
+    for (const auto& d : damages) {
+        QList<QByteArray> l = lines;
+        l[5] = testsupport::harmed(lines[5].split(','), d.harm, d.value);
+        const QByteArray damaged = l.join("\r\n") + "\r\n";
+        const std::string what = "harm " + std::to_string(int(d.harm)) + "\n" + shown(damaged);
+        DoorWindow::plans();
+        putBytes(DoorWindow::file(), damaged);
+        open();
+        QString told;
+        for (const vbui::MsgBoxRequest& r : boxes.asked)
+            told += r.text;
+        EXPECT_TRUE(told.contains(QStringLiteral("Doorlist.d8e の 3 番目の符号"))) << what << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("「WD」")) || told.contains(QStringLiteral("「003」"))) << what;
+        DoorWindow::end(*w);
+        EXPECT_EQ(boxes.questions(), QStringList()) << what;
+        EXPECT_EQ(bytesOf(DoorWindow::file()), damaged) << what << shown(bytesOf(DoorWindow::file()));
+
+        // the plan no longer holds WD003
+        const std::vector<qrt95::WallRec> walls{winfix::straightWall("W1", 1000, 5000, 7000, 5000),
+                                                winfix::straightWall("W2", 1000, 8000, 7000, 8000)};
+        ASSERT_TRUE(qrt95::DoorFile_Write(1, {opening("AW", "1", 2000, 5000), opening("SD", "2", 2000, 8000)},
+                                          qrt95::MayRewrite::Yes));
+        putBytes(DoorWindow::file(), damaged);
+        open();
+        boxes.yesNo = vbui::vbNo;
+        DoorWindow::end(*w);
+        const QStringList q = boxes.questions();
+        ASSERT_EQ(q.size(), 1) << what;
+        EXPECT_TRUE(q[0].contains(QStringLiteral("失われます。\r3 番目の符号\r"))) << what << q[0].toStdString();
+        EXPECT_EQ(bytesOf(DoorWindow::file()), damaged) << what;
+    }
 }
 
 } // namespace unedited_windows

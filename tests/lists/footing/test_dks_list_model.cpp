@@ -227,9 +227,11 @@ TEST_F(DksListFileTest, TheStoredValuesOfMarksTheCapacityLeftOutAreNamedBeforeAS
     ASSERT_TRUE(read.whole());
     const DksGatherResult g = DksMarks_Gather({f1}, read.marks);
     ASSERT_EQ(g.leftOut, (QStringList{"01+F1", "01+F129"}));   // F1's places past 399, F129 past 128 marks
-    EXPECT_EQ(DksList_WriteLoses(g.marks, read, true, g.leftOut), QStringList{"01+F129"});
+    const ListHeld<qrt95::DksListRec> held = DksList_Held(read, g.marks);
+    const auto noEdit = [](int) { return false; };
+    EXPECT_EQ(DksList_WriteLoses(g.marks, read, held, noEdit, true, g.leftOut), QStringList{"01+F129"});
     // F129 holds a value no mark listed takes: named whether or not the capacity left it out
-    EXPECT_EQ(DksList_WriteLoses(g.marks, read, true), QStringList{"01+F129"});
+    EXPECT_EQ(DksList_WriteLoses(g.marks, read, held, noEdit, true), QStringList{"01+F129"});
 }
 
 TEST(DksListModel, BaseBarsAndTheSingleBar)

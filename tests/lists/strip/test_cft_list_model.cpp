@@ -156,7 +156,8 @@ TEST_F(CftListFileTest, TheStoredValuesOfMarksTheCapacityLeftOutAreNamedBeforeAS
     const qrt95::CftListRead read = qrt95::CftList_Read();
     const CftGatherResult g = CftMarks_Gather({f1}, read.marks);
     ASSERT_EQ(g.leftOut, QStringList{"01+f129"});
-    EXPECT_EQ(CftList_WriteLoses(g.marks, read, true, g.leftOut), QStringList{"01+f129"});
+    EXPECT_EQ(CftList_WriteLoses(g.marks, read, CftList_Held(read, g.marks), [](int) { return false; }, true, g.leftOut),
+              QStringList{"01+f129"});
 }
 
 TEST(CftListModel, FoundationBeamsOfTheBeamLists)

@@ -162,10 +162,20 @@ void readMark(ListMarkReading& in, DoorMark& m)
     static constexpr int counts[] = {int(std::tuple_size_v<decltype(a)>), int(std::tuple_size_v<decltype(b)>)};
     in.laidOut(counts, true);
     in.line(a);
+    // an opening's name is its symbol and number together: where line A leaves either not read
+    // (its values out of place with nothing showing which, or one of the two dropped), the other
+    // alone is no name, and the mark is named by its place
+    const QStringList unread = in.fieldNames(doorFieldNames());
+    const bool nameUnread = in.damaged() && (unread.isEmpty() || unread.contains(doorFieldNames()[0]) ||
+                                             unread.contains(doorFieldNames()[1]));
     in.line(b);
     std::array<QString*, a.size() + b.size()> all;
     std::copy(b.begin(), b.end(), std::copy(a.begin(), a.end(), all.begin()));
     in.asWholeLines(all);
+    if (nameUnread && in.damaged()) {
+        m.Symbol.clear();
+        m.Number.clear();
+    }
     if (!places.isEmpty() && !JobField_Short(places, m.Places))
         in.fieldDamaged(kPlacesValue);
 }

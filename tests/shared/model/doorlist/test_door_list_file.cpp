@@ -3,6 +3,7 @@
 #include "../test_job_fixture.h"
 
 #include "shared/model/jobfiles/door_list_file.h"
+#include "support/list_harm.h"
 #include "support/list_read_case.h"
 
 namespace qrt95 {
@@ -149,6 +150,52 @@ TEST_F(DoorListFile, ALoneCrWithinAnEmptyTextDamagesItsEntryOnly)
     EXPECT_EQ(r.damaged, QList<int>{1});
     EXPECT_TRUE(DoorList_Write(r.marks, r.kept).ok());
     EXPECT_EQ(file(), damaged);
+}
+
+// An opening is named by its symbol and number together: the second of three entries damaged on
+// its line A, the reading's message names it "AW002" where both read, and by its place where the
+// damage leaves either unread or nothing shows which value is out of place (never by half its
+// name); a save with no edit leaves the file as it was.
+TEST_F(DoorListFile, ADamagedEntryIsNamedByItsWholeNameOrByItsPlace)
+{
+    using testsupport::Harm;
+    ASSERT_TRUE(DoorList_Write({sample(1), sample(2), sample(3)}, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
+    const QList<QByteArray> lines = file().split('\n');
+    const QString byName = QStringLiteral("符号「AW002」"), byPlace = QStringLiteral(" 2 番目の符号");
+    const struct {
+        Harm harm;
+        qsizetype value;   // of line A
+        QString named;
+    } cases[] = {
+        {Harm::ValueTooMany, 0, byPlace},      // nothing shows which value is out of place
+        {Harm::ValueTooFew, 1, byPlace},
+        {Harm::ValueTooMany, 36, byPlace},
+        {Harm::BreakInText, 0, byPlace},       // the symbol not read ("A" CR LF "W")
+        {Harm::QuoteAdded, 1, byPlace},        // the number not read, the symbol alone no name
+        {Harm::QuoteAdded, 0, byPlace},
+        {Harm::QuoteAdded, 7, byName},         // both read
+        {Harm::BreakInText, 7, byName},
+        {Harm::CloseLostMidLine, 7, byName},
+    };
+    for (const auto& c : cases) {
+        QList<QByteArray> d = lines;
+        QByteArray a = lines[3];
+        a.chop(1);   // its CR
+        d[3] = testsupport::harmed(a.split(','), c.harm, c.value) + '\r';
+        SCOPED_TRACE(d[3].toStdString());
+        const QByteArray damaged = d.join('\n');
+        writeBytes("Doorlist.d8e", damaged);
+        const DoorListRead r = DoorList_Read();
+        ASSERT_EQ(r.marks.size(), 3u) << r.message().toStdString();
+        EXPECT_EQ(r.damaged, QList<int>{2}) << r.message().toStdString();
+        EXPECT_TRUE(r.message().contains(QStringLiteral("Doorlist.d8e の") + c.named)) << r.message().toStdString();
+        EXPECT_FALSE(r.message().contains(QStringLiteral("「AW」")) || r.message().contains(QStringLiteral("「002」")))
+            << r.message().toStdString();
+        EXPECT_EQ(r.marks[0], sample(1));
+        EXPECT_EQ(r.marks[2], sample(3));
+        EXPECT_TRUE(DoorList_Write(r.marks, r.kept).ok());
+        EXPECT_EQ(file(), damaged);
+    }
 }
 
 } // namespace
