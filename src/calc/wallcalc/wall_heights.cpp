@@ -82,6 +82,7 @@ double WallFloorCalc::areaLevels(const std::vector<AreaRec>& areas, const std::v
         if (a.AreaKind == kAreaStairs || !Point_InOutline(at, outlines[k]))
             continue;
         WallMarks_Edges(marks_, outlines[k], kMarkRed);
+        ZeroedReadings_PlanTaken(floor, ZeroedPlan::Areas, QString(), a.unread);
         if (a.AreaKind == kAreaLevel) {
             const ZeroedPlanValue reading(floor, ZeroedPlan::Areas, nullptr, "水平領域のレベル", a.AreaName);
             levels.push_back(sign * Field_Value(a.AreaName) / 1000);
