@@ -428,6 +428,10 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
          "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 1E+308", {"壁計算"}, qrt95::WallFileName(2)},
         {"a wall's thickness past 16 bits", nthValue(qrt95::WallFileName(2), 2), "40000",
          "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 40000", {"壁計算"}, qrt95::WallFileName(2)},
+        // a wall of floor 1: read by the foundation run's wall selection and by the wall run (the
+        // beam G1 above it ends on columns, so the beam run looks for no wall below)
+        {"a wall's side line past a single", nthValue(qrt95::WallFileName(1), 9), "1E+39",
+         "1階の壁伏図(Wall01.d8e)の壁<1番目>の側線1 1E+39", {"基礎計算", "壁計算"}, qrt95::WallFileName(1)},
         {"a column's section area past a single", nthValue(qrt95::ClmTogoFileName(1), 7), "1E+308",
          "1階の柱伏図(TogoCLUM01.d8e)の柱<C1>の断面積 1E+308", {"柱計算"}, qrt95::ClmTogoFileName(1)},
         {"a slab's point past a single", nthValue(qrt95::SlabFileName(2), 2), "1E+39",

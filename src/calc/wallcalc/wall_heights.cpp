@@ -102,6 +102,7 @@ double WallFloorCalc::footOfBeamAndAreas(const WallPass& w)
     const int16_t b = beamAt(beams_, w.mid);
     if (b > 0) {
         const BeamRec& beam = floor_.beams[size_t(b - 1)];
+        ZeroedReadings_PlanTaken(floor_.floor, ZeroedPlan::Beams, beam.BemName, beam.unread);
         if (isFoundationBeam(beam.BemName) && Element_Parallel_Check(wall.Sin, beam.Sin)) {
             if (const int m = BemListMark_Find(lists_.beams, beam.BemName)) {
                 beamMark(beam);
