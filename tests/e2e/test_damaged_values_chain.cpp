@@ -418,15 +418,32 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         QString damaged;
         QString named;
         QStringList by;
+        QString changed = {};   // the plan file it stands in, where the run with 0 there writes the same files
     } cases[] = {
         {"a beam's width its reader cannot read", nthValue(qrt95::BeamFileName(2), 2), "1E+308",
-         "2階の梁伏図(Beam02.d8e)の梁<G1>の梁巾 1E+308", {"梁計算", "壁計算"}},
+         "2階の梁伏図(Beam02.d8e)の梁<G1>の梁巾 1E+308", {"柱計算", "梁計算", "壁計算"}, qrt95::BeamFileName(2)},
         {"a beam's centre line coordinate too large to hold", nthValue(qrt95::BeamFileName(2), 4), "1E+39",
-         "2階の梁伏図(Beam02.d8e)の梁<G1>の中心線 1E+39", {"梁計算", "壁計算"}},
+         "2階の梁伏図(Beam02.d8e)の梁<G1>の中心線 1E+39", {"柱計算", "梁計算", "壁計算"}, qrt95::BeamFileName(2)},
         {"a wall's thickness its reader cannot read", nthValue(qrt95::WallFileName(2), 2), "1E+308",
-         "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 1E+308", {"壁計算"}},
+         "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 1E+308", {"壁計算"}, qrt95::WallFileName(2)},
         {"a wall's thickness past 16 bits", nthValue(qrt95::WallFileName(2), 2), "40000",
-         "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 40000", {"壁計算"}},
+         "2階の壁伏図(Wall02.d8e)の壁<1番目>の壁厚 40000", {"壁計算"}, qrt95::WallFileName(2)},
+        // a wall of floor 1: read by the foundation run's wall selection and by the wall run (the
+        // beam G1 above it ends on columns, so the beam run looks for no wall below)
+        {"a wall's side line past a single", nthValue(qrt95::WallFileName(1), 9), "1E+39",
+         "1階の壁伏図(Wall01.d8e)の壁<1番目>の側線1 1E+39", {"基礎計算", "壁計算"}, qrt95::WallFileName(1)},
+        {"a column's section area past a single", nthValue(qrt95::ClmTogoFileName(1), 7), "1E+308",
+         "1階の柱伏図(TogoCLUM01.d8e)の柱<C1>の断面積 1E+308", {"柱計算"}, qrt95::ClmTogoFileName(1)},
+        {"a slab's point past a single", nthValue(qrt95::SlabFileName(2), 2), "1E+39",
+         "2階の床版伏図(Slab02.d8e)のスラブ<S1>の位置 1E+39", {"スラブ計算"}, qrt95::SlabFileName(2)},
+        {"a stair region's point past a single", nthValue(qrt95::AllAreaFileName(2), 2), "1E+39",
+         "2階の領域属性(AllArea02.d8e)の領域<1番目>の位置 1E+39", {"階段計算"}, qrt95::AllAreaFileName(2)},
+        {"a footing's point past a single", nthValue(qrt95::KisoFileName(1), 2), "1E+39",
+         "1階の基礎伏図(Kiso01.d8e)の独立基礎<F1>の位置 1E+39", {"基礎計算"}, qrt95::KisoFileName(1)},
+        {"a strip footing's width past 16 bits", nthValue(qrt95::CfKisoFileName(1), 3), "40000",
+         "1階の基礎伏図(CFKiso01.d8e)の布基礎<S1>の幅 40000", {"基礎計算"}, qrt95::CfKisoFileName(1)},
+        {"a mat's point past a single", nthValue(qrt95::BetaKisoFileName(1), 3), "1E+39",
+         "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の位置 1E+39", {"基礎計算"}, qrt95::BetaKisoFileName(1)},
         {"a level region's level, two regions", levels, "1e3", "2階の領域属性(AllArea02.d8e)の水平領域のレベル 1e3",
          {"柱計算", "壁計算"}},
         {"a mat's depth", matDepth, "GL-1e3", "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の深さ GL-1e3", {"基礎計算"}},
@@ -442,7 +459,7 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         ASSERT_FALSE(HasFatalFailure());
         for (qsizetype k = 0; k < c.by.size(); ++k)
             testsupport::dialogs().answer(vbui::vbOK);
-        const Run r = runChain(QString(), kEveryCalculation);
+        const Run r = runChain(c.changed, kEveryCalculation);
         QStringList by;
         for (const auto& [title, text] : r.named) {
             const QStringList lines = text.split(QLatin1Char('\r'));
@@ -451,6 +468,21 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         }
         EXPECT_EQ(by, c.by);
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        testsupport::dialogs().reset();
+        if (c.changed.isEmpty())
+            continue;
+        // kept as 0: every file the chain writes is that of the plan holding 0 there
+        qrt95::jobSettings() = settings;
+        writeJob();
+        c.set(QStringLiteral("0"));
+        const Run zero = runChain(c.changed, kEveryCalculation);
+        EXPECT_TRUE(zero.named.empty());
+        EXPECT_EQ(r.files.size(), zero.files.size());
+        for (const auto& [name, bytes] : r.files) {
+            const auto it = zero.files.find(name);
+            ASSERT_NE(it, zero.files.end()) << name.toStdString();
+            EXPECT_TRUE(bytes == it->second) << name.toStdString() << " differs from the file of the value 0";
+        }
         testsupport::dialogs().reset();
     }
 }

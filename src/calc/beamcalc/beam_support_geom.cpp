@@ -1,5 +1,6 @@
 #include "calc/beamcalc/beam_support_geom.h"
 
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/elements/wall_name.h"
 
 #include "platform/core/vb_runtime.h"
@@ -82,7 +83,7 @@ float topColumnEnd(const LineArc& core, const QString& supp, PlanPoint p, PlanPo
     return farFace(core, p, mid, atStart, c);
 }
 
-bool wallBeyond(const LineArc& core, bool atEnd, const std::vector<WallRec>& walls)
+bool wallBeyond(const LineArc& core, bool atEnd, const std::vector<WallRec>& walls, int wallFloor)
 {
     if (walls.empty())
         return false;
@@ -90,7 +91,7 @@ bool wallBeyond(const LineArc& core, bool atEnd, const std::vector<WallRec>& wal
     const PlanEnds se = ArcEnds_FromCentre(core);
     const PlanPoint toward = atEnd ? se.end : se.start;
     const auto p = Point_AtDist(m, toward, Dist(toward, m) + kWallProbe);
-    return p && WallBelow_AtPoint_Find(*p, walls) > 0;
+    return p && WallBelow_AtPoint_Find(*p, walls, wallFloor) > 0;
 }
 
 } // namespace
@@ -121,7 +122,7 @@ TopColumnLengths BeamEnd_TopColumn_Len(const LineArc& core, const QString& supp1
     return r;
 }
 
-int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls)
+int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls, int wallFloor)
 {
     // The height of a wall whose name gives one, as the wall calculation reads it: only a wall
     // that holds the point is asked.
@@ -130,6 +131,8 @@ int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls)
     };
     for (size_t i = 0; i < walls.size(); ++i) {
         const WallRec& w = walls[i];
+        if (wallFloor > 0)   // (its lines are read)
+            ZeroedReadings_PlanTaken(wallFloor, ZeroedPlan::Walls, w.WallZokusei, w.unread);
         std::array<LineArc, 4> edges;
         const bool arc = w.L1.R > 0;
         const PlanEnds a = arc ? ArcEnds_FromCentre(w.L1) : PlanEnds{{w.L1.x1, w.L1.y1}, {w.L1.x2, w.L1.y2}};
@@ -152,14 +155,14 @@ int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls)
     return 0;
 }
 
-bool WallBelow_AtStart_Chk(const LineArc& core, const std::vector<WallRec>& walls)
+bool WallBelow_AtStart_Chk(const LineArc& core, const std::vector<WallRec>& walls, int wallFloor)
 {
-    return wallBeyond(core, false, walls);
+    return wallBeyond(core, false, walls, wallFloor);
 }
 
-bool WallBelow_AtEnd_Chk(const LineArc& core, const std::vector<WallRec>& walls)
+bool WallBelow_AtEnd_Chk(const LineArc& core, const std::vector<WallRec>& walls, int wallFloor)
 {
-    return wallBeyond(core, true, walls);
+    return wallBeyond(core, true, walls, wallFloor);
 }
 
 int Elem_AtPoint_Find(PlanPoint p, const ColumnPlan& columns)

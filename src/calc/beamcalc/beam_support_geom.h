@@ -30,10 +30,12 @@ TopColumnLengths BeamEnd_TopColumn_Len(const qrt95::LineArc& core, const QString
 
 // The first wall of the storey below whose outline holds the point; a wall of given reduced
 // height (its name "H" and a positive number, WallName_Height) is passed over. 0 when none.
-int WallBelow_AtPoint_Find(qrt95::PlanPoint p, const std::vector<qrt95::WallRec>& walls);
+int WallBelow_AtPoint_Find(qrt95::PlanPoint p, const std::vector<qrt95::WallRec>& walls, int wallFloor = 0);
 // Whether a wall of the storey below lies 50 mm beyond the start / the end of the beam.
-bool WallBelow_AtStart_Chk(const qrt95::LineArc& core, const std::vector<qrt95::WallRec>& walls);
-bool WallBelow_AtEnd_Chk(const qrt95::LineArc& core, const std::vector<qrt95::WallRec>& walls);
+// `wallFloor`, when given, is the walls' floor: each wall whose lines a search reads names the
+// values its file's reader could not read (ZeroedReadings_PlanTaken).
+bool WallBelow_AtStart_Chk(const qrt95::LineArc& core, const std::vector<qrt95::WallRec>& walls, int wallFloor = 0);
+bool WallBelow_AtEnd_Chk(const qrt95::LineArc& core, const std::vector<qrt95::WallRec>& walls, int wallFloor = 0);
 
 // The first column one of whose edges passes through the point, 0 when none.
 int Elem_AtPoint_Find(qrt95::PlanPoint p, const qrt95::ColumnPlan& columns);

@@ -109,10 +109,10 @@ BeamEndAnswer lookUp(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1
         a.first = mechLength(w, w.end);
         break;
     case BeamEndAnswer::WallBelowStart:
-        a.flag = WallBelow_AtStart_Chk(b.BmCore, w.in.wallsBelow);
+        a.flag = WallBelow_AtStart_Chk(b.BmCore, w.in.wallsBelow, w.in.floor - 1);
         break;
     case BeamEndAnswer::WallBelowEnd:
-        a.flag = WallBelow_AtEnd_Chk(b.BmCore, w.in.wallsBelow);
+        a.flag = WallBelow_AtEnd_Chk(b.BmCore, w.in.wallsBelow, w.in.floor - 1);
         break;
     }
     return a;

@@ -7,6 +7,7 @@
 #include "calc/colcalc/column_marks.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <algorithm>
 
@@ -127,6 +128,7 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
     try {
         for (int i = 1; i <= n; ++i) {
             c.startColumn(i);
+            ZeroedReadings_PlanTaken(in.floor, ZeroedPlan::Columns, c.name, in.columns.column(i).unread);
             const ColumnKind kind = kindOf(c.name);
             if (kind == ColumnKind::Ordinary)
                 ordinaryColumn(c, builders);

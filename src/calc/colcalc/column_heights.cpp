@@ -8,6 +8,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <QStringBuilder>
 
@@ -22,6 +23,14 @@ using namespace qrt95;
 namespace calc {
 
 namespace {
+
+// Beam `beam` of the floor above, whose depth a column takes: the values its file's reader could
+// not read are named (the beam's width and lines, each kept as 0).
+void aboveBeamTaken(const ColumnCalc& c, int beam)
+{
+    const BeamRec& b = c.in.beamsAbove.rec[size_t(beam - 1)];
+    ZeroedReadings_PlanTaken(c.in.floor + 1, ZeroedPlan::Beams, b.BemName, b.unread);
+}
 
 
 float round2(float v)
@@ -318,6 +327,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
     const int mark = beams.listMark(beam, c.in.beamListAbove);
     if (mark == 0)
         return;
+    aboveBeamTaken(c, beam);
     double offset = 0;
     const qsizetype p = offsetMark(name);
     if (p >= 0) {
@@ -401,6 +411,7 @@ void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text)
             if (mark == 0) {
                 known = -1;
             } else {
+                aboveBeamTaken(c, beam);
                 const QString& name = beams.rec[size_t(beam - 1)].BemName;
                 const double d = qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow();
                 const qsizetype p = offsetMark(name);
@@ -569,8 +580,10 @@ void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, floa
     const int beam = beamAt(beams, x, y);
     if (beam > 0) {
         const int mark = beams.listMark(beam, c.in.beamListAbove);
-        if (mark > 0)
+        if (mark > 0) {
+            aboveBeamTaken(c, beam);
             depth = float(qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000);
+        }
     }
     const LineArc axis = PartAxis(c.in.columns, part);
     highlightPart(c, part, axis);

@@ -1,5 +1,6 @@
 #include "calc/kisocalc/footing_calc.h"
 
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "calc/family/calc_fields.h"
 
 #include "calc/kisocalc/footing_bars.h"
@@ -51,6 +52,7 @@ FootingCalcResult Footing_Calc(const KisoFloor& floor, const std::vector<DksList
     for (size_t i = 0; i < floor.footings.size(); ++i) {
         const int16_t z = int16_t(i + 1);
         const KisoRec& footing = floor.footings[i];
+        ZeroedReadings_PlanTaken(floor.floor, ZeroedPlan::Footings, footing.DksName, footing.unread);
         const FootingKey key = Footing_CalcKey(floor.floor, footing, floor.columns, floor.beams, &columnIndex);
         if (footing.DksEdge.size() < kMinFootingEdges || footing.DksEdge.size() > kMaxCalcFootingEdges) {
             problem(FootingProblem::Outline, z, key.key);

@@ -284,10 +284,11 @@ FoundationWallRows FoundationWallFloor::calc(int16_t i)
             r.mark = int16_t(k + 1);
             break;
         }
+    // (the selection reads the wall's lines, whatever base it finds)
+    ZeroedReadings_PlanTaken(floor_.floor, ZeroedPlan::Walls, w.WallZokusei, w.unread);
     r.base = FoundationWall_Select(i, r);
     if (r.base == FoundationWallBase::None)
         return r;
-    ZeroedReadings_PlanTaken(floor_.floor, ZeroedPlan::Walls, w.WallZokusei, w.unread);
     // a wall whose footing or mat leaves it no height (a level step as deep as its base or
     // deeper) has no quantity, which the floor names
     if (!(LeadDecimal(Formula_Eval(r.H)) > 0)) {

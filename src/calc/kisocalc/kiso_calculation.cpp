@@ -251,7 +251,7 @@ KisoFloor KisoFloor_Read(int16_t floor)
     f.strips = CfKisoFile_Read(floor, kMaxStripFootings, &strips);
     f.planDamage = (footings.problems + strips.problems).join(QLatin1Char('\r'));
     if (!f.planDamage.isEmpty())
-        f.planDamageFile = !footings.whole() ? footings.file : strips.file;
+        f.planDamageFile = !footings.problems.isEmpty() ? footings.file : strips.file;
     f.slabs = SlabFile_Read(floor);
     f.mats = BetaKisoFile_Read(floor);
     ClmListRead columnList = ClmList_ReadChecked(floor);

@@ -1,4 +1,5 @@
 #include "calc/kisocalc/mat_slab_calc.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "calc/family/calc_zeroed.h"
 #include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
@@ -475,6 +476,7 @@ MatSlabResult MatSlab_Calc(const KisoFloor& floor, const std::vector<SlbListRec>
     for (size_t i = 0; i < floor.mats.size(); ++i) {
         const int16_t X = int16_t(i + 1);
         const BetaKisoRec& mat = floor.mats[i];
+        ZeroedReadings_PlanTaken(floor.floor, ZeroedPlan::Mats, mat.BetaName, mat.unread);
         MatFoundation_Draw(mat, kMarkWhite, marks);
         const auto problem = [&](MatSlabProblem::Kind kind) {
             if (kind == MatSlabProblem::TableFull)

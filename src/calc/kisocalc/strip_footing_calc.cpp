@@ -1,5 +1,6 @@
 #include "calc/kisocalc/strip_footing_calc.h"
 
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "calc/family/calc_fields.h"
 
 #include "calc/kisocalc/strip_footing_marks.h"
@@ -232,6 +233,7 @@ StripFootingFloorResult StripFooting_Calc(const StripFootingInput& in, const Job
     StripFootingFloorResult out;
     StripFootingFloor floor(in, settings, marks);
     for (int16_t i = 1; i <= floor.stripCount(); ++i) {
+        ZeroedReadings_PlanTaken(in.floor, ZeroedPlan::StripFootings, floor.strip(i).CftName, floor.strip(i).unread);
         StripFootingResult r = floor.calc(i);
         if (!r.leftOut.isEmpty()) {
             LeftOut_Add(out.leftOut, r.leftOut);

@@ -1,5 +1,6 @@
 #include "calc/slabcalc/ground_slab_calculation.h"
 
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "calc/slabcalc/ground_slab_outline.h"
 #include "calc/slabcalc/ground_slab_perimeter.h"
 #include "calc/slabcalc/ground_slab_rows.h"
@@ -41,6 +42,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
     for (size_t i = 0; i < floor.groundSlabs.size(); ++i) {
         // A trapezoid's edges are put in order for the rest of the slab's steps.
         SlabRec slab = floor.groundSlabs[i].slab;
+        ZeroedReadings_PlanTaken(floor.floor, ZeroedPlan::Slabs, slab.SlabName, slab.unread);
         const std::optional<SlabIdentity> id = GroundSlab_Identify(slab.SlabName, marks);
         if (!id) {
             const QString key = marks.empty() ? slab.SlabName : SlabName_Key(slab.SlabName);

@@ -116,6 +116,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
     std::vector<SlabEntry> slabs = floor.slabs;
     for (size_t i = 0; i < slabs.size(); ++i) {
         SlabRec& slab = slabs[i].slab;
+        ZeroedReadings_PlanTaken(floor.floor, ZeroedPlan::Slabs, slab.SlabName, slab.unread);
         auto known = identities.constFind(slab.SlabName);
         if (known == identities.cend())
             known = identities.insert(slab.SlabName, Slab_Identify(slab.SlabName, marks));

@@ -53,6 +53,7 @@ float SlabJoint_BaseLevel(SlabEdgeCalc calc, const SlabRec& slab, const std::vec
             continue;
         OutlineRow row(a.AreaHen);
         if (Point_InPolygon({slab.SlabPosX, slab.SlabPosY}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2)) {
+            ZeroedReadings_PlanTaken(floor, ZeroedPlan::Areas, QString(), a.unread);
             const ZeroedPlanValue reading(floor, ZeroedPlan::Areas, nullptr, "水平領域のレベル", a.AreaName);
             offset = Field_Single(Field_Value(a.AreaName));
             break;

@@ -1,5 +1,6 @@
 #include "calc/staircalc/stair_calculation.h"
 
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -45,6 +46,8 @@ StairTypes Stair_Calc(const StairFloor& floor, const std::vector<KdnListRec>& li
     const bool bars = settings.TekkinInpSw == QLatin1String("1");
     for (int16_t a = 1; a <= int16_t(floor.areas.size()); ++a) {
         const AreaRec& area = floor.areas[size_t(a - 1)];
+        if (area.AreaKind == kAreaStairs)
+            ZeroedReadings_PlanTaken(floor.floor, ZeroedPlan::Areas, QString(), area.unread);
         if (painter && area.AreaKind == kAreaStairs)
             painter->area(floor, a);
         StairRowInput in;

@@ -82,6 +82,7 @@ double WallFloorCalc::areaLevels(const std::vector<AreaRec>& areas, const std::v
         if (a.AreaKind == kAreaStairs || !Point_InOutline(at, outlines[k]))
             continue;
         WallMarks_Edges(marks_, outlines[k], kMarkRed);
+        ZeroedReadings_PlanTaken(floor, ZeroedPlan::Areas, QString(), a.unread);
         if (a.AreaKind == kAreaLevel) {
             const ZeroedPlanValue reading(floor, ZeroedPlan::Areas, nullptr, "水平領域のレベル", a.AreaName);
             levels.push_back(sign * Field_Value(a.AreaName) / 1000);
@@ -101,6 +102,7 @@ double WallFloorCalc::footOfBeamAndAreas(const WallPass& w)
     const int16_t b = beamAt(beams_, w.mid);
     if (b > 0) {
         const BeamRec& beam = floor_.beams[size_t(b - 1)];
+        ZeroedReadings_PlanTaken(floor_.floor, ZeroedPlan::Beams, beam.BemName, beam.unread);
         if (isFoundationBeam(beam.BemName) && Element_Parallel_Check(wall.Sin, beam.Sin)) {
             if (const int m = BemListMark_Find(lists_.beams, beam.BemName)) {
                 beamMark(beam);

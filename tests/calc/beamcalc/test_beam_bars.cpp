@@ -2,6 +2,7 @@
 // two columns that go on above it unless a test says otherwise.
 #include "beamcalc_fixture.h"
 #include "calc/beamcalc/beam_main_bars_memo.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/rebar/beam_supports.h"
 #include "support/sheet_count_expect.h"
 
@@ -1074,4 +1075,29 @@ TEST(BeamStirrups, AMarksEntryIsFoundByEachTextItReads)
     qrt95::BeamMarkRecord swapped = m;
     std::swap(swapped.*BeamStirrupsEntry::kTexts[0], swapped.*BeamStirrupsEntry::kTexts[1]);
     EXPECT_FALSE(e.isOf(swapped));
+}
+
+// A wall of the storey below whose line its file's reader could not read (kept as 0) is named
+// once by the beam run that searches the walls below a free end, as the floor below's wall; the
+// rows are those of the wall read whole.
+TEST(BeamMainBars, AWallBelowWithAValueItsReaderCouldNotReadIsNamedOnce)
+{
+    settings("1").WallBeamSw = QStringLiteral("上伸長下ｱﾝｶｰ");
+    const std::vector<qrt95::BeamMarkRecord> marks = {barred("G1", {"4", "2", "4", "3", "2", "3"})};
+    LineOfBeams wallBelow{{"G1"}};
+    wallBelow.freeEnd = wallBelow.wallBelowEnd = true;
+    BeamCalcInput whole = floorOfLines({wallBelow, wallBelow}, marks);
+    BeamCalcInput unread = whole;
+    ASSERT_EQ(unread.wallsBelow.size(), 2u);
+    unread.wallsBelow[1].unread.add(2, "側線1", QStringLiteral("1E+39"));
+    qrt95::ZeroedReadings readings;
+    std::vector<QStringList> rows;
+    {
+        const qrt95::ZeroedReadingsScope scope(readings);
+        rows = rowsByBeam(unread);
+    }
+    EXPECT_EQ(rows, rowsByBeam(whole));
+    const QVector<qrt95::ZeroedValue> named = readings.take();
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(qrt95::ZeroedValue_Text(named.front()), QStringLiteral("1階の壁伏図(Wall01.d8e)の壁<W15>の側線1 1E+39"));
 }

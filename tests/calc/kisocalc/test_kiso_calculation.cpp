@@ -580,14 +580,23 @@ TEST_F(KisoJob, ARiseIsNamedByTheRunWhereTheListNamesIt)
         {"3+1e99", true}, {"q3+1e99", true}, {"-5+1e99", true}, {"0+1e99", true},
         {"q3+12", false}, {"150+12d", false}, {"", false},
     };
-    // a mixed pair of diameters reads the rise for each of its rows: still named once
-    for (const char* dia : {"13", "13+19"})
+    // the base bars' diameters (vertical, horizontal): a mixed pair reads the rise for each of its
+    // rows, still named once; where neither gives a bar the run reads no rise, and neither the run
+    // nor the list names it
+    const struct {
+        const char* vertical;
+        const char* horizontal;
+        bool read;
+    } bars[] = {{"13", "13", true}, {"13+19", "13+19", true}, {"", "13", true},
+                {"", "", false}, {"1e3", "0", false}, {"13+1e999", "", false}};
+    for (const auto& b : bars)
     for (const auto& c : cases) {
         const QString rise = QString::fromUtf8(c.rise);
-        SCOPED_TRACE(std::string(c.rise) + " / " + dia);
+        SCOPED_TRACE(std::string(c.rise) + " / " + b.vertical + " / " + b.horizontal);
         qrt95::DksListRec m = kisotest::mark("01+F1*C1");
         m.v(qrt95::DKSVhon) = m.v(qrt95::DKSHhon) = QStringLiteral("10");
-        m.v(qrt95::DKSVkei) = m.v(qrt95::DKSHkei) = QString::fromUtf8(dia);
+        m.v(qrt95::DKSVkei) = QString::fromUtf8(b.vertical);
+        m.v(qrt95::DKSHkei) = QString::fromUtf8(b.horizontal);
         m.v(qrt95::DKSTatiag) = rise;
         ASSERT_TRUE(qrt95::DksListFile_Write({m}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
         const CalcRunResult r = run();
@@ -596,11 +605,12 @@ TEST_F(KisoJob, ARiseIsNamedByTheRunWhereTheListNamesIt)
         for (const CalcZeroedValue& v : r.zeroed)
             named << CalcZeroedValue_Text(v);
         const QString riseNamed = QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<01+F1*C1>のﾍﾞｰｽ立上 ") + rise;
-        EXPECT_EQ(named.count(riseNamed), c.named ? 1 : 0) << named.join(QLatin1Char('|')).toStdString();
+        const bool expected = c.named && b.read;
+        EXPECT_EQ(named.count(riseNamed), expected ? 1 : 0) << named.join(QLatin1Char('|')).toStdString();
         bool listNames = false;
         for (const qrt95::ListDamagedValue& d :
              qrt95::DksList_DamagedValues(std::vector<qrt95::DksListRec>{m}, [](const qrt95::DksListRec&) { return QStringLiteral("F1"); }))
             listNames = listNames || d.field == QStringLiteral("ﾍﾞｰｽ立上");
-        EXPECT_EQ(listNames, c.named);
+        EXPECT_EQ(listNames, expected);
     }
 }

@@ -1126,6 +1126,26 @@ TEST_F(KisoListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens
     EXPECT_EQ(w->Marks[0].v(qrt95::DKSHakKei), "9-10+9-99999999999999999999");
 }
 
+// A base's rise is named when the list opens only where its calculation reads it: for a mark
+// whose base bars give a bar, not for one of no base-bar diameter.
+TEST_F(KisoListWindowTest, ARiseIsNamedWhenTheListOpensOnlyWhereTheBaseBarsReadIt)
+{
+    qrt95::DksListRec f9, f5;
+    f9.MarkName() = QStringLiteral("01+F9");
+    f5.MarkName() = QStringLiteral("02+F5");
+    for (qrt95::DksListRec* m : {&f9, &f5}) {
+        m->v(qrt95::DKSVhon) = m->v(qrt95::DKSHhon) = QStringLiteral("10");
+        m->v(qrt95::DKSTatiag) = QStringLiteral("3+1e99");
+    }
+    f9.v(qrt95::DKSVkei) = f9.v(qrt95::DKSHkei) = QStringLiteral("13");
+    ASSERT_TRUE(qrt95::DksListFile_Write({f9, f5}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("<1階 F9> ﾍﾞｰｽ立上 3+1e99")) << told.toStdString();
+    EXPECT_FALSE(told.contains("F5")) << told.toStdString();
+}
+
 // The same in the strip-footing list.
 TEST_F(FootingRoadTest, StripValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
 {

@@ -97,15 +97,16 @@ std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit, Rea
     for (int i = 1; i <= n && int(areas.size()) < limit && !in.ended(); ++i) {
         const long before = in.fieldsRead();
         AreaRec a;
+        const int number = int(areas.size()) + 1;
         in.get(a.AreaKind);
-        in.get(a.AreaX);
-        in.get(a.AreaY);
+        PlanField_Get(in, a.AreaX, number, a.unread, "位置");
+        PlanField_Get(in, a.AreaY, number, a.unread, "位置");
         int16_t k = 0;
         in.get(k);
         a.AreaHen.reserve(size_t(std::clamp<int>(k, 0, kMaxAreaEdges)));
         for (int j = 1; j <= k && !in.ended(); ++j) {
             LineArc e;
-            readLineArc(in, e);
+            readLineArc(in, e, number, a.unread, "外形線");
             if (in.ended())
                 break;   // cut short by the end of the file
             if (int(a.AreaHen.size()) < kMaxAreaEdges)
@@ -115,7 +116,7 @@ std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit, Rea
         }
         in.get(a.AreaName);
         for (float AreaRec::* f : kAreaValueFields)
-            in.get(a.*f);
+            PlanField_Get(in, a.*f, number, a.unread, "属性値");
         if (in.fieldsRead() == before)
             break;
         areas.push_back(std::move(a));

@@ -2,6 +2,7 @@
 // The boundary-line and region files of a floor, "KyoKaiSen"NN".d8e" and "AllArea"NN".d8e" in the
 // job folder: their records, file names, readers and writers.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
@@ -38,6 +39,7 @@ struct AreaRec {
     float Height = 0, Gradient = 0, Spacing = 0;
     float Line1X1 = 0, Line1Y1 = 0, Line1X2 = 0, Line1Y2 = 0;
     float Line2X1 = 0, Line2Y1 = 0, Line2X2 = 0, Line2Y2 = 0;
+    PlanFieldsUnread unread = {};   // the values its file's reader could not read, each kept as 0
 
     LineArc line1() const { return {Line1X1, Line1Y1, 0, Line1X2, Line1Y2}; }
     LineArc line2() const { return {Line2X1, Line2Y1, 0, Line2X2, Line2Y2}; }

@@ -35,6 +35,16 @@ bool readEdge(JobFileReader& in, ClmEdge& edge)
     return !in.ended();
 }
 
+// The same for an outline edge of column number `number`: a coordinate too large to hold is
+// kept as 0 in `unread` (PlanField_Get).
+bool readEdge(JobFileReader& in, ClmEdge& edge, int number, PlanFieldsUnread& unread)
+{
+    edge = ClmEdge{};
+    in.get(edge.Kind);
+    readLineArc(in, edge.e, number, unread, "外形線");
+    return !in.ended();
+}
+
 void writeEdge(vb::OutputFile& out, int16_t kind, const LineArc& e)
 {
     out.write({kind, e.x1, e.y1, e.R, e.x2, e.y2});
@@ -116,10 +126,11 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
         in.get(c.Yobi);
         in.get(c.EnFlag);
         in.get(listLength);
-        in.get(c.X);
-        in.get(c.Y);
-        in.get(c.Menseki);
-        in.get(c.Syutyo);
+        const int number = int(result.size()) + 1;
+        PlanField_Get(in, c.X, number, c.unread, "位置");
+        PlanField_Get(in, c.Y, number, c.unread, "位置");
+        PlanField_Get(in, c.Menseki, number, c.unread, "断面積");
+        PlanField_Get(in, c.Syutyo, number, c.unread, "周長");
         c.Parts.reserve(size_t(std::clamp<int>(listLength, 0, lim.maxMembers)));
         for (int k = 1; k <= listLength && !in.ended(); ++k) {
             int16_t v = 0;
@@ -142,7 +153,7 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
         for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
             ClmEdge edge;
             // The file's outline edges are straight: a radius read is dropped, as it is written.
-            if (!readEdge(in, edge))
+            if (!readEdge(in, edge, number, c.unread))
                 continue;
             if (k <= lim.maxColumnEdges)
                 c.Edges.push_back(LineArc{edge.e.x1, edge.e.y1, 0, edge.e.x2, edge.e.y2});

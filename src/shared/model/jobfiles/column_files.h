@@ -57,6 +57,7 @@ struct ColumnRec {
     float Syutyo = 0;            // perimeter, m
     std::vector<int16_t> Parts;  // member part numbers
     std::vector<LineArc> Edges;
+    PlanFieldsUnread unread = {};   // the values its file's reader could not read, each kept as 0
 
     bool operator==(const ColumnRec&) const = default;
 };

@@ -35,7 +35,7 @@ std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne, R
             if (i > limit)
                 throw vb::Error(vb::ErrSubscript);
             read.emplace_back();
-            readOne(in, read.back());
+            readOne(in, read.back(), i);
         },
         &complete);
     read.resize(size_t(std::max<int16_t>(n, 0)));
@@ -44,6 +44,9 @@ std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne, R
         report->found = in.opened();
         if (report->found)   // edges past an outline's limit, read and dropped
             report->leftOut += int(std::min<long>(in.dropsPastLimit(), 1L << 30));
+        // values too large to hold, each kept as 0 (PlanField_Get)
+        if (report->found && complete)
+            report->damagedLines += int(std::min<long>(in.failures(), 1L << 30));
         if (report->found && !complete)
             report->problem(QStringLiteral("%1 は %2 件目から先を読めませんでした。").arg(report->file).arg(read.size() + 1));
         else if (report->found && !in.atEof())   // a count too small or negative: records past it unread
@@ -54,14 +57,16 @@ std::vector<T> readRecords(const QString& winPath, int limit, ReadOne readOne, R
     return read;
 }
 
-// n lines of one LineArc, the first `limit` kept; the lines past it are read and dropped.
-std::vector<LineArc> readEdges(JobFileReader& in, int n, int limit)
+// n lines of one LineArc, the first `limit` kept; the lines past it are read and dropped. A
+// value of one that cannot be read is added to `unread` (element `number`) under `caption`.
+std::vector<LineArc> readEdges(JobFileReader& in, int n, int limit, int number, PlanFieldsUnread& unread,
+                               const char* caption)
 {
     std::vector<LineArc> edges;
     edges.reserve(size_t(std::clamp(n, 0, limit)));
     const int16_t stored = ReadSubRecords(in, n, limit, [&](int, bool fits) {
         LineArc e;
-        readLineArc(in, e);
+        readLineArc(in, e, number, unread, caption);
         if (fits)
             edges.push_back(e);
     });
@@ -122,21 +127,19 @@ QString BetaKisoFileName(int floor)
 
 std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
-    return readRecords<KisoRec>(winPath, limit, [](JobFileReader& in, KisoRec& f) {
+    return readRecords<KisoRec>(winPath, limit, [](JobFileReader& in, KisoRec& f, int number) {
         in.get(f.DksName);
-        in.get(f.DksX);
-        in.get(f.DksY);
-        in.get(f.DksArea);
-        in.get(f.DksPerim);
+        PlanField_Get(in, f.DksX, number, f.unread, "位置");
+        PlanField_Get(in, f.DksY, number, f.unread, "位置");
+        PlanField_Get(in, f.DksArea, number, f.unread, "面積");
+        PlanField_Get(in, f.DksPerim, number, f.unread, "周長");
         int16_t n = 0;
         in.get(n);
         f.DksEdge.reserve(size_t(std::clamp<int>(n, 0, kMaxFootingEdges)));
         for (int k = 1; k <= n && !in.ended(); ++k) {
             float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            in.get(x1);
-            in.get(y1);
-            in.get(x2);
-            in.get(y2);
+            for (float* v : {&x1, &y1, &x2, &y2})
+                PlanField_Get(in, *v, number, f.unread, "外形線");
             if (in.ended())
                 break;
             if (!footingEdgeKept(x1, y1, x2, y2))
@@ -157,16 +160,16 @@ std::vector<KisoRec> KisoFile_Read(int floor, int limit, ReadReport* report)
 
 std::vector<CfKisoRec> CfKisoFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
-    return readRecords<CfKisoRec>(winPath, limit, [](JobFileReader& in, CfKisoRec& s) {
+    return readRecords<CfKisoRec>(winPath, limit, [](JobFileReader& in, CfKisoRec& s, int number) {
         in.get(s.CftSrc);
         in.get(s.CftName);
-        in.get(s.CftWidth);
-        in.get(s.CftSplit1);
-        in.get(s.CftSplit2);
-        readLineArc(in, s.CftAxis);
+        PlanField_Get(in, s.CftWidth, number, s.unread, "幅");
+        PlanField_Get(in, s.CftSplit1, number, s.unread, "振分け");
+        PlanField_Get(in, s.CftSplit2, number, s.unread, "振分け");
+        readLineArc(in, s.CftAxis, number, s.unread, "中心線");
         in.get(s.CftSrcCode);
-        readLineArc(in, s.CftS1);
-        readLineArc(in, s.CftS2);
+        readLineArc(in, s.CftS1, number, s.unread, "側線1");
+        readLineArc(in, s.CftS2, number, s.unread, "側線2");
         in.get(s.CftStartCode);
         in.get(s.CftEndCode);
     }, report);
@@ -180,17 +183,17 @@ std::vector<CfKisoRec> CfKisoFile_Read(int floor, int limit, ReadReport* report)
 
 std::vector<BetaKisoRec> BetaKisoFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
-    return readRecords<BetaKisoRec>(winPath, limit, [](JobFileReader& in, BetaKisoRec& m) {
+    return readRecords<BetaKisoRec>(winPath, limit, [](JobFileReader& in, BetaKisoRec& m, int number) {
         int16_t edges = 0, cuts = 0;
         in.get(edges);
         in.get(cuts);
-        in.get(m.BetaX);
-        in.get(m.BetaY);
+        PlanField_Get(in, m.BetaX, number, m.unread, "位置");
+        PlanField_Get(in, m.BetaY, number, m.unread, "位置");
         in.get(m.BetaName);
         in.get(m.BetaDepth);
-        m.BetaEdge = readEdges(in, edges, kMaxMatEdges);
+        m.BetaEdge = readEdges(in, edges, kMaxMatEdges, number, m.unread, "外形線");
         in.get(cuts);   // the cut-out edges go by this second count
-        m.BetaCut = readEdges(in, cuts, kMaxMatEdges);
+        m.BetaCut = readEdges(in, cuts, kMaxMatEdges, number, m.unread, "欠込線");
     }, report);
 }
 

@@ -3,6 +3,7 @@
 // footings "CFKiso"NN".d8e" and mat foundations "BetaKiso"NN".d8e". Each is a count line, then the
 // records: their types, file names, readers and writers.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
@@ -26,6 +27,7 @@ struct KisoRec {
     float DksArea = 0;             // m2, to 0.01
     float DksPerim = 0;            // mm
     std::vector<LineArc> DksEdge;  // straight edges (R 0) round the outline
+    PlanFieldsUnread unread = {};  // the values its file's reader could not read, each kept as 0
     bool operator==(const KisoRec&) const = default;
     // The footing as its lines read back: singles in their stored form, the edges of 100 mm or
     // less dropped.
@@ -41,6 +43,7 @@ struct CfKisoRec {
     int16_t CftSrcCode = 0;        // second value of the beam's or wall's line
     LineArc CftS1, CftS2;          // side lines
     int16_t CftStartCode = 0, CftEndCode = 0;
+    PlanFieldsUnread unread = {};  // the values its file's reader could not read, each kept as 0
     bool operator==(const CfKisoRec&) const = default;
     CfKisoRec stored() const;
 };
@@ -53,6 +56,7 @@ struct BetaKisoRec {
     float BetaX = 0, BetaY = 0;      // label point
     QString BetaName;
     QString BetaDepth;               // "GL-..."
+    PlanFieldsUnread unread = {};    // the values its file's reader could not read, each kept as 0
     bool operator==(const BetaKisoRec&) const = default;
     BetaKisoRec stored() const;
 };

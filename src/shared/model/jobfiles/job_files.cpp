@@ -186,6 +186,7 @@ template <class T> T JobFileReader::numberFrom(const vb::InputFile::RawField& ra
 template <class Read> bool JobFileReader::getField(Read read)
 {
     lastFailed_ = true;
+    overflowed_ = false;
     if (ended_ || !file_) {
         failedText_.clear();
         ++failures_;
@@ -209,6 +210,7 @@ template <class Read> bool JobFileReader::getField(Read read)
     } catch (const vb::Error& e) {
         if (!textKept)
             failedText_.clear();
+        overflowed_ = textKept && e.number == int(vb::ErrOverflow);
         ++failures_;
         if (mode_ == StopAtFailure || e.number == 62 || atEof())
             ended_ = true;
@@ -269,6 +271,7 @@ template <class T, class Convert> bool JobFileReader::convertInto(T& target, dou
         return true;
     } catch (const vb::Error&) {
         failedText_ = QString::fromLatin1(numberBytes_.data(), qsizetype(numberBytes_.size()));
+        overflowed_ = true;
         lastFailed_ = true;
         ++failures_;
         if (mode_ == StopAtFailure)

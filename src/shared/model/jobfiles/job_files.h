@@ -80,6 +80,15 @@ public:
     // The text of the field the last failed get() could not read, as the file holds it ("1E+308"
     // for a 16-bit field); "" where no field was there to read.
     const QString& failedText() const { return failedText_; }
+    // After a failed get() of a number too large for its field (its text taken whole, so what
+    // follows stays in step), a reading that ended only for that failure (StopAtFailure) goes on
+    // from the next field; the failure still counts. Nothing at the end of the file or after any
+    // other failure.
+    void goOnAfterOverflow()
+    {
+        if (overflowed_ && lastFailed_ && file_ && !atEof())
+            ended_ = false;
+    }
     // The file held no field when it was opened (no bytes, or blank lines only).
     bool empty() const { return empty_; }
     // No more fields in the file.
@@ -193,6 +202,7 @@ private:
     bool refusedText_ = false;
     QByteArray refusedBytes_;
     QString failedText_;
+    bool overflowed_ = false;   // the last failure was a number too large for its field
     // the bytes of the number field read last, kept for failedText() where its value does not fit
     std::string_view numberBytes_;
     QByteArray numberText_;
@@ -218,7 +228,8 @@ void readLineArc(JobFileReader& in, LineArc& e);
 void readLineArc(JobFileReader& in, LineArc& e, int number, PlanFieldsUnread& unread, const char* caption);
 // One field of plan element number `number` into target (JobFileReader::get); where the file
 // holds a text there that could not be read, it is added to `unread` under `caption` (a
-// literal). Whether it was read.
+// literal). Whether it was read. A value too large for its field is kept as 0 also by a reader
+// that stops at a failure: it reads on (JobFileReader::goOnAfterOverflow).
 template <class T>
 bool PlanField_Get(JobFileReader& in, T& target, int number, PlanFieldsUnread& unread, const char* caption)
 {
@@ -226,6 +237,7 @@ bool PlanField_Get(JobFileReader& in, T& target, int number, PlanFieldsUnread& u
         return true;
     if (!in.failedText().isEmpty())
         unread.add(number, caption, in.failedText());
+    in.goOnAfterOverflow();
     return false;
 }
 // A block of n lines of one LineArc each, at most `limit` kept; a line of which no field could be

@@ -185,7 +185,8 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
     case ListValueForm::HoopDias:
     case ListValueForm::HaunchBars:
     case ListValueForm::EndBars:
-    case ListValueForm::SubBase: return {};
+    case ListValueForm::SubBase:
+    case ListValueForm::NotRead: return {};
     }
     return {};
 }
@@ -208,6 +209,7 @@ bool shortPlainDigits(const QString& value, ListValueForm form)
 bool ListValue_MayCountAsZero(const QString& value, ListValueForm form)
 {
     switch (form) {
+    case ListValueForm::NotRead: return false;
     case ListValueForm::Value:
     case ListValueForm::SubBase:
     case ListValueForm::Count:
@@ -285,6 +287,7 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     case ListValueForm::EndBars: return endBarsDamaged(stored);
     case ListValueForm::HaunchBars: return haunchBarsDamaged(stored);
     case ListValueForm::SubBase: return subBaseDamaged(stored);
+    case ListValueForm::NotRead: return false;
     }
     return false;
 }
@@ -544,6 +547,16 @@ template <DksItem Dia> ListValueForm baseCountsForm(const DksListRec& m)
     return BarDias_Read(m.v(Dia), BarDiaField::Pair).count == 2 ? ListValueForm::Counts : ListValueForm::Count;
 }
 
+// A footing's rise (ﾍﾞｰｽ立上): read for the base bars' rows alone, so not read where neither base
+// bar field gives a bar (baseBars in the footing calculation).
+ListValueForm riseForm(const DksListRec& m)
+{
+    for (const DksItem dia : {DKSVkei, DKSHkei})
+        if (!BarDias_Read(m.v(dia), BarDiaField::Pair).none())
+            return ListValueForm::Bars;
+    return ListValueForm::NotRead;
+}
+
 // A haunch field: a diameter or a spacing (`spaced`) where the mark's haunch bars are spaced, else
 // bars by counts.
 template <ListValueForm Spaced> ListValueForm haunchForm(const DksListRec& m)
@@ -568,7 +581,7 @@ std::span<const ListValueField<DksListRec>> DksList_ValueFields()
         {"斜筋径", F::Dia, &ListValue_Item<R, DKSBkei>},
         {"ﾊｶﾏ筋縦", F::HaunchBars, &ListValue_Item<R, DKSHakKei>, &haunchForm<F::Dia>},
         {"ﾊｶﾏ筋横", F::HaunchBars, &ListValue_Item<R, DKSHakKan>, &haunchForm<F::Value>},   {"端筋径", F::EndBars, &ListValue_Item<R, DKSTanKei>},
-        {"ﾍﾞｰｽ立上", F::Bars, &ListValue_Item<R, DKSTatiag>},
+        {"ﾍﾞｰｽ立上", F::Bars, &ListValue_Item<R, DKSTatiag>, &riseForm},
     };
     return tableOf(t);
 }

@@ -57,6 +57,8 @@ enum class ListValueForm : uint8_t {
                    // the end bars' or the tie bars' diameter where the reading gives no bar of it
     SubBase,       // a slab's or stair's sub-base code ("Sc50f30p1s40", older "50"): each part a
                    // Value, the older layout's value alone
+    NotRead,       // a field the calculations do not read for this mark (a footing's rise where its
+                   // base bars give no bar): never counted as 0, named by no window or run
 };
 
 // Whether a field's stored text holds a number in a form no entry writes, read as `form` says

@@ -69,16 +69,16 @@ std::vector<SlabRec> slabFileRead(const QString& winPath, int limit, ReadReport*
         slabs.emplace_back();
         SlabRec& s = slabs.back();
         in.get(s.SlabName);
-        in.get(s.SlabPosX);
-        in.get(s.SlabPosY);
+        PlanField_Get(in, s.SlabPosX, i, s.unread, "位置");
+        PlanField_Get(in, s.SlabPosY, i, s.unread, "位置");
         int16_t n = 0;
         in.get(n);
         for (int k = 1; k <= n && !in.ended(); ++k) {
             SlabEdgeRec e;
             in.get(e.SlabEdgeKind);
-            in.get(e.SlabEdgeMarkX);
-            in.get(e.SlabEdgeMarkY);
-            readLineArc(in, e.SlabEdge);
+            PlanField_Get(in, e.SlabEdgeMarkX, i, s.unread, "辺の記号位置");
+            PlanField_Get(in, e.SlabEdgeMarkY, i, s.unread, "辺の記号位置");
+            readLineArc(in, e.SlabEdge, i, s.unread, "辺");
             if (in.ended())
                 break;   // cut short by the end of the file
             if (!SlabEdge_IsKept(e.SlabEdge))
@@ -90,13 +90,13 @@ std::vector<SlabRec> slabFileRead(const QString& winPath, int limit, ReadReport*
         }
         if (!SlabName_HasVoid(s.SlabName))
             return;
-        in.get(s.SlabVoidAngle);
+        PlanField_Get(in, s.SlabVoidAngle, i, s.unread, "ボイド方向");
         int16_t voids = 0;
         in.get(voids);
         in.get(s.SlabVoidText);
         const int16_t stored = ReadSubRecords(in, voids, kMaxSlabEdges, [&](int, bool fits) {
             LineArc e;
-            readLineArc(in, e);
+            readLineArc(in, e, i, s.unread, "ボイド範囲");
             if (fits)
                 s.SlabVoidEdge.push_back(e);
         });

@@ -4,6 +4,7 @@
 // slab only, its void line (angle, void edge count, text) and a line of one LineArc a void edge.
 // The record, its file name, its reader and its writer.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
@@ -30,6 +31,7 @@ struct SlabRec {
     float SlabVoidAngle = 0;                // degrees
     std::vector<LineArc> SlabVoidEdge;
     QString SlabVoidText;
+    PlanFieldsUnread unread = {};   // the values its file's reader could not read, each kept as 0
     bool operator==(const SlabRec&) const = default;
     // The slab as its lines read back: singles in their stored form, the void fields empty for
     // a name without void lines, the edges the reader drops left out.

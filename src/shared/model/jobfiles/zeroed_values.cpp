@@ -191,8 +191,11 @@ void ZeroedReadings::tellPlan(int floor, ZeroedPlan plan, const QString* element
         {u"壁伏図", [](int f) { return WallFileName(f); }, u"壁"},
         {u"柱伏図", [](int f) { return ClmTogoFileName(f); }, u"柱"},
         {u"床版伏図", [](int f) { return SlabFileName(f); }, u"スラブ"},
-        {u"領域属性", [](int f) { return AllAreaFileName(f); }, nullptr},
+        // (a level region's level names the region by itself: no element given)
+        {u"領域属性", [](int f) { return AllAreaFileName(f); }, u"領域"},
         {u"基礎伏図", [](int f) { return BetaKisoFileName(f); }, u"べた基礎"},
+        {u"基礎伏図", [](int f) { return KisoFileName(f); }, u"独立基礎"},
+        {u"基礎伏図", [](int f) { return CfKisoFileName(f); }, u"布基礎"},
     };
     const PlanPlace& p = kPlaces[size_t(plan)];
     QString where = QString::fromUtf16(p.plan) + QLatin1Char('(') + p.file(floor) + QLatin1Char(')');
