@@ -45,6 +45,7 @@ void addRow(SlabRows& rows, const QString& name, const QString& conc)
     const int k = rows.next(SlabRows::Concrete);
     rows.at(k, kSlabRowName) = name;
     rows.at(k, kSlabConc) = conc;
+    rows.deduct(k, kRowConcrete);   // the void's volume taken off the slab
 }
 
 } // namespace
