@@ -39,6 +39,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -508,10 +509,8 @@ double cellValue(const QString& formula)
     return qrt95::LeadDecimal(qrt95::Formula_Eval(formula));
 }
 
-bool wrongSign(const QString& formula, double value)
-{
-    return qrt95::Formula_IsDeduction(formula) ? value > 0.004 : value < -0.004;
-}
+// A deduction's figure above 0, any other's below 0.
+bool wrongSign(bool deduction, double value) { return deduction ? value > 0.004 : value < -0.004; }
 
 void fault(std::vector<std::string>& faults, const SheetSeen& s, const qrt95::SheetRow& r, const char* what,
            const QString& formula)
@@ -521,24 +520,34 @@ void fault(std::vector<std::string>& faults, const SheetSeen& s, const qrt95::Sh
                          .toStdString());
 }
 
-// No count, length, area or volume below 0 (nor a deduction above 0): the formulas as the sheet's
-// evaluator reads them, and the figures the sheet holds.
+// No count, length, area or volume below 0, nor a deduction above 0: the formulas as the sheet's
+// evaluator reads them, and the figures the sheet holds. A part is a deduction where the
+// calculation marked it one (the rows as the run checked them, before they were written), never
+// by its formula's sign alone: a stored negative at a formula's start is no deduction.
 void noFigureBelowZero(const ChainRun& run, std::vector<std::string>& faults)
 {
     for (const SheetSeen& s : run.sheets)
         for (const qrt95::SheetRow& r : s.rows) {
-            if (wrongSign(r.C_ConcSiki, cellValue(r.C_ConcSiki)))
+            const unsigned deducted = qrt95::SheetRow_DeductedParts(r);
+            if (wrongSign(deducted & qrt95::kRowConcrete, cellValue(r.C_ConcSiki)))
                 fault(faults, s, r, "concrete", r.C_ConcSiki);
-            if (wrongSign(r.C_KataSiki, cellValue(r.C_KataSiki)))
+            if (wrongSign(deducted & qrt95::kRowFormwork, cellValue(r.C_KataSiki)))
                 fault(faults, s, r, "formwork", r.C_KataSiki);
-            if (wrongSign(r.StGr_Siki, cellValue(r.StGr_Siki)))
+            if (wrongSign(deducted & qrt95::kRowSubBase, cellValue(r.StGr_Siki)))
                 fault(faults, s, r, "sub-base", r.StGr_Siki);
             if (r.T_Kei != 0) {
-                if (wrongSign(r.T_HonSiki, cellValue(r.T_HonSiki)))
-                    fault(faults, s, r, "bar count", r.T_HonSiki);
-                const QString length = qrt95::Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
-                if (wrongSign(r.T_NagaSiki, cellValue(length)))
-                    fault(faults, s, r, "bar length", r.T_NagaSiki);
+                // a deducted bar row: a length below 0 by a count above 0 (its total not above 0)
+                const double count = cellValue(r.T_HonSiki);
+                const double length = cellValue(qrt95::Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki));
+                if (deducted & qrt95::kRowBars) {
+                    if (wrongSign(true, count * length))
+                        fault(faults, s, r, "bar deduction", r.T_NagaSiki + QStringLiteral(" x ") + r.T_HonSiki);
+                } else {
+                    if (wrongSign(false, count))
+                        fault(faults, s, r, "bar count", r.T_HonSiki);
+                    if (wrongSign(false, length))
+                        fault(faults, s, r, "bar length", r.T_NagaSiki);
+                }
             }
             if (qrt95::SheetRow_UnsoundParts(r) != 0)
                 fault(faults, s, r, "figures", QString::number(qrt95::SheetRow_UnsoundParts(r)));
@@ -711,14 +720,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {"壁計算", [] { return calc::WallCalculation(); }},   {"階段計算", [] { return calc::StairCalculation(); }},
     };
     static_assert(std::size(chain) == kChainRuns);
+    // every sheet's rows as the run checked them, by file, with the marks of their deductions
+    QHash<QString, QVector<qrt95::SheetRow>> checked;
+    calc::CalcProgress progress;
+    progress.floorChecked = [&](int16_t, const calc::CalcFloorOutput& out) {
+        for (const calc::CalcSheetOut& s : out.sheets)
+            for (bool working : {false, true})
+                if (working ? s.working : s.automatic)
+                    checked.insert(qrt95::SheetFile_Name(s.kind, s.kaiNo, working), s.rows);
+    };
     for (const auto& [title, calculation] : chain) {
-        calc::CalcRunResult r = calc::CalcRun(calculation(), {}, 150);
+        calc::CalcRunResult r = calc::CalcRun(calculation(), progress, 150);
         const bool completed = r.completed;
         run.runs.emplace_back(QString::fromUtf8(title), std::move(r));
         if (!completed)
             break;   // the chain stops where a calculation stops
     }
     run.sheets = sheetsOfTheJob();
+    for (SheetSeen& s : run.sheets)   // the same rows the file holds, with their marks
+        if (const auto it = checked.constFind(s.file); it != checked.cend() && it->size() == s.rows.size())
+            s.rows = *it;
     if (qEnvironmentVariableIsSet("FRAMEQS_CHAIN_SAY")) {   // what the run did, for a look at one input
         for (const auto& [title, r] : run.runs) {
             std::fprintf(stderr, "%s: %s %s\n", qPrintable(title), r.completed ? "completed" : "stopped",

@@ -3,6 +3,18 @@
 // run is repeatable byte for byte, and a re-edit entered at the foundations goes on to the slabs.
 #include "whole_chain_job.h"
 
+#include "calc/beamcalc/beam_run.h"
+#include "calc/colcalc/column_run.h"
+#include "calc/family/calc_run.h"
+#include "calc/kisocalc/kiso_calculation.h"
+#include "calc/slabcalc/slab_calculation.h"
+#include "calc/staircalc/stair_calculation.h"
+#include "calc/wallcalc/wall_calculation.h"
+#include "shared/model/sheets/left_out.h"
+
+#include <functional>
+#include <set>
+
 namespace wholechain {
 
 
@@ -171,6 +183,58 @@ TEST_F(WholeChain, WritesTheRecordedFilesByteForByte)
     }
     for (const auto& w : written)
         EXPECT_TRUE(kRecorded.count(w.first)) << "not recorded: " << w.first;
+}
+
+// Every part of a row the calculations build that is written as a deduction ("-1*…", "▲…") and
+// has a figure is marked a deduction by the calculation that built it, and every part so marked
+// is written as one: the run's last check tells a deduction from a stored negative by the mark
+// alone, and on this job of every element kind leaves nothing out for a figure's sign.
+TEST_F(WholeChain, EveryDeductionTheCalculationsWriteIsMarked)
+{
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    const std::pair<const char*, unsigned> parts[] = {{"concrete", qrt95::kRowConcrete}, {"formwork", qrt95::kRowFormwork},
+                                                      {"bars", qrt95::kRowBars}, {"sub-base", qrt95::kRowSubBase}};
+    std::set<int> deducting;   // the kinds of the sheets with a marked deduction
+    calc::CalcProgress progress;
+    progress.floorChecked = [&](int16_t floor, const calc::CalcFloorOutput& out) {
+        for (const calc::CalcSheetOut& s : out.sheets)
+            for (const SheetRow& r : s.rows) {
+                if (r.readFromFile)
+                    continue;   // an earlier run's row, checked when that run wrote it
+                const QString formulas[] = {r.C_ConcSiki, r.C_KataSiki, r.T_NagaSiki + r.T_HonSiki, r.StGr_Siki};
+                const bool figures[] = {r.C_ConcTi.raw() != 0, r.C_KataTi.raw() != 0, r.T_ZenNaga.raw() != 0,
+                                        r.StGr_Menseki != 0};
+                for (size_t k = 0; k < std::size(parts); ++k) {
+                    const bool written = qrt95::Formula_IsDeduction(formulas[k]) ||
+                                         (k == 2 && qrt95::Formula_IsDeduction(r.T_HonSiki));
+                    const bool marked = r.deducts & parts[k].second;
+                    if (marked)
+                        deducting.insert(s.kind);
+                    EXPECT_TRUE(!written || !figures[k] || marked)
+                        << floor << " " << qrt95::BuiKind_Key(s.kind).toStdString() << " " << parts[k].first
+                        << " not marked: " << r.C_MeiSyo.toStdString() << " " << formulas[k].toStdString();
+                    EXPECT_TRUE(!marked || formulas[k].isEmpty() || written)
+                        << floor << " " << qrt95::BuiKind_Key(s.kind).toStdString() << " " << parts[k].first
+                        << " marked, not written as a deduction: " << r.C_MeiSyo.toStdString() << " "
+                        << formulas[k].toStdString();
+                }
+            }
+    };
+    const std::function<calc::Calculation()> chain[] = {
+        [] { return calc::KisoCalculation(); },  [] { return calc::ColumnCalculation(); },
+        [] { return calc::BeamCalculation(); },  [] { return calc::SlabCalculation(); },
+        [] { return calc::WallCalculation(); },  [] { return calc::StairCalculation(); }};
+    for (const auto& calculation : chain) {
+        const calc::CalcRunResult r = calc::CalcRun(calculation(), progress, 150);
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        for (const calc::CalcLeftOut& p : r.leftOut)
+            EXPECT_NE(p.reason, qrt95::LeftOut_BelowZero()) << qrt95::LeftOutPart_Text(p).toStdString();
+    }
+    // the opening off its wall, the ground beam inside the footings, the wall joints on the
+    // columns and beams, the slab joints on the beams
+    EXPECT_EQ(deducting, (std::set<int>{qrt95::KBEM, qrt95::COLM, qrt95::BEAM, qrt95::WALL}));
 }
 
 } // namespace wholechain

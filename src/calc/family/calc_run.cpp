@@ -424,6 +424,8 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         // made the rows
         for (CalcSheetOut& s : out.sheets)
             CalcOutput_LeaveOutUnsound(out, s);
+        if (progress.floorChecked)
+            progress.floorChecked(f, out);
         // The calculation's own entries (an element it left out) join the evaluator's in the
         // list the start window shows once the floor is written.
         const QVector<CalcInvalidFormula> own = out.invalidFormulas;

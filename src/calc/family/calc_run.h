@@ -152,6 +152,9 @@ struct CalcProgress {
     std::function<void(int16_t floor)> floorLoaded;  // after the read (frame and grid drawn)
     qrt95::PlanLabelSink label;                      // the floor's type numbers, once written
     std::function<void(int16_t floor, const CalcStepShown& step)> stepStart = {};   // a step of the floor begins
+    // The floor's output once its sheets are checked (CalcOutput_LeaveOutUnsound), before it is
+    // written: its rows with the marks of their deductions, which the files do not keep.
+    std::function<void(int16_t floor, const CalcFloorOutput& output)> floorChecked = {};
 };
 
 // The work of one floor: its output, or why the calculation stops.

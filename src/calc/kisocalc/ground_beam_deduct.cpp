@@ -83,13 +83,23 @@ void namedBelowZero(const DeductTexts& t, const QString& of, const QString& capt
         LeftOut_Add(*t.leftOut, {0, t.beam, LeftOut_FieldBelowZero(of + QStringLiteral("の") + caption)});
 }
 
-void addRow(KisoRows& rows, const QString& label, const QString& conc, const QString& form)
+void addRow(KisoRows& rows, const QString& label, const QString& conc, const QString& form, bool deduction = false)
 {
     const int c = rows.nextConcrete();
     rows.at(c, kKisoName) = label;
     rows.at(c, kKisoConcrete) = conc;
     const int f = rows.nextFormwork();
     rows.at(f, kKisoFormwork) = form;
+    if (deduction) {
+        rows.deduct(c, kRowConcrete);
+        rows.deduct(f, kRowFormwork);
+    }
+}
+
+// The same, its concrete and formwork taken off the beam.
+void deductRow(KisoRows& rows, const QString& label, const QString& conc, const QString& form)
+{
+    addRow(rows, label, conc, form, true);
 }
 
 // The rows of an end of the beam inside a footing or strip footing: top Lc below the level the
@@ -105,7 +115,7 @@ void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels&
     if (Hs == 0) {
         if (D >= Lc) {
             const QString head = QLatin1Char('-') + Lt + QStringLiteral("*(") + t.H + t.Ge + QLatin1Char('-') + Lct;
-            addRow(rows, lab.deduct, head + QStringLiteral(")*") + t.W, head + t.K1);
+            deductRow(rows, lab.deduct, head + QStringLiteral(")*") + t.W, head + t.K1);
         } else {
             const QString head = Lt + QStringLiteral("*(") + Lct + t.Ga + QLatin1Char('-') + t.H;
             addRow(rows, lab.add, head + QStringLiteral(")*") + t.W, head + t.K1);
@@ -116,7 +126,7 @@ void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels&
     if (top <= D) {
         const QString T1t = Fmt2dec(rounded(D - Lc)), T2t = Fmt2dec(rounded(D - Lc - Hs));
         const QString head = QStringLiteral("-(") + T2t + QLatin1Char('+') + T1t + QStringLiteral(")*") + Lt;
-        addRow(rows, lab.deduct, head + QStringLiteral("/2*") + t.W, head + t.K2);
+        deductRow(rows, lab.deduct, head + QStringLiteral("/2*") + t.W, head + t.K2);
     }
     // at D = Lc + Hs the slope is whole: taken off once, above
     if (Lc <= D && D < top) {
@@ -125,7 +135,7 @@ void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels&
         const QString T1t = Fmt2dec(T1), Xt = Fmt2dec(X);
         if (LeadDecimal(T1t) > 0 && LeadDecimal(Xt) > 0) {
             const QString head = QStringLiteral("-(") + Xt + QLatin1Char('*') + T1t + QStringLiteral(")/2*");
-            addRow(rows, lab.slope, head + t.W, head + t.K3);
+            deductRow(rows, lab.slope, head + t.W, head + t.K3);
         }
         const QString Lrt = Fmt2dec(rounded(L - X)), D3t = Fmt2dec(rounded(top - D));
         const QString head = QLatin1Char('(') + Lrt + QLatin1Char('*') + D3t + QStringLiteral(")/2*");
@@ -332,7 +342,7 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
                 continue;
             const QString head =
                 QLatin1Char('-') + Lt + QStringLiteral("*(") + H + t.Gs + QLatin1Char('-') + Fmt2dec(Lc);
-            addRow(rows, footingLabels(f.DksName).deduct, head + QStringLiteral(")*") + W, head + t.K1);
+            deductRow(rows, footingLabels(f.DksName).deduct, head + QStringLiteral(")*") + W, head + t.K1);
         }
     }
     const PlanEnds ends = ArcEnds_FromCentre(axis);

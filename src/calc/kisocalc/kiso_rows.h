@@ -73,6 +73,12 @@ struct KisoRows {
         QString& cell = at(r, kKisoLength);
         cell = bars.Formula(barRow).text();
     }
+    // Row r's parts (SheetRowPart) written as deductions (CalcRow::deduct).
+    void deduct(int r, unsigned parts)
+    {
+        at(r, kKisoName);   // the row stored that far
+        row[size_t(r - 1)].deduct(parts);
+    }
     // Raise a counter and return the new row number; KisoRowsFull past row 32.
     int16_t nextConcrete();
     int16_t nextFormwork();

@@ -79,6 +79,7 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
     const KisoSheetTags& tag = s.tags;
     SheetRow r;
     r.RowNo = int16_t(rowNo);
+    r.deducts = c.deducts;
 
     // concrete
     if (wall)
@@ -195,6 +196,7 @@ SheetRow concreteHead(const CalcRow& c, bool first, const QString& label, int ro
 {
     SheetRow r;
     r.RowNo = int16_t(rowNo);
+    r.deducts = c.deducts;
     r.C_MeiSyo = first ? paddedFirst(label, c.col(1)) : Str_PadLeftBytes(c.col(1));
     r.C_ConcSiki = c.col(2);
     r.C_ConcTi = toCur(hundredths(evaluated(r.C_ConcSiki, floor, tag.concrete, rowNo)));

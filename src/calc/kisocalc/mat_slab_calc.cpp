@@ -191,6 +191,7 @@ SheetRow deductionRow(const QString& name, const QString& formula, const MatCont
     r.C_MeiSyo = name;
     r.C_ConcKasyo = 1;
     r.C_KataSiki = formula;
+    r.deducts = kRowFormwork;
     r.C_KataTi = q;
     r.C_KataKasyo = 1;
     (curved ? r.C_KyokumenKata : r.C_HeimenKata) = q;

@@ -147,7 +147,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
                                                [](const LineArc& a, const SlabEdgeRec& b) { return a == b.SlabEdge; });
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             SlabOutline_Mark(painter, slab, outline, developed);
-            Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows, floor.floor);
+            Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows, floor.floor, &r.leftOut);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
             Slab_JointDeductions(slab, *id, floor.beams, jointHeight, r.joints, &supports);
             if (settings.TekkinInpSw == QLatin1String("1")) {

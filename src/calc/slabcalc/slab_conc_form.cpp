@@ -26,14 +26,14 @@ QString SlabOutline_AreaText(const std::array<LineArc, 4>& edges)
 }
 
 void Slab_ConcFormRows(const QString& name, const SlabIdentity& id, const std::array<LineArc, 4>& outline, bool onArch,
-                       SlabRows& rows, int floor)
+                       SlabRows& rows, int floor, QVector<LeftOutPart>* leftOut)
 {
     const int k = rows.next(SlabRows::Concrete);
     rows.at(k, kSlabRowName) =
         name.contains(QLatin1Char('*')) ? id.keyName : QString(QStringLiteral("スラブ・(") % name % QLatin1Char(')'));
     const QString area = SlabOutline_AreaText(outline);
     rows.at(k, kSlabConc) = QLatin1Char('(') % area % QStringLiteral(")*") % id.thickText;
-    Slab_VoidRows(name, rows, floor);
+    Slab_VoidRows(name, rows, floor, leftOut);
 
     const int f = rows.next(SlabRows::Formwork);
     QString form = onArch ? area + QLatin1Char('B') : area;

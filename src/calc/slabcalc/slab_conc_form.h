@@ -15,8 +15,8 @@ QString SlabOutline_AreaText(const std::array<qrt95::LineArc, 4>& edges);
 // Row 1: "スラブ・(name)" (the key name for a name with "*") and "(area)*thickness"; a void slab's
 // deduction rows after it; the bottom formwork on row 1: the area, curved ("B") on an arch, deck
 // plate ("DPL") for a DPL name, none ("土間仕様") for an SD or FV name.
-// `floor` is the slab plan's (Slab_VoidRows).
+// `floor` is the slab plan's, `leftOut` where a void part is named (Slab_VoidRows).
 void Slab_ConcFormRows(const QString& name, const SlabIdentity& id, const std::array<qrt95::LineArc, 4>& outline,
-                       bool onArch, SlabRows& rows, int floor = 0);
+                       bool onArch, SlabRows& rows, int floor = 0, QVector<qrt95::LeftOutPart>* leftOut = nullptr);
 
 } // namespace calc

@@ -80,6 +80,7 @@ std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, 
         rows.at(k, kSlabRowName) = (w < wallFileCount ? QStringLiteral("壁埋没部差引") : QStringLiteral("壁柱埋没差引")) +
                                    QStringLiteral("(T=") + T + QLatin1Char(')');
         rows.at(k, kSlabConc) = QStringLiteral("▲") + T + QLatin1Char('*') + L + QLatin1Char('*') + Fmt3dec(H);
+        rows.deduct(k, kRowConcrete);
         SlabWallPiece& p = pieces.emplace_back();
         p.lengthText = L;
         Element_Project_Pair(walls[w].L1, walls[w].L2, piece, p.sideA, p.sideB);
@@ -93,7 +94,9 @@ void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float
 {
     for (const SlabWallPiece& p : pieces) {
         if (calc == SlabEdgeCalc::Slab) {
-            rows.at(rows.next(SlabRows::Formwork), kSlabForm) = QStringLiteral("▲壁に計上");
+            const int f = rows.next(SlabRows::Formwork);
+            rows.at(f, kSlabForm) = QStringLiteral("▲壁に計上");
+            rows.deduct(f, kRowFormwork);
             pairs.append({strip.beamName + QStringLiteral("部埋壁差引"),
                           QStringLiteral("▲") + Fmt2dec(H) + QLatin1Char('*') + p.lengthText +
                               (strip.edge.R != 0 ? QStringLiteral("B* 2") : QStringLiteral("* 2"))});

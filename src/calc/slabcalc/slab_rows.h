@@ -65,6 +65,12 @@ public:
         QString& cell = at(row, kSlabBarLength);
         cell = formula.text();
     }
+    // The row's parts (SheetRowPart) written as deductions (CalcRow::deduct).
+    void deduct(int row, unsigned parts)
+    {
+        at(row, kSlabRowName);   // the row stored that far
+        rows_[row - 1].deduct(parts);
+    }
     int rowCount() const;
     QVector<qrt95::CalcRow> rows() const;
     // The rows as rows() gives them, moved out of the table.

@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/slablist/slb_names.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qrt95;
@@ -45,14 +46,24 @@ void addRow(SlabRows& rows, const QString& name, const QString& conc)
     const int k = rows.next(SlabRows::Concrete);
     rows.at(k, kSlabRowName) = name;
     rows.at(k, kSlabConc) = conc;
+    rows.deduct(k, kRowConcrete);   // the void's volume taken off the slab
 }
 
 } // namespace
 
-void Slab_VoidRows(const QString& name, SlabRows& rows, int floor)
+void Slab_VoidRows(const QString& name, SlabRows& rows, int floor, QVector<LeftOutPart>* leftOut)
 {
     if (!SlbName_IsVoid(name))
         return;
+    // a part of a dimension below 0 would deduct a negative volume: it is left out and named
+    const auto belowZero = [&](std::initializer_list<double> dims) {
+        if (std::none_of(dims.begin(), dims.end(), [](double v) { return v < 0; }))
+            return false;
+        if (leftOut)
+            LeftOut_Add(*leftOut, {int16_t(floor), QStringLiteral("スラブ(") + name + QLatin1Char(')'),
+                                   LeftOut_FieldBelowZero(QStringLiteral("ボイド寸法"))});
+        return true;
+    };
     const QString deduct = QStringLiteral("▲");
     if (name.contains(QLatin1Char('-'))) {
         const double d = after(floor, name, QStringLiteral("-"));
@@ -63,6 +74,8 @@ void Slab_VoidRows(const QString& name, SlabRows& rows, int floor)
             const double L = after(floor, name, QStringLiteral("L%1L").arg(n), &hasL);
             const double p = after(floor, name, QStringLiteral("p%1p").arg(n), &hasP);
             if (!hasL || (!hasP && n > 1))
+                continue;
+            if (belowZero({d, L, hasP ? p : 0}))
                 continue;
             const QString label = (n == 1 ? QStringLiteral("ボイド体積") : QString(5, QChar(0x3000))) +
                                   QStringLiteral("(径") + plain(d) + QStringLiteral(" L=") + plain(L) +
@@ -78,6 +91,8 @@ void Slab_VoidRows(const QString& name, SlabRows& rows, int floor)
         const qsizetype at = name.indexOf(QLatin1Char('@'), plus + 1);
         const double v = nameNumber(floor, name, QStringView(name).mid(plus + 1, at < 0 ? -1 : at - plus - 1));
         const double c = std::nearbyint(after(floor, name, QStringLiteral("ヵ所")));
+        if (belowZero({v, c}))
+            return;
         QString vt = vb::Format(v, QStringLiteral("#0.#####"));
         if (vt.endsWith(QLatin1Char('.')))
             vt.chop(1);

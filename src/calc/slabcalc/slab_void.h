@@ -9,7 +9,9 @@
 namespace calc {
 
 // A void slab's deduction rows by its name's tubes and cushions; `floor` is the slab plan's, by
-// which a number of the name counted as 0 is named.
-void Slab_VoidRows(const QString& name, SlabRows& rows, int floor = 0);
+// which a number of the name counted as 0 is named. A tube group or the void formers of a
+// dimension below 0 (a diameter, length, count or volume of the name) deduct nothing: their row
+// is not written and the slab is named in `leftOut` (LeftOut_FieldBelowZero("ボイド寸法")).
+void Slab_VoidRows(const QString& name, SlabRows& rows, int floor = 0, QVector<qrt95::LeftOutPart>* leftOut = nullptr);
 
 } // namespace calc

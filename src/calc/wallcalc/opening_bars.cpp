@@ -167,6 +167,7 @@ void OpeningDeduct_Rows(OpeningWork& o)
         const QString label = Str_PadLeftBytes((withName && o.barRows == 1 ? o.name() : QString()) + name);
         CalcRow& r = o.row(o.barRows);
         r.col(4) = label;
+        r.deduct(kRowBars);   // the wall's bars the opening takes away
         if (dia.size() == 2) {
             r.col(5) = dia;
             r.setLength(length);
@@ -180,6 +181,7 @@ void OpeningDeduct_Rows(OpeningWork& o)
             ++o.barRows;
             CalcRow& s = o.row(o.barRows);
             s.col(4) = label;
+            s.deduct(kRowBars);
             s.col(5) = dia.mid(2, 2);
             s.setLength(length);
             s.setCount(count);

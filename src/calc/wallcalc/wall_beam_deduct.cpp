@@ -28,6 +28,7 @@ bool WallBeamDeduct_Add(const QVector<BemWallPair>& pairs, CalcRowGroups& groups
         CalcRow row;
         row.col(1) = distinct[k].name;
         row.col(3) = distinct[k].formula;
+        row.deduct(kRowFormwork);   // the file holds the walls' formwork the slabs' joints take off
         for (int left = counts[k]; left > 0; left -= most) {
             CalcRowType& type = groups.types.emplace_back();
             type.rows = {row};

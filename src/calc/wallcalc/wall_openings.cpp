@@ -155,6 +155,8 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
     o.concRows = 1;
     o.row(1).col(1) = o.OpeningLabel;
     o.row(1).col(2) = concrete;
+    if (!concrete.isEmpty())
+        o.row(1).deduct(kRowConcrete);
     if (marked && std::fabs(o.area) <= 0.5)
         o.row(1).col(2) = o.areaFormula + kSmall;
 
@@ -171,6 +173,8 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
     }
     o.formRows = 1;
     o.row(1).col(3) = formwork;
+    if (!formwork.isEmpty())
+        o.row(1).deduct(kRowFormwork);
     if (marked && std::fabs(valueOf(formwork)) <= 1)
         o.row(1).col(3) = formwork + kSmall;
 }

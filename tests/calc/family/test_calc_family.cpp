@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QMap>
 
+#include <tuple>
+
 using namespace calc;
 using namespace colcalctest;
 
@@ -556,10 +558,14 @@ Calculation oneFloorOf(const QVector<qrt95::CalcRow>& rows)
     return c;
 }
 
+// The parts of an opening's rows, written as deductions.
+constexpr unsigned kDeducted = qrt95::kRowConcrete | qrt95::kRowFormwork | qrt95::kRowBars;
+
 qrt95::CalcRow wallRow(const char* name, const char* concrete, const char* formwork, const char* length = "",
-                       const char* count = "")
+                       const char* count = "", unsigned deducts = 0)
 {
     qrt95::CalcRow r;
+    r.deduct(deducts);
     r.col(1) = QString::fromUtf8(name);
     r.col(2) = QString::fromUtf8(concrete);
     r.col(3) = QString::fromUtf8(formwork);
@@ -588,19 +594,22 @@ TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
         {"a wall of negative height",
          {wallRow("壁・(W1)", "6.00*(0.00-0.80)*0.180", "6.00*(0.00-0.80)*2", "6.00+40d", "(-0.80@200+1)*2")},
          0, 0, 0, {"2階の壁計算書の壁 (W1) 数量が0未満"}},
-        {"a deduction that adds", {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2"), wallRow("差引", "▲6.00*(0.00-0.80)*0.15", "")},
+        {"a stored negative at a formula's start, not a deduction",
+         {wallRow("壁・(W1)", "-0.50*3.00*0.180", "-0.50*3.00*2", "-0.50+40d", "(3.00@200+1)*2")},
+         0, 0, 0, {"2階の壁計算書の壁 (W1) 数量が0未満"}},
+        {"a deduction that adds", {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2"), wallRow("差引", "▲6.00*(0.00-0.80)*0.15", "", "", "", kDeducted)},
          3.24, 36, 0, {"2階の壁計算書の差引 数量が0未満"}},
         {"a deduction within the wall, a deducted bar length",
          {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2", "6.00+40d", "(3.00@200+1)*2"),
-          wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "-1.80", "2.10@200")},
+          wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "-1.80", "2.10@200", kDeducted)},
          3.24 - 0.68, 36 - 7.56, 6.4 * 32 - 1.8 * 11, {}},
         {"a deduction beyond the wall, bars beyond the wall's",
          {wallRow("壁・(W1)", "6.00*0.50*0.180", "6.00*0.50*2", "6.00+40d", "(0.50@200+1)*2"),
-          wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "-1.80", "21@200")},
+          wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "-1.80", "21@200", kDeducted)},
          0.54, 6, 6.4 * 8, {"2階の壁計算書のAW1▲t=0180 差引が数量を超える"}},
         {"a deduction the sheet holds, after one beyond its wall",
-         {wallRow("壁・(W1)", "6.00*0.50*0.180", "6.00*0.50*2"), wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2"),
-          wallRow("壁・(W2)", "1.00*0.50*0.180", "1.00*0.50*2"), wallRow("AW2▲t=0180", "-1*0.30*0.30*0.180", "-1*0.30*0.30*2")},
+         {wallRow("壁・(W1)", "6.00*0.50*0.180", "6.00*0.50*2"), wallRow("AW1▲t=0180", "-1*1.80*2.10*0.180", "-1*1.80*2.10*2", "", "", kDeducted),
+          wallRow("壁・(W2)", "1.00*0.50*0.180", "1.00*0.50*2"), wallRow("AW2▲t=0180", "-1*0.30*0.30*0.180", "-1*0.30*0.30*2", "", "", kDeducted)},
          0.54 + 0.09 - 0.02, 6 + 1 - 0.18, 0, {"2階の壁計算書のAW1▲t=0180 差引が数量を超える"}},
     };
     for (const Case& c : cases) {
@@ -741,32 +750,50 @@ TEST(SheetRowsLeftOut, EachTotalBelowZeroLosesItsLastDeductionsAndNoOtherDoes)
     }
 }
 
-// A row's figure is unsound where its sign is against its formula's: a deduction's above 0, any
-// other's below 0, by as little as a ten-thousandth.
-TEST(SheetRowsLeftOut, AFigureIsUnsoundWhereItsSignIsAgainstItsFormulas)
+// A row's figure is unsound where its sign is against its part's, by as little as a
+// ten-thousandth: a deduction's above 0, any other's below 0. A calculation's row is a deduction
+// where the calculation marked it one, whatever its formula begins with ("-500*…" is a stored
+// negative, not a deduction); a row read from a file, where its formula is written as one.
+TEST(SheetRowsLeftOut, AFigureIsUnsoundWhereItsSignIsAgainstItsPart)
 {
     const struct {
         const char16_t* formula;
         int64_t raw;   // the figure in ten-thousandths
-        bool unsound;
+        bool read, built, marked;   // unsound: read from a file, built unmarked, built as a deduction
     } cases[] = {
-        {u"1.00*2.00", -1, true},  {u"1.00*2.00", 1, false}, {u"1.00*2.00", 0, false}, {u"-1*2.00", 1, true},
-        {u"-1*2.00", -1, false},   {u"-1*2.00", 0, false},   {u" ▲2.00", 1, true},     {u"　－2.00", 1, true},
-        {u"2.00-3.00", -1, true},  {u"", -1, true},          {u"", 1, false},
+        {u"1.00*2.00", -1, true, true, false},   {u"1.00*2.00", 1, false, false, true},
+        {u"1.00*2.00", 0, false, false, false},  {u"-1*2.00", 1, true, false, true},
+        {u"-1*2.00", -1, false, true, false},    {u"-1*2.00", 0, false, false, false},
+        {u" ▲2.00", 1, true, false, true},       {u"　－2.00", 1, true, false, true},
+        {u"-500*2.00", -1, false, true, false},  {u"2.00-3.00", -1, true, true, false},
+        {u"", -1, true, true, false},            {u"", 1, false, false, true},
     };
+    const unsigned all = qrt95::kRowConcrete | qrt95::kRowFormwork | qrt95::kRowBars | qrt95::kRowSubBase;
     for (const auto& c : cases) {
         const QString formula = QString::fromUtf16(c.formula);
         SCOPED_TRACE(formula.toStdString() + " " + std::to_string(c.raw));
-        qrt95::SheetRow r;
-        r.C_ConcSiki = r.C_KataSiki = r.T_NagaSiki = r.StGr_Siki = formula;
-        r.C_ConcTi = r.C_KataTi = r.T_TaniNaga = vb::Currency::fromRaw(c.raw);
-        r.StGr_Menseki = float(c.raw) / 10000;
-        const unsigned all = qrt95::kRowConcrete | qrt95::kRowFormwork | qrt95::kRowBars | qrt95::kRowSubBase;
-        EXPECT_EQ(qrt95::SheetRow_UnsoundParts(r), c.unsound ? all : 0u);
-        // the bar count alone
-        qrt95::SheetRow count;
-        count.T_HonSiki = formula;
-        count.T_HonSu = vb::Currency::fromRaw(c.raw);
-        EXPECT_EQ(qrt95::SheetRow_UnsoundParts(count), c.unsound ? unsigned(qrt95::kRowBars) : 0u);
+        for (const auto& [readFromFile, deducts, unsound] :
+             {std::tuple{true, 0u, c.read}, std::tuple{false, 0u, c.built}, std::tuple{false, all, c.marked}}) {
+            SCOPED_TRACE(readFromFile ? "read" : deducts ? "marked" : "built");
+            // every part, the bars one bar of the length
+            qrt95::SheetRow r;
+            r.readFromFile = readFromFile;
+            r.deducts = uint8_t(deducts);
+            r.C_ConcSiki = r.C_KataSiki = r.T_NagaSiki = r.StGr_Siki = formula;
+            r.C_ConcTi = r.C_KataTi = r.T_TaniNaga = vb::Currency::fromRaw(c.raw);
+            r.StGr_Menseki = float(c.raw) / 10000;
+            r.T_HonSiki = QStringLiteral("1");
+            r.T_HonSu = vb::Currency::fromRaw(10000);
+            EXPECT_EQ(qrt95::SheetRow_UnsoundParts(r), unsound ? all : 0u);
+            // the bar count alone, of bars 1 m long
+            qrt95::SheetRow count;
+            count.readFromFile = readFromFile;
+            count.deducts = uint8_t(deducts);
+            count.T_NagaSiki = QStringLiteral("1.00");
+            count.T_TaniNaga = vb::Currency::fromRaw(10000);
+            count.T_HonSiki = formula;
+            count.T_HonSu = vb::Currency::fromRaw(c.raw);
+            EXPECT_EQ(qrt95::SheetRow_UnsoundParts(count), unsound ? unsigned(qrt95::kRowBars) : 0u);
+        }
     }
 }

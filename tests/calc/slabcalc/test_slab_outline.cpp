@@ -10,6 +10,7 @@
 
 #include "slabcalc/slab_fixture.h"
 #include "support/sheet_count.h"
+#include "support/sheet_rows.h"
 
 #include <algorithm>
 #include <array>
@@ -290,6 +291,41 @@ TEST(SlabVoid, DeductionRowsOfTubeGroupsAndVoidFormers)
             EXPECT_EQ(rows.at(int(k + 1), kSlabConc), c.rows[k].second) << c.name;
             EXPECT_NEAR(eval(rows.at(int(k + 1), kSlabConc)), c.values[k], 0.005) << c.name;
         }
+    }
+}
+
+// A tube group or the void formers of a dimension below 0 in the name deduct nothing (a negative
+// length or count would deduct a negative volume, adding concrete): no row of theirs, the slab
+// named once; a dimension of 0 keeps its row of 0 unnamed, the other part its row.
+TEST(SlabVoid, ADimensionBelowZeroDeductsNothingAndIsNamed)
+{
+    struct Case {
+        const char* name;
+        QStringList rows;   // the concrete formulas written
+        bool leftOut;
+    } cases[] = {
+        {"VS1-150@500L1L-2.4", {}, true},
+        {"VS1-150@500L1L2.4p1p-10", {}, true},
+        {"VS1-200@500L1L3p1p4L2L-1.5p2p2", {"▲0.100*0.100*3.14*3*4"}, true},
+        {"VS1+-0.0294@600ヵ所12", {}, true},
+        {"VS1+0.0294@600ヵ所-2", {}, true},
+        {"VS1-150@500L1L2p1p3+-0.0294@600ヵ所2", {"▲0.075*0.075*3.14*2*3"}, true},
+        {"VS1-150@500L1L0", {"▲0.075*0.075*3.14*0"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlabRows rows;
+        QVector<qrt95::LeftOutPart> leftOut;
+        Slab_VoidRows(QString::fromUtf8(c.name), rows, 2, &leftOut);
+        QStringList written;
+        for (int k = 1; k <= rows.count(SlabRows::Concrete); ++k) {
+            written << rows.at(k, kSlabConc);
+            EXPECT_LE(eval(rows.at(k, kSlabConc)), 0);
+        }
+        EXPECT_EQ(written, c.rows);
+        const qrt95::LeftOutPart named{2, QStringLiteral("スラブ(") + QString::fromUtf8(c.name) + QLatin1Char(')'),
+                                       QStringLiteral("ボイド寸法が0未満")};
+        EXPECT_EQ(leftOut, c.leftOut ? QVector<qrt95::LeftOutPart>{named} : QVector<qrt95::LeftOutPart>{});
     }
 }
 

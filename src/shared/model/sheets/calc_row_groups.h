@@ -2,6 +2,7 @@
 // A calculation window's table of the distinct element types of one floor: each type
 // keeps its rows once and counts the identical elements as its places.
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/sheets/left_out.h"
 
 #include <QHash>
 #include <QString>
@@ -39,6 +40,11 @@ struct CalcRow {
     void setLength(SheetFormula&& formula) { cols[kLengthColumn - 1] = std::move(formula).takeText(); }
     static constexpr int kCountColumn = 8;
     static constexpr int kLengthColumn = 6;
+    // The parts (SheetRowPart) the row writes as deductions, its figures then not above 0: set
+    // where a deduction is built (an opening's concrete, formwork and bars off its wall), never
+    // read from a formula's sign. Every other part's figure is not below 0. Not in the file.
+    uint8_t deducts = 0;
+    void deduct(unsigned parts) { deducts = uint8_t(deducts | parts); }
 };
 
 // One identical element of a type: its number on the plan (0 none) and position (mm).

@@ -313,6 +313,7 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
     const int places = int(type.places.size());
     const bool first = k == 0;
     r.RowNo = int16_t(rowNo);
+    r.deducts = c.deducts;
 
     // name
     char16_t labelBuf[8];

@@ -130,6 +130,7 @@ SheetRow deductionRow(const DeductionLine& line, KnownDeductions* known)
             known->insert(line.formula, KnownDeduction{formula, value});
     }
     r.C_KataSiki = formula;
+    r.deducts = kRowFormwork;
     r.C_KataTi = value;
     r.C_KataKasyo = line.count;
     const vb::Currency total = amount(value.toDouble() * line.count);

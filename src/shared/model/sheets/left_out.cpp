@@ -77,12 +77,12 @@ bool deductionForm(QStringView formula)
     return false;
 }
 
-// The figure's sign against its formula's: a deduction is not above 0, anything else not below.
-template <class T> bool unsound(T value, const QString& formula)
+// The figure's sign against its part's: a deduction is not above 0, anything else not below.
+template <class T> bool unsound(T value, bool deduction)
 {
     if (!(value > 0) && !(value < 0))
         return false;
-    return deductionForm(formula) == (value > 0);
+    return deduction == (value > 0);
 }
 
 // The element a row belongs to: its type's name (the text after the type's label on its first
@@ -106,22 +106,47 @@ LeftOutPart partOf(const SheetPlace& place, const QString& element, const QStrin
 
 bool Formula_IsDeduction(const QString& formula) { return deductionForm(formula); }
 
+unsigned SheetRow_DeductedParts(const SheetRow& r)
+{
+    if (!r.readFromFile)
+        return r.deducts;
+    unsigned parts = 0;
+    if (deductionForm(r.C_ConcSiki))
+        parts |= kRowConcrete;
+    if (deductionForm(r.C_KataSiki))
+        parts |= kRowFormwork;
+    // a bar row's length and count are one part: a deduction where either is written as one
+    if (deductionForm(r.T_NagaSiki) || deductionForm(r.T_HonSiki))
+        parts |= kRowBars;
+    if (deductionForm(r.StGr_Siki))
+        parts |= kRowSubBase;
+    return parts;
+}
+
 unsigned SheetRow_UnsoundParts(const SheetRow& r)
 {
+    const unsigned deducted = SheetRow_DeductedParts(r);
     unsigned parts = 0;
     // (a currency's sign is its raw value's)
-    if (unsound(r.C_ConcTi.raw(), r.C_ConcSiki))
+    if (unsound(r.C_ConcTi.raw(), deducted & kRowConcrete))
         parts |= kRowConcrete;
-    if (unsound(r.C_KataTi.raw(), r.C_KataSiki))
+    if (unsound(r.C_KataTi.raw(), deducted & kRowFormwork))
         parts |= kRowFormwork;
-    if (unsound(r.T_TaniNaga.raw(), r.T_NagaSiki) || unsound(r.T_HonSu.raw(), r.T_HonSiki))
+    // bars: a row read from a file by each formula's form; a deducted row's total not above 0 (a
+    // length below 0 by a count above 0, or the other way round); any other's length and count
+    // not below 0
+    if (r.readFromFile ? unsound(r.T_TaniNaga.raw(), deductionForm(r.T_NagaSiki)) ||
+                             unsound(r.T_HonSu.raw(), deductionForm(r.T_HonSiki))
+        : (deducted & kRowBars) ? (r.T_TaniNaga.raw() > 0 && r.T_HonSu.raw() > 0) ||
+                                      (r.T_TaniNaga.raw() < 0 && r.T_HonSu.raw() < 0)
+                                : unsound(r.T_TaniNaga.raw(), false) || unsound(r.T_HonSu.raw(), false))
         parts |= kRowBars;
     // the layers' areas and volumes are of the sub-base area: none without it
     bool layers = false;
-    if (r.StGr_MensekiKei.raw() != 0 && !deductionForm(r.StGr_Siki))
+    if (r.StGr_MensekiKei.raw() != 0 && !(deducted & kRowSubBase))
         for (const float v : r.subBaseValues())
             layers = layers || v < 0;
-    if (layers || unsound(r.StGr_Menseki, r.StGr_Siki))
+    if (layers || unsound(r.StGr_Menseki, deducted & kRowSubBase))
         parts |= kRowSubBase;
     return parts;
 }

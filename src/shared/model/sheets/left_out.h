@@ -70,7 +70,11 @@ enum SheetRowPart : unsigned {
 };
 // Whether a formula is written as a deduction ("-1*…", "▲…", as the evaluator takes it).
 bool Formula_IsDeduction(const QString& formula);
-// The parts of the row whose figure has the wrong sign: below 0 where its formula is not a
+// The parts of the row that are deductions: those its calculation marked (SheetRow::deducts),
+// or, for a row read from a file, those whose formula is written as one. A stored negative at a
+// formula's start ("-500*…") is no deduction.
+unsigned SheetRow_DeductedParts(const SheetRow& r);
+// The parts of the row whose figure has the wrong sign: below 0 where the part is not a
 // deduction, above 0 where it is; a layer of the sub-base below 0 where its area is not one.
 unsigned SheetRow_UnsoundParts(const SheetRow& r);
 // Those parts of the row emptied: formula, figure, places and totals.

@@ -566,6 +566,7 @@ int16_t readRows(const QString& winPath, int kind, int most, RowAt rowAt, int16_
         }
         cutName(r.StGr_MeiSyo);
         cutFormwork(r.C_KataSiki);
+        r.readFromFile = true;
 
         if (in.fieldsRead() == before)
             break;   // nothing left but blank lines

@@ -76,6 +76,12 @@ struct SheetRow {
     float DomaBousituM2 = 0;                                           // moisture-proof sheet
     float DomaSunaAtu = 0, DomaSunaM2 = 0, DomaSunaM3 = 0;             // sand
 
+    // In memory only, never in the file: the parts of the row (SheetRowPart) the calculation that
+    // built it wrote as deductions (an opening's area taken off its wall), and whether it was read
+    // from a file, where a part is a deduction as its formula is written ("-…", "▲…").
+    uint8_t deducts = 0;
+    bool readFromFile = false;
+
     // The 26 sub-base items in file order, and all of them set to 0.
     std::array<float, 26> subBaseValues() const;
     void clearSubBase();
