@@ -431,7 +431,7 @@ def figureArgumentFault(code, pos, argument, fields, writers):
             if re.sub(r'\s', '', branch) != re.sub(r'\s', '', argument):
                 return 'made of ' + re.sub(r'\s', '', branch)
             if re.fullmatch(r'\s*' + MEMBER + r'\w+\s*', argument):
-                return 'a member the file gives a text past any number'
+                return 'a member of text type (a SheetFormula member, marked where it is given its value)'
             return 'no number the calculation formatted'
     return None
 
@@ -458,17 +458,12 @@ def figureValue(code, pos, value, fields, writers, depth):
     if held and re.search(r'\bSheetLength\s+(?:\w+\s*=[^;,]*,\s*)*' + re.escape(held.group(1)) + r'\s*=\s*(?:qrt95\s*::\s*)?'
                           r'Element_(?:Part)?Length\s*\(', code):
         return True
-    member = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*', value)
-    if member:
-        if storedFigure(value, fields):
-            return False
-        # each value the file gives a member of that name
-        if depth < 4:
-            for a in re.finditer(r'(?:\.|->)\s*' + re.escape(member.group(1)) + r'\s*\+?=(?!=)\s*([^;]*);', code):
-                for branch in figureBranches(a.group(1)):
-                    if not figureValue(code, a.start(), branch, fields, writers, depth + 1):
-                        return False
-        return True
+    # a member of text type (Figure takes a text, so any member handed to it is one): what it
+    # holds is set wherever the struct is filled, in this file or in another, past what this one
+    # can see; a member holding a figure of the calculation's own is a SheetFormula, marked where
+    # it is given its value
+    if re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*', value):
+        return False
     # a piece of a figure (its number after a label) is one
     cut = re.fullmatch(r'\s*((?:' + MEMBER + r')?\w+)\s*(?:\.|->)\s*(?:mid|left|right|trimmed|chopped)\s*\(.*\)\s*', value, re.S)
     if cut and depth < 4:
