@@ -114,7 +114,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     const qrt95::SheetCount vKan = qrt95::CalcField_SpacingAsEntered(m.VKan);
     const qrt95::SheetCount hKan = qrt95::CalcField_SpacingAsEntered(m.HKan);
     const QString& layout = m.Haikin;
-    const QString& L = w.lenText;
+    const QString& L = w.lenText.text();
     QString& H = w.h.heightText;
     const bool upstand = w.h.nameHeight > 0;
 
@@ -190,7 +190,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     else if (anchors(finishCode))
         finishTerm = w.slitAtEnd ? SheetFormula("+vSLT") : SheetFormula::Joined(QLatin1Char('+'), L2, QLatin1Char('d'));
     // the wall's length as the calculation measured it
-    const SheetFormula horizontal = SheetFormula::Joined(startTerm, SheetFormula::Figure(L), finishTerm);
+    const SheetFormula horizontal = SheetFormula::Joined(startTerm, w.lenText, finishTerm);
     {
         const QString label = WallLayout_Label(QStringLiteral("横筋"), layout);
         const bool compound = H.mid(1).contains(QLatin1Char('+')) || H.mid(1).contains(QLatin1Char('-'));

@@ -52,7 +52,7 @@ struct WallPass {
     qrt95::PlanPoint mid, start, end;   // of the centre line
     bool slitAtMiddle = false, slitAtStart = false, slitAtEnd = false;
     WallHeights h;
-    QString lenText;               // WallLenText
+    qrt95::SheetFormula lenText;   // WallLenText
     QString thickText;             // WallThickText
     QString rowName;               // WallRowName
     QString heightValueText;       // the height formula's value, two decimals

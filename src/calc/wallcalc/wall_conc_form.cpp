@@ -21,7 +21,7 @@ double valueOf(const QString& formula) { return LeadDecimal(Formula_Eval(formula
 void WallFloorCalc::WallConcForm_Rows(WallPass& w)
 {
     const WallRec& wall = floor_.walls[size_t(w.index - 1)];
-    const QString& L = w.lenText;
+    const QString& L = w.lenText.text();
     const QString& H = w.h.heightText;
     w.thickText = Wall_ThickText(wall.WallAtu);
     w.rowName = Wall_RowName(wall);
@@ -56,7 +56,7 @@ void WallFloorCalc::WallJoint_Rows(WallPass& w)
     if (setting != 1 && setting != 2)
         return;
     const QString name = Str_PadLeftBytes(KaiName_At(floor_.floor) + QStringLiteral("階･壁取継部差引"));
-    const QString& L = w.lenText;
+    const QString& L = w.lenText.text();
     const QString& T = w.thickText;
     const QString& H = w.h.heightText;
     const double t = LeadDecimal(T);

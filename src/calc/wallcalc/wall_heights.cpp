@@ -205,7 +205,7 @@ void WallFloorCalc::WallHeight_Calc(WallPass& w)
                                ? settings_.KaiHeight(f)
                                : QString();
     h.storeyText = QLatin1Char('+') + Fmt2dec(round2(Field_StoreyHeight(storey) / 1000));
-    w.lenText = Element_Length(wall.Sin).text;
+    w.lenText = qrt95::SheetFormula::Figure(Element_Length(wall.Sin).text);
 
     if (h.nameHeight != 0)
         h.heightText = Fmt2dec(round2(h.nameHeight / 1000));
