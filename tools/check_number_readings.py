@@ -354,7 +354,7 @@ def rowFaults(rel, code, fields=frozenset()):
     for m in FIGURE_MARK.finditer(code):
         end = argumentEnd(code, m.end())
         argument = code[m.end():end] if end is not None else ''
-        if storedFigure(argument, fields):
+        if storedFigure(argument, fields) and not heldLength(code, argument):
             faults.append((line(m.start()), f'marks {squeeze(argument)} as a figure of the calculation\'s own (its reading\'s SheetDimension or SheetCount)'))
             continue
         name = re.fullmatch(r'\s*(\w+)\s*', argument)
@@ -376,6 +376,14 @@ def storedFigure(argument, fields):
     its item name, a reading's text or a job file record's text member."""
     field = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*(?:\([^()]*\))?\s*', argument)
     return bool(STORED_FIGURE.search(argument) or (field and field.group(1) in fields))
+
+
+def heldLength(code, value):
+    """Whether value is the text of the length of a line the calculation measured, held
+    (const SheetLength s = Element_Length(e); s.text)."""
+    held = re.fullmatch(r'\s*(\w+)\s*\.\s*text\s*', value)
+    return bool(held and re.search(r'\bSheetLength\s+(?:\w+\s*=[^;,]*,\s*)*' + re.escape(held.group(1)) +
+                                   r'\s*=\s*(?:qrt95\s*::\s*)?Element_(?:Part)?Length\s*\(', code))
 
 
 def topLevelSplit(expr, sep):
@@ -453,10 +461,7 @@ def figureValue(code, pos, value, fields, writers, depth):
     call = re.match(r'\s*(\w+)\s*\(', value)
     if call and call.group(1) in writers:
         return True
-    # the length of a line the calculation measured, held (const SheetLength s = Element_Length(e))
-    held = re.fullmatch(r'\s*(\w+)\s*\.\s*text\s*', value)
-    if held and re.search(r'\bSheetLength\s+(?:\w+\s*=[^;,]*,\s*)*' + re.escape(held.group(1)) + r'\s*=\s*(?:qrt95\s*::\s*)?'
-                          r'Element_(?:Part)?Length\s*\(', code):
+    if heldLength(code, value):
         return True
     # a member of text type (Figure takes a text, so any member handed to it is one): what it
     # holds is set wherever the struct is filled, in this file or in another, past what this one

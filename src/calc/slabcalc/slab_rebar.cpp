@@ -26,9 +26,9 @@ void SlabOutline_SpansFromSides(CalcOutline& o)
 {
     const SheetLength s1 = Element_Length(o.edges[0]), s2 = Element_Length(o.edges[1]);
     o.span1 = s1.metres;
-    o.span1Text = s1.text;
+    o.span1Text = SheetFormula::Figure(s1.text);
     o.span2 = s2.metres;
-    o.span2Text = s2.text;
+    o.span2Text = SheetFormula::Figure(s2.text);
 }
 
 namespace {
@@ -194,8 +194,8 @@ void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, con
     const bool f = title.contains(QLatin1Char('F')) || title.contains(QLatin1Char('f'));
     const QString dia = f ? QStringLiteral("16") : QStringLiteral("13");
     const qrt95::SheetCount two = qrt95::SheetCount::Counted(2);
-    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, qrt95::SheetFormula::Figure(outline.span1Text)), cache);
-    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, qrt95::SheetFormula::Figure(outline.span2Text)), cache);
+    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, outline.span1Text), cache);
+    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, outline.span2Text), cache);
 }
 
 void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const qrt95::SheetDimension& floorL2,
@@ -203,7 +203,7 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 {
     if (!name.startsWith(QLatin1Char('C')) && !name.startsWith(QLatin1Char('c')))
         return;
-    const qrt95::SheetFormula length = anchoredBoth(floorL2, qrt95::SheetFormula::Figure(outline.span2Text));
+    const qrt95::SheetFormula length = anchoredBoth(floorL2, outline.span2Text);
     cantileverEnd(rows, QStringLiteral("庇元端補強筋"), settings.cSlabBotKei, settings.cSlabBotHon, length, cache);
     cantileverEnd(rows, QStringLiteral("庇先端補強筋"), settings.cSlabTopKei, settings.cSlabTopHon, length, cache);
 }
@@ -264,8 +264,8 @@ SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, c
                            const QString& title)
 {
     SlabBarHead h;
-    h.ChoHen = outline.span2Text;
-    h.TanHen = outline.span1Text;
+    h.ChoHen = outline.span2Text.text();
+    h.TanHen = outline.span1Text.text();
     h.HasiSiki = outline.texts;
     h.SlbNo = int16_t(id.listNo);
     h.BuiMei = title;
