@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // the cantilever end bars of the job settings
     {
         calc::CalcOutline o;
-        o.span1Text = QStringLiteral("4.50");
-        o.span2Text = QStringLiteral("6.00");
+        o.span1Text = "4.50";
+        o.span2Text = "6.00";
         JobSettings s;
         s.cSlabBotKei = f[2];
         s.cSlabBotHon = f[3];
