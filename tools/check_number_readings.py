@@ -177,6 +177,8 @@ FIGURE_LITERAL = re.compile(r'\s*(?:(?:QStringLiteral|QLatin1String(?:View)?|QSt
 NUMBER_TYPE = r'(?:const\s+)?(?:double|float|int|unsigned|long|short|u?int(?:8|16|32|64)_t|qint\d+|qsizetype|size_t)'
 # a function of the file that writes one number as a text ("QString stepDigits(int16_t n)")
 NUMBER_WRITER = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*(?:const\s*)?\{')
+# the same declared in a header of src/ the file includes ("QString Wall_SignedTerm(double v);")
+NUMBER_WRITER_DECLARED = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*;')
 # The job files' records (…Rec, …Record, JobSettings, under src/shared/model/jobfiles/): a text
 # member of one (a stored field, "m.Lhanti", "settings.KaiHeight(f)") marked as a figure is none
 RECORDS = 'src/shared/model/jobfiles/'
@@ -184,7 +186,7 @@ RECORDS = 'src/shared/model/jobfiles/'
 # members (their width, depth, span and length texts, a stair's step, a slab outline's spans): a
 # text member marked as a figure there is refused wherever the struct is filled. In the others a
 # member is still looked at by the values the file gives it.
-TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/')
+TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/', 'src/calc/wallcalc/')
 RECORD_STRUCT = re.compile(r'\bstruct\s+(?:\w+(?:Rec|Record)|JobSettings)\b[^;{]*\{')
 RECORD_TEXT = re.compile(r'^\s*(?:QString|vb::Array1<QString>|std::array<QString,\s*\w+>)\s+(\w+(?:\s*,\s*\w+)*)\s*(?:\{[^{};]*\})?\s*;', re.M)
 
@@ -252,7 +254,7 @@ def calledAt(code, pos):
     return ''
 
 
-def rowFaults(rel, code, fields=frozenset()):
+def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
     """A row builder's stored counts and spacings that reach a count cell past their readings."""
     faults = []
     line = lambda pos: code.count('\n', 0, pos) + 1
@@ -357,7 +359,7 @@ def rowFaults(rel, code, fields=frozenset()):
                                              r'\b\s*(?=[,)=;{\[])', code[:m.start()]))
         if TEXT_MADE.match(value) or (declared and declared[-1].group(1) == 'QString'):
             faults.append((line(m.start()), f'writes {squeeze(value)} into a bar row\'s length cell as a text (a SheetFormula of typed parts)'))
-    writers = set(NUMBER_WRITER.findall(code))
+    writers = set(NUMBER_WRITER.findall(code)) | set(declaredWriters)
     typed = rel.startswith(TYPED_MEMBERS)
     for m in FIGURE_MARK.finditer(code):
         end = argumentEnd(code, m.end())
@@ -653,7 +655,8 @@ def check(root):
                     rowCode = check_report.cpp_code(f.read())
                 currencies = declaredNames(CURRENCY_NAMES, path, src, declared)
                 dimensions = declaredNames(DIMENSION_NAMES, path, src, declared, DIMENSION_MEMBERS)
-                block = (rowFaults(rel, rowCode, fields) + conversionFaults(rel, rowCode, currencies) +
+                writers = declaredNames(NUMBER_WRITER_DECLARED, path, src, declared)
+                block = (rowFaults(rel, rowCode, fields, writers) + conversionFaults(rel, rowCode, currencies) +
                          dimensionTextFaults(rel, rowCode, dimensions))
                 faults.extend(sorted(block, key=lambda f: int(f.split(':')[1])))
     return faults
