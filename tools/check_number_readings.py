@@ -183,10 +183,11 @@ NUMBER_WRITER_DECLARED = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE +
 # member of one (a stored field, "m.Lhanti", "settings.KaiHeight(f)") marked as a figure is none
 RECORDS = 'src/shared/model/jobfiles/'
 # The calculations whose work structs hold the figures they write into formulas as SheetFormula
-# members (their width, depth, span and length texts, a stair's step, a slab outline's spans): a
+# members (a beam's width, depth, span and length, a stair's step, a slab's spans and thickness, a
+# wall's height, length and openings, the slab bars' head): a
 # text member marked as a figure there is refused wherever the struct is filled. In the others a
 # member is still looked at by the values the file gives it.
-TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/', 'src/calc/wallcalc/')
+TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/', 'src/calc/wallcalc/', 'src/shared/model/rebar/')
 RECORD_STRUCT = re.compile(r'\bstruct\s+(?:\w+(?:Rec|Record)|JobSettings)\b[^;{]*\{')
 RECORD_TEXT = re.compile(r'^\s*(?:QString|vb::Array1<QString>|std::array<QString,\s*\w+>)\s+(\w+(?:\s*,\s*\w+)*)\s*(?:\{[^{};]*\})?\s*;', re.M)
 

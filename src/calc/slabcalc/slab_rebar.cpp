@@ -113,7 +113,7 @@ std::optional<double> after(int floor, const QString& name, const QString& key, 
 // text: the numbers a character each, every text after its length (two characters).
 QString panelKey(SlabBarCaller caller, const SlabBarHead& h, const QString& typeField, int room)
 {
-    std::array<const QString*, 5 + 4 + 2 * 12> texts{&typeField, &h.ChoHen, &h.TanHen, &h.BuiMei, &h.SlabAtu};
+    std::array<const QString*, 5 + 4 + 2 * 12> texts{&typeField, &h.ChoHen.text(), &h.TanHen.text(), &h.BuiMei, &h.SlabAtu.text()};
     size_t n = 5;
     for (const qrt95::SheetFormula& t : h.HasiSiki)
         texts[n++] = &t.text();
@@ -264,8 +264,8 @@ SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, c
                            const QString& title)
 {
     SlabBarHead h;
-    h.ChoHen = outline.span2Text.text();
-    h.TanHen = outline.span1Text.text();
+    h.ChoHen = outline.span2Text;
+    h.TanHen = outline.span1Text;
     h.HasiSiki = outline.texts;
     h.SlbNo = int16_t(id.listNo);
     h.BuiMei = title;
@@ -287,7 +287,7 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
     SlabRebar_Dispatch(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows, cache);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows, cache);
-    SlabRebar_VoidStirrups(name, mark, id.thickText, rows, floor);
+    SlabRebar_VoidStirrups(name, mark, id.thickText.text(), rows, floor);
 }
 
 } // namespace calc

@@ -387,8 +387,8 @@ TEST(GroundSlabRebar, EachDirectionFromTheBuilderOfItsType)
         CalcOutline oriented = rect;
         GroundSlabRebar_Orient(oriented);
         qrt95::SlabBarHead h;
-        h.ChoHen = oriented.span2Text.text();
-        h.TanHen = oriented.span1Text.text();
+        h.ChoHen = oriented.span2Text;
+        h.TanHen = oriented.span1Text;
         h.HasiSiki = oriented.texts;
         h.SlbNo = 1;
         h.BuiMei = QStringLiteral("土間・") + c.name;
