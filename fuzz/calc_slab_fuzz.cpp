@@ -49,10 +49,10 @@ QStringList typeCounts(void (*build)(const SlabBarHead&, BarRows&), const QStrin
 {
     SlabBarHead h;
     h.TanChoSw = QStringLiteral("短");
-    h.ChoHen = QStringLiteral("6.00");
-    h.TanHen = QStringLiteral("3.60");
+    h.ChoHen = "6.00";
+    h.TanHen = "3.60";
     h.BuiMei = QStringLiteral("ｽﾗﾌﾞ・S1");
-    h.SlabAtu = QStringLiteral("0.150");
+    h.SlabAtu = "0.150";
     h.HaikinType = type;
     h.Kei.fill(dias);
     h.Kan.fill(spacing);
