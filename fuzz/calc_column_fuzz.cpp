@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     calc::ClmBarInput in;
     in.name = QStringLiteral("C1");
     in.title = QStringLiteral("柱・(C1)");
-    in.h = QStringLiteral("3.50");
-    in.Dt = QStringLiteral("0");
+    in.h = "3.50";
+    in.Dt = "0";
     in.L2 = "40";
     in.topHook = QStringLiteral("0");
     in.self = {f[0], dia, f[1], dia, f[2], dia, f[3], dia};
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.perimeterText = QStringLiteral("2.40");
     h.barHeightFormula = QStringLiteral("3.50");
     h.barHeightValue = 3.5f;
-    h.Dt = QStringLiteral("0");
+    h.Dt = "0";
     ClmBarRowList hoops;
     calc::ClmHoop_Rows(h, hoops);
     const QString counted = QStringLiteral("(3.50)@") + qrt95::PlainText(fuzzjob::spacingCounted(h.mainPitch)) + QStringLiteral("+1");

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FormulaQuietScope quiet;
     calc::StairMeasure m;
     m.n = kSteps;
-    m.dims = {QStringLiteral("1.20"), QStringLiteral("3.35"), QStringLiteral("0.18"), QStringLiteral("0.25")};
+    m.dims = {"1.20", "3.35", "0.18", "0.25"};
     for (const KdnListRec& mark : read.marks) {
         calc::StairRows rows;
         calc::StairBar_Rows({mark.KdnName, &mark, m}, {"40", "35"}, rows);
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!fuzzjob::readsAsCount(step, counted))
             fail("the step-bar count reads otherwise on the sheet", mark.KdnDanHon, step);
         if (!mark.KdnInaZumaKei.contains(QLatin1Char('+')))
-            checkSpacing(mark.KdnInaZumaKan, list.rows[2].col(8), m.dims.W);
+            checkSpacing(mark.KdnInaZumaKan, list.rows[2].col(8), m.dims.W.text());
     }
     return 0;
 }

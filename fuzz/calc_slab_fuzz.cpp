@@ -49,10 +49,10 @@ QStringList typeCounts(void (*build)(const SlabBarHead&, BarRows&), const QStrin
 {
     SlabBarHead h;
     h.TanChoSw = QStringLiteral("短");
-    h.ChoHen = QStringLiteral("6.00");
-    h.TanHen = QStringLiteral("3.60");
+    h.ChoHen = "6.00";
+    h.TanHen = "3.60";
     h.BuiMei = QStringLiteral("ｽﾗﾌﾞ・S1");
-    h.SlabAtu = QStringLiteral("0.150");
+    h.SlabAtu = "0.150";
     h.HaikinType = type;
     h.Kei.fill(dias);
     h.Kan.fill(spacing);
@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // the cantilever end bars of the job settings
     {
         calc::CalcOutline o;
-        o.span1Text = QStringLiteral("4.50");
-        o.span2Text = QStringLiteral("6.00");
+        o.span1Text = "4.50";
+        o.span2Text = "6.00";
         JobSettings s;
         s.cSlabBotKei = f[2];
         s.cSlabBotHon = f[3];

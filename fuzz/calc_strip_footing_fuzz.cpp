@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (rows.at(k, calc::kKisoLength) != c.rows.at(k, calc::kKisoLength))
             fuzzjob::countFails("a length formula", dmL2, rows.at(k, calc::kKisoLength), c.rows.at(k, calc::kKisoLength));
 
-    const QString& P = r.ends.runText;
+    const QString& P = r.ends.runText.text();
     const QString& dia = mark.item(CFTtankei);
     const QString pitch = dia.contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * fuzzjob::spacingCounted(mark.item(CFTtanKan))), 10)
                                                         : spacing(mark.item(CFTtanKan));
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkCount(rows, "立上壁長下端筋", mark.item(CFTbotHon));
     checkCount(rows, "立上壁長腹筋", mark.item(CFTHhon));
     const double faces = CalcField_Count(mark.item(CFTtopHon));
-    const QString run = r.m.Lb + QLatin1Char('@') + spacing(mark.item(CFTVkan)) + QStringLiteral("+1");
+    const QString run = r.m.Lb.text() + QLatin1Char('@') + spacing(mark.item(CFTVkan)) + QStringLiteral("+1");
     checkFormula(rows, "立上壁･縦筋", mark.item(CFTVkan), faces == 1 ? run : faces > 1 ? QLatin1Char('(') + run + QStringLiteral(")*2") : QString());
     return 0;
 }

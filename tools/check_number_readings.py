@@ -42,8 +42,10 @@ as a figure of the calculation's own (SheetFormula::Figure) is none where it is 
 reading's text, a text handed in as a parameter, or a local given any of these or a call that
 writes no number it took (a writer takes the figure as a SheetFormula); nor where it is a call's
 result, a choice one of whose branches is one of these, a piece of one or a join to one, or a
-member the file gives one (a local grown by += counts what it was grown by). A member given its
-text in another file only is looked at by its name.
+member the file gives one (a local grown by += counts what it was grown by). In the calculations
+whose work structs hold their figures as SheetFormula members (TYPED_MEMBERS) no text member is
+one, wherever the struct is filled; elsewhere a member given its text in another file only is
+looked at by its name.
 Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
@@ -175,9 +177,17 @@ FIGURE_LITERAL = re.compile(r'\s*(?:(?:QStringLiteral|QLatin1String(?:View)?|QSt
 NUMBER_TYPE = r'(?:const\s+)?(?:double|float|int|unsigned|long|short|u?int(?:8|16|32|64)_t|qint\d+|qsizetype|size_t)'
 # a function of the file that writes one number as a text ("QString stepDigits(int16_t n)")
 NUMBER_WRITER = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*(?:const\s*)?\{')
+# the same declared in a header of src/ the file includes ("QString Wall_SignedTerm(double v);")
+NUMBER_WRITER_DECLARED = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*;')
 # The job files' records (…Rec, …Record, JobSettings, under src/shared/model/jobfiles/): a text
 # member of one (a stored field, "m.Lhanti", "settings.KaiHeight(f)") marked as a figure is none
 RECORDS = 'src/shared/model/jobfiles/'
+# The calculations whose work structs hold the figures they write into formulas as SheetFormula
+# members (a beam's width, depth, span and length, a stair's step, a slab's spans and thickness, a
+# wall's height, length and openings, the slab bars' head): a
+# text member marked as a figure there is refused wherever the struct is filled. In the others a
+# member is still looked at by the values the file gives it.
+TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/', 'src/calc/wallcalc/', 'src/shared/model/rebar/')
 RECORD_STRUCT = re.compile(r'\bstruct\s+(?:\w+(?:Rec|Record)|JobSettings)\b[^;{]*\{')
 RECORD_TEXT = re.compile(r'^\s*(?:QString|vb::Array1<QString>|std::array<QString,\s*\w+>)\s+(\w+(?:\s*,\s*\w+)*)\s*(?:\{[^{};]*\})?\s*;', re.M)
 
@@ -245,7 +255,7 @@ def calledAt(code, pos):
     return ''
 
 
-def rowFaults(rel, code, fields=frozenset()):
+def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
     """A row builder's stored counts and spacings that reach a count cell past their readings."""
     faults = []
     line = lambda pos: code.count('\n', 0, pos) + 1
@@ -350,18 +360,19 @@ def rowFaults(rel, code, fields=frozenset()):
                                              r'\b\s*(?=[,)=;{\[])', code[:m.start()]))
         if TEXT_MADE.match(value) or (declared and declared[-1].group(1) == 'QString'):
             faults.append((line(m.start()), f'writes {squeeze(value)} into a bar row\'s length cell as a text (a SheetFormula of typed parts)'))
-    writers = set(NUMBER_WRITER.findall(code))
+    writers = set(NUMBER_WRITER.findall(code)) | set(declaredWriters)
+    typed = rel.startswith(TYPED_MEMBERS)
     for m in FIGURE_MARK.finditer(code):
         end = argumentEnd(code, m.end())
         argument = code[m.end():end] if end is not None else ''
-        if storedFigure(argument, fields):
+        if storedFigure(argument, fields) and not heldLength(code, argument):
             faults.append((line(m.start()), f'marks {squeeze(argument)} as a figure of the calculation\'s own (its reading\'s SheetDimension or SheetCount)'))
             continue
         name = re.fullmatch(r'\s*(\w+)\s*', argument)
         if name:
-            what, why = name.group(1), figureLocalFault(code, m.start(), name.group(1), fields, writers)
+            what, why = name.group(1), figureLocalFault(code, m.start(), name.group(1), fields, writers, typed=typed)
         else:
-            what, why = squeeze(argument), figureArgumentFault(code, m.start(), argument, fields, writers)
+            what, why = squeeze(argument), figureArgumentFault(code, m.start(), argument, fields, writers, typed)
         if why:
             faults.append((line(m.start()), f'marks the text {what}, {why}, as a figure of the calculation\'s own '
                                             f'(a SheetFormula made of the number it counted)'))
@@ -376,6 +387,14 @@ def storedFigure(argument, fields):
     its item name, a reading's text or a job file record's text member."""
     field = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*(?:\([^()]*\))?\s*', argument)
     return bool(STORED_FIGURE.search(argument) or (field and field.group(1) in fields))
+
+
+def heldLength(code, value):
+    """Whether value is the text of the length of a line the calculation measured, held
+    (const SheetLength s = Element_Length(e); s.text)."""
+    held = re.fullmatch(r'\s*(\w+)\s*\.\s*text\s*', value)
+    return bool(held and re.search(r'\bSheetLength\s+(?:\w+\s*=[^;,]*,\s*)*' + re.escape(held.group(1)) +
+                                   r'\s*=\s*(?:qrt95\s*::\s*)?Element_(?:Part)?Length\s*\(', code))
 
 
 def topLevelSplit(expr, sep):
@@ -393,7 +412,7 @@ def topLevelSplit(expr, sep):
     return parts
 
 
-def figureLocalFault(code, pos, name, fields, writers, depth=0):
+def figureLocalFault(code, pos, name, fields, writers, depth=0, typed=False):
     """Why the text local or parameter `name` (its declaration the nearest before pos) is no
     figure of the calculation's own; None where every value it is given is one (or where it is
     declared as no text)."""
@@ -418,20 +437,21 @@ def figureLocalFault(code, pos, name, fields, writers, depth=0):
         return 'made past any number' if not after.startswith('=') and not re.match(r'[\[{]', after) else None
     for value in values:
         for branch in figureBranches(value):
-            if not figureValue(code, pos, branch, fields, writers, depth):
+            if not figureValue(code, pos, branch, fields, writers, depth, typed):
                 return 'made of ' + re.sub(r'\s', '', branch)
     return None
 
 
-def figureArgumentFault(code, pos, argument, fields, writers):
+def figureArgumentFault(code, pos, argument, fields, writers, typed=False):
     """Why a figure's argument that is no bare name (a member, a call, a choice, a text cut or
     joined) is no figure of the calculation's own; None where each value it may be is one."""
     for branch in figureBranches(argument):
-        if not figureValue(code, pos, branch, fields, writers, 0):
+        if not figureValue(code, pos, branch, fields, writers, 0, typed):
             if re.sub(r'\s', '', branch) != re.sub(r'\s', '', argument):
                 return 'made of ' + re.sub(r'\s', '', branch)
             if re.fullmatch(r'\s*' + MEMBER + r'\w+\s*', argument):
-                return 'a member the file gives a text past any number'
+                return ('a member of text type (a SheetFormula member, marked where it is given its value)' if typed
+                        else 'a member the file gives a text past any number')
             return 'no number the calculation formatted'
     return None
 
@@ -446,36 +466,38 @@ def figureBranches(value):
     return [value]
 
 
-def figureValue(code, pos, value, fields, writers, depth):
+def figureValue(code, pos, value, fields, writers, depth, typed=False):
     """Whether a value given to a text local is a figure of the calculation's own."""
     if FIGURE_FORMATTED.match(value) or FIGURE_MEASURED.fullmatch(value) or FIGURE_LITERAL.fullmatch(value):
         return True
     call = re.match(r'\s*(\w+)\s*\(', value)
     if call and call.group(1) in writers:
         return True
-    # the length of a line the calculation measured, held (const SheetLength s = Element_Length(e))
-    held = re.fullmatch(r'\s*(\w+)\s*\.\s*text\s*', value)
-    if held and re.search(r'\bSheetLength\s+(?:\w+\s*=[^;,]*,\s*)*' + re.escape(held.group(1)) + r'\s*=\s*(?:qrt95\s*::\s*)?'
-                          r'Element_(?:Part)?Length\s*\(', code):
+    if heldLength(code, value):
         return True
     member = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*', value)
     if member:
-        if storedFigure(value, fields):
+        # a member of text type (Figure takes a text, so any member handed to it is one): what it
+        # holds is set wherever the struct is filled, in this file or in another, past what this
+        # one can see; in the calculations whose work structs hold their figures as SheetFormula
+        # members (marked where they are given their values) none is a figure
+        if typed or storedFigure(value, fields):
             return False
-        # each value the file gives a member of that name
+        # elsewhere, each value the file gives a member of that name (one given its text in
+        # another file only passes)
         if depth < 4:
             for a in re.finditer(r'(?:\.|->)\s*' + re.escape(member.group(1)) + r'\s*\+?=(?!=)\s*([^;]*);', code):
                 for branch in figureBranches(a.group(1)):
-                    if not figureValue(code, a.start(), branch, fields, writers, depth + 1):
+                    if not figureValue(code, a.start(), branch, fields, writers, depth + 1, typed):
                         return False
         return True
     # a piece of a figure (its number after a label) is one
     cut = re.fullmatch(r'\s*((?:' + MEMBER + r')?\w+)\s*(?:\.|->)\s*(?:mid|left|right|trimmed|chopped)\s*\(.*\)\s*', value, re.S)
     if cut and depth < 4:
-        return figureValue(code, pos, cut.group(1), fields, writers, depth + 1)
+        return figureValue(code, pos, cut.group(1), fields, writers, depth + 1, typed)
     other = re.fullmatch(r'\s*(\w+)\s*', value)
     if other and depth < 4 and other.group(1) != 'this':
-        return figureLocalFault(code, pos, other.group(1), fields, writers, depth + 1) is None
+        return figureLocalFault(code, pos, other.group(1), fields, writers, depth + 1, typed) is None
     return False
 
 
@@ -634,7 +656,8 @@ def check(root):
                     rowCode = check_report.cpp_code(f.read())
                 currencies = declaredNames(CURRENCY_NAMES, path, src, declared)
                 dimensions = declaredNames(DIMENSION_NAMES, path, src, declared, DIMENSION_MEMBERS)
-                block = (rowFaults(rel, rowCode, fields) + conversionFaults(rel, rowCode, currencies) +
+                writers = declaredNames(NUMBER_WRITER_DECLARED, path, src, declared)
+                block = (rowFaults(rel, rowCode, fields, writers) + conversionFaults(rel, rowCode, currencies) +
                          dimensionTextFaults(rel, rowCode, dimensions))
                 faults.extend(sorted(block, key=lambda f: int(f.split(':')[1])))
     return faults

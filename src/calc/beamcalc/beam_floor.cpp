@@ -192,7 +192,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         BeamPlanAnswers::Beam& found = work.answersOf(b.BmOrigNo);
         if (!found.length) {
             found.length = Element_Length(b.BmCore);
-            found.lengthText = Fmt2dec(found.length->metres);
+            found.lengthText = SheetFormula::Figure(Fmt2dec(found.length->metres));
         }
         const SheetLength& len = *found.length;
         b.BmSpan = len.metres;
@@ -206,7 +206,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
             b.BmSlopeVal = len.metres;
             b.BmSlopeText = found.lengthText;
         }
-        if (b.BmSlopeText.size() > 18)
+        if (b.BmSlopeText.text().size() > 18)
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
     }
     const BeamMarkBars& index = *work.markBars;
@@ -495,9 +495,9 @@ void FloorPass::plainBeam(BeamWork& w)
                                    floorLabel(in.floor) + QStringLiteral("の梁リスト(") + BemListFileName(in.floor) +
                                        QStringLiteral(")の符号<") + w.b.BmName + QStringLiteral(">に梁成がありません。"),
                                    w.b.BmName)};
-    w.W = widthText(w.B);
-    w.Dt = twoDecimals(w.D);
-    w.S = twoDecimals(w.span);
+    w.W = SheetFormula::Figure(widthText(w.B));
+    w.Dt = SheetFormula::Figure(twoDecimals(w.D));
+    w.S = SheetFormula::Figure(twoDecimals(w.span));
     w.L = w.b.BmSlopeText;
     const float h = Beam_Downturn(w.b.BmName);
     const bool curved = w.b.BmCore.R > 0 || (w.b.BmArchFlag != 0 && w.b.BmSpan * 1.01f < w.b.BmSlopeVal);
@@ -508,36 +508,36 @@ void FloorPass::plainBeam(BeamWork& w)
         kept = &plainRows[size_t(w.b.mark - 1)];
     }
     const PlainRows* same = kept && *kept ? &**kept : nullptr;
-    if (same && !(same->curved == curved && BeamText_Same(same->name, w.b.BmName) && BeamText_Same(same->W, w.W) &&
-                  BeamText_Same(same->Dt, w.Dt) && BeamText_Same(same->L, w.L)))
+    if (same && !(same->curved == curved && BeamText_Same(same->name, w.b.BmName) && BeamText_Same(same->W, w.W.text()) &&
+                  BeamText_Same(same->Dt, w.Dt.text()) && BeamText_Same(same->L, w.L.text())))
         same = nullptr;
     if (same) {
         w.rows.addConcrete(same->nameRow) = same->concrete;
         w.rows.formwork.last() = same->formwork;
     } else {
-        const bool joined = w.L.contains(QLatin1Char('+'));
-        const QString Lf = joined ? QLatin1Char('(') % w.L % QLatin1Char(')') : w.L;
+        const bool joined = w.L.text().contains(QLatin1Char('+'));
+        const QString Lf = joined ? QLatin1Char('(') % w.L.text() % QLatin1Char(')') : w.L.text();
         const QString inVoid =
             isVoid ? QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む") : QString();
 
         QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") % w.b.BmName % QLatin1Char(')'));
-        conc = w.W % QLatin1Char('*') % w.Dt % QLatin1Char('*') % Lf;
+        conc = w.W.text() % QLatin1Char('*') % w.Dt.text() % QLatin1Char('*') % Lf;
         if (isVoid)
             conc = inVoid;
         if (h > 0) {
-            conc = w.W + QStringLiteral("*(") + w.Dt + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*") + Lf;
-            w.Dt = Fmt2dec(float(qrt95::CalcField_Entered(m.Mheigt).orOverflow() / 1000) + h);
+            conc = w.W.text() + QStringLiteral("*(") + w.Dt.text() + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*") + Lf;
+            w.Dt = SheetFormula::Figure(Fmt2dec(float(qrt95::CalcField_Entered(m.Mheigt).orOverflow() / 1000) + h));
         }
         QString& form = w.rows.formwork.last();
-        form = QLatin1Char('(') % w.W % QLatin1Char('+') % w.Dt % QLatin1String("*2)*") % Lf;
+        form = QLatin1Char('(') % w.W.text() % QLatin1Char('+') % w.Dt.text() % QLatin1String("*2)*") % Lf;
         if (curved)
             form += QLatin1Char('B');
         if (isVoid)
             form = inVoid;
         if (kept)
-            *kept = PlainRows{w.b.BmName, w.W, w.Dt, w.L, curved, w.rows.name.last(), conc, form};
+            *kept = PlainRows{w.b.BmName, w.W.text(), w.Dt.text(), w.L.text(), curved, w.rows.name.last(), conc, form};
     }
-    deductions(w, w.W, w.Dt);
+    deductions(w, w.W.text(), w.Dt.text());
     if (s.TekkinInpSw != QStringLiteral("1"))
         return;
     BeamMainBars_Rows(w);
@@ -572,10 +572,10 @@ void FloorPass::haunchBeam(BeamWork& w)
     h.De = float(qrt95::CalcField_Entered(m.Rheigt).orOverflow() / 1000);
     w.B = h.Wc;
     w.D = h.Dc;
-    w.S = Fmt2dec(w.span);
+    w.S = SheetFormula::Figure(Fmt2dec(w.span));
     w.L = w.b.BmSlopeText;
-    w.W = widthText(h.Wc);
-    w.Dt = Fmt2dec(h.Dc);
+    w.W = SheetFormula::Figure(widthText(h.Wc));
+    w.Dt = SheetFormula::Figure(Fmt2dec(h.Dc));
     h.LsT = Fmt2dec(h.Ls);
     h.LeT = Fmt2dec(h.Le);
     h.LcT = Fmt2dec(lc);
@@ -595,15 +595,15 @@ void FloorPass::haunchBeam(BeamWork& w)
     const QString pad(std::max(0, 30 - StrByteWidth(title)), QLatin1Char(' '));
     const auto centre = [&] {
         w.rows.addConcrete(title + QStringLiteral("(中央)")) =
-            w.W + QLatin1Char('*') + w.Dt + QLatin1Char('*') + h.LcT;
-        w.rows.formwork.last() = QStringLiteral("(") + w.Dt + QStringLiteral("*2+") + w.W + QStringLiteral(")*") + h.LcT;
+            w.W.text() + QLatin1Char('*') + w.Dt.text() + QLatin1Char('*') + h.LcT;
+        w.rows.formwork.last() = QStringLiteral("(") + w.Dt.text() + QStringLiteral("*2+") + w.W.text() + QStringLiteral(")*") + h.LcT;
     };
     const auto haunch = [&](const QString& word, const QString& A, const QString& WT, const QString& DT,
                             const QString& LT) {
         w.rows.addConcrete(pad + word) = QStringLiteral("(") + A + QLatin1Char('+') + Ac + QStringLiteral("+√(") + A +
                                          QLatin1Char('*') + Ac + QStringLiteral("))*") + LT + QStringLiteral("/3");
-        w.rows.formwork.last() = QStringLiteral("(") + DT + QStringLiteral("*2+") + WT + QLatin1Char('+') + w.Dt +
-                                 QStringLiteral("*2+") + w.W + QStringLiteral(")/2*") + LT;
+        w.rows.formwork.last() = QStringLiteral("(") + DT + QStringLiteral("*2+") + WT + QLatin1Char('+') + w.Dt.text() +
+                                 QStringLiteral("*2+") + w.W.text() + QStringLiteral(")/2*") + LT;
     };
     const auto startHaunch = [&] { haunch(QStringLiteral("(始点ﾊﾝﾁ)"), As, h.WsT, h.DsT, h.LsT); };
     const auto endHaunch = [&] { haunch(QStringLiteral("(終点ﾊﾝﾁ)"), Ae, h.WeT, h.DeT, h.LeT); };
@@ -630,7 +630,7 @@ void FloorPass::haunchBeam(BeamWork& w)
         startHaunch();
         endHaunch();
     }
-    deductions(w, w.W, w.Dt);
+    deductions(w, w.W.text(), w.Dt.text());
     if (s.TekkinInpSw != QStringLiteral("1"))
         return;
     BeamHaunchBars_Rows(w, h);

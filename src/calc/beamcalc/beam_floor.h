@@ -36,7 +36,7 @@ struct FloorBeam {
     int16_t BmSlopeFlag = 0;      // 29999 when a piece lies under a sloped or arch area, level or not
     int16_t BmArchFlag = 0;       // 1 under an arch area
     float BmSlopeVal = 0;         // length along the slopes, m
-    QString BmSlopeText;          // the same as a "+"-joined formula
+    qrt95::SheetFormula BmSlopeText;   // the same as a "+"-joined formula
     int mark = 0;                 // its list mark, 1-based
 };
 

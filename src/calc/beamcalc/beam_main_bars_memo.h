@@ -281,7 +281,7 @@ struct BeamPlanAnswers {
         int8_t foundation = -1;   // Beam_IsFoundation of its name, -1 not yet known
         // Element_Length of its centre line, and its metres as Fmt2dec writes them
         std::optional<qrt95::SheetLength> length;
-        QString lengthText;
+        qrt95::SheetFormula lengthText;
         // its list mark by its name in the marks' main bars of serial markSerial (0 none yet)
         int mark = 0;
         quint64 markSerial = 0;

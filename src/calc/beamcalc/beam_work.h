@@ -119,7 +119,7 @@ struct BeamWork {
     qrt95::PlanPoint start, end, mid;
     float B = 0, D = 0;        // width, depth (m)
     float span = 0;            // BmSlopeVal
-    QString W, Dt, S, L;       // width, depth, span texts and the length formula
+    qrt95::SheetFormula W, Dt, S, L;   // width, depth, span texts and the length formula
     QString voidMark;          // the slab list mark of a void-slab step beam
     QString firstSpanText;     // the span text of the first bar row ("" until it is set)
     const BeamAnchorLengths& len;   // the floor's

@@ -41,7 +41,7 @@ struct HaunchPass {
         const SheetFormula times = m == Follow::BothEnds ? SheetFormula("d*4+") : SheetFormula("d*2+");
         // the slope's length as the calculation measured it
         appendRow(barName, count,
-                  SheetFormula::Joined(L2, "d+", SheetFormula::Figure(w.b.BmSlopeText), QLatin1Char('+'), L1, times,
+                  SheetFormula::Joined(L2, "d+", w.b.BmSlopeText, QLatin1Char('+'), L1, times,
                                        L2, QLatin1Char('d')),
                   w.rows.bars.Rows == 0);
         w.lastEnds.rA = w.lastEnds.rB = qrt95::SheetCount::Counted(0);

@@ -261,7 +261,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     const SheetFormula L2d = SheetFormula(L2) + QLatin1Char('d');
     const bool under40 = !small && L2.value() < 40;
     const SheetFormula anch = under40 ? SheetFormula("40d") : L2d;
-    const SheetFormula middle = SheetFormula::Figure(w.L), span = SheetFormula::Figure(w.S);
+    const SheetFormula middle = w.L, span = w.S;
     SheetFormula tA, tB;
     const BeamEndAnswer walls = endAnswer(w, BeamEndAnswer::WallColumns, b.BmBarEnd1, b.BmBarEnd2);
     const int16_t wallFlag = walls.flag;
@@ -708,8 +708,8 @@ void BeamMainBars_Rows(BeamWork& w)
                                 std::bit_cast<uint32_t>(w.mechEnd),
                                 pass,
                                 w.firstSpanText,
-                                w.L,
-                                w.S};
+                                w.L.text(),
+                                w.S.text()};
     BeamEndAnswers& e = w.endAnswers;
     e.own1 = b.BmBarEnd1;
     e.own2 = b.BmBarEnd2;

@@ -38,7 +38,7 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
     if (!(qrt95::CalcField_Count(w.m.BodyHon) > 0))
         return;
     BarRows& bars = w.rows.bars;
-    BeamBar_Web_Text(SheetFormula::Figure(w.S), qrt95::CalcField_CountAsEntered(w.m.BodyHon), diaOf(w.m, w.m.BodyKei),
+    BeamBar_Web_Text(w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), diaOf(w.m, w.m.BodyKei),
                      bars);
     if (!wallStart && !wallEnd)
         return;
@@ -55,7 +55,7 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
 void spacerBars(BeamWork& w)
 {
     if (const QString dia = diaOf(w.m, w.m.HBtomeKei); !dia.isEmpty())
-        Spacer_Bar_Text(w.W, w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), dia,
+        Spacer_Bar_Text(w.W.text(), w.S.text(), qrt95::CalcField_CountAsEntered(w.m.BodyHon), dia,
                         qrt95::CalcField_SpacingAsEntered(w.m.HBtomeKan), w.rows.bars);
 }
 
@@ -71,7 +71,7 @@ void downturnExtras(BeamWork& w)
     // a mixed count's diameter is a pair, else one diameter (the list's table)
     const qrt95::BarDias joint = qrt95::ListField_BarDias(qrt95::BemList_ValueFields(), m, m.RkSkKei);
     if (qrt95::CalcField_Count(m.RkSkHon) > 0 && !joint.none()) {
-        const SheetFormula f = SheetFormula::Joined(L2d, QLatin1Char('+'), SheetFormula::Figure(w.S), QLatin1Char('+'), L2d);
+        const SheetFormula f = SheetFormula::Joined(L2d, QLatin1Char('+'), w.S, QLatin1Char('+'), L2d);
         const QString name = w.b.BmName + QStringLiteral("上フカシ補強主筋");
         const auto row = [&](const QString& rowName, const QString& dia, const qrt95::SheetCount& count) {
             if (!BarRow_Append(bars, rowName, 30, dia))
@@ -95,13 +95,14 @@ void downturnExtras(BeamWork& w)
     if (!(!strp.none() && qrt95::CalcField_Entered(m.RkStrpKan).orOverflow() > 0 && L2.value() > 0))
         return;
     const SheetFormula f = SheetFormula::Joined(QLatin1Char('('), L2d, QLatin1Char('+'), SheetFormula::Counted(h, &Fmt2dec<float>),
-                                                ")*2+", SheetFormula::Figure(w.W));
+                                                ")*2+", w.W);
+    const QString& span = w.S.text();   // the run the bars are set along
     const auto row = [&](const QString& spacing, const QString& dia) {
         const QString name = QStringLiteral("補強Strp筋@") + spacing;
         if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), dia))
             return;
         const int r = bars.Rows;
-        bars.Count(r) = w.S + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(spacing);
+        bars.Count(r) = span + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(spacing);
         bars.Formula(r) = f;
     };
     if (strp.count == 1) {
@@ -138,7 +139,7 @@ void BeamStirrups_Rows(BeamWork& w)
     BeamRunKept& kept = w.floor.kept();
     const JobSettings& js = jobSettings();
     // the parts in place: the key is made only for rows kept anew
-    const BeamStirrupsProbe key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W, w.Dt, w.S, w.len.L2,
+    const BeamStirrupsProbe key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W.text(), w.Dt.text(), w.S.text(), w.len.L2,
                                 js.BeamHukuSpec, js.SD390Dia, wallStart, wallEnd};
     BarRows& bars = w.rows.bars;
     const int rowsBefore = w.rows.barRows();
@@ -161,11 +162,11 @@ void BeamStirrups_Rows(BeamWork& w)
     kept.stirrupRows.buildBy(key, bars, [&] {
         const int before = bars.Rows;
         if (hasStirrups(w.m))
-            Stirrup_Text(SheetFormula::Figure(w.W), SheetFormula::Figure(w.Dt), w.S, entry(w.m, BemPos::L),
+            Stirrup_Text(w.W, w.Dt, w.S.text(), entry(w.m, BemPos::L),
                          entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);
         if (w.b.BmName.startsWith(QLatin1Char('V')) && bars.Rows > before) {
             bars.Name(bars.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
-            bars.Formula(bars.Rows) = SheetFormula::Joined(SheetFormula::Figure(w.Dt), QLatin1Char('+'), w.len.L2, "d*2");
+            bars.Formula(bars.Rows) = SheetFormula::Joined(w.Dt, QLatin1Char('+'), w.len.L2, "d*2");
         }
         webBars(w, wallStart, wallEnd);
         spacerBars(w);
@@ -179,9 +180,9 @@ void BeamStirrups_Rows(BeamWork& w)
 void BeamStirrups_HaunchRows(BeamWork& w, const BeamHaunchTexts& h)
 {
     if (hasStirrups(w.m))
-        Stirrup_Haunch_Text(h.WsT, h.DsT, h.LsT, w.W, w.Dt, h.LcT, h.WeT, h.DeT, h.LeT, entry(w.m, BemPos::L),
+        Stirrup_Haunch_Text(h.WsT, h.DsT, h.LsT, w.W.text(), w.Dt.text(), h.LcT, h.WeT, h.DeT, h.LeT, entry(w.m, BemPos::L),
                         entry(w.m, BemPos::M), entry(w.m, BemPos::R), w.rows.bars);
-    w.S = Fmt2dec(w.span);
+    w.S = SheetFormula::Figure(Fmt2dec(w.span));
     webBars(w, false, false);
     spacerBars(w);
 }

@@ -62,7 +62,7 @@ public:
     void add(const SheetFormula& length, const SheetCount& count)
     {
         ClmBarRow r;
-        r.title = first_ ? in_.title + QStringLiteral("(h=") + in_.h + QLatin1Char(')') + m_.label
+        r.title = first_ ? in_.title + QStringLiteral("(h=") + in_.h.text() + QLatin1Char(')') + m_.label
                          : Str_PadLeftBytes(m_.label);
         first_ = false;
         r.dia = m_.dia(in_.self);
@@ -99,7 +99,7 @@ void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
     if (U < 0 || L < 0)
         return;
     // the bar height as the calculation formatted it
-    const SheetFormula h = SheetFormula::Figure(in.h);
+    const SheetFormula& h = in.h;
     // the count as the sheet reads it as counted here ("3*5" as 3)
     const SheetCount asEntered = CalcField_CountAsEntered(m.count(in.self));
     const SheetFormula hook = topHook(in, m.dia(in.self));
@@ -143,7 +143,7 @@ void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
 // The bar height less the beam depth ("3.50-0.60"), as the calculation formatted them.
 SheetFormula halfParts(const ClmBarInput& in)
 {
-    return SheetFormula::Joined(SheetFormula::Figure(in.h), QLatin1Char('-'), SheetFormula::Figure(in.Dt));
+    return SheetFormula::Joined(in.h, QLatin1Char('-'), in.Dt);
 }
 
 void baseBars(const ClmBarInput& in, ClmBarRowList& rows)
@@ -171,7 +171,7 @@ void headBars(const ClmBarInput& in, ClmBarRowList& rows)
     const int U = ClmWholeCount(in.upper.mainCount);
     const QString label = QStringLiteral("柱頭筋");
     const SheetFormula half =
-        SheetFormula::Joined(QLatin1Char('('), halfParts(in), ")/2+", SheetFormula::Figure(in.Dt), k15d);
+        SheetFormula::Joined(QLatin1Char('('), halfParts(in), ")/2+", in.Dt, k15d);
     const SheetFormula anchored = SheetFormula::Joined(in.L2, "d+", half);
     if (U == 0) {
         ClmBarRow_Append(rows, label, in.self.headDia, "12d+" + half, CalcField_CountAsEntered(in.self.headCount));
@@ -205,12 +205,12 @@ void ClmBar_Rows(ClmBarInput& in, ClmBarRowList& rows)
 
     if (in.headBeamDepth > 0 && in.D == 0) {
         in.D = in.headBeamDepth;
-        Fmt_2dec(in.headBeamDepth, in.Dt);
+        in.Dt = SheetFormula::Figure(Fmt2dec(in.headBeamDepth));
     }
     // A beam whose name lifts it above its own depth leaves no depth text: the clear
     // height is then the whole bar height, and the formulas stay valid.
     if (in.Dt.isEmpty())
-        in.Dt = QStringLiteral("0");
+        in.Dt = "0";
 
     if (CalcField_Count(in.self.baseCount) > 0)
         baseBars(in, rows);

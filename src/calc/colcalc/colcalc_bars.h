@@ -35,9 +35,9 @@ struct ClmMarkBars {
 struct ClmBarInput {
     QString name;             // the column's name: a name with "H" counts its lap joints
     QString title;            // row title of the column, 柱・(C1)
-    QString h;                // two-decimal text of the bar height value
+    qrt95::SheetFormula h;    // two-decimal text of the bar height value
     float D = 0;              // connected beam depth (m) and its text ("0" when none)
-    QString Dt;
+    qrt95::SheetFormula Dt;
     float headBeamDepth = 0;  // depth of the beam covering the column's point (m)
     qrt95::SheetDimension L2; // anchorage length in bar diameters, as counted
     QString topHook;          // "0": always hook the top storey; above 0: only under shallow beams

@@ -348,9 +348,9 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     ClmBarInput bars;
     bars.name = c.name;
     bars.title = c.title;
-    bars.h = c.h.barValueText;
+    bars.h = SheetFormula::Figure(c.h.barValueText);
     bars.D = c.h.jointBeam;
-    bars.Dt = c.h.jointBeamText;
+    bars.Dt = SheetFormula::Figure(c.h.jointBeamText);
     bars.headBeamDepth = c.h.headBeam;
     bars.L2 = CalcField_AsEntered(c.settings.Syoki_L2);
     bars.topHook = c.settings.ClmTopHook;

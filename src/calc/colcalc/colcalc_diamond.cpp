@@ -20,7 +20,7 @@ SheetFormula countedLength(const QString& vText, const QString& hText, const Clm
 {
     const double v = CalcField_Count(vText);
     const double h = CalcField_Count(hText);
-    const SheetFormula d = SheetFormula::Figure(s.depthText), w = SheetFormula::Figure(s.widthText);
+    const SheetFormula &d = s.depthText, &w = s.widthText;
     const SheetCount vCount = CalcField_CountAsEntered(vText), hCount = CalcField_CountAsEntered(hText);
     if (v > 0 && h > 0)
         return SheetFormula::Joined(d, QLatin1Char('*'), vCount, QLatin1Char('+'), w, QLatin1Char('*'), hCount);
@@ -56,8 +56,7 @@ void ClmDiaHoop_Rows(const ClmDiaHoopInput& in, const ClmSection& section, ClmBa
         r.length = SheetFormula::Counted(diagonal, &Fmt2dec<float>) + "*2";
     } else if (in.kind == QLatin1String("+")) {
         r.title = Str_PadLeftBytes(QStringLiteral("＋ﾀﾞｲﾔﾌｰﾌﾟ"));
-        r.length = SheetFormula::Joined(SheetFormula::Figure(section.widthText), QLatin1Char('+'),
-                                        SheetFormula::Figure(section.depthText));
+        r.length = SheetFormula::Joined(section.widthText, QLatin1Char('+'), section.depthText);
     } else {
         return;
     }

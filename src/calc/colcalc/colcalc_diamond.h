@@ -11,8 +11,8 @@ namespace calc {
 struct ClmSection {
     float depth = 0;
     float width = 0;
-    QString depthText;
-    QString widthText;
+    qrt95::SheetFormula depthText;
+    qrt95::SheetFormula widthText;
     bool measured = false;
 };
 

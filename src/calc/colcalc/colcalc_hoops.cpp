@@ -33,7 +33,7 @@ SheetFormula innerCount(double n) { return SheetFormula::Counted(n, &innerText);
 class HoopWriter {
 public:
     HoopWriter(const ClmHoopInput& in, const ClmSection& s, ClmBarRowList& rows)
-        : in_(in), rows_(rows), d_(SheetFormula::Figure(s.depthText)), w_(SheetFormula::Figure(s.widthText))
+        : in_(in), rows_(rows), d_(s.depthText), w_(s.widthText)
     {
     }
 
@@ -115,12 +115,12 @@ public:
 
     SheetCount jointCount() const
     {
-        return in_.Dt + QLatin1Char('@') + SheetCount::Counted(CalcField_Entered(in_.jointPitch).orZero()) + QStringLiteral("+1");
+        return in_.Dt.text() + QLatin1Char('@') + SheetCount::Counted(CalcField_Entered(in_.jointPitch).orZero()) + QStringLiteral("+1");
     }
 
     SheetCount mainCount() const
     {
-        const QString run = in_.D > 0 ? in_.barHeightFormula + QLatin1Char('-') + in_.Dt : in_.barHeightFormula;
+        const QString run = in_.D > 0 ? in_.barHeightFormula + QLatin1Char('-') + in_.Dt.text() : in_.barHeightFormula;
         return QLatin1Char('(') + run + QStringLiteral(")@") + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QStringLiteral("+1");
     }
 
@@ -129,11 +129,11 @@ public:
         if (!(in_.D > 0))
             return mainCount();
         // the two runs after the first's height: the main pitch's, then the joint's
-        const SheetCount runs = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QLatin1Char('+') + in_.Dt +
+        const SheetCount runs = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QLatin1Char('+') + in_.Dt.text() +
                                 QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.jointPitch) + QStringLiteral("+1");
-        const SheetCount t = QLatin1Char('(') + in_.barHeightFormula + QLatin1Char('-') + in_.Dt + QLatin1Char(')') + runs;
+        const SheetCount t = QLatin1Char('(') + in_.barHeightFormula + QLatin1Char('-') + in_.Dt.text() + QLatin1Char(')') + runs;
         if (t.text().size() > 30)
-            return Fmt2dec(double(in_.barHeightValue) - LeadNum(in_.Dt)) + runs;
+            return Fmt2dec(double(in_.barHeightValue) - LeadNum(in_.Dt.text())) + runs;
         return t;
     }
 
@@ -163,8 +163,8 @@ ClmSection ClmSection_Of(const QVector<LineArc>& outline)
     const auto extents2 = Outline_Extents(int16_t(n), xs, ys, xe, ye);
     s.depth = extents2.across;
     s.width = extents2.along;
-    s.depthText = sectionText(s.depth);
-    s.widthText = sectionText(s.width);
+    s.depthText = SheetFormula::Figure(sectionText(s.depth));
+    s.widthText = SheetFormula::Figure(sectionText(s.width));
     s.measured = true;
     return s;
 }

@@ -20,7 +20,7 @@ struct ClmHoopInput {
     QString barHeightFormula;
     float barHeightValue = 0;
     float D = 0;                // connected beam depth (m) and its text
-    QString Dt;
+    qrt95::SheetFormula Dt;
     ClmDiaHoopInput diamond;    // its bar height formula is taken from above
 };
 

@@ -222,8 +222,8 @@ struct HoopTexts {
     SheetCount s;          // foot joint spacing, plain
     bool ordinary = false; // the spacing marked "普"
     bool labelled = false; // the perimeter is a value, not a formula
-    QString pval;
-    QString q, r;          // extents across and along the first edge
+    SheetFormula pval;
+    SheetFormula q, r;     // extents across and along the first edge
 };
 
 HoopTexts hoopTexts(const ColumnBaseBarInput& in)
@@ -233,7 +233,7 @@ HoopTexts hoopTexts(const ColumnBaseBarInput& in)
     t.ordinary = in.hoops.BotHPkan.contains(QStringLiteral("普"));
     t.labelled = in.perimeter.contains(QStringLiteral("周長="));
     if (t.labelled)
-        t.pval = plain(Field_Value(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5)));
+        t.pval = SheetFormula::Figure(plain(Field_Value(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5))));
     const ColumnRec& c = in.floor.columns.column(in.column);
     const int n = int(std::min<size_t>(c.Edges.size(), 32));
     if (n >= 2) {
@@ -243,8 +243,8 @@ HoopTexts hoopTexts(const ColumnBaseBarInput& in)
             xs(i) = e.x1, ys(i) = e.y1, xe(i) = e.x2, ye(i) = e.y2;
         }
         const OutlineExtents x = Outline_Extents(int16_t(n), xs, ys, xe, ye);
-        t.q = Fmt2dec(x.across);
-        t.r = Fmt2dec(x.along);
+        t.q = SheetFormula::Figure(Fmt2dec(x.across));
+        t.r = SheetFormula::Figure(Fmt2dec(x.along));
     }
     return t;
 }
@@ -268,7 +268,7 @@ void OuterHoop_Row(const ColumnBaseBarInput& in, KisoRows& rows)
     SheetCount count = hoopCount(in, t);
     if (in.heights.h2 > 0 && in.heights.supportBeam != 0)
         count = in.heights.H2 + QLatin1Char('@') + t.s + QStringLiteral("+1");
-    addBar(rows, Str_PadLeftBytes(name), in.hoops.BotHPkei, SheetFormula::Figure(t.labelled ? t.pval : in.perimeter), count);
+    addBar(rows, Str_PadLeftBytes(name), in.hoops.BotHPkei, t.labelled ? t.pval : SheetFormula::Figure(in.perimeter), count);
 }
 
 void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
@@ -290,7 +290,7 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
     }
     const SheetCount count = hoopCount(in, t);
     const double nv = CalcField_Count(in.mark.VhoopHon), nh = CalcField_Count(in.mark.HhoopHon);
-    const SheetFormula q = SheetFormula::Figure(t.q), r = SheetFormula::Figure(t.r), pval = SheetFormula::Figure(t.pval);
+    const SheetFormula &q = t.q, &r = t.r, &pval = t.pval;
     const SheetFormula loop = QLatin1Char('(') + r + QLatin1Char('+') + q + ")*2";
     SheetFormula length;
     bool inner = false;

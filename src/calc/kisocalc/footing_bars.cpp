@@ -104,7 +104,7 @@ SheetFormula haunchLength(const SheetFormula& L, float extent, const FootingSect
         const float squares = extent * extent + h * h;
         run = SheetFormula::Figure(Fmt2dec(std::sqrt(double(squares))));
     }
-    return run + QLatin1Char('+') + SheetFormula::Figure(t.H2) + "*2+15d*2";
+    return run + QLatin1Char('+') + t.H2 + "*2+15d*2";
 }
 
 // Haunch bars entered as count "-" diameter, with a second pair after "+" ("9-10+8-13").
@@ -218,7 +218,7 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     if (!(Field_Value(end) > 0))
         return;
     const SheetFormula round = edges.n == 4 ? QLatin1Char('(') + Lv + QLatin1Char('+') + Lh + ")*2"
-                                            : u"(周長= " + SheetFormula::Figure(t.P2) + QLatin1Char(')');
+                                            : u"(周長= " + t.P2 + QLatin1Char(')');
     // the end bar's diameter, with the tie bars' count "-" diameter after "+" ("13+2-10"), each
     // cut from the field and so read as the field's
     const StoredZero_From from(end);

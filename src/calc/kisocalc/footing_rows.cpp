@@ -80,14 +80,14 @@ FootingTexts FootingConcForm_Rows(const FootingSection& s, KisoRows& rows)
     const OutlineTexts o = outlineTexts(EdgeArrays(Footing_StraightEdges(s.footing)));
     const QString A2 = Fmt2dec(o.A);
     FootingTexts t;
-    t.P2 = Fmt2dec(o.P);
-    t.H2 = Fmt2dec(metres(s.mark.v(DKSbs)));
+    t.P2 = SheetFormula::Figure(Fmt2dec(o.P));
+    t.H2 = SheetFormula::Counted(metres(s.mark.v(DKSbs)), &Fmt2dec<float>);   // the base height as counted
 
     const int r = rows.nextConcrete();
     rows.at(r, kKisoName) = KisoRow_FirstName(s.elementName, QStringLiteral("ﾍﾞｰｽ"));
     const bool areaFits = fits(o.area);
     rows.at(r, kKisoConcrete) = (areaFits ? QStringLiteral("(") : QStringLiteral("(面積= ")) % (areaFits ? o.area : A2) %
-                                QLatin1String(")*") % t.H2;
+                                QLatin1String(")*") % t.H2.text();
 
     if (Field_Value(s.mark.v(DKSnr)) > 0) {
         t.h2 = Fmt2dec(metres(s.mark.v(DKSnr)));
@@ -101,7 +101,7 @@ FootingTexts FootingConcForm_Rows(const FootingSection& s, KisoRows& rows)
     const int f = rows.nextFormwork();
     const bool perimeterFits = fits(o.perimeter);
     rows.at(f, kKisoFormwork) = (perimeterFits ? QStringLiteral("(") : QStringLiteral("(周長= ")) %
-                                (perimeterFits ? o.perimeter : t.P2) % QLatin1String(")*") % t.H2;
+                                (perimeterFits ? o.perimeter : t.P2.text()) % QLatin1String(")*") % t.H2.text();
     return t;
 }
 

@@ -22,9 +22,9 @@ struct FootingSection {
 
 // The texts the concrete rows leave to the bar rows.
 struct FootingTexts {
-    QString H2;   // base height, m, two decimals
+    qrt95::SheetFormula H2;   // base height, m, two decimals
     QString h2;   // haunch height, m, two decimals; "" without a haunch
-    QString P2;   // perimeter, m, two decimals
+    qrt95::SheetFormula P2;   // perimeter, m, two decimals
 };
 
 // The base concrete row ("ﾍﾞｰｽ", carrying the element name), the haunch row ("ﾊｶﾏ", only with

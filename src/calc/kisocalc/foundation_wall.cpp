@@ -146,7 +146,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
     auto height = [&](double mm) {
         double h = mm / 1000;
         Round_ToUnit(0.01f, h);
-        r.H = Fmt2dec(h);
+        r.H = SheetFormula::Figure(Fmt2dec(h));
     };
     // on an isolated footing with a list mark
     if (!w.WallZokusei.contains(QLatin1Char('H'))) {
@@ -191,14 +191,14 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
 
 void FoundationWallFloor::FoundationWall_Rows(const WallRec& w, FoundationWallRows& r)
 {
-    r.L = Element_Length(w.Sin).text;
+    r.L = SheetFormula::Figure(Element_Length(w.Sin).text);
     r.T = Fmt2dec(w.WallAtu / 1000.0);
     r.baseName = QStringLiteral("基礎壁t=") + (w.WallZokusei.isEmpty() ? QString::number(w.WallAtu) : w.WallZokusei);
     const int16_t c = r.rows.nextConcrete();
-    r.rows.at(c, kKisoName) = r.baseName + QLatin1Char(' ') + Fmt2dec(LeadDecimal(Formula_Eval(r.H))) + QLatin1Char('h');
-    r.rows.at(c, kKisoConcrete) = r.L + QLatin1Char('*') + r.H + QLatin1Char('*') + r.T;
+    r.rows.at(c, kKisoName) = r.baseName + QLatin1Char(' ') + Fmt2dec(LeadDecimal(Formula_Eval(r.H.text()))) + QLatin1Char('h');
+    r.rows.at(c, kKisoConcrete) = r.L.text() + QLatin1Char('*') + r.H.text() + QLatin1Char('*') + r.T;
     const int16_t f = r.rows.nextFormwork();
-    r.rows.at(f, kKisoFormwork) = r.L + QLatin1Char('*') + r.H + (w.isArc() ? QStringLiteral("*2B") : QStringLiteral("*2"));
+    r.rows.at(f, kKisoFormwork) = r.L.text() + QLatin1Char('*') + r.H.text() + (w.isArc() ? QStringLiteral("*2B") : QStringLiteral("*2"));
 }
 
 void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWallRows& r)
@@ -229,10 +229,10 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
     else if (endCodeText == QLatin1String("A"))
         tail = SheetFormula(u"+") + L2_ + QLatin1Char('d');
 
-    const SheetFormula vertical = SheetFormula(L2_) + "d+" + SheetFormula::Figure(r.H);
+    const SheetFormula vertical = SheetFormula(L2_) + "d+" + r.H;
     const BarDirection dirs[] = {
-        {WallLayout_Label(QStringLiteral("縦筋"), layout), m.VKei, r.L, qrt95::CalcField_SpacingAsEntered(m.VKan), vertical, layout},
-        {WallLayout_Label(QStringLiteral("横筋"), layout), m.HKei, r.H, qrt95::CalcField_SpacingAsEntered(m.HKan), head + SheetFormula::Figure(r.L) + tail, layout},
+        {WallLayout_Label(QStringLiteral("縦筋"), layout), m.VKei, r.L.text(), qrt95::CalcField_SpacingAsEntered(m.VKan), vertical, layout},
+        {WallLayout_Label(QStringLiteral("横筋"), layout), m.HKei, r.H.text(), qrt95::CalcField_SpacingAsEntered(m.HKan), head + r.L + tail, layout},
     };
     bool firstRow = true;
     auto addRow = [&](const BarDirection& d) {
@@ -240,8 +240,8 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
         if (firstRow)
             r.rows.at(k, kKisoBarName) = KisoRow_FirstName(r.baseName, d.kind);
         else if (k == 2) {
-            QString h = r.H, dims;
-            SheetName_Dims(d.kind, r.L, h, dims);
+            QString h = r.H.text(), dims;
+            SheetName_Dims(d.kind, r.L.text(), h, dims);
             r.rows.at(k, kKisoBarName) = dims;
         } else
             r.rows.at(k, kKisoBarName) = KisoRow_Label(d.kind);
@@ -291,7 +291,7 @@ FoundationWallRows FoundationWallFloor::calc(int16_t i)
         return r;
     // a wall whose footing or mat leaves it no height (a level step as deep as its base or
     // deeper) has no quantity, which the floor names
-    if (!(LeadDecimal(Formula_Eval(r.H)) > 0)) {
+    if (!(LeadDecimal(Formula_Eval(r.H.text())) > 0)) {
         r.noHeight = true;
         return r;
     }

@@ -33,7 +33,8 @@ struct FoundationWallRows {
     int16_t mark = 0;          // its wall-list mark, 0 none
     FoundationWallBase base = FoundationWallBase::None;
     qrt95::PlanPoint M;        // the middle of its base line
-    QString L, H, T;           // length, height, thickness (m, two decimals)
+    qrt95::SheetFormula L, H;   // length, height (m, two decimals)
+    QString T;                 // thickness (m, two decimals)
     QString baseName;          // "基礎壁t=180"
     bool noHeight = false;     // its base leaves it no height: no rows
     KisoRows rows;

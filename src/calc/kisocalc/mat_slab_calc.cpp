@@ -443,12 +443,12 @@ void MatSlab_Rebar(const MatRebarInput& in, KisoRows& rows)
         std::swap(s1, s2);
         std::swap(t1, t2);
     }
-    h.ChoHen = t1;
-    h.TanHen = t2;
+    h.ChoHen = SheetFormula::Figure(t1);
+    h.TanHen = SheetFormula::Figure(t2);
     h.HasiSiki.fill(in.anchorage);
     h.SlbNo = in.markNo;
     h.BuiMei = QLatin1Char('(') + in.name + QLatin1Char(')');
-    h.SlabAtu = in.thickness;
+    h.SlabAtu = SheetFormula::Figure(in.thickness);
     for (int k = 0; k < 12; ++k) {
         h.Kei[size_t(k)] = in.mark->item(kSlbKei + k);
         h.Kan[size_t(k)] = in.mark->item(kSlbKan + k);

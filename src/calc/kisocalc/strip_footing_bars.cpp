@@ -80,14 +80,14 @@ void StripFootingFloor::endJoint(int16_t i, bool atStart, StripFootingResult& r)
     StripFootingEnds& e = r.ends;
     const PlanPoint c = atStart ? e.startCentre : e.endCentre;
     float& joint = atStart ? e.startJoint : e.endJoint;
-    QString& jointText = atStart ? e.startJointText : e.endJointText;
+    SheetFormula& jointText = atStart ? e.startJointText : e.endJointText;
     SheetCount& bars = atStart ? e.startBars : e.endBars;
 
     marks_.shape(axis.R > 0 ? kMarkArc : kMarkLine, axis, kStripAxisColour);
     const LineArc circle{c.x, c.y, kStripEndMarkRadius, 0, 360};
     marks_.rubber(kMarkArc, circle, kStripEndColour);
     joint = 0;
-    jointText.clear();
+    jointText = SheetFormula();
     const int16_t other = stripGrid_.findAtPoint(stripSides_, c, i, true);
     if (other == 0)
         return;
@@ -103,16 +103,16 @@ void StripFootingFloor::endJoint(int16_t i, bool atStart, StripFootingResult& r)
         joint = float(o.CftWidth) / 1000;
     }
     joint = rounded(joint);
-    jointText = Fmt2dec(joint);
+    jointText = SheetFormula::Figure(Fmt2dec(joint));
 
     const PlanEnds oc = centres(o);
     if (meets(c, oc.start) && startMet_[size_t(i)] == 0) {
         startMet_[size_t(other)] = 1;
-        bars = jointBarText(jointText, e.pitch, other);
+        bars = jointBarText(jointText.text(), e.pitch, other);
     }
     if (meets(c, oc.end) && endMet_[size_t(i)] == 0) {
         endMet_[size_t(other)] = 1;
-        bars = jointBarText(jointText, e.pitch, other);
+        bars = jointBarText(jointText.text(), e.pitch, other);
     }
 }
 
@@ -142,11 +142,11 @@ void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
     if ((sc == 3 && ec == 3) || (sc == 0 && ec == 0) || s.CftAxis.R > 0)
         run = r.m.L;
     e.run = rounded(run);
-    e.runText = Fmt2dec(e.run);
+    e.runText = SheetFormula::Figure(Fmt2dec(e.run));
     if (sc <= 2)
-        e.startJointText = Fmt2dec(rounded(e.startJoint));
+        e.startJointText = SheetFormula::Figure(Fmt2dec(rounded(e.startJoint)));
     if (ec <= 2)
-        e.endJointText = Fmt2dec(rounded(e.endJoint));
+        e.endJointText = SheetFormula::Figure(Fmt2dec(rounded(e.endJoint)));
 }
 
 bool StripFootingFloor::anchoredAt(const PlanPoint& p) const
@@ -204,8 +204,8 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     const StripFootingMeasures& m = r.m;
     StripFootingEnds& e = r.ends;
     KisoRows& rows = r.rows;
-    EndState st{s.CftStartCode, s.CftEndCode, SheetFormula::Figure(e.startJointText), SheetFormula::Figure(e.endJointText)};
-    const QString& P = e.runText;
+    EndState st{s.CftStartCode, s.CftEndCode, e.startJointText, e.endJointText};
+    const QString& P = e.runText.text();
     auto item = [&](CftItem n) -> const QString& { return mark.item(n); };
     auto val = [&](CftItem n) { return Field_Value(mark.item(n)); };
     auto count = [&](CftItem n) { return CalcField_CountAsEntered(mark.item(n)); };
@@ -248,23 +248,23 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
             e.endBars = value(e.endBars);
             count = shortCount(first);
         }
-        addRow(shortName, dia, SheetFormula::Figure(m.B), count);
+        addRow(shortName, dia, m.B, count);
     };
     // one diameter or a mixed pair ("13+19"); a field of neither is no bar and writes no row
     const BarDias mainDia = BarDias_Read(item(CFTtankei), BarDiaField::Pair);
     for (int k = 0; k < mainDia.count; ++k)
         shortRow(mainDia.text(k), k == 0);
 
-    const SheetFormula run = SheetFormula::Figure(P);
+    const SheetFormula& run = e.runText;
     longitudinal(QStringLiteral("ﾍﾞｰｽ長辺端筋"), CFTEdgKei, run, SheetCount::Counted(2), false);
     if (val(CFTtyoKei) > 0 && CalcField_Count(item(CFTtyoHon)) > 0)
         longitudinal(QStringLiteral("ﾍﾞｰｽ長辺筋"), CFTtyoKei, run, count(CFTtyoHon), false);
 
     if (val(CFTHakKei) > 0 && !m.haunchLeftOut) {
-        const SheetFormula H = SheetFormula::Figure(m.H);
-        const SheetFormula length = m.h > 0 ? H + "+" + SheetFormula::Figure(m.s1t) + "+" + SheetFormula::Figure(m.tt) + "+" +
-                                                  SheetFormula::Figure(m.s2t) + "+" + H + "+15d*2"
-                                            : H + "+" + SheetFormula::Figure(m.B) + "+" + H + "+15d*2";
+        const SheetFormula H = m.H;
+        const SheetFormula length = m.h > 0 ? H + "+" + m.s1t + "+" + m.tt + "+" +
+                                                  m.s2t + "+" + H + "+15d*2"
+                                            : H + "+" + m.B + "+" + H + "+15d*2";
         addRow(KisoRow_Label(QStringLiteral("ﾊｶﾏ短辺筋")), item(CFTHakKei), length,
                P + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTHakKan)) + "+1");
         longitudinal(QStringLiteral("ﾊｶﾏ長辺端部筋"), CFTHakEdgKei, run, count(CFTHakEdgHon), false);
@@ -273,18 +273,18 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
 
     if (!m.wallRow)
         return;
-    const SheetFormula wallRun = SheetFormula::Figure(m.Lb);
+    const SheetFormula wallRun = m.Lb;
     longitudinal(QStringLiteral("立上壁長上端筋"), CFTtopKei, wallRun, count(CFTtopHon), true);
     longitudinal(QStringLiteral("立上壁長下端筋"), CFTbotKei, wallRun, count(CFTbotHon), true);
     longitudinal(QStringLiteral("立上壁長腹筋"), CFTHkei, wallRun, count(CFTHhon), true);
-    const SheetFormula Hw = SheetFormula::Figure(m.Hw), H = SheetFormula::Figure(m.H);
-    const SheetFormula vLength = m.h > 0 ? Hw + "+" + SheetFormula::Figure(m.ht) + "+" + H + "+15d" : Hw + "+" + H + "+15d";
+    const SheetFormula Hw = m.Hw, H = m.H;
+    const SheetFormula vLength = m.h > 0 ? Hw + "+" + m.ht + "+" + H + "+15d" : Hw + "+" + H + "+15d";
     const double faces = CalcField_Count(item(CFTtopHon));
     SheetCount vCount;
     if (faces == 1)
-        vCount = m.Lb + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1";
+        vCount = m.Lb.text() + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1";
     else if (faces > 1)
-        vCount = "(" + m.Lb + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1)*2";
+        vCount = "(" + m.Lb.text() + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1)*2";
     addRow(KisoRow_Label(QStringLiteral("立上壁･縦筋")), item(CFTVkei), vLength, vCount);
 }
 

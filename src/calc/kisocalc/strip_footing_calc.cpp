@@ -125,7 +125,7 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
         m.listRow = 0;
         return;
     }
-    m.B = Fmt2dec(rounded(0.01f, float(s.CftWidth) / 1000));
+    m.B = SheetFormula::Figure(Fmt2dec(rounded(0.01f, float(s.CftWidth) / 1000)));
     const float baseHeight = rounded(0.001f, itemMetres(mark, CFTbs));
     if (baseHeight < 0) {
         // a base height below 0 would give a negative volume: the strip writes no row and is named
@@ -134,7 +134,7 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
         m.listRow = 0;
         return;
     }
-    m.H = Fmt2dec(baseHeight);
+    m.H = SheetFormula::Figure(Fmt2dec(baseHeight));
     float axisLength = 0;
     if (axis.R == 0) {
         m.d1 = Dist(LineArc_Start(s.CftS1), LineArc_End(s.CftS1));
@@ -148,13 +148,13 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
         if (m.wallRow)
             axisLength = arcLength(axis);
     }
-    m.Lt = Fmt2dec(m.L);
-    m.Lb = Fmt2dec(axisLength);
+    m.Lt = SheetFormula::Figure(Fmt2dec(m.L));
+    m.Lb = SheetFormula::Figure(Fmt2dec(axisLength));
     m.h = rounded(0.001f, itemMetres(mark, CFTnr));
-    m.ht = Fmt2dec(m.h);
+    m.ht = SheetFormula::Figure(Fmt2dec(m.h));
     m.t = itemMetres(mark, CFTHb);
-    m.tt = Fmt2dec(m.t);
-    m.Hw = Fmt2dec(itemMetres(mark, CFTkb));
+    m.tt = SheetFormula::Figure(Fmt2dec(m.t));
+    m.Hw = SheetFormula::Figure(Fmt2dec(itemMetres(mark, CFTkb)));
     if (m.wallRow && (m.t < 0 || itemMetres(mark, CFTkb) < 0)) {
         // a wall thickness or height below 0 would give negative figures: the strip writes its
         // base alone and the wall is named
@@ -169,42 +169,42 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
                                 LeftOut_FieldBelowZero(QStringLiteral("立上壁厚さ"))});
         m.haunchLeftOut = true;
         m.h = 0;
-        m.ht = Fmt2dec(m.h);
+        m.ht = SheetFormula::Figure(Fmt2dec(m.h));
     }
     if (m.h > 0) {
         m.s1 = slope(m.h, s.CftSplit1, m.t);
         m.s2 = slope(m.h, s.CftSplit2, m.t);
-        m.s1t = Fmt2dec(m.s1);
-        m.s2t = Fmt2dec(m.s2);
+        m.s1t = SheetFormula::Figure(Fmt2dec(m.s1));
+        m.s2t = SheetFormula::Figure(Fmt2dec(m.s2));
     }
 
     const QString curved = axis.R != 0 ? QStringLiteral("B") : QString();
     KisoRows& rows = r.rows;
     int16_t k = rows.nextConcrete();
     rows.at(k, kKisoName) = KisoRow_FirstName(m.rowName, kBase);
-    rows.at(k, kKisoConcrete) = m.B % QLatin1Char('*') % m.H % QLatin1Char('*') % m.Lt;
+    rows.at(k, kKisoConcrete) = m.B.text() % QLatin1Char('*') % m.H.text() % QLatin1Char('*') % m.Lt.text();
     k = rows.nextFormwork();
-    rows.at(k, kKisoFormwork) = m.H % QLatin1Char('*') % m.Lt % QLatin1String("*2") % curved;
+    rows.at(k, kKisoFormwork) = m.H.text() % QLatin1Char('*') % m.Lt.text() % QLatin1String("*2") % curved;
     if (m.h > 0) {
         k = rows.nextConcrete();
         rows.at(k, kKisoName) = KisoRow_Label(kHaunch);
-        rows.at(k, kKisoConcrete) = QLatin1Char('(') % m.B % QLatin1Char('+') % m.tt % QLatin1String(")*") % m.ht % QLatin1String("/2*") % m.Lt;
+        rows.at(k, kKisoConcrete) = QLatin1Char('(') % m.B.text() % QLatin1Char('+') % m.tt.text() % QLatin1String(")*") % m.ht.text() % QLatin1String("/2*") % m.Lt.text();
         if (m.s1 + m.s2 > 0) {
             k = rows.nextFormwork();
-            rows.at(k, kKisoFormwork) = QLatin1Char('(') % m.s1t % QLatin1Char('+') % m.s2t % QLatin1String(")*") % m.Lt % curved;
+            rows.at(k, kKisoFormwork) = QLatin1Char('(') % m.s1t.text() % QLatin1Char('+') % m.s2t.text() % QLatin1String(")*") % m.Lt.text() % curved;
         }
     }
     if (m.wallRow) {
         k = rows.nextConcrete();
         rows.at(k, kKisoName) = KisoRow_Label(kWall);
-        rows.at(k, kKisoConcrete) = vb::Format(m.t, QStringLiteral("#0.0#")) % QLatin1Char('*') % m.Hw % QLatin1Char('*') % m.Lb;
+        rows.at(k, kKisoConcrete) = vb::Format(m.t, QStringLiteral("#0.0#")) % QLatin1Char('*') % m.Hw.text() % QLatin1Char('*') % m.Lb.text();
         k = rows.nextFormwork();
-        rows.at(k, kKisoFormwork) = m.Hw % QLatin1Char('*') % m.Lb % QLatin1String("*2") % curved;
+        rows.at(k, kKisoFormwork) = m.Hw.text() % QLatin1Char('*') % m.Lb.text() % QLatin1String("*2") % curved;
     }
 
     k = rows.nextSubBase();
     rows.at(k, kKisoSubName) = m.rowName;
-    rows.at(k, kKisoSubArea) = QLatin1Char('(') % m.B % QLatin1String("+0.20)*") % m.Lt;
+    rows.at(k, kKisoSubArea) = QLatin1Char('(') % m.B.text() % QLatin1String("+0.20)*") % m.Lt.text();
     rows.at(k, kKisoSub11) = QStringLiteral("0");
     rows.at(k, kKisoSub12) = QStringLiteral("0");
     rows.at(k, kKisoSub13) = QStringLiteral("0");

@@ -64,18 +64,18 @@ struct StripFootingMeasures {
     bool haunchLeftOut = false; // a haunch over a wall thickness below 0: none of it is written
     QString rowName;            // "布基礎(" mark ")"
     float x = 0, y = 0;         // plan position (mm): the middle of the axis
-    QString B, H;               // base width and height
+    qrt95::SheetFormula B, H;   // base width and height
     float L = 0;                // mean length of the two sides
-    QString Lt;
-    QString Lb;                 // axis length ("+" marks)
+    qrt95::SheetFormula Lt;
+    qrt95::SheetFormula Lb;     // axis length ("+" marks)
     float d1 = 0, d2 = 0;       // side lengths, mm (straight strips)
     float h = 0;                // haunch height
-    QString ht;
+    qrt95::SheetFormula ht;
     float t = 0;                // wall thickness, not rounded
-    QString tt;
-    QString Hw;                 // wall height
+    qrt95::SheetFormula tt;
+    qrt95::SheetFormula Hw;     // wall height
     float s1 = 0, s2 = 0;       // haunch slope lengths (h > 0)
-    QString s1t, s2t;           // "#0.#0"
+    qrt95::SheetFormula s1t, s2t;   // "#0.#0"
 };
 
 // What the analysis of the two ends gives the reinforcement rows.
@@ -83,10 +83,10 @@ struct StripFootingEnds {
     qrt95::SheetCount pitch;            // pitch of the short-side main bars, mm
     qrt95::PlanPoint startCentre, endCentre;
     float startJoint = 0, endJoint = 0; // length of the axis inside the strip met there
-    QString startJointText, endJointText;
+    qrt95::SheetFormula startJointText, endJointText;
     qrt95::SheetCount startBars, endBars;   // short-side bars over a joint, "" none (a1, a2)
     float run = 0;                      // length the short-side bars are counted over
-    QString runText;
+    qrt95::SheetFormula runText;
 };
 
 // One strip's rows as they go to the grouping.

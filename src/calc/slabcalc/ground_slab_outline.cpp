@@ -72,8 +72,8 @@ CalcOutline equalAreaRect(const SlabRec& slab, const qrt95::SheetDimension& floo
     Round_ToUnit(0.01f, o.span1);
     o.span2 = float(o.span1 * 1.4);
     Round_ToUnit(0.01f, o.span2);
-    o.span1Text = Fmt2dec(o.span1);
-    o.span2Text = Fmt2dec(o.span2);
+    o.span1Text = SheetFormula::Figure(Fmt2dec(o.span1));
+    o.span2Text = SheetFormula::Figure(Fmt2dec(o.span2));
     Slab_EqualAreaEnds(o, slab.SlabEdges, 1, floorL2);
     return o;
 }

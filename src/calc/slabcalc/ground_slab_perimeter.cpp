@@ -74,10 +74,10 @@ void Doma_PerimeterForm(const SlabRec& slab, const SlabIdentity& id, const SlabE
     if (facts.outerWallLength > 0) {
         rows.at(f, kSlabRowName) = Str_PadLeftBytes(QStringLiteral("全外周-外壁"));
         rows.at(f, kSlabForm) = QLatin1Char('(') + Fmt2dec(perimeter) + QLatin1Char('-') +
-                                Fmt2dec(facts.outerWallLength) + QStringLiteral(")*") + id.thickText;
+                                Fmt2dec(facts.outerWallLength) + QStringLiteral(")*") + id.thickText.text();
     } else {
         rows.at(f, kSlabRowName) = Str_PadLeftBytes(QStringLiteral("全外周"));
-        rows.at(f, kSlabForm) = Fmt2dec(perimeter) + QLatin1Char('*') + id.thickText;
+        rows.at(f, kSlabForm) = Fmt2dec(perimeter) + QLatin1Char('*') + id.thickText.text();
     }
 }
 

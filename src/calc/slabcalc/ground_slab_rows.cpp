@@ -85,7 +85,7 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
     rows.at(rc, kSlabRowName) = QStringLiteral("土間・(") + name + QLatin1Char(')');
     const QString area = SlabOutline_AreaText(rect.edges);
     rows.at(rc, kSlabConc) =
-        structural ? QStringLiteral("(構造)") : QLatin1Char('(') + area + QStringLiteral(")*") + id.thickText;
+        structural ? QStringLiteral("(構造)") : QLatin1Char('(') + area + QStringLiteral(")*") + id.thickText.text();
     rows.next(SlabRows::Formwork);
 
     const int rg = rows.next(SlabRows::SubBase);
@@ -100,7 +100,7 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
         return;
 
     const SlabStopTexts stop = SlabStop_FreeEdges(slab.SlabEdges);
-    SlabStop_Rows(stop, Str_PadLeftBytes(QStringLiteral("止め型枠")), id.thickText, rows);
+    SlabStop_Rows(stop, Str_PadLeftBytes(QStringLiteral("止め型枠")), id.thickText.text(), rows);
     if (LeadDecimal(stop.arcText) == 0 && LeadDecimal(stop.edgeText) == 0)
         return;
     const double arc = LeadDecimal(Formula_Eval(stop.arcText));

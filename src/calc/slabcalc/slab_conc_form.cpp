@@ -32,7 +32,7 @@ void Slab_ConcFormRows(const QString& name, const SlabIdentity& id, const std::a
     rows.at(k, kSlabRowName) =
         name.contains(QLatin1Char('*')) ? id.keyName : QString(QStringLiteral("スラブ・(") % name % QLatin1Char(')'));
     const QString area = SlabOutline_AreaText(outline);
-    rows.at(k, kSlabConc) = QLatin1Char('(') % area % QStringLiteral(")*") % id.thickText;
+    rows.at(k, kSlabConc) = QLatin1Char('(') % area % QStringLiteral(")*") % id.thickText.text();
     Slab_VoidRows(name, rows, floor, leftOut);
 
     const int f = rows.next(SlabRows::Formwork);

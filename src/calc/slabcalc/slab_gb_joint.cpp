@@ -300,7 +300,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
         SlabJoint_BarRows(strip, *mark, H, id.thick, Field_AsEntered(settings.Syoki_L2), rows);
     }
     if (calc == SlabEdgeCalc::Slab && r.jointHeight && *r.jointHeight > 0)
-        Slab_PerimeterFormRows(slab, id.thickText, SlabStrips_WidestBeam(r.facts().stripBeams, marks), on.slabOutlines,
+        Slab_PerimeterFormRows(slab, id.thickText.text(), SlabStrips_WidestBeam(r.facts().stripBeams, marks), on.slabOutlines,
                                on.supports, rows);
     return r;
 }

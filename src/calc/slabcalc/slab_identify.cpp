@@ -24,7 +24,7 @@ SlabIdentity SlabIdentity_Of(const QString& keyName, const std::vector<SlbListRe
     id.listNo = int(m + 1);
     CalcReadings_SlabMarkTaken(marks[m].SlbName);
     id.thick = Field_Single(Field_Value(marks[m].SlbAtu) / 1000);
-    id.thickText = Fmt3dec(id.thick);
+    id.thickText = SheetFormula::Figure(Fmt3dec(id.thick));
     return id;
 }
 

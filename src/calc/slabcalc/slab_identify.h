@@ -1,6 +1,7 @@
 #pragma once
 // A slab matched to its slab-list mark: the name it is looked up by, the mark's row and the
 // slab thickness.
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ struct SlabIdentity {
     QString keyName;     // the name before its first "*"
     int listNo = 0;      // the mark's row in the list, 1-based
     float thick = 0;     // m
-    QString thickText;   // "0.150"
+    qrt95::SheetFormula thickText;   // "0.150"
 };
 
 // The slab's name cut before its first "*" ("S1*2" -> "S1").

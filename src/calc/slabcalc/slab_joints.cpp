@@ -67,7 +67,7 @@ void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std
             label = Str_PadLeftBytes(id.keyName + QStringLiteral(".ｽﾗﾌﾞ取継差引"));
         if (onGround && !heightText)
             heightText = Fmt3dec(std::fabs(H - id.thick));
-        const QString& times = onGround ? *heightText : id.thickText;
+        const QString& times = onGround ? *heightText : id.thickText.text();
         list.append({*label, QStringLiteral("-1*") + Fmt2dec(sum) + QLatin1Char('*') + times + QLatin1String(curved)});
     };
     add(out.KbemJointRows, groundLine, true, "");

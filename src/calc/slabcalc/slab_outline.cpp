@@ -51,8 +51,8 @@ void setSpans(CalcOutline& o, float span1, float span2)
     Round_ToUnit(0.01f, span2);
     o.span1 = span1;
     o.span2 = span2;
-    o.span1Text = Fmt2dec(span1);
-    o.span2Text = Fmt2dec(span2);
+    o.span1Text = SheetFormula::Figure(Fmt2dec(span1));
+    o.span2Text = SheetFormula::Figure(Fmt2dec(span2));
 }
 
 // The bar ends of an equal-area or cantilever rectangle by how much of the slab is anchored.

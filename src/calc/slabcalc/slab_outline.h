@@ -22,7 +22,7 @@ struct CalcOutline {
     std::array<qrt95::SheetFormula, 4> texts;   // bar-end terms: FloorL2 & "d", "0.30+40d", "0.30/2" or ""
     bool isSlab = false;            // the slab's own sides (OutlineIsSlab)
     float span1 = 0, span2 = 0;     // m: short and long span
-    QString span1Text, span2Text;
+    qrt95::SheetFormula span1Text, span2Text;
 };
 
 enum class SlabOutlineKind { Trapezoid, Parallelogram, EqualArea, Cantilever };

@@ -26,9 +26,9 @@ void SlabOutline_SpansFromSides(CalcOutline& o)
 {
     const SheetLength s1 = Element_Length(o.edges[0]), s2 = Element_Length(o.edges[1]);
     o.span1 = s1.metres;
-    o.span1Text = s1.text;
+    o.span1Text = SheetFormula::Figure(s1.text);
     o.span2 = s2.metres;
-    o.span2Text = s2.text;
+    o.span2Text = SheetFormula::Figure(s2.text);
 }
 
 namespace {
@@ -113,7 +113,7 @@ std::optional<double> after(int floor, const QString& name, const QString& key, 
 // text: the numbers a character each, every text after its length (two characters).
 QString panelKey(SlabBarCaller caller, const SlabBarHead& h, const QString& typeField, int room)
 {
-    std::array<const QString*, 5 + 4 + 2 * 12> texts{&typeField, &h.ChoHen, &h.TanHen, &h.BuiMei, &h.SlabAtu};
+    std::array<const QString*, 5 + 4 + 2 * 12> texts{&typeField, &h.ChoHen.text(), &h.TanHen.text(), &h.BuiMei, &h.SlabAtu.text()};
     size_t n = 5;
     for (const qrt95::SheetFormula& t : h.HasiSiki)
         texts[n++] = &t.text();
@@ -194,8 +194,8 @@ void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, con
     const bool f = title.contains(QLatin1Char('F')) || title.contains(QLatin1Char('f'));
     const QString dia = f ? QStringLiteral("16") : QStringLiteral("13");
     const qrt95::SheetCount two = qrt95::SheetCount::Counted(2);
-    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, qrt95::SheetFormula::Figure(outline.span1Text)), cache);
-    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, qrt95::SheetFormula::Figure(outline.span2Text)), cache);
+    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, outline.span1Text), cache);
+    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, two, anchoredBoth(floorL2, outline.span2Text), cache);
 }
 
 void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const qrt95::SheetDimension& floorL2,
@@ -203,7 +203,7 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 {
     if (!name.startsWith(QLatin1Char('C')) && !name.startsWith(QLatin1Char('c')))
         return;
-    const qrt95::SheetFormula length = anchoredBoth(floorL2, qrt95::SheetFormula::Figure(outline.span2Text));
+    const qrt95::SheetFormula length = anchoredBoth(floorL2, outline.span2Text);
     cantileverEnd(rows, QStringLiteral("庇元端補強筋"), settings.cSlabBotKei, settings.cSlabBotHon, length, cache);
     cantileverEnd(rows, QStringLiteral("庇先端補強筋"), settings.cSlabTopKei, settings.cSlabTopHon, length, cache);
 }
@@ -287,7 +287,7 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
     SlabRebar_Dispatch(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows, cache);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows, cache);
-    SlabRebar_VoidStirrups(name, mark, id.thickText, rows, floor);
+    SlabRebar_VoidStirrups(name, mark, id.thickText.text(), rows, floor);
 }
 
 } // namespace calc

@@ -90,7 +90,7 @@ SlabStepSum SlabStep_EdgeSum(size_t slab, float thick, const std::vector<SlabEnt
                             break;
                         }
                     height = std::fabs(thick - Field_Single(Field_Value(neighbourThick) / 1000));
-                    r.heightText = Fmt3dec(height);
+                    r.heightText = SheetFormula::Figure(Fmt3dec(height));
                 }
                 if (len > 0)
                     total += len;
@@ -112,13 +112,13 @@ SlabStopTexts Slab_StopEndRows(size_t slab, const std::vector<SlabEntry>& slabs,
     if (step) {
         const SlabStepSum sum = SlabStep_EdgeSum(slab, id.thick, slabs, marks);
         t.edgeText = sum.lengthText;
-        if (LeadNum(sum.heightText) > 0)
+        if (LeadNum(sum.heightText.text()) > 0)
             id.thickText = sum.heightText;
     }
     if (LeadNum(t.edgeText) == 0 && LeadNum(t.arcText) == 0)
         return t;   // no rows
     const QString label = step ? QStringLiteral("床段差型枠") : QStringLiteral("止め型枠");
-    SlabStop_Rows(t, Str_PadLeftBytes(label), id.thickText, rows);
+    SlabStop_Rows(t, Str_PadLeftBytes(label), id.thickText.text(), rows);
     return t;
 }
 

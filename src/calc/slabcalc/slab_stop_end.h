@@ -23,7 +23,7 @@ bool SlabName_TakesStopEnds(const QString& name);
 // neighbour), both to three decimals.
 struct SlabStepSum {
     QString lengthText;
-    QString heightText;
+    qrt95::SheetFormula heightText;
 };
 SlabStepSum SlabStep_EdgeSum(size_t slab, float thick, const std::vector<SlabEntry>& slabs,
                              const std::vector<qrt95::SlbListRec>& marks);

@@ -109,11 +109,11 @@ void winderFinish(StairMeasure& m, const std::vector<std::optional<double>>& tre
             sum += *w;
             ++counted;
         }
-    m.dims.W = StairMetres(counted > 0 ? sum / counted : 0);
+    m.dims.W = qrt95::SheetFormula::Counted(counted > 0 ? sum / counted : 0, &StairMetres);
     m.D = 2 * r * kPi * std::fabs(sweep) / 360;
-    m.dims.S = StairMetres(std::sqrt(m.D * m.D + H * H) / 1000);
-    m.dims.R = StairMetres(H / 1000 / m.n);
-    m.dims.T = StairMetres(m.D / (m.n - 1) / 1000);
+    m.dims.S = qrt95::SheetFormula::Counted(std::sqrt(m.D * m.D + H * H) / 1000, &StairMetres);
+    m.dims.R = qrt95::SheetFormula::Counted(H / 1000 / m.n, &StairMetres);
+    m.dims.T = qrt95::SheetFormula::Counted(m.D / (m.n - 1) / 1000, &StairMetres);
 }
 
 // The point kSideProbe beside the middle of a side of stair a, on the side away from it: across a
@@ -234,11 +234,11 @@ std::optional<StairMeasure> Stair_Measure(const StairFloor& floor, int16_t a)
     case StairForm::Straight: {
         m.shape = StairShape::Straight;
         const double l1 = Element_Length(entrance).metres, l2 = Element_Length(top).metres;
-        m.dims.W = StairMetres((l1 + l2) / 2);
+        m.dims.W = qrt95::SheetFormula::Counted((l1 + l2) / 2, &StairMetres);
         m.D = Dist_MidToLine(A.start, A.end, B.start, B.end);
-        m.dims.S = StairMetres(std::sqrt(m.D * m.D + H * H) / 1000);
-        m.dims.R = StairMetres(H / 1000 / m.n);
-        m.dims.T = StairMetres(m.D / (m.n - 1) / 1000);
+        m.dims.S = qrt95::SheetFormula::Counted(std::sqrt(m.D * m.D + H * H) / 1000, &StairMetres);
+        m.dims.R = qrt95::SheetFormula::Counted(H / 1000 / m.n, &StairMetres);
+        m.dims.T = qrt95::SheetFormula::Counted(m.D / (m.n - 1) / 1000, &StairMetres);
         break;
     }
     case StairForm::TurningBack: {

@@ -3,6 +3,7 @@
 // shape (straight flight, half-turn or angled winder), width, sloped length, rise and going of
 // one step, and how many of its sides stand against walls or other stairs.
 #include "calc/staircalc/stair_floor.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/jobfiles/stair_list_file.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ enum class StairShape { Straight, HalfTurn, Angled };
 
 // Width, sloped length, rise and going of one step: metres, two decimals.
 struct StairDims {
-    QString W, S, R, T;
+    qrt95::SheetFormula W, S, R, T;
     bool operator==(const StairDims&) const = default;
 };
 

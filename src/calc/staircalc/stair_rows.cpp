@@ -38,7 +38,7 @@ QString layerText(const QString& mm, StairRows& rows, const QString& stair, cons
 // The side formwork of a free stair: both sides, or one side beside another stair.
 QString sideFormwork(const StairDims& d, const QString& N, const QString& t, int16_t stairSides)
 {
-    const QString one = d.R + QLatin1Char('*') + d.T + QStringLiteral("/2*") + N + QLatin1Char('+') + d.S +
+    const QString one = d.R.text() + QLatin1Char('*') + d.T.text() + QStringLiteral("/2*") + N + QLatin1Char('+') + d.S.text() +
                         QLatin1Char('*') + t;
     return stairSides == 0 ? QLatin1Char('(') + one + QStringLiteral(")*2") : one;
 }
@@ -113,8 +113,8 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
     const QString t = StairSlab_Thickness(in.list->KdnSyaAT);
     const QString N = stepDigits(n), N1 = stepDigits(int16_t(n - 1));
     const QString title = QStringLiteral("階段・") + in.name + QStringLiteral("斜版");
-    const QString slabConc = d.W + QLatin1Char('*') + d.S + QLatin1Char('*') + t;
-    const QString area = d.W + QLatin1Char('*') + d.S;
+    const QString slabConc = d.W.text() + QLatin1Char('*') + d.S.text() + QLatin1Char('*') + t;
+    const QString area = d.W.text() + QLatin1Char('*') + d.S.text();
     StairRowList& list = listOf(in.name, rows);
     if (&list == &rows.ground) {
         addConcForm(list, kThreeBlanks + title, slabConc, QString());
@@ -134,8 +134,8 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
         addConcForm(list, Str_PadLeftBytes(title), slabConc, area);
     }
     addConcForm(list, kThreeBlanks + QStringLiteral("蹴上・踏面"),
-                QLatin1Char('(') + d.T + QLatin1Char('*') + d.R + QStringLiteral("/2)*") + d.W + QLatin1Char('*') + N,
-                d.R + QLatin1Char('*') + d.W + QLatin1Char('*') + N + QLatin1Char('+') + d.T + QLatin1Char('*') + d.W +
+                QLatin1Char('(') + d.T.text() + QLatin1Char('*') + d.R.text() + QStringLiteral("/2)*") + d.W.text() + QLatin1Char('*') + N,
+                d.R.text() + QLatin1Char('*') + d.W.text() + QLatin1Char('*') + N + QLatin1Char('+') + d.T.text() + QLatin1Char('*') + d.W.text() +
                     QLatin1Char('*') + N1);
     if (in.measure.WallSideCount == 0 && in.measure.StairSideCount < 2)
         addConcForm(list, Str_PadLeftBytes(QStringLiteral("側面型枠")), QString(),
@@ -161,7 +161,7 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     const qrt95::SheetCount steps = qrt95::SheetCount::Counted(in.measure.n, &stepCount);
     using qrt95::SheetFormula;
     const SheetFormula L1d = SheetFormula(laps.L1) + QLatin1Char('d'), L2d = SheetFormula(laps.L2) + QLatin1Char('d');
-    const SheetFormula W = SheetFormula::Figure(d.W), S = SheetFormula::Figure(d.S);
+    const SheetFormula W = d.W, S = d.S;
     const SheetFormula bothEnds = L2d + QLatin1Char('+') + W + QLatin1Char('+') + L2d;
     StairRowList& list = listOf(in.name, rows);
     const int16_t walls = in.measure.WallSideCount;
@@ -172,15 +172,15 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
            CalcField_CountAsEntered(k.KdnDanHon) + QLatin1Char('*') + steps);
     const SheetFormula underBar = walls == 0 ? W : walls == 1 ? L2d + QLatin1Char('+') + W : bothEnds;
     addBar(list, QStringLiteral("短辺段下筋"), qrt95::BarDia_RowText(k.KdnDanDneKei), underBar, steps);
-    const SheetFormula zigzag = L2d + "+(" + SheetFormula::Figure(d.R) + QLatin1Char('+') + SheetFormula::Figure(d.T) + ")*" +
+    const SheetFormula zigzag = L2d + "+(" + d.R + QLatin1Char('+') + d.T + ")*" +
                                 SheetFormula::Figure(n) + QLatin1Char('+') + L2d;
-    addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,
+    addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W.text(),
                [&](const QString&) { return zigzag; });
-    addBarPair(list, QStringLiteral("長辺下筋"), k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W, [&](const QString& dia) {
+    addBarPair(list, QStringLiteral("長辺下筋"), k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W.text(), [&](const QString& dia) {
         return Field_Value(dia) > 13 ? "10d+" + S + "+10d" : "0.15+" + S + "+0.15";
     });
     if (Field_Value(k.KdnSyaTyoUpKei) > 0)
-        addBarPair(list, QStringLiteral("長辺上筋"), k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W,
+        addBarPair(list, QStringLiteral("長辺上筋"), k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W.text(),
                    [&](const QString&) { return L2d + QLatin1Char('+') + S + QLatin1Char('+') + L2d; });
 }
 

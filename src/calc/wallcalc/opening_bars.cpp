@@ -77,25 +77,25 @@ void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1)
             const double v = CalcField_Count(m.LVhon) + CalcField_Count(m.RVhon),
                          h = CalcField_Count(m.HUhon) + CalcField_Count(m.HDhon);
             rows.push_back({"開口ﾀﾃ補強筋", counted(m.LVhon) || counted(m.RVhon),
-                            counted(m.RVhon) ? m.RVkei : m.LVkei, SheetFormula::Figure(z.Ht), SheetCount::Counted(v, &sumText)});
+                            counted(m.RVhon) ? m.RVkei : m.LVkei, z.Ht, SheetCount::Counted(v, &sumText)});
             rows.push_back({"開口ﾖｺ補強筋", counted(m.HUhon) || counted(m.HDhon),
-                            counted(m.HDhon) ? m.HDkei : m.HUkei, SheetFormula::Figure(z.Wt), SheetCount::Counted(h, &sumText)});
+                            counted(m.HDhon) ? m.HDkei : m.HUkei, z.Wt, SheetCount::Counted(h, &sumText)});
         } else if (typeNo == 2) {
-            rows.push_back(row("開口全ﾀﾃ補強筋", &DoorMark::LVhon, &DoorMark::LVkei, SheetFormula::Figure(z.Ht)));
+            rows.push_back(row("開口全ﾀﾃ補強筋", &DoorMark::LVhon, &DoorMark::LVkei, z.Ht));
             rows.push_back(row("開口窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, SheetFormula::Figure(Fmt2dec(z.H - z.hR))));
-            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, SheetFormula::Figure(z.Wt)));
+            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, z.Wt));
             rows.push_back(row("開口下補強筋", &DoorMark::RH2hon, &DoorMark::RH2kei, SheetFormula::Figure(Fmt2dec(z.W - z.wR))));
-            rows.push_back(row("開口内壁ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, SheetFormula::Figure(z.hRt)));
-            rows.push_back(row("開口内壁ﾖｺ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, SheetFormula::Figure(z.wRt)));
+            rows.push_back(row("開口内壁ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, z.hRt));
+            rows.push_back(row("開口内壁ﾖｺ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, z.wRt));
         } else if (typeNo == 3) {
             rows.push_back(row("開口左窓ﾀﾃ補強筋", &DoorMark::LV1hon, &DoorMark::LV1kei, SheetFormula::Figure(Fmt2dec(z.H - z.hL))));
             rows.push_back(row("開口右窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, SheetFormula::Figure(Fmt2dec(z.H - z.hR))));
-            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, SheetFormula::Figure(z.Wt)));
+            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, z.Wt));
             rows.push_back(row("開口下ﾖｺ補強筋", &DoorMark::RH3hon, &DoorMark::RH3kei, SheetFormula::Figure(Fmt2dec(z.W - z.wL - z.wR))));
-            rows.push_back(row("開口内壁左ﾀﾃ補強筋", &DoorMark::LV2hon, &DoorMark::LV2kei, SheetFormula::Figure(z.hLt)));
-            rows.push_back(row("開口内壁左ﾖｺ補強筋", &DoorMark::LH1hon, &DoorMark::LH1kei, SheetFormula::Figure(z.wLt)));
-            rows.push_back(row("開口内壁右ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, SheetFormula::Figure(z.hRt)));
-            rows.push_back(row("開口内壁右ﾖｺ補強筋", &DoorMark::RH1hon, &DoorMark::RH1kei, SheetFormula::Figure(z.wRt)));
+            rows.push_back(row("開口内壁左ﾀﾃ補強筋", &DoorMark::LV2hon, &DoorMark::LV2kei, z.hLt));
+            rows.push_back(row("開口内壁左ﾖｺ補強筋", &DoorMark::LH1hon, &DoorMark::LH1kei, z.wLt));
+            rows.push_back(row("開口内壁右ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, z.hRt));
+            rows.push_back(row("開口内壁右ﾖｺ補強筋", &DoorMark::RH1hon, &DoorMark::RH1kei, z.wRt));
         }
         const bool spandrel = o.OpeningLabel.contains(QStringLiteral("腰壁"));
         for (size_t k = 0; k < rows.size(); ++k) {
@@ -111,7 +111,7 @@ void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1)
             r.setCount(b.count);
             // in a spandrel wall the vertical bars of a plain opening anchor at the bottom only
             if (type == QLatin1String("1") && k == 0 && spandrel)
-                r.setLength(SheetFormula(floorL1) + "d+" + SheetFormula::Figure(z.Ht));
+                r.setLength(SheetFormula(floorL1) + "d+" + z.Ht);
             Joint_Count_Text(r.col(5), r.col(6), r.col(7));
         }
     }
@@ -137,7 +137,7 @@ void OpeningBar_Rows(OpeningWork& o, const qrt95::SheetDimension& floorL1)
 SheetFormula OpeningHeight_Text(const QString& type, const OpeningSizes& s)
 {
     if (type == QLatin1String("1"))
-        return SheetFormula::Figure(s.Ht);
+        return s.Ht;
     float h = 0;
     if (type == QLatin1String("2"))
         h = s.W * s.H - s.wR * s.hR;
@@ -154,7 +154,7 @@ SheetFormula OpeningHeight_Text(const QString& type, const OpeningSizes& s)
 void OpeningDeduct_Rows(OpeningWork& o)
 {
     const WallListRecord& w = *o.wallEntry;
-    const QString width = o.size.Wt;
+    const SheetFormula& width = o.size.Wt;
     const SheetFormula height = OpeningHeight_Text(o.entry->OpeningType, o.size);
     const bool single = w.Haikin == QLatin1String("1"), twice = w.Haikin == QLatin1String("2");
     if (height.isEmpty() || !(single || twice))
@@ -188,8 +188,8 @@ void OpeningDeduct_Rows(OpeningWork& o)
         }
     };
     rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, qrt95::CalcField_SpacingAsEntered(w.VKan), QLatin1Char('-') + height,
-         width, true);
-    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, qrt95::CalcField_SpacingAsEntered(w.HKan), QLatin1Char('-') + SheetFormula::Figure(width),
+         width.text(), true);
+    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, qrt95::CalcField_SpacingAsEntered(w.HKan), QLatin1Char('-') + width,
          height.text(), false);
 }
 

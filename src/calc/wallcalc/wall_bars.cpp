@@ -68,7 +68,7 @@ bool WallFloorCalc::UpperWall_Find(const WallPass& w)
 void WallFloorCalc::VerticalBarLength(WallPass& w, SheetFormula& length, QString& joints)
 {
     // the wall's height as the calculation formatted it
-    const SheetFormula H = SheetFormula::Figure(w.h.heightText);
+    const SheetFormula& H = w.h.heightText;
     const SheetDimension& L2 = floorL2;
     length = SheetFormula();
     joints.clear();
@@ -77,7 +77,7 @@ void WallFloorCalc::VerticalBarLength(WallPass& w, SheetFormula& length, QString
         return;
     }
     joints = QStringLiteral("1");
-    const double head = LeadDecimal(w.h.heightText);
+    const double head = LeadDecimal(w.h.heightText.text());
     if (head == 0)
         return;
     const SheetFormula signedH = head > 0 ? QLatin1Char('+') + H : H;
@@ -114,8 +114,8 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     const qrt95::SheetCount vKan = qrt95::CalcField_SpacingAsEntered(m.VKan);
     const qrt95::SheetCount hKan = qrt95::CalcField_SpacingAsEntered(m.HKan);
     const QString& layout = m.Haikin;
-    const QString& L = w.lenText;
-    QString& H = w.h.heightText;
+    const QString& L = w.lenText.text();
+    SheetFormula& height = w.h.heightText;   // its value once the bars' name has taken it
     const bool upstand = w.h.nameHeight > 0;
 
     auto nextRow = [&](const QString& label) {
@@ -125,7 +125,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
             name = Str_JoinAtWidth(w.rowName, label);
         } else if (k == 2) {
             // the sized name; from here on the height is its value
-            SheetName_Dims(label, L, H, name);
+            SheetName_Dims(label, L, height, name);
         } else {
             name = Str_PadLeftBytes(label);
         }
@@ -190,9 +190,10 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     else if (anchors(finishCode))
         finishTerm = w.slitAtEnd ? SheetFormula("+vSLT") : SheetFormula::Joined(QLatin1Char('+'), L2, QLatin1Char('d'));
     // the wall's length as the calculation measured it
-    const SheetFormula horizontal = SheetFormula::Joined(startTerm, SheetFormula::Figure(L), finishTerm);
+    const SheetFormula horizontal = SheetFormula::Joined(startTerm, w.lenText, finishTerm);
     {
         const QString label = WallLayout_Label(QStringLiteral("横筋"), layout);
+        const QString& H = height.text();
         const bool compound = H.mid(1).contains(QLatin1Char('+')) || H.mid(1).contains(QLatin1Char('-'));
         const QString layer =
             WallBarCount_Value(((compound ? QLatin1Char('(') + H + QLatin1Char(')') : H) + QLatin1Char('@') + hKan +

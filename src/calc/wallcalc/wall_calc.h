@@ -29,13 +29,13 @@ struct WallHeights {
     double nameHeight = 0;     // mm, the height after "H" in the wall mark; 0 none
     double footAdjust = 0;     // m, change of height at the foot
     double footStep = 0;       // m, level step of the beam under the wall
-    QString footText;          // footAdjust, two decimals; "" when 0
+    qrt95::SheetFormula footText;     // footAdjust, two decimals; "" when 0
     double topMember = 0;      // m, minus the depth of the beam or the thickness of the slab above
     double topAreaLevel = 0;   // m, level of the area above
     double topStep = 0;        // level step of the beam above (mm as found, m once rounded)
-    QString topText;           // signed terms of the top
-    QString storeyText;        // "+" and the storey height
-    QString heightText;        // the height formula
+    qrt95::SheetFormula topText;      // signed terms of the top
+    qrt95::SheetFormula storeyText;   // "+" and the storey height
+    qrt95::SheetFormula heightText;   // the height formula
 };
 
 // A formwork deduction row where a wall meets the member above or a column.
@@ -52,7 +52,7 @@ struct WallPass {
     qrt95::PlanPoint mid, start, end;   // of the centre line
     bool slitAtMiddle = false, slitAtStart = false, slitAtEnd = false;
     WallHeights h;
-    QString lenText;               // WallLenText
+    qrt95::SheetFormula lenText;   // WallLenText
     QString thickText;             // WallThickText
     QString rowName;               // WallRowName
     QString heightValueText;       // the height formula's value, two decimals

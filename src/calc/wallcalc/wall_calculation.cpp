@@ -29,7 +29,7 @@ std::optional<CalcFailure> WallFloorCalc::Wall_Rows(int16_t i, WallPass& w)
     // a wall the storey leaves no height (the storey no higher than the beam or slab over it, or
     // 0) has no quantity on this floor: no rows, no joints, and its openings deduct nothing
     // (as its rows write it, to two decimals)
-    if (!(std::round(LeadDecimal(Formula_Eval(w.h.heightText)) * 100) > 0)) {
+    if (!(std::round(LeadDecimal(Formula_Eval(w.h.heightText.text())) * 100) > 0)) {
         w.noHeight = true;
         return std::nullopt;
     }

@@ -21,8 +21,8 @@ double valueOf(const QString& formula) { return LeadDecimal(Formula_Eval(formula
 void WallFloorCalc::WallConcForm_Rows(WallPass& w)
 {
     const WallRec& wall = floor_.walls[size_t(w.index - 1)];
-    const QString& L = w.lenText;
-    const QString& H = w.h.heightText;
+    const QString& L = w.lenText.text();
+    const QString& H = w.h.heightText.text();
     w.thickText = Wall_ThickText(wall.WallAtu);
     w.rowName = Wall_RowName(wall);
     w.heightValueText = Fmt2dec(valueOf(H));
@@ -56,9 +56,9 @@ void WallFloorCalc::WallJoint_Rows(WallPass& w)
     if (setting != 1 && setting != 2)
         return;
     const QString name = Str_PadLeftBytes(KaiName_At(floor_.floor) + QStringLiteral("階･壁取継部差引"));
-    const QString& L = w.lenText;
+    const QString& L = w.lenText.text();
     const QString& T = w.thickText;
-    const QString& H = w.h.heightText;
+    const QString& H = w.h.heightText.text();
     const double t = LeadDecimal(T);
 
     if (w.h.topMember != 0 && w.h.nameHeight == 0 && (setting == 2 || LeadDecimal(L) * t > 1.0))

@@ -190,15 +190,15 @@ void WallFloorCalc::WallHeight_Calc(WallPass& w)
     if (h.nameHeight == 0) {
         h.footAdjust = round2(footOfBeamAndAreas(w));
         if (h.footAdjust != 0)
-            h.footText = Fmt2dec(h.footAdjust);
+            h.footText = SheetFormula::Figure(Fmt2dec(h.footAdjust));
 
         topOfMembers(w, wall);
         bool found = false;
         h.topAreaLevel = areaLevels(floor_.areasAbove, areasAbove_, wall, w.mid, +1, found, true, floor_.floor + 1);
-        h.topText = Wall_SignedTerm(h.topMember) + Wall_SignedTerm(h.topAreaLevel);
+        h.topText = SheetFormula::Figure(Wall_SignedTerm(h.topMember)) + SheetFormula::Figure(Wall_SignedTerm(h.topAreaLevel));
         if (h.topStep != 0) {
             h.topStep = round2(h.topStep / 1000);
-            h.topText += Wall_SignedTerm(LeadDecimal(Fmt2dec(h.topStep)));
+            h.topText += SheetFormula::Figure(Wall_SignedTerm(LeadDecimal(Fmt2dec(h.topStep))));
         }
     }
 
@@ -206,12 +206,12 @@ void WallFloorCalc::WallHeight_Calc(WallPass& w)
     const QString storey = f >= settings_.KaiHeight.LBound() && f <= settings_.KaiHeight.UBound()
                                ? settings_.KaiHeight(f)
                                : QString();
-    h.storeyText = QLatin1Char('+') + Fmt2dec(round2(Field_StoreyHeight(storey) / 1000));
-    w.lenText = Element_Length(wall.Sin).text;
+    h.storeyText = QLatin1Char('+') + SheetFormula::Figure(Fmt2dec(round2(Field_StoreyHeight(storey) / 1000)));
+    w.lenText = qrt95::SheetFormula::Figure(Element_Length(wall.Sin).text);
 
     if (h.nameHeight != 0)
-        h.heightText = Fmt2dec(round2(h.nameHeight / 1000));
-    else if (LeadDecimal(h.footText) != 0)
+        h.heightText = SheetFormula::Figure(Fmt2dec(round2(h.nameHeight / 1000)));
+    else if (LeadDecimal(h.footText.text()) != 0)
         h.heightText = h.footText + h.storeyText + h.topText;
     else
         h.heightText = (h.storeyText + h.topText).mid(1, 30);

@@ -114,12 +114,12 @@ OpeningSizes OpeningSizes_Of(const DoorMark& m)
     s.wR = sizeOf(m.wR);
     s.hL = sizeOf(m.hL);
     s.wL = sizeOf(m.wL);
-    s.Wt = Fmt2dec(s.W);
-    s.Ht = Fmt2dec(s.H);
-    s.hRt = Fmt2dec(s.hR);
-    s.wRt = Fmt2dec(s.wR);
-    s.hLt = Fmt2dec(s.hL);
-    s.wLt = Fmt2dec(s.wL);
+    s.Wt = SheetFormula::Figure(Fmt2dec(s.W));
+    s.Ht = SheetFormula::Figure(Fmt2dec(s.H));
+    s.hRt = SheetFormula::Figure(Fmt2dec(s.hR));
+    s.wRt = SheetFormula::Figure(Fmt2dec(s.wR));
+    s.hLt = SheetFormula::Figure(Fmt2dec(s.hL));
+    s.wLt = SheetFormula::Figure(Fmt2dec(s.wL));
     return s;
 }
 
@@ -129,12 +129,12 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
     const QString type = o.entry ? o.entry->OpeningType : QString();
     const QString& t = o.OpeningThickText;
     if (type == QLatin1String("1"))
-        o.areaFormula = z.Wt + QLatin1Char('*') + z.Ht;
+        o.areaFormula = z.Wt.text() + QLatin1Char('*') + z.Ht.text();
     else if (type == QLatin1String("2"))
-        o.areaFormula = z.Wt + QLatin1Char('*') + z.Ht + QLatin1Char('-') + z.wRt + QLatin1Char('*') + z.hRt;
+        o.areaFormula = z.Wt.text() + QLatin1Char('*') + z.Ht.text() + QLatin1Char('-') + z.wRt.text() + QLatin1Char('*') + z.hRt.text();
     else if (type == QLatin1String("3"))
-        o.areaFormula = z.Wt + QLatin1Char('*') + z.Ht + QLatin1Char('-') + z.wLt + QLatin1Char('*') + z.hLt +
-                        QLatin1Char('-') + z.wRt + QLatin1Char('*') + z.hRt;
+        o.areaFormula = z.Wt.text() + QLatin1Char('*') + z.Ht.text() + QLatin1Char('-') + z.wLt.text() + QLatin1Char('*') + z.hLt.text() +
+                        QLatin1Char('-') + z.wRt.text() + QLatin1Char('*') + z.hRt.text();
     else
         o.areaFormula.clear();
     o.area = o.areaFormula.isEmpty() ? 0 : valueOf(o.areaFormula);
@@ -145,7 +145,7 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
     QString concrete;
     if (o.area > 0.5) {
         if (type == QLatin1String("1")) {
-            concrete = QStringLiteral("-1*") + z.Wt + QLatin1Char('*') + z.Ht + QLatin1Char('*') + t;
+            concrete = QStringLiteral("-1*") + z.Wt.text() + QLatin1Char('*') + z.Ht.text() + QLatin1Char('*') + t;
         } else if (type == QLatin1String("2") || type == QLatin1String("3")) {
             concrete = QStringLiteral("-1*(") + o.areaFormula + QStringLiteral(")*") + t;
             if (type == QLatin1String("3") && StrByteWidth(concrete) >= kSheetNameWidth)
@@ -164,7 +164,7 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
     const QString faces = o.OnArcWall ? QStringLiteral("*2B") : QStringLiteral("*2");
     QString formwork;
     if (type == QLatin1String("1")) {
-        formwork = QStringLiteral("-1*") + z.Wt + QLatin1Char('*') + z.Ht + faces;
+        formwork = QStringLiteral("-1*") + z.Wt.text() + QLatin1Char('*') + z.Ht.text() + faces;
     } else if (type == QLatin1String("2")) {
         formwork = QStringLiteral("-1*(") + o.areaFormula + QLatin1Char(')') + faces;
     } else if (type == QLatin1String("3")) {

@@ -28,7 +28,7 @@ struct OpeningSettings {
 // The sizes of an opening in m, rounded to 0.01, and their two-decimal texts.
 struct OpeningSizes {
     float W = 0, H = 0, hR = 0, wR = 0, hL = 0, wL = 0;
-    QString Wt, Ht, hRt, wRt, hLt, wLt;
+    qrt95::SheetFormula Wt, Ht, hRt, wRt, hLt, wLt;
 };
 
 // One opening while its rows are made (ElementRows and its three counters).

@@ -28,8 +28,8 @@ ClmBarInput column(const QString& upper, const QString& self, const QString& low
     ClmBarInput in;
     in.name = QStringLiteral("C1");
     in.title = QStringLiteral("柱・(C1)");
-    in.h = QStringLiteral("3.50");
-    in.Dt = QStringLiteral("0");
+    in.h = "3.50";
+    in.Dt = "0";
     in.L2 = qrt95::CalcField_AsEntered(QStringLiteral("40"));
     in.topHook = QStringLiteral("0");
     in.upper = mainBars(upper);
@@ -106,7 +106,7 @@ TEST(ColumnBars, TopHookDroppedOnlyUnderADeeperConnectedBeam)
     ClmBarInput in = column(QString(), QStringLiteral("12"), QStringLiteral("8"));
     in.topHook = QStringLiteral("1");
     in.D = 0.90f;
-    in.Dt = QStringLiteral("0.90");
+    in.Dt = "0.90";
     ClmBarRowList rows;
     ClmBar_Rows(in, rows);
     expectRows(rows, {{kMainTitle, "22", "3.50", "1", "8", 3.50, 8}, {kMain, "22", "40d+3.50", "1", "4", 4.38, 4}});
@@ -114,7 +114,7 @@ TEST(ColumnBars, TopHookDroppedOnlyUnderADeeperConnectedBeam)
     in = column(QString(), QStringLiteral("12"), QString());
     in.topHook = QStringLiteral("1");
     in.D = 0.88f;   // equal to 40 × 22 mm: the hook stays
-    in.Dt = QStringLiteral("0.88");
+    in.Dt = "0.88";
     rows.clear();
     ClmBar_Rows(in, rows);
     expectRows(rows, {{kMainTitle, "22", "3.50+12d", "1", "12", 3.764, 12}});
@@ -131,7 +131,7 @@ TEST(ColumnBars, NamedHeightCountsLapJointsFromTheBarLength)
     ClmBarInput in = column(QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("8"));
     in.name = QStringLiteral("C1H6500");
     in.title = QStringLiteral("柱・(C1H6500)");
-    in.h = QStringLiteral("6.50");
+    in.h = "6.50";
     ClmBarRowList rows;
     ClmBar_Rows(in, rows);
     // 6.50 m of D22 stays within the 7 m stock; 6.50 + 0.88 + 0.33 does not.
@@ -184,7 +184,7 @@ TEST(ColumnBars, BaseAndHeadBars)
         in.self = c.self;
         in.lower = c.lower;
         in.D = 0.60f;
-        in.Dt = QStringLiteral("0.60");
+        in.Dt = "0.60";
         ClmBarRowList rows;
         ClmBar_Rows(in, rows);
         expectRows(rows, c.rows);
@@ -199,8 +199,8 @@ TEST(ColumnBars, OrdinaryColumnUnderABeamTakesItsDepthAfterTheMainBars)
     ClmBarInput in;
     in.name = QStringLiteral("C1");
     in.title = QStringLiteral("柱・(C1)");
-    in.h = QStringLiteral("3.65");
-    in.Dt = QString();   // inside a beam: no connected depth is looked up
+    in.h = "3.65";
+    in.Dt = {};   // inside a beam: no connected depth is looked up
     in.headBeamDepth = 0.70f;
     in.L2 = qrt95::CalcField_AsEntered(QStringLiteral("40"));
     in.topHook = QStringLiteral("1");
@@ -223,7 +223,7 @@ TEST(ColumnBars, OrdinaryColumnUnderABeamTakesItsDepthAfterTheMainBars)
                          {QStringLiteral("柱・(C1)(h=3.65)副筋"), "13", "3.65", "1", "4", 3.65, 4},
                      });
     EXPECT_FLOAT_EQ(in.D, 0.70f);
-    EXPECT_EQ(in.Dt, QStringLiteral("0.70"));
+    EXPECT_EQ(in.Dt, "0.70");
 }
 
 TEST(ColumnBars, SubBarTopHookTestsTheBeamDepthTakenOver)
@@ -243,7 +243,7 @@ TEST(ColumnBars, BeamAboveItsOwnDepthLeavesTheFullClearHeight)
 {
     // The beam over the column is named 100 higher than its depth: no depth is taken over.
     ClmBarInput in = column(QStringLiteral("8"), QString(), QString());
-    in.Dt = QString();
+    in.Dt = {};
     in.headBeamDepth = -0.10f;
     in.self.baseCount = QStringLiteral("4");
     in.self.baseDia = QStringLiteral("19");

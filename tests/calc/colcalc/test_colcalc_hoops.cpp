@@ -37,7 +37,7 @@ ClmHoopInput column(const QString& type)
     in.barHeightFormula = QStringLiteral("3.50+0.15");
     in.barHeightValue = 3.65f;
     in.D = 0.70f;
-    in.Dt = QStringLiteral("0.70");
+    in.Dt = "0.70";
     in.diamond.kind = QStringLiteral("0");
     return in;
 }
@@ -66,7 +66,7 @@ TEST(ColumnHoops, RowsByHoopType)
 
     ClmHoopInput free = column(QStringLiteral("通常"));
     free.D = 0;
-    free.Dt = QStringLiteral("0");
+    free.Dt = "0";
     cases.push_back({"no beam at the head", free, {{plain, "10", " 2.40", "", "(3.50+0.15)@100+1", 2.40, 38}}});
 
     ClmHoopInput legs44 = column(QStringLiteral("縦横指定"));
@@ -178,7 +178,7 @@ TEST(ColumnHoops, OrdinaryColumnHoopsAfterItsBars)
     ClmBarInput bars;
     bars.name = QStringLiteral("C1");
     bars.title = QStringLiteral("柱・(C1)");
-    bars.h = QStringLiteral("3.65");
+    bars.h = "3.65";
     bars.headBeamDepth = 0.70f;
     bars.L2 = qrt95::CalcField_AsEntered(QStringLiteral("40"));
     bars.topHook = QStringLiteral("0");

@@ -183,12 +183,12 @@ TEST(MatSlabRows, BarsOfBothDirectionsLongerSpanFirst)
         const MatSlabResult r = MatSlab_Calc(f, {slab("B1", "150", QString::fromUtf8(c.type))}, matSettings(), {});
         ASSERT_TRUE(r.problems.isEmpty()) << c.type;
         qrt95::SlabBarHead h;
-        h.ChoHen = QStringLiteral("10.00");
-        h.TanHen = QStringLiteral("8.00");
+        h.ChoHen = "10.00";
+        h.TanHen = "8.00";
         h.HasiSiki.fill("40d");
         h.SlbNo = 1;
         h.BuiMei = QStringLiteral("(B1)");
-        h.SlabAtu = QStringLiteral("0.15");
+        h.SlabAtu = "0.15";
         h.Kei.fill(QStringLiteral("13"));
         h.Kan.fill(QStringLiteral("200"));
         qrt95::BarRows expected(kKisoRows);

@@ -90,8 +90,8 @@ TEST(StairMeasure, ShapesAndTheirMeasures)
         const std::optional<StairMeasure> m = Stair_Measure(floor, 1);
         ASSERT_TRUE(m) << c.what;
         EXPECT_EQ(m->shape, c.shape) << c.what;
-        EXPECT_EQ(m->dims, c.dims) << c.what << " W " << m->dims.W.toStdString() << " S " << m->dims.S.toStdString()
-                                   << " R " << m->dims.R.toStdString() << " T " << m->dims.T.toStdString();
+        EXPECT_EQ(m->dims, c.dims) << c.what << " W " << m->dims.W.text().toStdString() << " S " << m->dims.S.text().toStdString()
+                                   << " R " << m->dims.R.text().toStdString() << " T " << m->dims.T.text().toStdString();
         EXPECT_NEAR(m->D, c.D, 0.05) << c.what;
     }
 }

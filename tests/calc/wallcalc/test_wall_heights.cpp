@@ -145,7 +145,7 @@ TEST_F(WallHeightsTest, AStoreyHeightNoEntryCouldHaveWrittenCountsAs0)
         for (int k = 0; k < 2; ++k) {   // the second wall of the floor reads it as the first
             const WallPass w = heights({.beamsAbove = {overWall("G1")}, .beamListAbove = {beamMark("G1")}});
             EXPECT_EQ(w.h.storeyText, QString::fromLatin1(c.text));
-            EXPECT_FALSE(w.h.heightText.contains("0000000")) << w.h.heightText.toStdString();
+            EXPECT_FALSE(w.h.heightText.text().contains("0000000")) << w.h.heightText.text().toStdString();
         }
     }
 }

@@ -198,7 +198,7 @@ private:
 
     void add(const Piece& p)
     {
-        out_.lengthText += out_.lengthText.isEmpty() ? p.text : QLatin1Char('+') + p.text;
+        out_.lengthText += out_.lengthText.isEmpty() ? SheetFormula::Figure(p.text) : QLatin1Char('+') + SheetFormula::Figure(p.text);
         double t = out_.totalLength + p.length;
         Round_ToUnit(0.01f, t);
         out_.totalLength = t;

@@ -2,6 +2,7 @@
 // An element measured under the floor's attributed areas: cut at the area edges, each piece
 // with the level (or arch height) of its area and its true length along a slope or arch.
 #include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 
@@ -17,7 +18,7 @@ struct SlopeResult {
     int16_t archFlag = 0;     // 1 for an uncut element measured as an arch piece
     bool slopedArea = false;  // a piece lay in a "斜版" or "アーチ" area
     double totalLength = 0;   // metres
-    QString lengthText;       // the pieces' lengths joined by "+"
+    SheetFormula lengthText;  // the pieces' lengths joined by "+"
     float levelResult = 0;    // metres: mean level along the element
 };
 

@@ -5,6 +5,8 @@
 // terms "run@pitch", a leading deduction mark "▲" or "-(", the labels "面積=",
 // "周長=", "捨ｺﾝ面積=", the automatic-row mark "***" and deck-plate names from "DPL".
 // Results are a value text (see number_text.h), an empty text or "ERROR".
+#include "shared/model/formula/number_reading.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,6 +32,8 @@ bool Formula_EvalGeneral(QString& text, QString& result);
 bool Formula_EvalPlain(const QString& text, QString& result);
 // The same for a text the caller keeps unchanged.
 QString Formula_Eval(const QString& text);
+// The value of a formula of the calculation's own figures, which is one of them too.
+inline SheetFormula Formula_Eval(const SheetFormula& formula) { return SheetFormula::Figure(Formula_Eval(formula.text())); }
 // How many invalid formulas Formula_Eval has met so far (quiet or not): a caller that keeps
 // results for equal inputs keeps only those made without one, so that each is reported.
 quint64 Formula_InvalidCount();

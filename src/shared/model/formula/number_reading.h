@@ -503,6 +503,8 @@ public:
     // the text given up where it is written into its cell
     QString takeText() && { return std::move(text_); }
     bool isEmpty() const { return text_.isEmpty(); }
+    // At most n of its characters from `from` (a formula cut to a cell's width).
+    SheetFormula mid(qsizetype from, qsizetype n) const { return SheetFormula(text_.mid(from, n)); }
     friend bool operator==(const SheetFormula&, const SheetFormula&) = default;
     friend size_t qHash(const SheetFormula& f, size_t seed = 0) noexcept { return qHash(f.text_, seed); }
     friend bool operator==(const SheetFormula& a, const QString& b) { return a.text_ == b; }

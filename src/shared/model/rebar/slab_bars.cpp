@@ -185,24 +185,24 @@ public:
     {
         hasiHaba = float(edgeSpan / 4);
         Round_ToUnit(0.01f, hasiHaba);
-        tanChuHaba = float(fieldNumber(h.TanHen) - 2 * double(hasiHaba));
+        tanChuHaba = float(fieldNumber(h.TanHen.text()) - 2 * double(hasiHaba));
         Round_ToUnit(0.01f, tanChuHaba);
-        choChuHaba = float(fieldNumber(h.ChoHen) - 2 * double(hasiHaba));
+        choChuHaba = float(fieldNumber(h.ChoHen.text()) - 2 * double(hasiHaba));
         Round_ToUnit(0.01f, choChuHaba);
         hasi = Fmt2dec(hasiHaba);
-        span = float(fieldNumber(isShort ? h.TanHen : h.ChoHen));
+        span = float(fieldNumber((isShort ? h.TanHen : h.ChoHen).text()));
         W = Fmt2dec(isShort ? choChuHaba : tanChuHaba);
         letters = TypeLetters(h.HaikinType);
         // the head's spans are the calculation's own figures, the numbers it formatted; its end
         // terms come joined of its anchorages
-        fS = SheetFormula::Figure(isShort ? h.TanHen : h.ChoHen);
+        fS = isShort ? h.TanHen : h.ChoHen;
         fEa = h.hasiSiki(isShort ? 2 : 1);
         fEb = h.hasiSiki(isShort ? 4 : 3);
         fHasi = SheetFormula::Counted(hasiHaba, &Fmt2dec<float>);
         for (int n = 1; n <= 6; ++n)
             spacings[size_t(n - 1)] = qrt95::CalcField_SpacingAsEntered(h.kan(base + n));
     }
-    explicit SlabBarCall(const SlabBarHead& h, BarRows& rows) : SlabBarCall(h, rows, float(fieldNumber(h.TanHen))) {}
+    explicit SlabBarCall(const SlabBarHead& h, BarRows& rows) : SlabBarCall(h, rows, float(fieldNumber(h.TanHen.text()))) {}
 
     bool active() const { return isShort || isLong; }
 
@@ -230,7 +230,7 @@ public:
     void sizeHeader(int r, const QString& label, const QString& separator = QStringLiteral("･"))
     {
         if (r == 2)
-            name(r, HeaderName(h.ChoHen + QStringLiteral("×") + h.TanHen + separator + letters, label));
+            name(r, HeaderName(h.ChoHen.text() + QStringLiteral("×") + h.TanHen.text() + separator + letters, label));
     }
     void typeHeader(int r, const QString& label, int keep = kSheetNameWidth)
     {
@@ -238,7 +238,7 @@ public:
     }
 
     // The span across which the direction's whole-area bars are counted.
-    const QString& across() const { return isShort ? h.ChoHen : h.TanHen; }
+    const QString& across() const { return isShort ? h.ChoHen.text() : h.TanHen.text(); }
     SheetFormula straight() const { return JoinEnds(fEa, fS, fEb); }
     SheetFormula topBar() const { return JoinEnds(fEa, SheetFormula::Joined(QLatin1Char('('), fHasi, "+15d)*2"), fEb); }
     void hook(int r) { Hook_Text_Add(h.BuiMei, fEa, fEb, fS, rows.Dia(r), rows.Formula(r)); }
@@ -397,7 +397,7 @@ SheetFormula WholeAreaTop_Length(const SlabBarCall& c)
     const bool cantilever = c.isShort && (c.h.BuiMei.contains(QStringLiteral("CS")) ||
                                           c.h.BuiMei.contains(QStringLiteral("cs")));
     if (cantilever && c.fEa.isEmpty() != c.fEb.isEmpty()) {
-        const SheetFormula thickness = SheetFormula::Figure(c.h.SlabAtu);
+        const SheetFormula& thickness = c.h.SlabAtu;
         return JoinEnds(c.fEa.isEmpty() ? thickness : c.fEa, c.fS, c.fEb.isEmpty() ? thickness : c.fEb);
     }
     return c.straight();
@@ -583,7 +583,7 @@ void SlabBar_AB_Text(const SlabBarHead& h, BarRows& rows)
         c.rightName(r, bentLabel);
     headed(r, bentLabel);
     rows.Count(r) = c.middleCount(d);
-    rows.Formula(r) = JoinEnds(c.fEa, c.fS + QLatin1Char('+') + SheetFormula::Figure(h.SlabAtu), c.fEb);
+    rows.Formula(r) = JoinEnds(c.fEa, c.fS + QLatin1Char('+') + h.SlabAtu, c.fEb);
     c.joint(r);
 
     const bool typeA = h.HaikinType == QStringLiteral("A形配筋");
@@ -739,7 +739,7 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
     if (!c.active())
         return;
     const SheetFormula L2d = SheetFormula(CalcField_AsEntered(jobSettings().Syoki_L2)) + QLatin1Char('d');
-    const SheetFormula shortSpan = SheetFormula::Figure(h.TanHen);
+    const SheetFormula& shortSpan = h.TanHen;
     const int32_t voids = VoidCount(h.BuiMei);
     int longRows = 0;
     for (const bool topLayer : {true, false}) {
@@ -775,7 +775,7 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
 
 void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
 {
-    SlabBarCall c(h, rows, float(std::min(fieldNumber(h.ChoHen), fieldNumber(h.TanHen))));
+    SlabBarCall c(h, rows, float(std::min(fieldNumber(h.ChoHen.text()), fieldNumber(h.TanHen.text()))));
     if (!c.active())
         return;
     struct Group {
@@ -818,7 +818,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
         return;
     const SheetFormula L2d = SheetFormula(CalcField_AsEntered(jobSettings().Syoki_L2)) + QLatin1Char('d');
     const SheetFormula fullLength =
-        SheetFormula::Joined(L2d, QLatin1Char('+'), SheetFormula::Figure(h.TanHen), QLatin1Char('+'), L2d);
+        SheetFormula::Joined(L2d, QLatin1Char('+'), h.TanHen, QLatin1Char('+'), L2d);
     const int32_t V = VoidCount(h.BuiMei);
     const auto text = [](double n) { return NumberText(n, 10); };
     const auto spacingOf = [&c](int n) { return wholeMm(fieldNumber(c.kan(n))); };
@@ -837,7 +837,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
     if (c.isLong) {
         for (const bool topLayer : {true, false}) {
             const int k = topLayer ? 1 : 4;
-            const QString N = IntDivText(SpanMm(h.TanHen), spacingOf(k));
+            const QString N = IntDivText(SpanMm(h.TanHen.text()), spacingOf(k));
             const QString label = QString::fromUtf8(topLayer ? "配力方向全域上筋" : "配力方向全域下筋");
             for (const VoidGroup& g : VoidEntry_Rows(c.kei(k), c.kan(k))) {
                 const int r = voidRow(label, g.dia, false);
@@ -859,7 +859,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
             // E: the bars of both edge strips at the spacing of Kan03.
             const int32_t kan03 = spacingOf(3);
             const int32_t E = kan03 != 0 ? (vb::CLng(c.hasiHaba * 1000.0f) / kan03 + 1) * 2 : 0;
-            const int32_t mm = SpanMm(h.ChoHen);
+            const int32_t mm = SpanMm(h.ChoHen.text());
             // Bar positions less the edge bars, from the voids, else the span over the
             // divisor; where the edge bars take them all, none are left (-1 + 1).
             const auto lessEdge = [&](int32_t divisor) {
@@ -883,7 +883,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
             rows.Count(r) = VoidSteps(e2.groups.front().count, lessEdge(spacingOf(1)));
         }
     } else {
-        const QString N = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen), spacingOf(1));
+        const QString N = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen.text()), spacingOf(1));
         for (const VoidGroup& g : e1.groups) {
             const int r = voidRow(QStringLiteral("主方向全域上筋"), g.dia, true);
             rows.Formula(r) = fullLength;
@@ -906,7 +906,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
     c.joint(r);
     rows.Count(r) = SheetCount::Counted(2);
 
-    const QString N4 = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen), spacingOf(4));
+    const QString N4 = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen.text()), spacingOf(4));
     for (const VoidGroup& g : VoidEntry_Rows(c.kei(4), c.kan(4))) {
         r = voidRow(QStringLiteral("主方向全域下筋"), g.dia, false);
         c.hook(r);

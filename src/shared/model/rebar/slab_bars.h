@@ -16,12 +16,12 @@ constexpr int kSlabBarRows = 64;   // rows of one slab element
 // The builders' common head, without the rows.
 struct SlabBarHead {
     QString TanChoSw;                 // "短" or "長"; anything else writes nothing
-    QString ChoHen;                   // long span, m, two decimals
-    QString TanHen;                   // short span, m, two decimals
+    SheetFormula ChoHen;              // long span, m, two decimals
+    SheetFormula TanHen;              // short span, m, two decimals
     std::array<SheetFormula, 4> HasiSiki;   // end terms of the four panel edges (1..4)
     int16_t SlbNo = 0;                // mark index in the slab list
     QString BuiMei;                   // element label ("ｽﾗﾌﾞ・S1")
-    QString SlabAtu;                  // thickness, m
+    SheetFormula SlabAtu;             // thickness, m
     QString HaikinType;               // type code of this direction ("A形配筋")
     std::array<QString, 12> Kei;      // diameter entries Kei01..Kei12
     std::array<QString, 12> Kan;      // spacing entries Kan01..Kan12, mm

@@ -351,4 +351,11 @@ void SheetName_Dims(const QString& name, const QString& a, QString& b, QString& 
     result = Str_PadLeftBytes(body);
 }
 
+void SheetName_Dims(const QString& name, const QString& a, SheetFormula& b, QString& result)
+{
+    QString value = b.text();
+    SheetName_Dims(name, a, value, result);
+    b = SheetFormula::Figure(value);
+}
+
 } // namespace qrt95

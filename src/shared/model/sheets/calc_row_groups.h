@@ -132,5 +132,7 @@ QString Formula_dToDia(const QString& diameter, const QString& formula);
 // b := its evaluated value with two decimals; result := "(" a "×" b ")", six blanks
 // and name, right-aligned to 30 byte columns.
 void SheetName_Dims(const QString& name, const QString& a, QString& b, QString& result);
+// The same of a formula of the calculation's own figures, whose value is one too.
+void SheetName_Dims(const QString& name, const QString& a, SheetFormula& b, QString& result);
 
 } // namespace qrt95

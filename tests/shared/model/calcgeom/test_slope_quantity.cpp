@@ -199,6 +199,6 @@ TEST_F(SlopeQuantityTest, ManyCutPointsAreAllKept)
         rect("水平", "+100", 100.0f + k * 370, -1000, 300.0f + k * 370, 1000);
     const SlopeResult r = measure({0, 0, 0, 6000, 0});
     EXPECT_DOUBLE_EQ(r.totalLength, 6.0);
-    EXPECT_EQ(r.lengthText.count('+'), 32);
-    EXPECT_TRUE(r.lengthText.startsWith("0.10+0.20+0.17+0.20+")) << r.lengthText.toStdString();
+    EXPECT_EQ(r.lengthText.text().count('+'), 32);
+    EXPECT_TRUE(r.lengthText.text().startsWith("0.10+0.20+0.17+0.20+")) << r.lengthText.text().toStdString();
 }

@@ -39,10 +39,10 @@ protected:
     {
         SlabBarHead h;
         h.TanChoSw = S(side);
-        h.ChoHen = QStringLiteral("6.00");
-        h.TanHen = QStringLiteral("3.60");
+        h.ChoHen = "6.00";
+        h.TanHen = "3.60";
         h.BuiMei = S("ｽﾗﾌﾞ・S1");
-        h.SlabAtu = QStringLiteral("0.150");
+        h.SlabAtu = "0.150";
         h.HaikinType = S(type);
         h.Kei.fill(QStringLiteral("13"));
         h.Kan.fill(QStringLiteral("200"));
@@ -237,7 +237,7 @@ TEST_F(SlabBarTest, ABEdgeAndReceivingRows)
 TEST_F(SlabBarTest, CTypeWidthsNamesAndThroughDiameter)
 {
     SlabBarHead h = head("短", "C形配筋");
-    h.TanHen = QStringLiteral("4.20");
+    h.TanHen = "4.20";
     set(h, 1, "10", "200");
     set(h, 4, "10+13", "150");
     set(h, 3, "10+13");
@@ -270,7 +270,7 @@ TEST_F(SlabBarTest, CTypeWidthsNamesAndThroughDiameter)
     }
 
     h = head("短", "C形配筋");
-    h.TanHen = QStringLiteral("4.35");
+    h.TanHen = "4.35";
     rows.clear();
     SlabBar_C_Text(h, rows);
     EXPECT_EQ(rows.Formula(1), "(1.09+15d)*2");
@@ -395,7 +395,7 @@ TEST_F(SlabBarTest, SaTypeTopBarsOfEachSide)
 TEST_F(SlabBarTest, DFTypeWholeAreaGroups)
 {
     SlabBarHead h = head("短", "D形配筋");
-    h.TanHen = QStringLiteral("3.00");
+    h.TanHen = "3.00";
     SlabBar_DF_Text(h, rows);
     EXPECT_EQ(all(), (QVector<Row>{
                          {S("ｽﾗﾌﾞ・S1.短辺全域上筋"), "13", "6.00@200+1", "3.00", " 0"},
@@ -434,9 +434,9 @@ TEST_F(SlabBarTest, DFAndECantileverAndFirstRowNames)
 {
     for (const char* type : {"D形配筋", "E形配筋"}) {
         SlabBarHead h = head("短", type);
-        h.TanHen = QStringLiteral("3.00");
+        h.TanHen = "3.00";
         h.HasiSiki = {"", "", "", "35d"};
-        h.SlabAtu = QStringLiteral("0.15");
+        h.SlabAtu = "0.15";
         h.BuiMei = S("ｽﾗﾌﾞ・CS1");
         rows.clear();
         SlabBar_Dispatch(SlabBarCaller::Slab, h, rows);
@@ -467,7 +467,7 @@ TEST_F(SlabBarTest, DFAndECantileverAndFirstRowNames)
 TEST_F(SlabBarTest, ETypeSingleLayer)
 {
     SlabBarHead h = head("短", "E形配筋");
-    h.TanHen = QStringLiteral("3.00");
+    h.TanHen = "3.00";
     set(h, 7, "13", "250");
     SlabBar_Panel(SlabBarCaller::Slab, h, S("E形配筋"), rows);
     EXPECT_EQ(all(), (QVector<Row>{
@@ -491,7 +491,7 @@ TEST_F(SlabBarTest, VoidDTypeCountsFromVoidsOrSpacing)
 {
     jobSettings().Syoki_L2 = QStringLiteral("35");
     SlabBarHead h = head("短", "vD形配筋");
-    h.TanHen = QStringLiteral("3.00");
+    h.TanHen = "3.00";
     set(h, 1, "3D10", "200");
     set(h, 4, "0");
     h.BuiMei = S("ｽﾗﾌﾞ・VS1-p1p4");
@@ -521,7 +521,7 @@ TEST_F(SlabBarTest, VoidDTypeCountsFromVoidsOrSpacing)
     EXPECT_EQ(rows.Formula(3), "15d+3.00+15d");
 
     h = head("長", "vD形配筋");
-    h.TanHen = QStringLiteral("3.00");
+    h.TanHen = "3.00";
     h.BuiMei = S("ｽﾗﾌﾞ・VS1-p1p4");
     set(h, 7, "2D13", "250");
     set(h, 10, "2D10", "200");
@@ -549,7 +549,7 @@ TEST_F(SlabBarTest, VoidGroupCountsAreWrittenAsTheSheetReadsThemAsCounted)
                  {"1e3D13+1D10", "0*(1.00@450)*2"}, {"&H2D13+1D10", "0*(1.00@450)*2"}};
     for (const auto& c : cases) {
         SlabBarHead h = head("短", "vF形配筋");
-        h.TanHen = QStringLiteral("4.00");
+        h.TanHen = "4.00";
         h.BuiMei = S("ｽﾗﾌﾞ・VS2-p1p3");
         set(h, 1, "3D10", "450");
         set(h, 3, c.entry, "450");
@@ -565,7 +565,7 @@ TEST_F(SlabBarTest, VoidGroupCountsAreWrittenAsTheSheetReadsThemAsCounted)
 TEST_F(SlabBarTest, VoidFTypeStripsAndGates)
 {
     SlabBarHead h = head("短", "vF形配筋");
-    h.TanHen = QStringLiteral("4.00");
+    h.TanHen = "4.00";
     h.BuiMei = S("ｽﾗﾌﾞ・VS2-p1p3");
     set(h, 1, "3D10", "450");
     set(h, 3, "2D13+1D10", "450");
@@ -590,7 +590,7 @@ TEST_F(SlabBarTest, VoidFTypeStripsAndGates)
     EXPECT_EQ(rows.Rows, 3);
 
     h = head("長", "vF形配筋");
-    h.TanHen = QStringLiteral("4.00");
+    h.TanHen = "4.00";
     set(h, 7, "1D10+1D13", "300");
     set(h, 9, "0");
     set(h, 10, "0");
@@ -607,7 +607,7 @@ TEST_F(SlabBarTest, VoidBTypeMainAndDistributionRows)
 {
     jobSettings().Syoki_L2 = QStringLiteral("40");
     SlabBarHead h = head("短", "vB形配筋");
-    h.TanHen = QStringLiteral("4.00");
+    h.TanHen = "4.00";
     h.BuiMei = S("ｽﾗﾌﾞ・VS3-p1p5p2p4");
     set(h, 1, "3D13", "200");
     set(h, 2, "1D13");
@@ -649,7 +649,7 @@ TEST_F(SlabBarTest, VoidBTypeMainAndDistributionRows)
     EXPECT_EQ(all(), (QVector<Row>{{blanks(14) + S("主方向Bend部受筋"), "", "2", "40d+4.00+40d", " 0"}}));
 
     h = head("長", "vB形配筋");
-    h.TanHen = QStringLiteral("4.00");
+    h.TanHen = "4.00";
     set(h, 7, "2D13", "200");
     set(h, 10, "1D10+1D13", "250");
     rows.clear();
@@ -699,8 +699,8 @@ TEST_F(SlabBarTest, VoidBTypeMiddlePositionsNeverBelowNone)
     };
     for (const auto& c : cases) {
         SlabBarHead h = head("短", "vB形配筋");
-        h.TanHen = QStringLiteral("4.00");
-        h.ChoHen = S(c.chohen);
+        h.TanHen = "4.00";
+        h.ChoHen = SheetFormula::Figure(S(c.chohen));
         h.BuiMei = S(c.buiMei);
         set(h, 1, "3D13", "200");
         set(h, 2, "1D13");
@@ -727,7 +727,7 @@ TEST_F(SlabBarTest, VoidBTypeSupportCountIsTheDifferenceAsWritten)
     } cases[] = {{"3D13", "1D13", "2*2*(3+1)"}, {"2.5D13", "1D13", "1.5*2*(3+1)"}, {"3.5D13", "3D13", ".5*2*(3+1)"}};
     for (const auto& c : cases) {
         SlabBarHead h = head("短", "vB形配筋");
-        h.TanHen = QStringLiteral("4.00");
+        h.TanHen = "4.00";
         h.BuiMei = S("ｽﾗﾌﾞ・VS3-p1p9");
         set(h, 1, c.k1, "200");
         set(h, 2, c.k2);
@@ -792,12 +792,12 @@ TEST_F(SlabBarTest, SizeHeaderTooWideForItsBlanksStandsRightBeforeTheLabel)
     };
     for (const auto& c : cases) {
         SlabBarHead h = head("短", c.type);
-        h.ChoHen = S(c.chohen);
-        h.TanHen = QStringLiteral("100.00");
+        h.ChoHen = SheetFormula::Figure(S(c.chohen));
+        h.TanHen = "100.00";
         rows.clear();
         SlabBar_Dispatch(SlabBarCaller::Slab, h, rows);
         const QString letters = S(c.type).left(S(c.type).indexOf(S("形")) + 1);
-        EXPECT_EQ(rows.Name(2), h.ChoHen + S("×100.00･") + letters + blanks(c.blanks) + S(c.label))
+        EXPECT_EQ(rows.Name(2), h.ChoHen.text() + S("×100.00･") + letters + blanks(c.blanks) + S(c.label))
             << c.type << " " << c.chohen;
     }
 }
