@@ -1,8 +1,8 @@
 // A floor opened over a file not read whole, changed, はい to the question, and the change undone
 // back to what was read: leaving the floor (up to the next, or down from the first to the menu)
 // leaves the floor's files byte for byte as they were. The change kept (no undo, or undone and
-// done again) writes them over. Each window on its own path: its delete-all, the undo button, its
-// moves.
+// done again) writes them over; until the window writes the change they stand as they were. Each
+// window on its own path: its delete-all, the undo button, its moves.
 #include "plan/area/frm_kyokai.h"
 #include "plan/beam/frm_beam.h"
 #include "plan/column/clm_model.h"
@@ -179,7 +179,8 @@ TYPED_TEST(PlanFloorUndoneTest, AChangeUndoneBackToWhatWasReadLeavesTheFloorsFil
             SCOPED_TRACE(c.what);
             F::make();
             const QString damagedFile = this->jobFile(F::files().front());
-            testsupport::writeBytes(damagedFile, testsupport::readBytes(damagedFile) + tail);
+            const QByteArray whole = testsupport::readBytes(damagedFile);
+            testsupport::writeBytes(damagedFile, whole + tail);
             const std::vector<QByteArray> before = this->floorBytes();
             this->closeWindows();
             testsupport::dialogs().answer(vbui::vbOK);
@@ -188,6 +189,8 @@ TYPED_TEST(PlanFloorUndoneTest, AChangeUndoneBackToWhatWasReadLeavesTheFloorsFil
             testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbYes);
             F::allDelete(w)->click();
             ASSERT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("書き換えますか")));
+            // a kill now finds the file as it was or with the change, never cut to what was read
+            EXPECT_NE(testsupport::readBytes(damagedFile), whole) << "nothing but the change written over";
             for (int i = 0; i < c.undos; ++i)
                 testsupport::click(&w.WariCom(5), QPoint(3, 3));
             if (up) {

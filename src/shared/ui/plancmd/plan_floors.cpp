@@ -32,6 +32,7 @@ PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRew
         if (rewrite != MayRewrite::Yes)
             out.unread << name;
     if (together && !out.unread.isEmpty()) {
+        out.together = true;
         for (const auto& entry : files)
             out.left << entry.first;
     } else {
@@ -95,7 +96,7 @@ void PlanFilesQuestion::readFiles(const PlanFilesUnread& files, const QString& t
     kept_ = false;
     save_ = {};
     floorFiles_.clear();
-    together_ = files.left != files.unread;
+    together_ = files.together || files.left != files.unread;
 }
 
 void PlanFilesQuestion::Read(const PlanFilesUnread& files, const QString& title, const QString& edited,
@@ -145,6 +146,9 @@ void PlanFilesQuestion::AskOnce()
         f.savedFound = vb::FileBytes_Read(f.path, f.savedBytes);
         f.saved = true;
     }
+    // and the files go back at once: until the window writes a change they stand as read, so
+    // that a window that writes only when the floor is left loses nothing if it never gets there
+    Settle();
 }
 
 void PlanFilesQuestion::Settle() const

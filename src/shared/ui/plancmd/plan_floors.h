@@ -35,6 +35,7 @@ namespace qrt95 {
 struct PlanFilesUnread {
     QStringList unread;
     QStringList left;
+    bool together = false;   // the files left name each other's records: written only together
 };
 } // namespace qrt95
 

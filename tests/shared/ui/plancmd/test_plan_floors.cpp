@@ -339,8 +339,10 @@ TEST_F(PlanFloorsTest, TheFloorLeftIsOfferedToAnEmptyFloorAndCopiedAfterOk)
 } // namespace
 
 // After はい, each save of a floor puts a file left back to its bytes as read when the save wrote
-// it as it wrote the floor as read: files left alone one by one, files left together only when all
-// are back; a file that was missing when read goes again. いいえ leaves every save as it was.
+// it as it wrote the floor as read: files left alone one by one, files left together (both not read
+// whole, or one) only when all are back; a file that was missing when read goes again. The save at
+// はい itself is put back at once: until a change is written the files stand as read. いいえ leaves
+// every save as it was.
 TEST_F(PlanFloorsTest, AFileLeftGoesBackAsReadWhenTheFloorIsWrittenAsRead)
 {
     const QString a = QStringLiteral("A.d8e"), b = QStringLiteral("B.d8e");
@@ -363,6 +365,7 @@ TEST_F(PlanFloorsTest, AFileLeftGoesBackAsReadWhenTheFloorIsWrittenAsRead)
         int answer;
         QByteArray aWant, bWant;     // "D": the damaged bytes; "R" as written; null: missing
         bool bUnreadable = false;    // the other's bytes could not be had when read
+        bool bNotWhole = false;      // the other was not read whole either
     } cases[] = {
         {"alone, back", false, "b\r\n", "R", "R", vbui::vbYes, "D", "R"},
         {"alone, changed", false, "b\r\n", "2", "R", vbui::vbYes, "2", "R"},
@@ -370,6 +373,9 @@ TEST_F(PlanFloorsTest, AFileLeftGoesBackAsReadWhenTheFloorIsWrittenAsRead)
         {"together, the other changed", true, "b\r\n", "R", "2", vbui::vbYes, "R", "2"},
         {"together, the other missing when read", true, QByteArray(), "R", "R", vbui::vbYes, "D", QByteArray()},
         {"together, the other not to be had when read", true, "b\r\n", "R", "R", vbui::vbYes, "R", "R", true},
+        {"together, both not read whole, the other changed", true, "b\r\n", "R", "2", vbui::vbYes, "R", "2", false,
+         true},
+        {"together, both not read whole, both back", true, "b\r\n", "R", "R", vbui::vbYes, "D", "b\r\n", false, true},
         {"いいえ", true, "b\r\n", "R", "R", vbui::vbNo, "R", "R"},
     };
     for (const Case& c : cases) {
@@ -388,12 +394,13 @@ TEST_F(PlanFloorsTest, AFileLeftGoesBackAsReadWhenTheFloorIsWrittenAsRead)
         testsupport::dialogs().answer(vbui::vbOK).answer(c.answer);
         const QString unreadable =
             vb::testhooks::setUnreadableFile(c.bUnreadable ? vb::mapPath(path(b)) : QString());
-        q.ReadFloor(PlanFiles_Unread({{a, MayRewrite::No}, {b, MayRewrite::Yes}}, c.together), QStringLiteral("試験"),
-                    [] {}, save);
+        q.ReadFloor(PlanFiles_Unread({{a, MayRewrite::No}, {b, c.bNotWhole ? MayRewrite::No : MayRewrite::Yes}},
+                                     c.together),
+                    QStringLiteral("試験"), [] {}, save);
         vb::testhooks::setUnreadableFile(unreadable);
         q.AskOnce();
-        EXPECT_EQ(bytesOf(a), c.answer == vbui::vbYes ? QByteArray("R\r\n") : QByteArray("D"))
-            << "はい saves the floor as read at once";
+        EXPECT_EQ(bytesOf(a), c.bUnreadable ? QByteArray("R\r\n") : QByteArray("D"))
+            << "the save at はい put back at once (where it can be)";
         aState = c.aNow;
         bState = c.bNow;
         save();
