@@ -22,7 +22,7 @@ bool ListText_Writable(const QString& text)
     return !text.contains(QLatin1Char('"')) && vb::Field_ReadsBack(text);
 }
 
-bool ListText_Read(const QString& text)
+bool ListText_ReadBeyondAscii(const QString& text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -216,12 +216,11 @@ ListFileLines::Count ListFileLines::splitOnce(qsizetype i, std::span<QString* co
     return c;
 }
 
-ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* const> targets,
-                                                std::span<const int> ownCounts)
+ListFileLines::MarkLine ListFileLines::markLineFrom(qsizetype i, std::span<QString* const> targets, const Count& c,
+                                                    std::span<const int> ownCounts)
 {
     // a text cut by more line breaks than this is taken for a quote left open
     constexpr qsizetype kMostLines = 8;
-    const Count c = splitInto(i, targets);
     MarkLine m{1, c.values, c.failed, c.open, c.skippedAt};
     if (!c.open)
         return m;
