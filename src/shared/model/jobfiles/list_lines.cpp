@@ -308,7 +308,17 @@ bool ListFileLines::beginsWith(qsizetype i, char c) const
     return line(i).trimmed().startsWith(QLatin1Char(c));
 }
 
-bool ListFileLines::loneCrAfter(qsizetype i) const
+bool ListFileLines::anyLoneCr() const
+{
+    if (anyLoneCr_ < 0) {
+        anyLoneCr_ = 0;
+        for (qsizetype i = 0; i + 1 < size() && anyLoneCr_ == 0; ++i)
+            anyLoneCr_ = loneCrAt(i) ? 1 : 0;
+    }
+    return anyLoneCr_ > 0;
+}
+
+bool ListFileLines::loneCrAt(qsizetype i) const
 {
     if (i + 1 >= size())
         return false;
@@ -319,7 +329,7 @@ bool ListFileLines::loneCrAfter(qsizetype i) const
     return next.data() == line.data() + line.size() + 1 && line.data()[line.size()] == '\r';
 }
 
-bool ListFileLines::loneCrRest(qsizetype i, std::span<const int> counts, QString& rest)
+bool ListFileLines::loneCrRestAt(qsizetype i, std::span<const int> counts, QString& rest)
 {
     // the characters of a number as a writer writes one
     auto number = [](QStringView s) {

@@ -75,7 +75,7 @@ public:
     QByteArray bytes(qsizetype i) const;
     // Line i ends with a CR alone, which no writer writes nor an editor makes, and line i + 1
     // follows it.
-    bool loneCrAfter(qsizetype i) const;
+    bool loneCrAfter(qsizetype i) const { return anyLoneCr() && loneCrAt(i); }
     // Line i's first character that is no blank is c (an ASCII character, no blank).
     bool beginsWith(qsizetype i, char c) const;
     // Line i holds only blanks.
@@ -130,7 +130,10 @@ public:
     // hold a line of one value), so line i may also be whole with the rest a line of its own. The
     // rest into `rest`; false where none stands after it. Lines are read with such rests only
     // where told so (joinLoneCrs); how often they were met since then.
-    bool loneCrRest(qsizetype i, std::span<const int> counts, QString& rest);
+    bool loneCrRest(qsizetype i, std::span<const int> counts, QString& rest)
+    {
+        return loneCrAfter(i) && loneCrRestAt(i, counts, rest);
+    }
     void joinLoneCrs(bool join)
     {
         joinLoneCrs_ = join;
@@ -174,6 +177,11 @@ private:
     int ownAfterOpen_ = 0;
     bool joinLoneCrs_ = false;
     int loneCrRests_ = 0;
+    // whether any line ends with a CR alone (nearly no file's): -1 not looked at yet
+    mutable int anyLoneCr_ = -1;
+    bool anyLoneCr() const;
+    bool loneCrAt(qsizetype i) const;
+    bool loneCrRestAt(qsizetype i, std::span<const int> counts, QString& rest);
 };
 
 // What a list write did (TooMany: more marks than the list holds; NotReadWhole: the file holds
