@@ -350,8 +350,11 @@ void readLineArc(JobFileReader& in, LineArc& e)
 
 void readLineArc(JobFileReader& in, LineArc& e, int number, PlanFieldsUnread& unread, const char* caption)
 {
-    for (float* v : {&e.x1, &e.y1, &e.R, &e.x2, &e.y2})
-        PlanField_Get(in, *v, number, unread, caption);
+    PlanField_Get(in, e.x1, number, unread, caption);
+    PlanField_Get(in, e.y1, number, unread, caption);
+    PlanField_Get(in, e.R, number, unread, caption);
+    PlanField_Get(in, e.x2, number, unread, caption);
+    PlanField_Get(in, e.y2, number, unread, caption);
 }
 
 std::vector<LineArc> readLineArcBlock(JobFileReader& in, int n, int limit, bool* pastLimit)

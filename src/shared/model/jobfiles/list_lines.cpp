@@ -22,7 +22,7 @@ bool ListText_Writable(const QString& text)
     return !text.contains(QLatin1Char('"')) && vb::Field_ReadsBack(text);
 }
 
-bool ListText_Read(const QString& text)
+bool ListText_ReadBeyondAscii(const QString& text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -216,12 +216,11 @@ ListFileLines::Count ListFileLines::splitOnce(qsizetype i, std::span<QString* co
     return c;
 }
 
-ListFileLines::MarkLine ListFileLines::markLine(qsizetype i, std::span<QString* const> targets,
-                                                std::span<const int> ownCounts)
+ListFileLines::MarkLine ListFileLines::markLineFrom(qsizetype i, std::span<QString* const> targets, const Count& c,
+                                                    std::span<const int> ownCounts)
 {
     // a text cut by more line breaks than this is taken for a quote left open
     constexpr qsizetype kMostLines = 8;
-    const Count c = splitInto(i, targets);
     MarkLine m{1, c.values, c.failed, c.open, c.skippedAt};
     if (!c.open)
         return m;
@@ -309,7 +308,17 @@ bool ListFileLines::beginsWith(qsizetype i, char c) const
     return line(i).trimmed().startsWith(QLatin1Char(c));
 }
 
-bool ListFileLines::loneCrAfter(qsizetype i) const
+bool ListFileLines::anyLoneCr() const
+{
+    if (anyLoneCr_ < 0) {
+        anyLoneCr_ = 0;
+        for (qsizetype i = 0; i + 1 < size() && anyLoneCr_ == 0; ++i)
+            anyLoneCr_ = loneCrAt(i) ? 1 : 0;
+    }
+    return anyLoneCr_ > 0;
+}
+
+bool ListFileLines::loneCrAt(qsizetype i) const
 {
     if (i + 1 >= size())
         return false;
@@ -320,7 +329,7 @@ bool ListFileLines::loneCrAfter(qsizetype i) const
     return next.data() == line.data() + line.size() + 1 && line.data()[line.size()] == '\r';
 }
 
-bool ListFileLines::loneCrRest(qsizetype i, std::span<const int> counts, QString& rest)
+bool ListFileLines::loneCrRestAt(qsizetype i, std::span<const int> counts, QString& rest)
 {
     // the characters of a number as a writer writes one
     auto number = [](QStringView s) {

@@ -30,7 +30,20 @@ ListLineValues ListLine_Split(const QString& line);
 bool ListText_Writable(const QString& text);
 // The same told of a text a list's reading took from its file, in one pass over the text: the
 // writer's round trip only for a control character.
-bool ListText_Read(const QString& text);
+bool ListText_ReadBeyondAscii(const QString& text);
+// (a text of printable ASCII, nearly every one, is told where it is read)
+inline bool ListText_Read(const QString& text)
+{
+    const char16_t* const chars = QStringView(text).utf16();
+    for (qsizetype k = 0, n = text.size(); k < n; ++k) {
+        const char16_t u = chars[k];
+        if (u == u'"')
+            return false;
+        if (u < 0x20 || u >= 0x7F)
+            return ListText_ReadBeyondAscii(text);
+    }
+    return true;
+}
 
 // A count line: one whole number of 0 to 32767; false for anything else.
 bool ListLine_Count(const QString& line, int& count);
@@ -62,7 +75,7 @@ public:
     QByteArray bytes(qsizetype i) const;
     // Line i ends with a CR alone, which no writer writes nor an editor makes, and line i + 1
     // follows it.
-    bool loneCrAfter(qsizetype i) const;
+    bool loneCrAfter(qsizetype i) const { return anyLoneCr() && loneCrAt(i); }
     // Line i's first character that is no blank is c (an ASCII character, no blank).
     bool beginsWith(qsizetype i, char c) const;
     // Line i holds only blanks.
@@ -93,7 +106,13 @@ public:
         bool open = false;
         qsizetype skippedAt = -1;
     };
-    MarkLine markLine(qsizetype i, std::span<QString* const> targets, std::span<const int> ownCounts = {});
+    MarkLine markLine(qsizetype i, std::span<QString* const> targets, std::span<const int> ownCounts = {})
+    {
+        return markLineFrom(i, targets, splitInto(i, targets), ownCounts);
+    }
+    // The same where line i was split into targets already, giving `split`.
+    MarkLine markLineFrom(qsizetype i, std::span<QString* const> targets, const Count& split,
+                          std::span<const int> ownCounts = {});
     // The same for a line of `want` values only counted, none taken.
     MarkLine markLineCounted(qsizetype i, qsizetype want, std::span<const int> ownCounts = {});
     // A line left within a text, followed by one that alone holds all the values of its line, may
@@ -111,7 +130,10 @@ public:
     // hold a line of one value), so line i may also be whole with the rest a line of its own. The
     // rest into `rest`; false where none stands after it. Lines are read with such rests only
     // where told so (joinLoneCrs); how often they were met since then.
-    bool loneCrRest(qsizetype i, std::span<const int> counts, QString& rest);
+    bool loneCrRest(qsizetype i, std::span<const int> counts, QString& rest)
+    {
+        return loneCrAfter(i) && loneCrRestAt(i, counts, rest);
+    }
     void joinLoneCrs(bool join)
     {
         joinLoneCrs_ = join;
@@ -155,6 +177,11 @@ private:
     int ownAfterOpen_ = 0;
     bool joinLoneCrs_ = false;
     int loneCrRests_ = 0;
+    // whether any line ends with a CR alone (nearly no file's): -1 not looked at yet
+    mutable int anyLoneCr_ = -1;
+    bool anyLoneCr() const;
+    bool loneCrAt(qsizetype i) const;
+    bool loneCrRestAt(qsizetype i, std::span<const int> counts, QString& rest);
 };
 
 // What a list write did (TooMany: more marks than the list holds; NotReadWhole: the file holds

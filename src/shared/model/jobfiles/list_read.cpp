@@ -5,8 +5,10 @@
 #include "platform/core/seqfile.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <optional>
 
 namespace qrt95 {
 
@@ -16,7 +18,34 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     valuesBefore_ += int(targets.size());
     wants_.push_back(int(targets.size()));
     // (after a line left within a text the next may be that text's rest)
-    if (base > 0 && quotedFirst_ && (missing_ || (!lastOpen_ && nextBeginsMark()))) {
+    bool nextMark = missing_;
+    std::optional<ListFileLines::Count> split;   // the line's own split, where the look-ahead made it
+    if (!nextMark && base > 0 && quotedFirst_ && !lastOpen_) {
+        qsizetype i = next_;
+        while (i < lines_.size() && lines_.blank(i))
+            ++i;
+        if (counts_.size() >= 2 && i < lines_.size() && lines_.beginsWith(i, '"')) {
+            // the look-ahead begins with the values of the line this one is read from: the line's
+            // own split counts them for both, the targets put back where the next mark begins there
+            // (they hold nothing yet but in a reading again)
+            const bool heldNone = std::all_of(targets.begin(), targets.end(), [](const QString* t) { return !t || t->isNull(); });
+            QVarLengthArray<QString, 32> before;
+            if (!heldNone)
+                for (QString* t : targets)
+                    before.push_back(t ? *t : QString());
+            split = lines_.splitInto(i, targets);
+            // a line closed within itself, no line after it its rest (one beginning with a comma),
+            // holds the values it counts: the next mark's first line holds others, or none at all
+            const bool ownCount = !split->open && (split->failed || split->skippedAt >= 0 || i + 1 >= lines_.size()
+                                                   || !lines_.beginsWith(i + 1, ','));
+            nextMark = !(ownCount && (split->failed || split->values != counts_[0])) && nextBeginsMark();
+            if (nextMark)
+                for (size_t k = 0; k < targets.size(); ++k)
+                    if (targets[k])
+                        *targets[k] = heldNone ? QString() : before[qsizetype(k)];
+        }
+    }
+    if (nextMark) {
         missing_ = true;
         for (int k = 0; k < int(targets.size()); ++k)
             fieldDamaged(base + k);
@@ -30,7 +59,8 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         return false;
     }
     lineStart_ = next_;
-    ListFileLines::MarkLine m = lines_.markLine(next_, targets, counts_);
+    ListFileLines::MarkLine m = split ? lines_.markLineFrom(next_, targets, *split, counts_)
+                                      : lines_.markLine(next_, targets, counts_);
     lastOpen_ = m.open;
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
@@ -331,11 +361,11 @@ bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
     for (qsizetype j = first_; j < after; ++j)
         if (!lines_.blank(j))
             held.push_back(j);
-    if (!cut_ && held.size() == wants_.size()) {
+    if (!cut_ && qsizetype(held.size()) == wants_.size()) {
         int moved = 0;
         for (qsizetype n = 0, inLines = 0, laidOut = 0; n + 1 < qsizetype(held.size()); ++n) {
             inLines += lines_.splitInto(held[size_t(n)], {}).values;
-            laidOut += wants_[size_t(n)];
+            laidOut += wants_[n];
             moved += inLines != laidOut ? 1 : 0;
         }
         if (moved > 1)

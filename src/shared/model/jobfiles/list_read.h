@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -335,7 +336,7 @@ private:
     // (cut or left open), so a comma it ends with is that text's. afterOpenText: the line before
     // ends within a text left open, so a whole line of the list's after its comma is that line.
     bool continuesLine(qsizetype j, bool afterCutText, bool commaInText = false, bool afterOpenText = false);
-    std::vector<int> wants_;   // the values of each of the mark's lines read, as laid out
+    QVarLengthArray<int, 8> wants_;   // the values of each of the mark's lines read, as laid out
     bool missing_ = false;     // the next mark began where a line of this one should stand
     bool lastOpen_ = false;    // the line read last ended within a text
     bool damaged_ = false, cut_ = false, lineWrong_ = false, lineWhole_ = false, otherBreaks_ = false;
