@@ -504,7 +504,8 @@ TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
 
 // One mark with a value too few on one of its lines and one too many on another, so that its
 // values together make as many as its lines should hold: the values stay on the lines that hold
-// them, and the mark goes back as the file held it (first, middle and last mark; the count line
+// them, the opening names the mark as not read (its values moved to other items are none of its
+// own), and the mark goes back as the file held it (first, middle and last mark; the count line
 // as it was, empty or negative).
 TYPED_TEST(UneditedListWindow, AValueTooFewAndOneTooManyInOneMarkGoBackAsHeld)
 {
@@ -527,10 +528,16 @@ TYPED_TEST(UneditedListWindow, AValueTooFewAndOneTooManyInOneMarkGoBackAsHeld)
                         d[0] = count;
                         d[a] = testsupport::harmed(va, Harm::ValueTooFew, va.size() - 1);
                         d[b] = testsupport::harmed(vb, Harm::ValueTooMany, after);
-                        this->expectLeftAsHeld(d, lines, "mark " + std::to_string(mark) + " fewer on line " +
-                                                             std::to_string(fewer) + ", more on line " +
-                                                             std::to_string(more) + " after value " +
-                                                             std::to_string(after) + ", count " + count.toStdString());
+                        const std::string what = "mark " + std::to_string(mark) + " fewer on line " +
+                                                 std::to_string(fewer) + ", more on line " + std::to_string(more) +
+                                                 " after value " + std::to_string(after) + ", count " +
+                                                 count.toStdString();
+                        this->expectLeftAsHeld(d, lines, what);
+                        QStringList told;
+                        for (const vbui::MsgBoxRequest& r : this->boxes.asked)
+                            told << r.text;
+                        EXPECT_TRUE(told.join('\n').contains("読めませんでした")) << what << "\n"
+                                                                                << told.join('\n').toStdString();
                     }
             }
 }
@@ -980,7 +987,8 @@ TYPED_TEST(FootingListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDrops
 }
 
 // A hoop line's last number of three digits broken by a lone CR (400 -> 4 CR 00) in the first, a
-// middle or the last mark, under the count line or one that is no count: the rest is that
+// middle or the last mark, under the count line, one that neither reading makes (one too few, two
+// too many) or one that is no count: the rest is that
 // number's, never a mark of its own; the window holds the three marks and, left with no edit,
 // writes the file back as it held it (its count mended).
 class LoneCrColumnList : public UneditedListWindow<ColumnWindow> {
@@ -1019,7 +1027,7 @@ TEST_F(LoneCrColumnList, WithinAHoopLinesLastNumberNoMarkMoves)
     ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
     this->expectLeftAsHeld(lines, lines, "the marks as the window wrote them");
     for (int mark : {1, 2, 3})
-        for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+        for (const QByteArray& count : {lines[0], QByteArray("2"), QByteArray("5"), QByteArray("x")}) {
             QList<QByteArray> d = lines;
             d[0] = count;
             const QList<QByteArray> values = lines[2 * mark].split(',');

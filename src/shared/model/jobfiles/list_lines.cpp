@@ -338,6 +338,8 @@ bool ListFileLines::loneCrRest(qsizetype i, std::span<const int> counts, QString
         return false;
     rest = after.trimmed();
     ++loneCrRests_;
+    if (std::find(loneCrRestLines_.begin(), loneCrRestLines_.end(), i) == loneCrRestLines_.end())
+        loneCrRestLines_.push_back(i);
     return true;
 }
 
