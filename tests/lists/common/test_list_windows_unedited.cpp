@@ -543,9 +543,10 @@ TYPED_TEST(UneditedListWindow, AValueTooFewAndOneTooManyInOneMarkGoBackAsHeld)
 }
 
 // A line of the first mark missing (its second, a middle or its last), the second mark's first
-// line whole or broken before the comma after its eleventh value (or its last but one): only the
-// first mark is damaged, nothing tells the file cut or names a value of another line as a mark,
-// and left with no edit the file is as it was (the count line as it was or no count).
+// line whole or broken before or in place of the comma after its eleventh value (or its last but
+// one): only the first mark is damaged, nothing tells the file cut or names a value of another
+// line as a mark, and left with no edit the file is as it was (the count line as it was or no
+// count).
 TYPED_TEST(UneditedListWindow, ALineMissingDamagesItsMarkOnly)
 {
     const QList<QByteArray> lines = this->validLines();
@@ -553,24 +554,27 @@ TYPED_TEST(UneditedListWindow, ALineMissingDamagesItsMarkOnly)
     if (markLines < 2)
         GTEST_SKIP() << "a mark of one line";
     for (const int missing : {1, markLines / 2, markLines - 1})
-        for (const bool broken : {false, true})
+        for (const int broken : {-1, int(Harm::BreakBeforeComma), int(Harm::BreakForComma)})
             for (const QByteArray& count : {lines[0], QByteArray("x")}) {
                 QList<QByteArray> d = lines;
                 d[0] = count;
-                if (broken) {
+                if (broken >= 0) {
                     const QList<QByteArray> values = lines[1 + markLines].split(',');
-                    d[1 + markLines] = testsupport::harmed(values, Harm::BreakBeforeComma,
+                    d[1 + markLines] = testsupport::harmed(values, Harm(broken),
                                                            std::min<qsizetype>(10, values.size() - 2));
                 }
                 d.removeAt(1 + missing);
-                const std::string what = "line " + std::to_string(missing) + (broken ? " missing, broken" : " missing") +
-                                         ", count " + count.toStdString();
+                const std::string what = "line " + std::to_string(missing) + " missing, broken by harm " +
+                                         std::to_string(broken) + ", count " + count.toStdString();
                 putBytes(TypeParam::file(), d.join("\r\n") + "\r\n");
                 this->open();
+                int damagedTold = 0;
                 for (const vbui::MsgBoxRequest& r : this->boxes.asked) {
                     EXPECT_FALSE(r.text.contains("途中で切れています")) << what << "\n" << r.text.toStdString();
                     EXPECT_FALSE(r.text.contains("2本")) << what << "\n" << r.text.toStdString();
+                    damagedTold += int(r.text.count(QStringLiteral("読めませんでした")));
                 }
+                EXPECT_EQ(damagedTold, 1) << what;   // the first mark alone
                 this->expectLeftAsHeld(d, lines, what);
             }
 }

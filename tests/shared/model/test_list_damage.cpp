@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -582,20 +583,21 @@ protected:
                     }
 
         // a line of the first mark missing (any but its first), the second mark's first line whole
-        // or broken before the comma after its eleventh value (or its last but one): the first
-        // mark alone damaged, no file told cut, the others read as ever, a save writing the file
-        // as it was
-        if constexpr (L::lines > 1 && !std::is_same_v<L, ColumnList>)
+        // or broken before or in place of the comma after its eleventh value (or its last but
+        // one): the first mark alone damaged, no file told cut, the others read as ever, a save
+        // writing the file as it was
+        if constexpr (L::lines > 1)
             for (int missing = 1; missing < L::lines; ++missing)
-                for (const bool broken : {false, true})
+                for (const std::optional<Harm> broken :
+                     {std::optional<Harm>(), std::optional(Harm::BreakBeforeComma), std::optional(Harm::BreakForComma)})
                     for (const char* count : {"3", "x"}) {
-                        SCOPED_TRACE(::testing::Message() << "line " << missing << " missing, broken " << broken
-                                                          << ", count " << count);
+                        SCOPED_TRACE(::testing::Message() << "line " << missing << " missing, broken "
+                                                          << (broken ? int(*broken) : -1) << ", count " << count);
                         QList<QByteArray> l = lines;
                         l[0] = count;
                         if (broken) {
                             const QList<QByteArray> values = lines[1 + L::lines].split(',');
-                            l[1 + L::lines] = testsupport::harmed(values, Harm::BreakBeforeComma,
+                            l[1 + L::lines] = testsupport::harmed(values, *broken,
                                                                   std::min<qsizetype>(10, values.size() - 2));
                         }
                         l.removeAt(1 + missing);

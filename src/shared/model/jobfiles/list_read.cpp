@@ -217,11 +217,28 @@ bool ListMarkReading::nextBeginsMark()
             while (end < lines_.size() && !lines_.blank(end) && lines_.beginsWith(end, ','))
                 ++end;
         }
+        // a line that does not hold the values of the mark's line that should stand there: with
+        // the whole lines after it, joined where a line break stands for a comma, that line (its
+        // writer's line broken in place of a comma)
+        QStringList joined;
+        if (values < counts_[k] && (k > 0 || wants_.empty() || values != wants_.back())
+            && joinedLines(i, counts_[k], joined, end))
+            values = counts_[k];
         if (values != counts_[k])
             return false;
         i = end;
     }
     return true;
+}
+
+bool ListMarkReading::lineReadHolds(qsizetype want)
+{
+    const ListFileLines::Count own = lines_.ownLineAt(lineStart_);
+    if (!own.failed && !own.open && own.values == want)
+        return true;
+    QStringList values;
+    qsizetype after = 0;
+    return joinedLines(lineStart_, want, values, after);
 }
 
 qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)

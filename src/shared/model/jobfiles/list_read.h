@@ -247,6 +247,10 @@ public:
     // the first beginning with a quote: where a later line of the mark being read should stand,
     // they are the next mark's, and the mark lacks its lines from there on.
     bool nextBeginsMark();
+    // The line read last, with its rest on the lines after it that begin with a comma, or with
+    // the whole lines after it joined where a line break stands for a comma, holds `want` values
+    // (a line of another kind of the list's, broken so).
+    bool lineReadHolds(qsizetype want);
     // The next line of the mark taken for one of `want` values (a text cut by line breaks
     // within it one line, and so a line with the lines after it that begin with a comma): the
     // values it holds, -1 where the file has ended.
