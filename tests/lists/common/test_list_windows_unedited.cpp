@@ -1051,6 +1051,31 @@ TEST_F(LoneCrColumnList, WithinAHoopLinesLastNumberNoMarkMoves)
         }
 }
 
+// The same marks, the first missing its hoop line and the second's mark line broken before or in
+// place of the comma after its eleventh value, under the count line or none: only the first mark
+// is named as not read, the window holds the three, and left with no edit the file is as it was.
+TEST_F(LoneCrColumnList, AMissingLineBeforeABrokenMarkLineDamagesItsMarkOnly)
+{
+    const QList<QByteArray> lines = heldLines();
+    ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
+    for (const Harm broken : {Harm::BreakBeforeComma, Harm::BreakForComma})
+        for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+            QList<QByteArray> d = lines;
+            d[0] = count;
+            d[3] = testsupport::harmed(lines[3].split(','), broken, 10);
+            d.removeAt(2);
+            const std::string what = "harm " + std::to_string(int(broken)) + ", count " + count.toStdString();
+            putBytes(ColumnWindow::file(), d.join("\r\n") + "\r\n");
+            open();
+            EXPECT_EQ(ColumnWindow::count(*w), 3u) << what;
+            int damagedTold = 0;
+            for (const vbui::MsgBoxRequest& r : boxes.asked)
+                damagedTold += int(r.text.count(QStringLiteral("読めませんでした")));
+            EXPECT_EQ(damagedTold, 1) << what;
+            expectLeftAsHeld(d, lines, what);
+        }
+}
+
 // A beam strip's wall thickness and wall bars are the plan's, written by the list itself: a strip
 // taken out of the plan whose mark holds nothing entered loses nothing the user gave, and the end
 // left with no edit asks nothing.
