@@ -564,13 +564,13 @@ protected:
         // value added, in no item), the others read as ever, a save writing the file as it was
         if constexpr (L::lines > 1 && !std::is_same_v<L, ColumnList>)
             for (int m : {1, 2, 3})
-                for (int at = 0; at + 1 < L::lines; ++at)
+                for (int upper = 0; upper + 1 < L::lines; ++upper)
                     for (const bool moreFirst : {true, false}) {
-                        SCOPED_TRACE(::testing::Message() << "mark " << m << " lines " << at << " and " << at + 1
+                        SCOPED_TRACE(::testing::Message() << "mark " << m << " lines " << upper << " and " << upper + 1
                                                           << (moreFirst ? ", more on the first" : ", fewer on the first"));
                         QList<QByteArray> l = lines;
-                        const qsizetype more = 1 + (m - 1) * L::lines + at + (moreFirst ? 0 : 1);
-                        const qsizetype fewer = 1 + (m - 1) * L::lines + at + (moreFirst ? 1 : 0);
+                        const qsizetype more = 1 + (m - 1) * L::lines + upper + (moreFirst ? 0 : 1);
+                        const qsizetype fewer = 1 + (m - 1) * L::lines + upper + (moreFirst ? 1 : 0);
                         l[more] = testsupport::harmed(l[more].split(','), Harm::ValueTooMany, 1);
                         const QList<QByteArray> v = l[fewer].split(',');
                         l[fewer] = testsupport::harmed(v, Harm::ValueTooFew, v.size() - 1);
