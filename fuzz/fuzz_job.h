@@ -335,15 +335,16 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
     const QByteArray damaged = lines.join("\r\n") + "\r\n";
     putJobFile(name, reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size()));
     const auto r = read();
-    auto stop = [&](const char* why) {
-        // the bytes whole (a NUL of a text included)
-        std::fprintf(stderr, "%s: %s (mark %d)\n--- valid\n", qPrintable(name), why, int(m) + 1);
+    // the bytes whole (a NUL of a text included)
+    auto stopOver = [&](const char* why, const char* how, const QByteArray& bytes) {
+        std::fprintf(stderr, "%s: %s (mark %d%s)\n--- valid\n", qPrintable(name), why, int(m) + 1, how);
         std::fwrite(valid.constData(), 1, size_t(valid.size()), stderr);
         std::fprintf(stderr, "\n--- damaged\n");
-        std::fwrite(damaged.constData(), 1, size_t(damaged.size()), stderr);
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
         std::fprintf(stderr, "\n");
         std::abort();
     };
+    auto stop = [&](const char* why) { stopOver(why, "", damaged); };
     if (r.marks.size() != marks.size())
         stop("the damage changed the number of marks");
     for (size_t k = 0; k < marks.size(); ++k)
@@ -382,14 +383,7 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
     const QByteArray movedBytes = moved.join("\r\n") + "\r\n";
     putJobFile(name, reinterpret_cast<const uint8_t*>(movedBytes.constData()), size_t(movedBytes.size()));
     const auto again = read();
-    auto stopMoved = [&](const char* why) {
-        std::fprintf(stderr, "%s: %s (mark %d, values moved)\n--- valid\n", qPrintable(name), why, int(m) + 1);
-        std::fwrite(valid.constData(), 1, size_t(valid.size()), stderr);
-        std::fprintf(stderr, "\n--- damaged\n");
-        std::fwrite(movedBytes.constData(), 1, size_t(movedBytes.size()), stderr);
-        std::fprintf(stderr, "\n");
-        std::abort();
-    };
+    auto stopMoved = [&](const char* why) { stopOver(why, ", values moved", movedBytes); };
     if (again.marks.size() != marks.size())
         stopMoved("the damage changed the number of marks");
     for (size_t k = 0; k < marks.size(); ++k)
