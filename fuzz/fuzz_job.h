@@ -241,9 +241,12 @@ inline QList<QByteArray> writtenValues(const QByteArray& line)
 // refused) must leave the file as it was or write every line back as the file holds it (the
 // count line mended). Or the file cut at a byte of its last mark: the marks before it must read
 // as they stand, and a save must leave the file as it was unless every value was read. The
-// damage is taken from the input's first bytes.
+// damage is taken from the input's first bytes. Besides, where a mark's lines are lines of one
+// text of values (joinedLines; not the column list's mark, corner and hoop lines), a value moved
+// from one of its lines to the next must damage that mark alone.
 template <class Read, class Write, class LinesOf>
-void otherMarksStand(const QString& name, const uint8_t* data, size_t size, LinesOf linesOf, Read read, Write write)
+void otherMarksStand(const QString& name, const uint8_t* data, size_t size, LinesOf linesOf, Read read, Write write,
+                     bool joinedLines = true)
 {
     if (size < 5 || !decodable(data, size))
         return;
@@ -332,15 +335,16 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
     const QByteArray damaged = lines.join("\r\n") + "\r\n";
     putJobFile(name, reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size()));
     const auto r = read();
-    auto stop = [&](const char* why) {
-        // the bytes whole (a NUL of a text included)
-        std::fprintf(stderr, "%s: %s (mark %d)\n--- valid\n", qPrintable(name), why, int(m) + 1);
+    // the bytes whole (a NUL of a text included)
+    auto stopOver = [&](const char* why, const char* how, const QByteArray& bytes) {
+        std::fprintf(stderr, "%s: %s (mark %d%s)\n--- valid\n", qPrintable(name), why, int(m) + 1, how);
         std::fwrite(valid.constData(), 1, size_t(valid.size()), stderr);
         std::fprintf(stderr, "\n--- damaged\n");
-        std::fwrite(damaged.constData(), 1, size_t(damaged.size()), stderr);
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
         std::fprintf(stderr, "\n");
         std::abort();
     };
+    auto stop = [&](const char* why) { stopOver(why, "", damaged); };
     if (r.marks.size() != marks.size())
         stop("the damage changed the number of marks");
     for (size_t k = 0; k < marks.size(); ++k)
@@ -358,6 +362,42 @@ void otherMarksStand(const QString& name, const uint8_t* data, size_t size, Line
         expected = valid.left(valid.indexOf('\n') + 1) + damaged.mid(damaged.indexOf('\n') + 1);
     if (jobFileBytes(name) != (countOnly ? valid : expected))
         stop("a save of what was read changed a line");
+
+    // besides, of a mark of more lines than one: a value too many on one of its lines and one too
+    // few on the next (or the other way), its values between the two moved to other items. That
+    // mark is damaged (none of its moved values read as its own), every other mark reads as it
+    // stood, and a save writes every line back as the file held it
+    if (!joinedLines || linesOf(marks[m]) < 2)
+        return;
+    QList<QByteArray> moved = valid.split('\n');
+    moved.removeLast();
+    for (QByteArray& l : moved)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    const qsizetype upper = first + data[1] % (linesOf(marks[m]) - 1);
+    const qsizetype more = upper + (data[2] % 2), fewer = upper + 1 - (data[2] % 2);
+    const QList<QByteArray> moreValues = writtenValues(moved[more]), fewerValues = writtenValues(moved[fewer]);
+    if (fewerValues.size() < 2)
+        return;
+    moved[more] = testsupport::harmed(moreValues, testsupport::Harm::ValueTooMany, data[3] % moreValues.size());
+    moved[fewer] = testsupport::harmed(fewerValues, testsupport::Harm::ValueTooFew, fewerValues.size() - 1);
+    const QByteArray movedBytes = moved.join("\r\n") + "\r\n";
+    putJobFile(name, reinterpret_cast<const uint8_t*>(movedBytes.constData()), size_t(movedBytes.size()));
+    const auto again = read();
+    auto stopMoved = [&](const char* why) { stopOver(why, ", values moved", movedBytes); };
+    if (again.marks.size() != marks.size())
+        stopMoved("the damage changed the number of marks");
+    for (size_t k = 0; k < marks.size(); ++k)
+        if (k != m && !(again.marks[k] == undamaged.marks[k]))
+            stopMoved("a mark the damage does not touch reads otherwise");
+    if (!again.damaged.contains(int(m) + 1))
+        stopMoved("a mark whose values moved between its lines reads as whole");
+    if (!write(again.marks, &again)) {
+        if (jobFileBytes(name) != movedBytes)
+            stopMoved("a refused save changed the file");
+        return;
+    }
+    if (jobFileBytes(name) != movedBytes)
+        stopMoved("a save of what was read changed a line");
 }
 
 // The same for a file of the job folder.

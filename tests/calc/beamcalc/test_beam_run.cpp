@@ -65,6 +65,7 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
         std::function<void()> spoil;
         const char* file;
         const char* mark;
+        const char* named = "";   // what the message says besides the floor
     };
     const std::vector<Case> cases = {
         {"damaged list",
@@ -76,6 +77,17 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
              ASSERT_TRUE(qrt95::BemList_Write(2, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
          },
          "BEMlist02.d8e", "G1"},
+        {"a value too many on a mark's first line and one too few on its second (the values between moved)",
+         [] {
+             std::vector<qrt95::BeamMarkRecord> marks = {mark(QStringLiteral("G1"))};
+             ASSERT_TRUE(qrt95::BemList_Write(2, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+             QList<QByteArray> lines = testsupport::readBytes(jobFile(QStringLiteral("BEMlist02.d8e"))).split('\n');
+             ASSERT_GE(lines.size(), 3);
+             lines[1].insert(lines[1].indexOf(','), ",\"9\"");
+             lines[2].remove(lines[2].lastIndexOf(','), lines[2].size() - 1 - lines[2].lastIndexOf(','));
+             testsupport::writeBytes(jobFile(QStringLiteral("BEMlist02.d8e")), lines.join('\n'));
+         },
+         "BEMlist02.d8e", "", "の符号<G1>の値を読めません。"},
         {"damaged slab list under a void-slab step beam",
          [] {
              damageSlabList();
@@ -94,8 +106,9 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
         EXPECT_FALSE(r.completed);
         EXPECT_EQ(r.floors, 0);
         EXPECT_EQ(r.failure.file, QString::fromUtf8(c.file));
-        EXPECT_EQ(r.failure.mark, QString::fromUtf8(c.mark));
+        EXPECT_EQ(r.failure.mark, QString::fromUtf8(c.mark)) << r.failure.text.toStdString();
         EXPECT_TRUE(r.failure.text.contains(QStringLiteral("2階"))) << r.failure.text.toStdString();
+        EXPECT_TRUE(r.failure.text.contains(QString::fromUtf8(c.named))) << r.failure.text.toStdString();
         // floor 1, written before the stop, taken back
         EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 0, false)));
         EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 1, false)));

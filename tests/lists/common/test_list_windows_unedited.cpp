@@ -504,7 +504,8 @@ TYPED_TEST(UneditedListWindow, TwoDamagedNamesSideBySideGoBackEachToItsPlace)
 
 // One mark with a value too few on one of its lines and one too many on another, so that its
 // values together make as many as its lines should hold: the values stay on the lines that hold
-// them, and the mark goes back as the file held it (first, middle and last mark; the count line
+// them, the opening names the mark as not read (its values moved to other items are none of its
+// own), and the mark goes back as the file held it (first, middle and last mark; the count line
 // as it was, empty or negative).
 TYPED_TEST(UneditedListWindow, AValueTooFewAndOneTooManyInOneMarkGoBackAsHeld)
 {
@@ -527,18 +528,25 @@ TYPED_TEST(UneditedListWindow, AValueTooFewAndOneTooManyInOneMarkGoBackAsHeld)
                         d[0] = count;
                         d[a] = testsupport::harmed(va, Harm::ValueTooFew, va.size() - 1);
                         d[b] = testsupport::harmed(vb, Harm::ValueTooMany, after);
-                        this->expectLeftAsHeld(d, lines, "mark " + std::to_string(mark) + " fewer on line " +
-                                                             std::to_string(fewer) + ", more on line " +
-                                                             std::to_string(more) + " after value " +
-                                                             std::to_string(after) + ", count " + count.toStdString());
+                        const std::string what = "mark " + std::to_string(mark) + " fewer on line " +
+                                                 std::to_string(fewer) + ", more on line " + std::to_string(more) +
+                                                 " after value " + std::to_string(after) + ", count " +
+                                                 count.toStdString();
+                        this->expectLeftAsHeld(d, lines, what);
+                        QStringList told;
+                        for (const vbui::MsgBoxRequest& r : this->boxes.asked)
+                            told << r.text;
+                        EXPECT_TRUE(told.join('\n').contains("読めませんでした")) << what << "\n"
+                                                                                << told.join('\n').toStdString();
                     }
             }
 }
 
 // A line of the first mark missing (its second, a middle or its last), the second mark's first
-// line whole or broken before the comma after its eleventh value (or its last but one): only the
-// first mark is damaged, nothing tells the file cut or names a value of another line as a mark,
-// and left with no edit the file is as it was (the count line as it was or no count).
+// line whole or broken before or in place of the comma after its eleventh value (or its last but
+// one): only the first mark is damaged, nothing tells the file cut or names a value of another
+// line as a mark, and left with no edit the file is as it was (the count line as it was or no
+// count).
 TYPED_TEST(UneditedListWindow, ALineMissingDamagesItsMarkOnly)
 {
     const QList<QByteArray> lines = this->validLines();
@@ -546,24 +554,27 @@ TYPED_TEST(UneditedListWindow, ALineMissingDamagesItsMarkOnly)
     if (markLines < 2)
         GTEST_SKIP() << "a mark of one line";
     for (const int missing : {1, markLines / 2, markLines - 1})
-        for (const bool broken : {false, true})
+        for (const int broken : {-1, int(Harm::BreakBeforeComma), int(Harm::BreakForComma)})
             for (const QByteArray& count : {lines[0], QByteArray("x")}) {
                 QList<QByteArray> d = lines;
                 d[0] = count;
-                if (broken) {
+                if (broken >= 0) {
                     const QList<QByteArray> values = lines[1 + markLines].split(',');
-                    d[1 + markLines] = testsupport::harmed(values, Harm::BreakBeforeComma,
+                    d[1 + markLines] = testsupport::harmed(values, Harm(broken),
                                                            std::min<qsizetype>(10, values.size() - 2));
                 }
                 d.removeAt(1 + missing);
-                const std::string what = "line " + std::to_string(missing) + (broken ? " missing, broken" : " missing") +
-                                         ", count " + count.toStdString();
+                const std::string what = "line " + std::to_string(missing) + " missing, broken by harm " +
+                                         std::to_string(broken) + ", count " + count.toStdString();
                 putBytes(TypeParam::file(), d.join("\r\n") + "\r\n");
                 this->open();
+                int damagedTold = 0;
                 for (const vbui::MsgBoxRequest& r : this->boxes.asked) {
                     EXPECT_FALSE(r.text.contains("途中で切れています")) << what << "\n" << r.text.toStdString();
                     EXPECT_FALSE(r.text.contains("2本")) << what << "\n" << r.text.toStdString();
+                    damagedTold += int(r.text.count(QStringLiteral("読めませんでした")));
                 }
+                EXPECT_EQ(damagedTold, 1) << what;   // the first mark alone
                 this->expectLeftAsHeld(d, lines, what);
             }
 }
@@ -1018,7 +1029,8 @@ TYPED_TEST(FootingListNoPlanMark, AStoredMarkInTheMiddleMarksPlaceIsNamedWhereAn
 }
 
 // A hoop line's last number of three digits broken by a lone CR (400 -> 4 CR 00) in the first, a
-// middle or the last mark, under the count line or one that is no count: the rest is that
+// middle or the last mark, under the count line, one that neither reading makes (one too few, two
+// too many) or one that is no count: the rest is that
 // number's, never a mark of its own; the window holds the three marks and, left with no edit,
 // writes the file back as it held it (its count mended).
 class LoneCrColumnList : public UneditedListWindow<ColumnWindow> {
@@ -1057,7 +1069,7 @@ TEST_F(LoneCrColumnList, WithinAHoopLinesLastNumberNoMarkMoves)
     ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
     this->expectLeftAsHeld(lines, lines, "the marks as the window wrote them");
     for (int mark : {1, 2, 3})
-        for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+        for (const QByteArray& count : {lines[0], QByteArray("2"), QByteArray("5"), QByteArray("x")}) {
             QList<QByteArray> d = lines;
             d[0] = count;
             const QList<QByteArray> values = lines[2 * mark].split(',');
@@ -1074,6 +1086,31 @@ TEST_F(LoneCrColumnList, WithinAHoopLinesLastNumberNoMarkMoves)
             EXPECT_EQ(bytesOf(ColumnWindow::file()), d.join("\r\n") + "\r\n")
                 << "mark " << mark << " count " << count.toStdString() << "\n--- damaged\n" << shown(damaged)
                 << "--- the file now\n" << shown(bytesOf(ColumnWindow::file()));
+        }
+}
+
+// The same marks, the first missing its hoop line and the second's mark line broken before or in
+// place of the comma after its eleventh value, under the count line or none: only the first mark
+// is named as not read, the window holds the three, and left with no edit the file is as it was.
+TEST_F(LoneCrColumnList, AMissingLineBeforeABrokenMarkLineDamagesItsMarkOnly)
+{
+    const QList<QByteArray> lines = heldLines();
+    ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
+    for (const Harm broken : {Harm::BreakBeforeComma, Harm::BreakForComma})
+        for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+            QList<QByteArray> d = lines;
+            d[0] = count;
+            d[3] = testsupport::harmed(lines[3].split(','), broken, 10);
+            d.removeAt(2);
+            const std::string what = "harm " + std::to_string(int(broken)) + ", count " + count.toStdString();
+            putBytes(ColumnWindow::file(), d.join("\r\n") + "\r\n");
+            open();
+            EXPECT_EQ(ColumnWindow::count(*w), 3u) << what;
+            int damagedTold = 0;
+            for (const vbui::MsgBoxRequest& r : boxes.asked)
+                damagedTold += int(r.text.count(QStringLiteral("読めませんでした")));
+            EXPECT_EQ(damagedTold, 1) << what;
+            expectLeftAsHeld(d, lines, what);
         }
 }
 

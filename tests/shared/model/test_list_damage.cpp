@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -525,9 +526,11 @@ protected:
             EXPECT_TRUE(again.marks == marks);
         }
 
-        // a mark's lines broken elsewhere than its writer breaks them (all on one line, or parted
-        // at another value), in the first, a middle or the last mark: read whole as it stands, a
-        // save writing the file as it was
+        // a mark's lines broken elsewhere than its writer breaks them, in the first, a middle or
+        // the last mark: all on one line, read whole as it stands; parted at another value (as a
+        // value too many on one line and one too few on the next leave them, the values between
+        // moved to other items), that mark damaged, the others read as ever; a save writing the
+        // file as it was
         if (L::lines > 1 && !std::is_same_v<L, ColumnList>)
             for (int m : {1, 2, 3})
                 for (int breakAt : {0, 1, 20}) {
@@ -544,28 +547,57 @@ protected:
                     l << lines.mid(first + L::lines);
                     const QByteArray bytes = bytesOf(l);
                     writeBytes(L::file(), bytes);
-                    const auto r = L::read();
-                    EXPECT_TRUE(r.whole()) << told(r, L::file()).toStdString();
-                    EXPECT_TRUE(r.marks == undamaged.marks);
-                    EXPECT_EQ(L::write(r.marks, r.kept), Saved::Written);
-                    EXPECT_EQ(onDisk(L::file()), bytes);
+                    if (breakAt == 0) {
+                        const auto r = L::read();
+                        EXPECT_TRUE(r.whole()) << told(r, L::file()).toStdString();
+                        EXPECT_TRUE(r.marks == undamaged.marks);
+                    }
+                    expectOwnDamage<L>(bytes, undamaged.marks, m);
+                    if (breakAt != 0) {
+                        EXPECT_EQ(L::read().damaged, QList<int>{m});
+                    }
                 }
 
-        // a line of the first mark missing (any but its first), the second mark's first line whole
-        // or broken before the comma after its eleventh value (or its last but one): the first
-        // mark alone damaged, no file told cut, the others read as ever, a save writing the file
-        // as it was
+        // a value too many on one line of a mark and one too few on the next (or the other way),
+        // so that its lines together hold its values, moved from one item to another between the
+        // two damages: that mark damaged, none of its values taken where it stands ("9", the
+        // value added, in no item), the others read as ever, a save writing the file as it was
         if constexpr (L::lines > 1 && !std::is_same_v<L, ColumnList>)
+            for (int m : {1, 2, 3})
+                for (int upper = 0; upper + 1 < L::lines; ++upper)
+                    for (const bool moreFirst : {true, false}) {
+                        SCOPED_TRACE(::testing::Message() << "mark " << m << " lines " << upper << " and " << upper + 1
+                                                          << (moreFirst ? ", more on the first" : ", fewer on the first"));
+                        QList<QByteArray> l = lines;
+                        const qsizetype more = 1 + (m - 1) * L::lines + upper + (moreFirst ? 0 : 1);
+                        const qsizetype fewer = 1 + (m - 1) * L::lines + upper + (moreFirst ? 1 : 0);
+                        l[more] = testsupport::harmed(l[more].split(','), Harm::ValueTooMany, 1);
+                        const QList<QByteArray> v = l[fewer].split(',');
+                        l[fewer] = testsupport::harmed(v, Harm::ValueTooFew, v.size() - 1);
+                        expectOwnDamage<L>(bytesOf(l), undamaged.marks, m);
+                        const auto r = L::read();
+                        EXPECT_EQ(r.damaged, QList<int>{m});
+                        ASSERT_EQ(r.marks.size(), 3u);
+                        EXPECT_EQ(L::write({r.marks[size_t(m - 1)]}, ListKept<typename L::Rec>::afresh()), Saved::Written);
+                        EXPECT_FALSE(onDisk(L::file()).contains("\"9\"")) << onDisk(L::file()).toStdString();
+                    }
+
+        // a line of the first mark missing (any but its first), the second mark's first line whole
+        // or broken before or in place of the comma after its eleventh value (or its last but
+        // one): the first mark alone damaged, no file told cut, the others read as ever, a save
+        // writing the file as it was
+        if constexpr (L::lines > 1)
             for (int missing = 1; missing < L::lines; ++missing)
-                for (const bool broken : {false, true})
+                for (const std::optional<Harm> broken :
+                     {std::optional<Harm>(), std::optional(Harm::BreakBeforeComma), std::optional(Harm::BreakForComma)})
                     for (const char* count : {"3", "x"}) {
-                        SCOPED_TRACE(::testing::Message() << "line " << missing << " missing, broken " << broken
-                                                          << ", count " << count);
+                        SCOPED_TRACE(::testing::Message() << "line " << missing << " missing, broken "
+                                                          << (broken ? int(*broken) : -1) << ", count " << count);
                         QList<QByteArray> l = lines;
                         l[0] = count;
                         if (broken) {
                             const QList<QByteArray> values = lines[1 + L::lines].split(',');
-                            l[1 + L::lines] = testsupport::harmed(values, Harm::BreakBeforeComma,
+                            l[1 + L::lines] = testsupport::harmed(values, *broken,
                                                                   std::min<qsizetype>(10, values.size() - 2));
                         }
                         l.removeAt(1 + missing);
@@ -787,6 +819,36 @@ TEST_F(ListDamageTest, ColumnListLoneCrDamagesItsMarkOnlyAndGoesBackAsHeld)
         ASSERT_EQ(ColumnList::write(noCount.marks, noCount.kept), Saved::Written);
         EXPECT_EQ(onDisk(ColumnList::file()), counted);
     }
+
+    // two lone CRs, each decided on its own: one within a hoop line's last number (400 -> 4 CR
+    // 00) of one mark, the other a line end that lost its LF after another mark's line, before
+    // its corner line broken where the comma after its first value stood (that first value a
+    // number alone on its line, which is no rest of the corner count before it). Under the count
+    // line, one that neither reading makes (one too few, two too many) or none: the three marks
+    // read as written, 400 the hoop's, and a save writes the file back as it was, read again alike
+    for (const auto& [hoopAt, breakAt] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 1}})
+        for (const char* count : {"3", "2", "5", "x"}) {
+            SCOPED_TRACE(::testing::Message() << "hoop of mark " << hoopAt << ", mark " << breakAt << "'s line end, count "
+                                              << count);
+            ASSERT_EQ(ColumnList::write(marks, ListKept<ClmListRec>::afresh()), Saved::Written);
+            l = linesOf(onDisk(ColumnList::file()));
+            QByteArray& hoop = l[hoopAt * ColumnList::lines];
+            const QList<QByteArray> values = hoop.split(',');
+            hoop = testsupport::harmed(values, Harm::LoneCr, values.size() - 1);
+            const qsizetype markLine = 1 + (breakAt - 1) * ColumnList::lines;
+            l[markLine] += '\r' + testsupport::harmed(l[markLine + 1].split(','), Harm::BreakForComma, 0);
+            l.removeAt(markLine + 1);
+            l[0] = count;
+            const QByteArray bytes = bytesOf(l);
+            writeBytes(ColumnList::file(), bytes);
+            const auto r = ColumnList::read();
+            EXPECT_TRUE(r.damaged.isEmpty()) << r.message(ColumnList::file()).toStdString();
+            EXPECT_TRUE(r.marks == marks) << r.message(ColumnList::file()).toStdString();
+            ASSERT_EQ(ColumnList::write(r.marks, r.kept), Saved::Written);
+            l[0] = "3";
+            EXPECT_EQ(onDisk(ColumnList::file()), bytesOf(l));
+            EXPECT_TRUE(ColumnList::read().marks == marks);
+        }
 
     // a lone CR after the file's last value, before its line end: a save leaves the file as it was
     writeValid<ColumnList>(1, 3);

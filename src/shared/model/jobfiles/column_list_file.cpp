@@ -102,9 +102,11 @@ void readMark(ListMarkReading& in, ClmListRec& r)
     const bool counted = countsRead && in.lineValues() == kMarkLineValues;
     if (in.cut())
         return;
-    // false: the mark ends (the file's end cut it, or a mark's line stands there)
-    auto ended = [&] {
-        if (in.lineValues() == kMarkLineValues && !in.cut()) {
+    // false: the mark ends (the file's end cut it, or a mark's line stands there, whole or, where
+    // the line read does not hold a `want` line's values, broken before or in place of a comma)
+    auto ended = [&](qsizetype want) {
+        if (!in.cut() && (in.lineValues() == kMarkLineValues
+                          || (in.lineValues() != want && in.lineReadHolds(kMarkLineValues)))) {
             in.putBack();
             return true;
         }
@@ -115,7 +117,7 @@ void readMark(ListMarkReading& in, ClmListRec& r)
         std::array<QString, kCornerValues> cv;
         std::array<QString*, kCornerValues> ct{&cv[0], &cv[1], &c.WcSKhon, &c.WcSKkei};
         const std::vector<QString>& cn = subLineNames(QStringLiteral("隅筋"), k, {"X", "Y", "本数", "径"});
-        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, more}) || ended())
+        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, more}) || ended(kCornerValues))
             return false;
         if (!cv[0].isEmpty())
             takeNumber(in, cv[0], c.WcSKx, cn[0]);
@@ -139,7 +141,7 @@ void readMark(ListMarkReading& in, ClmListRec& r)
         const std::vector<QString>& hn = subLineNames(
             QStringLiteral("帯筋区分"), k, {"形", "径", "間隔", "副筋本数", "副筋径", "位置 X", "位置 Y", "表示 X", "表示 Y",
                                         "辺 X1", "辺 Y1", "辺 X2", "辺 Y2"});
-        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, more}) || ended())
+        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, more}) || ended(kHoopValues))
             return false;
         float* numbers[] = {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2};
         for (size_t t = 0; t < hv.size(); ++t)

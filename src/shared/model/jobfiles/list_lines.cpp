@@ -347,6 +347,8 @@ bool ListFileLines::loneCrRestAt(qsizetype i, std::span<const int> counts, QStri
         return false;
     rest = after.trimmed();
     ++loneCrRests_;
+    if (std::find(loneCrRestLines_.begin(), loneCrRestLines_.end(), i) == loneCrRestLines_.end())
+        loneCrRestLines_.push_back(i);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -129,18 +130,23 @@ public:
     // that number's rest (a number's characters, no comma, no quote; not in a list whose `counts`
     // hold a line of one value), so line i may also be whole with the rest a line of its own. The
     // rest into `rest`; false where none stands after it. Lines are read with such rests only
-    // where told so (joinLoneCrs); how often they were met since then.
+    // where told so (joinLoneCrs: the lines i whose rest is joined); how often they were met
+    // since then, and the lines i met so by any reading of the file (each once, as met).
     bool loneCrRest(qsizetype i, std::span<const int> counts, QString& rest)
     {
         return loneCrAfter(i) && loneCrRestAt(i, counts, rest);
     }
-    void joinLoneCrs(bool join)
+    void joinLoneCrs(std::vector<qsizetype> at)
     {
-        joinLoneCrs_ = join;
+        loneCrsJoined_ = std::move(at);
         loneCrRests_ = 0;
     }
-    bool joinsLoneCrs() const { return joinLoneCrs_; }
+    bool joinsLoneCrAt(qsizetype i) const
+    {
+        return std::find(loneCrsJoined_.begin(), loneCrsJoined_.end(), i) != loneCrsJoined_.end();
+    }
     int loneCrRests() const { return loneCrRests_; }
+    const std::vector<qsizetype>& loneCrRestLines() const { return loneCrRestLines_; }
     // The values of line j with the lines after it that begin with a comma (its rest, each
     // whole in itself), as splitInto counts them.
     Count ownLineAt(qsizetype j);
@@ -175,7 +181,7 @@ private:
     std::unique_ptr<SplitMemo> memo_;   // lines split into targets, by their bytes
     bool joinOpenTexts_ = false;
     int ownAfterOpen_ = 0;
-    bool joinLoneCrs_ = false;
+    std::vector<qsizetype> loneCrsJoined_, loneCrRestLines_;
     int loneCrRests_ = 0;
     // whether any line ends with a CR alone (nearly no file's): -1 not looked at yet
     mutable int anyLoneCr_ = -1;

@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace qrt95 {
@@ -147,7 +148,7 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
         m.lines += rest;
     }
     for (QString rest; !m.failed && !m.open && m.skippedAt < 0 && m.values == want
-                       && lines_.loneCrRest(next_ - 1, counts_, rest) && lines_.joinsLoneCrs();) {
+                       && lines_.loneCrRest(next_ - 1, counts_, rest) && lines_.joinsLoneCrAt(next_ - 1);) {
         // a lone CR within the line's last value, a number: the line after it is that number's
         // rest (the mark's lines go back as the file holds them)
         if (targets[size_t(want - 1)])
@@ -246,11 +247,28 @@ bool ListMarkReading::nextBeginsMark()
             while (end < lines_.size() && !lines_.blank(end) && lines_.beginsWith(end, ','))
                 ++end;
         }
+        // a line that does not hold the values of the mark's line that should stand there: with
+        // the whole lines after it, joined where a line break stands for a comma, that line (its
+        // writer's line broken in place of a comma)
+        QStringList joined;
+        if (values < counts_[k] && (k > 0 || wants_.empty() || values != wants_.back())
+            && joinedLines(i, counts_[k], joined, end))
+            values = counts_[k];
         if (values != counts_[k])
             return false;
         i = end;
     }
     return true;
+}
+
+bool ListMarkReading::lineReadHolds(qsizetype want)
+{
+    const ListFileLines::Count own = lines_.ownLineAt(lineStart_);
+    if (!own.failed && !own.open && own.values == want)
+        return true;
+    QStringList values;
+    qsizetype after = 0;
+    return joinedLines(lineStart_, want, values, after);
 }
 
 qsizetype ListMarkReading::nextValuesAsLineOf(qsizetype want)
@@ -356,20 +374,40 @@ bool ListMarkReading::asWholeLines(std::span<QString* const> targets)
     // (never over the next mark's lines where a line of this one is missing)
     if (!damaged_ || !joinedLines(first_, qsizetype(targets.size()), values, after) || (missing_ && after > next_))
         return false;
-    // as many lines as the mark's: the line breaks that stand after other values than its writer's
-    std::vector<qsizetype> held;
-    for (qsizetype j = first_; j < after; ++j)
-        if (!lines_.blank(j))
-            held.push_back(j);
-    if (!cut_ && qsizetype(held.size()) == wants_.size()) {
-        int moved = 0;
-        for (qsizetype n = 0, inLines = 0, laidOut = 0; n + 1 < qsizetype(held.size()); ++n) {
-            inLines += lines_.splitInto(held[size_t(n)], {}).values;
-            laidOut += wants_[n];
-            moved += inLines != laidOut ? 1 : 0;
+    // the line breaks, each by the values before it, against its writer's: lines joined (no break
+    // where the writer writes one) or parted further (a break where it writes none) read as they
+    // stand, but a break elsewhere than its writer's beside one of the writer's missing may be a
+    // value too many on one line and one too few on another, the values between them moved to
+    // other items: the mark stays damaged (its lines go back as the file holds them)
+    {
+        std::vector<qsizetype> held, laidOut;
+        qsizetype inLines = 0;
+        for (qsizetype j = first_; j < after; ++j) {
+            if (lines_.blank(j))
+                continue;
+            if (j > first_)
+                held.push_back(inLines);
+            // (a comma a line begins or ends with parts no values of its own)
+            const QString line = lines_.line(j).trimmed();
+            inLines += lines_.splitInto(j, {}).values - (line.startsWith(QLatin1Char(',')) ? 1 : 0)
+                       - (line.endsWith(QLatin1Char(',')) && line.size() > 1 ? 1 : 0);
         }
-        if (moved > 1)
+        // (its writer's lines: the list's, where they make the mark's values; else those read, of
+        // a mark the file's end cut short as far as they go)
+        std::span<const int> layout(wants_);
+        if (std::accumulate(counts_.begin(), counts_.end(), qsizetype(0)) == qsizetype(targets.size()))
+            layout = counts_;
+        for (qsizetype n = 0, at = 0; n < qsizetype(layout.size()); ++n)
+            if ((at += layout[size_t(n)]) < qsizetype(targets.size()))
+                laidOut.push_back(at);
+        auto within = [](const std::vector<qsizetype>& a, const std::vector<qsizetype>& b) {
+            return std::all_of(a.begin(), a.end(), [&](qsizetype x) { return std::find(b.begin(), b.end(), x) != b.end(); });
+        };
+        if (!within(held, laidOut) && !within(laidOut, held)) {
+            // (lines that hold all its values are no mark the file's end cut short)
+            cut_ = false;
             return false;
+        }
     }
     cut_ = false;
     for (size_t t = 0; t < targets.size(); ++t)

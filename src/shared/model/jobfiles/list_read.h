@@ -248,6 +248,10 @@ public:
     // the first beginning with a quote: where a later line of the mark being read should stand,
     // they are the next mark's, and the mark lacks its lines from there on.
     bool nextBeginsMark();
+    // The line read last, with its rest on the lines after it that begin with a comma, or with
+    // the whole lines after it joined where a line break stands for a comma, holds `want` values
+    // (a line of another kind of the list's, broken so).
+    bool lineReadHolds(qsizetype want);
     // The next line of the mark taken for one of `want` values (a text cut by line breaks
     // within it one line, and so a line with the lines after it that begin with a comma): the
     // values it holds, -1 where the file has ended.
@@ -454,7 +458,7 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     const ListKept<Rec> keptBefore = kept;
     const size_t marksBefore = marks.size();
     lines.joinOpenTexts(false);
-    lines.joinLoneCrs(false);
+    lines.joinLoneCrs({});
     std::vector<ListMarkStart> starts;
     ListMarks_ReadOnce(lines, r, marks, kept, limit, fieldNames, readMark, nameOf, starts);
     const int ownAfterOpen = lines.ownLinesAfterOpenText(), loneCrRests = lines.loneCrRests();
@@ -462,16 +466,16 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     // within a number), their reading taken where `better` says so and a line that read whole as
     // a mark of its own in the first reading begins a mark of it too
     const std::vector<ListMarkStart> firstStarts = starts;
-    auto readAgain = [&](bool openTexts, bool loneCrs, auto better) {
+    auto readAgain = [&](bool openTexts, std::vector<qsizetype> loneCrs, auto better) {
         ListReadReport again = before;
         ListKept<Rec> keptAgain = keptBefore;
         std::vector<Rec> marksAgain(marks.begin(), marks.begin() + qsizetype(marksBefore));
         std::vector<ListMarkStart> startsAgain;
         lines.joinOpenTexts(openTexts);
-        lines.joinLoneCrs(loneCrs);
+        lines.joinLoneCrs(std::move(loneCrs));
         ListMarks_ReadOnce(lines, again, marksAgain, keptAgain, limit, fieldNames, readMark, nameOf, startsAgain);
         lines.joinOpenTexts(false);
-        lines.joinLoneCrs(false);
+        lines.joinLoneCrs({});
         if (!better(again, startsAgain))
             return false;
         for (const ListMarkStart& s : firstStarts)
@@ -492,25 +496,45 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return !m.own; });
     };
     if (!r.countDamaged && r.inFile != r.claimed && ownAfterOpen > 0)
-        readAgain(true, false, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+        readAgain(true, {}, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
             return again.inFile == again.claimed && notOwn(s) < notOwn(starts);
         });
     // a lone CR, which no writer writes, within a line's last value, a number, whose rest alone on
-    // the line after it could be a line of what is left of a mark too. A count line that is a
-    // count tells: the rest is the number's where the marks so read make the count and the marks
-    // first read do not. A count line that is no count tells nothing: the rest is the number's
-    // where fewer marks are damaged so and the two readings give different counts of marks, so
-    // that the file saved, its count the marks read, reads as it did. Not beside a line left
-    // within a text that could be its rest as well (that reading hangs on the count line too).
+    // the line after it could be a line of what is left of a mark too, each such CR decided on its
+    // own (in the order the readings meet them, those taken before it joined). A count line that
+    // is a count tells where one of the two readings makes it: the rest is the number's where the
+    // marks so read make the count and those read without it do not, and not the other way (a
+    // rest alone on its line may be what is left of a mark). Where neither makes it, or the count
+    // line is no count, the rest is the number's where fewer marks are damaged so. Only where the
+    // two readings give different counts of marks, so that the file saved, its count the marks
+    // read, reads as it did. Not beside a line left within a text that could be its rest as well
+    // (that reading hangs on the count line too).
     auto damagedIn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
     };
-    if (loneCrRests > 0 && ownAfterOpen == 0)
-        readAgain(false, true, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
-            if ((again.cut && !r.cut) || (again.ranOnAt > 0 && r.ranOnAt == 0) || again.inFile == r.inFile)
-                return false;
-            return r.countDamaged ? damagedIn(s) < damagedIn(starts) : again.inFile == again.claimed;
-        });
+    auto loneCrJoined = [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+        if ((again.cut && !r.cut) || (again.ranOnAt > 0 && r.ranOnAt == 0) || again.inFile == r.inFile)
+            return false;
+        if (!r.countDamaged && (again.inFile == again.claimed) != (r.inFile == r.claimed))
+            return again.inFile == again.claimed;
+        return damagedIn(s) < damagedIn(starts);
+    };
+    // (past this many each read again on its own, the rests are joined all or none)
+    constexpr size_t kMostLoneCrsOneByOne = 32;
+    if (loneCrRests > 0 && ownAfterOpen == 0) {
+        const std::vector<qsizetype>& met = lines.loneCrRestLines();
+        if (met.size() > kMostLoneCrsOneByOne)
+            readAgain(false, met, loneCrJoined);
+        else {
+            std::vector<qsizetype> joined;
+            for (size_t k = 0; k < met.size() && k < kMostLoneCrsOneByOne; ++k) {   // (more met on the way)
+                std::vector<qsizetype> trying = joined;
+                trying.push_back(met[k]);
+                if (readAgain(false, trying, loneCrJoined))
+                    joined = std::move(trying);
+            }
+        }
+    }
 }
 
 // The words of one list in its message.
