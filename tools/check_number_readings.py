@@ -177,8 +177,10 @@ FIGURE_LITERAL = re.compile(r'\s*(?:(?:QStringLiteral|QLatin1String(?:View)?|QSt
 NUMBER_TYPE = r'(?:const\s+)?(?:double|float|int|unsigned|long|short|u?int(?:8|16|32|64)_t|qint\d+|qsizetype|size_t)'
 # a function of the file that writes one number as a text ("QString stepDigits(int16_t n)")
 NUMBER_WRITER = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*(?:const\s*)?\{')
-# the same declared in a header of src/ the file includes ("QString Wall_SignedTerm(double v);")
-NUMBER_WRITER_DECLARED = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*;')
+# the same declared in a header of src/ the file includes ("QString Wall_SignedTerm(double v);"),
+# of a double or float only: a text of a whole number declared elsewhere may be a stored one it
+# picks by that index ("QString KaiName_At(int floor);", the floor's stored name)
+NUMBER_WRITER_DECLARED = re.compile(r'\bQString\s+(\w+)\s*\(\s*(?:const\s+)?(?:double|float)\s+\w+\s*\)\s*;')
 # The job files' records (…Rec, …Record, JobSettings, under src/shared/model/jobfiles/): a text
 # member of one (a stored field, "m.Lhanti", "settings.KaiHeight(f)") marked as a figure is none
 RECORDS = 'src/shared/model/jobfiles/'
