@@ -167,7 +167,7 @@ STORED_FIGURE = re.compile(STORED_DIMENSION + r'|' + ITEM.format(r'\w+') + r'|\.
 # A text local or parameter marked as a figure: a parameter is a text handed in, which may be a
 # stored one (the writer takes the figure itself, a SheetFormula); a local is one where each value
 # it is given is: a number formatted (the formatters, a function of the file that writes one
-# number it takes), the length of a line the calculation measured (Element_Length(...).text), a
+# number it takes, one a header declares of a double or float), the length of a line the calculation measured (Element_Length(...).text), a
 # member (looked at as the member itself), a literal or another such local.
 FIGURE_FORMATTED = re.compile(r'\s*(?:qrt95\s*::\s*)?(?:Fmt[23]dec(?:\s*<\s*\w+\s*>)?|PlainText|NumberText\w*|BarCount_Text|'
                               r'vb\s*::\s*(?:Format|NumText|Str)|QString\s*::\s*number)\s*\(')
