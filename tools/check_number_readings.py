@@ -45,7 +45,9 @@ result, a choice one of whose branches is one of these, a piece of one or a join
 member the file gives one (a local grown by += counts what it was grown by). In the calculations
 whose work structs hold their figures as SheetFormula members (TYPED_MEMBERS) no text member is
 one, wherever the struct is filled; elsewhere a member given its text in another file only is
-looked at by its name.
+looked at by its name. No row builder reads a stored field by its leading number (LeadDecimal,
+LeadNum: "3,500" as 3, which the calculation counts as 0), so that nothing made of one (a figure it
+formats, a count) reaches a sheet past the reading.
 Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
@@ -75,6 +77,8 @@ CONVERSIONS = r'to(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|U
 # stored value read past the readings (a Currency's toDouble is no such call).
 CHAINED = re.compile(r'\.(?:trimmed|simplified|mid|left|right|section|chopped)\([^()]*\)\s*\.\s*(' + CONVERSIONS + r')\s*\(')
 LEAD_DECIMAL = re.compile(r'\b(LeadDecimal)\s*\(')
+# the leading-number readings of a text (the settings' and the formulas')
+LEAD_READING = re.compile(r'\b(LeadDecimal|LeadNum)\s*\(')
 # a record's field read whole with the window's runtime reading ("Stored_Number(m.VKan)",
 # "Stored_Number(m_.*f)"); a part taken apart (a name's number) is read past this
 FIELD_STORED = re.compile(r'\b(Stored_Number)\s*\(\s*[\w:]+\s*(?:\.|->)\s*\*?\w+\s*\)')
@@ -362,6 +366,14 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
                                              r'\b\s*(?=[,)=;{\[])', code[:m.start()]))
         if TEXT_MADE.match(value) or (declared and declared[-1].group(1) == 'QString'):
             faults.append((line(m.start()), f'writes {squeeze(value)} into a bar row\'s length cell as a text (a SheetFormula of typed parts)'))
+    # a stored field read by its leading number ("3,500" as 3, "1e+15" as 1, where the calculation
+    # counts both as 0): whatever is made of it (a figure it formats, a count) is past the reading
+    for m in LEAD_READING.finditer(code):
+        end = argumentEnd(code, m.end())
+        argument = code[m.end():end] if end is not None else ''
+        if storedField(argument, fields):
+            faults.append((line(m.start()), f'reads the stored text {squeeze(argument)} by its leading number with '
+                                            f'{m.group(1)} (CalcField_Entered, as the calculation counts it)'))
     writers = set(NUMBER_WRITER.findall(code)) | set(declaredWriters)
     typed = rel.startswith(TYPED_MEMBERS)
     for m in FIGURE_MARK.finditer(code):
@@ -382,6 +394,16 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         which = 'after' if m.group('after') is not None else 'before'
         faults.append((line(m.start(which)), f'joins the stored dimension {squeeze(m.group(which))} into a formula as it stands (CalcField_AsEntered)'))
     return [f'{rel}:{n}: {what}' for n, what in sorted(set(faults))]
+
+
+def storedField(argument, fields):
+    """Whether argument is a stored text as it stands: a stored dimension, a list's field taken by
+    its item name or a job file record's text member (a typed figure's text() is none)."""
+    if re.search(r'\.\s*text\s*\(\s*\)\s*$', argument):
+        return False
+    field = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*(?:\([^()]*\))?\s*', argument)
+    return bool(re.fullmatch(r'\s*(?:' + STORED_DIMENSION + r'|' + ITEM.format(r'\w+') + r')\s*', argument) or
+                (field and field.group(1) in fields))
 
 
 def storedFigure(argument, fields):
