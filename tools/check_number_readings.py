@@ -190,10 +190,11 @@ NUMBER_WRITER_DECLARED = re.compile(r'\bQString\s+(\w+)\s*\(\s*(?:const\s+)?(?:d
 RECORDS = 'src/shared/model/jobfiles/'
 # The calculations whose work structs hold the figures they write into formulas as SheetFormula
 # members (a beam's width, depth, span and length, a stair's step, a slab's spans and thickness, a
-# wall's height, length and openings, the slab bars' head): a
-# text member marked as a figure there is refused wherever the struct is filled. In the others a
-# member is still looked at by the values the file gives it.
-TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/', 'src/calc/wallcalc/', 'src/shared/model/rebar/')
+# wall's height, length and openings, the slab bars' head, the isolated and strip footings' and the
+# foundation walls' measures): a text member marked as a figure there is refused wherever the
+# struct is filled. In the others a member is still looked at by the values the file gives it.
+TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/', 'src/calc/wallcalc/', 'src/shared/model/rebar/',
+                 'src/calc/kisocalc/footing_', 'src/calc/kisocalc/strip_footing_', 'src/calc/kisocalc/foundation_wall')
 RECORD_STRUCT = re.compile(r'\bstruct\s+(?:\w+(?:Rec|Record)|JobSettings)\b[^;{]*\{')
 RECORD_TEXT = re.compile(r'^\s*(?:QString|vb::Array1<QString>|std::array<QString,\s*\w+>)\s+(\w+(?:\s*,\s*\w+)*)\s*(?:\{[^{};]*\})?\s*;', re.M)
 
