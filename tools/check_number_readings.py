@@ -47,7 +47,8 @@ whose work structs hold their figures as SheetFormula members (TYPED_MEMBERS) no
 one, wherever the struct is filled; elsewhere a member given its text in another file only is
 looked at by its name. No row builder reads a stored field by its leading number (LeadDecimal,
 LeadNum: "3,500" as 3, which the calculation counts as 0), so that nothing made of one (a figure it
-formats, a count) reaches a sheet past the reading.
+formats, a count) reaches a sheet past the reading, and none writes one as the run of a count
+before its "@" (m.Lhanti + "@" + pitch: the sheet would read the text as it stands).
 Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
@@ -115,6 +116,8 @@ STORED_COUNT_TERM = (r'(?:' + MEMBER + r'(?:' + COUNT_NAME + r'|(?:self|upper|lo
 DIMENSION_OF_SPACING = re.compile(r'(?:qrt95::)?((?:Calc)?Field_AsEntered)\s*\(\s*(' + STORED_SPACING_TERM + r')\s*\)')
 # a formula's "@" (a run at a spacing) or "/" (over a spacing), then the term joined to it
 AFTER_SPACING = r"""[@/]["']\)?\s*[+%]\s*"""
+# a text written before the "@" of a count: the run its bars are counted over
+RUN_BEFORE_SPACING = re.compile(r'(?<![\w.>])((?:' + MEMBER + r')\w+(?:\s*\([^()]*\))?)\s*[+%]\s*(?:QLatin1Char\s*\(\s*\'@\'\s*\)|u?"@)')
 SPACING_AS_ENTERED = re.compile(AFTER_SPACING + r'(?:qrt95::)?((?:Calc)?Field_AsEntered)\s*\(')
 # a local text made of a stored spacing or count as it stands
 # a local text made of a stored spacing or count as it stands, of one branch of a choice that is
@@ -367,6 +370,12 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
                                              r'\b\s*(?=[,)=;{\[])', code[:m.start()]))
         if TEXT_MADE.match(value) or (declared and declared[-1].group(1) == 'QString'):
             faults.append((line(m.start()), f'writes {squeeze(value)} into a bar row\'s length cell as a text (a SheetFormula of typed parts)'))
+    # a stored field written as the run a count is counted over ("m.Lhanti + '@' + pitch"): the
+    # sheet reads it as it stands, not as the calculation counts it
+    for m in RUN_BEFORE_SPACING.finditer(code):
+        if storedField(m.group(1), fields):
+            faults.append((line(m.start()), f'writes the stored text {squeeze(m.group(1))} as a count\'s run past its '
+                                            f'reading (a figure the calculation counted)'))
     # a stored field read by its leading number ("3,500" as 3, "1e+15" as 1, where the calculation
     # counts both as 0): whatever is made of it (a figure it formats, a count) is past the reading
     for m in LEAD_READING.finditer(code):
