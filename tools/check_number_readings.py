@@ -45,7 +45,10 @@ result, a choice one of whose branches is one of these, a piece of one or a join
 member the file gives one (a local grown by += counts what it was grown by). In the calculations
 whose work structs hold their figures as SheetFormula members (TYPED_MEMBERS) no text member is
 one, wherever the struct is filled; elsewhere a member given its text in another file only is
-looked at by its name.
+looked at by its name. No row builder reads a stored field by its leading number (LeadDecimal,
+LeadNum: "3,500" as 3, which the calculation counts as 0), so that nothing made of one (a figure it
+formats, a count) reaches a sheet past the reading, and none writes one as the run of a count
+before its "@" (m.Lhanti + "@" + pitch: the sheet would read the text as it stands).
 Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
@@ -75,6 +78,8 @@ CONVERSIONS = r'to(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|U
 # stored value read past the readings (a Currency's toDouble is no such call).
 CHAINED = re.compile(r'\.(?:trimmed|simplified|mid|left|right|section|chopped)\([^()]*\)\s*\.\s*(' + CONVERSIONS + r')\s*\(')
 LEAD_DECIMAL = re.compile(r'\b(LeadDecimal)\s*\(')
+# the leading-number readings of a text (the settings' and the formulas')
+LEAD_READING = re.compile(r'\b(LeadDecimal|LeadNum)\s*\(')
 # a record's field read whole with the window's runtime reading ("Stored_Number(m.VKan)",
 # "Stored_Number(m_.*f)"); a part taken apart (a name's number) is read past this
 FIELD_STORED = re.compile(r'\b(Stored_Number)\s*\(\s*[\w:]+\s*(?:\.|->)\s*\*?\w+\s*\)')
@@ -111,6 +116,8 @@ STORED_COUNT_TERM = (r'(?:' + MEMBER + r'(?:' + COUNT_NAME + r'|(?:self|upper|lo
 DIMENSION_OF_SPACING = re.compile(r'(?:qrt95::)?((?:Calc)?Field_AsEntered)\s*\(\s*(' + STORED_SPACING_TERM + r')\s*\)')
 # a formula's "@" (a run at a spacing) or "/" (over a spacing), then the term joined to it
 AFTER_SPACING = r"""[@/]["']\)?\s*[+%]\s*"""
+# a text written before the "@" of a count: the run its bars are counted over
+RUN_BEFORE_SPACING = re.compile(r'(?<![\w.>])((?:' + MEMBER + r')\w+(?:\s*\([^()]*\))?)\s*[+%]\s*(?:QLatin1Char\s*\(\s*\'@\'\s*\)|u?"@)')
 SPACING_AS_ENTERED = re.compile(AFTER_SPACING + r'(?:qrt95::)?((?:Calc)?Field_AsEntered)\s*\(')
 # a local text made of a stored spacing or count as it stands
 # a local text made of a stored spacing or count as it stands, of one branch of a choice that is
@@ -167,7 +174,7 @@ STORED_FIGURE = re.compile(STORED_DIMENSION + r'|' + ITEM.format(r'\w+') + r'|\.
 # A text local or parameter marked as a figure: a parameter is a text handed in, which may be a
 # stored one (the writer takes the figure itself, a SheetFormula); a local is one where each value
 # it is given is: a number formatted (the formatters, a function of the file that writes one
-# number it takes), the length of a line the calculation measured (Element_Length(...).text), a
+# number it takes, one a header declares of a double or float), the length of a line the calculation measured (Element_Length(...).text), a
 # member (looked at as the member itself), a literal or another such local.
 FIGURE_FORMATTED = re.compile(r'\s*(?:qrt95\s*::\s*)?(?:Fmt[23]dec(?:\s*<\s*\w+\s*>)?|PlainText|NumberText\w*|BarCount_Text|'
                               r'vb\s*::\s*(?:Format|NumText|Str)|QString\s*::\s*number)\s*\(')
@@ -177,17 +184,20 @@ FIGURE_LITERAL = re.compile(r'\s*(?:(?:QStringLiteral|QLatin1String(?:View)?|QSt
 NUMBER_TYPE = r'(?:const\s+)?(?:double|float|int|unsigned|long|short|u?int(?:8|16|32|64)_t|qint\d+|qsizetype|size_t)'
 # a function of the file that writes one number as a text ("QString stepDigits(int16_t n)")
 NUMBER_WRITER = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*(?:const\s*)?\{')
-# the same declared in a header of src/ the file includes ("QString Wall_SignedTerm(double v);")
-NUMBER_WRITER_DECLARED = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*;')
+# the same declared in a header of src/ the file includes ("QString Wall_SignedTerm(double v);"),
+# of a double or float only: a text of a whole number declared elsewhere may be a stored one it
+# picks by that index ("QString KaiName_At(int floor);", the floor's stored name)
+NUMBER_WRITER_DECLARED = re.compile(r'\bQString\s+(\w+)\s*\(\s*(?:const\s+)?(?:double|float)\s+\w+\s*\)\s*;')
 # The job files' records (…Rec, …Record, JobSettings, under src/shared/model/jobfiles/): a text
 # member of one (a stored field, "m.Lhanti", "settings.KaiHeight(f)") marked as a figure is none
 RECORDS = 'src/shared/model/jobfiles/'
 # The calculations whose work structs hold the figures they write into formulas as SheetFormula
 # members (a beam's width, depth, span and length, a stair's step, a slab's spans and thickness, a
-# wall's height, length and openings, the slab bars' head): a
-# text member marked as a figure there is refused wherever the struct is filled. In the others a
-# member is still looked at by the values the file gives it.
-TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/', 'src/calc/wallcalc/', 'src/shared/model/rebar/')
+# wall's height, length and openings, the slab bars' head, the isolated and strip footings' and the
+# foundation walls' measures): a text member marked as a figure there is refused wherever the
+# struct is filled. In the others a member is still looked at by the values the file gives it.
+TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/', 'src/calc/wallcalc/', 'src/shared/model/rebar/',
+                 'src/calc/kisocalc/footing_', 'src/calc/kisocalc/strip_footing_', 'src/calc/kisocalc/foundation_wall')
 RECORD_STRUCT = re.compile(r'\bstruct\s+(?:\w+(?:Rec|Record)|JobSettings)\b[^;{]*\{')
 RECORD_TEXT = re.compile(r'^\s*(?:QString|vb::Array1<QString>|std::array<QString,\s*\w+>)\s+(\w+(?:\s*,\s*\w+)*)\s*(?:\{[^{};]*\})?\s*;', re.M)
 
@@ -360,6 +370,20 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
                                              r'\b\s*(?=[,)=;{\[])', code[:m.start()]))
         if TEXT_MADE.match(value) or (declared and declared[-1].group(1) == 'QString'):
             faults.append((line(m.start()), f'writes {squeeze(value)} into a bar row\'s length cell as a text (a SheetFormula of typed parts)'))
+    # a stored field written as the run a count is counted over ("m.Lhanti + '@' + pitch"): the
+    # sheet reads it as it stands, not as the calculation counts it
+    for m in RUN_BEFORE_SPACING.finditer(code):
+        if storedField(m.group(1), fields):
+            faults.append((line(m.start()), f'writes the stored text {squeeze(m.group(1))} as a count\'s run past its '
+                                            f'reading (a figure the calculation counted)'))
+    # a stored field read by its leading number ("3,500" as 3, "1e+15" as 1, where the calculation
+    # counts both as 0): whatever is made of it (a figure it formats, a count) is past the reading
+    for m in LEAD_READING.finditer(code):
+        end = argumentEnd(code, m.end())
+        argument = code[m.end():end] if end is not None else ''
+        if storedField(argument, fields):
+            faults.append((line(m.start()), f'reads the stored text {squeeze(argument)} by its leading number with '
+                                            f'{m.group(1)} (CalcField_Entered, as the calculation counts it)'))
     writers = set(NUMBER_WRITER.findall(code)) | set(declaredWriters)
     typed = rel.startswith(TYPED_MEMBERS)
     for m in FIGURE_MARK.finditer(code):
@@ -380,6 +404,16 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         which = 'after' if m.group('after') is not None else 'before'
         faults.append((line(m.start(which)), f'joins the stored dimension {squeeze(m.group(which))} into a formula as it stands (CalcField_AsEntered)'))
     return [f'{rel}:{n}: {what}' for n, what in sorted(set(faults))]
+
+
+def storedField(argument, fields):
+    """Whether argument is a stored text as it stands: a stored dimension, a list's field taken by
+    its item name or a job file record's text member (a typed figure's text() is none)."""
+    if re.search(r'\.\s*text\s*\(\s*\)\s*$', argument):
+        return False
+    field = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*(?:\([^()]*\))?\s*', argument)
+    return bool(re.fullmatch(r'\s*(?:' + STORED_DIMENSION + r'|' + ITEM.format(r'\w+') + r')\s*', argument) or
+                (field and field.group(1) in fields))
 
 
 def storedFigure(argument, fields):
