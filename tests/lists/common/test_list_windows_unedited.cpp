@@ -381,6 +381,15 @@ protected:
         EXPECT_EQ(boxes.questions(), QStringList()) << "a whole file the window wrote asks at the end";
         return bytes;
     }
+    // The second mark entered whole, the others as they stand (a card window).
+    void editSecond()
+    {
+        const auto before = w->Marks;
+        L::fill(*w);
+        w->Marks[0] = before[0];
+        w->Marks[2] = before[2];
+        w->ListMark_Edited(2);
+    }
     // The damaged lines `d` (the valid file's `lines` with some changed) opened and left with no
     // edit: the file as it was, or with its count line as the valid file's where nothing was asked.
     void expectLeftAsHeld(QList<QByteArray> d, const QList<QByteArray>& lines, const std::string& what = {});
@@ -906,12 +915,7 @@ TYPED_TEST(EditedCardList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
                 putBytes(L::file(), damaged);
                 this->open();
                 this->boxes.yesNo = answer;
-                // the second mark entered whole, the others as they stand
-                const auto before = this->w->Marks;
-                L::fill(*this->w);
-                this->w->Marks[0] = before[0];
-                this->w->Marks[2] = before[2];
-                this->w->ListMark_Edited(2);
+                this->editSecond();
                 L::end(*this->w);
                 const QStringList q = this->boxes.questions();
                 ASSERT_EQ(q.size(), 1) << what;
@@ -1372,13 +1376,8 @@ TYPED_TEST(PlacedNoPlanMark, AStoredMarkInTheMiddleMarksPlaceIsNamedWhereAnEditD
         this->open();
         ASSERT_EQ(this->w->Marks.size(), 3u);
         this->boxes.yesNo = vbui::vbNo;
-        if (edit) {
-            const auto before = this->w->Marks;
-            L::fill(*this->w);
-            this->w->Marks[0] = before[0];
-            this->w->Marks[2] = before[2];
-            this->w->ListMark_Edited(2);
-        }
+        if (edit)
+            this->editSecond();
         L::end(*this->w);
         const QStringList q = this->boxes.questions();
         if (edit) {
