@@ -84,8 +84,12 @@ WallListsRead WallLists_Read(const WallFloor& floor)
     DoorListRead doorList = DoorList_Read();
     stop(!floor.doors.empty(), doorList, QStringLiteral("開口リスト"), DoorListFileName(), QStringLiteral("開口"),
          [&doorList](int place) {
-             return place >= 1 && size_t(place) <= doorList.marks.size() ? doorList.marks[size_t(place - 1)].markKey()
-                                                                          : QString();
+             if (place < 1 || size_t(place) > doorList.marks.size())
+                 return QString();
+             // an opening's name is its symbol and number together: none where either was not read
+             // (the entry named by its place then, never by half its name or by its wall key)
+             const DoorMark& m = doorList.marks[size_t(place - 1)];
+             return m.Symbol.isEmpty() || m.Number.isEmpty() ? QString() : m.markKey();
          });
     CalcReadings_DoorList(doorList.marks);
     for (const DoorMark& m : doorList.marks) {

@@ -56,7 +56,7 @@ public:
              const std::type_identity_t<std::function<bool(const Rec&, const Mark&)>>& fits = {},
              const std::function<bool(const Rec&)>& entered = {},
              const std::function<QString(const Rec&)>& nameOf = {})
-        : kept_(std::move(kept)), at_(kept_.marks.size(), -1)
+        : kept_(std::move(kept)), at_(kept_.marks.size(), -1), placedWhole_(kept_.marks.size(), false)
     {
         // a mark by its name (nameOf), else by its key where no nameOf is given, else by its place
         // among the marks read (1-based; 0 none: by its key)
@@ -161,6 +161,8 @@ public:
             // mark's place; an edit of that mark loses it where it holds a value the user entered)
             if (readWhole[i] && at_[i] >= 0 && entered && entered(k.asRead))
                 editLoses_.push_back({int(i), keptRead[i], named(k.asRead, keyOf(k.asRead), keptRead[i] + 1)});
+            else if (readWhole[i] && at_[i] >= 0 && entered)
+                placedWhole_[i] = true;
             if (!k.damaged || at_[i] >= 0)
                 continue;
             const auto alike = std::count_if(marks.begin(), marks.end(),
@@ -253,8 +255,19 @@ public:
     {
         ListHeldLoses w;
         w.lost = untied_;
-        for (int k : editedDamaged(edited))
-            w.lost << nameOf(marks.at(size_t(k - 1)));
+        // (a stored mark read whole that stands for a mark of another key by its place: the edit
+        // loses that stored mark, named as it is where it holds a value the user entered)
+        for (size_t i = 0; i < at_.size(); ++i) {
+            if (at_[i] < 0 || !kept_.marks[i].damaged || !edited(at_[i] + 1))
+                continue;
+            const auto placed = std::find_if(editLoses_.begin(), editLoses_.end(),
+                                             [&](const EditLoses& e) { return e.kept == int(i); });
+            const QString name = placed != editLoses_.end() ? placed->name
+                                 : placedWhole_[i]          ? QString()
+                                                            : nameOf(marks.at(size_t(at_[i])));
+            if (!name.isEmpty() && !w.lost.contains(name))
+                w.lost << name;
+        }
         if (!w.lost.isEmpty())
             w.question = ListWriteLoses_Question(list, file, w.lost);
         return w;
@@ -308,6 +321,7 @@ private:
     };
     std::vector<EditLoses> editLoses_;   // the marks read whole tied by their place, holding a
                                          // value the user entered: lost by an edit of their mark
+    std::vector<bool> placedWhole_;      // per kept mark, one such holding none: an edit loses nothing
 };
 
 } // namespace lists

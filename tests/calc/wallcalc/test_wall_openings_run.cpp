@@ -246,3 +246,29 @@ TEST_F(WallOpeningRun, ADamagedOpeningsListStopsTheRunNamingTheEntry)
 }
 
 } // namespace walltest::openingrun
+
+namespace walltest::openingrun {
+
+// An opening's name is its symbol and number together: where a damage of its entry leaves one of
+// them unread, the stop names the entry by its place, never by half its name or by its wall key.
+TEST_F(WallOpeningRun, ADamagedOpeningsNameStopsTheRunNamingTheEntryByItsPlace)
+{
+    const QByteArray whole = testsupport::readBytes(jobFile(q("Doorlist.d8e")));
+    const struct {
+        const char* from;
+        const char* to;
+    } damages[] = {{"\"AW\",\"002\"", "\"A\r\nW\",\"002\""},   // the symbol cut by a line break
+                   {"\"AW\",\"002\"", "\"AW\",\"0\"2\""}};      // the number no text its writer writes
+    for (const auto& d : damages) {
+        QByteArray list = whole;
+        ASSERT_TRUE(list.contains(d.from));
+        list.replace(d.from, d.to);
+        testsupport::writeBytes(jobFile(q("Doorlist.d8e")), list);
+        const CalcRunResult run = WallCalc_Run();
+        ASSERT_FALSE(run.completed) << d.to;
+        EXPECT_TRUE(run.failure.text.startsWith(q("1階の開口リスト(Doorlist.d8e)の 2 番目の開口の値を読めません")))
+            << d.to << "\n" << run.failure.text.toStdString();
+    }
+}
+
+} // namespace walltest::openingrun

@@ -381,6 +381,15 @@ protected:
         EXPECT_EQ(boxes.questions(), QStringList()) << "a whole file the window wrote asks at the end";
         return bytes;
     }
+    // The second mark entered whole, the others as they stand (a card window).
+    void editSecond()
+    {
+        const auto before = w->Marks;
+        L::fill(*w);
+        w->Marks[0] = before[0];
+        w->Marks[2] = before[2];
+        w->ListMark_Edited(2);
+    }
     // The damaged lines `d` (the valid file's `lines` with some changed) opened and left with no
     // edit: the file as it was, or with its count line as the valid file's where nothing was asked.
     void expectLeftAsHeld(QList<QByteArray> d, const QList<QByteArray>& lines, const std::string& what = {});
@@ -917,12 +926,7 @@ TYPED_TEST(EditedCardList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
                 putBytes(L::file(), damaged);
                 this->open();
                 this->boxes.yesNo = answer;
-                // the second mark entered whole, the others as they stand
-                const auto before = this->w->Marks;
-                L::fill(*this->w);
-                this->w->Marks[0] = before[0];
-                this->w->Marks[2] = before[2];
-                this->w->ListMark_Edited(2);
+                this->editSecond();
                 L::end(*this->w);
                 const QStringList q = this->boxes.questions();
                 ASSERT_EQ(q.size(), 1) << what;
@@ -988,44 +992,6 @@ TYPED_TEST(FootingListNoPlanMark, AStoredMarkNoPlanHoldsIsNamedBeforeAWriteDrops
                         << what << "\n" << shown(bytesOf(L::file()));
                     EXPECT_EQ(this->w->isLoaded(), answer == vbui::vbCancel) << what;
                 }
-}
-
-// A stored mark no plan holds in the middle mark's place, its line broken after its key (read whole
-// from other lines), stands for the middle mark the plans hold, which took no stored values: left
-// with no edit, its lines go back at that place and nothing is asked; an edit of the middle mark
-// drops them, and the question names the stored mark (いいえ: the file as it was).
-TYPED_TEST(FootingListNoPlanMark, AStoredMarkInTheMiddleMarksPlaceIsNamedWhereAnEditDropsIt)
-{
-    using L = TypeParam;
-    const QList<QByteArray> lines = this->validLines();
-    ASSERT_EQ(lines.size(), 4);
-    QList<QByteArray> values = lines[2].split(',');
-    values[0] = '"' + L::keyNoPlanHolds() + '"';
-    QList<QByteArray> d = lines;
-    d[2] = testsupport::harmed(values, Harm::BreakForComma, 0);
-    const QByteArray stored = d.join("\r\n") + "\r\n";
-    for (const bool edit : {false, true}) {
-        putBytes(L::file(), stored);
-        this->open();
-        ASSERT_EQ(this->w->Marks.size(), 3u);
-        this->boxes.yesNo = vbui::vbNo;
-        if (edit) {
-            const auto before = this->w->Marks;
-            L::fill(*this->w);
-            this->w->Marks[0] = before[0];
-            this->w->Marks[2] = before[2];
-            this->w->ListMark_Edited(2);
-        }
-        L::end(*this->w);
-        const QStringList q = this->boxes.questions();
-        if (edit) {
-            ASSERT_EQ(q.size(), 1) << shown(stored);
-            EXPECT_TRUE(q[0].contains("失われます。\r" + QString::fromLatin1(L::keyNoPlanHolds()) + "\r")) << q[0].toStdString();
-        } else {
-            EXPECT_EQ(q, QStringList()) << shown(stored);
-        }
-        EXPECT_EQ(bytesOf(L::file()), stored) << "edit " << edit << "\n" << shown(bytesOf(L::file()));
-    }
 }
 
 // A hoop line's last number of three digits broken by a lone CR (400 -> 4 CR 00) in the first, a
@@ -1408,6 +1374,57 @@ TEST_F(DoorDamagedName, ANameNotReadWholeIsNamedByItsPlace)
         ASSERT_EQ(q.size(), 1) << what;
         EXPECT_TRUE(q[0].contains(QStringLiteral("失われます。\r3 番目の符号\r"))) << what << q[0].toStdString();
         EXPECT_EQ(bytesOf(DoorWindow::file()), damaged) << what;
+    }
+}
+
+} // namespace unedited_windows
+
+namespace unedited_windows {
+
+// A stored mark no plan holds in the middle mark's place, its first line broken after its first
+// value (read whole from other lines), stands for the middle mark the plans hold, which took no
+// stored values: left with no edit its lines go back at that place and nothing is asked; an edit
+// of the middle mark drops them, and the question names the stored mark as the user knows it, not
+// the mark edited (いいえ: the file as it was).
+template <class L> class PlacedNoPlanMark : public UneditedListWindow<L> {};
+TYPED_TEST_SUITE(PlacedNoPlanMark, CardWindows);
+
+TYPED_TEST(PlacedNoPlanMark, AStoredMarkInTheMiddleMarksPlaceIsNamedWhereAnEditDropsIt)
+{
+    using L = TypeParam;
+    const QList<QByteArray> lines = this->validLines();
+    const qsizetype n = (lines.size() - 1) / 3;
+    ASSERT_EQ(lines.size(), 1 + 3 * n);
+    QList<QByteArray> d = lines;
+    QList<QByteArray> values = d[1 + n].split(',');
+    QString named;
+    if constexpr (requires { L::keyNoPlanHolds(); }) {   // the footing lists, by the footing's key
+        values[0] = '"' + L::keyNoPlanHolds() + '"';
+        named = QString::fromLatin1(L::keyNoPlanHolds());
+    } else {
+        ASSERT_TRUE(d[1 + n].contains(L::noPlanKey().from)) << shown(d[1 + n]);
+        values = d[1 + n].replace(L::noPlanKey().from, L::noPlanKey().to).split(',');
+        named = L::noPlanKey().named;
+    }
+    d[1 + n] = testsupport::harmed(values, Harm::BreakForComma, 0);
+    const QByteArray stored = d.join("\r\n") + "\r\n";
+    for (const bool edit : {false, true}) {
+        putBytes(L::file(), stored);
+        this->open();
+        ASSERT_EQ(this->w->Marks.size(), 3u);
+        this->boxes.yesNo = vbui::vbNo;
+        if (edit)
+            this->editSecond();
+        L::end(*this->w);
+        const QStringList q = this->boxes.questions();
+        if (edit) {
+            ASSERT_EQ(q.size(), 1) << shown(stored);
+            EXPECT_TRUE(q[0].endsWith(QStringLiteral("失われます。\r") + named + QStringLiteral("\rはい: 書き換えます。いいえ: ファイルはそのまま残します（今回の入力は保存しません）。キャンセル: リストに戻ります。")))
+                << q[0].toStdString();
+        } else {
+            EXPECT_EQ(q, QStringList()) << shown(stored);
+        }
+        EXPECT_EQ(bytesOf(L::file()), stored) << "edit " << edit << "\n" << shown(bytesOf(L::file()));
     }
 }
 
