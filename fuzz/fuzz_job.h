@@ -42,13 +42,21 @@ inline QString jobDir()
     return root->path() + QStringLiteral("/D/data/job/");
 }
 
+// The bytes as the file at a local path, or the run stopped: a full disk fails a write only when
+// its buffer goes out, so it is flushed here (else an empty file would be read as the input).
+inline void writeWhole(const QString& localPath, const char* data, qint64 size)
+{
+    QFile f(localPath);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data, size) != size || !f.flush()) {
+        std::fprintf(stderr, "the input could not be written to %s\n", qPrintable(localPath));
+        std::abort();
+    }
+}
+
 // Puts the bytes into the job folder as `name`; its Windows path.
 inline QString putJobFile(const QString& name, const uint8_t* data, size_t size)
 {
-    QFile f(jobDir() + name);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    f.write(reinterpret_cast<const char*>(data), qint64(size));
+    writeWhole(jobDir() + name, reinterpret_cast<const char*>(data), qint64(size));
     return qrt95::JobFilePath(name);
 }
 
@@ -141,9 +149,7 @@ inline QString programDir()
 
 inline void putFile(const QString& localPath, const QByteArray& bytes)
 {
-    QFile f(localPath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::abort();
+    writeWhole(localPath, bytes.constData(), bytes.size());
 }
 
 inline QByteArray fileBytes(const QString& localPath)

@@ -7,6 +7,7 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_lines.h"
+#include "shared/model/jobfiles/list_read.h"
 
 namespace qrt95 {
 namespace {
@@ -281,6 +282,62 @@ TEST_F(JobFolderTest, RepeatedLinesSplitIntoTargetsAsEachLineAlone)
             EXPECT_EQ(texts[k], targets[k] && qsizetype(k) < v.values.size() ? v.values[qsizetype(k)]
                                                                              : QStringLiteral("before"))
                 << i << " " << k;
+    }
+}
+
+// A mark of two lines whose second line is missing where the next mark begins: the reading of
+// that line reads nothing, its targets holding what they held (a value, an empty text, none); a
+// second line of its own, of a count no mark's first line holds, is read into them. Either way
+// the next mark reads whole from its own lines.
+TEST_F(JobFolderTest, ALineWhereTheNextMarkBeginsLeavesItsTargetsAsTheyHeld)
+{
+    struct Case {
+        const char* label;
+        QByteArray secondLine;   // mark 1's second line, none where empty
+        bool read;
+        QStringList values;      // the second line's targets after its reading
+    };
+    const Case cases[] = {
+        {"missing", "", false, {QStringLiteral("held"), QStringLiteral(""), QString()}},
+        {"its own", "\"p\",\"q\"", true, {QStringLiteral("p"), QStringLiteral("q"), QString()}},
+    };
+    static constexpr int counts[] = {3, 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QByteArray bytes = "2\r\n\"A1\",\"x\",\"y\"\r\n";
+        if (!c.secondLine.isEmpty())
+            bytes += c.secondLine + "\r\n";
+        bytes += "\"B1\",\"u\",\"v\"\r\n\"r\",\"s\"\r\n";
+        const QString name = QStringLiteral("LIST03.d8e");
+        writeBytes(name, bytes);
+        ListFileLines file(JobFilePath(name));
+        ListMarkReading in(file, 1, true);
+        in.laidOut(counts, true);
+        QString first[3];
+        std::array<QString*, 3> firstTargets{&first[0], &first[1], &first[2]};
+        ASSERT_TRUE(in.line(firstTargets));
+        EXPECT_EQ(first[0], QStringLiteral("A1"));
+        // held before the line is read: a value, an empty text, no text (each as it was)
+        QString second[3] = {QStringLiteral("held"), QStringLiteral(""), QString()};
+        std::array<QString*, 2> secondTargets{&second[0], &second[1]};
+        EXPECT_EQ(in.line(secondTargets), c.read);
+        for (qsizetype k = 0; k < 3; ++k) {
+            EXPECT_EQ(second[k], c.values[k]) << k;
+            EXPECT_EQ(second[k].isNull(), c.values[k].isNull()) << k;
+        }
+        EXPECT_EQ(in.damaged(), !c.read);
+        // the next mark reads whole from its own first line
+        ListMarkReading next(file, in.next(), false);
+        next.laidOut(counts, true);
+        QString b[3], r[2];
+        std::array<QString*, 3> bTargets{&b[0], &b[1], &b[2]};
+        std::array<QString*, 2> rTargets{&r[0], &r[1]};
+        EXPECT_TRUE(next.line(bTargets));
+        EXPECT_TRUE(next.line(rTargets));
+        EXPECT_EQ(QStringList({b[0], b[1], b[2], r[0], r[1]}),
+                  QStringList({QStringLiteral("B1"), QStringLiteral("u"), QStringLiteral("v"), QStringLiteral("r"),
+                               QStringLiteral("s")}));
+        EXPECT_FALSE(next.damaged());
     }
 }
 
