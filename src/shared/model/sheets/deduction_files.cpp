@@ -5,6 +5,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/sheets/left_out.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
