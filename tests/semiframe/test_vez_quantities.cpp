@@ -550,4 +550,42 @@ TEST(VezQuantities, OpeningsDeductNoMoreThanTheirWallsArea)
     }
 }
 
+// An opening of a stored size below 0 (a typed one is ignored) writes that size into no cell:
+// it deducts nothing, has no lintel and is named, whether its area would add to the wall or
+// deduct; one of sizes not below 0 keeps its rows.
+TEST(VezQuantities, AnOpeningOfAStoredSizeBelowZeroWritesNoneOfIt)
+{
+    const struct Case {
+        const char* shape;
+        std::initializer_list<const char*> sizes;
+        const char* area;
+        const char* lintel;
+        const char* named;   // "" none
+    } cases[] = {
+        {"1", {"0.9", "2.0"}, "-1.80", "0.90", ""},
+        {"1", {"-0.9", "2.0"}, "", "", "面積が0未満"},
+        {"1", {"-0.9", "-2.0"}, "", "", "開口寸法が0未満"},
+        {"5", {"-0.5"}, "", "", "開口寸法が0未満"},
+        {"2", {"1.0", "2.0", "-0.3", "0.5"}, "", "", "開口寸法が0未満"},
+        {"2", {"1.0", "2.0", "0.3", "0.5"}, "-1.85", "1.00", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shape) + " " + *c.sizes.begin());
+        VezPlanFloor f = floorWithWall();
+        f.doors.push_back(door("AW", "1", c.shape, c.sizes, 3000));
+        const VezQuantities q = VezWall_Quantities(f);
+        ASSERT_EQ(q.sheet.rows.size(), 2u);
+        EXPECT_EQ(q.sheet.rows[1].VezSheetArea, QString::fromLatin1(c.area));
+        EXPECT_EQ(q.sheet.rows[1].VezSheetLintel, QString::fromLatin1(c.lintel));
+        EXPECT_EQ(q.sheet.rows[1].VezSheetFormula.isEmpty(), *c.area == 0);
+        EXPECT_EQ(q.sheet.rows[1].VezSheetLintelFormula.isEmpty(), *c.lintel == 0);
+        ASSERT_EQ(q.sheet.types.size(), 1u);
+        EXPECT_GE(q.sheet.types[0].VezTypeLintelSum, 0.0f);
+        QVector<LeftOutPart> named;
+        if (*c.named)
+            named.append({2, "[図番1]CB100の開口差引AW1", QString::fromUtf8(c.named)});
+        EXPECT_EQ(q.leftOut, named);
+    }
+}
+
 } // namespace vez_quantities_test

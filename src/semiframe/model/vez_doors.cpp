@@ -87,6 +87,14 @@ bool VezDoor_SizesComplete(const VezDoorRec& d)
     return true;
 }
 
+bool VezDoor_SizeBelowZero(const VezDoorRec& d)
+{
+    for (QChar c : VezDoor_ShapeSizes(d.jDtp))
+        if (sizeValue(*sizeOf(d, c)) < 0)
+            return true;
+    return false;
+}
+
 VezSizeEntry VezDoor_SizeEntry(const QString& text)
 {
     const double v = sizeValue(text);

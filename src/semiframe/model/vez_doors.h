@@ -26,6 +26,8 @@ double VezDoor_HeightUpWall(const VezDoorRec& d);
 QString VezDoor_HeightSizes(const QString& jDtp);
 // Whether every size the shape uses is a positive number.
 bool VezDoor_SizesComplete(const VezDoorRec& d);
+// Whether a size the shape uses is below 0 (a stored one: a typed size not above 0 is ignored).
+bool VezDoor_SizeBelowZero(const VezDoorRec& d);
 
 enum class VezSizeEntry { Taken, Ignored, UnitWarning };
 // A typed size: 0 or no number is ignored, over 99 warned of (millimetres typed for metres).

@@ -366,13 +366,20 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
             d.VezSheetArea = value(d.VezSheetFormula);
             d.VezSheetLintel = value(d.VezSheetLintelFormula);
             d.VezSheetType = typeNames[size_t(i)];
-            if (LeadNum(d.VezSheetArea) > 0) {
-                // an opening of an area below 0 (a size below 0) would add to its wall: it
-                // deducts nothing and is named
+            // an opening of an area below 0 would add to its wall: it deducts nothing and is
+            // named; one of a stored size below 0 would write that size into its area and lintel:
+            // it deducts nothing, has no lintel and is named
+            const bool adds = LeadNum(d.VezSheetArea) > 0;
+            const bool sizeBelowZero = VezDoor_SizeBelowZero(f.doors[k]);
+            if (adds || sizeBelowZero) {
                 LeftOut_Add(out.leftOut, {int16_t(f.floor), row.VezSheetName + QStringLiteral("の") + d.VezSheetName.trimmed(),
-                                          QStringLiteral("面積が0未満")});
+                                          adds ? QStringLiteral("面積が0未満") : LeftOut_FieldBelowZero(QStringLiteral("開口寸法"))});
                 d.VezSheetFormula.clear();
                 d.VezSheetArea.clear();
+            }
+            if (sizeBelowZero) {
+                d.VezSheetLintelFormula.clear();
+                d.VezSheetLintel.clear();
             }
             rows.push_back(d);
         }

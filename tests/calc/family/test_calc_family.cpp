@@ -597,6 +597,9 @@ TEST_F(CalcFamily, NoSheetFigureBelowZeroIsWrittenAndEachLeftOutIsNamed)
         {"a stored negative at a formula's start, not a deduction",
          {wallRow("壁・(W1)", "-0.50*3.00*0.180", "-0.50*3.00*2", "-0.50+40d", "(3.00@200+1)*2")},
          0, 0, 0, {"2階の壁計算書の壁 (W1) 数量が0未満"}},
+        {"a stored negative at a formula's start by a negative height, its figure above 0",
+         {wallRow("壁・(W1)", "-0.50*(0.00-0.80)*0.180", "-0.50*(0.00-0.80)*2")},
+         0, 0, 0, {"2階の壁計算書の壁 (W1) 数量が0未満"}},
         {"a deduction that adds", {wallRow("壁・(W1)", "6.00*3.00*0.180", "6.00*3.00*2"), wallRow("差引", "▲6.00*(0.00-0.80)*0.15", "", "", "", kDeducted)},
          3.24, 36, 0, {"2階の壁計算書の差引 数量が0未満"}},
         {"a deduction within the wall, a deducted bar length",
@@ -753,7 +756,8 @@ TEST(SheetRowsLeftOut, EachTotalBelowZeroLosesItsLastDeductionsAndNoOtherDoes)
 // A row's figure is unsound where its sign is against its part's, by as little as a
 // ten-thousandth: a deduction's above 0, any other's below 0. A calculation's row is a deduction
 // where the calculation marked it one, whatever its formula begins with ("-500*…" is a stored
-// negative, not a deduction); a row read from a file, where its formula is written as one.
+// negative, not a deduction, and unsound by either sign); a row read from a file, where its
+// formula is written as one.
 TEST(SheetRowsLeftOut, AFigureIsUnsoundWhereItsSignIsAgainstItsPart)
 {
     const struct {
@@ -762,9 +766,9 @@ TEST(SheetRowsLeftOut, AFigureIsUnsoundWhereItsSignIsAgainstItsPart)
         bool read, built, marked;   // unsound: read from a file, built unmarked, built as a deduction
     } cases[] = {
         {u"1.00*2.00", -1, true, true, false},   {u"1.00*2.00", 1, false, false, true},
-        {u"1.00*2.00", 0, false, false, false},  {u"-1*2.00", 1, true, false, true},
+        {u"1.00*2.00", 0, false, false, false},  {u"-1*2.00", 1, true, true, true},
         {u"-1*2.00", -1, false, true, false},    {u"-1*2.00", 0, false, false, false},
-        {u" ▲2.00", 1, true, false, true},       {u"　－2.00", 1, true, false, true},
+        {u" ▲2.00", 1, true, true, true},        {u"　－2.00", 1, true, true, true},
         {u"-500*2.00", -1, false, true, false},  {u"2.00-3.00", -1, true, true, false},
         {u"", -1, true, true, false},            {u"", 1, false, false, true},
     };

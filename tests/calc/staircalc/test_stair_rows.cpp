@@ -260,5 +260,31 @@ TEST(StairBars, TheStepBarCountReadsOnTheSheetAsItIsCounted)
         EXPECT_EQ(rows.ordinary.rows[0].col(8), c.stepCount);
         EXPECT_EQ(qrt95::LeadNum(qrt95::Formula_Eval(rows.ordinary.rows[0].col(8))), c.bars);
         EXPECT_EQ(rows.ordinary.rows[2].col(8), c.spacingCount);
+        EXPECT_TRUE(rows.leftOut.isEmpty());
+    }
+}
+
+// A stored count per step below 0 writes no negative count: the step bars count as 0 and the
+// stair is named once with the field.
+TEST(StairBars, AStepBarCountBelowZeroCountsAs0AndIsNamed)
+{
+    const struct {
+        const char* count;
+        const char* written;
+        bool named;
+    } cases[] = {{"-3", "0*12", true}, {"-500", "0*12", true}, {"-0.4", "0*12", true}, {"0", "0*12", false},
+                 {"2", "2*12", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        qrt95::KdnListRec row = listRow("K1");
+        row.KdnDanHon = c.count;
+        StairRows rows;
+        StairBar_Rows({"K1", &row, measure({"1.20", "3.35", "0.18", "0.25"}, 12, 2)}, {"40", "35"}, rows);
+        ASSERT_GE(rows.ordinary.barRows, 1);
+        EXPECT_EQ(rows.ordinary.rows[0].col(8), c.written);
+        QVector<qrt95::LeftOutPart> named;
+        if (c.named)
+            named.append({0, "階段<K1>", "段筋本数が0未満"});
+        EXPECT_EQ(rows.leftOut, named);
     }
 }

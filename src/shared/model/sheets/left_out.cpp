@@ -126,12 +126,22 @@ unsigned SheetRow_DeductedParts(const SheetRow& r)
 unsigned SheetRow_UnsoundParts(const SheetRow& r)
 {
     const unsigned deducted = SheetRow_DeductedParts(r);
+    // a part the calculation did not mark a deduction whose formula is written as one: a stored
+    // negative at the formula's start, unsound whatever its figure's sign (by another value below
+    // 0 it gives a figure above 0), as a row read back from the file would take it
+    const auto storedNegative = [&](unsigned part, const QString& formula, bool figure) {
+        return !r.readFromFile && !(deducted & part) && figure && deductionForm(formula);
+    };
     unsigned parts = 0;
     // (a currency's sign is its raw value's)
-    if (unsound(r.C_ConcTi.raw(), deducted & kRowConcrete))
+    if (unsound(r.C_ConcTi.raw(), deducted & kRowConcrete) || storedNegative(kRowConcrete, r.C_ConcSiki, r.C_ConcTi.raw() != 0))
         parts |= kRowConcrete;
-    if (unsound(r.C_KataTi.raw(), deducted & kRowFormwork))
+    if (unsound(r.C_KataTi.raw(), deducted & kRowFormwork) || storedNegative(kRowFormwork, r.C_KataSiki, r.C_KataTi.raw() != 0))
         parts |= kRowFormwork;
+    if (storedNegative(kRowBars, r.T_NagaSiki, r.T_TaniNaga.raw() != 0) || storedNegative(kRowBars, r.T_HonSiki, r.T_HonSu.raw() != 0))
+        parts |= kRowBars;
+    if (storedNegative(kRowSubBase, r.StGr_Siki, r.StGr_Menseki != 0))
+        parts |= kRowSubBase;
     // bars: a row read from a file by each formula's form; a deducted row's total not above 0 (a
     // length below 0 by a count above 0, or the other way round); any other's length and count
     // not below 0

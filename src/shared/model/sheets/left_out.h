@@ -75,7 +75,9 @@ bool Formula_IsDeduction(const QString& formula);
 // formula's start ("-500*…") is no deduction.
 unsigned SheetRow_DeductedParts(const SheetRow& r);
 // The parts of the row whose figure has the wrong sign: below 0 where the part is not a
-// deduction, above 0 where it is; a layer of the sub-base below 0 where its area is not one.
+// deduction, above 0 where it is; a layer of the sub-base below 0 where its area is not one; and
+// of a row a calculation built, a part with a figure whose formula is written as a deduction
+// though not marked one (a stored negative at its start), whatever the figure's sign.
 unsigned SheetRow_UnsoundParts(const SheetRow& r);
 // Those parts of the row emptied: formula, figure, places and totals.
 void SheetRow_EmptyParts(SheetRow& r, unsigned parts);
