@@ -447,3 +447,26 @@ TEST_F(JobFolderTest, BemListReadCountsItsDamagedLinesAndLeftOutMarksInItsReport
     EXPECT_EQ(r.leftOutNames.size(), 2);
     testsupport::expectCountedInReport(r, 1, 2);
 }
+
+// A mark of damaged lines that the older layout reads under a count that reads as well as the
+// newer one does (a text left open joined into its first line), and not under a count that does
+// not: the file saved with its count mended reads as it did, its lines as the file held them.
+TEST_F(JobFolderTest, BemListDamagedMarkReadsAlikeUnderItsCountMended)
+{
+    const QStringList mark{R"("2","2","2","10","10"=,"10","200","200","200","2"")", R"("+2)",
+                           R"("G1","300","始端中央終端","4","4","4","4","4","4","4","4","4","4")",
+                           R"("2","1","","10","10","10","200","4","4","4","4","4","4","10","10")"};
+    for (const char* count : {"x", "", "-1"}) {
+        SCOPED_TRACE(count);
+        writeLines("BEMlist01.d8e", QStringList{count} + mark);
+        const BemListRead first = BemList_Read(1);
+        ASSERT_EQ(first.marks.size(), 1u);
+        EXPECT_EQ(first.damaged, QList<int>{1});
+        std::vector<BeamMarkRecord> marks = first.marks;
+        ASSERT_TRUE(BemList_Write(1, marks, first.kept).ok());
+        EXPECT_EQ(jobFileLines("BEMlist01.d8e"), QStringList{"1"} + mark);
+        const BemListRead back = BemList_Read(1);
+        EXPECT_EQ(back.olderLayout, first.olderLayout);
+        EXPECT_EQ(back.marks, first.marks);
+    }
+}

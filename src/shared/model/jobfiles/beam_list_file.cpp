@@ -317,14 +317,17 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
     readAs(r, r.olderLayout);
     // a layout told from lines a damage may have made so: the other layout's reading where it
     // damages fewer marks (a file cut, or not of its count, one more), so that one damaged line
-    // damages its own mark only and a file whose count line a write mended reads as it did
+    // damages its own mark only and a file whose count line a write mended reads as it did; where
+    // both damage as many, the newer layout, the one a save writes (under a count that reads, the
+    // older reading may join a text left open that it cannot join under one that does not, and
+    // so only draw level with the newer one: the file saved must not then read otherwise)
     auto damage = [&](const BemListRead& x) {
         return x.damaged.size() + (x.cut ? 1 : 0) + (counted && x.inFile != claimed ? 1 : 0);
     };
     if (unsure && damage(r) > 0) {
         BemListRead other;
         readAs(other, !r.olderLayout);
-        if (damage(other) < damage(r))
+        if (damage(other) < damage(r) || (damage(other) == damage(r) && !other.olderLayout))
             r = std::move(other);
     }
     // a file in the older layout is written in the newer one, where a damaged mark's lines as the
