@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         mark.SlbName = f[0] + QStringLiteral("T1K10A") + f[1];
         mark.SlbAtu = QStringLiteral("250");
         SlabRows rows;
-        calc::SlabRebar_VoidStirrups(f[0], mark, QStringLiteral("0.250"), rows);
+        calc::SlabRebar_VoidStirrups(f[0], mark, "0.250", rows);
         const double spacing = fuzzjob::spacingCounted(SlbName_Split(mark.SlbName).StrpKan);
         for (int k = 1; k <= rows.count(SlabRows::Bars); ++k) {
             const QString& cell = rows.at(k, calc::kSlabBarCount);

@@ -42,13 +42,13 @@ as a figure of the calculation's own (SheetFormula::Figure) is none where it is 
 reading's text, a text handed in as a parameter, or a local given any of these or a call that
 writes no number it took (a writer takes the figure as a SheetFormula); nor where it is a call's
 result, a choice one of whose branches is one of these, a piece of one or a join to one, or a
-member the file gives one (a local grown by += counts what it was grown by). In the calculations
-whose work structs hold their figures as SheetFormula members (TYPED_MEMBERS) no text member is
-one, wherever the struct is filled; elsewhere a member given its text in another file only is
-looked at by its name. No row builder reads a stored field by its leading number (LeadDecimal,
-LeadNum: "3,500" as 3, which the calculation counts as 0), so that nothing made of one (a figure it
-formats, a count) reaches a sheet past the reading, and none writes one as the run of a count
-before its "@" (m.Lhanti + "@" + pitch: the sheet would read the text as it stands).
+member the file gives one (a local grown by += counts what it was grown by). The calculations'
+work structs hold their figures as SheetFormula members, marked where they are given their
+values: no text member is one, wherever the struct is filled. No row builder reads a stored field
+by its leading number (LeadDecimal, LeadNum: "3,500" as 3, which the calculation counts as 0), so
+that nothing made of one (a figure it formats, a count) reaches a sheet past the reading, and none
+writes one as the run of a count before its "@" (m.Lhanti + "@" + pitch: the sheet would read the
+text as it stands).
 Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
@@ -191,13 +191,6 @@ NUMBER_WRITER_DECLARED = re.compile(r'\bQString\s+(\w+)\s*\(\s*(?:const\s+)?(?:d
 # The job files' records (…Rec, …Record, JobSettings, under src/shared/model/jobfiles/): a text
 # member of one (a stored field, "m.Lhanti", "settings.KaiHeight(f)") marked as a figure is none
 RECORDS = 'src/shared/model/jobfiles/'
-# The calculations whose work structs hold the figures they write into formulas as SheetFormula
-# members (a beam's width, depth, span and length, a stair's step, a slab's spans and thickness, a
-# wall's height, length and openings, the slab bars' head, the isolated and strip footings' and the
-# foundation walls' measures): a text member marked as a figure there is refused wherever the
-# struct is filled. In the others a member is still looked at by the values the file gives it.
-TYPED_MEMBERS = ('src/calc/beamcalc/', 'src/calc/slabcalc/', 'src/calc/staircalc/', 'src/calc/wallcalc/', 'src/shared/model/rebar/',
-                 'src/calc/kisocalc/footing_', 'src/calc/kisocalc/strip_footing_', 'src/calc/kisocalc/foundation_wall')
 RECORD_STRUCT = re.compile(r'\bstruct\s+(?:\w+(?:Rec|Record)|JobSettings)\b[^;{]*\{')
 RECORD_TEXT = re.compile(r'^\s*(?:QString|vb::Array1<QString>|std::array<QString,\s*\w+>)\s+(\w+(?:\s*,\s*\w+)*)\s*(?:\{[^{};]*\})?\s*;', re.M)
 
@@ -385,7 +378,6 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
             faults.append((line(m.start()), f'reads the stored text {squeeze(argument)} by its leading number with '
                                             f'{m.group(1)} (CalcField_Entered, as the calculation counts it)'))
     writers = set(NUMBER_WRITER.findall(code)) | set(declaredWriters)
-    typed = rel.startswith(TYPED_MEMBERS)
     for m in FIGURE_MARK.finditer(code):
         end = argumentEnd(code, m.end())
         argument = code[m.end():end] if end is not None else ''
@@ -394,9 +386,9 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
             continue
         name = re.fullmatch(r'\s*(\w+)\s*', argument)
         if name:
-            what, why = name.group(1), figureLocalFault(code, m.start(), name.group(1), fields, writers, typed=typed)
+            what, why = name.group(1), figureLocalFault(code, m.start(), name.group(1), fields, writers)
         else:
-            what, why = squeeze(argument), figureArgumentFault(code, m.start(), argument, fields, writers, typed)
+            what, why = squeeze(argument), figureArgumentFault(code, m.start(), argument, fields, writers)
         if why:
             faults.append((line(m.start()), f'marks the text {what}, {why}, as a figure of the calculation\'s own '
                                             f'(a SheetFormula made of the number it counted)'))
@@ -446,7 +438,7 @@ def topLevelSplit(expr, sep):
     return parts
 
 
-def figureLocalFault(code, pos, name, fields, writers, depth=0, typed=False):
+def figureLocalFault(code, pos, name, fields, writers, depth=0):
     """Why the text local or parameter `name` (its declaration the nearest before pos) is no
     figure of the calculation's own; None where every value it is given is one (or where it is
     declared as no text)."""
@@ -471,21 +463,20 @@ def figureLocalFault(code, pos, name, fields, writers, depth=0, typed=False):
         return 'made past any number' if not after.startswith('=') and not re.match(r'[\[{]', after) else None
     for value in values:
         for branch in figureBranches(value):
-            if not figureValue(code, pos, branch, fields, writers, depth, typed):
+            if not figureValue(code, pos, branch, fields, writers, depth):
                 return 'made of ' + re.sub(r'\s', '', branch)
     return None
 
 
-def figureArgumentFault(code, pos, argument, fields, writers, typed=False):
+def figureArgumentFault(code, pos, argument, fields, writers):
     """Why a figure's argument that is no bare name (a member, a call, a choice, a text cut or
     joined) is no figure of the calculation's own; None where each value it may be is one."""
     for branch in figureBranches(argument):
-        if not figureValue(code, pos, branch, fields, writers, 0, typed):
+        if not figureValue(code, pos, branch, fields, writers, 0):
             if re.sub(r'\s', '', branch) != re.sub(r'\s', '', argument):
                 return 'made of ' + re.sub(r'\s', '', branch)
             if re.fullmatch(r'\s*' + MEMBER + r'\w+\s*', argument):
-                return ('a member of text type (a SheetFormula member, marked where it is given its value)' if typed
-                        else 'a member the file gives a text past any number')
+                return 'a member of text type (a SheetFormula member, marked where it is given its value)'
             return 'no number the calculation formatted'
     return None
 
@@ -500,7 +491,7 @@ def figureBranches(value):
     return [value]
 
 
-def figureValue(code, pos, value, fields, writers, depth, typed=False):
+def figureValue(code, pos, value, fields, writers, depth):
     """Whether a value given to a text local is a figure of the calculation's own."""
     if FIGURE_FORMATTED.match(value) or FIGURE_MEASURED.fullmatch(value) or FIGURE_LITERAL.fullmatch(value):
         return True
@@ -509,29 +500,19 @@ def figureValue(code, pos, value, fields, writers, depth, typed=False):
         return True
     if heldLength(code, value):
         return True
-    member = re.fullmatch(r'\s*' + MEMBER + r'(\w+)\s*', value)
-    if member:
-        # a member of text type (Figure takes a text, so any member handed to it is one): what it
-        # holds is set wherever the struct is filled, in this file or in another, past what this
-        # one can see; in the calculations whose work structs hold their figures as SheetFormula
-        # members (marked where they are given their values) none is a figure
-        if typed or storedFigure(value, fields):
-            return False
-        # elsewhere, each value the file gives a member of that name (one given its text in
-        # another file only passes)
-        if depth < 4:
-            for a in re.finditer(r'(?:\.|->)\s*' + re.escape(member.group(1)) + r'\s*\+?=(?!=)\s*([^;]*);', code):
-                for branch in figureBranches(a.group(1)):
-                    if not figureValue(code, a.start(), branch, fields, writers, depth + 1, typed):
-                        return False
-        return True
+    # a member of text type (Figure takes a text, so any member handed to it is one): what it
+    # holds is set wherever the struct is filled, in this file or in another, past what this one
+    # can see; the work structs hold their figures as SheetFormula members, marked where they
+    # are given their values, so none is a figure
+    if re.fullmatch(r'\s*' + MEMBER + r'\w+\s*', value):
+        return False
     # a piece of a figure (its number after a label) is one
     cut = re.fullmatch(r'\s*((?:' + MEMBER + r')?\w+)\s*(?:\.|->)\s*(?:mid|left|right|trimmed|chopped)\s*\(.*\)\s*', value, re.S)
     if cut and depth < 4:
-        return figureValue(code, pos, cut.group(1), fields, writers, depth + 1, typed)
+        return figureValue(code, pos, cut.group(1), fields, writers, depth + 1)
     other = re.fullmatch(r'\s*(\w+)\s*', value)
     if other and depth < 4 and other.group(1) != 'this':
-        return figureLocalFault(code, pos, other.group(1), fields, writers, depth + 1, typed) is None
+        return figureLocalFault(code, pos, other.group(1), fields, writers, depth + 1) is None
     return False
 
 

@@ -46,14 +46,15 @@ QString jointText(const vb::Array1<QString>& texts, int mark)
 
 // The perimeter text of the concrete and formwork rows; measured without drawing when they
 // have not been made.
-QString perimeterText(const ColumnCalc& c)
+SheetFormula perimeterText(const ColumnCalc& c)
 {
     if (c.sectionKnown)
         return c.sectionPerimeter;
     ColumnCalc quiet(c.in, c.settings, noCalcMarks());
     quiet.column = c.column;
     quiet.memo = c.memo;
-    QString area, perimeter;
+    QString area;
+    SheetFormula perimeter;
     ClmSection_Texts(quiet, area, perimeter);
     return perimeter;
 }
@@ -170,9 +171,9 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter, std::string& buffer,
         markTextsNumber(memo, memo.upperTexts, upper, [&] { return barTexts(in.listAbove, upper); });
     const int32_t lowerNo =
         markTextsNumber(memo, memo.lowerTexts, lower, [&] { return barTexts(in.listBelow, lower); });
-    const std::array<const QString*, 8> texts{&c.name,           &c.title,          &c.h.barValueText,
-                                              &c.h.jointBeamText, &c.settings.Syoki_L2, &c.settings.ClmTopHook,
-                                              &perimeter,         &c.h.barFormula};
+    const std::array<const QString*, 8> texts{&c.name,           &c.title,          &c.h.barValueText.text(),
+                                              &c.h.jointBeamText.text(), &c.settings.Syoki_L2, &c.settings.ClmTopHook,
+                                              &perimeter,         &c.h.barFormula.text()};
     const std::array<int32_t, 6> numbers{std::bit_cast<int32_t>(c.h.jointBeam), std::bit_cast<int32_t>(c.h.headBeam),
                                          std::bit_cast<int32_t>(c.h.barValue),  selfNo, upperNo, lowerNo};
     const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
@@ -321,7 +322,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     QByteArray key, sectionKey;   // over the memo's key buffers until they are kept
     if (kept) {
         ColumnRunMemo& memo = *c.memo;
-        const QString perimeter = ClmMainBars_Counted(list.item(self, kClmMainCount)) ? perimeterText(c) : QString();
+        const QString perimeter = ClmMainBars_Counted(list.item(self, kClmMainCount)) ? perimeterText(c).text() : QString();
         key = barsKey(c, perimeter, memo.keyBuffer);
         if (const auto known = memo.bars.constFind(key); known != memo.bars.cend()) {
             takeKept(c, *known);
@@ -348,9 +349,9 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     ClmBarInput bars;
     bars.name = c.name;
     bars.title = c.title;
-    bars.h = SheetFormula::Figure(c.h.barValueText);
+    bars.h = c.h.barValueText;
     bars.D = c.h.jointBeam;
-    bars.Dt = SheetFormula::Figure(c.h.jointBeamText);
+    bars.Dt = c.h.jointBeamText;
     bars.headBeamDepth = c.h.headBeam;
     bars.L2 = CalcField_AsEntered(c.settings.Syoki_L2);
     bars.topHook = c.settings.ClmTopHook;
@@ -369,7 +370,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.hCount = list.item(self, kClmHoopCountH);
     hoops.outline = ColumnOutline_Straight(c.in.columns.column(c.column));
     hoops.section = section;
-    hoops.barHeightFormula = c.h.barFormula;
+    hoops.barHeightFormula = c.h.barFormula.text();
     hoops.barHeightValue = c.h.barValue;
     hoops.diamond.kind = list.item(self, kClmDiaHoopKind);
     hoops.diamond.dia = self >= 1 && self <= list.count()

@@ -45,10 +45,13 @@ public:
     // the column's perimeter as the calculation measured it
     SheetFormula perimeterLength() const
     {
-        const QString& p = in_.perimeterText;
-        if (p.contains(QStringLiteral("周長=")))
-            return SheetFormula::Figure(p.mid(p.indexOf(QLatin1Char('=')) + 1));
-        return SheetFormula::Figure(p);
+        const SheetFormula& p = in_.perimeterText;
+        const qsizetype label = p.text().indexOf(QStringLiteral("周長="));
+        if (label >= 0) {
+            const qsizetype from = p.text().indexOf(QLatin1Char('=')) + 1;
+            return p.mid(from, p.text().size() - from);
+        }
+        return p;
     }
 
     SheetFormula legsLength() const
@@ -73,7 +76,7 @@ public:
         if (V == 0 && H > 1)
             return SheetFormula::Joined(w, QLatin1Char('*'), innerH);
         if (V > 0 && H > 0) {
-            if (in_.perimeterText.contains(QStringLiteral("周長=")) && !tied) {
+            if (in_.perimeterText.text().contains(QStringLiteral("周長=")) && !tied) {
                 SheetFormula t = perimeterLength();
                 if (CalcField_Count(innerV.text()) > 0)
                     t += SheetFormula::Joined(QLatin1Char('+'), d, QLatin1Char('*'), innerV);

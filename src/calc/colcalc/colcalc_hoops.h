@@ -16,7 +16,7 @@ struct ClmHoopInput {
     QString vCount, hCount;     // hoop legs (inner ties for 中子入ｽﾊﾟｲﾗﾙ) by direction
     QVector<qrt95::LineArc> outline;
     std::optional<ClmSection> section;   // ClmSection_Of(outline) when already measured
-    QString perimeterText;      // the column's perimeter formula or "周長= " & its value
+    qrt95::SheetFormula perimeterText;   // the column's perimeter formula or "周長= " & its value
     QString barHeightFormula;
     float barHeightValue = 0;
     float D = 0;                // connected beam depth (m) and its text

@@ -87,7 +87,7 @@ void partBars(ColumnCalc& c, int j, const WallPartShape& part, const QVector<Wal
     ClmBarRowList rows;
     // the diameters as the column list's table reads them ("13", "13+19", "" for no bar)
     WallPart_SubBar_Rows(seg.WcHKhon, ListField_DiaText(ClmListHoop_ValueFields(), seg, seg.WcHKkei), c.floor(), s.KaiSu, CalcField_AsEntered(s.Syoki_L2),
-                         SheetFormula::Figure(c.h.barFormula), rows);
+                         c.h.barFormula, rows);
 
     WallHoopInput hoops;
     hoops.segment.shape = seg.WcHPkj;
@@ -147,7 +147,7 @@ void WallColumn_Calc(ColumnCalc& c)
         }
 
         placed = true;
-        const WallPartHeights heights{c.h.concFormula, c.h.concValueText, c.h.barFormula};
+        const WallPartHeights heights{c.h.concFormula, c.h.concValueText, c.h.barFormula.text()};
         const WallPartConcForm cf = WallPart_ConcForm(outline, part.edges, displayName, heights, c.marks);
         const int r = c.rows.nextConcrete();
         c.rows.at(r, kRowTitle) = cf.title;

@@ -88,7 +88,7 @@ void ColumnCalc::startColumn(int i)
     h = ColumnHeights{};
     mark = ColumnMarks{};
     title.clear();
-    sectionPerimeter.clear();
+    sectionPerimeter = qrt95::SheetFormula();
     sectionKnown = false;
 }
 

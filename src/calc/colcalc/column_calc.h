@@ -84,13 +84,13 @@ struct ColumnHeights {
     float headBeam = 0;        // c: depth of the beam above covering the column's point
     QString headBeamText;      // unsigned two-decimal text of c
     float jointBeam = 0;       // D: largest depth of the beams meeting the outline
-    QString jointBeamText;     // its text, "0" when none
+    qrt95::SheetFormula jointBeamText;   // its text, "0" when none
     QString concFormula;       // storey height & a & b & c texts
     float concValue = 0;
     QString concValueText;
-    QString barFormula;        // storey height & a & b texts
+    qrt95::SheetFormula barFormula;      // storey height & a & b texts
     float barValue = 0;
-    QString barValueText;
+    qrt95::SheetFormula barValueText;
 };
 
 // The column's entries in the column lists (0 = none).
@@ -171,7 +171,7 @@ struct ColumnCalc {
     QString title;             // "柱・(" name ")" of the concrete row, the stem of the bar titles
     // The section's perimeter text as the concrete and formwork rows took it, for the hoops;
     // set with `sectionKnown` once those rows are made.
-    QString sectionPerimeter;
+    qrt95::SheetFormula sectionPerimeter;
     bool sectionKnown = false;
     // What earlier columns of the run gave (ColumnRunMemo); nothing kept without one.
     ColumnRunMemo* memo = nullptr;
@@ -184,12 +184,12 @@ struct ColumnCalc {
         std::vector<float> jointDepth;
         bool storeyKnown = false;
         float storeyHeight = 0;                 // the storey's height, m, and its text
-        QString storeyText;
+        qrt95::SheetFormula storeyText;
         // The last joint depths: the largest depth found, rounded, and its text.
         struct JointDepth {
             uint32_t largest;
             float depth;
-            QString text;
+            qrt95::SheetFormula text;
         };
         KeptFew<JointDepth> jointDepths;
         // The last heights' values and texts (ColumnHeight_Texts) by foot, top and head beam.
@@ -197,7 +197,8 @@ struct ColumnCalc {
             std::array<uint32_t, 3> made;   // the bits of foot, top and headBeam
             QString headBeamText;
             float concValue, barValue;
-            QString concFormula, concValueText, barFormula, barValueText;
+            QString concFormula, concValueText;
+            qrt95::SheetFormula barFormula, barValueText;
         };
         KeptFew<Heights> heights;
         // The last concrete and formwork texts by section texts, height formula and roundness.

@@ -25,6 +25,7 @@ namespace {
 constexpr int kFormulaWidth = 12;   // byte columns a section formula may take
 const QString kAreaLabel = QStringLiteral("面積= ");
 const QString kPerimeterLabel = QStringLiteral("周長= ");
+constexpr char16_t kPerimeterMark[] = u"周長= ";   // the same before a figure
 constexpr int32_t kBlack = vb::palette::kBlack;
 
 float round2(float v)
@@ -37,9 +38,9 @@ float round2(float v)
 
 namespace {
 
-void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText);
+void sectionTexts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText);
 // The section texts through the run's table by outline.
-void sectionTextsKept(ColumnCalc& c, QString& areaText, QString& perimeterText);
+void sectionTextsKept(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText);
 
 // The column's outline and kind and the tolerance the geometry works to, as bytes in `v`;
 // the key is over them.
@@ -79,7 +80,7 @@ ClmSection ClmSection_Extents(ColumnCalc& c)
     return s;
 }
 
-void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
+void ClmSection_Texts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText)
 {
     const ColumnRec& col = c.in.columns.column(c.column);
     // a round column marks its circle
@@ -104,7 +105,7 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
 
 namespace {
 
-void sectionTextsKept(ColumnCalc& c, QString& areaText, QString& perimeterText)
+void sectionTextsKept(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText)
 {
     const ColumnRec& col = c.in.columns.column(c.column);
     std::vector<float> bytes;
@@ -124,7 +125,7 @@ void sectionTextsKept(ColumnCalc& c, QString& areaText, QString& perimeterText)
 
 namespace {
 
-void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText)
+void sectionTexts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText)
 {
     const ColumnRec& col = c.in.columns.column(c.column);
     const OutlineRow o(col.Edges, kColumnOutlineEdges);
@@ -138,11 +139,12 @@ void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         Y2(k) = o.Y2(1, k);
     }
     areaText.clear();
-    perimeterText.clear();
+    // the formula of the measured edges, or of the round column's radius
+    QString formula;
     float area = 0, perimeter = 0;
 
     if (col.EnFlag == 0)
-        Area_Formula_Text(o.n, X1, Y1, R, X2, Y2, areaText, perimeterText, area, perimeter);
+        Area_Formula_Text(o.n, X1, Y1, R, X2, Y2, areaText, formula, area, perimeter);
     else if (col.EnFlag > 0) {
         const QuadCircle quad = ColumnQuad_Circle(1, o.X1, o.Y1, o.X2, o.Y2, false).value_or(QuadCircle{});
         const float cx = quad.centre.x, cy = quad.centre.y, radius = quad.r;
@@ -152,7 +154,7 @@ void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         const QString R = Fmt2dec(r);
         areaText = R + QLatin1Char('*') + R + QStringLiteral("*3.14");
         area = round2(float(double(r) * r * 3.14));
-        perimeterText = R + QStringLiteral("*2*3.14");
+        formula = Fmt2dec(r) + QStringLiteral("*2*3.14");
         perimeter = round2(float((double(r) + r) * 3.14));
     }
 
@@ -163,9 +165,9 @@ void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         areaText = kAreaLabel + Fmt2dec(area);
     }
 
-    if (!perimeterText.isEmpty() && StrByteWidth(perimeterText) > kFormulaWidth) {
-        perimeterText = kPerimeterLabel + Fmt2dec(perimeter);
-    } else if (perimeterText.isEmpty()) {
+    if (!formula.isEmpty() && StrByteWidth(formula) > kFormulaWidth) {
+        perimeterText = kPerimeterMark + SheetFormula::Figure(Fmt2dec(perimeter));
+    } else if (formula.isEmpty()) {
         float sum = 0;
         for (int k = 1; k <= o.n; ++k) {
             float length = 0;
@@ -175,7 +177,9 @@ void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText)
             text = len.text;
             sum += length;
         }
-        perimeterText = kPerimeterLabel + Fmt2dec(sum);
+        perimeterText = kPerimeterMark + SheetFormula::Figure(Fmt2dec(sum));
+    } else {
+        perimeterText = SheetFormula::Figure(formula);
     }
 }
 
@@ -183,9 +187,11 @@ void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText)
 
 void ClmConcForm_Rows(ColumnCalc& c)
 {
-    QString areaText, perimeterText;
-    ClmSection_Texts(c, areaText, perimeterText);
-    c.sectionPerimeter = perimeterText;
+    QString areaText;
+    SheetFormula perimeter;
+    ClmSection_Texts(c, areaText, perimeter);
+    c.sectionPerimeter = perimeter;
+    const QString& perimeterText = perimeter.text();
     c.sectionKnown = true;
     const QString& H = c.h.concFormula;
 

@@ -340,11 +340,11 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
 
 namespace {
 
-void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text);
+void jointBeamDepth(ColumnCalc& c, int column, float& depth, SheetFormula& text);
 
 } // namespace
 
-void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
+void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, SheetFormula& text)
 {
     ColumnRunMemo* memo = c.memo;
     if (!memo) {
@@ -386,11 +386,11 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
 
 namespace {
 
-void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text)
+void jointBeamDepth(ColumnCalc& c, int column, float& depth, SheetFormula& text)
 {
     constexpr int kDepths = 10;
     depth = 0;
-    text.clear();
+    text = SheetFormula();
     std::array<float, kDepths> depths{};
     int found = 0;
     const BeamSet& beams = c.in.beamsAbove;
@@ -471,13 +471,13 @@ void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text)
             [&](auto& k) {
                 k.largest = largest;
                 k.depth = round2(std::bit_cast<float>(largest));
-                k.text = Fmt2dec(k.depth);
+                k.text = SheetFormula::Figure(Fmt2dec(k.depth));
             });
         depth = d.depth;
         text = d.text;
     }
     if (depth == 0)
-        text = QStringLiteral("0");
+        text = "0";
 }
 
 } // namespace
@@ -491,7 +491,7 @@ void ColumnHeight_Texts(ColumnCalc& c)
         const int f = c.floor();
         const QString storey = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
         kept.storeyHeight = round2(float(qrt95::StoreyHeight_Entered(storey).orZero() / 1000));
-        kept.storeyText = Fmt2dec(kept.storeyHeight);
+        kept.storeyText = SheetFormula::Figure(Fmt2dec(kept.storeyHeight));
         kept.storeyKnown = true;
     }
     // of the floor's storey height, the foot, top and head beam (its text when above 0)
@@ -506,16 +506,16 @@ void ColumnHeight_Texts(ColumnCalc& c)
             else if (h.headBeam < 0)
                 cText = QLatin1Char('+') + Fmt2dec(-h.headBeam);
             const float H = kept.storeyHeight;
-            const QString& hText = kept.storeyText;
+            const SheetFormula& hText = kept.storeyText;
             k.made = made;
             k.headBeamText = h.headBeamText;
             k.concValue = round2(H + h.foot + h.top - h.headBeam);
             const QString footText = signedText(h.foot), topText = signedText(h.top);
-            k.concFormula = hText % footText % topText % cText;
+            k.concFormula = hText.text() % footText % topText % cText;
             k.concValueText = Fmt2dec(k.concValue);
             k.barValue = round2(H + h.foot + h.top);
-            k.barFormula = hText % footText % topText;
-            k.barValueText = Fmt2dec(k.barValue);
+            k.barFormula = SheetFormula::Joined(hText, SheetFormula::Figure(footText), SheetFormula::Figure(topText));
+            k.barValueText = SheetFormula::Figure(Fmt2dec(k.barValue));
         });
     h.concValue = t.concValue;
     h.concFormula = t.concFormula;
@@ -527,7 +527,8 @@ void ColumnHeight_Texts(ColumnCalc& c)
     if (c.name.contains(QLatin1Char('H'))) {
         const float v = round2(float(qrt95::ClmName_Height(c.name) / 1000));
         h.concValue = h.barValue = v;
-        h.concFormula = h.concValueText = h.barFormula = h.barValueText = Fmt2dec(v);
+        h.concFormula = h.concValueText = Fmt2dec(v);
+        h.barFormula = h.barValueText = SheetFormula::Figure(Fmt2dec(v));
     }
 }
 

@@ -15,7 +15,7 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level);
 void ColumnFootLevel_Find(ColumnCalc& c, float x, float y, float& a);
 void ColumnTopLevel_Find(ColumnCalc& c, float x, float y, float& b);
 void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& text);
-void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text);
+void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, qrt95::SheetFormula& text);
 
 // Height formula texts and values of c.h from its foot, top and head-beam values, the
 // storey height of the floor and the column's name (a name with "H" sets the height).

@@ -66,7 +66,7 @@ void BarJoints_ByCount(KisoRows& rows)
 
 QString headed(const ColumnBaseBarInput& in, bool needRoom)
 {
-    const QString head = in.label + QStringLiteral("(H") + in.heights.H1 + QLatin1Char(')');
+    const QString head = in.label + QStringLiteral("(H") + in.heights.H1.text() + QLatin1Char(')');
     const int free = kSheetNameWidth - StrByteWidth(head) - StrByteWidth(kMain);
     if (needRoom ? free <= kMainFree : free < 0)
         return kMain;
@@ -75,7 +75,7 @@ QString headed(const ColumnBaseBarInput& in, bool needRoom)
 
 void WallMainBar_Row(const ColumnBaseBarInput& in, const QString& dia, const SheetCount& count, KisoRows& rows)
 {
-    addBar(rows, headed(in, false), dia, "0.15+" + SheetFormula::Figure(in.heights.H1), count);
+    addBar(rows, headed(in, false), dia, "0.15+" + in.heights.H1, count);
     BarJoints_ByCount(rows);
 }
 
@@ -147,7 +147,7 @@ void wallSubBars(const ColumnBaseBarInput& in, KisoRows& rows)
 {
     const NameSums d = sumByName(in.mark.WcHP, subBarDia, [](const ClmListHoopRec& h) { return h.WcHKhon; });
     const QString name = Str_PadLeftBytes(QStringLiteral("副筋"));
-    const SheetFormula length = "0.15+" + SheetFormula::Figure(in.heights.H1);
+    const SheetFormula length = "0.15+" + in.heights.H1;
     for (int i = 0; i < d.count; ++i) {
         const QString dia = d.names.value(i);
         const BarDias pair = BarDias_Read(dia, BarDiaField::Pair);
@@ -208,7 +208,7 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
         // two diameters alternate, each at twice the spacing, as the column calculation writes them
         const BarDias dias = ListField_BarDias(ClmListHoop_ValueFields(), seg, seg.WcHPkei);
         const SheetCount each = dias.count < 2 ? spacing : counted(2 * CalcField_Entered(spacing.text()).orZero());
-        const SheetCount count = in.heights.H1 + QLatin1Char('@') + each + QStringLiteral("*1.5+1");
+        const SheetCount count = in.heights.H1.text() + QLatin1Char('@') + each + QStringLiteral("*1.5+1");
         addBar(rows, name, dias.row(0), length, count);
         if (dias.count >= 2)
             addBar(rows, QString(), dias.row(1), length, count);
@@ -231,9 +231,10 @@ HoopTexts hoopTexts(const ColumnBaseBarInput& in)
     HoopTexts t;
     t.s = counted(Field_Value(in.hoops.BotHPkan));
     t.ordinary = in.hoops.BotHPkan.contains(QStringLiteral("普"));
-    t.labelled = in.perimeter.contains(QStringLiteral("周長="));
+    const QString& perimeter = in.perimeter.text();
+    t.labelled = perimeter.contains(QStringLiteral("周長="));
     if (t.labelled)
-        t.pval = SheetFormula::Figure(plain(Field_Value(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5))));
+        t.pval = SheetFormula::Figure(plain(Field_Value(Mid(perimeter, InStr(perimeter, QStringLiteral("=")) + 1, 5))));
     const ColumnRec& c = in.floor.columns.column(in.column);
     const int n = int(std::min<size_t>(c.Edges.size(), 32));
     if (n >= 2) {
@@ -251,7 +252,7 @@ HoopTexts hoopTexts(const ColumnBaseBarInput& in)
 
 SheetCount hoopCount(const ColumnBaseBarInput& in, const HoopTexts& t)
 {
-    return in.heights.H1 + QLatin1Char('@') + t.s + QStringLiteral("+1");
+    return in.heights.H1.text() + QLatin1Char('@') + t.s + QStringLiteral("+1");
 }
 
 } // namespace
@@ -268,7 +269,7 @@ void OuterHoop_Row(const ColumnBaseBarInput& in, KisoRows& rows)
     SheetCount count = hoopCount(in, t);
     if (in.heights.h2 > 0 && in.heights.supportBeam != 0)
         count = in.heights.H2 + QLatin1Char('@') + t.s + QStringLiteral("+1");
-    addBar(rows, Str_PadLeftBytes(name), in.hoops.BotHPkei, t.labelled ? t.pval : SheetFormula::Figure(in.perimeter), count);
+    addBar(rows, Str_PadLeftBytes(name), in.hoops.BotHPkei, t.labelled ? t.pval : in.perimeter, count);
 }
 
 void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
@@ -345,7 +346,7 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const QString& label = in.label;
     const int h0 = InStr(label, QStringLiteral("H0"));
     const bool zeroHeight = h0 > 0 && Field_Value(Mid(label, h0 + 1, 10)) == 0;
-    const SheetFormula length = "0.15+" + SheetFormula::Figure(in.heights.H1) + (zeroHeight ? SheetFormula(u"+12d") : SheetFormula());
+    const SheetFormula length = "0.15+" + in.heights.H1 + (zeroHeight ? SheetFormula(u"+12d") : SheetFormula());
 
     if (CalcField_Count(m.SKhon) > 0) {
         addBar(rows, headed(in, true), BarDia_RowText(m.SKkei), length, CalcField_CountAsEntered(m.SKhon));

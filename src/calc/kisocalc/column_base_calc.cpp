@@ -67,12 +67,12 @@ int16_t beamMarkOf(const QString& name, const std::vector<BeamMarkRecord>& marks
 
 constexpr int kMostSearched = 999;   // Element_Find_AtPoint searches no more members
 
-QString metresText(float mm, bool rounded)
+SheetFormula metresText(float mm, bool rounded)
 {
     float v = mm / 1000;
     if (rounded)
         Round_ToUnit(0.01f, v);
-    return Fmt2dec(v);
+    return SheetFormula::Figure(Fmt2dec(v));
 }
 
 void setHeights(ColumnBaseHeights& h, float h1mm, float h2mm, bool roundH1 = false)
@@ -334,7 +334,7 @@ ColumnSection ColumnBase_Section(const ColumnRec& column)
         Round_ToUnit(0.01f, r);
         const QString rt = Fmt2dec(r);
         area = rt + QLatin1Char('*') + rt + QStringLiteral("*3.14");
-        perimeter = rt + QStringLiteral("*2*3.14");
+        perimeter = Fmt2dec(r) + QStringLiteral("*2*3.14");
         s.A = r * r * 3.14f;
         s.P = r * 2 * 3.14f;
         Round_ToUnit(0.01f, s.A);
@@ -349,10 +349,11 @@ ColumnSection ColumnBase_Section(const ColumnRec& column)
     } else {
         s.area = StrByteWidth(area) >= kSectionWidth ? QStringLiteral("面積= ") + plain(s.A) : area;
     }
-    if (perimeter.isEmpty())
-        s.perimeter = QStringLiteral("周長= ") + plain(s.P);
+    // the formula of the measured edges (or of the round column's radius), or the value labelled
+    if (perimeter.isEmpty() || StrByteWidth(perimeter) >= kSectionWidth)
+        s.perimeter = u"周長= " + SheetFormula::Figure(PlainText(s.P).left(10));
     else
-        s.perimeter = StrByteWidth(perimeter) >= kSectionWidth ? QStringLiteral("周長= ") + plain(s.P) : perimeter;
+        s.perimeter = SheetFormula::Figure(perimeter);
     return s;
 }
 
@@ -392,7 +393,7 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
         // a support lower than the column's foot (a level step deeper than it) leaves the base a
         // height below 0: no concrete or formwork, and no bars where their height is below 0
         // too; the floor names it
-        const bool noBase = h.h2 < 0, noBars = LeadDecimal(h.H1) < 0;
+        const bool noBase = h.h2 < 0, noBars = LeadDecimal(h.H1.text()) < 0;
         if (noBase)
             LeftOut_Add(out.leftOut, {floor.floor, label, LeftOut_NoColumnBaseHeight()});
         if (noBase && (noBars || !bars))
@@ -404,7 +405,7 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
         rows.at(r, kKisoName) = label;
         if ((h.supportBeam == 0 && !noBase) || h.h2 > 0) {
             rows.at(r, kKisoConcrete) = QLatin1Char('(') + s.area + QStringLiteral(")*") + h.H2;
-            rows.at(r, kKisoFormwork) = QLatin1Char('(') + s.perimeter + QStringLiteral(")*") + h.H2;
+            rows.at(r, kKisoFormwork) = QLatin1Char('(') + s.perimeter.text() + QStringLiteral(")*") + h.H2;
         }
         try {
             if (bars && !noBars) {

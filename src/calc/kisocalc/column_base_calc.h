@@ -47,7 +47,8 @@ struct ColumnBaseHeights {
     QString supportName;
     int16_t supportBeam = 0;   // the foundation beam under a part of the column (1-based), 0 none
     int16_t beamMark = 0;      // its beam-list mark, or the strip footing's (1-based), 0 none
-    QString H1, H2;            // full height (bars) and base height (concrete, formwork)
+    qrt95::SheetFormula H1;    // full height (bars), written into the bars' lengths and counts
+    QString H2;                // base height (concrete, formwork)
     float h2 = 0;
 };
 
@@ -90,7 +91,8 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
 // The section of a column as the rows write it: area and perimeter formulas, or "面積= " and
 // "周長= " with the value where a formula is missing or 24 byte columns wide or wider.
 struct ColumnSection {
-    QString area, perimeter;
+    QString area;
+    qrt95::SheetFormula perimeter;
     float A = 0, P = 0;
 };
 ColumnSection ColumnBase_Section(const qrt95::ColumnRec& column);
@@ -103,7 +105,7 @@ struct ColumnBaseBarInput {
     const qrt95::ClmHoopValues& hoops;   // the mark's joint hoops
     const ColumnBaseHeights& heights;
     QString label;                       // "柱脚" & name & "-" & support
-    QString perimeter;                   // the section's perimeter text
+    qrt95::SheetFormula perimeter;       // the section's perimeter formula or "周長= " and its value
     qrt95::SheetDimension anchorage;     // Syoki_L1, as counted
 };
 

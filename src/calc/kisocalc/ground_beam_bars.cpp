@@ -361,7 +361,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     BarRows& r = b.bars;
     appendRow(r, dia);
     const int k = r.Rows;
-    r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
+    r.Name(k) = mainRowName(r, b.name, b.s.Lt.text(), bar);
     SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
     r.Count(k) = barCount(count);
     const SheetFormula L2d = SheetFormula(b.L2) + QLatin1Char('d');
@@ -423,7 +423,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
 
     // length by the two codes
     // the span as the calculation measured it
-    const SheetFormula S = SheetFormula::Figure(b.s.Lt);
+    const SheetFormula S = b.s.Lt;
     const QString& cs = b.startCode;
     const QString& ce = b.endCode;
     const QString A = QStringLiteral("A"), J = QStringLiteral("J");
@@ -566,10 +566,10 @@ void GroundBeamBars::GroundBeam_BentBarRow(Beam& b, const QString& bar, int coun
     BarRows& r = b.bars;
     appendRow(r, dia);
     const int k = r.Rows;
-    r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
+    r.Name(k) = mainRowName(r, b.name, b.s.Lt.text(), bar);
     SD390_AnchorLap_Adjust(dia, L1_, L2_, b.L1, b.L2);
     r.Count(k) = barCount(count);
-    r.Formula(k) = SheetFormula::Joined(b.L2, "d+", SheetFormula::Figure(b.s.Lt), QLatin1Char('+'), b.L1,
+    r.Formula(k) = SheetFormula::Joined(b.L2, "d+", b.s.Lt, QLatin1Char('+'), b.L1,
                                         bend == 2 ? SheetFormula("d*4+") : SheetFormula("d*2+"), b.L2, QLatin1Char('d'));
     b.runS[size_t(layer)] = QStringLiteral("0");
     b.runE[size_t(layer)] = QStringLiteral("0");
@@ -671,16 +671,16 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
     const SheetDimension& L2 = L2_;
     const int before = r.Rows;
     if (s.haunched) {
-        Stirrup_Haunch_Text(s.B1t, s.H1t, s.h1t, s.Wt, s.Hmt, s.Lmt, s.B2t, s.H2t, s.h2t, S, M, E, r);
+        Stirrup_Haunch_Text(s.B1t, s.H1t, s.h1t, s.Wt.text(), s.Hmt, s.Lmt, s.B2t, s.H2t, s.h2t, S, M, E, r);
     } else if (Field_Value(S.dia) > 0 || Field_Value(M.dia) > 0 || Field_Value(E.dia) > 0) {
         // a mark without stirrup diameters gets no stirrup rows
         // the section's width and depth as the calculation formatted them
-        const SheetFormula depth = SheetFormula::Figure(s.stirrupDepth);
-        Stirrup_Text(SheetFormula::Figure(s.Wt), depth, s.Lt, S, M, E, r);
+        const SheetFormula depth = s.stirrupDepth;
+        Stirrup_Text(s.Wt, depth, s.Lt.text(), S, M, E, r);
         // the rows changed below are the beam's own stirrups, never a main-bar row
         if (r.Rows > before && b.name.startsWith(QLatin1Char('V'))) {
             r.Name(r.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
-            r.Formula(r.Rows) = SheetFormula::Joined(SheetFormula::Figure(s.Ht), QLatin1Char('+'), L2, "d*2");
+            r.Formula(r.Rows) = SheetFormula::Joined(s.Ht, QLatin1Char('+'), L2, "d*2");
         }
         if (r.Rows > before && Field_Value(m.LstrpType) == 1 && s.onStrip) {
             r.Name(r.Rows) = QStringLiteral("単線ｽﾀﾗｯﾌﾟ→縦筋");
@@ -691,7 +691,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
         throw KisoRowsFull();
     const SheetCount webCount = CalcField_CountAsEntered(m.BodyHon);
     if (CalcField_Count(m.BodyHon) > 0) {
-        BeamBar_Web_Text(SheetFormula::Figure(s.Lt), webCount, m.BodyKei, r);
+        BeamBar_Web_Text(s.Lt, webCount, m.BodyKei, r);
         if (!s.haunched) {
             QString ks, ke;
             BeamEnd_Support_GetNear(b.S, b.E, b.n, columnPlan_, beamPlan_, columnEdges_, beamSides_, ks, ke);
@@ -713,7 +713,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
         }
     }
     if (Field_Value(m.HBtomeKei) > 0)
-        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt)), s.Lt, webCount, m.HBtomeKei, CalcField_SpacingAsEntered(m.HBtomeKan), r);
+        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt.text())), s.Lt.text(), webCount, m.HBtomeKei, CalcField_SpacingAsEntered(m.HBtomeKan), r);
 }
 
 } // namespace calc

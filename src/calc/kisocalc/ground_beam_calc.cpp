@@ -133,7 +133,7 @@ void stripUnder(const GroundBeamInput& in, const QString& name, PlanPoint M, dou
         QString t;
         KisoBeam_Entry_Find(in.floor.floor, strip.CftName, in.stripList, t);
         s.H = rounded(0.01f, Field_Single((Field_Value(t) + level) / 1000));
-        s.Ht = Fmt2dec(s.H);
+        s.Ht = SheetFormula::Figure(Fmt2dec(s.H));
         return;
     }
 }
@@ -152,12 +152,12 @@ void subBaseAndDeductions(const GroundBeamPlan& plan, const GroundBeamEntry& g, 
     if (s.L - D > 0) {
         const int r = rows.nextSubBase();
         rows.at(r, kKisoSubName) = b.BemName;
-        rows.at(r, kKisoSubArea) = QLatin1Char('(') + s.Wt + QLatin1Char('+') + E + QStringLiteral("*2)*(") + s.Lt +
+        rows.at(r, kKisoSubArea) = QLatin1Char('(') + s.Wt.text() + QLatin1Char('+') + E + QStringLiteral("*2)*(") + s.Lt.text() +
                                    QLatin1Char('-') + Fmt2dec(D) + QLatin1Char(')');
         rows.at(r, kKisoBlinding) = Fmt2dec(rounded(0.001f, float(v.blinding / 1000)));
         rows.at(r, kKisoGravel) = Fmt2dec(rounded(0.001f, float(v.gravel / 1000)));
     }
-    KisoBeam_FootingDeduct_Rows(plan, b.Sin, mark.GLCL, s.Wt, H, rows, marks, leftOut,
+    KisoBeam_FootingDeduct_Rows(plan, b.Sin, mark.GLCL, s.Wt.text(), H, rows, marks, leftOut,
                                 QStringLiteral("地中梁<") + b.BemName + QLatin1Char('>'));
 }
 
@@ -178,7 +178,7 @@ std::vector<GroundBeamEntry> GroundBeam_Select(const KisoFloor& floor)
         if (!GroundBeam_IsSelected(b.BemName))
             continue;
         const SheetLength len = Element_Length(b.Sin);
-        out.push_back({int16_t(i + 1), &b, len.metres, len.text});
+        out.push_back({int16_t(i + 1), &b, len.metres, SheetFormula::Figure(len.text)});
     }
     return out;
 }
@@ -216,7 +216,7 @@ GroundBeamSection GroundBeam_Section(const GroundBeamInput& in, const GroundBeam
     s.L = g.length;
     s.Lt = g.lengthText;
     s.W = float(b.BemHaba / 1000.0);
-    s.Wt = GroundBeam_WidthText(s.W);
+    s.Wt = SheetFormula::Figure(GroundBeam_WidthText(s.W));
     s.haunched = v.h1 != 0 || v.h2 != 0;
     const PlanPoint M = Element_MidPoint(b.Sin);
     if (!s.haunched) {
@@ -225,7 +225,7 @@ GroundBeamSection GroundBeam_Section(const GroundBeamInput& in, const GroundBeam
             voidSlab(in, M, s);
         if (v.H1 > 0 && v.H2 > 0)
             s.H = float((v.H1 + v.H2) / 2 / 1000);
-        s.Ht = Fmt2dec(s.H);
+        s.Ht = SheetFormula::Figure(Fmt2dec(s.H));
         s.stirrupDepth = s.Ht;
         stripUnder(in, b.BemName, M, v.level, s);
         return s;
@@ -253,8 +253,8 @@ GroundBeamSection GroundBeam_Section(const GroundBeamInput& in, const GroundBeam
     s.Amt = GroundBeam_AreaText(s.Am);
     s.A2t = GroundBeam_AreaText(s.A2);
     s.H = s.Hm;
-    s.Ht = s.Hmt;
-    s.stirrupDepth = s.Hmt;
+    s.Ht = SheetFormula::Figure(Fmt2dec(s.Hm));   // as Hmt writes it
+    s.stirrupDepth = s.Ht;
     return s;
 }
 
@@ -267,15 +267,15 @@ void GroundBeam_PlainRows(const GroundBeamPlan& plan, const GroundBeamEntry& g, 
     rows.at(c, kKisoName) = KisoRow_Label(b.BemName);
     rows.at(c, kKisoConcrete) = b.BemName.startsWith(QLatin1Char('V'))
                                     ? kVoidSlab + s.voidMark + QStringLiteral("に含む")
-                                    : s.Wt + QLatin1Char('*') + s.Ht + QLatin1Char('*') + s.Lt;
+                                    : (s.Wt + QLatin1Char('*') + s.Ht + QLatin1Char('*') + s.Lt).text();
     // the void slab holds the concrete; the beam's sides keep their formwork
     const int f = rows.nextFormwork();
-    rows.at(f, kKisoFormwork) = s.Ht + QLatin1Char('*') + s.Lt + formTail(b.Sin);
+    rows.at(f, kKisoFormwork) = s.Ht.text() + QLatin1Char('*') + s.Lt.text() + formTail(b.Sin);
     if (s.onStrip)
         return;
     const QString E = Fmt2dec(GroundBeam_BlindingProjection(settings.KBemSuteHaba.isEmpty()
                                                                 ? QStringLiteral("100") : settings.KBemSuteHaba));
-    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht, E, settings, rows, marks, leftOut);
+    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht.text(), E, settings, rows, marks, leftOut);
 }
 
 namespace {
@@ -284,7 +284,7 @@ void middleRow(const QString& name, const GroundBeamSection& s, const LineArc& a
 {
     const int c = rows.nextConcrete();
     rows.at(c, kKisoName) = KisoRow_FirstName(name, kMiddleTag);
-    rows.at(c, kKisoConcrete) = s.Wt + QLatin1Char('*') + s.Hmt + QLatin1Char('*') + s.Lmt;
+    rows.at(c, kKisoConcrete) = s.Wt.text() + QLatin1Char('*') + s.Hmt + QLatin1Char('*') + s.Lmt;
     const int f = rows.nextFormwork();
     rows.at(f, kKisoFormwork) = s.Hmt + QLatin1Char('*') + s.Lmt + formTail(axis);
 }

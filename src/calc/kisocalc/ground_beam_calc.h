@@ -75,7 +75,7 @@ struct GroundBeamEntry {
     int16_t planIndex = 0;   // 1-based index among the floor's beams
     const qrt95::BeamRec* beam = nullptr;
     float length = 0;        // m, to 0.01
-    QString lengthText;
+    qrt95::SheetFormula lengthText;   // as measured
 };
 
 // The ground beams of the floor in plan order.
@@ -88,8 +88,8 @@ int GroundBeamMark_Find(const QString& name, const std::vector<qrt95::BeamMarkRe
 struct GroundBeamSection {
     bool haunched = false;
     float L = 0, W = 0, H = 0;
-    QString Lt, Wt, Ht;
-    QString stirrupDepth;   // Ht before the strip-footing height replaces it
+    qrt95::SheetFormula Lt, Wt, Ht;
+    qrt95::SheetFormula stirrupDepth;   // Ht before the strip-footing height replaces it
     QString voidMark;       // the void slab's list mark ("" none)
     bool onStrip = false;   // the beam stands on a strip footing of its name
     // haunched beams

@@ -135,7 +135,7 @@ QString notchArea(const BetaKisoRec& mat, const std::vector<LineArc>& net, const
 
 struct Spans {
     float s1 = 0, s2 = 0;
-    QString t1, t2;
+    SheetFormula t1, t2;
 };
 
 // The sides of the rectangle of the outline's area and proportions.
@@ -166,14 +166,14 @@ Spans generalSpans(const std::vector<LineArc>& outline)
     float L = W * D / E;
     Round_ToUnit(0.01f, W);
     Round_ToUnit(0.01f, L);
-    return {W, L, Fmt2dec(W), Fmt2dec(L)};
+    return {W, L, SheetFormula::Figure(Fmt2dec(W)), SheetFormula::Figure(Fmt2dec(L))};
 }
 
 Spans rectangleSpans(const std::vector<LineArc>& outline)
 {
     const SheetLength a = Element_Length(outline[0]);
     const SheetLength b = Element_Length(outline[1]);
-    return {a.metres, b.metres, a.text, b.text};
+    return {a.metres, b.metres, SheetFormula::Figure(a.text), SheetFormula::Figure(b.text)};
 }
 
 QString sumText(const MatContact& c)
@@ -239,7 +239,7 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
     if (mat.BetaEdge.size() < 3)
         throw MatRejected{MatSlabProblem::Outline};
     const std::vector<LineArc>& net = mat.BetaCut.size() >= 3 ? mat.BetaCut : mat.BetaEdge;
-    const QString t = MatSlab_Thickness(mark.item(2));
+    const QString t = MatSlab_ThicknessText(MatSlab_ThicknessMetres(mark.item(2)));
     const QString name = mat.BetaName;
 
     const int c = rows.nextConcrete();
@@ -266,7 +266,7 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
     subBaseRow(name, net, mark, rows, leftOut, marks);
 
     const qrt95::SheetFormula anchorage = qrt95::SheetFormula(Field_AsEntered(settings.Syoki_L2)) + QLatin1Char('d');
-    MatRebarInput in{spans.s1, spans.s2, spans.t1, spans.t2, t, anchorage, markNo, &mark, name};
+    MatRebarInput in{spans.s1, spans.s2, spans.t1, spans.t2, SheetFormula::Figure(t), anchorage, markNo, &mark, name};
     MatSlab_Rebar(in, rows);
 }
 
@@ -330,12 +330,21 @@ MatSubBase MatSlab_SubBaseSpec(const QString& entry)
     return s;
 }
 
-QString MatSlab_Thickness(const QString& mm)
+float MatSlab_ThicknessMetres(const QString& mm)
 {
-    const float v = Field_Single(Field_Value(mm) / 1000);
+    return Field_Single(Field_Value(mm) / 1000);
+}
+
+QString MatSlab_ThicknessText(float v)
+{
     const QString s = vb::Str(v);
     const int p = InStr(s, QStringLiteral("."));
     return Mid(s, p + 3).isEmpty() ? Fmt2dec(v) : Fmt3dec(v);
+}
+
+QString MatSlab_Thickness(const QString& mm)
+{
+    return MatSlab_ThicknessText(MatSlab_ThicknessMetres(mm));
 }
 
 bool MatSlab_IsRectangle(const std::vector<LineArc>& outline)
@@ -438,17 +447,17 @@ void MatSlab_Rebar(const MatRebarInput& in, KisoRows& rows)
 {
     SlabBarHead h;
     float s1 = in.span1, s2 = in.span2;
-    QString t1 = in.span1Text, t2 = in.span2Text;
+    SheetFormula t1 = in.span1Text, t2 = in.span2Text;
     if (s1 < s2) {
         std::swap(s1, s2);
         std::swap(t1, t2);
     }
-    h.ChoHen = SheetFormula::Figure(t1);
-    h.TanHen = SheetFormula::Figure(t2);
+    h.ChoHen = t1;
+    h.TanHen = t2;
     h.HasiSiki.fill(in.anchorage);
     h.SlbNo = in.markNo;
     h.BuiMei = QLatin1Char('(') + in.name + QLatin1Char(')');
-    h.SlabAtu = SheetFormula::Figure(in.thickness);
+    h.SlabAtu = in.thickness;
     for (int k = 0; k < 12; ++k) {
         h.Kei[size_t(k)] = in.mark->item(kSlbKei + k);
         h.Kan[size_t(k)] = in.mark->item(kSlbKan + k);

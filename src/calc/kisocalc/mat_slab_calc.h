@@ -66,6 +66,9 @@ MatSubBase MatSlab_SubBaseSpec(const QString& entry);
 // The slab thickness in m from the mark's mm: three decimals where the value has a third
 // ("0.125"), else two ("0.15", "1.00").
 QString MatSlab_Thickness(const QString& mm);
+// The same in its two steps: the mark's mm read as metres, and those metres written.
+float MatSlab_ThicknessMetres(const QString& mm);
+QString MatSlab_ThicknessText(float m);
 
 // Four straight edges whose diagonals are equal to 0.01 m.
 bool MatSlab_IsRectangle(const std::vector<qrt95::LineArc>& outline);
@@ -103,8 +106,8 @@ MatDeductions MatSlab_DeductionRows(int16_t floor, const QString& name, const QS
 // What the bar rows of one mat are built from.
 struct MatRebarInput {
     float span1 = 0, span2 = 0;   // m
-    QString span1Text, span2Text;
-    QString thickness;            // m
+    qrt95::SheetFormula span1Text, span2Text;
+    qrt95::SheetFormula thickness;   // m
     qrt95::SheetFormula anchorage;   // Syoki_L2 & "d", all four edges
     int16_t markNo = 0;           // slab-list mark number
     const qrt95::SlbListRec* mark = nullptr;

@@ -139,7 +139,7 @@ QString panelKey(SlabBarCaller caller, const SlabBarHead& h, const QString& type
 
 } // namespace
 
-void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const QString& thickText, SlabRows& rows, int floor)
+void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const qrt95::SheetFormula& thickText, SlabRows& rows, int floor)
 {
     if (!SlbName_IsVoid(name))
         return;
@@ -150,8 +150,8 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     const int shape = std::fabs(shapeCode) < 4 ? int(shapeCode) : 0;
     if (shape < 1 || shape > 3)
         return;
-    // the thickness between the hooks of the shape
-    const qrt95::SheetFormula h = qrt95::SheetFormula::Counted(float(LeadDecimal(thickText)), &Fmt3dec<float>);
+    // the thickness between the hooks of the shape, as the slab's figure writes it
+    const qrt95::SheetFormula& h = thickText;
     const qrt95::SheetFormula length = shape == 1   ? qrt95::SheetFormula::Joined("6d+", h, "+8d")
                                        : shape == 2 ? qrt95::SheetFormula::Joined("6d+", h, "+6d")
                                                     : qrt95::SheetFormula::Joined("8d+", h, "+8d");
@@ -287,7 +287,7 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
     SlabRebar_Dispatch(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows, cache);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows, cache);
-    SlabRebar_VoidStirrups(name, mark, id.thickText.text(), rows, floor);
+    SlabRebar_VoidStirrups(name, mark, id.thickText, rows, floor);
 }
 
 } // namespace calc

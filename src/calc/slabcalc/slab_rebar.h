@@ -53,7 +53,7 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 // tube run ("L1L".."L3L" with "p1p".."p3p"), or one over its cushions; none for shape 0 or a
 // shape the list does not offer.
 // `floor` is the slab plan's, by which a number of the name counted as 0 is named.
-void SlabRebar_VoidStirrups(const QString& name, const qrt95::SlbListRec& mark, const QString& thickText,
+void SlabRebar_VoidStirrups(const QString& name, const qrt95::SlbListRec& mark, const qrt95::SheetFormula& thickText,
                             SlabRows& rows, int floor = 0);
 
 // The head the panel's bar builders read: the spans and end texts of the (turned) outline, the

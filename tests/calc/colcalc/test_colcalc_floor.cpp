@@ -25,7 +25,7 @@ ColumnRowBuilders oneBarRow(QStringList& seen)
         const int r = c.rows.nextBar();
         c.rows.at(r, kRowBarTitle) = c.title + QStringLiteral("主筋");
         c.rows.at(r, kRowDiameter) = QStringLiteral("22");
-        c.rows.at(r, kRowLength) = c.h.barValueText + QStringLiteral("+600d");
+        c.rows.at(r, kRowLength) = c.h.barValueText.text() + QStringLiteral("+600d");
         c.rows.at(r, kRowCount) = QStringLiteral("12");
         c.BarRow_Finish();
     };

@@ -130,8 +130,8 @@ TEST_F(ColumnHeightsTest, HeadBeamAndSlabAbove)
         EXPECT_FLOAT_EQ(h.headBeam, c.c) << c.beam;
         EXPECT_EQ(h.concFormula, c.concFormula) << c.beam;
         EXPECT_EQ(h.concValueText, c.concValue) << c.beam;
-        EXPECT_EQ(h.barFormula, "3.50+0.10") << c.beam;
-        EXPECT_EQ(h.jointBeamText, "") << c.beam;   // not looked for under a beam
+        EXPECT_EQ(h.barFormula.text(), "3.50+0.10") << c.beam;
+        EXPECT_EQ(h.jointBeamText.text(), "") << c.beam;   // not looked for under a beam
     }
 }
 
@@ -142,12 +142,12 @@ TEST_F(ColumnHeightsTest, ConnectedBeamDepthIsTheDeepestBeamEndingOnTheOutline)
     ColumnHeights h = levels();
     EXPECT_FLOAT_EQ(h.headBeam, 0);
     EXPECT_FLOAT_EQ(h.jointBeam, 0.75f);
-    EXPECT_EQ(h.jointBeamText, "0.75");
+    EXPECT_EQ(h.jointBeamText.text(), "0.75");
 
     QFile::remove(jobFile("Beam02.d8e"));
     h = levels();
     EXPECT_FLOAT_EQ(h.jointBeam, 0);
-    EXPECT_EQ(h.jointBeamText, "0");
+    EXPECT_EQ(h.jointBeamText.text(), "0");
 }
 
 TEST_F(ColumnHeightsTest, ConnectedBeamsAreThoseWithAnEndThePickTestTakesOnAnEdge)
@@ -177,7 +177,7 @@ TEST_F(ColumnHeightsTest, ConnectedBeamsAreThoseWithAnEndThePickTestTakesOnAnEdg
         for (const qrt95::LineArc& e : in.columns.column(1).Edges)
             picked = picked || qrt95::Element_Pick_Check({x, y}, e, tol);
         float depth = -1;
-        QString text;
+        qrt95::SheetFormula text;
         JointBeamDepth_Find(c, 1, depth, text);
         EXPECT_FLOAT_EQ(depth, picked ? 0.6f : 0.0f) << x << ", " << y;
         ++(picked ? taken : left);
@@ -199,8 +199,8 @@ TEST_F(ColumnHeightsTest, NameWithHSetsTheHeight)
     ColumnHeights h = levels({"C2H3250", 0, 0});
     EXPECT_EQ(h.concFormula, "3.25");
     EXPECT_EQ(h.concValueText, "3.25");
-    EXPECT_EQ(h.barFormula, "3.25");
-    EXPECT_EQ(h.barValueText, "3.25");
+    EXPECT_EQ(h.barFormula.text(), "3.25");
+    EXPECT_EQ(h.barValueText.text(), "3.25");
 
     h = levels({"CH1", 0, 0});
     EXPECT_FLOAT_EQ(h.concValue, 0);

@@ -33,7 +33,7 @@ ClmHoopInput column(const QString& type)
     in.vCount = QStringLiteral("2");
     in.hCount = QStringLiteral("2");
     in.outline = rectangle(600, 600);
-    in.perimeterText = QStringLiteral("周長= 2.40");
+    in.perimeterText = qrt95::SheetFormula::Figure(QStringLiteral("周長= 2.40"));
     in.barHeightFormula = QStringLiteral("3.50+0.15");
     in.barHeightValue = 3.65f;
     in.D = 0.70f;
@@ -74,7 +74,7 @@ TEST(ColumnHoops, RowsByHoopType)
     cases.push_back({"縦横指定 with the labelled perimeter", legs44,
                      {{legsJoint, "13", " 2.40+0.60*2+0.60*2", "", kJointCount, 4.80, 6},
                       {legs, "10", " 2.40+0.60*2+0.60*2", "", kMainCount, 4.80, 31}}});
-    legs44.perimeterText = QStringLiteral("0.60*4");
+    legs44.perimeterText = qrt95::SheetFormula::Figure(QStringLiteral("0.60*4"));
     cases.push_back({"縦横指定 with a short perimeter formula", legs44,
                      {{legsJoint, "13", "0.60*4+0.60*4", "", kJointCount, 4.80, 6},
                       {legs, "10", "0.60*4+0.60*4", "", kMainCount, 4.80, 31}}});

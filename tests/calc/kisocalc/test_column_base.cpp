@@ -164,7 +164,7 @@ TEST(ColumnBaseSupport, HeightsOfEachSupport)
         const ColumnBaseHeights h = ColumnBase_Support(f, 1, l.get(), baseSettings(), qrt95::noCalcMarks());
         EXPECT_EQ(h.support, c.support) << c.what;
         EXPECT_EQ(h.supportName, QString::fromUtf8(c.supportName)) << c.what;
-        EXPECT_EQ(h.H1, QString::fromUtf8(c.H1)) << c.what;
+        EXPECT_EQ(h.H1.text(), QString::fromUtf8(c.H1)) << c.what;
         EXPECT_EQ(h.H2, QString::fromUtf8(c.H2)) << c.what;
     }
 }
@@ -268,7 +268,7 @@ TEST(ColumnBaseRows, SectionTextsOfRoundAndWideOutlines)
     round.EnFlag = 1;
     ColumnSection s = ColumnBase_Section(round);
     EXPECT_EQ(s.area, "0.45*0.45*3.14");
-    EXPECT_EQ(s.perimeter, "0.45*2*3.14");
+    EXPECT_EQ(s.perimeter.text(), "0.45*2*3.14");
     EXPECT_FLOAT_EQ(s.A, 0.64f);
     EXPECT_FLOAT_EQ(s.P, 2.83f);
 
@@ -276,7 +276,7 @@ TEST(ColumnBaseRows, SectionTextsOfRoundAndWideOutlines)
     odd.Edges = polygon({{0, 0}, {1234, 0}, {1234, 567}, {617, 987}, {0, 567}});
     s = ColumnBase_Section(odd);
     EXPECT_TRUE(s.area.startsWith("面積= ")) << s.area.toStdString();
-    EXPECT_TRUE(s.perimeter.startsWith("周長= ")) << s.perimeter.toStdString();
+    EXPECT_TRUE(s.perimeter.text().startsWith("周長= ")) << s.perimeter.text().toStdString();
     EXPECT_NEAR(qrt95::LeadDecimal(s.area.mid(4)), s.A, 1e-6);
 }
 
@@ -386,9 +386,9 @@ QVector<std::array<QString, 3>> hoops(const char* type, const char* nv, const ch
     hv.BotHPkei = QStringLiteral("13");
     hv.BotHPkan = QString::fromUtf8(spacing);
     ColumnBaseHeights h;
-    h.H1 = QStringLiteral("1.20");
+    h.H1 = qrt95::SheetFormula::Figure(QStringLiteral("1.20"));
     h.H2 = QStringLiteral("0.00");
-    const ColumnBaseBarInput in{f, 1, m, hv, h, QStringLiteral("柱脚C1-F1"), perimeter, "40"};
+    const ColumnBaseBarInput in{f, 1, m, hv, h, QStringLiteral("柱脚C1-F1"), qrt95::SheetFormula::Figure(perimeter), "40"};
     KisoRows rows;
     const QString t = QString::fromUtf8(type);
     if (t == "通常" || t == "ｽﾊﾟｲﾗﾙ" || t == "中子入ｽﾊﾟｲﾗﾙ")
@@ -452,7 +452,7 @@ TEST(ColumnBaseHoops, RowsByHoopType)
     m.VhoopHon = m.HhoopHon = QStringLiteral("2");
     qrt95::ClmHoopValues hv;
     ColumnBaseHeights h;
-    TieHoop_Rows({f, 1, m, hv, h, QString(), QString(), {}}, rows);
+    TieHoop_Rows({f, 1, m, hv, h, QString(), {}, {}}, rows);
     EXPECT_EQ(rows.at(1, kKisoBarName), QString(16, ' ') + QStringLiteral("ウルボン筋"));
 }
 
