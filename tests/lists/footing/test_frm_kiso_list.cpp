@@ -369,6 +369,46 @@ TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMar
     EXPECT_EQ(testsupport::readBytes(list), before);
 }
 
+// A footing's value too large for its field is kept as 0 and the footing read on, which may
+// leave its column outside it and give it another mark: the list tells the plan not read whole
+// when it opens, and a save that would drop the stored mark asks first.
+TEST_F(KisoListWindowTest, APlanValueTooLargeForItsFieldIsToldAndTheSaveAsksBeforeDroppingItsMark)
+{
+    std::vector<qrt95::DksListRec> stored;
+    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
+    for (lists::DksMark& m : g.marks) {
+        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
+            m.item(n) = "100";
+        lists::DksMark_PlanValues(m);
+        stored.push_back(m);
+    }
+    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    const QString list = QStringLiteral("D:") + kJob + "DKSlist.d8e";
+    const QByteArray before = testsupport::readBytes(list);
+    const QString plan = QStringLiteral("D:") + kJob + "Kiso01.d8e";
+    QByteArray floor1 = testsupport::readBytes(plan);
+    // F2 round C3: an edge's end too large for a single, so the outline read leaves C3 out
+    ASSERT_EQ(floor1.count("17000,9000,17000,11000"), 1);
+    floor1.replace("17000,9000,17000,11000", "17000,9000,17000,1E+39");
+    testsupport::writeBytes(plan, floor1);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("Kiso01.d8e の1行が読めません。"))) << told.toStdString();
+    const auto f2 = std::find_if(w->Marks.begin(), w->Marks.end(), [](const lists::DksMark& m) { return m.MarkName() == "01+F2"; });
+    ASSERT_NE(f2, w->Marks.end());
+    const int mark = int(f2 - w->Marks.begin()) + 1;
+    fillSizes(mark);
+    w->ListMark_Edited(mark);
+
+    testsupport::dialogs().answer(vbui::vbNo);
+    w->MnuKisoListEnd->click();
+    const QString asked = testsupport::dialogs().last().text;
+    EXPECT_TRUE(asked.contains("01+F2*C3")) << asked.toStdString();
+    EXPECT_EQ(testsupport::readBytes(list), before);
+}
+
 TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
 {
     ASSERT_TRUE(qrt95::KisoFile_Write(1, {}, qrt95::MayRewrite::Yes));
