@@ -715,3 +715,30 @@ TEST_F(ColumnBarSheets, ARunNamesAHoopFieldWhosePartGivesNoBar)
         EXPECT_EQ(named, c.named ? expected : QStringList{});
     }
 }
+
+// A beam above whose width its file's reader could not read (kept as 0), taken by a column only
+// for the depth of a beam ending on its outline: named once by the column run, also where the
+// floor takes its joint depths from the floor below (the beams above and their list alike).
+TEST_F(ColumnBarSheets, ABeamAboveWithAValueItsReaderCouldNotReadIsNamedWhereAJointTakesIt)
+{
+    setFloors(2, 3500);
+    for (int f = 1; f <= 3; ++f) {
+        if (f <= 2) {
+            writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0}});
+            writeList(f, {{"C1"}});
+        }
+        writeBeams(f, {{"G1", 300, 0, 5700, 0}});
+        writeBeamList(f, {{"G1", "0", "700"}});
+    }
+    for (int floor : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "the beam above floor " << floor - 1);
+        for (int f = 2; f <= 3; ++f)
+            writeBeams(f, {{"G1", 300, 0, 5700, 0}});
+        const QString name = QStringLiteral("Beam") + nn(floor) + QStringLiteral(".d8e");
+        QString line = read(name).split(QStringLiteral("\r\n")).value(0);
+        ASSERT_TRUE(line.startsWith(QStringLiteral("0,1,")));
+        write(name, {QStringLiteral("0,1E+308,") + line.mid(4)});
+        EXPECT_EQ(zeroedNamed(),
+                  QStringList{QStringLiteral("%1階の梁伏図(%2)の梁<G1>の梁巾 1E+308").arg(floor).arg(name)});
+    }
+}
