@@ -88,6 +88,19 @@ protected:
         for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
             w->Marks[size_t(mark - 1)].item(n) = "100";
     }
+    // Every mark the plans give, its sizes entered, stored in the list file.
+    static void storeEveryMarkGathered()
+    {
+        std::vector<qrt95::DksListRec> stored;
+        lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
+        for (lists::DksMark& m : g.marks) {
+            for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
+                m.item(n) = "100";
+            lists::DksMark_PlanValues(m);
+            stored.push_back(m);
+        }
+        ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    }
     // The sizes of all seven marks entered and the list ended.
     void endWithSizes()
     {
@@ -337,15 +350,7 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
 // stored marks of the footings it could not read asks first, naming them.
 TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMarks)
 {
-    std::vector<qrt95::DksListRec> stored;
-    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
-    for (lists::DksMark& m : g.marks) {
-        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
-            m.item(n) = "100";
-        lists::DksMark_PlanValues(m);
-        stored.push_back(m);
-    }
-    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    ASSERT_NO_FATAL_FAILURE(storeEveryMarkGathered());
     const QString list = QStringLiteral("D:") + kJob + "DKSlist.d8e";
     const QByteArray before = testsupport::readBytes(list);
     const QString plan = QStringLiteral("D:") + kJob + "Kiso02.d8e";
@@ -374,15 +379,7 @@ TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMar
 // when it opens, and a save that would drop the stored mark asks first.
 TEST_F(KisoListWindowTest, APlanValueTooLargeForItsFieldIsToldAndTheSaveAsksBeforeDroppingItsMark)
 {
-    std::vector<qrt95::DksListRec> stored;
-    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
-    for (lists::DksMark& m : g.marks) {
-        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
-            m.item(n) = "100";
-        lists::DksMark_PlanValues(m);
-        stored.push_back(m);
-    }
-    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    ASSERT_NO_FATAL_FAILURE(storeEveryMarkGathered());
     const QString list = QStringLiteral("D:") + kJob + "DKSlist.d8e";
     const QByteArray before = testsupport::readBytes(list);
     const QString plan = QStringLiteral("D:") + kJob + "Kiso01.d8e";

@@ -137,6 +137,7 @@ void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a)
 {
     setFloor(floor);
     count = AllAreaArrays_Put(AllAreaFile_Read(int(floor), a.Text.UBound()), a);
+    a.Floor = int16_t(floor);
 }
 
 int16_t SlabArrays_Put(const std::vector<SlabRec>& slabs, SlabArrays& a)

@@ -45,6 +45,7 @@ struct AllAreaArrays {
     vb::Array1<float> Line1X1, Line1Y1, Line1X2, Line1Y2, Line2X1, Line2Y1, Line2X2, Line2Y2;
     // by region (region i at i - 1), as put: the values its file's reader could not read
     std::vector<PlanFieldsUnread> Unread;
+    int16_t Floor = 0;   // whose regions they are, where a calculation names such values; 0 unknown
     void ReDim(int n, int edges);
 };
 
