@@ -742,3 +742,26 @@ TEST_F(ColumnBarSheets, ABeamAboveWithAValueItsReaderCouldNotReadIsNamedWhereAJo
                   QStringList{QStringLiteral("%1階の梁伏図(%2)の梁<G1>の梁巾 1E+308").arg(floor).arg(name)});
     }
 }
+
+// A wall column's part with a value its file's reader could not read (an edge's radius "1E+39",
+// kept as 0): the parts file is read on past it, the column's sheet is that of the radius 0, and
+// the run names the value once.
+TEST_F(WallColumnSheets, APartWithAValueItsReaderCouldNotReadIsReadOnAndNamedOnce)
+{
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+    const QVector<qrt95::SheetRow> whole = sheet(1);
+    ASSERT_FALSE(whole.isEmpty());
+    QString parts = read("PartCLUM01.d8e");
+    ASSERT_EQ(parts.count(QStringLiteral("2,0,250,0,250,250")), 1);
+    parts.replace(QStringLiteral("2,0,250,0,250,250"), QStringLiteral("2,0,250,1E+39,250,250"));
+    QStringList lines = parts.split(QStringLiteral("\r\n"));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    write("PartCLUM01.d8e", lines);
+    EXPECT_EQ(zeroedNamed(), QStringList{QStringLiteral("1階の柱伏図(PartCLUM01.d8e)の部材<2番目>の外形線 1E+39")});
+    const QVector<qrt95::SheetRow> damaged = sheet(1);
+    ASSERT_EQ(damaged.size(), whole.size());
+    for (qsizetype i = 0; i < whole.size(); ++i)
+        EXPECT_EQ(damaged[i].T_MeiSyo + damaged[i].T_NagaSiki + damaged[i].T_HonSiki,
+                  whole[i].T_MeiSyo + whole[i].T_NagaSiki + whole[i].T_HonSiki);
+}

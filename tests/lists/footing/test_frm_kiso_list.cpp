@@ -88,8 +88,8 @@ protected:
         for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
             w->Marks[size_t(mark - 1)].item(n) = "100";
     }
-    // Every mark the plans give, its sizes entered, stored in the list file.
-    static void storeEveryMarkGathered()
+    // Every mark the plans give, its sizes entered, stored in the list file (and in `kept`).
+    static void storeEveryMarkGathered(std::vector<qrt95::DksListRec>* kept = nullptr)
     {
         std::vector<qrt95::DksListRec> stored;
         lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
@@ -100,6 +100,8 @@ protected:
             stored.push_back(m);
         }
         ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+        if (kept)
+            *kept = std::move(stored);
     }
     // The sizes of all seven marks entered and the list ended.
     void endWithSizes()
@@ -273,16 +275,9 @@ TEST_F(KisoListWindowTest, UnwritableListKeepsTheOldFileAndTheStep)
 // and asks before a save drops the line it could not read.
 TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnasked)
 {
-    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
-    ASSERT_GE(g.marks.size(), 3u);
     std::vector<qrt95::DksListRec> stored;   // the marks as the window holds them, their sizes entered
-    for (lists::DksMark& m : g.marks) {
-        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
-            m.item(n) = "100";
-        lists::DksMark_PlanValues(m);
-        stored.push_back(m);
-    }
-    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    ASSERT_NO_FATAL_FAILURE(storeEveryMarkGathered(&stored));
+    ASSERT_GE(stored.size(), 3u);
     const QString path = QStringLiteral("D:") + kJob + "DKSlist.d8e";
     QByteArray bytes = testsupport::readBytes(path);
     const QByteArray second = "\"" + stored[1].MarkName().toLatin1() + "\",\"100\",\"100\",\"100\"";
