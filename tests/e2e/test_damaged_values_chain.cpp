@@ -462,8 +462,10 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         const Run r = runChain(c.changed, kEveryCalculation);
         QStringList by;
         for (const auto& [title, text] : r.named) {
+            // the value once, and no other value (before what the run left out, if any)
             const QStringList lines = text.split(QLatin1Char('\r'));
-            EXPECT_EQ(lines.count(c.named), 1) << text.toStdString();
+            const qsizetype leftOut = lines.indexOf(QStringLiteral("次の部分は数量を計上しませんでした。"));
+            EXPECT_EQ(lines.mid(1, leftOut < 0 ? -1 : leftOut - 1), QStringList{c.named}) << text.toStdString();
             by << title;
         }
         EXPECT_EQ(by, c.by);

@@ -72,6 +72,7 @@ struct ColumnRunMemo {
         float jointDepth = 0;
         qrt95::SheetFormula jointText;
         std::vector<uint16_t> jointCounted;   // the marks whose depth the joint's readings counted as 0
+        std::vector<int> jointBeams;          // the beams above whose depth the joint took
         bool sectionKnown = false;
         QString area;
         qrt95::SheetFormula perimeter;

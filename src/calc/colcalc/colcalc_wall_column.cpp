@@ -9,6 +9,7 @@
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <algorithm>
 
@@ -45,7 +46,10 @@ QVector<WallPartShape> partsOf(const ColumnCalc& c)
     QVector<WallPartShape> parts;
     for (int16_t k : set.column(c.column).Parts) {
         // A part number without a drawn part (a damaged file) leaves an empty part.
-        parts.append({k, k >= 1 && k <= set.partCount() ? outlineOf(set.part(k).lineArcs()) : WallOutline()});
+        const bool drawn = k >= 1 && k <= set.partCount();
+        parts.append({k, drawn ? outlineOf(set.part(k).lineArcs()) : WallOutline()});
+        if (drawn)   // its values kept as 0 are named
+            ZeroedReadings_PlanTaken(c.in.floor, ZeroedPlan::ColumnParts, QString(), set.part(k).unread);
     }
     return parts;
 }

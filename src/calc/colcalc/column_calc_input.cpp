@@ -373,6 +373,7 @@ void AreaSet::clear()
     } else {
         a.ReDim(kAreaRegions, kAreaEdges);
     }
+    a.Unread.clear();
     count = 0;
     kinds.clear();
     levelValues.clear();

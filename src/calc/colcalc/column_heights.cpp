@@ -32,6 +32,13 @@ void aboveBeamTaken(const ColumnCalc& c, int beam)
     ZeroedReadings_PlanTaken(c.in.floor + 1, ZeroedPlan::Beams, b.BemName, b.unread);
 }
 
+// Area `i` of `areas`, whose level a column takes: the values its file's reader could not read
+// are named (kept as 0).
+void areaTaken(const AreaSet& areas, int i)
+{
+    if (i >= 1 && size_t(i) <= areas.a.Unread.size())
+        ZeroedReadings_PlanTaken(areas.floor, ZeroedPlan::Areas, QString(), areas.a.Unread[size_t(i - 1)]);
+}
 
 float round2(float v)
 {
@@ -236,6 +243,7 @@ void footLevel(ColumnCalc& c, float x, float y, float& a, AreaLevel areaLevel)
     const int area = Area_AtPoint(c.in.areas, x, y);
     if (area > 0) {
         highlightArea(c.marks, c.in.areas, area, kMarkRed);
+        areaTaken(c.in.areas, area);
         float v = 0;
         if (areaLevel(area, v))
             a = -v;
@@ -307,6 +315,7 @@ void ColumnTopLevel_Find(ColumnCalc& c, float x, float y, float& b)
     const int area = Area_AtPoint(c.lookups.areasAbove(c.in), x, y);
     if (area > 0) {
         highlightArea(c.marks, c.in.areasAbove, area, kMarkBlue);
+        areaTaken(c.in.areasAbove, area);
         float v = 0;
         if (Area_LevelAt(c.in.areasAbove, area, x, y, v))
             b = v;
@@ -340,7 +349,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
 
 namespace {
 
-void jointBeamDepth(ColumnCalc& c, int column, float& depth, SheetFormula& text);
+void jointBeamDepth(ColumnCalc& c, int column, float& depth, SheetFormula& text, std::vector<int>* taken = nullptr);
 
 } // namespace
 
@@ -362,10 +371,15 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, SheetFormula& 
             into[size_t(m)] = &l.Depth(m);
     };
     std::vector<uint16_t> counted;
+    std::vector<int> taken;
     const ColumnRunMemo::FloorColumn* below = c.lookups.jointsAsBelow ? memo->keptBelow(c.in, column) : nullptr;
     if (below && below->jointKnown) {
         depth = below->jointDepth;
         text = below->jointText;
+        // the floor's beams above of those numbers, alike in ends and marks, are the ones taken
+        taken = below->jointBeams;
+        for (int beam : taken)
+            aboveBeamTaken(c, beam);
         if (!below->jointCounted.empty()) {
             counted = below->jointCounted;
             std::vector<const QString*> texts;
@@ -374,19 +388,20 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, SheetFormula& 
         }
     } else {
         const qrt95::StoredZero_Watch watch(depthTexts, &c.in.beamListAbove, counted);
-        jointBeamDepth(c, column, depth, text);
+        jointBeamDepth(c, column, depth, text, &taken);
     }
     if (ColumnRunMemo::FloorColumn* own = memo->kept(column)) {
         own->jointKnown = true;
         own->jointDepth = depth;
         own->jointText = text;
         own->jointCounted = std::move(counted);
+        own->jointBeams = std::move(taken);
     }
 }
 
 namespace {
 
-void jointBeamDepth(ColumnCalc& c, int column, float& depth, SheetFormula& text)
+void jointBeamDepth(ColumnCalc& c, int column, float& depth, SheetFormula& text, std::vector<int>* taken)
 {
     constexpr int kDepths = 10;
     depth = 0;
@@ -421,6 +436,8 @@ void jointBeamDepth(ColumnCalc& c, int column, float& depth, SheetFormula& text)
         }
         if (known < 0)
             return;
+        if (taken && std::find(taken->begin(), taken->end(), beam) == taken->end())
+            taken->push_back(beam);
         const float v = kept.jointDepth[size_t(beam)];
         if (found < kDepths && std::find(depths.begin(), depths.begin() + found, v) == depths.begin() + found)
             depths[size_t(found++)] = v;
@@ -591,6 +608,7 @@ void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, floa
     const int area = Area_AtPoint(c.lookups.areasAbove(c.in), x, y);
     if (area > 0) {
         highlightArea(c.marks, c.in.areasAbove, area, kMarkRed);
+        areaTaken(c.in.areasAbove, area);
         partAreaLevel(c.in.areasAbove, area, axis, b);
     }
     b = round2(b);

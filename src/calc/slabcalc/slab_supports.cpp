@@ -181,6 +181,7 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
         edges = std::max(edges, r.AreaHen.size());
     areas.ReDim(int(std::max<size_t>(a.size(), 1)), int(edges));
     areaCount = AllAreaArrays_Put(a, areas);
+    areas.Floor = f;
     const float margin = kNearMargin + 4 * planTolerance().scale / 1000;
     edgeMembers.reserve(qsizetype(b.size()));
     groundBeams_.reserve(b.size());

@@ -44,6 +44,15 @@ QString ListWrite_Message(const ListWriteResult& r, const QString& list, const Q
     return QStringLiteral("%1（%2）を保存できませんでした。前の%1はそのままです。").arg(list, file);
 }
 
+void ListPlanDamage_Add(QStringList& damage, const qrt95::ReadReport& report)
+{
+    if (report.whole())
+        return;
+    damage << report.problems;
+    if (report.damagedLines > 0)
+        damage << report.damagedLinesText();
+}
+
 QString ListPlanDamage_Text(const QStringList& damage)
 {
     return damage.join(QLatin1Char('\r')) +

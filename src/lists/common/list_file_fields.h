@@ -4,6 +4,7 @@
 // leave the previous file alone when one would not come back as it is.
 #include "platform/core/cp932.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <QStringList>
@@ -135,6 +136,11 @@ std::vector<Mark> ListMarks_Saving(const std::vector<Mark>& marks, const QString
 // The question after a write refused for such a mark: the writer's `message`, where the name is
 // mended (`place`, "2階の梁伏図") and the three ways on.
 QString ListUnsavable_Question(const QString& message, const QString& mark, const QString& place);
+
+// What a gathering adds to `damage` of a plan file it read: nothing for a file read whole, else
+// the reading's problems and its lines with a value that could not be read (kept as 0, the
+// element read on), which may give an element another mark.
+void ListPlanDamage_Add(QStringList& damage, const qrt95::ReadReport& report);
 
 // The word on plan files a gathering did not read whole (their messages): the marks of what was
 // not read are missing from the list.

@@ -25,8 +25,8 @@ std::vector<DksFloorPlan> DksPlans_Read(int kaiSu, QStringList* damage)
         p.beams = qrt95::BeamFile_Read(f);
         qrt95::ReadReport report;
         p.footings = qrt95::KisoFile_Read(f, qrt95::kMaxFootings, &report);
-        if (damage && !report.whole())
-            *damage << report.problems;
+        if (damage)
+            ListPlanDamage_Add(*damage, report);
         plans.push_back(std::move(p));
     }
     return plans;

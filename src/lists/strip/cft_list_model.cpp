@@ -19,8 +19,8 @@ std::vector<CftFloorPlan> CftPlans_Read(int kaiSu, QStringList* damage)
     for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f) {
         qrt95::ReadReport report;
         plans.push_back({f, qrt95::CfKisoFile_Read(f, qrt95::kMaxStripFootings, &report)});
-        if (damage && !report.whole())
-            *damage << report.problems;
+        if (damage)
+            ListPlanDamage_Add(*damage, report);
     }
     return plans;
 }

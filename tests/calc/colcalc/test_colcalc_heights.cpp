@@ -2,6 +2,7 @@
 #include "calc/colcalc/column_heights.h"
 #include "calc/colcalc/column_run.h"
 #include "shared/model/geom/geom_tolerance.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "support/want_texts.h"
@@ -283,4 +284,62 @@ TEST_F(ColumnHeightsTest, AnAreaLevelTextNobodyAsksForIsNeverEvaluated)
     ColumnHeights h;
     ASSERT_NO_THROW(h = levels());
     EXPECT_FLOAT_EQ(h.foot, 0.15f);
+}
+
+// An area's value too large for its field (its label point "1E+39", kept as 0): named once by
+// the column run where a column takes the area's level (the floor's own areas at the foot, the
+// floor above's at the top), not for a stairs area nor one no column stands in; the levels are
+// those of the value 0.
+TEST_F(ColumnHeightsTest, AnAreaValueItsReaderCouldNotReadIsNamedWhereAColumnTakesTheArea)
+{
+    // the label point of the floor's area `n` (from 1) as `text`
+    const auto labelPoint = [](int floor, int n, const char* text) {
+        const QString name = QStringLiteral("AllArea") + nn(floor) + QStringLiteral(".d8e");
+        QStringList lines = read(name).split(QStringLiteral("\r\n"));
+        int found = 0;
+        for (QString& l : lines)
+            if (l.endsWith(QStringLiteral(",0,0,4")) && ++found == n)
+                l = l.left(l.size() - 6) + QLatin1Char(',') + QLatin1String(text) + QStringLiteral(",0,4");
+        ASSERT_GE(found, n);
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        write(name, lines);
+    };
+    const struct Case {
+        const char* label;
+        int floor, area;   // the damaged value's
+        const char* named;
+    } cases[] = {
+        {"the level area at the foot", 1, 3, "1階の領域属性(AllArea01.d8e)の領域<3番目>の位置 1E+39"},
+        {"the level area at the top", 2, 1, "2階の領域属性(AllArea02.d8e)の領域<1番目>の位置 1E+39"},
+        {"a stairs area passed over", 1, 1, nullptr},
+        {"an area no column stands in", 1, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto writeAreasWith = [&](const char* text) {
+            writeAreas(1, {{"階段", "-900", -kBig, -kBig, kBig, kBig},
+                           {"水平", "-300", 2 * kBig, 2 * kBig, 3 * kBig, 3 * kBig},
+                           {"水平", "-150", -kBig, -kBig, kBig, kBig}});
+            writeAreas(2, {{"水平", "100", -kBig, -kBig, kBig, kBig}});
+            labelPoint(c.floor, c.area, text);
+        };
+        writeAreasWith("0");
+        const ColumnHeights zero = levels();
+        writeAreasWith("1E+39");
+        qrt95::ZeroedReadings readings;
+        ColumnHeights h;
+        {
+            const qrt95::ZeroedReadingsScope scope(readings);
+            h = levels();
+        }
+        EXPECT_FLOAT_EQ(h.foot, zero.foot);
+        EXPECT_FLOAT_EQ(h.top, zero.top);
+        EXPECT_FLOAT_EQ(zero.foot, 0.15f);
+        EXPECT_FLOAT_EQ(zero.top, 0.10f);
+        QStringList named;
+        for (const qrt95::ZeroedValue& v : readings.take())
+            named << qrt95::ZeroedValue_Text(v);
+        EXPECT_EQ(named, c.named ? QStringList{QString::fromUtf8(c.named)} : QStringList{});
+    }
 }

@@ -715,3 +715,53 @@ TEST_F(ColumnBarSheets, ARunNamesAHoopFieldWhosePartGivesNoBar)
         EXPECT_EQ(named, c.named ? expected : QStringList{});
     }
 }
+
+// A beam above whose width its file's reader could not read (kept as 0), taken by a column only
+// for the depth of a beam ending on its outline: named once by the column run, also where the
+// floor takes its joint depths from the floor below (the beams above and their list alike).
+TEST_F(ColumnBarSheets, ABeamAboveWithAValueItsReaderCouldNotReadIsNamedWhereAJointTakesIt)
+{
+    setFloors(2, 3500);
+    for (int f = 1; f <= 3; ++f) {
+        if (f <= 2) {
+            writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0}});
+            writeList(f, {{"C1"}});
+        }
+        writeBeams(f, {{"G1", 300, 0, 5700, 0}});
+        writeBeamList(f, {{"G1", "0", "700"}});
+    }
+    for (int floor : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "the beam above floor " << floor - 1);
+        for (int f = 2; f <= 3; ++f)
+            writeBeams(f, {{"G1", 300, 0, 5700, 0}});
+        const QString name = QStringLiteral("Beam") + nn(floor) + QStringLiteral(".d8e");
+        QString line = read(name).split(QStringLiteral("\r\n")).value(0);
+        ASSERT_TRUE(line.startsWith(QStringLiteral("0,1,")));
+        write(name, {QStringLiteral("0,1E+308,") + line.mid(4)});
+        EXPECT_EQ(zeroedNamed(),
+                  QStringList{QStringLiteral("%1階の梁伏図(%2)の梁<G1>の梁巾 1E+308").arg(floor).arg(name)});
+    }
+}
+
+// A wall column's part with a value its file's reader could not read (an edge's radius "1E+39",
+// kept as 0): the parts file is read on past it, the column's sheet is that of the radius 0, and
+// the run names the value once.
+TEST_F(WallColumnSheets, APartWithAValueItsReaderCouldNotReadIsReadOnAndNamedOnce)
+{
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+    const QVector<qrt95::SheetRow> whole = sheet(1);
+    ASSERT_FALSE(whole.isEmpty());
+    QString parts = read("PartCLUM01.d8e");
+    ASSERT_EQ(parts.count(QStringLiteral("2,0,250,0,250,250")), 1);
+    parts.replace(QStringLiteral("2,0,250,0,250,250"), QStringLiteral("2,0,250,1E+39,250,250"));
+    QStringList lines = parts.split(QStringLiteral("\r\n"));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    write("PartCLUM01.d8e", lines);
+    EXPECT_EQ(zeroedNamed(), QStringList{QStringLiteral("1階の柱伏図(PartCLUM01.d8e)の部材<2番目>の外形線 1E+39")});
+    const QVector<qrt95::SheetRow> damaged = sheet(1);
+    ASSERT_EQ(damaged.size(), whole.size());
+    for (qsizetype i = 0; i < whole.size(); ++i)
+        EXPECT_EQ(damaged[i].T_MeiSyo + damaged[i].T_NagaSiki + damaged[i].T_HonSiki,
+                  whole[i].T_MeiSyo + whole[i].T_NagaSiki + whole[i].T_HonSiki);
+}

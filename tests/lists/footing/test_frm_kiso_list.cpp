@@ -88,6 +88,21 @@ protected:
         for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
             w->Marks[size_t(mark - 1)].item(n) = "100";
     }
+    // Every mark the plans give, its sizes entered, stored in the list file (and in `kept`).
+    static void storeEveryMarkGathered(std::vector<qrt95::DksListRec>* kept = nullptr)
+    {
+        std::vector<qrt95::DksListRec> stored;
+        lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
+        for (lists::DksMark& m : g.marks) {
+            for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
+                m.item(n) = "100";
+            lists::DksMark_PlanValues(m);
+            stored.push_back(m);
+        }
+        ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+        if (kept)
+            *kept = std::move(stored);
+    }
     // The sizes of all seven marks entered and the list ended.
     void endWithSizes()
     {
@@ -260,16 +275,9 @@ TEST_F(KisoListWindowTest, UnwritableListKeepsTheOldFileAndTheStep)
 // and asks before a save drops the line it could not read.
 TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnasked)
 {
-    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
-    ASSERT_GE(g.marks.size(), 3u);
     std::vector<qrt95::DksListRec> stored;   // the marks as the window holds them, their sizes entered
-    for (lists::DksMark& m : g.marks) {
-        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
-            m.item(n) = "100";
-        lists::DksMark_PlanValues(m);
-        stored.push_back(m);
-    }
-    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    ASSERT_NO_FATAL_FAILURE(storeEveryMarkGathered(&stored));
+    ASSERT_GE(stored.size(), 3u);
     const QString path = QStringLiteral("D:") + kJob + "DKSlist.d8e";
     QByteArray bytes = testsupport::readBytes(path);
     const QByteArray second = "\"" + stored[1].MarkName().toLatin1() + "\",\"100\",\"100\",\"100\"";
@@ -337,15 +345,7 @@ TEST_F(KisoListWindowTest, DamagedListFileIsToldOnOpeningAndNeverWrittenOverUnas
 // stored marks of the footings it could not read asks first, naming them.
 TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMarks)
 {
-    std::vector<qrt95::DksListRec> stored;
-    lists::DksGatherResult g = lists::DksMarks_Gather(lists::DksPlans_Read(qrt95::jobSettings().KaiSu), {});
-    for (lists::DksMark& m : g.marks) {
-        for (int n = lists::DKSkb; n <= lists::DKSgr; ++n)
-            m.item(n) = "100";
-        lists::DksMark_PlanValues(m);
-        stored.push_back(m);
-    }
-    ASSERT_TRUE(qrt95::DksListFile_Write(stored, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    ASSERT_NO_FATAL_FAILURE(storeEveryMarkGathered());
     const QString list = QStringLiteral("D:") + kJob + "DKSlist.d8e";
     const QByteArray before = testsupport::readBytes(list);
     const QString plan = QStringLiteral("D:") + kJob + "Kiso02.d8e";
@@ -366,6 +366,38 @@ TEST_F(KisoListWindowTest, APlanCutShortIsToldAndTheSaveAsksBeforeDroppingItsMar
     // the list file itself was read whole: the question says only what the save would lose
     EXPECT_TRUE(asked.startsWith(QStringLiteral("独立基礎リスト DKSlist.d8e を書き換えると、次の符号の保存されている値が失われます。\r")))
         << asked.toStdString();
+    EXPECT_EQ(testsupport::readBytes(list), before);
+}
+
+// A footing's value too large for its field is kept as 0 and the footing read on, which may
+// leave its column outside it and give it another mark: the list tells the plan not read whole
+// when it opens, and a save that would drop the stored mark asks first.
+TEST_F(KisoListWindowTest, APlanValueTooLargeForItsFieldIsToldAndTheSaveAsksBeforeDroppingItsMark)
+{
+    ASSERT_NO_FATAL_FAILURE(storeEveryMarkGathered());
+    const QString list = QStringLiteral("D:") + kJob + "DKSlist.d8e";
+    const QByteArray before = testsupport::readBytes(list);
+    const QString plan = QStringLiteral("D:") + kJob + "Kiso01.d8e";
+    QByteArray floor1 = testsupport::readBytes(plan);
+    // F2 round C3: an edge's end too large for a single, so the outline read leaves C3 out
+    ASSERT_EQ(floor1.count("17000,9000,17000,11000"), 1);
+    floor1.replace("17000,9000,17000,11000", "17000,9000,17000,1E+39");
+    testsupport::writeBytes(plan, floor1);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("Kiso01.d8e の1行が読めません。"))) << told.toStdString();
+    const auto f2 = std::find_if(w->Marks.begin(), w->Marks.end(), [](const lists::DksMark& m) { return m.MarkName() == "01+F2"; });
+    ASSERT_NE(f2, w->Marks.end());
+    const int mark = int(f2 - w->Marks.begin()) + 1;
+    fillSizes(mark);
+    w->ListMark_Edited(mark);
+
+    testsupport::dialogs().answer(vbui::vbNo);
+    w->MnuKisoListEnd->click();
+    const QString asked = testsupport::dialogs().last().text;
+    EXPECT_TRUE(asked.contains("01+F2*C3")) << asked.toStdString();
     EXPECT_EQ(testsupport::readBytes(list), before);
 }
 

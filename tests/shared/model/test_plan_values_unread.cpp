@@ -80,6 +80,25 @@ TEST_F(PlanValuesUnreadTest, AValueTooLargeForItsFieldIsKeptAsZeroWithItsCaption
                                           [](const ColumnRec& c) { return c.Menseki; }, r);
              });
          }()},
+        {"a column part's edge radius", ClmPartFileName(1), "1E+39", "外形線",
+         [] {
+             const auto part = [](float x, float r) {
+                 ColumnPartRec p;
+                 p.TogoFlag = 1;
+                 for (const LineArc& e : square(x, 700, 600))
+                     p.Edges.push_back({2, e});
+                 p.Edges[0].e.R = r;
+                 return p;
+             };
+             const std::vector<ColumnPartRec> written{part(700, 4321), part(6700, 0)};
+             const QString path = JobFilePath(ClmPartFileName(1));
+             EXPECT_EQ(PartClum_Write(path, written, MayRewrite::Yes), JobFileWriteStatus::Written);
+             return std::function<Read()>([written, path] {
+                 ReadReport r;
+                 return readOf<ColumnPartRec>(PartClum_Read(path, {}, &r), written[1],
+                                              [](const ColumnPartRec& p) { return p.Edges.at(0).e.R; }, r);
+             });
+         }()},
         {"a footing's perimeter", KisoFileName(1), "1E+39", "周長",
          [] {
              const std::vector<KisoRec> written{{QStringLiteral("F1"), 2000, 2000, 4, 4321, square(1000, 1000, 2000)},

@@ -5,6 +5,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,6 +207,9 @@ private:
 
     void measurePiece(int area, PlanPoint A, PlanPoint B, const LineArc& arcPiece, Piece& p)
     {
+        // the region's values its file's reader could not read (kept as 0) are named
+        if (a_.Floor > 0 && area >= 1 && size_t(area) <= a_.Unread.size())
+            ZeroedReadings_PlanTaken(a_.Floor, ZeroedPlan::Areas, QString(), a_.Unread[size_t(area - 1)]);
         const QString kind = Area_Kind(a_, area);
         if (kind == kSlope || kind == kArch)
             out_.slopedArea = true;

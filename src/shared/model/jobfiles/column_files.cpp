@@ -22,21 +22,9 @@ std::vector<LineArc> ColumnPartRec::lineArcs() const
 
 namespace {
 
-// One edge line: kind, x1, y1, R, x2, y2 (kind 2 and R 0 unless the line gives them).
-bool readEdge(JobFileReader& in, ClmEdge& edge)
-{
-    edge = ClmEdge{};
-    in.get(edge.Kind);
-    in.get(edge.e.x1);
-    in.get(edge.e.y1);
-    in.get(edge.e.R);
-    in.get(edge.e.x2);
-    in.get(edge.e.y2);
-    return !in.ended();
-}
-
-// The same for an outline edge of column number `number`: a coordinate too large to hold is
-// kept as 0 in `unread` (PlanField_Get).
+// One edge line of part or column number `number`: kind, x1, y1, R, x2, y2 (kind 2 and R 0
+// unless the line gives them); a value too large to hold is kept as 0 in `unread`
+// (PlanField_Get).
 bool readEdge(JobFileReader& in, ClmEdge& edge, int number, PlanFieldsUnread& unread)
 {
     edge = ClmEdge{};
@@ -72,6 +60,7 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
     in.get(n);
     for (int i = 1; i <= n && i <= lim.maxRecords; ++i) {
         ColumnPartRec p;
+        const int number = int(result.size()) + 1;
         int16_t edgeCount = 0;
         in.get(p.TogoFlag);
         in.get(p.EnFlag);
@@ -81,7 +70,7 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
         p.Edges.reserve(size_t(std::clamp<int>(edgeCount, 0, lim.maxPartEdges)));
         for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
             ClmEdge edge;
-            if (!readEdge(in, edge))
+            if (!readEdge(in, edge, number, p.unread))
                 continue;
             if (k <= lim.maxPartEdges)
                 p.Edges.push_back(edge);

@@ -40,6 +40,7 @@ struct ColumnPartRec {
     int16_t TogoFlag = 0;  // 1 member of a named column, 0 free part
     int16_t EnFlag = 0;    // 1 round column: four edges, standing for the inscribed circle
     std::vector<ClmEdge> Edges;
+    PlanFieldsUnread unread = {};   // the values its file's reader could not read, each kept as 0
 
     // The edges' geometry without their kinds.
     std::vector<LineArc> lineArcs() const;

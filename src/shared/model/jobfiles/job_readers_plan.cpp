@@ -106,9 +106,11 @@ int16_t AllAreaArrays_Put(const std::vector<AreaRec>& areas, AllAreaArrays& a)
 {
     const int edges = edgeCapacity(a.X1, a.Y1, a.R, a.X2, a.Y2);
     const int room = std::min<int>(int(areas.size()), a.Text.UBound());
+    a.Unread.resize(size_t(std::max(room, 0)));
     for (int n = 0; n < room; ++n) {
         const AreaRec& r = areas[size_t(n)];
         const int i = n + 1;
+        a.Unread[size_t(n)] = r.unread;
         a.Text(i) = r.AreaKind;
         a.AreaX(i) = r.AreaX;
         a.AreaY(i) = r.AreaY;
@@ -135,6 +137,7 @@ void AllArea_Read(double floor, int16_t& count, AllAreaArrays& a)
 {
     setFloor(floor);
     count = AllAreaArrays_Put(AllAreaFile_Read(int(floor), a.Text.UBound()), a);
+    a.Floor = int16_t(floor);
 }
 
 int16_t SlabArrays_Put(const std::vector<SlabRec>& slabs, SlabArrays& a)

@@ -8,6 +8,7 @@
 #include "platform/core/vbarray.h"
 // The openings (Door_Read, DoorArrays) have their record in door_file.h.
 #include "shared/model/jobfiles/door_file.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 
 #include <QString>
 #include <cstdint>
@@ -42,6 +43,9 @@ struct AllAreaArrays {
     vb::Array1<QString> Kind;   // "水平", "斜版", "階段", "アーチ"
     vb::Array1<float> Height, Gradient, Spacing;
     vb::Array1<float> Line1X1, Line1Y1, Line1X2, Line1Y2, Line2X1, Line2Y1, Line2X2, Line2Y2;
+    // by region (region i at i - 1), as put: the values its file's reader could not read
+    std::vector<PlanFieldsUnread> Unread;
+    int16_t Floor = 0;   // whose regions they are, where a calculation names such values; 0 unknown
     void ReDim(int n, int edges);
 };
 

@@ -22,7 +22,7 @@ QString ReadReport::message() const
     if (cut)
         parts << QStringLiteral("%1 は途中で切れています。").arg(file);
     if (damagedLines > 0)
-        parts << QStringLiteral("%1 の%2行が読めません。").arg(file).arg(damagedLines);
+        parts << damagedLinesText();
     if (leftOut > 0)
         parts << QStringLiteral("%1 の上限を超える%2件は読んでいません。").arg(file).arg(leftOut);
     parts << problems << notes;
@@ -30,6 +30,11 @@ QString ReadReport::message() const
         parts << (rule == RewriteRule::AskFirst ? QStringLiteral("読めたデータで開きます。")
                                             : QStringLiteral("読めたデータで開きます。このファイルは書き換えません。"));
     return parts.join(QLatin1Char('\r'));
+}
+
+QString ReadReport::damagedLinesText() const
+{
+    return damagedLines > 0 ? QStringLiteral("%1 の%2行が読めません。").arg(file).arg(damagedLines) : QString();
 }
 
 QString ReadReport_FileName(const QString& winPath)

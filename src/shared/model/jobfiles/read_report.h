@@ -38,6 +38,9 @@ struct ReadReport {
     // The file was not all read (a field that could not be read, or what follows the records).
     void partlyRead() { problem(QStringLiteral("%1 の一部を読めませんでした。").arg(file)); }
     void note(const QString& text) { notes << text; }
+    // The line on the lines with a value that could not be read ("Kiso01.d8e の1行が読めません。");
+    // "" for none.
+    QString damagedLinesText() const;
     // Yes for a file read whole or missing; otherwise the rule's answer (MayRewrite_Of).
     MayRewrite mayRewrite() const { return MayRewrite_Of(found, whole(), rule); }
     // "" when nothing was passed over; otherwise the file, what was not read and that the window

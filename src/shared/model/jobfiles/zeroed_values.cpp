@@ -196,6 +196,7 @@ void ZeroedReadings::tellPlan(int floor, ZeroedPlan plan, const QString* element
         {u"基礎伏図", [](int f) { return BetaKisoFileName(f); }, u"べた基礎"},
         {u"基礎伏図", [](int f) { return KisoFileName(f); }, u"独立基礎"},
         {u"基礎伏図", [](int f) { return CfKisoFileName(f); }, u"布基礎"},
+        {u"柱伏図", [](int f) { return ClmPartFileName(f); }, u"部材"},
     };
     const PlanPlace& p = kPlaces[size_t(plan)];
     QString where = QString::fromUtf16(p.plan) + QLatin1Char('(') + p.file(floor) + QLatin1Char(')');

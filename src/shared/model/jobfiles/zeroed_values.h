@@ -42,7 +42,7 @@ struct JobSettings;
 class ZeroedPlanValue;
 
 // The plans whose elements' values the calculations read as numbers, each with its file.
-enum class ZeroedPlan : uint8_t { Beams, Walls, Columns, Slabs, Areas, Mats, Footings, StripFootings };
+enum class ZeroedPlan : uint8_t { Beams, Walls, Columns, Slabs, Areas, Mats, Footings, StripFootings, ColumnParts };
 
 // What a run's readings counted as 0, field by field: the values a run may read are held with
 // their place and field (a list's marks as the list is read, the settings), each reading that

@@ -3,6 +3,7 @@
 #include "shared/model/calcgeom/slope_quantity.h"
 
 #include "shared/model/geom/geom_tolerance.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -201,4 +202,39 @@ TEST_F(SlopeQuantityTest, ManyCutPointsAreAllKept)
     EXPECT_DOUBLE_EQ(r.totalLength, 6.0);
     EXPECT_EQ(r.lengthText.text().count('+'), 32);
     EXPECT_TRUE(r.lengthText.text().startsWith("0.10+0.20+0.17+0.20+")) << r.lengthText.text().toStdString();
+}
+
+// A region with a value its file's reader could not read (kept as 0) is named, once, by the
+// measure of an element it measures a piece of, by the regions' floor; not where the element
+// lies outside it, nor for regions of no known floor.
+TEST_F(SlopeQuantityTest, ARegionMeasuredWithAValueItsReaderCouldNotReadIsNamedOnce)
+{
+    rect("斜版", "", 0, -1000, 3000, 1000, {0, 0.1f, 0, 0, -1000, 0, 1000});
+    rect("水平", "+350", 3000, -1000, 7000, 1000);
+    rect("水平", "+100", 20000, 20000, 21000, 21000);
+    areas.Unread.resize(3);
+    for (int i = 1; i <= 3; ++i)
+        areas.Unread[size_t(i - 1)].add(i, "属性値", QStringLiteral("1E+39"));
+    const struct {
+        int16_t floor;
+        QStringList named;
+    } cases[] = {
+        {2, {QStringLiteral("2 領域属性(AllArea02.d8e)の領域<1番目> 属性値 1E+39"),
+             QStringLiteral("2 領域属性(AllArea02.d8e)の領域<2番目> 属性値 1E+39")}},
+        {0, {}},
+    };
+    for (const auto& c : cases) {
+        areas.Floor = c.floor;
+        ZeroedReadings readings;
+        {
+            const ZeroedReadingsScope scope(readings);
+            measure({1000, 0, 0, 6000, 0});
+            measure({1000, 0, 0, 6000, 0});
+        }
+        QStringList named;
+        for (const ZeroedValue& v : readings.take())
+            named << QStringLiteral("%1 %2 %3 %4").arg(v.floor).arg(v.where, v.field, v.value);
+        named.sort();
+        EXPECT_EQ(named, c.named) << c.floor;
+    }
 }
