@@ -443,7 +443,7 @@ def figureLocalFault(code, pos, name, fields, writers, depth=0):
     figure of the calculation's own; None where every value it is given is one (or where it is
     declared as no text)."""
     declared = None
-    for d in re.finditer(r'\b(QString|auto)\b\s*&?\s*(?:\w+\s*(?:=[^;{}]*?)?,\s*)*\b' + re.escape(name) + r'\b\s*(?=[=;,)\[{])',
+    for d in re.finditer(r'\b(QString|auto)\b(?:\s+const\b)?\s*&?\s*(?:\w+\s*(?:=[^;{}]*?|\([^;{}()]*\)|\{[^;{}]*\})?,\s*)*\b' + re.escape(name) + r'\b\s*(?=[=;,)\[{(])',
                          code[:pos]):
         declared = d
     if declared is None:
@@ -457,10 +457,16 @@ def figureLocalFault(code, pos, name, fields, writers, depth=0):
     if after.startswith('='):
         end = argumentEnd(code, declared.end() + 1)
         values.append(code[declared.end() + 1:end if end is not None else code.find(';', declared.end())])
+    elif after[:1] in '({':
+        # a text made from one value in braces or brackets ("QString t{m.Lhanti}"); one of two
+        # (a count and a character) is made of no text
+        end = argumentEnd(code, declared.end() + 1)
+        if end is not None and code[end] in ')}' and code[declared.end() + 1:end].strip():
+            values.append(code[declared.end() + 1:end])
     for a in re.finditer(r'(?<![\w.>:])' + re.escape(name) + r'\s*\+?=(?!=)\s*([^;]*);', code[declared.end():pos]):
         values.append(a.group(1))
     if not values:
-        return 'made past any number' if not after.startswith('=') and not re.match(r'[\[{]', after) else None
+        return 'made past any number' if not after.startswith('=') and not re.match(r'[\[{(]', after) else None
     for value in values:
         for branch in figureBranches(value):
             if not figureValue(code, pos, branch, fields, writers, depth):
