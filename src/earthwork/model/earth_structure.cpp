@@ -74,6 +74,33 @@ QString listValue(EarthPlan& plan, const QString& where, const char* field, cons
     return !f.isNumber() || StoredNumber_IsPlain(value) ? value : PlainText(f.value);
 }
 
+QString belowZeroText(const QString& where, const QString& field, const QString& value)
+{
+    return QStringLiteral("%1の%2 %3 は0未満のため 0 とします。").arg(where, field, value);
+}
+
+// A stored dimension of a member (a height, thickness or depth) as listValue reads it, one below 0
+// counted as 0, as the calculations count it, so that the part it gives has no volume; said with
+// its list, mark and field.
+QString dimensionValue(EarthPlan& plan, const QString& where, const char* field, const QString& value)
+{
+    const QString v = listValue(plan, where, field, value);
+    if (CalcField_Entered(v).orZero() < 0 || SheetText_Lead(v) < 0) {
+        say(plan, belowZeroText(where, QString::fromUtf8(field), value));
+        return QStringLiteral("0");
+    }
+    return v;
+}
+
+// A width of a member's plan record, one below 0 counted as 0, said with the member and field.
+int16_t widthValue(EarthPlan& plan, const QString& where, const char* field, int16_t width)
+{
+    if (width >= 0)
+        return width;
+    say(plan, belowZeroText(where, QString::fromUtf8(field), QString::number(width)));
+    return 0;
+}
+
 QString markAt(const QString& list, const QString& file, const QString& mark)
 {
     return list + QLatin1Char('(') + file + QStringLiteral(")の符号<") + mark + QLatin1Char('>');
@@ -167,6 +194,10 @@ EarthSubBase Earth_SubBase(const QString& code)
         const FieldNumber f = CalcField_Entered(text);
         if (f.damaged())
             b.damaged << QString::fromUtf8(name);
+        if (f.orZero() < 0) {   // no layer, as the calculations count it
+            b.belowZero << QString::fromUtf8(name);
+            return QStringLiteral("0");
+        }
         return PlainText(f.orZero());
     };
     auto after = [&c, &part](QChar letter, const char* name) {
@@ -205,8 +236,9 @@ void Earth_KisoBeam_Read(EarthPlan& plan, int k)
                 break;
             }
             KisoBeamRec b;
-            b.Haba = beam.BemHaba;
             b.Name = nn % QLatin1Char('+') % beam.BemName;
+            b.Haba = widthValue(plan, KaiName_At(i) + QStringLiteral("階の地中梁<") + b.Name + QLatin1Char('>'), "梁巾",
+                                beam.BemHaba);
             b.Cen = beam.Sin;
             b.Men1 = beam.A;
             b.Men2 = beam.B;
@@ -216,9 +248,9 @@ void Earth_KisoBeam_Read(EarthPlan& plan, int k)
                 const QString at = KaiName_At(i) + QStringLiteral("階の") +
                                    markAt(QStringLiteral("梁リスト"), BemListFileName(i), m->MarkName);
                 b.GLCL = listValue(plan, at, "地中梁天端位置", m->GLCL);
-                b.MidHeight = listValue(plan, at, "中梁高", m->Mheigt);
-                b.StCon = listValue(plan, at, "捨ｺﾝ", m->StCon);
-                b.Guri = listValue(plan, at, "栗石", m->Guri);
+                b.MidHeight = dimensionValue(plan, at, "中梁高", m->Mheigt);
+                b.StCon = dimensionValue(plan, at, "捨ｺﾝ", m->StCon);
+                b.Guri = dimensionValue(plan, at, "栗石", m->Guri);
             }
             addCorner(plan, b.Men1);
             addCorner(plan, b.Men2);
@@ -267,11 +299,11 @@ void Earth_DokuKiso_Read(EarthPlan& plan, int k)
                 addLine(plan, e);
             }
             const QString at = markAt(QStringLiteral("独立基礎リスト"), DksListFileName(), mark->MarkName());
-            d.kb = listValue(plan, at, "柱脚長", mark->v(DKSkb));
-            d.nr = listValue(plan, at, "法面高", mark->v(DKSnr));
-            d.bs = listValue(plan, at, "ベース高", mark->v(DKSbs));
-            d.StCon = listValue(plan, at, "捨ｺﾝ高", mark->v(DKSsc));
-            d.Guri = listValue(plan, at, "砂利高", mark->v(DKSgr));
+            d.kb = dimensionValue(plan, at, "柱脚長", mark->v(DKSkb));
+            d.nr = dimensionValue(plan, at, "法面高", mark->v(DKSnr));
+            d.bs = dimensionValue(plan, at, "ベース高", mark->v(DKSbs));
+            d.StCon = dimensionValue(plan, at, "捨ｺﾝ高", mark->v(DKSsc));
+            d.Guri = dimensionValue(plan, at, "砂利高", mark->v(DKSgr));
             plan.DokuKiso.push_back(std::move(d));
         }
     }
@@ -304,14 +336,15 @@ void Earth_NunoKiso_Read(EarthPlan& plan, int k)
             NunoKisoRec n;
             n.Name = key;
             const QString at = markAt(QStringLiteral("布基礎リスト"), CftListFileName(), key);
-            n.kb = listValue(plan, at, "立上壁高さ", mark->item(CFTkb));
-            n.nr = listValue(plan, at, "法面高", mark->item(CFTnr));
-            n.bs = listValue(plan, at, "ベース高", mark->item(CFTbs));
-            n.StCon = listValue(plan, at, "捨ｺﾝ高", mark->item(CFTsc));
-            n.Guri = listValue(plan, at, "砂利高", mark->item(CFTgr));
-            n.Haba = s.CftWidth;
+            n.kb = dimensionValue(plan, at, "立上壁高さ", mark->item(CFTkb));
+            n.nr = dimensionValue(plan, at, "法面高", mark->item(CFTnr));
+            n.bs = dimensionValue(plan, at, "ベース高", mark->item(CFTbs));
+            n.StCon = dimensionValue(plan, at, "捨ｺﾝ高", mark->item(CFTsc));
+            n.Guri = dimensionValue(plan, at, "砂利高", mark->item(CFTgr));
+            const QString strip = KaiName_At(i) + QStringLiteral("階の布基礎<") + key + QLatin1Char('>');
+            n.Haba = widthValue(plan, strip, "ベース幅", s.CftWidth);
             n.Cen = s.CftAxis;
-            n.BuzaiHaba = s.CftSrcCode;
+            n.BuzaiHaba = widthValue(plan, strip, "部材幅", s.CftSrcCode);
             n.Men1 = s.CftS1;
             n.Men2 = s.CftS2;
             n.SJ = s.CftStartCode;
@@ -360,13 +393,15 @@ void Earth_BetaArea_Read(EarthPlan& plan, int k)
             b.LabelY = mat.BetaY;
             b.TenbaFukasa = mat.BetaDepth;
             const QString where = markAt(QStringLiteral("床版リスト"), SlbListFileName(), m.SlbName);
-            b.SlbAtu = listValue(plan, where, "ｽﾗﾌﾞ厚さ", m.SlbAtu);
+            b.SlbAtu = dimensionValue(plan, where, "ｽﾗﾌﾞ厚さ", m.SlbAtu);
             b.Stylo = bases[at].Stylo;
             b.Suna = bases[at].Suna;
-            b.Guri = listValue(plan, where, "砂利厚さ", m.SlbGuri);
+            b.Guri = dimensionValue(plan, where, "砂利厚さ", m.SlbGuri);
             b.StCon = bases[at].StCon;
             for (const QString& part : bases[at].damaged)
                 say(plan, QStringLiteral("%1の%2 %3 は入力できない値のため 0 とします。").arg(where, part, m.SlbSubBase));
+            for (const QString& part : bases[at].belowZero)
+                say(plan, belowZeroText(where, part, m.SlbSubBase));
             plan.BetaArea.push_back(std::move(b));
         }
     }

@@ -128,10 +128,11 @@ int EarthKey_Floor(const QString& key);
 
 // A slab list's sub-base code as the mats take it: blinding, foam and sand thicknesses ("150"
 // is blinding 150 alone; "" all 0), each read as the slab calculation reads it, a part in a form
-// no entry writes ("Sc1e3…") as 0 and named in `damaged` by its cell ("捨ｺﾝ厚さ").
+// no entry writes ("Sc1e3…") as 0 and named in `damaged` by its cell ("捨ｺﾝ厚さ"), a part below 0
+// ("Sc-60", the older layout's "-60") as 0, no layer, and named in `belowZero`.
 struct EarthSubBase {
     QString StCon, Stylo, Suna;
-    QStringList damaged;
+    QStringList damaged, belowZero;
 };
 EarthSubBase Earth_SubBase(const QString& code);
 

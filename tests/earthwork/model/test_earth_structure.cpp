@@ -1,7 +1,9 @@
 // The floor structure of the earthwork window read from the plan and list files of a small job:
 // which ground beams, footings, strips and mats enter, under which keys, with which list values,
 // and what they add to the member lines and corner points.
+#include "earthwork/model/earth_sheet_build.h"
 #include "earthwork/model/earth_structure.h"
+#include "shared/model/formula/formula_eval.h"
 #include "shared/model/grid/grid_records.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <functional>
 
 namespace {
@@ -329,6 +332,158 @@ TEST_F(EarthStructure, ListValuesAreReadAsTheCalculationsReadThemAndDamagedOnesN
     jobSettings() = JobSettings{};
 }
 
+// A stored dimension below 0 reaches no figure of the earthwork sheet: the structure counts it
+// as 0, as the calculations do, so the part it gives has no volume (and digs no deeper or
+// shallower), and names it once with its list, mark and field. The sheet is built from the
+// structure as the window reads it, every member inside one overall excavation.
+TEST_F(EarthStructure, DimensionsBelowZeroReachNoSheetFigureAndAreNamedOnce)
+{
+    const auto footings = [](DksItem field, const char* v) {
+        return [field, v] {
+            std::vector<DksListRec> list{dksMark("01+F2*C9", "9"), dksMark("01+F1", "800"), dksMark("01+F1*C3", "700")};
+            for (DksListRec& m : list)
+                m.v(field) = QString::fromUtf8(v);
+            ASSERT_TRUE(DksListFile_Write(list, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+        };
+    };
+    const auto strips = [](CftItem field, const char* v) {
+        return [field, v] {
+            std::vector<CftListRec> list{cftMark("01+f1", "300"), cftMark("02*FG1", "250"), cftMark("01*FG4", "1")};
+            for (CftListRec& m : list) {
+                m.item(CFTbs) = QStringLiteral("300");
+                m.item(field) = QString::fromUtf8(v);
+            }
+            ASSERT_TRUE(CftListFile_Write(list, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
+        };
+    };
+    const auto beams = [](QString BeamMarkRecord::*field, const char* v) {
+        return [field, v] {
+            std::vector<BeamMarkRecord> list{beamMark("FG1", "-50", "900"), beamMark("FG2", "-50", "900"),
+                                             beamMark("FG5", "-50", "900")};
+            for (BeamMarkRecord& m : list)
+                m.*field = QString::fromUtf8(v);
+            ASSERT_TRUE(BemList_Write(1, list, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+        };
+    };
+    const auto slab = [](QString SlbListRec::*field, const char* v) {
+        return [field, v] {
+            SlbListRec m;
+            m.SlbName = QStringLiteral("FS1");
+            m.SlbAtu = QStringLiteral("250");
+            m.SlbGuri = QStringLiteral("150");
+            m.SlbSubBase = QStringLiteral("Sc50f30p1s40");
+            m.*field = QString::fromUtf8(v);
+            ASSERT_TRUE(SlbListFile_Write({m}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
+            // the mat's concrete outline, so that its thickness reaches a formula
+            BetaKisoRec mat;
+            mat.BetaEdge = box(20000, 20000, 26000, 26000);
+            mat.BetaCut = box(21000, 21000, 25000, 26000);
+            mat.BetaX = 23000;
+            mat.BetaY = 23000;
+            mat.BetaName = QStringLiteral("FS1");
+            mat.BetaDepth = QStringLiteral("GL-200");
+            ASSERT_TRUE(BetaKisoFile_Write(1, {mat}, qrt95::MayRewrite::Yes));
+        };
+    };
+    const auto stripWidths = [](int16_t width, int16_t upper) {
+        return [width, upper] {
+            std::vector<CfKisoRec> list{strip("f1", 9000, 15000, 3000), strip("FG4", 1000, 7000, 9000)};
+            for (CfKisoRec& s : list) {
+                s.CftWidth = width;
+                s.CftSrcCode = upper;
+            }
+            ASSERT_TRUE(CfKisoFile_Write(1, list, qrt95::MayRewrite::Yes));
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        const char* named;   // the field and the value as stored
+    };
+    const Case cases[] = {
+        {"footing base height", footings(DKSbs, "-500"), "ベース高 -500"},
+        {"footing slope height", footings(DKSnr, "-300"), "法面高 -300"},
+        {"footing column base", footings(DKSkb, "-700"), "柱脚長 -700"},
+        {"footing blinding", footings(DKSsc, "-50"), "捨ｺﾝ高 -50"},
+        {"footing gravel", footings(DKSgr, "-100"), "砂利高 -100"},
+        {"strip upstand", strips(CFTkb, "-300"), "立上壁高さ -300"},
+        {"strip base height", strips(CFTbs, "-200"), "ベース高 -200"},
+        {"strip slope height", strips(CFTnr, "-150"), "法面高 -150"},
+        {"strip gravel", strips(CFTgr, "-1"), "砂利高 -1"},
+        {"strip width", stripWidths(-600, 400), "ベース幅 -600"},
+        {"strip upper width", stripWidths(600, -400), "部材幅 -400"},
+        {"ground beam depth", beams(&BeamMarkRecord::Mheigt, "-900"), "中梁高 -900"},
+        {"ground beam blinding", beams(&BeamMarkRecord::StCon, "-50"), "捨ｺﾝ -50"},
+        {"ground beam gravel", beams(&BeamMarkRecord::Guri, "-.5"), "栗石 -.5"},
+        {"mat thickness", slab(&SlbListRec::SlbAtu, "-500"), "ｽﾗﾌﾞ厚さ -500"},
+        {"mat gravel", slab(&SlbListRec::SlbGuri, "-150"), "砂利厚さ -150"},
+        {"mat sub-base older layout", slab(&SlbListRec::SlbSubBase, "-60"), "捨ｺﾝ厚さ -60"},
+        {"mat lean concrete", slab(&SlbListRec::SlbSubBase, "Sc-60f30p1s40"), "捨ｺﾝ厚さ Sc-60f30p1s40"},
+        {"mat foam", slab(&SlbListRec::SlbSubBase, "Sc50f-30p1s40"), "断熱ﾌｫｰﾑ厚さ Sc50f-30p1s40"},
+        {"mat sand", slab(&SlbListRec::SlbSubBase, "Sc50f30p1s-40"), "砂敷き厚さ Sc50f30p1s-40"},
+        {"ground beam width", [] {
+             BeamRec b = beam("FG1", 1000, 1000, 7000, 1000);
+             b.BemHaba = -400;
+             ASSERT_TRUE(BeamFile_Write(1, {b}, qrt95::MayRewrite::Yes));
+         }, "梁巾 -400"},
+    };
+    const auto sheetOf = [](const EarthPlan& p) {
+        EarthSheetInput in;
+        in.floor = 1;
+        in.Dokoji.GenjyoGL = QStringLiteral("0");
+        SouHoriAreaRec all;
+        all.Fukasa = QStringLiteral("3000");
+        for (const LineArc& e : box(-5000, -5000, 40000, 40000))
+            all.edges.push_back({e});
+        in.Dokoji.SouHoriArea = {all};
+        in.members = EarthSheetMembers_Of(p);
+        in.KaiName = {QString(), QStringLiteral("1"), QStringLiteral("2")};
+        in.readColumns = [](int) { return std::vector<ColumnRec>{}; };
+        in.readSheet = [](int, int, int16_t*) { return QVector<SheetRow>{}; };
+        return EarthSheet_Make(in);
+    };
+    const auto belowZero = [](const EarthPlan& p) { return p.messages.filter(QStringLiteral("0未満")); };
+    jobSettings().KaiName(1) = QStringLiteral("1");
+    writeJob();
+    const EarthPlan sound = Earth_Plan_Load(1);
+    EXPECT_TRUE(belowZero(sound).isEmpty()) << sound.message().toStdString();
+    const int soundRows = sheetOf(sound).sheet.GNB;
+    ASSERT_GT(soundRows, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeJob();
+        c.store();
+        ASSERT_FALSE(HasFatalFailure());
+        const EarthPlan p = Earth_Plan_Load(1);
+        const QStringList named = belowZero(p);
+        ASSERT_FALSE(named.isEmpty()) << p.message().toStdString();
+        for (const QString& m : named)
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.named) + QStringLiteral(" は0未満のため 0 とします。")))
+                << m.toStdString();
+        EXPECT_EQ(QSet<QString>(p.messages.begin(), p.messages.end()).size(), p.messages.size());
+        const EarthSheetMade made = sheetOf(p);
+        EXPECT_GT(made.sheet.GNB, 0);
+        for (int i = 1; i <= made.sheet.GNB; ++i) {
+            const EarthSheetRow& r = made.sheet.row(i);
+            SCOPED_TRACE(r.H_Meis.toStdString() + " " + r.H_Siki.toStdString());
+            for (const QString& f : {r.N_Siki, r.H_Siki}) {
+                if (f.isEmpty())
+                    continue;
+                // a deduction ("▲…") takes away what its formula after the mark gives
+                const QString value = f.startsWith(QStringLiteral("▲")) ? Formula_Eval(f.mid(1)) : Formula_Eval(f);
+                EXPECT_GE(value.toDouble(), 0);
+            }
+            EXPECT_GE(r.Tb_key, 0);
+            EXPECT_GE(r.So_ANS, 0);
+            if (!r.H_Siki.startsWith(QStringLiteral("▲"))) {
+                EXPECT_GE(r.H_key, 0);
+                EXPECT_GE(r.H_ANS, 0);
+            }
+        }
+    }
+    jobSettings() = JobSettings{};
+}
+
 TEST_F(EarthStructure, FloorOneReadsFloorOneOnly)
 {
     writeJob();
@@ -409,8 +564,10 @@ TEST(EarthStructureRules, SubBaseCodes)
         {"Sc５０f３０p1s４０", "50", "30", "40", {}},
         // the older layout in a form no entry writes: no blinding of 1000
         {"1e3", "0", "0", "0", {"捨ｺﾝ厚さ"}},
-        // the older layout below 0: the lean concrete alone, as the calculations read it
-        {"-60", "-60", "0", "0", {}},
+        // below 0 (the older layout's lean concrete alone, or a part by its letter): no layer, as
+        // the calculations count it, named apart from the damaged parts
+        {"-60", "0", "0", "0", {}},
+        {"Sc-60f30p1s-40", "0", "30", "0", {}},
     };
     for (const Case& c : cases) {
         const EarthSubBase b = Earth_SubBase(QString::fromUtf8(c.code));
@@ -419,6 +576,10 @@ TEST(EarthStructureRules, SubBaseCodes)
         EXPECT_EQ(b.Suna, c.suna) << c.code;
         EXPECT_EQ(b.damaged, c.damaged) << c.code;
     }
+    EXPECT_EQ(Earth_SubBase(QStringLiteral("-60")).belowZero, QStringList{QStringLiteral("捨ｺﾝ厚さ")});
+    EXPECT_EQ(Earth_SubBase(QStringLiteral("Sc-60f30p1s-40")).belowZero,
+              (QStringList{QStringLiteral("捨ｺﾝ厚さ"), QStringLiteral("砂敷き厚さ")}));
+    EXPECT_TRUE(Earth_SubBase(QStringLiteral("Sc50f30p1s40")).belowZero.isEmpty());
 }
 
 TEST(EarthStructureRules, KeyFloor)
