@@ -36,10 +36,13 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
                     before.push_back(t ? *t : QString());
             split = lines_.splitInto(i, targets);
             // a line closed within itself, no line after it its rest (one beginning with a comma),
-            // holds the values it counts: the next mark's first line holds others, or none at all
+            // holds the values it counts: the next mark's first line holds others, or none at all;
+            // fewer only where the line may be that first line broken in place of a comma (fewer
+            // than this line's own, which the look-ahead then joins)
             const bool ownCount = !split->open && (split->failed || split->skippedAt >= 0 || i + 1 >= lines_.size()
                                                    || !lines_.beginsWith(i + 1, ','));
-            nextMark = !(ownCount && (split->failed || split->values != counts_[0])) && nextBeginsMark();
+            const bool mayBeBroken = split->values < counts_[0] && split->values != qsizetype(wants_.back());
+            nextMark = !(ownCount && (split->failed || (split->values != counts_[0] && !mayBeBroken))) && nextBeginsMark();
             if (nextMark)
                 for (size_t k = 0; k < targets.size(); ++k)
                     if (targets[k])
