@@ -194,6 +194,48 @@ TEST_F(StairJob, ASlabThicknessOrLayerBelowZeroWritesNoneOfItAndIsNamed)
     }
 }
 
+// The step bars' count shares the slab's row: a stored count per step below 0 writes a count of 0
+// on that row, the stair named once, for an ordinary and a ground stair alike.
+TEST_F(StairJob, AStepBarCountBelowZeroWritesACountOf0AndIsNamed)
+{
+    const struct {
+        const char* stair;
+        const char* count;
+        const char* written;
+        double bars;
+        QStringList named;
+    } cases[] = {
+        {"K1", "-549", "0*11", 0, {"1階の階段<K1> 段筋本数が0未満"}},
+        {"K1", "-1", "0*11", 0, {"1階の階段<K1> 段筋本数が0未満"}},
+        {"K1", "0", "0*11", 0, {}},
+        {"K1", "1", "1*11", 11, {}},
+        {"KD1", "-549", "0*11", 0, {"1階の階段<KD1> 段筋本数が0未満"}},
+        {"KD1", "0", "0*11", 0, {}},
+        {"KD1", "1", "1*11", 11, {}},
+    };
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("KD1", 13000, 1000)},
+                                         qrt95::MayRewrite::Yes));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stair) + " " + c.count);
+        std::vector<qrt95::KdnListRec> list{listRow("K1"), listRow("KD1", "Sc50f30p1s40", "100")};
+        for (qrt95::KdnListRec& m : list)
+            if (m.KdnName == QLatin1String(c.stair))
+                m.KdnDanHon = QString::fromLatin1(c.count);
+        writeList(list);
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
+        const bool ground = qstrcmp(c.stair, "KD1") == 0;
+        const QString file = ground ? QStringLiteral("STEP_DM00.d8e") : QStringLiteral("STEP_CT01.d8e");
+        const QVector<qrt95::SheetRow> sheet = rows(file, ground ? qrt95::DOMA : qrt95::STEP);
+        testsupport::expectSoundRows(sheet, file.toStdString());
+        ASSERT_FALSE(sheet.isEmpty());
+        EXPECT_TRUE(sheet[0].C_MeiSyo.endsWith(QLatin1String(c.stair) + QStringLiteral("斜版")));
+        EXPECT_EQ(sheet[0].T_HonSiki, c.written);
+        EXPECT_EQ(sheet[0].T_HonSu.toDouble(), c.bars);
+    }
+}
+
 TEST_F(StairJob, ARiseBelowZeroWritesNoRowOfTheStairAndIsNamed)
 {
     const struct {
