@@ -26,6 +26,8 @@ namespace {
 bool readEdge(JobFileReader& in, ClmEdge& edge)
 {
     edge = ClmEdge{};
+    if (LineArc_ReadAhead(in, edge.e, &edge.Kind))
+        return true;
     in.get(edge.Kind);
     in.get(edge.e.x1);
     in.get(edge.e.y1);
@@ -40,6 +42,8 @@ bool readEdge(JobFileReader& in, ClmEdge& edge)
 bool readEdge(JobFileReader& in, ClmEdge& edge, int number, PlanFieldsUnread& unread)
 {
     edge = ClmEdge{};
+    if (LineArc_ReadAhead(in, edge.e, &edge.Kind))
+        return true;
     in.get(edge.Kind);
     readLineArc(in, edge.e, number, unread, "外形線");
     return !in.ended();
