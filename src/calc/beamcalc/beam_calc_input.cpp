@@ -164,6 +164,12 @@ void BeamCalcInput_Prepare(BeamCalcInput& in)
     in.slabCount = SlabArrays_Put(in.slabs, in.slabOutlines);
 }
 
+const std::vector<ColumnRec>& BeamCalcInput::togo() const
+{
+    static const std::vector<ColumnRec> none;
+    return togoColumns ? *togoColumns : none;
+}
+
 BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile)
 {
     BeamCalcInput in;
@@ -185,7 +191,7 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
     const std::shared_ptr<const TogoClumRead> lower =
         f > 1 ? TogoClum_ReadWholeShared(JobFilePath(ClmTogoFileName(f - 1))) : nullptr;
     in.columns = Clum_TwoFloor_Of(f, own->wholeView(), lower ? lower->wholeView() : std::span<const ColumnRec>());
-    in.togoColumns = own->columns;
+    in.togoColumns = std::shared_ptr<const std::vector<ColumnRec>>(own, &own->columns);
     {
         const KeptReadsPause once;
         in.slabs = SlabFile_Read(f);

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace calc {
@@ -31,8 +32,12 @@ struct BeamCalcInput {
     qrt95::AllAreaArrays areas;
     std::vector<qrt95::FloorColumn> columns;     // the floor's and the floor below's
     qrt95::ColumnPlan columnPlan;                // the same as outlines
-    std::vector<qrt95::ColumnRec> togoColumns;   // the floor's composite columns
+    // the floor's composite columns (none where null), shared with the run's one read of its file
+    std::shared_ptr<const std::vector<qrt95::ColumnRec>> togoColumns;
     std::vector<qrt95::WallRec> wallsBelow;      // walls of floor - 1 (none on floor 1)
+
+    // The composite columns, none where togoColumns is null.
+    const std::vector<qrt95::ColumnRec>& togo() const;
 };
 
 // A foundation beam ("F" or "f" anywhere in its name): the foundation calculation's, left out here.

@@ -97,7 +97,7 @@ BeamEndAnswer lookUp(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1
         break;
     case BeamEndAnswer::TopColumns: {
         const TopColumnLengths rc =
-            BeamEnd_TopColumn_Len(b.BmCore, b.BmSupp1, b.BmSupp2, code1, code2, w.in.columns, w.in.togoColumns);
+            BeamEnd_TopColumn_Len(b.BmCore, b.BmSupp1, b.BmSupp2, code1, code2, w.in.columns, w.in.togo());
         a.first = rc.start;
         a.second = rc.end;
         break;

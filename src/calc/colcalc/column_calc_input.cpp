@@ -36,7 +36,7 @@ void readBeamList(BemListSet& set, int16_t floor)
     BemListRead read = BemList_ReadTexts(floor, taken);
     set.file = BemListFileName(floor);
     set.damage = CalcListDamage_StopText(read, floor, QStringLiteral("梁リスト"), set.file, QStringLiteral("符号"), {});
-    CalcReadings_BeamList(floor, read.marks);
+    CalcReadings_BeamList(floor, read.marks, taken);
     std::vector<BeamMarkRecord> marks = std::move(read.marks);
     set.count = int16_t(marks.size());
     for (int i = 1; i <= set.count; ++i) {

@@ -3,6 +3,8 @@
 #include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/jobfiles/zeroed_values.h"
 
+#include <algorithm>
+
 using namespace qrt95;
 
 namespace calc {
@@ -65,6 +67,20 @@ void CalcReadings_ColumnList(int16_t floor, std::vector<ClmListRec>& marks)
 void CalcReadings_BeamList(int16_t floor, std::vector<BeamMarkRecord>& marks)
 {
     holdList<BeamMarkRecord>(floor, QStringLiteral("梁リスト"), BemListFileName(floor), marks, BemList_ValueFields(),
+                             [](const BeamMarkRecord& m) -> const QString& { return m.MarkName; });
+}
+
+void CalcReadings_BeamList(int16_t floor, std::vector<BeamMarkRecord>& marks, std::span<const BemText> read)
+{
+    if (!ZeroedReadings_Current() || marks.empty())
+        return;
+    // only the fields read hold a text: an empty one is never held, so the others are passed over
+    const BeamMarkRecord& first = marks.front();
+    std::vector<ListValueField<BeamMarkRecord>> fields;
+    for (const ListValueField<BeamMarkRecord>& f : BemList_ValueFields())
+        if (std::any_of(read.begin(), read.end(), [&](BemText t) { return &f.value(first) == &(first.*t); }))
+            fields.push_back(f);
+    holdList<BeamMarkRecord>(floor, QStringLiteral("梁リスト"), BemListFileName(floor), marks, fields,
                              [](const BeamMarkRecord& m) -> const QString& { return m.MarkName; });
 }
 

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace qrt95 {
@@ -38,6 +39,9 @@ namespace calc {
 // texts: so that a reading tells its field, and no other field holding the same text.
 void CalcReadings_ColumnList(int16_t floor, std::vector<qrt95::ClmListRec>& marks);
 void CalcReadings_BeamList(int16_t floor, std::vector<qrt95::BeamMarkRecord>& marks);
+// The same of marks read with the texts of `read` alone (BemList_ReadTexts), the other fields empty.
+void CalcReadings_BeamList(int16_t floor, std::vector<qrt95::BeamMarkRecord>& marks,
+                           std::span<const qrt95::BemText> read);
 void CalcReadings_WallList(std::vector<qrt95::WallListRecord>& marks);
 void CalcReadings_DoorList(std::vector<qrt95::DoorMark>& marks);
 void CalcReadings_SlabList(std::vector<qrt95::SlbListRec>& marks);

@@ -33,6 +33,15 @@ inline qrt95::FloorColumn column(const QString& name, float x, float y, float si
 }
 
 // A straight beam of the width along y = y from x1 to x2.
+// The records of columns, as a floor's composite columns.
+inline std::shared_ptr<const std::vector<qrt95::ColumnRec>> recsOf(const std::vector<qrt95::FloorColumn>& columns)
+{
+    std::vector<qrt95::ColumnRec> recs;
+    for (const qrt95::FloorColumn& c : columns)
+        recs.push_back(c.rec);
+    return std::make_shared<const std::vector<qrt95::ColumnRec>>(std::move(recs));
+}
+
 inline qrt95::BeamRec beam(const QString& name, float x1, float x2, float y, int16_t width = 300)
 {
     qrt95::BeamRec b;

@@ -14,8 +14,7 @@ namespace {
 BeamCalcInput throughColumns(std::vector<qrt95::BeamRec> beams, std::vector<qrt95::BeamMarkRecord> marks)
 {
     BeamCalcInput in = floor(std::move(beams), std::move(marks));
-    for (const qrt95::FloorColumn& c : in.columns)
-        in.togoColumns.push_back(c.rec);
+    in.togoColumns = recsOf(in.columns);
     return in;
 }
 
@@ -30,9 +29,7 @@ QStringList rowsOf(const BeamCalcInput& in)
 // prepared.
 void columnsGoOnAbove(BeamCalcInput& in)
 {
-    in.togoColumns.clear();
-    for (const qrt95::FloorColumn& c : in.columns)
-        in.togoColumns.push_back(c.rec);
+    in.togoColumns = recsOf(in.columns);
     BeamSupports_Recompute(in.beams, in.columns);
     BeamCalcInput_Prepare(in);
 }
@@ -159,7 +156,7 @@ TEST(BeamMainBars, BarsBeyondTheNeighboursCountKeepTheContinuationTerm)
                                       {barred("G1", {"2", "2", "2", "2", "2", "2"}),
                                        barred("G2", {"3", "3", "3", "3", "3", "3"})});
     in.columns.push_back(column(QStringLiteral("C1"), 12000, 0));
-    in.togoColumns.push_back(in.columns.back().rec);
+    in.togoColumns = recsOf(in.columns);
     BeamSupports_Recompute(in.beams, in.columns);
     BeamCalcInput_Prepare(in);
     const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
@@ -459,7 +456,7 @@ TEST(BeamStirrups, WebBarsAnchoredInWallColumnsAreCountedAgain)
         m.BodyKei = QString::fromUtf8(c.dia);
         BeamCalcInput in = floor({spanBeam("G1")}, {m});
         in.columns = {column(QStringLiteral("W1"), 0, 0), column(QStringLiteral("W1"), 6000, 0)};
-        in.togoColumns = {in.columns[0].rec, in.columns[1].rec};
+        in.togoColumns = recsOf(in.columns);
         BeamSupports_Recompute(in.beams, in.columns);
         BeamCalcInput_Prepare(in);
         const QStringList rows = rowsOf(in);
@@ -658,7 +655,7 @@ TEST(BeamMainBars, WallColumnEndsBySetting)
         qrt95::FloorColumn wall = column(QStringLiteral("W1"), -450, 0);
         wall.rec.Edges = box(-1200, -150, 300, 150);
         in.columns = {wall, column(QStringLiteral("W1"), 6000, 0)};
-        in.togoColumns = {in.columns[0].rec, in.columns[1].rec};
+        in.togoColumns = recsOf(in.columns);
         BeamSupports_Recompute(in.beams, in.columns);
         BeamCalcInput_Prepare(in);
         const QStringList rows = rowsOf(in);
@@ -771,7 +768,7 @@ BeamCalcInput floorOfLines(const std::vector<LineOfBeams>& lines, const std::vec
     BeamCalcInput in = floor(std::move(beams), marks);
     in.columns = columns;
     BeamSupports_Recompute(in.beams, in.columns);
-    in.togoColumns = above;
+    in.togoColumns = std::make_shared<const std::vector<qrt95::ColumnRec>>(above);
     in.wallsBelow = walls;
     BeamCalcInput_Prepare(in);
     return in;

@@ -249,7 +249,7 @@ TEST_F(BeamJob, ColumnsKeptFromTheFloorBeforeReadAsTheFilesSay)
             QString damaged, file;
             const BeamCalcInput taken = BeamCalcInput_Load(f, damaged, file);
             EXPECT_EQ(taken.columns, plain[f].in.columns);
-            EXPECT_EQ(taken.togoColumns, plain[f].in.togoColumns);
+            EXPECT_EQ(taken.togo(), plain[f].in.togo());
             EXPECT_EQ(qrt95::jobContext().FloorNo, plain[f].floorNo);
         }
     }

@@ -297,5 +297,74 @@ TEST_F(JobFolderTest, ReadAheadTakesOnlyTextsThatWouldBeTaken)
     EXPECT_EQ(t, QStringLiteral("壁"));
 }
 
+// A line read at once (LineArc_ReadAhead, with its kind or without) gives what reading its fields
+// one by one gives: the same values to the bit, the reader where it would stand, and a line of any
+// other form read field by field as ever.
+TEST_F(JobFolderTest, ALineReadAtOnceIsReadAsItsFieldsOneByOne)
+{
+    const char* const lines[] = {
+        "2,-400,-350,0,400,-350", "0,-0,-1234567,7654321,0,1", "1,12345678,2,3,4,5", "2,1.5,0,3,4,5",
+        "32768,1,2,3,4,5", "-32768,1,2,3,4,5", "2,1,2,3,4,5x", "2,1,2,\"3\",4,5", "2,1E+308,0,3,4,5",
+        "2,1,2", "3,4,5,6", "2, 1,2,3,4,5", "2,1,2,3,4,",
+    };
+    struct Read {
+        int16_t kind = -7;
+        LineArc e{-1, -1, -1, -1, -1};
+        bool failed = false;
+        long fields = 0;
+        bool ended = false;
+        bool atOnce = false;
+    };
+    const auto bits = [](float f) {
+        uint32_t b = 0;
+        std::memcpy(&b, &f, sizeof b);
+        return b;
+    };
+    for (const bool withKind : {true, false})
+        for (const char* const& line : lines) {
+            SCOPED_TRACE(::testing::Message() << line << (withKind ? " with its kind" : ""));
+            writeBytes(QStringLiteral("Lines.d8e"), QByteArray(line) + "\r\n" + line);
+            const QString path = JobFilePath(QStringLiteral("Lines.d8e"));
+            for (int k = 0; k < 2; ++k) {
+                JobFileReader atOnce(path, JobFileReader::StopAtFailure), oneByOne(path, JobFileReader::StopAtFailure);
+                Read a, b;
+                for (Read* r : {&a, &b}) {
+                    JobFileReader& in = r == &a ? atOnce : oneByOne;
+                    if (k == 1)   // the second line, where reading stands after the first
+                        for (int n = 0; n < 6 && !in.ended(); ++n) {
+                            QString skipped;
+                            in.get(skipped);
+                        }
+                    r->atOnce = r == &a && LineArc_ReadAhead(in, r->e, withKind ? &r->kind : nullptr);
+                    if (!r->atOnce) {
+                        if (withKind)
+                            in.get(r->kind);
+                        in.get(r->e.x1);
+                        in.get(r->e.y1);
+                        in.get(r->e.R);
+                        in.get(r->e.x2);
+                        in.get(r->e.y2);
+                    }
+                    r->failed = in.lastFailed();
+                    r->fields = in.fieldsRead();
+                    r->ended = in.ended();
+                }
+                EXPECT_EQ(a.kind, b.kind);
+                EXPECT_EQ(bits(a.e.x1), bits(b.e.x1));
+                EXPECT_EQ(bits(a.e.y1), bits(b.e.y1));
+                EXPECT_EQ(bits(a.e.R), bits(b.e.R));
+                EXPECT_EQ(bits(a.e.x2), bits(b.e.x2));
+                EXPECT_EQ(bits(a.e.y2), bits(b.e.y2));
+                EXPECT_EQ(a.failed, b.failed);
+                EXPECT_EQ(a.fields, b.fields);
+                EXPECT_EQ(a.ended, b.ended);
+                // (the plain lines are read at once)
+                if (k == 0 && &line - lines < 2) {
+                    EXPECT_TRUE(a.atOnce);
+                }
+            }
+        }
+}
+
 } // namespace
 } // namespace qrt95

@@ -28,6 +28,8 @@ namespace {
 bool readEdge(JobFileReader& in, ClmEdge& edge, int number, PlanFieldsUnread& unread)
 {
     edge = ClmEdge{};
+    if (LineArc_ReadAhead(in, edge.e, &edge.Kind))
+        return true;
     in.get(edge.Kind);
     readLineArc(in, edge.e, number, unread, "外形線");
     return !in.ended();

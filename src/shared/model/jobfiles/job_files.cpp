@@ -339,8 +339,38 @@ bool JobFileReader::get(vb::Currency& target)
     return getField([&](const vb::InputFile::RawField& raw) { target = numberFrom<vb::Currency>(raw); });
 }
 
+bool LineArc_ReadAhead(JobFileReader& in, LineArc& e, int16_t* kind)
+{
+    vb::InputFile::Ahead a = in.ahead();
+    const int fields = kind ? 6 : 5;
+    uint32_t digits[6];
+    bool negative[6];
+    for (int k = 0; k < fields; ++k)
+        if (!a.shortWhole(digits[k], negative[k]))
+            return false;
+    const int first = fields - 5;
+    if (kind) {
+        if (digits[0] > 32767)
+            return false;
+        *kind = int16_t(negative[0] ? -int32_t(digits[0]) : int32_t(digits[0]));   // as get(int16_t&) takes it
+    }
+    // as get(float&) takes each: "0" and "-0" alike +0
+    const auto single = [&](int k) {
+        return digits[k] == 0 ? 0.0f : negative[k] ? -float(digits[k]) : float(digits[k]);
+    };
+    e.x1 = single(first);
+    e.y1 = single(first + 1);
+    e.R = single(first + 2);
+    e.x2 = single(first + 3);
+    e.y2 = single(first + 4);
+    in.took(a, fields);
+    return true;
+}
+
 void readLineArc(JobFileReader& in, LineArc& e)
 {
+    if (LineArc_ReadAhead(in, e))
+        return;
     in.get(e.x1);
     in.get(e.y1);
     in.get(e.R);
@@ -350,6 +380,8 @@ void readLineArc(JobFileReader& in, LineArc& e)
 
 void readLineArc(JobFileReader& in, LineArc& e, int number, PlanFieldsUnread& unread, const char* caption)
 {
+    if (LineArc_ReadAhead(in, e))
+        return;
     PlanField_Get(in, e.x1, number, unread, caption);
     PlanField_Get(in, e.y1, number, unread, caption);
     PlanField_Get(in, e.R, number, unread, caption);

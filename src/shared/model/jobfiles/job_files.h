@@ -220,6 +220,10 @@ private:
 // no field at all (JobFileReader::empty) was read whole.
 void JobFileReader_Report(const JobFileReader& in, const QString& winPath, ReadReport& report);
 
+// The fields of one line read at once where every one is a whole number of up to seven digits
+// (nearly every line of a plan file), as get() takes each: `kind` first where given, then the
+// five of e. False, nothing read and e and kind as they were, for any other line.
+bool LineArc_ReadAhead(JobFileReader& in, LineArc& e, int16_t* kind = nullptr);
 // Reads the five fields of one LineArc (x1, y1, R, x2, y2); a field that cannot
 // be read keeps the value e held.
 void readLineArc(JobFileReader& in, LineArc& e);
