@@ -217,6 +217,9 @@ bool ListValue_MayCountAsZero(const QString& value, ListValueForm form)
         // a plain decimal of no more whole digits than its entry takes (a count's a count cell's)
         const int most = form == ListValueForm::Value || form == ListValueForm::SubBase ? kEntryWholeDigits : kCountDigits;
         qsizetype i = 0;
+        // a count below 0 counts as 0 bars
+        if (i < value.size() && value[i] == QLatin1Char('-') && most == kCountDigits)
+            return true;
         if (i < value.size() && (value[i] == QLatin1Char('-') || value[i] == QLatin1Char('+')))
             ++i;
         int whole = 0;
