@@ -56,13 +56,17 @@ bool barsDamaged(QStringView s, int digits, bool dJoins, bool countedBars)
 }
 
 // A count read from its start as the calculations count it (CalcField_Count): in a form no entry
-// writes, of more digits than a count cell holds, or rounding to a count beyond it ("9999.6").
+// writes, of more digits than a count cell holds, rounding to a count beyond it ("9999.6"), or
+// below 0 ("-500", "-0.5").
 bool countDamaged(QStringView s)
 {
     if (StoredNumber_Damaged(s, kCountDigits))
         return true;
     const FieldNumber f = CalcField_Read(s);
-    return f.isNumber() && !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax);
+    if (f.isNumber() && !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax))
+        return true;
+    const FieldNumber entered = CalcField_Entered(s);
+    return entered.isNumber() && entered.value < 0;
 }
 
 // Each count of a mixed count ("3+2", "10＋8") read from its start, as the calculations split it;

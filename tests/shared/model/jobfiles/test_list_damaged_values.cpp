@@ -564,8 +564,12 @@ TEST(ZeroedReadings, ACountBelowZeroIsNamedByItsFieldOnce)
         EXPECT_TRUE(ListValue_MayCountAsZero(QString::fromLatin1(count), ListValueForm::Count));
         EXPECT_TRUE(ListValue_MayCountAsZero(QString::fromLatin1(count) + QStringLiteral("+2"), ListValueForm::Counts));
         EXPECT_FALSE(ListValue_MayCountAsZero(QString::fromLatin1(count), ListValueForm::Value));
+        // the list names it as the calculations count it
+        EXPECT_TRUE(ListValue_Zeroed(QString::fromLatin1(count), ListValueForm::Count));
+        EXPECT_TRUE(ListValue_Zeroed(QStringLiteral("2+") + QString::fromLatin1(count), ListValueForm::Counts));
+        EXPECT_FALSE(ListValue_Zeroed(QString::fromLatin1(count), ListValueForm::Value));
         ZeroedReadings r;
-        const int list = r.list(2, QStringLiteral("柱リスト"), QStringLiteral("CLMlist02.d8e"));
+        const int list = r.list(0, QStringLiteral("柱リスト"), QStringLiteral("CLMlist02.d8e"));
         QString field = QString::fromLatin1(count);
         r.hold(field, list, QStringLiteral("C1"), "主筋本数");
         {
@@ -579,7 +583,7 @@ TEST(ZeroedReadings, ACountBelowZeroIsNamedByItsFieldOnce)
     }
     // a count of 0 or above is counted as it stands and named by no one
     ZeroedReadings r;
-    const int list = r.list(2, QStringLiteral("柱リスト"), QStringLiteral("CLMlist02.d8e"));
+    const int list = r.list(0, QStringLiteral("柱リスト"), QStringLiteral("CLMlist02.d8e"));
     QString zero = QStringLiteral("-0"), four = QStringLiteral("4.5");
     r.hold(zero, list, QStringLiteral("C1"), "主筋本数");
     r.hold(four, list, QStringLiteral("C2"), "主筋本数");
@@ -589,6 +593,8 @@ TEST(ZeroedReadings, ACountBelowZeroIsNamedByItsFieldOnce)
         EXPECT_EQ(CalcField_Count(four), 4.5);
     }
     EXPECT_TRUE(r.take().isEmpty());
+    EXPECT_FALSE(ListValue_Zeroed(zero, ListValueForm::Count));
+    EXPECT_FALSE(ListValue_Zeroed(four, ListValueForm::Count));
 }
 
 // However many values a run holds and however long they are, each keeps its characters in a text
