@@ -8,6 +8,7 @@
 #include "calc/family/calc_zeroed.h"
 #include "shared/model/jobfiles/list_files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -729,6 +730,115 @@ TEST_F(DamagedValuesChain, ACountCountedAsANumberIsNeverToldAsCountedAsZero)
         const auto it = counted.files.find(name);
         ASSERT_NE(it, counted.files.end()) << name.toStdString();
         EXPECT_TRUE(bytes == it->second) << name.toStdString() << " differs from the file of the count 12";
+    }
+}
+
+// A stored count below 0 counts as 0 in every calculation that reads it: its files are those of
+// the count 0, the field is named once with its element where each such run ends, and no row is
+// left out for a count below 0 ("数量が0未満").
+TEST_F(DamagedValuesChain, ACountBelowZeroCountsAsZeroAndIsNamedByItsField)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    using Beam = qrt95::BeamMarkRecord;
+    const auto kdnValue = [](QString qrt95::KdnListRec::*field) {
+        return [field](const QString& v) {
+            setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
+                                            [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
+                                            QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, field, v);
+        };
+    };
+    const struct Case {
+        const char* what;
+        QString changed;
+        std::function<void(const QString& value)> set;
+        QString named;     // the line naming it, up to its value
+        QStringList by;    // the calculations that read it and name it
+    } cases[] = {
+        {"column main-bar count", "CLMlist02.d8e", [](const QString& v) { writeList(2, {{"C1", v, "22"}}); },
+         "2階の柱リスト(CLMlist02.d8e)の符号<C1>の主筋本数 ", {"柱計算"}},
+        {"beam web-bar count", "BEMlist02.d8e",
+         [](const QString& v) {
+             setBeamValue(2, "G1", &Beam::BodyKei, QStringLiteral("10"));
+             setBeamValue(2, "G1", &Beam::BodyHon, v);
+         },
+         "2階の梁リスト(BEMlist02.d8e)の符号<G1>の腹本数 ", {"梁計算"}},
+        {"wall opening bar count", "Doorlist.d8e",
+         [](const QString& v) {
+             auto marks = qrt95::DoorList_Read().marks;
+             ASSERT_FALSE(marks.empty());
+             marks.front().LVkei = QStringLiteral("13");
+             marks.front().LVhon = v;
+             ASSERT_TRUE(qrt95::DoorList_Write(marks, qrt95::ListKept<qrt95::DoorMark>::afresh()).ok());
+         },
+         "開口リスト(Doorlist.d8e)の符号<AW001>の左縦筋本 ", {"壁計算"}},
+        {"isolated footing vertical-bar count", "DKSlist.d8e",
+         [](const QString& v) {
+             auto marks = qrt95::DksList_Read().marks;
+             ASSERT_FALSE(marks.empty());
+             marks.front().v(qrt95::DKSVkei) = QStringLiteral("13");
+             marks.front().v(qrt95::DKSVhon) = v;
+             ASSERT_TRUE(qrt95::DksListFile_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+         },
+         "独立基礎リスト(DKSlist.d8e)の符号<01+F1*C1>の縦筋本数 ", {"基礎計算"}},
+        {"strip footing long-bar count", "CFTlist.d8e",
+         [](const QString& v) {
+             auto marks = qrt95::CftList_Read().marks;
+             ASSERT_FALSE(marks.empty());
+             marks.front().item(qrt95::CFTtyoHon) = v;
+             ASSERT_TRUE(qrt95::CftListFile_Write(marks, qrt95::ListKept<qrt95::CftListRec>::afresh()).ok());
+         },
+         "布基礎リスト(CFTlist.d8e)の符号<01*S1>の基礎長辺残本数 ", {"基礎計算"}},
+        {"stair step-bar count", "KDNlist.d8e", kdnValue(&qrt95::KdnListRec::KdnDanHon),
+         "階段リスト(KDNlist.d8e)の符号<K1>の段筋本数 ", {"階段計算"}},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = [&](const QString& count, std::vector<QString>* said) {
+            qrt95::jobSettings() = settings;
+            writeJob();
+            c.set(count);
+            const size_t before = testsupport::dialogs().records().size();
+            Run r = runChain(c.changed, kEveryCalculation);
+            const auto& records = testsupport::dialogs().records();
+            for (size_t i = before; i < records.size(); ++i)
+                said->push_back(records[i].text);
+            return r;
+        };
+        std::vector<QString> saidOfZero;
+        const Run zero = run(QStringLiteral("0"), &saidOfZero);
+        EXPECT_TRUE(zero.named.empty());
+        for (const char* count : {"-500", "-1", "-0.5"}) {
+            SCOPED_TRACE(count);
+            for (qsizetype k = 0; k < c.by.size(); ++k)
+                testsupport::dialogs().answer(vbui::vbOK);
+            std::vector<QString> said;
+            const Run below = run(QString::fromLatin1(count), &said);
+            EXPECT_EQ(testsupport::dialogs().pending(), 0);
+            testsupport::dialogs().reset();
+            QStringList by;
+            for (const auto& [title, text] : below.named) {
+                by << title;
+                const QStringList lines = text.split(QLatin1Char('\r'));
+                const QString value = QLatin1Char(' ') + QString::fromLatin1(count);
+                EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.endsWith(value); }), 1)
+                    << text.toStdString();
+                EXPECT_TRUE(lines.contains(c.named + QString::fromLatin1(count))) << text.toStdString();
+            }
+            EXPECT_EQ(by, c.by);
+            for (const QString& t : said)
+                EXPECT_FALSE(t.contains(QStringLiteral("数量が0未満"))) << t.toStdString();
+            EXPECT_EQ(below.files.size(), zero.files.size());
+            for (const auto& [name, bytes] : below.files) {
+                const auto it = zero.files.find(name);
+                ASSERT_NE(it, zero.files.end()) << name.toStdString();
+                if (bytes != it->second) {
+                    ADD_FAILURE() << name.toStdString() << " differs from the file of the count 0";
+                    testsupport::writeBytes(QStringLiteral("/tmp/cb_below_") + name, bytes);
+                    testsupport::writeBytes(QStringLiteral("/tmp/cb_zero_") + name, it->second);
+                }
+            }
+        }
     }
 }
 

@@ -96,8 +96,6 @@ void barRun(const ClmBarInput& in, const Member& m, ClmBarRowList& rows)
     const int U = ClmWholeCount(m.count(in.upper));
     const int C = ClmWholeCount(m.count(in.self));
     const int L = ClmWholeCount(m.count(in.lower));
-    if (U < 0 || L < 0)
-        return;
     // the bar height as the calculation formatted it
     const SheetFormula& h = in.h;
     // the count as the sheet reads it as counted here ("3*5" as 3)

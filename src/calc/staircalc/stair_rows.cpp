@@ -167,13 +167,10 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     const int16_t walls = in.measure.WallSideCount;
 
     const SheetFormula stepBar = walls == 0 ? W : walls == 1 ? L1d + QLatin1Char('+') + W : bothEnds;
-    // the count per step as the sheet reads it as this calculation counts it; a stored count
-    // below 0 counts as 0, the stair named
-    const bool perStepBelowZero = qrt95::CalcField_Count(k.KdnDanHon) < 0;
-    if (perStepBelowZero)
-        LeftOut_Add(rows.leftOut, {0, StairElement_Name(in.name), LeftOut_FieldBelowZero(QStringLiteral("段筋本数"))});
+    // the count per step as the sheet reads it as this calculation counts it (one below 0 as 0,
+    // the field named by the run)
     addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), qrt95::BarDia_RowText(k.KdnDanKei), stepBar,
-           CalcField_CountAsEntered(perStepBelowZero ? QStringLiteral("0") : k.KdnDanHon) + QLatin1Char('*') + steps);
+           CalcField_CountAsEntered(k.KdnDanHon) + QLatin1Char('*') + steps);
     const SheetFormula underBar = walls == 0 ? W : walls == 1 ? L2d + QLatin1Char('+') + W : bothEnds;
     addBar(list, QStringLiteral("短辺段下筋"), qrt95::BarDia_RowText(k.KdnDanDneKei), underBar, steps);
     const SheetFormula zigzag = L2d + "+(" + d.R + QLatin1Char('+') + d.T + ")*" +

@@ -30,10 +30,10 @@ TEST(BeamSetup, ABeamWithoutItsMarkOrWithARefusedValueStopsTheFloor)
         bool nameError;
     };
     qrt95::BeamMarkRecord refused = mark(QStringLiteral("G2"));
-    refused.UpLhon = QStringLiteral("-2");
+    refused.UpLhon = QStringLiteral("200");   // more bars than the entry takes (a count below 0 counts as 0)
     const std::vector<Case> cases = {
         {"mark with a blank", mark(QStringLiteral("G2 ")), "梁名称エラー", true},
-        {"negative count", refused, "梁計算", false},
+        {"count the entry refuses", refused, "梁計算", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -108,7 +108,7 @@ TEST(BeamSetup, ARefusedValueIsFoundForEachFloorOfARun)
         {2, marked("200"), ""},
         {3, marked("400"), "ｽﾀﾗｯﾌﾟ間隔 400"},
         {4, marked("200"), ""},
-        {5, marked("200", "-3"), "主筋本数 -3"},
+        {5, marked("200", "130"), "主筋本数 130"},
         {6, marked("200"), ""},
     };
     qrt95::JobSettings& s = settings("1");

@@ -68,7 +68,10 @@ TEST(ColumnBars, MainBarsFollowTheCountsAboveAndBelow)
           {kMain, "22", "3.50+15d", "1", "2", 3.83, 2},
           {kMain, "22", "40d+3.50+15d", "1", "2", 4.71, 2}}},
         {"12", "8", "10", {{kMainTitle, "22", "3.50", "1", "8", 3.50, 8}}},
-        {"-1", "12", "8", {}},
+        // a count above below 0 counts as none above
+        {"-1", "12", "8",
+         {{kMainTitle, "22", "3.50+12d", "1", "8", 3.764, 8}, {kMain, "22", "40d+3.50+12d", "1", "4", 4.644, 4}}},
+        {"8", "-12", "8", {}},
         {"", "0", "", {}},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // reinforcement rows, compared as formula texts.
 #include "calc/staircalc/stair_rows.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 
 #include "staircalc_fixture.h"
@@ -264,14 +265,22 @@ TEST(StairBars, TheStepBarCountReadsOnTheSheetAsItIsCounted)
     }
 }
 
-// A stored count per step below 0 writes no negative count: the step bars count as 0 and the
-// stair is named once with the field.
+// A stored count per step below 0 writes no negative count: the step bars count as 0, the
+// field told to the run's recorder (which names it), and no part of the stair is left out.
 TEST(StairBars, AStepBarCountBelowZeroCountsAs0AndIsNamed)
 {
+    struct Told : qrt95::StoredZeroRecorder {
+        QStringList texts;
+        bool countedAsZero(QStringView stored) override
+        {
+            texts << stored.toString();
+            return true;
+        }
+    };
     const struct {
         const char* count;
         const char* written;
-        bool named;
+        bool told;
     } cases[] = {{"-3", "0*12", true}, {"-500", "0*12", true}, {"-0.4", "0*12", true}, {"0", "0*12", false},
                  {"2", "2*12", false}};
     for (const auto& c : cases) {
@@ -279,12 +288,14 @@ TEST(StairBars, AStepBarCountBelowZeroCountsAs0AndIsNamed)
         qrt95::KdnListRec row = listRow("K1");
         row.KdnDanHon = c.count;
         StairRows rows;
-        StairBar_Rows({"K1", &row, measure({"1.20", "3.35", "0.18", "0.25"}, 12, 2)}, {"40", "35"}, rows);
+        Told told;
+        {
+            const qrt95::StoredZeroRecorderScope recording(&told);
+            StairBar_Rows({"K1", &row, measure({"1.20", "3.35", "0.18", "0.25"}, 12, 2)}, {"40", "35"}, rows);
+        }
         ASSERT_GE(rows.ordinary.barRows, 1);
         EXPECT_EQ(rows.ordinary.rows[0].col(8), c.written);
-        QVector<qrt95::LeftOutPart> named;
-        if (c.named)
-            named.append({0, "階段<K1>", "段筋本数が0未満"});
-        EXPECT_EQ(rows.leftOut, named);
+        EXPECT_EQ(told.texts.contains(QString::fromLatin1(c.count)), c.told) << told.texts.join(' ').toStdString();
+        EXPECT_TRUE(rows.leftOut.isEmpty());
     }
 }

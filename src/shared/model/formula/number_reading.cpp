@@ -500,6 +500,10 @@ double CalcField_Count(QStringView stored)
         StoredZero_Report(stored);   // no count a sheet's count cell holds
         return 0;
     }
+    if (f.value < 0) {
+        StoredZero_Report(stored);   // no count of bars is below 0
+        return 0;
+    }
     return f.value;
 }
 

@@ -322,8 +322,8 @@ constexpr int kBarCountMax = 9999;
 // A count a calculation reads from a stored field (main, base, head and sub bars, wall-column
 // corner and sub bars, hoop legs): the field's number where its whole count (rounded half to
 // even) is within ±kBarCountMax. A field that is no number, a damaged one (CalcField_Entered:
-// "1e3", "&H10", "1e999") or one whose count is beyond that (no count a sheet row can hold)
-// counts as 0 bars.
+// "1e3", "&H10", "1e999"), one whose count is beyond that (no count a sheet row can hold) or one
+// below 0 ("-500", "-0.5") counts as 0 bars, told to the run's recorder.
 double CalcField_Count(QStringView stored);
 inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
 

@@ -56,13 +56,17 @@ bool barsDamaged(QStringView s, int digits, bool dJoins, bool countedBars)
 }
 
 // A count read from its start as the calculations count it (CalcField_Count): in a form no entry
-// writes, of more digits than a count cell holds, or rounding to a count beyond it ("9999.6").
+// writes, of more digits than a count cell holds, rounding to a count beyond it ("9999.6"), or
+// below 0 ("-500", "-0.5").
 bool countDamaged(QStringView s)
 {
     if (StoredNumber_Damaged(s, kCountDigits))
         return true;
     const FieldNumber f = CalcField_Read(s);
-    return f.isNumber() && !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax);
+    if (f.isNumber() && !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax))
+        return true;
+    const FieldNumber entered = CalcField_Entered(s);
+    return entered.isNumber() && entered.value < 0;
 }
 
 // Each count of a mixed count ("3+2", "10＋8") read from its start, as the calculations split it;
@@ -217,6 +221,9 @@ bool ListValue_MayCountAsZero(const QString& value, ListValueForm form)
         // a plain decimal of no more whole digits than its entry takes (a count's a count cell's)
         const int most = form == ListValueForm::Value || form == ListValueForm::SubBase ? kEntryWholeDigits : kCountDigits;
         qsizetype i = 0;
+        // a count below 0 counts as 0 bars
+        if (i < value.size() && value[i] == QLatin1Char('-') && most == kCountDigits)
+            return true;
         if (i < value.size() && (value[i] == QLatin1Char('-') || value[i] == QLatin1Char('+')))
             ++i;
         int whole = 0;

@@ -65,10 +65,12 @@ TEST(NumberReading, ACountBeyondWhatASheetCellHoldsIsNoCount)
         const char* text;
         double count;
     } cases[] = {
-        {"12", 12},     {"9999", 9999}, {"9999.4", 9999.4}, {"-9999", -9999}, {"10000", 0}, {"9999.5", 0},
+        {"12", 12},     {"9999", 9999}, {"9999.4", 9999.4}, {"-9999", 0},     {"10000", 0}, {"9999.5", 0},
         {"-10000", 0},  {"1e999", 0},   {"1e20", 0},        {"", 0},          {"x", 0},     {"2+2", 2},
         // forms no entry writes are no count, whatever number Val finds in them
         {"1e3", 0},     {"1E1", 0},     {"&H10", 0},        {"&O7", 0},       {"1E+308", 0}, {"3*5000", 3},
+        // no count of bars is below 0
+        {"-500", 0},    {"-1", 0},      {"-0.5", 0},        {"-3*5000", 0},   {"-0", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CalcField_Count(QString::fromLatin1(c.text)), c.count) << c.text;
@@ -96,7 +98,9 @@ TEST(NumberReading, ACountWrittenAsEnteredNeverCarriesANumberBeyondTheCountCell)
                  {"1.00000000000000000001", "1"}, {"9999.499999999998x", "9999.4999999999982"},
                  {".500 0000000000004", "0.5000000000000004"},
                  // a blank other than a space before the sign: the sheet evaluates it ("9999.5")
-                 {"\t+9999.49999999999", "9999.49999999999"}, {"\n-12", "-12"}, {"\r-12", "0"}};
+                 {"\t+9999.49999999999", "9999.49999999999"}, {"\n-12", "0"}, {"\r-12", "0"},
+                 // a count below 0 is 0 bars
+                 {"-500", "0"}, {"-1", "0"}, {"-0.5", "0"}, {" -3", "0"}, {"-3*5000", "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(CalcField_CountAsEntered(QString::fromLatin1(c.text)).text(), QString::fromLatin1(c.written)) << c.text;
     EXPECT_EQ(CalcField_CountAsEntered(QStringLiteral("１２")).text(), "12");

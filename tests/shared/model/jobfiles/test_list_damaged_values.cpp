@@ -555,6 +555,48 @@ TEST(ZeroedReadings, AReadingNamesTheFieldItsTextLiesInAndNoOtherOfTheSameText)
     EXPECT_EQ(ZeroedValue_Text(named[0]), QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<F7>の縦筋本数 1e3+2"));
 }
 
+// A count below 0, which the readings count as 0 bars, is held for the run and named by its
+// field once, however often it is read; a spacing or size below 0 is no count.
+TEST(ZeroedReadings, ACountBelowZeroIsNamedByItsFieldOnce)
+{
+    for (const char* count : {"-500", "-1", "-0.5"}) {
+        SCOPED_TRACE(count);
+        EXPECT_TRUE(ListValue_MayCountAsZero(QString::fromLatin1(count), ListValueForm::Count));
+        EXPECT_TRUE(ListValue_MayCountAsZero(QString::fromLatin1(count) + QStringLiteral("+2"), ListValueForm::Counts));
+        EXPECT_FALSE(ListValue_MayCountAsZero(QString::fromLatin1(count), ListValueForm::Value));
+        // the list names it as the calculations count it
+        EXPECT_TRUE(ListValue_Zeroed(QString::fromLatin1(count), ListValueForm::Count));
+        EXPECT_TRUE(ListValue_Zeroed(QStringLiteral("2+") + QString::fromLatin1(count), ListValueForm::Counts));
+        EXPECT_FALSE(ListValue_Zeroed(QString::fromLatin1(count), ListValueForm::Value));
+        ZeroedReadings r;
+        const int list = r.list(0, QStringLiteral("柱リスト"), QStringLiteral("CLMlist02.d8e"));
+        QString field = QString::fromLatin1(count);
+        r.hold(field, list, QStringLiteral("C1"), "主筋本数");
+        {
+            const ZeroedReadingsScope recording(r);
+            EXPECT_EQ(CalcField_Count(field), 0);
+            EXPECT_EQ(CalcField_CountAsEntered(field).text(), "0");
+        }
+        const QVector<ZeroedValue> named = r.take();
+        ASSERT_EQ(named.size(), 1);
+        EXPECT_EQ(ZeroedValue_Text(named[0]), QStringLiteral("柱リスト(CLMlist02.d8e)の符号<C1>の主筋本数 ") + field);
+    }
+    // a count of 0 or above is counted as it stands and named by no one
+    ZeroedReadings r;
+    const int list = r.list(0, QStringLiteral("柱リスト"), QStringLiteral("CLMlist02.d8e"));
+    QString zero = QStringLiteral("-0"), four = QStringLiteral("4.5");
+    r.hold(zero, list, QStringLiteral("C1"), "主筋本数");
+    r.hold(four, list, QStringLiteral("C2"), "主筋本数");
+    {
+        const ZeroedReadingsScope recording(r);
+        EXPECT_EQ(CalcField_Count(zero), 0);
+        EXPECT_EQ(CalcField_Count(four), 4.5);
+    }
+    EXPECT_TRUE(r.take().isEmpty());
+    EXPECT_FALSE(ListValue_Zeroed(zero, ListValueForm::Count));
+    EXPECT_FALSE(ListValue_Zeroed(four, ListValueForm::Count));
+}
+
 // However many values a run holds and however long they are, each keeps its characters in a text
 // of its own: every reading names the mark it read, and a value changed after the run changes no
 // other.
