@@ -83,11 +83,11 @@ struct SheetWriter {
 
 // A region's stored depth in metres for its volume formula: one below 0 counted as 0, so that the
 // region gives no volume, and said once with the region and the depth as stored.
-QString regionDepth(const QString& depth, const char* region, QStringList& messages)
+QString regionDepth(const QString& depth, const QString& region, QStringList& messages)
 {
     if (num(depth) >= 0)
         return f2(num(depth) / 1000);
-    const QString text = QStringLiteral("%1の深さ %2 は0未満のため 0 とします。").arg(QString::fromUtf8(region), depth);
+    const QString text = QStringLiteral("%1の深さ %2 は0未満のため 0 とします。").arg(region, depth);
     if (!messages.contains(text))
         messages << text;
     return f2(0);
@@ -101,7 +101,7 @@ int EarthSheet_AddSouHoriRows(const EarthSheetInput& in, EarthSheet& s, QStringL
         if (i >= kEarthSheetRows)
             break;
         const EarthFormula f = Earth_OutlineFormula(lines(a.edges));
-        const QString dm = regionDepth(a.Fukasa, "総掘り", messages);
+        const QString dm = regionDepth(a.Fukasa, QStringLiteral("総掘り"), messages);
         const QString name = QStringLiteral("総堀 (基準GL-") + a.Fukasa + QLatin1Char(')');
         const EarthFormulaTag tag(name);
         for (qsizetype k = 0; k < f.texts.size() && i < kEarthSheetRows; ++k) {
@@ -129,7 +129,7 @@ int EarthSheet_AddBuriedRows(const EarthSheetInput& in, EarthSheet& s, QStringLi
         if (j >= kEarthSheetRows)
             break;
         const EarthFormula f = Earth_OutlineFormula(a.edges);
-        const QString dm = regionDepth(a.Fukasa, "埋設躯体", messages);
+        const QString dm = regionDepth(a.Fukasa, QStringLiteral("埋設躯体"), messages);
         const EarthFormulaTag tag(QStringLiteral("埋設躯体 差引"));
         for (qsizetype k = 0; k < f.texts.size() && j < kEarthSheetRows; ++k) {
             EarthSheetRow& r = s.row(++j);
@@ -215,6 +215,7 @@ struct PitStep {
     const EarthSheetInput& in;
     EarthMemberContext& c;
     SheetWriter& out;
+    QStringList& messages;
 
     // The rows of the groups of identical regions after GNB, and each region's group number.
     void EarthSheet_AddPitRows(std::vector<int16_t>& numbers)
@@ -268,7 +269,7 @@ struct PitStep {
         }
         QString shown, mark;
         shownName(c, N, shown, mark);
-        const QString dm = f2(num(g.Fukasa) / 1000);
+        const QString dm = regionDepth(g.Fukasa, QStringLiteral("根切り領域<") + shown + QLatin1Char('>'), messages);
         const QString label = mark.contains(QStringLiteral("SD")) || mark.contains(QStringLiteral("DS"))
                                   ? QStringLiteral("(鋤取り面積=")
                                   : QStringLiteral("(つぼ堀面積=");
@@ -481,7 +482,7 @@ EarthSheetMade EarthSheet_Make(const EarthSheetInput& in)
     s.GNB = int16_t(std::max(i, j));
     EarthMemberContext c(in.members, float(num(in.Dokoji.GenjyoGL)), in.KaiName, in.readColumns);
     SheetWriter out{s};
-    PitStep{in, c, out}.EarthSheet_AddPitRows(made.drawingNumbers);
+    PitStep{in, c, out, made.messages}.EarthSheet_AddPitRows(made.drawingNumbers);
     if (in.Dokoji.NGRArea.empty() && in.Dokoji.SouHoriArea.empty()) {
         made.saveSheet = false;
     } else {
@@ -505,7 +506,8 @@ std::vector<int16_t> EarthSheet_DrawingNumbers(const EarthSheetInput& in)
     EarthMemberContext c(in.members, float(num(in.Dokoji.GenjyoGL)), in.KaiName, in.readColumns);
     SheetWriter out{scratch};
     std::vector<int16_t> numbers;
-    PitStep{in, c, out}.EarthSheet_AddPitRows(numbers);
+    QStringList said;
+    PitStep{in, c, out, said}.EarthSheet_AddPitRows(numbers);
     return numbers;
 }
 
