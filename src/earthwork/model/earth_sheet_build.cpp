@@ -81,15 +81,27 @@ struct SheetWriter {
     }
 };
 
+// A region's stored depth in metres for its volume formula: one below 0 counted as 0, so that the
+// region gives no volume, and said once with the region and the depth as stored.
+QString regionDepth(const QString& depth, const QString& region, QStringList& messages)
+{
+    if (num(depth) >= 0)
+        return f2(num(depth) / 1000);
+    const QString text = QStringLiteral("%1の深さ %2 は0未満のため 0 とします。").arg(region, depth);
+    if (!messages.contains(text))
+        messages << text;
+    return f2(0);
+}
+
 // Overall-excavation rows on the excavation side from row 1; the rows written.
-int EarthSheet_AddSouHoriRows(const EarthSheetInput& in, EarthSheet& s)
+int EarthSheet_AddSouHoriRows(const EarthSheetInput& in, EarthSheet& s, QStringList& messages)
 {
     int i = 0;
     for (const SouHoriAreaRec& a : in.Dokoji.SouHoriArea) {
         if (i >= kEarthSheetRows)
             break;
         const EarthFormula f = Earth_OutlineFormula(lines(a.edges));
-        const QString dm = f2(num(a.Fukasa) / 1000);
+        const QString dm = regionDepth(a.Fukasa, QStringLiteral("総掘り"), messages);
         const QString name = QStringLiteral("総堀 (基準GL-") + a.Fukasa + QLatin1Char(')');
         const EarthFormulaTag tag(name);
         for (qsizetype k = 0; k < f.texts.size() && i < kEarthSheetRows; ++k) {
@@ -110,14 +122,14 @@ int EarthSheet_AddSouHoriRows(const EarthSheetInput& in, EarthSheet& s)
 }
 
 // Buried-structure deduction rows on the surplus side, beside them from row 1; the rows written.
-int EarthSheet_AddBuriedRows(const EarthSheetInput& in, EarthSheet& s)
+int EarthSheet_AddBuriedRows(const EarthSheetInput& in, EarthSheet& s, QStringList& messages)
 {
     int j = 0;
     for (const MysetuAreaRec& a : in.Dokoji.MysetuArea) {
         if (j >= kEarthSheetRows)
             break;
         const EarthFormula f = Earth_OutlineFormula(a.edges);
-        const QString dm = f2(num(a.Fukasa) / 1000);
+        const QString dm = regionDepth(a.Fukasa, QStringLiteral("埋設躯体"), messages);
         const EarthFormulaTag tag(QStringLiteral("埋設躯体 差引"));
         for (qsizetype k = 0; k < f.texts.size() && j < kEarthSheetRows; ++k) {
             EarthSheetRow& r = s.row(++j);
@@ -203,6 +215,7 @@ struct PitStep {
     const EarthSheetInput& in;
     EarthMemberContext& c;
     SheetWriter& out;
+    QStringList& messages;
 
     // The rows of the groups of identical regions after GNB, and each region's group number.
     void EarthSheet_AddPitRows(std::vector<int16_t>& numbers)
@@ -256,7 +269,7 @@ struct PitStep {
         }
         QString shown, mark;
         shownName(c, N, shown, mark);
-        const QString dm = f2(num(g.Fukasa) / 1000);
+        const QString dm = regionDepth(g.Fukasa, QStringLiteral("根切り領域<") + shown + QLatin1Char('>'), messages);
         const QString label = mark.contains(QStringLiteral("SD")) || mark.contains(QStringLiteral("DS"))
                                   ? QStringLiteral("(鋤取り面積=")
                                   : QStringLiteral("(つぼ堀面積=");
@@ -464,12 +477,12 @@ EarthSheetMade EarthSheet_Make(const EarthSheetInput& in)
     const PlanToleranceScope tolerance(PlanTolerance::calculation(in.drawingScale));
     const InvalidFormulas invalid;
     EarthSheet& s = made.sheet;
-    const int i = EarthSheet_AddSouHoriRows(in, s);
-    const int j = EarthSheet_AddBuriedRows(in, s);
+    const int i = EarthSheet_AddSouHoriRows(in, s, made.messages);
+    const int j = EarthSheet_AddBuriedRows(in, s, made.messages);
     s.GNB = int16_t(std::max(i, j));
     EarthMemberContext c(in.members, float(num(in.Dokoji.GenjyoGL)), in.KaiName, in.readColumns);
     SheetWriter out{s};
-    PitStep{in, c, out}.EarthSheet_AddPitRows(made.drawingNumbers);
+    PitStep{in, c, out, made.messages}.EarthSheet_AddPitRows(made.drawingNumbers);
     if (in.Dokoji.NGRArea.empty() && in.Dokoji.SouHoriArea.empty()) {
         made.saveSheet = false;
     } else {
@@ -493,7 +506,8 @@ std::vector<int16_t> EarthSheet_DrawingNumbers(const EarthSheetInput& in)
     EarthMemberContext c(in.members, float(num(in.Dokoji.GenjyoGL)), in.KaiName, in.readColumns);
     SheetWriter out{scratch};
     std::vector<int16_t> numbers;
-    PitStep{in, c, out}.EarthSheet_AddPitRows(numbers);
+    QStringList said;
+    PitStep{in, c, out, said}.EarthSheet_AddPitRows(numbers);
     return numbers;
 }
 

@@ -237,7 +237,7 @@ void Earth_KisoBeam_Read(EarthPlan& plan, int k)
             }
             KisoBeamRec b;
             b.Name = nn % QLatin1Char('+') % beam.BemName;
-            b.Haba = widthValue(plan, KaiName_At(i) + QStringLiteral("階の地中梁<") + b.Name + QLatin1Char('>'), "梁巾",
+            b.Haba = widthValue(plan, KaiName_At(i) + QStringLiteral("階の地中梁<") + beam.BemName + QLatin1Char('>'), "梁巾",
                                 beam.BemHaba);
             b.Cen = beam.Sin;
             b.Men1 = beam.A;

@@ -232,6 +232,57 @@ TEST_F(EarthSheetBuild, StrippingRegionsAndInvalidFormulasListedOnce)
     EXPECT_EQ(calcErrors().SikiErrCount, 0);   // the calculations' list as it was
 }
 
+// An overall excavation's, buried structure's or excavation region's stored depth below 0 gives no
+// volume (counted as 0), named once; one of 0 or above reads as before.
+TEST_F(EarthSheetBuild, RegionDepthsBelowZeroGiveNoVolumeAndAreNamedOnce)
+{
+    struct Case {
+        const char* overall;
+        const char* buried;
+        const char* overallRow;   // the first row's formula on each side
+        const char* buriedRow;
+        const char* pit;          // the depth of region P2, its row, its volume
+        const char* pitRow;
+        float pitVolume;
+        QStringList named;
+    };
+    const Case cases[] = {
+        {"1500", "1000", "10.00*20.00*1.50", "2.00*3.00*1.00", "500", "3.00*3.00*0.50", 4.5f, {}},
+        {"0", "0", "10.00*20.00*0.00", "2.00*3.00*0.00", "0", "3.00*3.00*0.00", 0, {}},
+        {"-1500", "1000", "10.00*20.00*0.00", "2.00*3.00*1.00", "500", "3.00*3.00*0.50", 4.5f,
+         {"総掘りの深さ -1500 は0未満のため 0 とします。"}},
+        {"1500", "-.5", "10.00*20.00*1.50", "2.00*3.00*0.00", "500", "3.00*3.00*0.50", 4.5f,
+         {"埋設躯体の深さ -.5 は0未満のため 0 とします。"}},
+        {"1500", "1000", "10.00*20.00*1.50", "2.00*3.00*1.00", "-500", "3.00*3.00*0.00", 0,
+         {"根切り領域<P2>の深さ -500 は0未満のため 0 とします。"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overall + std::string(" ") + c.buried);
+        EarthSheetInput in = smallJob();
+        in.Dokoji.SouHoriArea[0].Fukasa = QString::fromUtf8(c.overall);
+        in.Dokoji.MysetuArea[0].Fukasa = QString::fromUtf8(c.buried);
+        in.Dokoji.SouHoriArea.push_back(in.Dokoji.SouHoriArea[0]);   // the same depth twice: named once
+        in.Dokoji.NGRArea[1].Fukasa = QString::fromUtf8(c.pit);
+        const EarthSheetMade made = EarthSheet_Make(in);
+        bool pitSeen = false;
+        for (int i = 1; i <= made.sheet.GNB; ++i)
+            if (made.sheet.row(i).D_Meis.endsWith(QStringLiteral("P2"))) {
+                pitSeen = true;
+                EXPECT_EQ(made.sheet.row(i).N_Siki, QString::fromUtf8(c.pitRow));
+                EXPECT_FLOAT_EQ(made.sheet.row(i).Tb_ANS, c.pitVolume);
+            }
+        EXPECT_TRUE(pitSeen);
+        EXPECT_EQ(made.sheet.row(1).N_Siki, QString::fromUtf8(c.overallRow));
+        EXPECT_EQ(made.sheet.row(1).H_Siki, QString::fromUtf8(c.buriedRow));
+        for (int i = 1; i <= made.sheet.GNB; ++i) {
+            EXPECT_GE(made.sheet.row(i).So_ANS, 0) << i;
+            EXPECT_GE(made.sheet.row(i).Tb_ANS, 0) << i;
+            EXPECT_GE(made.sheet.row(i).H_ANS, 0) << i;
+        }
+        EXPECT_EQ(made.messages.filter(QStringLiteral("0未満")), c.named);
+    }
+}
+
 TEST_F(EarthSheetBuild, LengthRuleShorterThanItsTextFallsBackToTheArea)
 {
     // a strip region 3 mm long between its end edges: the length text 0.00 divides nothing
