@@ -562,7 +562,7 @@ protected:
         // so that its lines together hold its values, moved from one item to another between the
         // two damages: that mark damaged, none of its values taken where it stands ("9", the
         // value added, in no item), the others read as ever, a save writing the file as it was
-        if constexpr (L::lines > 1 && !std::is_same_v<L, ColumnList>)
+        if constexpr (L::lines > 1)
             for (int m : {1, 2, 3})
                 for (int upper = 0; upper + 1 < L::lines; ++upper)
                     for (const bool moreFirst : {true, false}) {
