@@ -1080,6 +1080,33 @@ TEST_F(LoneCrColumnList, AMissingLineBeforeABrokenMarkLineDamagesItsMarkOnly)
         }
 }
 
+// A value moved between a mark's line and its hoop line (the mark's line a value too many and the
+// hoop line one too few, or the other way), in the first, a middle or the last mark: the window
+// holds the three marks, names that one alone as not read, and left with no edit the file is as
+// it was.
+TEST_F(LoneCrColumnList, AValueMovedBetweenAMarksLineAndItsHoopLineDamagesItsMarkOnly)
+{
+    const QList<QByteArray> lines = heldLines();
+    ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
+    for (int mark : {1, 2, 3})
+        for (const bool moreOnMarkLine : {true, false}) {
+            QList<QByteArray> d = lines;
+            const qsizetype more = moreOnMarkLine ? 2 * mark - 1 : 2 * mark, fewer = moreOnMarkLine ? 2 * mark : 2 * mark - 1;
+            const QList<QByteArray> vm = lines[more].split(','), vf = lines[fewer].split(',');
+            d[more] = testsupport::harmed(vm, Harm::ValueTooMany, moreOnMarkLine ? vm.size() - 1 : 0);
+            d[fewer] = testsupport::harmed(vf, Harm::ValueTooFew, moreOnMarkLine ? 0 : vf.size() - 1);
+            const std::string what = "mark " + std::to_string(mark) + (moreOnMarkLine ? ", more on its line" : ", fewer");
+            putBytes(ColumnWindow::file(), d.join("\r\n") + "\r\n");
+            open();
+            EXPECT_EQ(ColumnWindow::count(*w), 3u) << what;
+            int damagedTold = 0;
+            for (const vbui::MsgBoxRequest& r : boxes.asked)
+                damagedTold += int(r.text.count(QStringLiteral("読めませんでした")));
+            EXPECT_EQ(damagedTold, 1) << what;
+            expectLeftAsHeld(d, lines, what);
+        }
+}
+
 // A beam strip's wall thickness and wall bars are the plan's, written by the list itself: a strip
 // taken out of the plan whose mark holds nothing entered loses nothing the user gave, and the end
 // left with no edit asks nothing.
