@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [](const std::vector<qrt95::ClmListRec>& m, const qrt95::ClmListRead* r) {
             return fuzzjob::listWritten(qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(1)), m,
                                                                  r ? r->kept : qrt95::ListKept<qrt95::ClmListRec>::afresh()));
-        },
-        false);   // (its mark, corner and hoop lines are read each as a line of its own)
+        });
     const QString path = fuzzjob::putJobFile(name, data, size);
     const auto [marks, kept] = readAsTheWindowHoldsIt(path);
     const qrt95::ListFileWriteResult first = qrt95::ClmList_WriteFile(path, marks, kept);

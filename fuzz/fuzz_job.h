@@ -247,9 +247,8 @@ inline QList<QByteArray> writtenValues(const QByteArray& line)
 // refused) must leave the file as it was or write every line back as the file holds it (the
 // count line mended). Or the file cut at a byte of its last mark: the marks before it must read
 // as they stand, and a save must leave the file as it was unless every value was read. The
-// damage is taken from the input's first bytes. Besides, where a mark's lines are lines of one
-// text of values (joinedLines; not the column list's mark, corner and hoop lines), a value moved
-// from one of its lines to the next must damage that mark alone.
+// damage is taken from the input's first bytes. Besides, unless joinedLines is false, a value
+// moved from one of a mark's lines to the next must damage that mark alone.
 template <class Read, class Write, class LinesOf>
 void otherMarksStand(const QString& name, const uint8_t* data, size_t size, LinesOf linesOf, Read read, Write write,
                      bool joinedLines = true)

@@ -1080,6 +1080,69 @@ TEST_F(LoneCrColumnList, AMissingLineBeforeABrokenMarkLineDamagesItsMarkOnly)
         }
 }
 
+// A value moved between a mark's line and its hoop line (the mark's line a value too many and the
+// hoop line one too few, or the other way), in the first, a middle or the last mark: the window
+// holds the three marks, names that one alone as not read, and left with no edit the file is as
+// it was.
+TEST_F(LoneCrColumnList, AValueMovedBetweenAMarksLineAndItsHoopLineDamagesItsMarkOnly)
+{
+    const QList<QByteArray> lines = heldLines();
+    ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
+    for (int mark : {1, 2, 3})
+        for (const bool moreOnMarkLine : {true, false}) {
+            QList<QByteArray> d = lines;
+            const qsizetype more = moreOnMarkLine ? 2 * mark - 1 : 2 * mark, fewer = moreOnMarkLine ? 2 * mark : 2 * mark - 1;
+            const QList<QByteArray> vm = lines[more].split(','), vf = lines[fewer].split(',');
+            d[more] = testsupport::harmed(vm, Harm::ValueTooMany, moreOnMarkLine ? vm.size() - 1 : 0);
+            d[fewer] = testsupport::harmed(vf, Harm::ValueTooFew, moreOnMarkLine ? 0 : vf.size() - 1);
+            const std::string what = "mark " + std::to_string(mark) + (moreOnMarkLine ? ", more on its line" : ", fewer");
+            putBytes(ColumnWindow::file(), d.join("\r\n") + "\r\n");
+            open();
+            EXPECT_EQ(ColumnWindow::count(*w), 3u) << what;
+            int damagedTold = 0;
+            for (const vbui::MsgBoxRequest& r : boxes.asked)
+                damagedTold += int(r.text.count(QStringLiteral("読めませんでした")));
+            EXPECT_EQ(damagedTold, 1) << what;
+            expectLeftAsHeld(d, lines, what);
+        }
+}
+
+// A hoop line's last number 400 cut by a lone CR (4 CR 00) under a count line one too many, so
+// that the reading which makes the count takes the rest for what is left of a mark: the hoop's
+// mark is not read for sure either. Left with no edit the file is as it was (after いいえ to the
+// question the rest's nameless mark asks); an edit of that mark (first, middle or last) names it
+// in the question, and いいえ leaves the file byte for byte.
+TEST_F(LoneCrColumnList, AnEditOfAMarkWhoseLastNumberALoneCrMayCutAsksFirst)
+{
+    const QList<QByteArray> lines = heldLines();
+    ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
+    boxes.yesNo = vbui::vbNo;
+    for (int mark : {1, 2, 3}) {
+        QList<QByteArray> d = lines;
+        d[0] = "4";
+        const QList<QByteArray> values = lines[2 * mark].split(',');
+        d[2 * mark] = testsupport::harmed(values, Harm::LoneCr, values.size() - 1);
+        const QByteArray damaged = d.join("\r\n") + "\r\n";
+        putBytes(ColumnWindow::file(), damaged);
+        open();
+        const QString name = w->M.mark(mark).ClmName;
+        ColumnWindow::end(*w);
+        EXPECT_FALSE(boxes.questions().join('\n').contains(name)) << boxes.questions().join("\n---\n").toStdString();
+        EXPECT_EQ(bytesOf(ColumnWindow::file()), damaged) << "mark " << mark << "\n--- the file now\n"
+                                                        << shown(bytesOf(ColumnWindow::file()));
+
+        open();
+        ASSERT_EQ(w->M.mark(mark).ClmName, name);
+        w->M.mark(mark).SKkei = "29";
+        ColumnWindow::end(*w);
+        const QStringList q = boxes.questions();
+        ASSERT_EQ(q.size(), 1) << "mark " << mark;
+        EXPECT_TRUE(q[0].contains(name)) << q[0].toStdString();
+        EXPECT_EQ(bytesOf(ColumnWindow::file()), damaged) << "mark " << mark << "\n--- the file now\n"
+                                                        << shown(bytesOf(ColumnWindow::file()));
+    }
+}
+
 // A beam strip's wall thickness and wall bars are the plan's, written by the list itself: a strip
 // taken out of the plan whose mark holds nothing entered loses nothing the user gave, and the end
 // left with no edit asks nothing.

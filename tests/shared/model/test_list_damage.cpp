@@ -562,7 +562,7 @@ protected:
         // so that its lines together hold its values, moved from one item to another between the
         // two damages: that mark damaged, none of its values taken where it stands ("9", the
         // value added, in no item), the others read as ever, a save writing the file as it was
-        if constexpr (L::lines > 1 && !std::is_same_v<L, ColumnList>)
+        if constexpr (L::lines > 1)
             for (int m : {1, 2, 3})
                 for (int upper = 0; upper + 1 < L::lines; ++upper)
                     for (const bool moreFirst : {true, false}) {
@@ -883,7 +883,11 @@ TEST_F(ListDamageTest, ColumnListValueTooFewBeforeACornerLineBrokenBeforeAComma)
 // A hoop line ended by a lone CR (its line end's LF lost) before the next mark's line cut after its
 // first value, that mark without corner or hoop lines: under the count of the marks so read, the
 // line is what is left of that mark (damaged, named by its place), never the rest of the hoop
-// line's last number; a save keeps the count, and the file saved reads as it did.
+// line's last number; that number may be cut there all the same, so the hoop's mark is damaged
+// too (its 400 as read, its lines going back as held); a save keeps the count, and the file saved
+// reads as it did. The same of a hoop line's 400 cut (4 CR 00) under a count line one too many,
+// in the first, a middle or the last mark: that mark and the rest's are damaged, the others read
+// as written, and a save writes the file back byte for byte.
 TEST_F(ListDamageTest, ColumnListLoneCrBeforeWhatIsLeftOfAMarkUnderItsCount)
 {
     std::vector<ClmListRec> marks;
@@ -904,8 +908,35 @@ TEST_F(ListDamageTest, ColumnListLoneCrBeforeWhatIsLeftOfAMarkUnderItsCount)
     ASSERT_EQ(r.marks.size(), 3u);
     EXPECT_TRUE(r.marks[0] == marks[0]);
     EXPECT_TRUE(r.marks[2] == marks[2]);
-    EXPECT_EQ(r.damaged, QList<int>{2});
+    EXPECT_EQ(r.damaged, (QList<int>{1, 2}));
     ASSERT_EQ(ColumnList::write(r.marks, r.kept), Saved::Written);
     EXPECT_EQ(linesOf(onDisk(ColumnList::file())).value(0), "3");
     EXPECT_TRUE(ColumnList::read().marks == r.marks);
+
+    marks[1] = ColumnList::make(2);
+    marks[1].WcHP[0].WcHPsy2 = 400;
+    for (int m : {1, 2, 3}) {
+        SCOPED_TRACE(m);
+        ASSERT_EQ(ColumnList::write(marks, ListKept<ClmListRec>::afresh()), Saved::Written);
+        l = linesOf(onDisk(ColumnList::file()));
+        l[0] = "4";
+        QByteArray& hoop = l[m * ColumnList::lines];
+        const QList<QByteArray> values = hoop.split(',');
+        hoop = testsupport::harmed(values, Harm::LoneCr, values.size() - 1);
+        ASSERT_TRUE(hoop.endsWith("4\r00"));
+        const QByteArray bytes = bytesOf(l);
+        writeBytes(ColumnList::file(), bytes);
+        const auto cut = ColumnList::read();
+        EXPECT_EQ(cut.damaged, (QList<int>{m, m + 1})) << told(cut, ColumnList::file()).toStdString();
+        ASSERT_EQ(cut.marks.size(), 4u);
+        for (int k = 0; k < 3; ++k)
+            if (k + 1 != m) {
+                EXPECT_TRUE(cut.marks[size_t(k >= m ? k + 1 : k)] == marks[size_t(k)]) << k;
+            }
+        ASSERT_FALSE(cut.damage.isEmpty());
+        EXPECT_TRUE(cut.damage[0].fields.contains(QStringLiteral("帯筋区分1の辺 Y2")))
+            << cut.damage[0].fields.join(',').toStdString();
+        ASSERT_EQ(ColumnList::write(cut.marks, cut.kept), Saved::Written);
+        EXPECT_EQ(onDisk(ColumnList::file()), bytes);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
@@ -112,12 +113,13 @@ void readMark(ListMarkReading& in, ClmListRec& r)
         }
         return false;
     };
-    auto corner = [&](int k, bool more) {
+    // own: the line is the mark's whatever it holds (no mark's line may stand there)
+    auto corner = [&](int k, bool more, bool own = false) {
         ClmListCornerRec c;
         std::array<QString, kCornerValues> cv;
         std::array<QString*, kCornerValues> ct{&cv[0], &cv[1], &c.WcSKhon, &c.WcSKkei};
         const std::vector<QString>& cn = subLineNames(QStringLiteral("隅筋"), k, {"X", "Y", "本数", "径"});
-        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, more}) || ended(kCornerValues))
+        if (!in.line(ct, {std::span(cn).first(kCornerValues), cn.back(), 0, more}) || (!own && ended(kCornerValues)))
             return false;
         if (!cv[0].isEmpty())
             takeNumber(in, cv[0], c.WcSKx, cn[0]);
@@ -129,7 +131,7 @@ void readMark(ListMarkReading& in, ClmListRec& r)
             in.fieldDamaged(QStringLiteral("隅筋%1").arg(k));
         return !in.cut();   // a line the end of the file cuts short keeps what stands before the cut
     };
-    auto hoop = [&](int k, bool more) {
+    auto hoop = [&](int k, bool more, bool own = false) {
         ClmListHoopRec h;
         std::array<QString, 8> hv;
         std::array<QString*, kHoopValues> ht;
@@ -141,7 +143,7 @@ void readMark(ListMarkReading& in, ClmListRec& r)
         const std::vector<QString>& hn = subLineNames(
             QStringLiteral("帯筋区分"), k, {"形", "径", "間隔", "副筋本数", "副筋径", "位置 X", "位置 Y", "表示 X", "表示 Y",
                                         "辺 X1", "辺 Y1", "辺 X2", "辺 Y2"});
-        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, more}) || ended(kHoopValues))
+        if (!in.line(ht, {std::span(hn).first(kHoopValues), hn.back(), 0, more}) || (!own && ended(kHoopValues)))
             return false;
         float* numbers[] = {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2};
         for (size_t t = 0; t < hv.size(); ++t)
@@ -156,9 +158,17 @@ void readMark(ListMarkReading& in, ClmListRec& r)
     if (!counted) {
         if (!countsRead)
             in.fieldDamaged(names[20]);
+        // a mark's line of a value too many or too few before a line of as many too few or too
+        // many as a corner's or a hoop's: a value moved between the two, that line the mark's own
+        // (damaged by its count), never a mark of its own
+        const qsizetype markValues = in.lineValues();
         for (int k = 1, h = 1;;) {
             const qsizetype n = in.nextValuesAsLineOf(kHoopValues);
-            const bool goesOn = n == kCornerValues && h == 1 ? corner(k++, false) : n == kHoopValues && hoop(h++, false);
+            const bool moved = k == 1 && h == 1 && std::abs(markValues - kMarkLineValues) == 1 && n > 0;
+            const bool goesOn = (n == kCornerValues || (moved && markValues + n == kMarkLineValues + kCornerValues)) && h == 1
+                                    ? corner(k++, false, moved)
+                                    : (n == kHoopValues || (moved && markValues + n == kMarkLineValues + kHoopValues))
+                                          && hoop(h++, false, moved);
             if (!goesOn)
                 return;
         }

@@ -147,6 +147,14 @@ public:
     }
     int loneCrRests() const { return loneCrRests_; }
     const std::vector<qsizetype>& loneCrRestLines() const { return loneCrRestLines_; }
+    // The lines i whose rest is not joined where joining it would have read other marks: the
+    // number before that lone CR may be cut there (the rest its own), so it is not read for sure.
+    void doubtLoneCrs(std::vector<qsizetype> at) { loneCrsDoubted_ = std::move(at); }
+    bool doubtsLoneCrAt(qsizetype i) const
+    {
+        return !loneCrsDoubted_.empty() && !joinsLoneCrAt(i)
+               && std::find(loneCrsDoubted_.begin(), loneCrsDoubted_.end(), i) != loneCrsDoubted_.end();
+    }
     // The values of line j with the lines after it that begin with a comma (its rest, each
     // whole in itself), as splitInto counts them.
     Count ownLineAt(qsizetype j);
@@ -181,7 +189,7 @@ private:
     std::unique_ptr<SplitMemo> memo_;   // lines split into targets, by their bytes
     bool joinOpenTexts_ = false;
     int ownAfterOpen_ = 0;
-    std::vector<qsizetype> loneCrsJoined_, loneCrRestLines_;
+    std::vector<qsizetype> loneCrsJoined_, loneCrRestLines_, loneCrsDoubted_;
     int loneCrRests_ = 0;
     // whether any line ends with a CR alone (nearly no file's): -1 not looked at yet
     mutable int anyLoneCr_ = -1;

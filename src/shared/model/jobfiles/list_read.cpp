@@ -69,6 +69,11 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
     const qsizetype want = qsizetype(targets.size());
+    if (m.values > 0 && lines_.loneCrAfter(next_ - 1)) {
+        const qsizetype k = std::min(m.values, want) - 1;
+        loneCrValues_.push_back({next_ - 1, base + int(k),
+                                 size_t(k) < names.values.size() ? names.values[size_t(k)] : QString()});
+    }
     lineWhole_ = m.values >= want;
     lineValues_ = m.values;
     // the file ends without a line end where more is to come (more of the mark, or marks the

@@ -327,6 +327,19 @@ public:
     QByteArray bytes() const { return toEnd_ ? lines_.bytesToEnd(first_) : lines_.bytesOf(first_, next_ - 1); }
     // The values not read, by the names of the mark's values in order; none: a line as a whole.
     QStringList fieldNames(std::span<const QString> names) const;
+    // A line of the mark read whose last value, a number, ends at a lone CR the lines doubt
+    // (ListFileLines::doubtsLoneCrAt): that value is not read for sure, the mark damaged (the
+    // value stays as read).
+    void doubtLoneCrs()
+    {
+        for (const LoneCrValue& v : loneCrValues_)
+            if (lines_.doubtsLoneCrAt(v.line)) {
+                if (v.name.isEmpty())
+                    fieldDamaged(v.value);
+                else
+                    fieldDamaged(v.name);
+            }
+    }
 
 private:
     ListFileLines& lines_;
@@ -357,6 +370,14 @@ private:
                      bool withinValue = false);
     QList<int> fields_;
     QStringList named_;   // the values not read of lines that name their own
+    // the lines read that end at a lone CR: that line, and its last value (by its name where the
+    // line names its own, else its place in the mark)
+    struct LoneCrValue {
+        qsizetype line = 0;
+        int value = 0;
+        QString name;
+    };
+    QVarLengthArray<LoneCrValue, 1> loneCrValues_;
 };
 
 // The marks of a list file read mark by mark: the count line (one whole number of 0 to 32767,
@@ -407,6 +428,7 @@ void ListMarks_ReadOnce(ListFileLines& lines, ListReadReport& r, std::vector<Rec
             r.ranOnName = nameOf(m);
             break;
         }
+        in.doubtLoneCrs();
         const bool laidOut = !in.kept();
         // a line end within the file that is a CR alone, which its writer does not write: the
         // lines go back so (a file's last CR alone is the end of the file cut within its CR LF)
@@ -512,27 +534,43 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     auto damagedIn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
     };
+    bool otherMarks = false;   // the last reading again read other marks, not taken
     auto loneCrJoined = [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+        otherMarks = false;
         if ((again.cut && !r.cut) || (again.ranOnAt > 0 && r.ranOnAt == 0) || again.inFile == r.inFile)
             return false;
+        otherMarks = true;
         if (!r.countDamaged && (again.inFile == again.claimed) != (r.inFile == r.claimed))
             return again.inFile == again.claimed;
         return damagedIn(s) < damagedIn(starts);
     };
     // (past this many each read again on its own, the rests are joined all or none)
     constexpr size_t kMostLoneCrsOneByOne = 32;
+    // A lone CR whose rest is not joined where joining it read other marks (the count, or the
+    // damage, chose the reading without it): the number before it may be cut there, so its mark
+    // is damaged too, its lines going back as the file holds them and an edit of it asking first.
     if (loneCrRests > 0 && ownAfterOpen == 0) {
-        const std::vector<qsizetype>& met = lines.loneCrRestLines();
-        if (met.size() > kMostLoneCrsOneByOne)
-            readAgain(false, met, loneCrJoined);
-        else {
-            std::vector<qsizetype> joined;
+        const std::vector<qsizetype> met = lines.loneCrRestLines();
+        std::vector<qsizetype> joined, doubted;
+        if (met.size() > kMostLoneCrsOneByOne) {
+            if (readAgain(false, met, loneCrJoined))
+                joined = met;
+            else if (otherMarks)
+                doubted = met;
+        } else {
             for (size_t k = 0; k < met.size() && k < kMostLoneCrsOneByOne; ++k) {   // (more met on the way)
                 std::vector<qsizetype> trying = joined;
                 trying.push_back(met[k]);
                 if (readAgain(false, trying, loneCrJoined))
                     joined = std::move(trying);
+                else if (otherMarks)
+                    doubted.push_back(met[k]);
             }
+        }
+        if (!doubted.empty()) {
+            lines.doubtLoneCrs(std::move(doubted));
+            readAgain(false, joined, [](const ListReadReport&, const std::vector<ListMarkStart>&) { return true; });
+            lines.doubtLoneCrs({});
         }
     }
 }
