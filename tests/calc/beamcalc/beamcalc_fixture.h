@@ -32,7 +32,6 @@ inline qrt95::FloorColumn column(const QString& name, float x, float y, float si
     return c;
 }
 
-// A straight beam of the width along y = y from x1 to x2.
 // The records of columns, as a floor's composite columns.
 inline std::shared_ptr<const std::vector<qrt95::ColumnRec>> recsOf(const std::vector<qrt95::FloorColumn>& columns)
 {
@@ -42,6 +41,7 @@ inline std::shared_ptr<const std::vector<qrt95::ColumnRec>> recsOf(const std::ve
     return std::make_shared<const std::vector<qrt95::ColumnRec>>(std::move(recs));
 }
 
+// A straight beam of the width along y = y from x1 to x2.
 inline qrt95::BeamRec beam(const QString& name, float x1, float x2, float y, int16_t width = 300)
 {
     qrt95::BeamRec b;

@@ -306,6 +306,11 @@ TEST_F(JobFolderTest, ALineReadAtOnceIsReadAsItsFieldsOneByOne)
         "2,-400,-350,0,400,-350", "0,-0,-1234567,7654321,0,1", "1,12345678,2,3,4,5", "2,1.5,0,3,4,5",
         "32768,1,2,3,4,5", "-32768,1,2,3,4,5", "2,1,2,3,4,5x", "2,1,2,\"3\",4,5", "2,1E+308,0,3,4,5",
         "2,1,2", "3,4,5,6", "2, 1,2,3,4,5", "2,1,2,3,4,",
+        // signs, zeros, blanks and line ends of other forms; kinds past a 16-bit field; fields
+        // missing or more than a line holds
+        "+2,1,2,3,4,5", "2,+1,2,3,4,5", "007,-0000,0010,3,4,5", "2,1\t,2,3,4,5", "2,1 ,2,3,4,5", "2,1,2\r3,4,5",
+        "2,1,2,3\r4,5", "2,,1,2,3,4", "40000,1,2,3,4,5", "-32769,1,2,3,4,5", "2,1,2,3,4,5,6,7", "2,1,2,3,4,5,",
+        "1234567,1,2,3,4,5", "2,-,1,2,3,4", "2,1,2,3,4,5\r",
     };
     struct Read {
         int16_t kind = -7;
@@ -314,6 +319,8 @@ TEST_F(JobFolderTest, ALineReadAtOnceIsReadAsItsFieldsOneByOne)
         long fields = 0;
         bool ended = false;
         bool atOnce = false;
+        QString failedText;
+        QString next;   // the field after: where reading stands
     };
     const auto bits = [](float f) {
         uint32_t b = 0;
@@ -348,6 +355,8 @@ TEST_F(JobFolderTest, ALineReadAtOnceIsReadAsItsFieldsOneByOne)
                     r->failed = in.lastFailed();
                     r->fields = in.fieldsRead();
                     r->ended = in.ended();
+                    r->failedText = in.failedText();
+                    in.get(r->next);
                 }
                 EXPECT_EQ(a.kind, b.kind);
                 EXPECT_EQ(bits(a.e.x1), bits(b.e.x1));
@@ -358,6 +367,8 @@ TEST_F(JobFolderTest, ALineReadAtOnceIsReadAsItsFieldsOneByOne)
                 EXPECT_EQ(a.failed, b.failed);
                 EXPECT_EQ(a.fields, b.fields);
                 EXPECT_EQ(a.ended, b.ended);
+                EXPECT_EQ(a.failedText, b.failedText);
+                EXPECT_EQ(a.next, b.next);
                 // (the plain lines are read at once)
                 if (k == 0 && &line - lines < 2) {
                     EXPECT_TRUE(a.atOnce);
