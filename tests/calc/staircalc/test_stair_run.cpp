@@ -203,13 +203,13 @@ TEST_F(StairJob, AStepBarCountBelowZeroWritesACountOf0AndIsNamed)
         const char* count;
         const char* written;
         double bars;
-        QStringList named;
+        QStringList named;   // the values named as counted as 0
     } cases[] = {
-        {"K1", "-549", "0*11", 0, {"1階の階段<K1> 段筋本数が0未満"}},
-        {"K1", "-1", "0*11", 0, {"1階の階段<K1> 段筋本数が0未満"}},
+        {"K1", "-549", "0*11", 0, {"-549"}},
+        {"K1", "-1", "0*11", 0, {"-1"}},
         {"K1", "0", "0*11", 0, {}},
         {"K1", "1", "1*11", 11, {}},
-        {"KD1", "-549", "0*11", 0, {"1階の階段<KD1> 段筋本数が0未満"}},
+        {"KD1", "-549", "0*11", 0, {"-549"}},
         {"KD1", "0", "0*11", 0, {}},
         {"KD1", "1", "1*11", 11, {}},
     };
@@ -224,7 +224,14 @@ TEST_F(StairJob, AStepBarCountBelowZeroWritesACountOf0AndIsNamed)
         writeList(list);
         const CalcRunResult r = run();
         ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
-        EXPECT_EQ(testsupport::leftOutTexts(r.leftOut), c.named);
+        // a count below 0 counts as no bars and is named by its field with the values counted as 0,
+        // not as a part left out
+        EXPECT_TRUE(testsupport::leftOutTexts(r.leftOut).isEmpty());
+        QStringList zeroed;
+        for (const qrt95::ZeroedValue& v : r.zeroed)
+            if (v.field == QStringLiteral("段筋本数") && v.where.contains(QLatin1String("<") + QLatin1String(c.stair) + QLatin1Char('>')))
+                zeroed << v.value;
+        EXPECT_EQ(zeroed, c.named);
         const bool ground = qstrcmp(c.stair, "KD1") == 0;
         const QString file = ground ? QStringLiteral("STEP_DM00.d8e") : QStringLiteral("STEP_CT01.d8e");
         const QVector<qrt95::SheetRow> sheet = rows(file, ground ? qrt95::DOMA : qrt95::STEP);
