@@ -547,6 +547,7 @@ TEST_F(KisoJob, ARunNamesAsCountedAsZeroWhatItsReadingsCountedEachOnce)
         m.v(qrt95::DKSkb) = QStringLiteral("900");
         m.v(qrt95::DKSnr) = QStringLiteral("300");
         m.v(qrt95::DKSTanKei) = QStringLiteral("1e999");
+        m.v(qrt95::DKSHkei) = QStringLiteral("-549");   // read by its base bars: no bar, named
         if (haunch) {
             m.v(qrt95::DKSHakKei) = QStringLiteral("13");
             m.v(qrt95::DKSHakKan) = QStringLiteral("200");
@@ -555,6 +556,9 @@ TEST_F(KisoJob, ARunNamesAsCountedAsZeroWhatItsReadingsCountedEachOnce)
         unused.v(qrt95::DKSVhon) = QStringLiteral("1e999");
         unused.v(qrt95::DKSHakKei) = QStringLiteral("13");
         unused.v(qrt95::DKSTanKei) = QStringLiteral("1e999");
+        // the rise's form looks at the base bars' diameters, which counts none of them
+        unused.v(qrt95::DKSVkei) = QStringLiteral("-549");
+        unused.v(qrt95::DKSTatiag) = QStringLiteral("-549");
         ASSERT_TRUE(qrt95::DksListFile_Write({m, unused}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
         const CalcRunResult r = run();
         ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
@@ -562,7 +566,8 @@ TEST_F(KisoJob, ARunNamesAsCountedAsZeroWhatItsReadingsCountedEachOnce)
         for (const CalcZeroedValue& v : r.zeroed)
             named << CalcZeroedValue_Text(v);
         named.sort();
-        const QStringList expected = haunch ? QStringList{level, endBars} : QStringList{level};
+        const QString baseDia = QStringLiteral("独立基礎リスト(DKSlist.d8e)の符号<01+F1*C1>の横筋径 -549");
+        const QStringList expected = haunch ? QStringList{level, baseDia, endBars} : QStringList{level, baseDia};
         EXPECT_EQ(named, expected);
     }
 }

@@ -547,11 +547,20 @@ std::span<const ListValueField<ClmListHoopRec>> ClmListHoop_ValueFields()
 
 namespace {
 
+// A footing's base-bar diameters, read for the form of another field: the run is not told of a
+// diameter that gives no bar, as this reading counts nothing (a footing left out for its base
+// height reads none of its bars).
+BarDias baseDiasOf(const DksListRec& m, DksItem dia)
+{
+    const StoredZeroRecorderScope untold(nullptr);
+    return BarDias_Read(m.v(dia), BarDiaField::Pair);
+}
+
 // A footing's base-bar count as its calculation counts it: split at its "+" where the bars'
 // diameters are a mixed pair, else read whole ("4+99999" of one diameter is 4 bars).
 template <DksItem Dia> ListValueForm baseCountsForm(const DksListRec& m)
 {
-    return BarDias_Read(m.v(Dia), BarDiaField::Pair).count == 2 ? ListValueForm::Counts : ListValueForm::Count;
+    return baseDiasOf(m, Dia).count == 2 ? ListValueForm::Counts : ListValueForm::Count;
 }
 
 // A footing's rise (ﾍﾞｰｽ立上): read for the base bars' rows alone, so not read where neither base
@@ -559,7 +568,7 @@ template <DksItem Dia> ListValueForm baseCountsForm(const DksListRec& m)
 ListValueForm riseForm(const DksListRec& m)
 {
     for (const DksItem dia : {DKSVkei, DKSHkei})
-        if (!BarDias_Read(m.v(dia), BarDiaField::Pair).none())
+        if (!baseDiasOf(m, dia).none())
             return ListValueForm::Bars;
     return ListValueForm::NotRead;
 }
