@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <string>
 #include <type_traits>
@@ -105,11 +106,17 @@ void fillOlderSubBase(SheetRow& r, int kind, float t1, float t2)
     const SubBaseLayer& second = doma ? kDomaJari : kKisoJari;
     r.subBase(first.thickness) = t1;
     r.subBase(first.area) = area;
-    // the currency area times the single thickness, kept as a single
-    r.subBase(first.volume) = float(areaD * double(t1));
+    // the currency area times the single thickness, kept as a single; a product beyond a single's
+    // range is kept as its largest, as "Inf" would not read back and would end the file's reading
+    const auto volume = [&](float t) {
+        const double v = areaD * double(t);
+        const double most = double(std::numeric_limits<float>::max());
+        return float(std::clamp(v, -most, most));
+    };
+    r.subBase(first.volume) = volume(t1);
     r.subBase(second.thickness) = t2;
     r.subBase(second.area) = area;
-    r.subBase(second.volume) = float(areaD * double(t2));
+    r.subBase(second.volume) = volume(t2);
 }
 
 void readField(JobFileReader& in, SheetRow& r, SheetField f)
