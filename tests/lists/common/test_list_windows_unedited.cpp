@@ -1027,6 +1027,19 @@ protected:
             l.chop(1);
         return lines;
     }
+    // The damaged lines `d` opened: the window holds the three marks and names one alone as not
+    // read; left with no edit the file is as it was.
+    void expectOneDamagedAndLeftAsHeld(const QList<QByteArray>& d, const QList<QByteArray>& lines, const std::string& what)
+    {
+        putBytes(ColumnWindow::file(), d.join("\r\n") + "\r\n");
+        open();
+        EXPECT_EQ(ColumnWindow::count(*w), 3u) << what;
+        int damagedTold = 0;
+        for (const vbui::MsgBoxRequest& r : boxes.asked)
+            damagedTold += int(r.text.count(QStringLiteral("読めませんでした")));
+        EXPECT_EQ(damagedTold, 1) << what;
+        expectLeftAsHeld(d, lines, what);
+    }
 };
 
 TEST_F(LoneCrColumnList, WithinAHoopLinesLastNumberNoMarkMoves)
@@ -1069,14 +1082,7 @@ TEST_F(LoneCrColumnList, AMissingLineBeforeABrokenMarkLineDamagesItsMarkOnly)
             d[3] = testsupport::harmed(lines[3].split(','), broken, 10);
             d.removeAt(2);
             const std::string what = "harm " + std::to_string(int(broken)) + ", count " + count.toStdString();
-            putBytes(ColumnWindow::file(), d.join("\r\n") + "\r\n");
-            open();
-            EXPECT_EQ(ColumnWindow::count(*w), 3u) << what;
-            int damagedTold = 0;
-            for (const vbui::MsgBoxRequest& r : boxes.asked)
-                damagedTold += int(r.text.count(QStringLiteral("読めませんでした")));
-            EXPECT_EQ(damagedTold, 1) << what;
-            expectLeftAsHeld(d, lines, what);
+            expectOneDamagedAndLeftAsHeld(d, lines, what);
         }
 }
 
@@ -1096,14 +1102,7 @@ TEST_F(LoneCrColumnList, AValueMovedBetweenAMarksLineAndItsHoopLineDamagesItsMar
             d[more] = testsupport::harmed(vm, Harm::ValueTooMany, moreOnMarkLine ? vm.size() - 1 : 0);
             d[fewer] = testsupport::harmed(vf, Harm::ValueTooFew, moreOnMarkLine ? 0 : vf.size() - 1);
             const std::string what = "mark " + std::to_string(mark) + (moreOnMarkLine ? ", more on its line" : ", fewer");
-            putBytes(ColumnWindow::file(), d.join("\r\n") + "\r\n");
-            open();
-            EXPECT_EQ(ColumnWindow::count(*w), 3u) << what;
-            int damagedTold = 0;
-            for (const vbui::MsgBoxRequest& r : boxes.asked)
-                damagedTold += int(r.text.count(QStringLiteral("読めませんでした")));
-            EXPECT_EQ(damagedTold, 1) << what;
-            expectLeftAsHeld(d, lines, what);
+            expectOneDamagedAndLeftAsHeld(d, lines, what);
         }
 }
 
