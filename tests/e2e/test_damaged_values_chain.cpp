@@ -843,27 +843,29 @@ TEST_F(DamagedValuesChain, ACountBelowZeroCountsAsZeroAndIsNamedByItsField)
 }
 
 // A storey height in a form its entry never writes (no number, a thousands comma, an exponent, a
-// sign after its digits) is named where the run ends, as every value counted otherwise than typed,
-// and the run leaves it in the settings file as stored.
+// sign after its digits, more digits than a height holds) is named where the run ends, as every
+// value counted otherwise than typed, and the run leaves it in the settings file as stored; one of
+// full-width digits, which the entry takes as narrow ones, is counted so and named by no run.
 TEST_F(DamagedValuesChain, AStoreyHeightNoEntryWritesIsNamed)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
     const qrt95::JobSettings settings = qrt95::jobSettings();
-    for (const char* height : {"x", "3,500", "1e+15", "2,800+", "3500-1"}) {
+    for (const char* height : {"x", "3,500", "1e+15", "2,800+", "3500-1", "1D999", "12345678901234567890", "３５００"}) {
         SCOPED_TRACE(height);
+        const bool fullWidth = QString::fromUtf8(height) == QStringLiteral("３５００");
         qrt95::jobSettings() = settings;
         writeJob();
-        setStoreyHeight(2, QString::fromLatin1(height));
+        setStoreyHeight(2, QString::fromUtf8(height));
         const QByteArray stored = testsupport::readBytes(jobFile(QStringLiteral("VuvSyoki.d8e")));
         // the column and wall calculations name the value, the beam calculation the deductions
         // from the columns that floor leaves out
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < (fullWidth ? 0 : 3); ++k)
             testsupport::dialogs().answer(vbui::vbOK);
         const Run r = runChain(QStringLiteral("VuvSyoki.d8e"), kEveryCalculation);
         bool named = false;
         for (const auto& [title, text] : r.named)
-            named = named || text.contains(QStringLiteral("階高 ") + QString::fromLatin1(height));
-        EXPECT_TRUE(named);
+            named = named || text.contains(QStringLiteral("階高 ") + QString::fromUtf8(height));
+        EXPECT_EQ(named, !fullWidth);
         EXPECT_TRUE(testsupport::readBytes(jobFile(QStringLiteral("VuvSyoki.d8e"))) == stored) << "the run wrote the settings otherwise";
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         testsupport::dialogs().reset();
