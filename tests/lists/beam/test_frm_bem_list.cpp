@@ -419,7 +419,7 @@ TEST_F(BemListWindowTest, WhatAFloorCannotHoldOrReadIsNamed)
 
 // A beam plan from elsewhere names a beam G"7, which no list file can hold: the floor's save
 // refuses it and leaves a way on (the list file as it was, or the other marks saved without it),
-// leaving the floor upward and suspending alike.
+// leaving the floor upward, downward and suspending alike.
 TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
 {
     ASSERT_TRUE(qrt95::BeamFile_Write(2, {beam("G2", 300, 0), beam("GQ7", 300, 3000)}, qrt95::MayRewrite::Yes));
@@ -436,9 +436,10 @@ TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
         const char* menu;
         const char* depth;   // G2's edit
     };
-    for (const Way way : {Way{"上階へ", "700"}, Way{"中断", "800"}}) {
+    for (const Way way : {Way{"上階へ", "700"}, Way{"中断", "800"}, Way{"下階へ", "900"}}) {
         SCOPED_TRACE(way.menu);
         const bool suspend = QString::fromUtf8(way.menu) == QStringLiteral("中断");
+        const bool down = QString::fromUtf8(way.menu) == QStringLiteral("下階へ");
         listtest::UnsavableMark_WayOut({
             QStringLiteral("G\"7"), QStringLiteral("2階の梁伏図"),
             [&] {
@@ -459,10 +460,10 @@ TEST_F(BemListWindowTest, AMarkTheListCannotSaveLeavesAWayOn)
                     w->mnuFileStop->click();
                 } else {
                     testsupport::dialogs().answer(answer);
-                    w->mnuToJyokai->click();
+                    (down ? w->mnuToKakai : w->mnuToJyokai)->click();
                 }
             },
-            [&] { return suspend ? programEnds > 0 : w->floorShown() == 3; },
+            [&] { return suspend ? programEnds > 0 : w->floorShown() == (down ? 1 : 3); },
             [&] { winfix::tearDownWindows(); },
             [&] { return testsupport::readBytes(jobFile("BEMlist02.d8e")); },
             [&] {
