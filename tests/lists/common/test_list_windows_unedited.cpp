@@ -1106,6 +1106,33 @@ TEST_F(LoneCrColumnList, AValueMovedBetweenAMarksLineAndItsHoopLineDamagesItsMar
         }
 }
 
+// Every damage of the table on the mark line and on the hoop line of a wall column (its first,
+// second, a middle and its last value; the first, a middle and the last mark), the count line as
+// written or no count: left with no edit, the file is as it was, or the question asks and いいえ
+// leaves it so.
+TEST_F(LoneCrColumnList, EveryDamageOfAMarkLineOrItsHoopLineGoesBackAsHeld)
+{
+    const QList<QByteArray> lines = heldLines();
+    ASSERT_EQ(lines.size(), 7) << shown(lines.join("\r\n"));
+    for (int mark : {1, 2, 3})
+        for (const qsizetype at : {2 * mark - 1, 2 * mark}) {
+            const QList<QByteArray> values = lines[at].split(',');
+            QList<qsizetype> taken{0, 1, values.size() / 2, values.size() - 1};
+            taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+            for (const qsizetype v : taken)
+                for (const Harm h : kHarms)
+                    for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+                        QList<QByteArray> d = lines;
+                        d[0] = count;
+                        d[at] = testsupport::harmed(values, h, v);
+                        if (d[at].isEmpty())
+                            continue;
+                        expectLeftAsHeld(d, lines, "line " + std::to_string(at) + " value " + std::to_string(v) + " harm " +
+                                                       std::to_string(int(h)) + " count " + count.toStdString());
+                    }
+        }
+}
+
 // A hoop line's last number 400 cut by a lone CR (4 CR 00) under a count line one too many, so
 // that the reading which makes the count takes the rest for what is left of a mark: the hoop's
 // mark is not read for sure either. Left with no edit the file is as it was (after いいえ to the
