@@ -93,11 +93,17 @@ protected:
         b.edges = rect(30000, 0, 33000, 3000);
         d.NGRArea = {a, b};
         ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d, MayRewrite::Yes));
+        ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {fillRegion()}, MayRewrite::Yes));
+    }
+
+    // The job's fill region: 12 m by 8.5 m, 1200 mm of fill.
+    static MoridoAreaRec fillRegion()
+    {
         MoridoAreaRec m;
         m.Name = QStringLiteral("№1-01+DS1");
         m.Atusa = QStringLiteral("1200");
         m.edges = rect(0, 20000, 12000, 28500);
-        ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}, MayRewrite::Yes));
+        return m;
     }
 
     earthwork::EarthSheetPanel& sheets() const { return *w->Sheets; }
@@ -321,10 +327,7 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
 // same; the other region's volume alone in the total.
 TEST_F(EarthSheetWindowTest, AFillThicknessBelowZeroIsNamedAndGivesNoVolume)
 {
-    MoridoAreaRec m;
-    m.Name = QStringLiteral("№1-01+DS1");
-    m.Atusa = QStringLiteral("1200");
-    m.edges = rect(0, 20000, 12000, 28500);
+    const MoridoAreaRec m = fillRegion();
     MoridoAreaRec below = m;
     below.Name = QStringLiteral("№2-01+DS2");
     below.Atusa = QStringLiteral("-500");
