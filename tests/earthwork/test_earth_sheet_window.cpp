@@ -93,11 +93,17 @@ protected:
         b.edges = rect(30000, 0, 33000, 3000);
         d.NGRArea = {a, b};
         ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d, MayRewrite::Yes));
+        ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {fillRegion()}, MayRewrite::Yes));
+    }
+
+    // The job's fill region: 12 m by 8.5 m, 1200 mm of fill.
+    static MoridoAreaRec fillRegion()
+    {
         MoridoAreaRec m;
         m.Name = QStringLiteral("№1-01+DS1");
         m.Atusa = QStringLiteral("1200");
         m.edges = rect(0, 20000, 12000, 28500);
-        ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}, MayRewrite::Yes));
+        return m;
     }
 
     earthwork::EarthSheetPanel& sheets() const { return *w->Sheets; }
@@ -314,6 +320,42 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     EXPECT_EQ(earthTotal(6), "4.00");
     EXPECT_EQ(earthTotal(5), "");
     testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+}
+
+// A fill region whose stored thickness is below 0: the sheets open with it named once in the
+// window's message, and the fill sheet shows its area with no thickness or volume, its file the
+// same; the other region's volume alone in the total.
+TEST_F(EarthSheetWindowTest, AFillThicknessBelowZeroIsNamedAndGivesNoVolume)
+{
+    const MoridoAreaRec m = fillRegion();
+    MoridoAreaRec below = m;
+    below.Name = QStringLiteral("№2-01+DS2");
+    below.Atusa = QStringLiteral("-500");
+    below.edges = rect(20000, 20000, 30000, 22000);
+    ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m, below}, MayRewrite::Yes));
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuDokojiHensyu->click();
+    ASSERT_TRUE(sheets().EarthShown());
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, want::kDokojiTitle);
+    EXPECT_EQ(testsupport::dialogs().last().text.count(QStringLiteral("0未満")), 1);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(
+        QStringLiteral("盛土[№2]DS2の厚さ -500 は0未満のため 0 とします。")));
+
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    ASSERT_TRUE(sheets().FillShown());
+    EXPECT_EQ(fillGrid().TextMatrix(2, 1), QStringLiteral("[№2]DS2現GL+-500"));
+    EXPECT_EQ(fillGrid().TextMatrix(2, 3), "20");
+    EXPECT_EQ(fillGrid().TextMatrix(2, 4), "");
+    EXPECT_EQ(fillGrid().TextMatrix(2, 5), "");
+    EXPECT_EQ(fillGrid().TextMatrix(1, 5), "122.40");
+    EXPECT_EQ(sheets().GridMorido.Totals->TextMatrix(0, 5), "122.40");
+    const FillSheet saved = savedFill();
+    EXPECT_EQ(saved.row(2).MD_AT, 0.f);
+    EXPECT_EQ(saved.row(2).MDm3_ANS, 0.f);
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_FALSE(sheets().Shown());
 }
 
 TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)

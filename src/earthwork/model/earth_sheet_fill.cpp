@@ -1,6 +1,7 @@
 #include "earthwork/model/earth_sheet_fill.h"
 
 #include "earthwork/model/earth_sheet_members.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -9,22 +10,37 @@ namespace qrt95 {
 
 namespace {
 float back(const QString& t) { return float(Earth_LeadNumber(t)); }
+
+// A region's thickness in metres with two decimals; one below 0 (a negative number too long to
+// hold among them, which reads as none) is counted as 0, so that the region gives no volume, and
+// said once with the region's row name and the thickness as stored.
+float regionThickness(const QString& thickness, const QString& region, QStringList& messages)
+{
+    if (!(SheetText_Lead(thickness) < 0))
+        return back(Fmt2dec(float(Earth_LeadNumber(thickness)) / 1000));
+    const QString text = QStringLiteral("盛土%1の厚さ %2 は0未満のため 0 とします。").arg(region, thickness);
+    if (!messages.contains(text))
+        messages << text;
+    return 0;
+}
 } // namespace
 
-FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions)
+FillSheetMade MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions)
 {
-    FillSheet s;
+    FillSheetMade made;
+    FillSheet& s = made.sheet;
     int r = 0;
     for (size_t k = 0; k < regions.size() && r < kFillSheetRows; ++k) {
         const MoridoAreaRec& g = regions[k];
         const EarthFormula f = Earth_OutlineFormula(g.edges);
+        const qsizetype plus = g.Name.indexOf(QLatin1Char('+'));
+        const QString area = plus < 0 ? g.Name.left(10) : g.Name.mid(plus + 1, 10);
+        const QString region = QStringLiteral("[№%1]").arg(k + 1) + area;
+        const float thickness = f.texts.isEmpty() ? 0 : regionThickness(g.Atusa, region, made.messages);
         for (qsizetype q = 0; q < f.texts.size() && r < kFillSheetRows; ++q) {
             FillSheetRow& row = s.row(++r);
-            if (q == 0) {
-                const qsizetype plus = g.Name.indexOf(QLatin1Char('+'));
-                const QString area = plus < 0 ? g.Name.left(10) : g.Name.mid(plus + 1, 10);
-                row.MD_Meisyou = QStringLiteral("[№%1]").arg(k + 1) + area + QStringLiteral("現GL+") + g.Atusa;
-            }
+            if (q == 0)
+                row.MD_Meisyou = region + QStringLiteral("現GL+") + g.Atusa;
             if (!f.texts[q].isEmpty()) {
                 row.MDm2_Siki = f.texts[q];
                 float v = 0;
@@ -37,27 +53,28 @@ FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions)
             const float a = back(f.values.value(q));
             if (a != 0)
                 row.MDm2_ANS = a;
-            row.MD_AT = back(Fmt2dec(float(Earth_LeadNumber(g.Atusa)) / 1000));
+            row.MD_AT = thickness;
             row.MDm3_ANS = back(Fmt2dec(row.MDm2_ANS * row.MD_AT));
         }
     }
     s.MoridoGyoNb = int16_t(r);
-    return s;
+    return made;
 }
 
-bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, MayRewrite rewrite,
-                       QString* failed)
+FillSheetBuilt MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, MayRewrite rewrite)
 {
-    const FillSheet made = MoridoKsanSyo_Rows(regions);
-    const bool ok =
-        rewrite != MayRewrite::Yes || MoridoKsansyo_WritePath(JobFilePath(MoridoKsanSyoFileName()), made, rewrite);
-    if (!ok && failed)
-        *failed = MoridoKsanSyoFileName();
+    const FillSheetMade made = MoridoKsanSyo_Rows(regions);
+    FillSheetBuilt built;
+    built.messages = made.messages;
+    built.written = rewrite != MayRewrite::Yes ||
+                    MoridoKsansyo_WritePath(JobFilePath(MoridoKsanSyoFileName()), made.sheet, rewrite);
+    if (!built.written)
+        built.failed = MoridoKsanSyoFileName();
     // the rows built, the rows after them and the count as they were: the count comes with the
     // next reading of the file or the end rows before a save
-    for (int i = 1; i <= made.MoridoGyoNb; ++i)
-        sheet.row(i) = made.row(i);
-    return ok;
+    for (int i = 1; i <= made.sheet.MoridoGyoNb; ++i)
+        sheet.row(i) = made.sheet.row(i);
+    return built;
 }
 
 std::optional<float> FillSheet_Thickness(const QString& entry, QString* refusal)

@@ -5,21 +5,33 @@
 #include "shared/model/jobfiles/earth_sheet_files.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 namespace qrt95 {
 
 // The rows of `MakeMoridoKsanSyo` from the fill regions (their labels "№", area number, "-01+"
-// and the area's name; thickness texts in mm); the row count is the number of rows.
-FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions);
+// and the area's name; thickness texts in mm); the row count is the number of rows. A region's
+// thickness below 0 ("-500", and a negative number too long to hold) is counted as 0, so that its
+// rows give no volume, and named once in `messages` by the region's row name.
+struct FillSheetMade {
+    FillSheet sheet;
+    QStringList messages;
+};
+FillSheetMade MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions);
 
 // Builds the rows into rows 1 .. r of the sheet and writes them, r rows, to "MoridoKsanSyo.d8e";
 // the sheet's count and its rows after r are left as they were. `rewrite` is the answer of the
-// file's reading: a file not read whole is left as it was, the rows built all the same. False,
-// the file as it was, when it cannot be written (`failed` names it).
-bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, MayRewrite rewrite,
-                       QString* failed = nullptr);
+// file's reading: a file not read whole is left as it was, the rows built all the same. `written`
+// false, the file as it was, when it cannot be written (`failed` names it); `messages` what the
+// build said of the regions, for the caller to show.
+struct FillSheetBuilt {
+    bool written = true;
+    QString failed;
+    QStringList messages;
+};
+FillSheetBuilt MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, MayRewrite rewrite);
 
 // A fill thickness typed in the sheet, in metres: above 9 it is millimetres (150 is 0.15), below
 // 1 metres; from 1 to 9 it is unclear which, and a negative thickness is none: both refused,

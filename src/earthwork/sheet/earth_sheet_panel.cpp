@@ -175,9 +175,10 @@ void EarthSheetPanel::sheets_Prepare()
         }
     }
     if (Fill.MoridoGyoNb == 0) {
-        QString failed;
-        if (!qrt95::MakeMoridoKsanSyo(w_.State.MoridoArea, Fill, fillRewrite, &failed))
-            said << QStringLiteral("%1 に書き込めませんでした。盛土計算書は保存されていません。").arg(failed);
+        const qrt95::FillSheetBuilt built = qrt95::MakeMoridoKsanSyo(w_.State.MoridoArea, Fill, fillRewrite);
+        said << built.messages;
+        if (!built.written)
+            said << QStringLiteral("%1 に書き込めませんでした。盛土計算書は保存されていません。").arg(built.failed);
     }
     said.removeAll(QString());
     say(said.join(QStringLiteral("\r\r")));

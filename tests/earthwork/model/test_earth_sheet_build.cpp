@@ -12,6 +12,7 @@
 #include "test_job_fixture.h"
 
 #include <QDir>
+#include <cmath>
 #include <map>
 #include <QFile>
 
@@ -544,7 +545,7 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     regions[2].edges = sheetBox(0, 0, 3333, 10000);
     FillSheet s;
     s.row(4).MD_Meisyou = QStringLiteral("kept");
-    ASSERT_TRUE(MakeMoridoKsanSyo(regions, s, MayRewrite::Yes));
+    ASSERT_TRUE(MakeMoridoKsanSyo(regions, s, MayRewrite::Yes).written);
     EXPECT_EQ(s.MoridoGyoNb, 0) << "the count as it was, until the file is read or the end rows run";
     EXPECT_EQ(s.row(4).MD_Meisyou, QStringLiteral("kept")) << "rows after those built are not touched";
     EXPECT_EQ(s.row(1), (FillSheetRow{QStringLiteral("[№1]DS2現GL+1200"), QStringLiteral("12.00*8.50"), 102, 1.2f, 122.4f}));
@@ -568,10 +569,72 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
 
     // a label without the area number: its first ten characters name the row
     regions[0].Name = QStringLiteral("DS2ABCDEFGHIJ");
-    EXPECT_EQ(MoridoKsanSyo_Rows({regions[0]}).row(1).MD_Meisyou, QStringLiteral("[№1]DS2ABCDEFG現GL+1200"));
+    EXPECT_EQ(MoridoKsanSyo_Rows({regions[0]}).sheet.row(1).MD_Meisyou, QStringLiteral("[№1]DS2ABCDEFG現GL+1200"));
 
-    ASSERT_TRUE(MakeMoridoKsanSyo({}, s, MayRewrite::Yes));
+    ASSERT_TRUE(MakeMoridoKsanSyo({}, s, MayRewrite::Yes).written);
     EXPECT_EQ(jobFileLines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
+}
+
+// A fill region's thickness below 0, in the first, a middle or the last region, gives no volume
+// (counted as 0) in the sheet built and in its file, and is named once by its row; a thickness of
+// 0 or above reads as before, naming nothing, and the other regions keep theirs.
+TEST_F(EarthSheetBuild, FillThicknessesBelowZeroGiveNoVolumeAndAreNamedOnce)
+{
+    struct Case {
+        QString thickness;
+        float metres;   // the region's thickness in the sheet
+        bool named;
+    };
+    const Case cases[] = {
+        {QStringLiteral("-500"), 0, true},
+        {QStringLiteral("-0.5"), 0, true},
+        {QStringLiteral("-1e999"), 0, true},                  // an exponent: its leading -1
+        {QStringLiteral("-") + QString(400, QLatin1Char('9')), 0, true},   // too long to hold: reads as none
+        {QStringLiteral("-0"), 0, false},
+        {QStringLiteral("0"), 0, false},
+        {QStringLiteral("500"), 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        for (int at = 0; at < 3; ++at) {
+            SCOPED_TRACE(c.thickness.left(12).toStdString() + " in region " + std::to_string(at + 1));
+            std::vector<MoridoAreaRec> regions(3);
+            for (int k = 0; k < 3; ++k) {
+                regions[size_t(k)].Name = QStringLiteral("№%1-01+DS%1").arg(k + 1);
+                regions[size_t(k)].Atusa = k == at ? c.thickness : QStringLiteral("300");
+                regions[size_t(k)].edges = sheetBox(0, 0, 10000, 2000);   // 20 m2
+            }
+            FillSheet s;
+            const FillSheetBuilt built = MakeMoridoKsanSyo(regions, s, MayRewrite::Yes);
+            ASSERT_TRUE(built.written);
+            const FillSheet saved = MoridoKsansyo_Inp().sheet;
+            ASSERT_EQ(saved.MoridoGyoNb, 3);
+            for (int i = 1; i <= 3; ++i) {
+                for (const FillSheet* sheet : {static_cast<const FillSheet*>(&s), &saved}) {
+                    const FillSheetRow& r = sheet->row(i);
+                    for (float v : {r.MDm2_ANS, r.MD_AT, r.MDm3_ANS})
+                        EXPECT_FALSE(v < 0 || std::signbit(v)) << "row " << i << ": " << v;
+                    EXPECT_FLOAT_EQ(r.MDm2_ANS, 20) << i;
+                    EXPECT_FLOAT_EQ(r.MD_AT, i == at + 1 ? c.metres : 0.3f) << i;
+                    EXPECT_FLOAT_EQ(r.MDm3_ANS, 20 * r.MD_AT) << i;
+                }
+            }
+            EXPECT_EQ(s.row(at + 1).MD_Meisyou, QStringLiteral("[№%1]DS%1現GL+").arg(at + 1) + c.thickness)
+                << "the row named with the thickness as stored";
+            const QString named =
+                QStringLiteral("盛土[№%1]DS%1の厚さ %2 は0未満のため 0 とします。").arg(at + 1).arg(c.thickness);
+            EXPECT_EQ(built.messages, c.named ? QStringList{named} : QStringList{});
+        }
+    }
+    // the same thickness below 0 in two regions: each named, once
+    std::vector<MoridoAreaRec> two(2);
+    for (MoridoAreaRec& g : two) {
+        g.Name = QStringLiteral("№1-01+DS1");
+        g.Atusa = QStringLiteral("-200");
+        g.edges = sheetBox(0, 0, 1000, 1000);
+    }
+    EXPECT_EQ(MoridoKsanSyo_Rows(two).messages,
+              (QStringList{QStringLiteral("盛土[№1]DS1の厚さ -200 は0未満のため 0 とします。"),
+                           QStringLiteral("盛土[№2]DS1の厚さ -200 は0未満のため 0 とします。")}));
 }
 
 TEST(FillSheetThickness, OneRuleForMetresAndMillimetres)

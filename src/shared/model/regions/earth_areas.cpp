@@ -10,6 +10,7 @@
 #include "shared/model/slablist/slb_sub_base.h"
 #include "shared/model/formula/number_reading.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
@@ -155,7 +156,9 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         if (r == 0) {
             pts.push_back({X1(p, i), Y1(p, i)});
         } else if (r > 0) {
-            const double s = X2(p, i), w = Y2(p, i);
+            // a sweep past a full turn (a damaged outline) traced as the full turn, one that is no
+            // number as none: the pieces stay few enough to count and to hold
+            const double s = X2(p, i), w = std::isfinite(Y2(p, i)) ? std::clamp(double(Y2(p, i)), -360.0, 360.0) : 0;
             const int k = arcPieces(w);
             for (int j = 0; j <= k; ++j) {
                 const double a = (w / k * j + s) * kDegToRad;

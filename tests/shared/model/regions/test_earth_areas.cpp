@@ -9,6 +9,8 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/regions/earth_areas.h"
 
+#include <limits>
+
 using namespace qrt95;
 using geomtest::Outline;
 using qrt95::testing::JobFolderTest;
@@ -200,6 +202,21 @@ TEST_F(EarthAreas, ArcsBecomePoints)
     EXPECT_TRUE(fq.texts.front().isEmpty());
     EXPECT_NEAR(fq.area, kPi * 100 / 4, 0.2);
     EXPECT_EQ(fq.values.front(), vb::Format(double(fq.area), QStringLiteral("####0.00")));
+
+    // A damaged outline's sweep past a full turn is traced as the full turn, one that is no number
+    // as none: a few pieces, never a count past what an int holds.
+    auto circle = [](float sweep) {
+        Outline c;
+        c.add(1, {1000, 1000, 10000, 0, sweep});
+        return Earth_Formula_Text(0, 1, c.count(), c.x1, c.y1, c.R, c.x2, c.y2).area;
+    };
+    const float full = circle(360);
+    EXPECT_NEAR(full, kPi * 100, 2);   // 35 pieces
+    for (float damaged : {1.2e11f, 1e30f, 720.f})
+        EXPECT_EQ(circle(damaged), full) << damaged;
+    EXPECT_EQ(circle(-1e30f), circle(-360));
+    for (float none : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_EQ(circle(none), 0.f) << none;
 }
 
 // The floor's slab and area files, the slab list and the job's CL-GL step, as the earthwork reads them.
