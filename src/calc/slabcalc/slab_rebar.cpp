@@ -76,12 +76,25 @@ qrt95::SheetFormula anchoredBoth(const qrt95::SheetDimension& floorL2, const qrt
     return qrt95::SheetFormula::Joined(floorL2, "d+", span, QLatin1Char('+'), floorL2, QLatin1Char('d'));
 }
 
+// A cantilever end's count of the settings (or the second count cut from it): its entry writes
+// counts alone ("2", "2+1"), so a text of no number ("x") is one no entry writes, counted as 0 bars
+// and told as such, as a damaged or negative count is by its reading.
+void tellCountOfNoNumber(const QString& hon)
+{
+    if (CalcField_Entered(hon).none() && !hon.trimmed().isEmpty())
+        StoredZero_Report(hon);
+}
+
 // One end of a cantilever: one row, or two for a "+"-joined diameter.
 void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon,
                    const qrt95::SheetFormula& length, SlabBarCache* cache)
 {
-    if (Field_Value(kei) <= 0 || CalcField_Count(hon) <= 0)
+    if (Field_Value(kei) <= 0)
         return;
+    if (CalcField_Count(hon) <= 0) {
+        tellCountOfNoNumber(hon);
+        return;
+    }
     const qsizetype plus = kei.indexOf(QLatin1Char('+'));
     if (plus < 0) {
         ownBarRow(rows, name, kei, CalcField_CountAsEntered(hon), length, cache);
@@ -92,7 +105,9 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
     SheetCount second;
     {
         const StoredZero_From from(hon);   // the second count is cut from the field
-        second = CalcField_CountAsEntered(honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2));
+        const QString cut = honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2);
+        second = CalcField_CountAsEntered(cut);
+        tellCountOfNoNumber(cut);
     }
     ownBarRow(rows, name, kei.mid(plus + 1, 2), second, length, cache);
 }
