@@ -112,6 +112,11 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
     ownBarRow(rows, name, kei.mid(plus + 1, 2), second, length, cache);
 }
 
+// A tube run's length in metres, "0" for none, and a void run's cushion length in millimetres, ""
+// for none, as a void slab's stirrup counts write them.
+QString tubeRunText(double v) { return vb::Format(v, QStringLiteral("##0.##")); }
+QString cushionRunText(double v) { return vb::Format(v, QStringLiteral("####")); }
+
 // The number in the ten characters after the key of the name of a slab of floor `floor`'s plan
 // (named by the slab where it counts as 0); none without the key.
 std::optional<double> after(int floor, const QString& name, const QString& key, const char* field = "名前のボイド寸法")
@@ -180,8 +185,8 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const q
     const auto run = [&](int n) {
         const std::optional<double> L = after(floor, name, QStringLiteral("L%1L").arg(n));
         const std::optional<double> p = after(floor, name, QStringLiteral("p%1p").arg(n));
-        const qrt95::SheetCount count =
-            vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(code.StrpKan);
+        const qrt95::SheetCount count = qrt95::SheetCount(qrt95::SheetFormula::Counted(L.value_or(0), &tubeRunText)) + QLatin1Char('@') +
+                                        qrt95::CalcField_SpacingAsEntered(code.StrpKan);
         return p ? count + QLatin1Char('*') + qrt95::SheetCount::Counted(*p) : count;
     };
     if (name.contains(QLatin1Char('-'))) {
@@ -194,9 +199,9 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const q
         const double c = after(floor, name, QStringLiteral("ヵ所")).value_or(0);
         const double q = after(floor, name, QStringLiteral("@")).value_or(0);
         // a run of no length is "0" over the spacing: the sheet reads an empty one otherwise
-        const QString run = vb::Format(q, QStringLiteral("####"));
-        VoidStrp_Row(qrt95::SheetCount::Counted(c) + QStringLiteral("*(") + (run.isEmpty() ? QStringLiteral("0") : run) +
-                     QLatin1Char('/') + qrt95::CalcField_SpacingAsEntered(code.StrpKan) + QLatin1Char(')'));
+        const qrt95::SheetFormula run = qrt95::SheetFormula::Counted(q, &cushionRunText);
+        VoidStrp_Row(qrt95::SheetCount::Counted(c) + "*(" + (run.isEmpty() ? qrt95::SheetFormula("0") : run) + QLatin1Char('/') +
+                     qrt95::CalcField_SpacingAsEntered(code.StrpKan) + QLatin1Char(')'));
     }
 }
 
