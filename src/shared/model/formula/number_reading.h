@@ -408,23 +408,46 @@ public:
     friend bool operator==(const SheetCount&, const SheetCount&) = default;
     friend size_t qHash(const SheetCount& c, size_t seed = 0) noexcept { return qHash(c.text_, seed); }
 
-    // The count formula of this one and the calculation's own part after or before it.
-    friend SheetCount operator+(const SheetCount& a, const SheetCount& b) { return SheetCount(a.text_ + b.text_); }
+    // The count formula of this one and the calculation's own part after or before it, appended
+    // in place where this one is a temporary (a chain of parts is one text grown).
+    friend SheetCount operator+(SheetCount a, const SheetCount& b) { return std::move(a += b); }
     template <SheetCount_Part Part>
-    friend SheetCount operator+(const SheetCount& a, const Part& b) { return SheetCount(a.text_ + SheetPart_Text(b)); }
+    friend SheetCount operator+(SheetCount a, const Part& b) { return std::move(a += b); }
     template <SheetCount_Part Part>
-    friend SheetCount operator+(const Part& a, const SheetCount& b) { return SheetCount(SheetPart_Text(a) + b.text_); }
+    friend SheetCount operator+(const Part& a, const SheetCount& b)
+    {
+        QString t;
+        t.reserve(literalSize(a) + b.text_.size());
+        appendLiteral(t, a);
+        t.append(b.text_);
+        return SheetCount(std::move(t));
+    }
     // A stored dimension in a count formula joins as its reading wrote it.
-    friend SheetCount operator+(const SheetCount& a, const SheetDimension& b);
+    friend SheetCount operator+(SheetCount a, const SheetDimension& b);
     friend SheetCount operator+(const SheetDimension& a, const SheetCount& b);
     // A run or length of the calculation's own after a count formula ("2*(" a run "/" a spacing).
-    friend SheetCount operator+(const SheetCount& a, const SheetFormula& b);
+    friend SheetCount operator+(SheetCount a, const SheetFormula& b);
     SheetCount& operator+=(const SheetCount& b) { text_ += b.text_; return *this; }
     template <SheetCount_Part Part>
-    SheetCount& operator+=(const Part& b) { text_ += SheetPart_Text(b); return *this; }
+    SheetCount& operator+=(const Part& b)
+    {
+        appendLiteral(text_, b);
+        return *this;
+    }
 
 private:
     explicit SheetCount(QString text) : text_(std::move(text)) {}
+    // A literal's characters, appended without a text made of them.
+    static qsizetype literalSize(QLatin1Char) { return 1; }
+    template <size_t N>
+    static qsizetype literalSize(const char (&)[N]) { return qsizetype(N - 1); }
+    template <size_t N>
+    static qsizetype literalSize(const char16_t (&)[N]) { return qsizetype(N - 1); }
+    static void appendLiteral(QString& t, QLatin1Char c) { t.append(QChar(c)); }
+    template <size_t N>
+    static void appendLiteral(QString& t, const char (&p)[N]) { t.append(QLatin1StringView(p, qsizetype(N - 1))); }
+    template <size_t N>
+    static void appendLiteral(QString& t, const char16_t (&p)[N]) { t.append(QStringView(p, qsizetype(N - 1))); }
     friend SheetCount CalcField_CountAsEntered(const QString& stored);
     friend SheetCount CalcField_SpacingAsEntered(const QString& stored);
 
@@ -493,7 +516,11 @@ private:
     QString text_;
 };
 
-inline SheetCount operator+(const SheetCount& a, const SheetDimension& b) { return SheetCount(a.text_ + b.text()); }
+inline SheetCount operator+(SheetCount a, const SheetDimension& b)
+{
+    a.text_ += b.text();
+    return a;
+}
 inline SheetCount operator+(const SheetDimension& a, const SheetCount& b) { return SheetCount(a.text() + b.text_); }
 
 // What a row's bar length formula cell takes: a formula joined only of typed parts, a stored
@@ -594,7 +621,11 @@ private:
 };
 
 inline SheetCount::SheetCount(const SheetFormula& run) : text_(run.text()) {}
-inline SheetCount operator+(const SheetCount& a, const SheetFormula& b) { return SheetCount(a.text_ + b.text()); }
+inline SheetCount operator+(SheetCount a, const SheetFormula& b)
+{
+    a.text_ += b.text();
+    return a;
+}
 
 // A dimension field (a lap length, a rise, a height; a spacing goes through
 // CalcField_SpacingAsEntered) written into a row's formula as the calculation counts it
