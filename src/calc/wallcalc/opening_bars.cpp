@@ -164,7 +164,7 @@ void OpeningDeduct_Rows(OpeningWork& o)
     const auto rows = [&](const QString& name, const QString& dia, const SheetCount& spacing, const SheetFormula& length,
                           const SheetFormula& across, bool withName) {
         // the run over the spacing, both layers of a double wall
-        const auto counted = [&](const SheetCount& s) {
+        const auto acrossAt = [&](const SheetCount& s) {
             const SheetCount run = SheetCount(across) + QLatin1Char('@') + s;
             return twice ? run + "*2" : run;
         };
@@ -176,12 +176,12 @@ void OpeningDeduct_Rows(OpeningWork& o)
         if (dia.size() == 2) {
             r.col(5) = dia;
             r.setLength(length);
-            r.setCount(counted(spacing));
+            r.setCount(acrossAt(spacing));
         } else if (dia.size() == 4) {
             const SheetCount doubled = SheetCount::Counted(Field_Value(spacing.text()) * 2, &doubledText);
             r.col(5) = dia.left(2);
             r.setLength(length);
-            const SheetCount count = counted(doubled);
+            const SheetCount count = acrossAt(doubled);
             r.setCount(count);
             ++o.barRows;
             CalcRow& s = o.row(o.barRows);

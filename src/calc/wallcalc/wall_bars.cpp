@@ -201,15 +201,15 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
                                QLatin1Char('@') + hKan + "+1");
         const int16_t k = nextRow(label);
         // a run counted over the height, "+1" for the bar at its end but on an upstand
-        const auto counted = [&](const qrt95::SheetCount& spacing) {
+        const auto overHeight = [&](const qrt95::SheetCount& spacing) {
             const qrt95::SheetCount run = qrt95::SheetCount(H) + QLatin1Char('@') + spacing;
             return upstand ? run : run + "+1";
         };
         if (m.HKei.size() == 2) {
-            bar(k, m.HKei, horizontal, BarJoints_Set(m.HKei, horizontal), WallLayout_Count(counted(hKan), layout));
+            bar(k, m.HKei, horizontal, BarJoints_Set(m.HKei, horizontal), WallLayout_Count(overHeight(hKan), layout));
         } else if (m.HKei.size() == 4) {
             const auto [big, small] = larger(m.HKei);
-            const qrt95::SheetCount wide = counted(twice(hKan));
+            const qrt95::SheetCount wide = overHeight(twice(hKan));
             bar(k, big, horizontal, BarJoints_Set(big, horizontal), WallLayout_Count(wide, layout));
             const int16_t k2 = nextRow(label);
             bar(k2, small, horizontal, BarJoints_Set(small, horizontal),
