@@ -54,7 +54,7 @@ QStringList webRows(const QString& webCount, const QString& pitch)
 {
     BarRows rows;
     BeamBar_Web_Text("5.40", CalcField_CountAsEntered(webCount), QStringLiteral("13"), rows);
-    Spacer_Bar_Text(QStringLiteral("0.25"), QStringLiteral("5.40"), CalcField_CountAsEntered(webCount), QStringLiteral("10"),
+    Spacer_Bar_Text(QStringLiteral("0.25"), "5.40", CalcField_CountAsEntered(webCount), QStringLiteral("10"),
                     CalcField_SpacingAsEntered(pitch), rows);
     return counts(rows);
 }

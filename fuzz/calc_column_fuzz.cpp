@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.mainPitch = f[8];
     h.outline = {{0, 0, 0, 600, 0}, {600, 0, 0, 600, 600}, {600, 600, 0, 0, 600}, {0, 600, 0, 0, 0}};
     h.perimeterText = "2.40";
-    h.barHeightFormula = QStringLiteral("3.50");
+    h.barHeightFormula = "3.50";
     h.barHeightValue = 3.5f;
     h.Dt = "0";
     ClmBarRowList hoops;

@@ -25,9 +25,10 @@ handed to a row writer or written into a count cell as it stands, and no count c
 text (leadText, Mid, .mid ...) is handed as a writer's last argument, its count
 (CalcField_CountAsEntered). A spacing in a row's name is no count. The row writers take their
 counts as a SheetCount, which the compiler lets the readings, a number the calculation counted
-(SheetCount::Counted) and a formula joined to one of those make; what it cannot see is refused
-here: a stored count or spacing joined into a formula as it stands (the compiler lets a text join
-a SheetCount: steps + "*" + k.KdnDanHon), a count formula begun from the empty count
+(SheetCount::Counted) and a formula joined to one of those make, of typed parts only (a run as a
+SheetFormula, a stored dimension as a SheetDimension, literals: no text joins a SheetCount); what
+it cannot see is refused here: a stored count or spacing joined into a formula as it stands (a
+length formula's text takes one: steps + "*" + k.KdnDanHon), a count formula begun from the empty count
 (SheetCount() + m.VKan), a stored count or one cut from a stored text handed to
 SheetCount::Counted past CalcField_Count (Counted(Field_Value(m.TanHon)),
 Counted(Field_Value(afterPlus(end))), which keep a count beyond a count cell), and a count cell

@@ -55,7 +55,7 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
 void spacerBars(BeamWork& w)
 {
     if (const QString dia = diaOf(w.m, w.m.HBtomeKei); !dia.isEmpty())
-        Spacer_Bar_Text(w.W.text(), w.S.text(), qrt95::CalcField_CountAsEntered(w.m.BodyHon), dia,
+        Spacer_Bar_Text(w.W.text(), w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), dia,
                         qrt95::CalcField_SpacingAsEntered(w.m.HBtomeKan), w.rows.bars);
 }
 
@@ -96,13 +96,13 @@ void downturnExtras(BeamWork& w)
         return;
     const SheetFormula f = SheetFormula::Joined(QLatin1Char('('), L2d, QLatin1Char('+'), SheetFormula::Counted(h, &Fmt2dec<float>),
                                                 ")*2+", w.W);
-    const QString& span = w.S.text();   // the run the bars are set along
+    const SheetFormula& span = w.S;   // the run the bars are set along
     const auto row = [&](const QString& spacing, const QString& dia) {
         const QString name = QStringLiteral("補強Strp筋@") + spacing;
         if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), dia))
             return;
         const int r = bars.Rows;
-        bars.Count(r) = span + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(spacing);
+        bars.Count(r) = SheetCount(span) + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(spacing);
         bars.Formula(r) = f;
     };
     if (strp.count == 1) {

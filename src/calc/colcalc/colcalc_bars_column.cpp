@@ -370,7 +370,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.hCount = list.item(self, kClmHoopCountH);
     hoops.outline = ColumnOutline_Straight(c.in.columns.column(c.column));
     hoops.section = section;
-    hoops.barHeightFormula = c.h.barFormula.text();
+    hoops.barHeightFormula = c.h.barFormula;
     hoops.barHeightValue = c.h.barValue;
     hoops.diamond.kind = list.item(self, kClmDiaHoopKind);
     hoops.diamond.dia = self >= 1 && self <= list.count()

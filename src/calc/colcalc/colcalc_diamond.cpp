@@ -37,8 +37,7 @@ void ClmDiaHoop_Rows(const ClmDiaHoopInput& in, const ClmSection& section, ClmBa
 {
     ClmBarRow r;
     r.dia = in.dia;
-    r.count = QLatin1Char('(') + in.barHeightFormula + QStringLiteral(")@") + qrt95::CalcField_SpacingAsEntered(in.pitch) +
-              QStringLiteral("+1");
+    r.count = SheetCount(QLatin1Char('(') + in.barHeightFormula) + ")@" + qrt95::CalcField_SpacingAsEntered(in.pitch) + "+1";
     const int p = int(in.kind.indexOf(QStringLiteral("diaVH")));
     if (p >= 0) {
         // the counts are cut from the field, and read as the field's where they count as 0

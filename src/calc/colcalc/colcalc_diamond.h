@@ -20,7 +20,7 @@ struct ClmDiaHoopInput {
     QString kind;               // "0"/"" none, "*", "+", or vertical & "diaVH" & horizontal
     QString dia;
     QString pitch;              // mm
-    QString barHeightFormula;
+    qrt95::SheetFormula barHeightFormula;
 };
 
 // Appends at most one diamond hoop row.

@@ -118,13 +118,13 @@ public:
 
     SheetCount jointCount() const
     {
-        return in_.Dt.text() + QLatin1Char('@') + SheetCount::Counted(CalcField_Entered(in_.jointPitch).orZero()) + QStringLiteral("+1");
+        return SheetCount(in_.Dt) + QLatin1Char('@') + SheetCount::Counted(CalcField_Entered(in_.jointPitch).orZero()) + "+1";
     }
 
     SheetCount mainCount() const
     {
-        const QString run = in_.D > 0 ? in_.barHeightFormula + QLatin1Char('-') + in_.Dt.text() : in_.barHeightFormula;
-        return QLatin1Char('(') + run + QStringLiteral(")@") + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QStringLiteral("+1");
+        const SheetFormula run = in_.D > 0 ? SheetFormula::Joined(in_.barHeightFormula, QLatin1Char('-'), in_.Dt) : in_.barHeightFormula;
+        return SheetCount(QLatin1Char('(') + run) + ")@" + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + "+1";
     }
 
     SheetCount wholeHeightCount() const
@@ -132,11 +132,12 @@ public:
         if (!(in_.D > 0))
             return mainCount();
         // the two runs after the first's height: the main pitch's, then the joint's
-        const SheetCount runs = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QLatin1Char('+') + in_.Dt.text() +
-                                QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.jointPitch) + QStringLiteral("+1");
-        const SheetCount t = QLatin1Char('(') + in_.barHeightFormula + QLatin1Char('-') + in_.Dt.text() + QLatin1Char(')') + runs;
+        const SheetCount runs = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.mainPitch) + QLatin1Char('+') + in_.Dt +
+                                QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(in_.jointPitch) + "+1";
+        const SheetCount t =
+            SheetCount(SheetFormula::Joined(QLatin1Char('('), in_.barHeightFormula, QLatin1Char('-'), in_.Dt, QLatin1Char(')'))) + runs;
         if (t.text().size() > 30)
-            return Fmt2dec(double(in_.barHeightValue) - LeadNum(in_.Dt.text())) + runs;
+            return SheetCount(SheetFormula::Counted(double(in_.barHeightValue) - LeadNum(in_.Dt.text()), &Fmt2dec<double>)) + runs;
         return t;
     }
 

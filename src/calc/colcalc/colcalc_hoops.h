@@ -17,7 +17,7 @@ struct ClmHoopInput {
     QVector<qrt95::LineArc> outline;
     std::optional<ClmSection> section;   // ClmSection_Of(outline) when already measured
     qrt95::SheetFormula perimeterText;   // the column's perimeter formula or "周長= " & its value
-    QString barHeightFormula;
+    qrt95::SheetFormula barHeightFormula;
     float barHeightValue = 0;
     float D = 0;                // connected beam depth (m) and its text
     qrt95::SheetFormula Dt;

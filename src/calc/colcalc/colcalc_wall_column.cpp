@@ -137,7 +137,7 @@ void WallColumn_Calc(ColumnCalc& c)
         WallOutline_InnerPoint(part.edges, x, y);
         PartFootLevel_Find(c, part.number, x, y, c.h.foot);
         PartTopLevel_Find(c, part.number, x, y, c.h.top, c.h.headBeam);
-        c.h.headBeamText = Fmt2dec(c.h.headBeam);
+        c.h.headBeamText = SheetFormula::Counted(c.h.headBeam, &Fmt2dec<float>);
         ColumnHeight_Texts(c);
         // a part the storey leaves no height ends the wall column's parts, named as the ordinary
         // column is: for the storey, or for the height its name sets (…H0)
@@ -151,7 +151,7 @@ void WallColumn_Calc(ColumnCalc& c)
         }
 
         placed = true;
-        const WallPartHeights heights{c.h.concFormula, c.h.concValueText, c.h.barFormula.text()};
+        const WallPartHeights heights{c.h.concFormula.text(), c.h.concValueText, c.h.barFormula.text()};
         const WallPartConcForm cf = WallPart_ConcForm(outline, part.edges, displayName, heights, c.marks);
         const int r = c.rows.nextConcrete();
         c.rows.at(r, kRowTitle) = cf.title;

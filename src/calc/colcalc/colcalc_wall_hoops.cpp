@@ -189,7 +189,7 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
 
     ClmBarRow r;
     r.dia = dia1;
-    r.count = QLatin1Char('(') + in.concreteFormula + QStringLiteral(")@") + spacing + QStringLiteral("-1");
+    r.count = SheetCount(QLatin1Char('(') + in.concreteFormula) + ")@" + spacing + "-1";
 
     const QString& shape = seg.shape;
     const SheetDimension& L2 = in.L2;

@@ -34,7 +34,7 @@ struct WallHoopInput {
     WallHoopSegment segment;
     int16_t number = 0;                 // the part's drawn-part number
     QVector<WallPartShape> parts;       // all parts of the column (the part itself among them)
-    QString concreteFormula;            // the part's concrete height formula
+    qrt95::SheetFormula concreteFormula;   // the part's concrete height formula
     qrt95::SheetDimension L1, L2;   // lap lengths in bar diameters, as counted
 };
 

@@ -82,10 +82,10 @@ struct ColumnHeights {
     float foot = 0;            // a: added when the column reaches below the floor level
     float top = 0;             // b: added when the slab above stands higher
     float headBeam = 0;        // c: depth of the beam above covering the column's point
-    QString headBeamText;      // unsigned two-decimal text of c
+    qrt95::SheetFormula headBeamText;   // unsigned two-decimal text of c
     float jointBeam = 0;       // D: largest depth of the beams meeting the outline
     qrt95::SheetFormula jointBeamText;   // its text, "0" when none
-    QString concFormula;       // storey height & a & b & c texts
+    qrt95::SheetFormula concFormula;    // storey height & a & b & c texts
     float concValue = 0;
     QString concValueText;
     qrt95::SheetFormula barFormula;      // storey height & a & b texts
@@ -195,9 +195,10 @@ struct ColumnCalc {
         // The last heights' values and texts (ColumnHeight_Texts) by foot, top and head beam.
         struct Heights {
             std::array<uint32_t, 3> made;   // the bits of foot, top and headBeam
-            QString headBeamText;
+            qrt95::SheetFormula headBeamText;
             float concValue, barValue;
-            QString concFormula, concValueText;
+            qrt95::SheetFormula concFormula;
+            QString concValueText;
             qrt95::SheetFormula barFormula, barValueText;
         };
         KeptFew<Heights> heights;

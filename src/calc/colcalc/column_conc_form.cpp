@@ -193,7 +193,7 @@ void ClmConcForm_Rows(ColumnCalc& c)
     c.sectionPerimeter = perimeter;
     const QString& perimeterText = perimeter.text();
     c.sectionKnown = true;
-    const QString& H = c.h.concFormula;
+    const QString& H = c.h.concFormula.text();
 
     const int r = c.rows.nextConcrete();
     const qsizetype plus = c.name.indexOf(QLatin1Char('+'));

@@ -323,10 +323,10 @@ void ColumnTopLevel_Find(ColumnCalc& c, float x, float y, float& b)
     b = round2(b);
 }
 
-void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& text)
+void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, SheetFormula& text)
 {
     depth = 0;
-    text.clear();
+    text = SheetFormula();
     const BeamSet& beams = c.in.beamsAbove;
     const int beam = beamAt(beams, x, y);
     if (beam == 0)
@@ -344,7 +344,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
         offset = n > 0 ? n / 1000 : 0;
     }
     depth = round2(float(qrt95::CalcField_Entered(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000 - offset));
-    text = Fmt2dec(depth);
+    text = SheetFormula::Counted(depth, &Fmt2dec<float>);
 }
 
 namespace {
@@ -517,18 +517,18 @@ void ColumnHeight_Texts(ColumnCalc& c)
     const ColumnCalc::FloorLookups::Heights& t = kept.heights.get(
         [&](const auto& k) { return k.made == made && (h.headBeam <= 0 || k.headBeamText == h.headBeamText); },
         [&](auto& k) {
-            QString cText;
+            SheetFormula cText;
             if (h.headBeam > 0)
                 cText = QLatin1Char('-') + h.headBeamText;
             else if (h.headBeam < 0)
-                cText = QLatin1Char('+') + Fmt2dec(-h.headBeam);
+                cText = QLatin1Char('+') + SheetFormula::Counted(-h.headBeam, &Fmt2dec<float>);
             const float H = kept.storeyHeight;
             const SheetFormula& hText = kept.storeyText;
             k.made = made;
             k.headBeamText = h.headBeamText;
             k.concValue = round2(H + h.foot + h.top - h.headBeam);
             const QString footText = signedText(h.foot), topText = signedText(h.top);
-            k.concFormula = hText.text() % footText % topText % cText;
+            k.concFormula = SheetFormula::Joined(hText, SheetFormula::Figure(footText), SheetFormula::Figure(topText), cText);
             k.concValueText = Fmt2dec(k.concValue);
             k.barValue = round2(H + h.foot + h.top);
             k.barFormula = SheetFormula::Joined(hText, SheetFormula::Figure(footText), SheetFormula::Figure(topText));
@@ -544,8 +544,8 @@ void ColumnHeight_Texts(ColumnCalc& c)
     if (c.name.contains(QLatin1Char('H'))) {
         const float v = round2(float(qrt95::ClmName_Height(c.name) / 1000));
         h.concValue = h.barValue = v;
-        h.concFormula = h.concValueText = Fmt2dec(v);
-        h.barFormula = h.barValueText = SheetFormula::Figure(Fmt2dec(v));
+        h.concFormula = h.barFormula = h.barValueText = SheetFormula::Counted(v, &Fmt2dec<float>);
+        h.concValueText = h.concFormula.text();
     }
 }
 

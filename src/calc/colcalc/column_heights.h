@@ -14,7 +14,7 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level);
 
 void ColumnFootLevel_Find(ColumnCalc& c, float x, float y, float& a);
 void ColumnTopLevel_Find(ColumnCalc& c, float x, float y, float& b);
-void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& text);
+void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, qrt95::SheetFormula& text);
 void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, qrt95::SheetFormula& text);
 
 // Height formula texts and values of c.h from its foot, top and head-beam values, the

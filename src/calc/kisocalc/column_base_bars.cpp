@@ -208,7 +208,7 @@ QString hoopSegmentRows(const ColumnBaseBarInput& in, KisoRows& rows)
         // two diameters alternate, each at twice the spacing, as the column calculation writes them
         const BarDias dias = ListField_BarDias(ClmListHoop_ValueFields(), seg, seg.WcHPkei);
         const SheetCount each = dias.count < 2 ? spacing : counted(2 * CalcField_Entered(spacing.text()).orZero());
-        const SheetCount count = in.heights.H1.text() + QLatin1Char('@') + each + QStringLiteral("*1.5+1");
+        const SheetCount count = SheetCount(in.heights.H1) + QLatin1Char('@') + each + "*1.5+1";
         addBar(rows, name, dias.row(0), length, count);
         if (dias.count >= 2)
             addBar(rows, QString(), dias.row(1), length, count);
@@ -252,7 +252,7 @@ HoopTexts hoopTexts(const ColumnBaseBarInput& in)
 
 SheetCount hoopCount(const ColumnBaseBarInput& in, const HoopTexts& t)
 {
-    return in.heights.H1.text() + QLatin1Char('@') + t.s + QStringLiteral("+1");
+    return SheetCount(in.heights.H1) + QLatin1Char('@') + t.s + "+1";
 }
 
 } // namespace
@@ -268,7 +268,7 @@ void OuterHoop_Row(const ColumnBaseBarInput& in, KisoRows& rows)
         name = QStringLiteral("スパイﾗﾙ仕口部外周→普筋");
     SheetCount count = hoopCount(in, t);
     if (in.heights.h2 > 0 && in.heights.supportBeam != 0)
-        count = in.heights.H2 + QLatin1Char('@') + t.s + QStringLiteral("+1");
+        count = SheetCount(in.heights.H2) + QLatin1Char('@') + t.s + "+1";
     addBar(rows, Str_PadLeftBytes(name), in.hoops.BotHPkei, t.labelled ? t.pval : in.perimeter, count);
 }
 

@@ -81,7 +81,7 @@ void setHeights(ColumnBaseHeights& h, float h1mm, float h2mm, bool roundH1 = fal
     float v = h2mm / 1000;
     Round_ToUnit(0.01f, v);
     h.h2 = v;
-    h.H2 = Fmt2dec(v);
+    h.H2 = SheetFormula::Counted(v, &Fmt2dec<float>);
 }
 
 float item(const CftListRec& m, int k) { return Field_Single(Field_Value(m.item(k))); }
@@ -404,8 +404,8 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
         rows.nextFormwork();
         rows.at(r, kKisoName) = label;
         if ((h.supportBeam == 0 && !noBase) || h.h2 > 0) {
-            rows.at(r, kKisoConcrete) = QLatin1Char('(') + s.area + QStringLiteral(")*") + h.H2;
-            rows.at(r, kKisoFormwork) = QLatin1Char('(') + s.perimeter.text() + QStringLiteral(")*") + h.H2;
+            rows.at(r, kKisoConcrete) = QLatin1Char('(') + s.area + QStringLiteral(")*") + h.H2.text();
+            rows.at(r, kKisoFormwork) = QLatin1Char('(') + s.perimeter.text() + QStringLiteral(")*") + h.H2.text();
         }
         try {
             if (bars && !noBars) {

@@ -48,7 +48,7 @@ struct ColumnBaseHeights {
     int16_t supportBeam = 0;   // the foundation beam under a part of the column (1-based), 0 none
     int16_t beamMark = 0;      // its beam-list mark, or the strip footing's (1-based), 0 none
     qrt95::SheetFormula H1;    // full height (bars), written into the bars' lengths and counts
-    QString H2;                // base height (concrete, formwork)
+    qrt95::SheetFormula H2;    // base height (concrete, formwork)
     float h2 = 0;
 };
 

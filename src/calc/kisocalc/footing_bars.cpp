@@ -31,6 +31,9 @@ QString leadText(const QString& t)
     return PlainText(Field_Value(t));
 }
 
+// The run a haunch's bars are counted over, metres.
+QString haunchRun(float v) { return vb::Format(v, QStringLiteral("###0.0#")); }
+
 // Appends bar rows: the first carries the element name, later ones their label.
 class BarRowWriter {
 public:
@@ -206,9 +209,9 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     const SheetFormula lengthV = haunchLength(Lv, q, s, t);
     const SheetFormula lengthH = haunchLength(Lh, r, s, t);
     if (DksHaunch_Spaced(m)) {
-        const SheetCount pitch = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(along) + QStringLiteral("+1");
-        w.add(QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV, vb::Format(r, QStringLiteral("###0.0#")) + pitch);
-        w.add(QStringLiteral("横方向ﾊｶﾏ筋"), across, lengthH, vb::Format(q, QStringLiteral("###0.0#")) + pitch);
+        const SheetCount pitch = QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(along) + "+1";
+        w.add(QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV, SheetCount(SheetFormula::Counted(r, &haunchRun)) + pitch);
+        w.add(QStringLiteral("横方向ﾊｶﾏ筋"), across, lengthH, SheetCount(SheetFormula::Counted(q, &haunchRun)) + pitch);
     } else {
         haunchCountRows(w, QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV);
         haunchCountRows(w, QStringLiteral("横方向ﾊｶﾏ筋"), along, lengthH);

@@ -60,7 +60,7 @@ qrt95::SheetCount twice(const qrt95::SheetCount& pitch) { return qrt95::SheetCou
 struct BarDirection {
     QString kind;       // kind label
     QString dia;        // diameter entry: "13" or "1013"
-    QString run;        // the run the pitch divides (L or H)
+    qrt95::SheetFormula run;   // the run the pitch divides (L or H)
     qrt95::SheetCount pitch;
     qrt95::SheetFormula length;   // bar length formula
     QString layout;
@@ -231,8 +231,8 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
 
     const SheetFormula vertical = SheetFormula(L2_) + "d+" + r.H;
     const BarDirection dirs[] = {
-        {WallLayout_Label(QStringLiteral("縦筋"), layout), m.VKei, r.L.text(), qrt95::CalcField_SpacingAsEntered(m.VKan), vertical, layout},
-        {WallLayout_Label(QStringLiteral("横筋"), layout), m.HKei, r.H.text(), qrt95::CalcField_SpacingAsEntered(m.HKan), head + r.L + tail, layout},
+        {WallLayout_Label(QStringLiteral("縦筋"), layout), m.VKei, r.L, qrt95::CalcField_SpacingAsEntered(m.VKan), vertical, layout},
+        {WallLayout_Label(QStringLiteral("横筋"), layout), m.HKei, r.H, qrt95::CalcField_SpacingAsEntered(m.HKan), head + r.L + tail, layout},
     };
     bool firstRow = true;
     auto addRow = [&](const BarDirection& d) {
@@ -255,17 +255,17 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
         r.rows.setCount(k, count);
     };
     for (const BarDirection& d : dirs) {
-        const qrt95::SheetCount single = d.run + QLatin1Char('@') + d.pitch + QStringLiteral("+1");
+        const qrt95::SheetCount single = qrt95::SheetCount(d.run) + QLatin1Char('@') + d.pitch + "+1";
         if (d.dia.size() == 2) {
             bar(addRow(d), d.dia, d.length, WallLayout_Count(single, d.layout));
         } else if (d.dia.size() == 4) {
             QString larger = d.dia.left(2), smaller = d.dia.right(2);
             if (Field_Value(smaller) > Field_Value(larger))
                 std::swap(larger, smaller);
-            const qrt95::SheetCount doubled = d.run + QLatin1Char('@') + twice(d.pitch) + QStringLiteral("+1");
-            const QString n = WallBarCount_Value(single.text());
+            const qrt95::SheetCount doubled = qrt95::SheetCount(d.run) + QLatin1Char('@') + twice(d.pitch) + "+1";
+            const qrt95::SheetCount n = WallBarCount_Value(single);
             bar(addRow(d), larger, d.length, WallLayout_Count(doubled, d.layout));
-            bar(addRow(d), smaller, d.length, WallLayout_Count(n + QStringLiteral("-(") + doubled + QLatin1Char(')'), d.layout));
+            bar(addRow(d), smaller, d.length, WallLayout_Count(n + "-(" + doubled + QLatin1Char(')'), d.layout));
         } else {
             addRow(d);
         }

@@ -713,7 +713,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
         }
     }
     if (Field_Value(m.HBtomeKei) > 0)
-        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt.text())), s.Lt.text(), webCount, m.HBtomeKei, CalcField_SpacingAsEntered(m.HBtomeKan), r);
+        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt.text())), s.Lt, webCount, m.HBtomeKei, CalcField_SpacingAsEntered(m.HBtomeKan), r);
 }
 
 } // namespace calc

@@ -61,9 +61,9 @@ PlanEnds StripFootingFloor::centres(const CfKisoRec& s) const
     return {midpoint(a.start, b.start), midpoint(a.end, b.end)};
 }
 
-SheetCount StripFootingFloor::jointBarText(const QString& joint, const SheetCount& pitch, int16_t other) const
+SheetCount StripFootingFloor::jointBarText(const SheetFormula& joint, const SheetCount& pitch, int16_t other) const
 {
-    const SheetCount run = joint + "@" + pitch;
+    const SheetCount run = SheetCount(joint) + "@" + pitch;
     const QString bars = Expr_Calc(run.text());
     const int16_t row = markRow(strip(other).CftName);
     const QString rest = row > 0 ? in_.list[size_t(row - 1)].item(CFTtyoHon) : QString();
@@ -108,11 +108,11 @@ void StripFootingFloor::endJoint(int16_t i, bool atStart, StripFootingResult& r)
     const PlanEnds oc = centres(o);
     if (meets(c, oc.start) && startMet_[size_t(i)] == 0) {
         startMet_[size_t(other)] = 1;
-        bars = jointBarText(jointText.text(), e.pitch, other);
+        bars = jointBarText(jointText, e.pitch, other);
     }
     if (meets(c, oc.end) && endMet_[size_t(i)] == 0) {
         endMet_[size_t(other)] = 1;
-        bars = jointBarText(jointText.text(), e.pitch, other);
+        bars = jointBarText(jointText, e.pitch, other);
     }
 }
 
@@ -205,7 +205,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     StripFootingEnds& e = r.ends;
     KisoRows& rows = r.rows;
     EndState st{s.CftStartCode, s.CftEndCode, e.startJointText, e.endJointText};
-    const QString& P = e.runText.text();
+    const SheetFormula& P = e.runText;
     auto item = [&](CftItem n) -> const QString& { return mark.item(n); };
     auto val = [&](CftItem n) { return Field_Value(mark.item(n)); };
     auto count = [&](CftItem n) { return CalcField_CountAsEntered(mark.item(n)); };
@@ -233,7 +233,8 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     // Short-side main bars across the base, counted over the run length.
     const QString shortName = KisoRow_FirstName(m.rowName, QStringLiteral("ﾍﾞｰｽ短主筋"));
     auto shortCount = [&](bool first) {
-        SheetCount f = P + QLatin1Char('@') + e.pitch + QLatin1String(first ? "+1" : "");
+        const SheetCount run = SheetCount(P) + QLatin1Char('@') + e.pitch;
+        SheetCount f = first ? run + "+1" : run;
         if (!e.startBars.isEmpty())
             f = e.startBars + QLatin1Char('+') + f;
         if (!e.endBars.isEmpty())
@@ -266,7 +267,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
                                                   m.s2t + "+" + H + "+15d*2"
                                             : H + "+" + m.B + "+" + H + "+15d*2";
         addRow(KisoRow_Label(QStringLiteral("ﾊｶﾏ短辺筋")), item(CFTHakKei), length,
-               P + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTHakKan)) + "+1");
+               SheetCount(P) + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTHakKan)) + "+1");
         longitudinal(QStringLiteral("ﾊｶﾏ長辺端部筋"), CFTHakEdgKei, run, count(CFTHakEdgHon), false);
         longitudinal(QStringLiteral("ﾊｶﾏ長辺流し筋"), CFTHaktyoKei, run, count(CFTHaktyoHon), false);
     }
@@ -282,9 +283,9 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     const double faces = CalcField_Count(item(CFTtopHon));
     SheetCount vCount;
     if (faces == 1)
-        vCount = m.Lb.text() + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1";
+        vCount = SheetCount(m.Lb) + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1";
     else if (faces > 1)
-        vCount = "(" + m.Lb.text() + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1)*2";
+        vCount = SheetCount("(" + m.Lb) + "@" + qrt95::CalcField_SpacingAsEntered(item(CFTVkan)) + "+1)*2";
     addRow(KisoRow_Label(QStringLiteral("立上壁･縦筋")), item(CFTVkei), vLength, vCount);
 }
 

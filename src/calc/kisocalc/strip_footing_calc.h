@@ -144,7 +144,7 @@ private:
     int16_t markRow(const QString& planName) const;
     qrt95::PlanEnds centres(const qrt95::CfKisoRec& s) const;
     void endJoint(int16_t i, bool atStart, StripFootingResult& r);
-    qrt95::SheetCount jointBarText(const QString& joint, const qrt95::SheetCount& pitch, int16_t other) const;
+    qrt95::SheetCount jointBarText(const qrt95::SheetFormula& joint, const qrt95::SheetCount& pitch, int16_t other) const;
     bool anchoredAt(const qrt95::PlanPoint& p) const;
     void endCheck(EndState& e, StripFootingResult& r) const;
     void ruleA(EndState& e, const QString& dia, StripFootingResult& r) const;

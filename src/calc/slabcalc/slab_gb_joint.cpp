@@ -157,13 +157,13 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         const qrt95::SheetCount twice =
             qrt95::SheetCount::Counted(Field_Value(qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan).text()) * 2);
         const QString name = QStringLiteral("補強Strp筋@") + twice.text().left(4);
-        const qrt95::SheetCount count = L + QLatin1Char('@') + twice + QStringLiteral("+1");
+        const qrt95::SheetCount count = qrt95::SheetCount(span) + QLatin1Char('@') + twice + "+1";
         barRow(rows, name, strp.row(0), count, SF, false);
         barRow(rows, name, strp.row(1), count, SF, false);
     } else {
         const qrt95::SheetCount spacing = qrt95::CalcField_SpacingAsEntered(mark.RkStrpKan);
-        barRow(rows, QStringLiteral("補強Strp筋@") + spacing.text(), strp.row(0), L + QLatin1Char('@') + spacing + QStringLiteral("+1"),
-               SF, false);
+        barRow(rows, QStringLiteral("補強Strp筋@") + spacing.text(), strp.row(0),
+               qrt95::SheetCount(span) + QLatin1Char('@') + spacing + "+1", SF, false);
     }
 }
 

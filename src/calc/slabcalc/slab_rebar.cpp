@@ -76,12 +76,25 @@ qrt95::SheetFormula anchoredBoth(const qrt95::SheetDimension& floorL2, const qrt
     return qrt95::SheetFormula::Joined(floorL2, "d+", span, QLatin1Char('+'), floorL2, QLatin1Char('d'));
 }
 
+// A cantilever end's count of the settings (or the second count cut from it): its entry writes
+// counts alone ("2", "2+1"), so a text of no number ("x") is one no entry writes, counted as 0 bars
+// and told as such, as a damaged or negative count is by its reading.
+void tellCountOfNoNumber(const QString& hon)
+{
+    if (CalcField_Entered(hon).none() && !hon.trimmed().isEmpty())
+        StoredZero_Report(hon);
+}
+
 // One end of a cantilever: one row, or two for a "+"-joined diameter.
 void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon,
                    const qrt95::SheetFormula& length, SlabBarCache* cache)
 {
-    if (Field_Value(kei) <= 0 || CalcField_Count(hon) <= 0)
+    if (Field_Value(kei) <= 0)
         return;
+    if (CalcField_Count(hon) <= 0) {
+        tellCountOfNoNumber(hon);
+        return;
+    }
     const qsizetype plus = kei.indexOf(QLatin1Char('+'));
     if (plus < 0) {
         ownBarRow(rows, name, kei, CalcField_CountAsEntered(hon), length, cache);
@@ -92,10 +105,17 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
     SheetCount second;
     {
         const StoredZero_From from(hon);   // the second count is cut from the field
-        second = CalcField_CountAsEntered(honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2));
+        const QString cut = honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2);
+        second = CalcField_CountAsEntered(cut);
+        tellCountOfNoNumber(cut);
     }
     ownBarRow(rows, name, kei.mid(plus + 1, 2), second, length, cache);
 }
+
+// A tube run's length in metres, "0" for none, and a void run's cushion length in millimetres, ""
+// for none, as a void slab's stirrup counts write them.
+QString tubeRunText(double v) { return vb::Format(v, QStringLiteral("##0.##")); }
+QString cushionRunText(double v) { return vb::Format(v, QStringLiteral("####")); }
 
 // The number in the ten characters after the key of the name of a slab of floor `floor`'s plan
 // (named by the slab where it counts as 0); none without the key.
@@ -165,8 +185,8 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const q
     const auto run = [&](int n) {
         const std::optional<double> L = after(floor, name, QStringLiteral("L%1L").arg(n));
         const std::optional<double> p = after(floor, name, QStringLiteral("p%1p").arg(n));
-        const qrt95::SheetCount count =
-            vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + qrt95::CalcField_SpacingAsEntered(code.StrpKan);
+        const qrt95::SheetCount count = qrt95::SheetCount(qrt95::SheetFormula::Counted(L.value_or(0), &tubeRunText)) + QLatin1Char('@') +
+                                        qrt95::CalcField_SpacingAsEntered(code.StrpKan);
         return p ? count + QLatin1Char('*') + qrt95::SheetCount::Counted(*p) : count;
     };
     if (name.contains(QLatin1Char('-'))) {
@@ -179,9 +199,9 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const q
         const double c = after(floor, name, QStringLiteral("ヵ所")).value_or(0);
         const double q = after(floor, name, QStringLiteral("@")).value_or(0);
         // a run of no length is "0" over the spacing: the sheet reads an empty one otherwise
-        const QString run = vb::Format(q, QStringLiteral("####"));
-        VoidStrp_Row(qrt95::SheetCount::Counted(c) + QStringLiteral("*(") + (run.isEmpty() ? QStringLiteral("0") : run) +
-                     QLatin1Char('/') + qrt95::CalcField_SpacingAsEntered(code.StrpKan) + QLatin1Char(')'));
+        const qrt95::SheetFormula run = qrt95::SheetFormula::Counted(q, &cushionRunText);
+        VoidStrp_Row(qrt95::SheetCount::Counted(c) + "*(" + (run.isEmpty() ? qrt95::SheetFormula("0") : run) + QLatin1Char('/') +
+                     qrt95::CalcField_SpacingAsEntered(code.StrpKan) + QLatin1Char(')'));
     }
 }
 

@@ -73,7 +73,7 @@ void addBar(StairRowList& list, const QString& title, const QString& dia, const 
 // A bar row of one list diameter, or two rows at double spacing for a mixed one ("10+13").
 template <typename Length>
 void addBarPair(StairRowList& list, const QString& title, const QString& dia, const QString& entered,
-                const QString& W, Length length)
+                const qrt95::SheetFormula& W, Length length)
 {
     // a spacing too large to hold is written as the 0 it counts as
     const qrt95::SheetCount spacing = qrt95::CalcField_SpacingAsEntered(entered);
@@ -82,11 +82,11 @@ void addBarPair(StairRowList& list, const QString& title, const QString& dia, co
     const qrt95::BarDias dias = qrt95::BarDias_Read(dia, qrt95::BarDiaField::Pair);
     if (dias.count < 2) {
         const QString one = dias.none() ? QString() : dias.text(0);
-        addBar(list, title, one, length(one), W + QLatin1Char('@') + spacing + QStringLiteral("+1"));
+        addBar(list, title, one, length(one), qrt95::SheetCount(W) + QLatin1Char('@') + spacing + "+1");
         return;
     }
     const qrt95::SheetCount doubled = qrt95::SheetCount::Counted(2 * Field_Value(spacing.text()), &digits);
-    const qrt95::SheetCount count = W + QLatin1Char('@') + doubled + QStringLiteral("+1");
+    const qrt95::SheetCount count = qrt95::SheetCount(W) + QLatin1Char('@') + doubled + "+1";
     for (int k = 0; k < 2; ++k)
         addBar(list, title, dias.text(k), length(dias.text(k)), count);
 }
@@ -175,13 +175,13 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     addBar(list, QStringLiteral("短辺段下筋"), qrt95::BarDia_RowText(k.KdnDanDneKei), underBar, steps);
     const SheetFormula zigzag = L2d + "+(" + d.R + QLatin1Char('+') + d.T + ")*" +
                                 SheetFormula::Figure(n) + QLatin1Char('+') + L2d;
-    addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W.text(),
+    addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,
                [&](const QString&) { return zigzag; });
-    addBarPair(list, QStringLiteral("長辺下筋"), k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W.text(), [&](const QString& dia) {
+    addBarPair(list, QStringLiteral("長辺下筋"), k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W, [&](const QString& dia) {
         return Field_Value(dia) > 13 ? "10d+" + S + "+10d" : "0.15+" + S + "+0.15";
     });
     if (Field_Value(k.KdnSyaTyoUpKei) > 0)
-        addBarPair(list, QStringLiteral("長辺上筋"), k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W.text(),
+        addBarPair(list, QStringLiteral("長辺上筋"), k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W,
                    [&](const QString&) { return L2d + QLatin1Char('+') + S + QLatin1Char('+') + L2d; });
 }
 

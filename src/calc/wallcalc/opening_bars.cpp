@@ -159,10 +159,15 @@ void OpeningDeduct_Rows(OpeningWork& o)
     const bool single = w.Haikin == QLatin1String("1"), twice = w.Haikin == QLatin1String("2");
     if (height.isEmpty() || !(single || twice))
         return;
-    const QString layers = twice ? QStringLiteral("*2") : QString();
+
     // rows of one direction: a two-digit diameter one row, a four-digit one a row for each at twice the spacing
     const auto rows = [&](const QString& name, const QString& dia, const SheetCount& spacing, const SheetFormula& length,
-                          const QString& across, bool withName) {
+                          const SheetFormula& across, bool withName) {
+        // the run over the spacing, both layers of a double wall
+        const auto acrossAt = [&](const SheetCount& s) {
+            const SheetCount run = SheetCount(across) + QLatin1Char('@') + s;
+            return twice ? run + "*2" : run;
+        };
         ++o.barRows;
         const QString label = Str_PadLeftBytes((withName && o.barRows == 1 ? o.name() : QString()) + name);
         CalcRow& r = o.row(o.barRows);
@@ -171,12 +176,12 @@ void OpeningDeduct_Rows(OpeningWork& o)
         if (dia.size() == 2) {
             r.col(5) = dia;
             r.setLength(length);
-            r.setCount(across + QLatin1Char('@') + spacing + layers);
+            r.setCount(acrossAt(spacing));
         } else if (dia.size() == 4) {
             const SheetCount doubled = SheetCount::Counted(Field_Value(spacing.text()) * 2, &doubledText);
             r.col(5) = dia.left(2);
             r.setLength(length);
-            const SheetCount count = across + QLatin1Char('@') + doubled + layers;
+            const SheetCount count = acrossAt(doubled);
             r.setCount(count);
             ++o.barRows;
             CalcRow& s = o.row(o.barRows);
@@ -188,9 +193,9 @@ void OpeningDeduct_Rows(OpeningWork& o)
         }
     };
     rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, qrt95::CalcField_SpacingAsEntered(w.VKan), QLatin1Char('-') + height,
-         width.text(), true);
+         width, true);
     rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, qrt95::CalcField_SpacingAsEntered(w.HKan), QLatin1Char('-') + width,
-         height.text(), false);
+         height, false);
 }
 
 } // namespace calc

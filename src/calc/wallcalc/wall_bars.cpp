@@ -114,7 +114,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     const qrt95::SheetCount vKan = qrt95::CalcField_SpacingAsEntered(m.VKan);
     const qrt95::SheetCount hKan = qrt95::CalcField_SpacingAsEntered(m.HKan);
     const QString& layout = m.Haikin;
-    const QString& L = w.lenText.text();
+    const SheetFormula& L = w.lenText;
     SheetFormula& height = w.h.heightText;   // its value once the bars' name has taken it
     const bool upstand = w.h.nameHeight > 0;
 
@@ -125,7 +125,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
             name = Str_JoinAtWidth(w.rowName, label);
         } else if (k == 2) {
             // the sized name; from here on the height is its value
-            SheetName_Dims(label, L, height, name);
+            SheetName_Dims(label, L.text(), height, name);
         } else {
             name = Str_PadLeftBytes(label);
         }
@@ -153,8 +153,8 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     // vertical bars
     {
         const QString label = WallLayout_Label(QStringLiteral("縦筋"), layout);
-        const qrt95::SheetCount run = L + QLatin1Char('@') + vKan + QStringLiteral("+1");
-        const QString layer = WallBarCount_Value(run.text());
+        const qrt95::SheetCount run = qrt95::SheetCount(L) + QLatin1Char('@') + vKan + "+1";
+        const qrt95::SheetCount layer = WallBarCount_Value(run);
         const int16_t k = nextRow(label);
         SheetFormula length;
         QString joints;
@@ -163,12 +163,12 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
             bar(k, m.VKei, length, joints, WallLayout_Count(run, layout));
         } else if (m.VKei.size() == 4) {
             const auto [big, small] = larger(m.VKei);
-            const qrt95::SheetCount wide = L + QLatin1Char('@') + twice(vKan) + QStringLiteral("+1");
+            const qrt95::SheetCount wide = qrt95::SheetCount(L) + QLatin1Char('@') + twice(vKan) + "+1";
             VerticalBarLength(w, length, joints);
             bar(k, big, length, joints, WallLayout_Count(wide, layout));
             const int16_t k2 = nextRow(label);
             VerticalBarLength(w, length, joints);
-            bar(k2, small, length, joints, WallLayout_Count(layer + QStringLiteral("-(") + wide + QLatin1Char(')'), layout));
+            bar(k2, small, length, joints, WallLayout_Count(layer + "-(" + wide + QLatin1Char(')'), layout));
         }
     }
 
@@ -193,23 +193,27 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     const SheetFormula horizontal = SheetFormula::Joined(startTerm, w.lenText, finishTerm);
     {
         const QString label = WallLayout_Label(QStringLiteral("横筋"), layout);
-        const QString& H = height.text();
-        const bool compound = H.mid(1).contains(QLatin1Char('+')) || H.mid(1).contains(QLatin1Char('-'));
-        const QString layer =
-            WallBarCount_Value(((compound ? QLatin1Char('(') + H + QLatin1Char(')') : H) + QLatin1Char('@') + hKan +
-                                QStringLiteral("+1")).text());
+        const SheetFormula& H = height;
+        const QStringView h = QStringView(H.text()).mid(1);
+        const bool compound = h.contains(QLatin1Char('+')) || h.contains(QLatin1Char('-'));
+        const qrt95::SheetCount layer =
+            WallBarCount_Value(qrt95::SheetCount(compound ? SheetFormula::Joined(QLatin1Char('('), H, QLatin1Char(')')) : H) +
+                               QLatin1Char('@') + hKan + "+1");
         const int16_t k = nextRow(label);
-        const QString tail = upstand ? QString() : QStringLiteral("+1");
+        // a run counted over the height, "+1" for the bar at its end but on an upstand
+        const auto overHeight = [&](const qrt95::SheetCount& spacing) {
+            const qrt95::SheetCount run = qrt95::SheetCount(H) + QLatin1Char('@') + spacing;
+            return upstand ? run : run + "+1";
+        };
         if (m.HKei.size() == 2) {
-            bar(k, m.HKei, horizontal, BarJoints_Set(m.HKei, horizontal),
-                WallLayout_Count(H + QLatin1Char('@') + hKan + tail, layout));
+            bar(k, m.HKei, horizontal, BarJoints_Set(m.HKei, horizontal), WallLayout_Count(overHeight(hKan), layout));
         } else if (m.HKei.size() == 4) {
             const auto [big, small] = larger(m.HKei);
-            const qrt95::SheetCount wide = H + QLatin1Char('@') + twice(hKan) + tail;
+            const qrt95::SheetCount wide = overHeight(twice(hKan));
             bar(k, big, horizontal, BarJoints_Set(big, horizontal), WallLayout_Count(wide, layout));
             const int16_t k2 = nextRow(label);
             bar(k2, small, horizontal, BarJoints_Set(small, horizontal),
-                WallLayout_Count(layer + QStringLiteral("-(") + wide + QLatin1Char(')'), layout));
+                WallLayout_Count(layer + "-(" + wide + QLatin1Char(')'), layout));
         }
     }
 

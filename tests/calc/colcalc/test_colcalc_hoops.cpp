@@ -34,7 +34,7 @@ ClmHoopInput column(const QString& type)
     in.hCount = QStringLiteral("2");
     in.outline = rectangle(600, 600);
     in.perimeterText = qrt95::SheetFormula::Figure(QStringLiteral("周長= 2.40"));
-    in.barHeightFormula = QStringLiteral("3.50+0.15");
+    in.barHeightFormula = "3.50+0.15";
     in.barHeightValue = 3.65f;
     in.D = 0.70f;
     in.Dt = "0.70";
@@ -102,7 +102,7 @@ TEST(ColumnHoops, RowsByHoopType)
                      {{joint, "13", " 2.40", "", kJointCount, 2.40, 6},
                       {spiral, "13", " 2.40", "", kMainCount, 2.40, 31},
                       {legs, "13", "0.60*2", "", "2.95@100+0.70@150+1", 1.20, 36}}});
-    tied.barHeightFormula = QStringLiteral("3.50");
+    tied.barHeightFormula = "3.50";
     tied.barHeightValue = 3.50f;
     cases.push_back({"中子入ｽﾊﾟｲﾗﾙ, same diameters, short whole-height count", tied,
                      {{joint, "13", " 2.40", "", kJointCount, 2.40, 6},
@@ -164,7 +164,7 @@ TEST(ColumnHoops, DiamondHoopsByKind)
     EXPECT_EQ(section.widthText, QStringLiteral("0.80"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        ClmDiaHoopInput in{QString::fromUtf8(c.kind), QStringLiteral("10"), QStringLiteral("150"), QStringLiteral("3.50")};
+        ClmDiaHoopInput in{QString::fromUtf8(c.kind), QStringLiteral("10"), QStringLiteral("150"), "3.50"};
         ClmBarRowList rows;
         ClmDiaHoop_Rows(in, section, rows);
         expectRows(rows, c.rows);
@@ -191,7 +191,7 @@ TEST(ColumnHoops, OrdinaryColumnHoopsAfterItsBars)
     ClmHoopInput hoops = column(QStringLiteral("通常"));
     hoops.D = bars.D;
     hoops.Dt = bars.Dt;
-    hoops.diamond = {QStringLiteral("*"), QStringLiteral("10"), QStringLiteral("200"), QString()};
+    hoops.diamond = {QStringLiteral("*"), QStringLiteral("10"), QStringLiteral("200"), {}};
     ClmHoop_Rows(hoops, rows);
 
     // The diagonal of 0.60 by 0.60 is 0.8485: 0.85 per leg; (3.50+0.15)@200+1 = 19 + 1.
@@ -223,7 +223,7 @@ TEST(ColumnHoops, EveryCountCellReadsOnTheSheetAsCounted)
             for (const auto& n : legs) {
                 SCOPED_TRACE(std::string(type) + " " + c.stored + " " + n.stored);
                 ClmHoopInput in = column(QString::fromUtf8(type));
-                in.diamond = {QStringLiteral("*"), QStringLiteral("10"), QString(), QString()};
+                in.diamond = {QStringLiteral("*"), QStringLiteral("10"), QString(), {}};
                 ClmHoopInput counted = in;
                 in.mainPitch = in.jointPitch = in.diamond.pitch = QString::fromUtf8(c.stored);
                 counted.mainPitch = counted.jointPitch = counted.diamond.pitch = c.counted;

@@ -250,7 +250,7 @@ protected:
         in.segment.line = LineArc{-half, 0, 0, half, 0};   // centred on the part's middle (800, 125)
         in.number = 2;
         in.parts = parts;
-        in.concreteFormula = QStringLiteral("3.50-0.70");
+        in.concreteFormula = "3.50-0.70";
         in.L1 = qrt95::CalcField_AsEntered(QStringLiteral("45"));
         in.L2 = qrt95::CalcField_AsEntered(QStringLiteral("40"));
         return in;

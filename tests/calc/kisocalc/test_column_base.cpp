@@ -387,7 +387,7 @@ QVector<std::array<QString, 3>> hoops(const char* type, const char* nv, const ch
     hv.BotHPkan = QString::fromUtf8(spacing);
     ColumnBaseHeights h;
     h.H1 = qrt95::SheetFormula::Figure(QStringLiteral("1.20"));
-    h.H2 = QStringLiteral("0.00");
+    h.H2 = "0.00";
     const ColumnBaseBarInput in{f, 1, m, hv, h, QStringLiteral("柱脚C1-F1"), qrt95::SheetFormula::Figure(perimeter), "40"};
     KisoRows rows;
     const QString t = QString::fromUtf8(type);

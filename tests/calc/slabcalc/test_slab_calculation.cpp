@@ -12,6 +12,7 @@
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/deduction_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "support/sheet_count.h"
 #include "support/sheet_rows.h"
 
 #include <QDir>
@@ -821,6 +822,65 @@ TEST_F(SlabJob, ABeamListValueTheJointsCountAsZeroIsNamedWhereTheRunEnds)
         EXPECT_EQ(damaged.zeroed, (QVector<CalcZeroedValue>{{1, QStringLiteral("梁リスト(BEMlist01.d8e)の符号<FG1>"),
                                                              QString::fromUtf8(c.name), QStringLiteral("1e3")}}));
         EXPECT_EQ(sheets(), withZero);
+    }
+}
+
+// The cantilever slabs' end-bar counts of the settings: a count its entry never writes (below 0,
+// of no number, an exponent's form), whole or as the second of a pair, writes no bar of its own
+// and is named once where the run ends, by the settings file and its item, though two slabs read
+// it; a count as entered is named by nothing.
+TEST_F(SlabJob, ACantileverEndCountCountedAsZeroIsNamedOnceByTheSettings)
+{
+    qrt95::SlbListRec cs1;
+    cs1.SlbName = "CS1";
+    cs1.SlbAtu = "150";
+    ASSERT_TRUE(qrt95::SlbListFile_Write({cs1}, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok());
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("CS1", 0, 0, 6000, 1500), rectSlab("CS1", 0, 1500, 6000, 1500)},
+                                      qrt95::MayRewrite::Yes));
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    s.TekkinInpSw = "1";
+    s.Syoki_L2 = "40";
+    const struct {
+        const char* kei;
+        const char* hon;
+        QStringList counts;   // the count cells of the root end's rows, in row order
+        bool named;
+    } cases[] = {
+        {"13", "3", {"3"}, false},
+        {"13", "-5", {}, true},
+        {"13", "x", {}, true},
+        {"13", "1e+15", {}, true},
+        {"13+16", "2+1", {"2", "1"}, false},
+        {"13+16", "2+-5", {"2", "0"}, true},
+        {"13+16", "2+x", {"2", "0"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kei) + " " + c.hon);
+        s.cSlabBotKei = c.kei;
+        s.cSlabBotHon = c.hon;
+        // the tip end's count damaged as the root end's, of a diameter of one bar
+        s.cSlabTopKei = "10";
+        s.cSlabTopHon = c.named && QString(c.hon).contains('+') ? "x" : c.hon;
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        const QVector<qrt95::SheetRow> rows = sheetAt("SLAB_CT00.d8e", qrt95::SLAB);
+        testsupport::expectSoundRows(rows, "SLAB_CT00.d8e");
+        QStringList counts;
+        for (const qrt95::SheetRow& row : rows) {
+            if (row.T_MeiSyo.contains(QStringLiteral("庇元端補強筋")))
+                counts << row.T_HonSiki;
+            if (!row.T_HonSiki.isEmpty()) {
+                EXPECT_GE(sheetcount::sheetCount(row.T_HonSiki), 0) << row.T_MeiSyo.toStdString();
+            }
+            EXPECT_GE(row.T_HonSu.toDouble(), 0) << row.T_MeiSyo.toStdString();
+        }
+        EXPECT_EQ(counts, c.counts);
+        QStringList named;
+        for (const CalcZeroedValue& v : r.zeroed)
+            named << CalcZeroedValue_Text(v);
+        const QStringList expected{QStringLiteral("初期設定(VuvSyoki.d8e)の片持ちスラブ元端筋本数 ") + c.hon,
+                                   QStringLiteral("初期設定(VuvSyoki.d8e)の片持ちスラブ先端筋本数 ") + s.cSlabTopHon};
+        EXPECT_EQ(named, c.named ? expected : QStringList());
     }
 }
 

@@ -335,20 +335,39 @@ bool CalcField_CountsDamaged(QStringView stored);
 
 class SheetCount;
 class SheetDimension;
+class SheetFormula;
 SheetCount CalcField_CountAsEntered(const QString& stored);
 SheetCount CalcField_SpacingAsEntered(const QString& stored);
 
-// A part of a count formula that is the calculation's own: a length, an operator, a literal.
+// A literal of the calculation's own in a formula: an operator or a few characters ('@', "+1",
+// u"*("), never a text made at run time.
 template <typename T>
-concept SheetCount_Part = !std::same_as<std::remove_cvref_t<T>, SheetCount> &&
-                          (std::same_as<std::remove_cvref_t<T>, QLatin1Char> || std::is_constructible_v<QString, const T&>);
+concept SheetLiteral_Part =
+    std::same_as<std::remove_cvref_t<T>, QLatin1Char> ||
+    (std::is_array_v<std::remove_cvref_t<T>> && (std::same_as<std::remove_extent_t<std::remove_cvref_t<T>>, char> ||
+                                                 std::same_as<std::remove_extent_t<std::remove_cvref_t<T>>, char16_t>));
+// A part of a count formula that is the calculation's own: such a literal. A length joins a count
+// formula as its type (a SheetFormula), a stored dimension as its reading wrote it (a
+// SheetDimension), never as a text.
+template <typename T>
+concept SheetCount_Part = SheetLiteral_Part<T>;
+// A part a dimension joins into a formula's text: a literal, or a text of the calculation's own.
+template <typename T>
+concept SheetText_Part = !std::same_as<std::remove_cvref_t<T>, SheetCount> && !std::same_as<std::remove_cvref_t<T>, SheetFormula> &&
+                         (SheetLiteral_Part<T> || std::is_constructible_v<QString, const T&>);
 
 // The text of such a part.
-template <SheetCount_Part Part>
+template <typename Part>
+    requires SheetText_Part<Part>
 QString SheetPart_Text(const Part& p)
 {
-    if constexpr (std::same_as<std::remove_cvref_t<Part>, QLatin1Char>)
+    using T = std::remove_cvref_t<Part>;
+    if constexpr (std::same_as<T, QLatin1Char>)
         return QString(QChar(p));
+    else if constexpr (std::is_array_v<T> && std::same_as<std::remove_extent_t<T>, char>)
+        return QString::fromLatin1(p, qsizetype(std::extent_v<T> - 1));
+    else if constexpr (std::is_array_v<T> && std::same_as<std::remove_extent_t<T>, char16_t>)
+        return QString::fromUtf16(p, qsizetype(std::extent_v<T> - 1));
     else
         return QString(p);
 }
@@ -357,11 +376,13 @@ QString SheetPart_Text(const Part& p)
 // "@" a spacing "+1", a count "*" a number of layers). A stored count or spacing becomes one only
 // through its reading (CalcField_CountAsEntered, CalcField_SpacingAsEntered), a number only as
 // one the calculation counted itself (Counted), and a formula only by joining one of those to
-// the calculation's own parts (lengths, operators); the default is the empty cell. The row
-// writers take it, so that a stored text cannot reach a count cell or a count formula as it
-// stands, and read its text only where they write the cell. What the type cannot hold off (a
-// formula begun from the empty count, a stored count counted past CalcField_Count, a cell written
-// from a text) tools/check_number_readings.py refuses.
+// the calculation's own parts: a run or length as its type (a SheetFormula: a length it measured,
+// a figure it formatted), a stored dimension as its reading wrote it (a SheetDimension), its
+// literals (operators, "+1"); no text joins one. The default is the empty cell. The row writers
+// take it, so that a stored text cannot reach a count cell or a count formula as it stands, and
+// read its text only where they write the cell. What the type cannot hold off (a formula begun
+// from the empty count, a stored count counted past CalcField_Count, a cell written from a text,
+// a stored text marked as a figure) tools/check_number_readings.py refuses.
 class SheetCount {
 public:
     // The way a row writes a number it counted (PlainText, BarCount_Text, vb::NumText ...).
@@ -376,6 +397,9 @@ public:
     // literal, never a stored text.
     template <size_t N>
     static SheetCount Literal(const char16_t (&word)[N]) { return SheetCount(QString::fromUtf16(word, qsizetype(N - 1))); }
+    // A count formula begun from a run the calculation measured (a length, "6.00", or a formula
+    // of its own, "(3.20-0.70)") that a spacing then divides: "6.00@200+1".
+    explicit SheetCount(const SheetFormula& run);
 
     // The text the count cell holds; taken out of a count written over.
     const QString& text() const { return text_; }
@@ -384,21 +408,46 @@ public:
     friend bool operator==(const SheetCount&, const SheetCount&) = default;
     friend size_t qHash(const SheetCount& c, size_t seed = 0) noexcept { return qHash(c.text_, seed); }
 
-    // The count formula of this one and the calculation's own part after or before it.
-    friend SheetCount operator+(const SheetCount& a, const SheetCount& b) { return SheetCount(a.text_ + b.text_); }
+    // The count formula of this one and the calculation's own part after or before it, appended
+    // in place where this one is a temporary (a chain of parts is one text grown).
+    friend SheetCount operator+(SheetCount a, const SheetCount& b) { return std::move(a += b); }
     template <SheetCount_Part Part>
-    friend SheetCount operator+(const SheetCount& a, const Part& b) { return SheetCount(a.text_ + SheetPart_Text(b)); }
+    friend SheetCount operator+(SheetCount a, const Part& b) { return std::move(a += b); }
     template <SheetCount_Part Part>
-    friend SheetCount operator+(const Part& a, const SheetCount& b) { return SheetCount(SheetPart_Text(a) + b.text_); }
+    friend SheetCount operator+(const Part& a, const SheetCount& b)
+    {
+        QString t;
+        t.reserve(literalSize(a) + b.text_.size());
+        appendLiteral(t, a);
+        t.append(b.text_);
+        return SheetCount(std::move(t));
+    }
     // A stored dimension in a count formula joins as its reading wrote it.
-    friend SheetCount operator+(const SheetCount& a, const SheetDimension& b);
+    friend SheetCount operator+(SheetCount a, const SheetDimension& b);
     friend SheetCount operator+(const SheetDimension& a, const SheetCount& b);
+    // A run or length of the calculation's own after a count formula ("2*(" a run "/" a spacing).
+    friend SheetCount operator+(SheetCount a, const SheetFormula& b);
     SheetCount& operator+=(const SheetCount& b) { text_ += b.text_; return *this; }
     template <SheetCount_Part Part>
-    SheetCount& operator+=(const Part& b) { text_ += SheetPart_Text(b); return *this; }
+    SheetCount& operator+=(const Part& b)
+    {
+        appendLiteral(text_, b);
+        return *this;
+    }
 
 private:
     explicit SheetCount(QString text) : text_(std::move(text)) {}
+    // A literal's characters, appended without a text made of them.
+    static qsizetype literalSize(QLatin1Char) { return 1; }
+    template <size_t N>
+    static qsizetype literalSize(const char (&)[N]) { return qsizetype(N - 1); }
+    template <size_t N>
+    static qsizetype literalSize(const char16_t (&)[N]) { return qsizetype(N - 1); }
+    static void appendLiteral(QString& t, QLatin1Char c) { t.append(QChar(c)); }
+    template <size_t N>
+    static void appendLiteral(QString& t, const char (&p)[N]) { t.append(QLatin1StringView(p, qsizetype(N - 1))); }
+    template <size_t N>
+    static void appendLiteral(QString& t, const char16_t (&p)[N]) { t.append(QStringView(p, qsizetype(N - 1))); }
     friend SheetCount CalcField_CountAsEntered(const QString& stored);
     friend SheetCount CalcField_SpacingAsEntered(const QString& stored);
 
@@ -448,14 +497,14 @@ public:
     friend size_t qHash(const SheetDimension& d, size_t seed = 0) noexcept { return qHash(d.text_, seed); }
 
     // The formula's text of this dimension and the calculation's own part after or before it.
-    template <SheetCount_Part Part>
+    template <SheetText_Part Part>
     friend QString operator+(const SheetDimension& a, const Part& b) { return a.text_ + SheetPart_Text(b); }
-    template <SheetCount_Part Part>
+    template <SheetText_Part Part>
     friend QString operator+(const Part& a, const SheetDimension& b) { return SheetPart_Text(a) + b.text_; }
     friend QString operator+(const SheetDimension& a, const SheetDimension& b) { return a.text_ + b.text_; }
-    template <SheetCount_Part Part>
+    template <SheetText_Part Part>
     friend QString operator%(const SheetDimension& a, const Part& b) { return a.text_ + SheetPart_Text(b); }
-    template <SheetCount_Part Part>
+    template <SheetText_Part Part>
     friend QString operator%(const Part& a, const SheetDimension& b) { return SheetPart_Text(a) + b.text_; }
 
 private:
@@ -467,7 +516,11 @@ private:
     QString text_;
 };
 
-inline SheetCount operator+(const SheetCount& a, const SheetDimension& b) { return SheetCount(a.text_ + b.text()); }
+inline SheetCount operator+(SheetCount a, const SheetDimension& b)
+{
+    a.text_ += b.text();
+    return a;
+}
 inline SheetCount operator+(const SheetDimension& a, const SheetCount& b) { return SheetCount(a.text() + b.text_); }
 
 // What a row's bar length formula cell takes: a formula joined only of typed parts, a stored
@@ -566,6 +619,13 @@ private:
 
     QString text_;
 };
+
+inline SheetCount::SheetCount(const SheetFormula& run) : text_(run.text()) {}
+inline SheetCount operator+(SheetCount a, const SheetFormula& b)
+{
+    a.text_ += b.text();
+    return a;
+}
 
 // A dimension field (a lap length, a rise, a height; a spacing goes through
 // CalcField_SpacingAsEntered) written into a row's formula as the calculation counts it

@@ -99,8 +99,7 @@ void ZeroedReadings::hold(QString& value, int list, const QString& mark, const c
 void ZeroedReadings::holdSettings(JobSettings& s)
 {
     int place = -1;
-    Settings_ForEachValue(s, [&](SettingsDamagedValue::Kind kind, int floor, const QString& item, const QString& stored) {
-        QString& value = const_cast<QString&>(stored);   // a member of `s`, which is not const
+    const auto holdItem = [&](QString& value, int16_t floor, const QString& item) {
         if (neverZeroed(value))
             return;
         if (place < 0) {
@@ -109,10 +108,16 @@ void ZeroedReadings::holdSettings(JobSettings& s)
             if (at == places_.end())
                 places_.push_back({0, settingsPlace()});
         }
+        add(value, Held{{}, place, floor, {}, nullptr, item, false});
+    };
+    Settings_ForEachValue(s, [&](SettingsDamagedValue::Kind kind, int floor, const QString& item, const QString& stored) {
         // a level belongs to the job, whatever its index
         const int16_t f = kind == SettingsDamagedValue::Kind::Level ? int16_t(0) : int16_t(floor);
-        add(value, Held{{}, place, f, {}, nullptr, item, false});
+        holdItem(const_cast<QString&>(stored), f, item);   // a member of `s`, which is not const
     });
+    // the cantilever slabs' end-bar counts, which the slab calculation counts
+    holdItem(s.cSlabBotHon, 0, QStringLiteral("片持ちスラブ元端筋本数"));
+    holdItem(s.cSlabTopHon, 0, QStringLiteral("片持ちスラブ先端筋本数"));
 }
 
 ZeroedReadings::Held* ZeroedReadings::heldAt(const QChar* at)

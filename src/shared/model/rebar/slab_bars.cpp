@@ -94,13 +94,13 @@ std::optional<QString> VoidElementPrefix(const QString& buiMei)
     return prefix;
 }
 
-// Integer a \ b as its text; a zero divisor gives a count the evaluator refuses, so
+// Integer a \ b as a count; a zero divisor gives a count the evaluator refuses, so
 // that the row stands in the invalid-formula list instead of counting a wrong number.
-QString IntDivText(int32_t a, int32_t b)
+SheetCount IntDivCount(int32_t a, int32_t b)
 {
     if (b == 0)
-        return QStringLiteral("0/0");
-    return NumberText(double(a / b), 10);
+        return SheetCount::Literal(u"0/0");
+    return SheetCount::Counted(double(a / b), &NumberText10);
 }
 
 // One group of a void-slab entry ("3D10" or "3D10+1D13"): count text and diameter.
@@ -155,13 +155,9 @@ QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const SheetCount& spacin
 int32_t SpanMm(const QString& span) { return vb::CLng(float(fieldNumber(span)) * 1000.0f); }
 
 // A void-slab count: the bars of the group at each of the N + 1 positions.
-SheetCount VoidSteps(const SheetCount& count, const QString& N)
-{
-    return count + QStringLiteral("*(") + N + QStringLiteral("+1)");
-}
 SheetCount VoidSteps(const SheetCount& count, const SheetCount& N)
 {
-    return count + QStringLiteral("*(") + N + QStringLiteral("+1)");
+    return count + "*(" + N + "+1)";
 }
 
 // The void counts after "p1p", "p2p" and "p3p" in the element label, summed.
@@ -189,9 +185,8 @@ public:
         Round_ToUnit(0.01f, tanChuHaba);
         choChuHaba = float(fieldNumber(h.ChoHen.text()) - 2 * double(hasiHaba));
         Round_ToUnit(0.01f, choChuHaba);
-        hasi = Fmt2dec(hasiHaba);
         span = float(fieldNumber((isShort ? h.TanHen : h.ChoHen).text()));
-        W = Fmt2dec(isShort ? choChuHaba : tanChuHaba);
+        fW = SheetFormula::Counted(isShort ? choChuHaba : tanChuHaba, &Fmt2dec<float>);
         letters = TypeLetters(h.HaikinType);
         // the head's spans are the calculation's own figures, the numbers it formatted; its end
         // terms come joined of its anchorages
@@ -238,17 +233,14 @@ public:
     }
 
     // The span across which the direction's whole-area bars are counted.
-    const QString& across() const { return isShort ? h.ChoHen.text() : h.TanHen.text(); }
+    const SheetFormula& across() const { return isShort ? h.ChoHen : h.TanHen; }
     SheetFormula straight() const { return JoinEnds(fEa, fS, fEb); }
     SheetFormula topBar() const { return JoinEnds(fEa, SheetFormula::Joined(QLatin1Char('('), fHasi, "+15d)*2"), fEb); }
     void hook(int r) { Hook_Text_Add(h.BuiMei, fEa, fEb, fS, rows.Dia(r), rows.Formula(r)); }
     void joint(int r) { SlabJoint_Count_Text(span, rows.Dia(r), rows.Formula(r), fEa, fEb, rows.Joint(r)); }
 
-    SheetCount middleCount(const SheetCount& spacing) const { return W + QStringLiteral("@") + spacing; }
-    SheetCount edgeCount(const SheetCount& spacing) const
-    {
-        return QStringLiteral("(") + hasi + QStringLiteral("@") + spacing + QStringLiteral(")*2");
-    }
+    SheetCount middleCount(const SheetCount& spacing) const { return SheetCount(fW) + QLatin1Char('@') + spacing; }
+    SheetCount edgeCount(const SheetCount& spacing) const { return SheetCount(QLatin1Char('(') + fHasi) + QLatin1Char('@') + spacing + ")*2"; }
 
     // The diameter of the receiving bars from four entries (empty when none holds one).
     static QString receivingDia(const QString& e1, const QString& e2, const QString& e3, const QString& e4)
@@ -269,8 +261,9 @@ public:
     const QString& kei(int n) const { return h.kei(base + n); }
     const SheetCount& kan(int n) const { return spacings[size_t(n - 1)]; }
     float hasiHaba = 0, tanChuHaba = 0, choChuHaba = 0, span = 0;
-    QString hasi, W, letters;
-    SheetFormula fS, fEa, fEb, fHasi;   // the same in a length formula
+    QString letters;
+    // the span, the end terms, the edge strip's and the middle strip's widths in a formula
+    SheetFormula fS, fEa, fEb, fHasi, fW;
     std::array<SheetCount, 6> spacings;
 };
 
@@ -375,19 +368,20 @@ struct WholeAreaRow {
     QString dia;
     SheetCount count;
 };
-QVector<WholeAreaRow> WholeArea_Rows(const QString& entry, const SheetCount& spacing, const QString& countSpan)
+QVector<WholeAreaRow> WholeArea_Rows(const QString& entry, const SheetCount& spacing, const SheetFormula& countSpan)
 {
-    const SheetCount plain = countSpan + QStringLiteral("@") + spacing + QStringLiteral("+1");
+    const SheetCount plain = SheetCount(countSpan) + QLatin1Char('@') + spacing + "+1";
     if (!HasPlus(entry))
         return {{entry, plain}};
     QString first = FirstDia(entry), second = SecondDia(entry);
     if (fieldNumber(second) > fieldNumber(first))
         Swap_Text(first, second);
-    QString n = Formula_Eval(plain.text());
-    if (fieldNumber(n) > 0)
-        n = vb::Str(fieldNumber(n));
-    const SheetCount half = countSpan + QStringLiteral("@") + Doubled(spacing) + QStringLiteral("+1");
-    return {{first, half}, {second, n + QStringLiteral("-(") + half + QStringLiteral(")")}};
+    // the whole count less the first half's
+    SheetFormula n = Formula_Eval(SheetFormula(plain));
+    if (const double whole = fieldNumber(n.text()); whole > 0)
+        n = SheetFormula::Counted(whole, &vb::Str);
+    const SheetCount half = SheetCount(countSpan) + QLatin1Char('@') + Doubled(spacing) + "+1";
+    return {{first, half}, {second, SheetCount(n) + "-(" + half + QLatin1Char(')')}};
 }
 
 // The whole-area top length: the straight length, a cantilever slab's short bars with
@@ -744,8 +738,8 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
     int longRows = 0;
     for (const bool topLayer : {true, false}) {
         const int k = topLayer ? 1 : 4;
-        const QString N = c.isShort && voids > 0 ? NumberText(double(voids), 10)
-                                                 : IntDivText(SpanMm(c.across()), wholeMm(fieldNumber(c.kan(k))));
+        const SheetCount N = c.isShort && voids > 0 ? SheetCount::Counted(double(voids), &NumberText10)
+                                                    : IntDivCount(SpanMm(c.across().text()), wholeMm(fieldNumber(c.kan(k))));
         const QString label = c.isShort ? QString::fromUtf8(topLayer ? "主方向全域上筋" : "主方向全域下筋")
                                          : QString::fromUtf8(topLayer ? "配力方向全域上筋" : "配力方向全域下筋");
         for (const VoidGroup& g : VoidEntry_Rows(c.kei(k), c.kan(k))) {
@@ -806,7 +800,7 @@ void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
             rows.Formula(r) = g.top ? c.straight() : SheetFormula::Joined("15d+", c.fS, "+15d");
             c.joint(r);
             rows.Count(r) = g.middle ? VoidSteps(v.count, c.middleCount(spacing))
-                                     : v.count + QStringLiteral("*") + c.edgeCount(spacing);
+                                     : v.count + QLatin1Char('*') + c.edgeCount(spacing);
         }
     }
 }
@@ -820,7 +814,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
     const SheetFormula fullLength =
         SheetFormula::Joined(L2d, QLatin1Char('+'), h.TanHen, QLatin1Char('+'), L2d);
     const int32_t V = VoidCount(h.BuiMei);
-    const auto text = [](double n) { return NumberText(n, 10); };
+    const auto text = [](double n) { return SheetCount::Counted(n, &NumberText10); };
     const auto spacingOf = [&c](int n) { return wholeMm(fieldNumber(c.kan(n))); };
     // A row named right-aligned, or by the element on row 1 where the label allows it.
     const auto voidRow = [&](const QString& label, const QString& dia, bool elementNamed) {
@@ -837,7 +831,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
     if (c.isLong) {
         for (const bool topLayer : {true, false}) {
             const int k = topLayer ? 1 : 4;
-            const QString N = IntDivText(SpanMm(h.TanHen.text()), spacingOf(k));
+            const SheetCount N = IntDivCount(SpanMm(h.TanHen.text()), spacingOf(k));
             const QString label = QString::fromUtf8(topLayer ? "配力方向全域上筋" : "配力方向全域下筋");
             for (const VoidGroup& g : VoidEntry_Rows(c.kei(k), c.kan(k))) {
                 const int r = voidRow(label, g.dia, false);
@@ -864,9 +858,9 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
             // divisor; where the edge bars take them all, none are left (-1 + 1).
             const auto lessEdge = [&](int32_t divisor) {
                 if (kan03 == 0 || (V <= 0 && divisor == 0))
-                    return QStringLiteral("0/0");
+                    return SheetCount::Literal(u"0/0");
                 const int32_t n = (V > 0 ? V : mm / divisor) - E;
-                return n < 0 ? QStringLiteral("-1") : text(n);
+                return n < 0 ? SheetCount::Literal(u"-1") : text(n);
             };
             const QString dia = e1.groups.front().dia;
             const SheetCount t = SheetCount::Counted(c1 - c2, &NumberText10);
@@ -874,7 +868,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
             int r = voidRow(label, dia, true);
             rows.Formula(r) = SheetFormula::Joined(L2d, QLatin1Char('+'), c.fHasi, "+15d");
             c.joint(r);
-            rows.Count(r) = V > 0 ? t + QStringLiteral("*2*(") + lessEdge(0) + QStringLiteral("+1)")
+            rows.Count(r) = V > 0 ? t + "*2*(" + lessEdge(0) + "+1)"
                                   : VoidSteps(t, lessEdge(wholeMm(2 * fieldNumber(c.kan(1)))));
             label = QStringLiteral("主方向中央上筋");
             r = voidRow(label, dia, false);
@@ -883,7 +877,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
             rows.Count(r) = VoidSteps(e2.groups.front().count, lessEdge(spacingOf(1)));
         }
     } else {
-        const QString N = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen.text()), spacingOf(1));
+        const SheetCount N = V > 0 ? text(V) : IntDivCount(SpanMm(h.ChoHen.text()), spacingOf(1));
         for (const VoidGroup& g : e1.groups) {
             const int r = voidRow(QStringLiteral("主方向全域上筋"), g.dia, true);
             rows.Formula(r) = fullLength;
@@ -906,7 +900,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
     c.joint(r);
     rows.Count(r) = SheetCount::Counted(2);
 
-    const QString N4 = V > 0 ? text(V) : IntDivText(SpanMm(h.ChoHen.text()), spacingOf(4));
+    const SheetCount N4 = V > 0 ? text(V) : IntDivCount(SpanMm(h.ChoHen.text()), spacingOf(4));
     for (const VoidGroup& g : VoidEntry_Rows(c.kei(4), c.kan(4))) {
         r = voidRow(QStringLiteral("主方向全域下筋"), g.dia, false);
         c.hook(r);

@@ -15,12 +15,7 @@ namespace qrt95 {
 
 namespace {
 
-QString twoDec(float v)
-{
-    Round_ToUnit(0.01f, v);
-    return Fmt2dec(v);
-}
-// The same of a width or depth in a length formula.
+// A length, width or depth in metres to 0.01 in a formula.
 SheetFormula twoDecFormula(float v)
 {
     Round_ToUnit(0.01f, v);
@@ -77,7 +72,7 @@ void appendOne(const QString& padded, const QString& dia, const SheetCount& coun
 
 } // namespace
 
-void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const QString& dia, const SheetCount& pitch,
+void StirrupRow_Append(const QString& rowName, const SheetFormula& zoneLength, const QString& dia, const SheetCount& pitch,
                        const QString& legs, const SheetFormula& B, const SheetFormula& D, StirrupCount form,
                        BarRows& rows)
 {
@@ -87,17 +82,17 @@ void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const 
     const bool both = form == StirrupCount::BothEnds;
     const int plus = int(dia.indexOf(QLatin1Char('+')));
     if (plus < 0) {
-        const SheetCount count = zoneLength + QLatin1Char('@') + pitch + (both ? QStringLiteral("*2") : QStringLiteral("+1"));
-        appendOne(padded, dia, count, tie, n, B, D, rows);
+        const SheetCount run = SheetCount(zoneLength) + QLatin1Char('@') + pitch;
+        appendOne(padded, dia, both ? run + "*2" : run + "+1", tie, n, B, D, rows);
         return;
     }
     const QString da = dia.left(plus);
     const QString db = dia.mid(plus + 1, 10);
     // twice the spacing as the single rows write it
     const SheetCount p2 = SheetCount::Counted(qrt95::CalcField_Entered(pitch.text()).orZero() * 2, &vb::NumText);
-    const SheetCount spacing = zoneLength + QLatin1Char('@') + p2;
-    appendOne(padded, da, spacing + (both ? QStringLiteral("*2") : QStringLiteral("+1")), tie, n, B, D, rows);
-    appendOne(padded, db, spacing + (both ? QStringLiteral("*2") : QString()), tie, n, B, D, rows);
+    const SheetCount spacing = SheetCount(zoneLength) + QLatin1Char('@') + p2;
+    appendOne(padded, da, both ? spacing + "*2" : spacing + "+1", tie, n, B, D, rows);
+    appendOne(padded, db, both ? spacing + "*2" : spacing, tie, n, B, D, rows);
 }
 
 void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry& spec, const SheetFormula& B,
@@ -107,7 +102,7 @@ void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry
     QString word = spec.type.mid(count > 9 ? 2 : 1, 10);
     if (word.isEmpty())
         word = QStringLiteral("普通ｽﾀﾗｯﾌﾟ");
-    const QString Lz = twoDec(zoneLength);
+    const SheetFormula Lz = twoDecFormula(zoneLength);
     const QString legs = vb::NumText(count);
     const SheetCount pitch = qrt95::CalcField_SpacingAsEntered(spec.pitch);
     auto row = [&](const QString& prefix, const QString& n) {

@@ -34,7 +34,7 @@ void StirrupZone_Rows(const QString& label, float zoneLength, const StirrupEntry
                       const SheetFormula& D, StirrupCount form, BarRows& rows);
 
 // The row, or the two rows of a "+" diameter pair, of one bar kind in one zone.
-void StirrupRow_Append(const QString& rowName, const QString& zoneLength, const QString& dia, const SheetCount& pitch,
+void StirrupRow_Append(const QString& rowName, const SheetFormula& zoneLength, const QString& dia, const SheetCount& pitch,
                        const QString& legs, const SheetFormula& B, const SheetFormula& D, StirrupCount form,
                        BarRows& rows);
 

@@ -69,16 +69,21 @@ SheetCount WallLayout_Count(const SheetCount& term, const QString& layout)
     if (layout == QLatin1String("1"))
         return term;
     if (layout == QLatin1String("2"))
-        return QLatin1Char('(') + term + QStringLiteral(")*2");
+        return QLatin1Char('(') + term + ")*2";
     return SheetCount();
 }
 
-QString WallBarCount_Value(const QString& formula)
+namespace {
+
+QString blankBefore(double v) { return QLatin1Char(' ') + PlainText(v); }
+
+} // namespace
+
+SheetCount WallBarCount_Value(const SheetCount& formula)
 {
-    QString text = formula, result;
-    Formula_Eval(text, result);
-    const double v = LeadNum(result);
-    return v > 0 ? QLatin1Char(' ') + PlainText(v) : result;
+    const SheetFormula result = Formula_Eval(SheetFormula(formula));
+    const double v = LeadNum(result.text());
+    return v > 0 ? SheetCount::Counted(v, &blankBefore) : SheetCount(result);
 }
 
 } // namespace qrt95

@@ -21,8 +21,8 @@ QString WallLayout_Label(const QString& stem, const QString& layout);
 // A count by the layout: the term alone for a single layer, "(" term ")*2" for a double one, ""
 // for a layout the list does not know.
 SheetCount WallLayout_Count(const SheetCount& term, const QString& layout);
-// A bar count's value text: the formula's value, one leading blank when above 0; the formula's
+// A bar count formula's value: its value, one leading blank when above 0; the evaluator's
 // result as it is otherwise.
-QString WallBarCount_Value(const QString& formula);
+SheetCount WallBarCount_Value(const SheetCount& formula);
 
 } // namespace qrt95

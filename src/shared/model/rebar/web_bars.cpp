@@ -37,7 +37,7 @@ void BeamBar_Web_Text(const SheetFormula& span, const SheetCount& webCount, cons
     rows.Joint(r) = vb::Str(n);
 }
 
-void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const SheetCount& webCount,
+void Spacer_Bar_Text(const QString& spacerLength, const SheetFormula& span, const SheetCount& webCount,
                      const QString& spacerDia, const SheetCount& pitch, BarRows& rows)
 {
     const QString name = QStringLiteral("巾止め筋");
@@ -45,8 +45,8 @@ void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const She
         return;
     const int r = rows.Rows;
     // the tiers of the web bars as their row counts them: none where that count is no count
-    const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Count(webCount.text()) / 2));
-    rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + pitch + QStringLiteral("+1)*") + tiers + QStringLiteral("段");
+    const SheetCount tiers = SheetCount::Counted(std::trunc(qrt95::CalcField_Count(webCount.text()) / 2), &BarCount_Text);
+    rows.Count(r) = SheetCount(QLatin1Char('(') + span) + QLatin1Char('@') + pitch + "+1)*" + tiers + u"段";
     rows.Formula(r) = SheetFormula::Counted(qrt95::CalcField_Entered(spacerLength).orOverflow(), &Fmt2dec<double>);
 }
 

@@ -13,7 +13,7 @@ void BeamBar_Web_Text(const SheetFormula& span, const SheetCount& webCount, cons
 
 // Appends the row "巾止め筋": count (span@pitch+1)*tiers段, tiers being half the web-bar
 // count, and the length of one spacer bar; the joint cell is not touched.
-void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const SheetCount& webCount,
+void Spacer_Bar_Text(const QString& spacerLength, const SheetFormula& span, const SheetCount& webCount,
                      const QString& spacerDia, const SheetCount& pitch, BarRows& rows);
 
 } // namespace qrt95

@@ -146,7 +146,7 @@ TEST(NumberReading, ASpacingWrittenAsEnteredCountsOnTheSheetAsTheCalculationCoun
     for (const char16_t* t : {u"200", u" 200", u"0200", u"+200", u"150.5", u"3*5000", u"4+99999", u"10-99999+8-13",
                               u"２００", u"200mm", u"(200)", u".200000050000000000093", u"3/2", u"2 0", u"0.5"}) {
         const QString text = QString::fromUtf16(t);
-        const QString written = (QStringLiteral("6.00@") + CalcField_SpacingAsEntered(text) + QStringLiteral("+1")).text();
+        const QString written = (SheetCount(SheetFormula("6.00")) + QLatin1Char('@') + CalcField_SpacingAsEntered(text) + "+1").text();
         const QString counted = QStringLiteral("6.00@") + PlainText(CalcField_Entered(text).orZero()) + QStringLiteral("+1");
         EXPECT_EQ(LeadNum(Formula_Eval(written)), LeadNum(Formula_Eval(counted)))
             << text.toStdString() << " -> " << written.toStdString();
@@ -157,14 +157,33 @@ TEST(NumberReading, ASpacingWrittenAsEnteredCountsOnTheSheetAsTheCalculationCoun
         EXPECT_EQ(CalcField_SpacingAsEntered(QString::fromUtf16(t)).text(), "0");
 }
 
+// What joins a count formula: a count, a length or formula of the calculation's own, a stored
+// dimension through its reading, a literal; never a text, whichever side it stands on.
+template <typename A, typename B>
+concept JoinsAs = requires(const A& a, const B& b) { a + b; };
+template <typename A, typename B>
+constexpr bool countOf = requires(const A& a, const B& b) {
+    { a + b } -> std::same_as<SheetCount>;
+};
+static_assert(!JoinsAs<SheetCount, QString> && !JoinsAs<QString, SheetCount>);
+static_assert(!JoinsAs<SheetCount, QStringView> && !JoinsAs<SheetCount, QLatin1StringView> && !JoinsAs<SheetCount, const char*>);
+static_assert(!std::is_constructible_v<SheetCount, QString> && !std::is_convertible_v<SheetFormula, SheetCount>);
+static_assert(countOf<SheetCount, SheetFormula> && countOf<SheetCount, SheetDimension> && countOf<SheetDimension, SheetCount>);
+static_assert(countOf<SheetCount, char[3]> && countOf<char16_t[2], SheetCount> && countOf<QLatin1Char, SheetCount>);
+
 // A count formula a row writes is its parts' texts in order: a reading's, a number counted as the
 // row writes its numbers, the calculation's own lengths and operators; the empty count is an
 // empty cell.
 TEST(NumberReading, ACountFormulaIsItsPartsInOrder)
 {
     const SheetCount spacing = CalcField_SpacingAsEntered(QStringLiteral("3*5000"));
-    const SheetCount run = QStringLiteral("6.00") + QLatin1Char('@') + spacing + "+1";
-    EXPECT_EQ((QLatin1Char('(') + run + QStringLiteral(")*") + SheetCount::Counted(2)).text(), "(6.00@3+1)*2");
+    const SheetCount run = SheetCount(SheetFormula::Figure(QStringLiteral("6.00"))) + QLatin1Char('@') + spacing + "+1";
+    EXPECT_EQ((QLatin1Char('(') + run + ")*" + SheetCount::Counted(2)).text(), "(6.00@3+1)*2");
+    // a run of the calculation's own, a stored dimension's reading, a word of its own
+    EXPECT_EQ((SheetCount::Counted(2) + "*(" + SheetFormula::Figure(QStringLiteral("3.20-0.70")) + QLatin1Char('/') +
+               CalcField_AsEntered(QStringLiteral("3*5000")) + u"段)")
+                  .text(),
+              QString::fromUtf8("2*(3.20-0.70/3段)"));
     EXPECT_EQ(SheetCount::Counted(0).text(), "0");
     EXPECT_EQ(SheetCount::Counted(4, [](double n) { return QString::number(n, 'f', 1); }).text(), "4.0");
     EXPECT_TRUE(SheetCount().isEmpty());

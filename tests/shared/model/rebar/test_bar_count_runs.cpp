@@ -139,11 +139,12 @@ TEST(WallListKeys, LayoutLabelsCountsAndCountValues)
     for (const auto& c : cases) {
         EXPECT_EQ(WallLayout_Label(QStringLiteral("縦筋"), QString::fromLatin1(c.layout)), QString::fromUtf8(c.label))
             << c.layout;
-        const SheetCount run = QStringLiteral("8.40@") + CalcField_SpacingAsEntered(QStringLiteral("200")) + QStringLiteral("+1");
+        const SheetCount run = SheetCount(SheetFormula("8.40")) + QLatin1Char('@') + CalcField_SpacingAsEntered(QStringLiteral("200")) + "+1";
         EXPECT_EQ(WallLayout_Count(run, QString::fromLatin1(c.layout)).text(), QString::fromUtf8(c.count))
             << c.layout;
     }
-    EXPECT_EQ(WallBarCount_Value(QStringLiteral("8.40@200+1")), " 43");
-    EXPECT_EQ(WallBarCount_Value(QStringLiteral("0.10@200+1")), " 2");
-    EXPECT_EQ(WallBarCount_Value(QStringLiteral("0")), "0");
+    const SheetCount spacing = CalcField_SpacingAsEntered(QStringLiteral("200"));
+    EXPECT_EQ(WallBarCount_Value(SheetCount(SheetFormula("8.40")) + QLatin1Char('@') + spacing + "+1").text(), " 43");
+    EXPECT_EQ(WallBarCount_Value(SheetCount(SheetFormula("0.10")) + QLatin1Char('@') + spacing + "+1").text(), " 2");
+    EXPECT_EQ(WallBarCount_Value(SheetCount::Counted(0)).text(), "0");
 }
