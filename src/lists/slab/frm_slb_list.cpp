@@ -161,6 +161,8 @@ QString& FrmSLBList::List_Value(int k, int field)
     return voidDummy_;
 }
 
+QString FrmSLBList::List_MarkPlace(int k) const { return qrt95::SlbName_PlanName(Marks.at(size_t(k - 1)).SlbName); }
+
 bool FrmSLBList::List_MarkComplete(int k) { return qrt95::SlbMark_IsComplete(mark(k), tekkinSw()); }
 
 int FrmSLBList::List_FirstIncomplete()

@@ -57,6 +57,8 @@ protected:
     int List_Capacity() const override { return qrt95::kMaxSlbListMarks; }
     bool List_FileKept() const override { return Held.unreadRest(); }
     QString List_CardTitle(int mark) const override { return Marks.at(size_t(mark - 1)).SlbName; }
+    // A mark named as its card shows it: a void slab without its stirrup suffix.
+    QString List_MarkPlace(int mark) const override;
     QString& List_Value(int mark, int field) override;
     bool List_MarkComplete(int mark) override;
     int List_FirstIncomplete() override;

@@ -29,7 +29,7 @@ enum class LineSource { BeamsOnly = 0, ThisFloor = 1, FloorBelow = -1 };
 class FrmSlab : public qrt95::PlanCommandForm, public qrt95::PlanDocument, public qrt95::BoundarySite {
 public:
     static inline const QString kName = QStringLiteral("FrmSlab");
-    static inline const QString kCaption = QStringLiteral("床版伏図");
+    static inline const QString kCaption = QStringLiteral("zize 床伏図作成");
     static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::SlabPlan;
 
     FrmSlab();
@@ -39,7 +39,7 @@ public:
     static void registerWindow();
 
     // ---- controls ----
-    vbui::Label* SlabMidasiLAbel = nullptr;   // " <floor>階 床版伏図 "
+    vbui::Label* SlabMidasiLAbel = nullptr;   // "床伏図作成 <floor>"
     vbui::Label* LabelSlbIfm = nullptr;       // the kind label beside the name box
     vbui::Label* LabelMasiConIfm = nullptr;   // "地中梁接続考慮" / "地中梁接続無視" on the panel
     vbui::CommandButton* CmSpMJ = nullptr;

@@ -32,8 +32,7 @@ void FrmSlab::Floors_Configure()
     s.floor_Set = [this](int floor) { NowKai = floor; };
     s.up = MNuTojyokai;
     s.down = MnuToKakai;
-    s.headingBefore = QStringLiteral(" ");
-    s.headingAfter = QStringLiteral("階 床版伏図 ");
+    s.headingBefore = QStringLiteral("床伏図作成 ");
     s.setsJobFloor = true;
     s.scaleSave = &ZuScaleSave;
     s.read = [this](int floor) {

@@ -359,6 +359,26 @@ TEST_F(SlbListWindowTest, AnIncompleteEndAsksAndLowersTheProgress)
     EXPECT_EQ(qrt95::SlbList_Read().marks.size(), 4u);
 }
 
+// The end names the first incomplete mark as its card shows it: a void slab without the stirrup
+// suffix its stored name holds.
+TEST_F(SlbListWindowTest, AnIncompleteEndNamesAVoidSlabAsItsCardShowsIt)
+{
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {}, qrt95::MayRewrite::Yes));
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("VS1-150@500", 0)}, qrt95::MayRewrite::Yes));
+    QStringList bars;
+    for (int n = 1; n <= 2 * qrt95::kSlbBarCells; ++n)
+        bars << "\"\"";
+    testsupport::writeCp932File(jobFile("SLBlist.d8e"),
+                                QStringList{"1", "\"VS1-150@500T1K10A200\",\"300\",\"\",\"\",\"\"", bars.join(',')});
+    open();
+    ASSERT_EQ(rec("VS1-150@500").SlbName, "VS1-150@500T1K10A200");
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->MnuSlabListEnd->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "スラブリスト終了");
+    EXPECT_TRUE(testsupport::dialogs().last().text.endsWith("\r\r未完了の符号：VS1-150@500"))
+        << testsupport::dialogs().last().text.toStdString();
+}
+
 // A job without slabs: the list ends at once, written empty, and hands over in the first pass.
 TEST_F(SlbListWindowTest, AJobWithoutSlabsEndsAtOnce)
 {

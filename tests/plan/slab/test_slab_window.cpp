@@ -101,7 +101,8 @@ protected:
 TEST_F(SlabWindowTest, SlabByAClickNamedOnThePanelWithItsEdgeKinds)
 {
     open();
-    EXPECT_EQ(w->SlabMidasiLAbel->Caption(), QStringLiteral(" 1階 床版伏図 "));
+    EXPECT_EQ(w->Caption(), QStringLiteral("zize 床伏図作成 工事名(床窓)"));
+    EXPECT_EQ(w->SlabMidasiLAbel->Caption(), QStringLiteral("床伏図作成 1"));
     EXPECT_FALSE(w->MnuSlabSakujyo->Enabled());
     w->MnuBeamKanRyoiki->click();
     EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版(領域)を指示。"));
@@ -377,7 +378,7 @@ TEST_F(SlabWindowTest, FloorsAndTheFirstPassOnToTheNextStep)
     testsupport::dialogs().answer(vbui::vbOK);
     w->MNuTojyokai->click();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Slab02.d8e」")));
-    EXPECT_EQ(w->SlabMidasiLAbel->Caption(), QStringLiteral(" 2階 床版伏図 "));
+    EXPECT_EQ(w->SlabMidasiLAbel->Caption(), QStringLiteral("床伏図作成 2"));
     ASSERT_GE(slabs().size(), 1u);
     EXPECT_EQ(slabs()[0].SlabName, QStringLiteral("S7"));
     w->MnuToKakai->click();
