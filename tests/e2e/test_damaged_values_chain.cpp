@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace wholechain {
 
@@ -611,6 +612,69 @@ TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnLis
     expected.sort();
     EXPECT_EQ(named, expected);
     testsupport::dialogs().reset();
+}
+
+// A beam mark's top main-bar diameters in a form no entry writes, with counts at those positions
+// or none: the beam run names each once where the beam of the mark makes its bar rows (which count
+// them as no bar); where it is left out (a haunch length below 0) or the job takes no bars, no
+// figure reads them and no run names them, though the check of the mark's values reads them.
+TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRows)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    using Beam = qrt95::BeamMarkRecord;
+    const QString list = QStringLiteral("2階の梁リスト(BEMlist02.d8e)の符号<G1>の");
+    const QString leftOutLine = QStringLiteral("2階の梁<G1> 左ﾊﾝﾁ長さが0未満");
+    enum class Beam2 { MakesBars, LeftOut, NoBars };
+    const struct {
+        const char* what;
+        Beam2 beam;
+        // the end messages of the chain: the beam run's, and the slab and wall runs' naming the
+        // deductions their joints would take from the beam sheet, which then holds no beam
+        int messages;
+    } beams[] = {{"makes its bars", Beam2::MakesBars, 1}, {"left out", Beam2::LeftOut, 3}, {"no bars", Beam2::NoBars, 0}};
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const char* dia : {"=3,500=", "3,500", "1e+15"})
+        for (const char* count : {"4", ""})
+            for (const auto& b : beams) {
+                SCOPED_TRACE(std::string(dia) + " count \"" + count + "\" " + b.what);
+                qrt95::jobSettings() = settings;
+                writeJob();
+                if (b.beam == Beam2::NoBars) {
+                    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+                    writeSettings();
+                }
+                for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei})
+                    setBeamValue(2, "G1", f, QString::fromLatin1(dia));
+                for (QString Beam::*f : {&Beam::UpLhon, &Beam::UpMhon, &Beam::UpRhon})
+                    setBeamValue(2, "G1", f, QString::fromLatin1(count));
+                if (b.beam == Beam2::LeftOut)
+                    setBeamValue(2, "G1", &Beam::Lhanti, QStringLiteral("-1"));
+                ASSERT_FALSE(HasFatalFailure());
+                for (int k = 0; k < b.messages; ++k)
+                    testsupport::dialogs().answer(vbui::vbOK);
+                const size_t before = testsupport::dialogs().records().size();
+                const Run r = runChain(QString(), kEveryCalculation);
+                QStringList said;
+                const auto& records = testsupport::dialogs().records();
+                for (size_t i = before; i < records.size(); ++i)
+                    said += records[i].text.split(QLatin1Char('\r'));
+                QStringList by, named;
+                for (const auto& [title, text] : r.named) {
+                    by << title;
+                    const QStringList lines = text.split(QLatin1Char('\r'));
+                    const qsizetype leftOut = lines.indexOf(QStringLiteral("次の部分は数量を計上しませんでした。"));
+                    named += lines.mid(1, leftOut < 0 ? -1 : leftOut - 1);
+                }
+                QStringList expected;
+                if (b.beam == Beam2::MakesBars)
+                    for (const char* field : {"上左径", "上中径", "上右径"})
+                        expected << list + QString::fromUtf8(field) + QLatin1Char(' ') + QString::fromLatin1(dia);
+                EXPECT_EQ(by, expected.isEmpty() ? QStringList{} : QStringList{QStringLiteral("梁計算")});
+                EXPECT_EQ(named, expected);
+                EXPECT_EQ(said.contains(leftOutLine), b.beam == Beam2::LeftOut) << said.join(u'|').toStdString();
+                EXPECT_EQ(testsupport::dialogs().pending(), 0);
+                testsupport::dialogs().reset();
+            }
 }
 
 // A damaged value of a list mark that no element takes is read by no calculation: the chain

@@ -116,6 +116,7 @@ struct BeamWork {
     FloorBeam& b;
     const qrt95::BeamMarkRecord& m;
     int n = 0;                 // position in FloorBeam, 1-based
+    bool markCheckCounted = false;   // the check of its mark counted values of it as 0
     qrt95::PlanPoint start, end, mid;
     float B = 0, D = 0;        // width, depth (m)
     float span = 0;            // BmSlopeVal
