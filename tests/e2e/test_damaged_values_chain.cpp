@@ -258,8 +258,8 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
          // a beam of no depth stops the beam calculation, as one of depth 0 does
          {19, 20}},
         {"beam top diameter, the top floor", "BEMlist03.d8e",
-         [](const QString& v) { setBeamValue(3, "G1", &Beam::UpMkei, v); }, "1e3", "0",
-         "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上中径 1e3", {"梁計算"}},
+         [](const QString& v) { setBeamValue(3, "G1", &Beam::UpLkei, v); }, "1e3", "0",
+         "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上左径 1e3", {"梁計算"}},
         {"ground beam top, floor 1", "BEMlist01.d8e",
          [](const QString& v) { setBeamValue(1, "FG1", &Beam::GLCL, v); }, "1e3", "0",
          "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の地中梁天端位置 1e3", {"基礎計算", "壁計算"}},
@@ -595,12 +595,12 @@ TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnLis
         setBeamValue(f, "G1", &Beam::MstrpKei, QStringLiteral("1e3"));
         setBeamValue(f, "G1", &Beam::BodyHon, QStringLiteral("2"));
         setBeamValue(f, "G1", &Beam::BodyKei, QStringLiteral("1e2"));
-        setBeamValue(f, "G1", &Beam::UpMkei, QStringLiteral("1e4"));
+        setBeamValue(f, "G1", &Beam::UpLkei, QStringLiteral("1e4"));
         const QString list = QStringLiteral("%1階の梁リスト(BEMlist%2.d8e)の符号<G1>の").arg(f).arg(f, 2, 10, QLatin1Char('0'));
         // (a mark of one section holds its stirrups at the ends as in the middle)
         expected << list + QStringLiteral("左strp径 1e3") << list + QStringLiteral("中strp径 1e3")
                  << list + QStringLiteral("右strp径 1e3") << list + QStringLiteral("腹径 1e2")
-                 << list + QStringLiteral("上中径 1e4");
+                 << list + QStringLiteral("上左径 1e4");
     }
     testsupport::dialogs().answer(vbui::vbOK);
     const Run r = runChain(QString(), kEveryCalculation);
@@ -675,6 +675,34 @@ TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRow
                 EXPECT_EQ(testsupport::dialogs().pending(), 0);
                 testsupport::dialogs().reset();
             }
+}
+
+// A beam mark's bars take its first diameter that gives a bar, by position: one behind it (the top
+// middle behind the top left's D22) changes no figure, whatever it holds, and a form no entry
+// writes there is named by no run.
+TEST_F(DamagedValuesChain, AMainBarDiameterBehindTheOneTheBarsTakeIsNamedByNoRun)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    const auto run = [](const char* middle) {
+        writeJob();
+        setBeamValue(2, "G1", &qrt95::BeamMarkRecord::UpMkei, QString::fromLatin1(middle));
+        return runChain(QStringLiteral("BEMlist02.d8e"), kEveryCalculation);
+    };
+    const Run other = run("25");
+    for (const char* middle : {"=3,500=", "3,500", "1e+15"}) {
+        SCOPED_TRACE(middle);
+        const Run r = run(middle);
+        for (const auto& [title, text] : r.named)
+            ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        testsupport::dialogs().reset();
+        EXPECT_EQ(r.files.size(), other.files.size());
+        for (const auto& [name, bytes] : r.files) {
+            const auto it = other.files.find(name);
+            ASSERT_NE(it, other.files.end()) << name.toStdString();
+            EXPECT_TRUE(bytes == it->second) << name.toStdString() << " differs from the file of D25 there";
+        }
+    }
 }
 
 // A damaged value of a list mark that no element takes is read by no calculation: the chain

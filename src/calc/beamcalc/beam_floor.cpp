@@ -1,6 +1,5 @@
 #include "calc/beamcalc/beam_floor.h"
 #include "shared/model/jobfiles/zeroed_values.h"
-#include "calc/family/calc_zeroed.h"
 
 #include "calc/beamcalc/beam_work.h"
 #include "platform/core/vb_error.h"
@@ -100,41 +99,25 @@ std::array<QString, 18> refusalValues(const BeamMarkRecord& m)
     return v;
 }
 
-// What the check of a list mark found: the field it refuses ("" none), and whether it counted any
-// of the mark's values as 0.
-struct MarkChecked {
-    QString refused;
-    bool counted = false;
-};
-
-// BemMark_RefusedField of list mark `mark`, kept by its values. The values the check counts as 0
-// are kept back, not named: only the bar rows of a beam read them (a beam left out, or a job
-// without bars, counts none of them), which name them by taking the mark (barRowsTakeMark).
-MarkChecked keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m, BemRefusals& refuses)
+// BemMark_RefusedField of list mark `mark`, kept by its values. What the check counts as 0 is told
+// to no one: the check decides whether the beam can be calculated, no figure; the rows that read
+// the values tell what they count (a beam left out, or a job without bars, reads none of them).
+const QString& keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m, BemRefusals& refuses)
 {
     std::vector<std::optional<BeamRunKept::MarkRefusal>>& all = kept.refusals;
     if (all.size() < size_t(mark))
         all.resize(size_t(mark));
     std::optional<BeamRunKept::MarkRefusal>& k = all[size_t(mark - 1)];
-    std::array<QString, 18> values = refusalValues(m);   // the mark's own texts, shared
-    std::array<const QString*, 18> texts{};
-    for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] = &values[i];
-    const qrt95::ZeroedReadingsKeptBack keptBack;
-    if (k && k->values == values) {
-        // a check of the same values counts this mark's as it counted those
-        if (!k->counted.empty())
-            qrt95::StoredZero_Retell(texts, k->counted);
-        return {k->field, !k->counted.empty()};
-    }
-    std::vector<uint16_t> counted;
+    std::array<QString, 18> values = refusalValues(m);
+    if (k && k->values == values)
+        return k->field;
     QString field;
     {
-        const qrt95::StoredZero_Watch watch(texts, counted);
+        const qrt95::StoredZeroRecorderScope untold(nullptr);
         field = BemMark_RefusedField(m, refuses);
     }
-    k = BeamRunKept::MarkRefusal{std::move(values), std::move(field), std::move(counted)};
-    return {k->field, !k->counted.empty()};
+    k = BeamRunKept::MarkRefusal{std::move(values), std::move(field)};
+    return k->field;
 }
 
 } // namespace
@@ -274,13 +257,6 @@ struct FloorPass {
     BeamFloorResult& out;
     CalcMarks* marks = nullptr;
 
-    // The beam makes its bar rows, which read the values of its mark the check read: those the
-    // check counted as 0 are named.
-    void barRowsTakeMark(const BeamWork& w) const
-    {
-        if (w.markCheckCounted)
-            CalcReadings_BeamMarkTaken(in.floor, w.m.MarkName);
-    }
     void deductions(BeamWork& w, const QString& W, const QString& D)
     {
         QString formula;      // made at the first end deducted
@@ -558,7 +534,6 @@ void FloorPass::plainBeam(BeamWork& w)
     deductions(w, w.W.text(), w.Dt.text());
     if (s.TekkinInpSw != QStringLiteral("1"))
         return;
-    barRowsTakeMark(w);
     BeamMainBars_Rows(w);
     BeamStirrups_Rows(w);
 }
@@ -652,7 +627,6 @@ void FloorPass::haunchBeam(BeamWork& w)
     deductions(w, w.W.text(), w.Dt.text());
     if (s.TekkinInpSw != QStringLiteral("1"))
         return;
-    barRowsTakeMark(w);
     BeamHaunchBars_Rows(w, h);
     BeamStirrups_HaunchRows(w, h);
 }
@@ -738,7 +712,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
         return out;
     }
     // what the parsers refuse of a mark, found once for all its beams
-    std::vector<std::optional<MarkChecked>> refusedOf(in.marks.size());
+    std::vector<std::optional<QString>> refusedOf(in.marks.size());
     BemRefusals refuses;
     const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
     BeamRowBuffer rows;   // each beam's in turn
@@ -749,10 +723,10 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             FloorBeam& b = set.beams[i];
             current = b.BmName;
             const BeamMarkRecord& m = in.marks[size_t(b.mark - 1)];
-            std::optional<MarkChecked>& known = refusedOf[size_t(b.mark - 1)];
+            std::optional<QString>& known = refusedOf[size_t(b.mark - 1)];
             if (!known)
                 known = keptRefusal(pass.work.kept(), b.mark, m, refuses);
-            const QString& refused = known->refused;
+            const QString& refused = *known;
             if (!refused.isEmpty())
                 throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                            floorLabel(in.floor) + QStringLiteral("の梁リスト(") +
@@ -768,7 +742,6 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             }
             BeamWork w(in, s, pass.work, b, m, len, rows);
             w.n = int(i) + 1;
-            w.markCheckCounted = known->counted;
             const PlanEnds se = ArcEnds_FromCentre(b.BmCore);
             w.start = se.start;
             w.end = se.end;

@@ -141,12 +141,6 @@ void CalcReadings_ColumnMarkTaken(int16_t floor, const QString& mark)
         r->markTaken(r->list(floor, QStringLiteral("柱リスト"), ClmListFileName(floor)), mark);
 }
 
-void CalcReadings_BeamMarkTaken(int16_t floor, const QString& mark)
-{
-    if (ZeroedReadings* r = keptBackBy())
-        r->markTaken(r->list(floor, QStringLiteral("梁リスト"), BemListFileName(floor)), mark);
-}
-
 void CalcReadings_WallMarkTaken(const QString& key)
 {
     if (ZeroedReadings* r = keptBackBy())

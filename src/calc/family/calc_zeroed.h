@@ -57,9 +57,6 @@ void CalcReadings_ColumnMarkTaken(int16_t floor, const QString& mark);
 void CalcReadings_WallMarkTaken(const QString& key);
 void CalcReadings_DoorMarkTaken(const QString& name);
 void CalcReadings_SlabMarkTaken(const QString& name);
-// The same of the beam list of floor `floor`, whose check of a mark keeps back what it counted as 0
-// until a beam of the mark makes its bar rows.
-void CalcReadings_BeamMarkTaken(int16_t floor, const QString& mark);
 
 // While it lives, what the readings count as 0 is named by no run: the readings of a part the
 // calculation makes and then leaves out (an opening in a wall of no height), which count nothing.

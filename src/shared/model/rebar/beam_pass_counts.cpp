@@ -82,22 +82,30 @@ int BeamMarkBars::add(const QString& name, const BarPosTexts& dias, const BarPos
     return i;
 }
 
-const MixedSplit& BeamMarkBars::split(int i) const
+const BeamMarkBars::Split& BeamMarkBars::splitOf(int i) const
 {
     if (size_t(i) >= splits_.size())
         splits_.resize(size_t(Count) + 1);
-    std::optional<MixedSplit>& s = splits_[size_t(i)];
+    std::optional<Split>& s = splits_[size_t(i)];
     if (!s) {
         BarPosTexts dias, counts;
+        std::array<const QString*, 12> texts{};
         for (size_t p = 0; p < 6; ++p) {
             dias[p] = Dia[p](i);
             counts[p] = Num[p](i);
+            texts[p] = &dias[p];
+            texts[6 + p] = &counts[p];
         }
         s.emplace();
-        MainBars_MixedSplit(dias, counts, *s);
+        const StoredZero_Watch watch(texts, s->counted);
+        MainBars_MixedSplit(dias, counts, s->layers);
     }
     return *s;
 }
+
+const MixedSplit& BeamMarkBars::split(int i) const { return splitOf(i).layers; }
+
+const std::vector<uint16_t>& BeamMarkBars::splitCounted(int i) const { return splitOf(i).counted; }
 
 double PassCode_BeamNumber(QStringView afterSign)
 {

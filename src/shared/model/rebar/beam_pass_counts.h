@@ -51,10 +51,19 @@ struct BeamMarkBars {
     int find(QStringView name) const { return first_.value(QString::fromRawData(name.data(), name.size()), 0); }
     // The layers of mark i's bars, split once.
     const MixedSplit& split(int i) const;
+    // Which of mark i's texts (its six diameters, then its six counts, by BarPos) the readings
+    // of its split counted as 0 (qrt95::StoredZero_Watch): what a mark of the same texts that
+    // takes the split tells again (StoredZero_Retell).
+    const std::vector<uint16_t>& splitCounted(int i) const;
 
 private:
+    struct Split {
+        MixedSplit layers;
+        std::vector<uint16_t> counted;
+    };
+    const Split& splitOf(int i) const;
     QHash<QString, int> first_;
-    mutable std::vector<std::optional<MixedSplit>> splits_;
+    mutable std::vector<std::optional<Split>> splits_;
 };
 
 // Passing counts at the start [0] and the end [1] of a beam, top and bottom bars of the
