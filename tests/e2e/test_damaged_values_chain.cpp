@@ -260,6 +260,9 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         {"beam top diameter, the top floor", "BEMlist03.d8e",
          [](const QString& v) { setBeamValue(3, "G1", &Beam::UpLkei, v); }, "1e3", "0",
          "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上左径 1e3", {"梁計算"}},
+        {"beam top main-bar count, floor 2", "BEMlist02.d8e",
+         [](const QString& v) { setBeamValue(2, "G1", &Beam::UpMhon, v); }, "1e3", "0",
+         "2階の梁リスト(BEMlist02.d8e)の符号<G1>の上中本 1e3", {"梁計算"}},
         {"ground beam top, floor 1", "BEMlist01.d8e",
          [](const QString& v) { setBeamValue(1, "FG1", &Beam::GLCL, v); }, "1e3", "0",
          "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の地中梁天端位置 1e3", {"基礎計算", "壁計算"}},
@@ -616,8 +619,9 @@ TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnLis
 
 // A beam mark's top main-bar diameters in a form no entry writes, with counts at those positions
 // or none: the beam run names each once where the beam of the mark makes its bar rows (which count
-// them as no bar); where it is left out (a haunch length below 0) or the job takes no bars, no
-// figure reads them and no run names them, though the check of the mark's values reads them.
+// each as no diameter, the bars taking the bottom's D22); where it is left out (a haunch length
+// below 0) or the job takes no bars, no figure reads them and no run names them, though the check
+// of the mark's values, which may stop the run, reads them.
 TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRows)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};

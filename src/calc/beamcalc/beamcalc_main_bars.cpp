@@ -240,17 +240,16 @@ void formulaJoints(BarRows& bars)
 
 const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w)
 {
-    const BeamMarkBars& marks = *w.floor.markBars;
-    const MixedSplit& split = marks.split(w.b.mark);
+    const BeamMarkBars::Split& split = w.floor.markBars->splitOf(w.b.mark);
     // the split may have been made of an earlier floor's equal texts: what its readings counted
     // as 0 is told of this beam's own mark
-    if (const std::vector<uint16_t>& counted = marks.splitCounted(w.b.mark); !counted.empty()) {
+    if (!split.counted.empty()) {
         const BeamMarkRecord& m = w.m;
         const std::array<const QString*, 12> texts{&m.UpLkei, &m.UpMkei, &m.UpRkei, &m.DnLkei, &m.DnMkei, &m.DnRkei,
                                                    &m.UpLhon, &m.UpMhon, &m.UpRhon, &m.DnLhon, &m.DnMhon, &m.DnRhon};
-        qrt95::StoredZero_Retell(texts, counted);
+        qrt95::StoredZero_Retell(texts, split.counted);
     }
-    return split;
+    return split.layers;
 }
 
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia, BeamEndTerms& ends,

@@ -103,10 +103,6 @@ const BeamMarkBars::Split& BeamMarkBars::splitOf(int i) const
     return *s;
 }
 
-const MixedSplit& BeamMarkBars::split(int i) const { return splitOf(i).layers; }
-
-const std::vector<uint16_t>& BeamMarkBars::splitCounted(int i) const { return splitOf(i).counted; }
-
 double PassCode_BeamNumber(QStringView afterSign)
 {
     qsizetype n = 0;

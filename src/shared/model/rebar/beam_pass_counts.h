@@ -49,19 +49,17 @@ struct BeamMarkBars {
     // The first mark of the name, 0 when none.
     int find(const QString& name) const { return first_.value(name, 0); }
     int find(QStringView name) const { return first_.value(QString::fromRawData(name.data(), name.size()), 0); }
-    // The layers of mark i's bars, split once.
-    const MixedSplit& split(int i) const;
-    // Which of mark i's texts (its six diameters, then its six counts, by BarPos) the readings
-    // of its split counted as 0 (qrt95::StoredZero_Watch): what a mark of the same texts that
-    // takes the split tells again (StoredZero_Retell).
-    const std::vector<uint16_t>& splitCounted(int i) const;
-
-private:
+    // The layers of mark i's bars, split once, and which of its texts (its six diameters, then
+    // its six counts, by BarPos) the split's readings counted as 0 (StoredZero_Watch): what a
+    // mark of the same texts that takes the split tells again (StoredZero_Retell).
     struct Split {
         MixedSplit layers;
         std::vector<uint16_t> counted;
     };
     const Split& splitOf(int i) const;
+    const MixedSplit& split(int i) const { return splitOf(i).layers; }
+
+private:
     QHash<QString, int> first_;
     mutable std::vector<std::optional<Split>> splits_;
 };
