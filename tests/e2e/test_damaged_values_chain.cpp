@@ -618,15 +618,15 @@ TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnLis
 }
 
 // A beam mark's top main-bar diameters in a form no entry writes, with counts at those positions
-// or none: the beam run names each once where the beam of the mark makes its bar rows (which count
-// each as no diameter, the bars taking the bottom's D22); where it is left out (a haunch length
-// below 0) or the job takes no bars, no figure reads them and no run names them, though the check
-// of the mark's values, which may stop the run, reads them.
+// or none, on floors 2 and 3 alike: the beam run names each once a floor where the beam of the
+// mark makes its bar rows (which count each as no diameter, the bars taking the bottom's D22);
+// where it is left out (floor 2's, by a haunch length below 0) or the job takes no bars, no figure
+// reads them and no run names them, though the check of the mark's values, which may stop the
+// run, reads them; floor 3's beam, whose bars the run splits first, names its own list alone.
 TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRows)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
     using Beam = qrt95::BeamMarkRecord;
-    const QString list = QStringLiteral("2階の梁リスト(BEMlist02.d8e)の符号<G1>の");
     const QString leftOutLine = QStringLiteral("2階の梁<G1> 左ﾊﾝﾁ長さが0未満");
     enum class Beam2 { MakesBars, LeftOut, NoBars };
     const struct {
@@ -647,10 +647,12 @@ TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRow
                     qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
                     writeSettings();
                 }
-                for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei})
-                    setBeamValue(2, "G1", f, QString::fromLatin1(dia));
-                for (QString Beam::*f : {&Beam::UpLhon, &Beam::UpMhon, &Beam::UpRhon})
-                    setBeamValue(2, "G1", f, QString::fromLatin1(count));
+                for (int f : {2, 3}) {
+                    for (QString Beam::*field : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei})
+                        setBeamValue(f, "G1", field, QString::fromLatin1(dia));
+                    for (QString Beam::*field : {&Beam::UpLhon, &Beam::UpMhon, &Beam::UpRhon})
+                        setBeamValue(f, "G1", field, QString::fromLatin1(count));
+                }
                 if (b.beam == Beam2::LeftOut)
                     setBeamValue(2, "G1", &Beam::Lhanti, QStringLiteral("-1"));
                 ASSERT_FALSE(HasFatalFailure());
@@ -670,9 +672,11 @@ TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRow
                     named += lines.mid(1, leftOut < 0 ? -1 : leftOut - 1);
                 }
                 QStringList expected;
-                if (b.beam == Beam2::MakesBars)
-                    for (const char* field : {"上左径", "上中径", "上右径"})
-                        expected << list + QString::fromUtf8(field) + QLatin1Char(' ') + QString::fromLatin1(dia);
+                for (int f : {2, 3})
+                    if (b.beam == Beam2::MakesBars || (f == 3 && b.beam == Beam2::LeftOut))
+                        for (const char* field : {"上左径", "上中径", "上右径"})
+                            expected << QStringLiteral("%1階の梁リスト(BEMlist%2.d8e)の符号<G1>の").arg(f).arg(f, 2, 10, QLatin1Char('0')) +
+                                            QString::fromUtf8(field) + QLatin1Char(' ') + QString::fromLatin1(dia);
                 EXPECT_EQ(by, expected.isEmpty() ? QStringList{} : QStringList{QStringLiteral("梁計算")});
                 EXPECT_EQ(named, expected);
                 EXPECT_EQ(said.contains(leftOutLine), b.beam == Beam2::LeftOut) << said.join(u'|').toStdString();

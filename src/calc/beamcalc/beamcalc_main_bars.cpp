@@ -240,15 +240,14 @@ void formulaJoints(BarRows& bars)
 
 const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w)
 {
-    const BeamMarkBars::Split& split = w.floor.markBars->splitOf(w.b.mark);
-    // the split may have been made of an earlier floor's equal texts: what its readings counted
-    // as 0 is told of this beam's own mark
-    if (!split.counted.empty()) {
-        const BeamMarkRecord& m = w.m;
-        const std::array<const QString*, 12> texts{&m.UpLkei, &m.UpMkei, &m.UpRkei, &m.DnLkei, &m.DnMkei, &m.DnRkei,
-                                                   &m.UpLhon, &m.UpMhon, &m.UpRhon, &m.DnLhon, &m.DnMhon, &m.DnRhon};
+    const BeamMarkRecord& m = w.m;
+    const BeamMarkBars::SplitTexts texts{&m.UpLkei, &m.UpMkei, &m.UpRkei, &m.DnLkei, &m.DnMkei, &m.DnRkei,
+                                         &m.UpLhon, &m.UpMhon, &m.UpRhon, &m.DnLhon, &m.DnMhon, &m.DnRhon};
+    // made of this beam's own mark, which tells what its readings count as 0; a split made for
+    // another beam, also of an earlier floor's equal texts, tells it of this one's again
+    const BeamMarkBars::Split& split = w.floor.markBars->splitOf(w.b.mark, &texts);
+    if (!split.counted.empty())
         qrt95::StoredZero_Retell(texts, split.counted);
-    }
     return split.layers;
 }
 

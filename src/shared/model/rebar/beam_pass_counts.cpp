@@ -82,22 +82,22 @@ int BeamMarkBars::add(const QString& name, const BarPosTexts& dias, const BarPos
     return i;
 }
 
-const BeamMarkBars::Split& BeamMarkBars::splitOf(int i) const
+const BeamMarkBars::Split& BeamMarkBars::splitOf(int i, const SplitTexts* texts) const
 {
     if (size_t(i) >= splits_.size())
         splits_.resize(size_t(Count) + 1);
     std::optional<Split>& s = splits_[size_t(i)];
     if (!s) {
         BarPosTexts dias, counts;
-        std::array<const QString*, 12> texts{};
+        SplitTexts read{};
         for (size_t p = 0; p < 6; ++p) {
-            dias[p] = Dia[p](i);
-            counts[p] = Num[p](i);
-            texts[p] = &dias[p];
-            texts[6 + p] = &counts[p];
+            dias[p] = texts ? *(*texts)[p] : Dia[p](i);
+            counts[p] = texts ? *(*texts)[6 + p] : Num[p](i);
+            read[p] = &dias[p];
+            read[6 + p] = &counts[p];
         }
         s.emplace();
-        const StoredZero_Watch watch(texts, s->counted);
+        const StoredZero_Watch watch(read, s->counted);
         MainBars_MixedSplit(dias, counts, s->layers);
     }
     return *s;

@@ -51,12 +51,15 @@ struct BeamMarkBars {
     int find(QStringView name) const { return first_.value(QString::fromRawData(name.data(), name.size()), 0); }
     // The layers of mark i's bars, split once, and which of its texts (its six diameters, then
     // its six counts, by BarPos) the split's readings counted as 0 (StoredZero_Watch): what a
-    // mark of the same texts that takes the split tells again (StoredZero_Retell).
+    // mark of the same texts that takes the split tells again (StoredZero_Retell). Where it is
+    // given, the split is made of `texts` (in that order, the same as mark i's): the texts of the
+    // mark at hand, which the marks may have been made of on an earlier floor.
     struct Split {
         MixedSplit layers;
         std::vector<uint16_t> counted;
     };
-    const Split& splitOf(int i) const;
+    using SplitTexts = std::array<const QString*, 12>;
+    const Split& splitOf(int i, const SplitTexts* texts = nullptr) const;
     const MixedSplit& split(int i) const { return splitOf(i).layers; }
 
 private:
