@@ -300,17 +300,18 @@ bool slabCalculated(const char* name)
 }
 bool groundSlabCalculated() { return slabCalculated("DS1"); }
 bool matCalculated() { return slabCalculated("B1"); }
-// floor 2's G1: a haunch length or end section below 0 leaves it out
+// Floor 2's G1 is calculated, its bar rows made of its list values: where the floor's beam sheet
+// holds its rows. A haunch length below 0 leaves it out, and so does an end section below 0 that
+// the haunch's shape takes; the end sections of a beam without a haunch are not read.
 bool beamG1Calculated()
 {
-    std::vector<qrt95::BeamMarkRecord> marks;
-    for (const qrt95::BeamMarkRecord& m : qrt95::BemList_Read(2).marks)
-        if (m.MarkName == QStringLiteral("G1"))
-            marks.push_back(m);
-    using R = qrt95::BeamMarkRecord;
-    return noneBelowZero(marks, {+[](const R& m) { return m.Lhanti; }, +[](const R& m) { return m.Rhanti; },
-                                 +[](const R& m) { return m.Lwide; }, +[](const R& m) { return m.Rwide; },
-                                 +[](const R& m) { return m.Lheigt; }, +[](const R& m) { return m.Rheigt; }});
+    const QString name = qrt95::SheetFile_Name(qrt95::BEAM, 1, false);
+    if (name.isEmpty() || !QDir(fuzzjob::jobDir()).exists(name))
+        return false;
+    for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), qrt95::BEAM))
+        if (r.C_MeiSyo.contains(QStringLiteral("(G1)")))
+            return true;
+    return false;
 }
 
 // The wall list's diameters and spacings are counted where a wall or a foundation wall that the

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace wholechain {
 
@@ -257,8 +258,11 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
          // a beam of no depth stops the beam calculation, as one of depth 0 does
          {19, 20}},
         {"beam top diameter, the top floor", "BEMlist03.d8e",
-         [](const QString& v) { setBeamValue(3, "G1", &Beam::UpMkei, v); }, "1e3", "0",
-         "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上中径 1e3", {"梁計算"}},
+         [](const QString& v) { setBeamValue(3, "G1", &Beam::UpLkei, v); }, "1e3", "0",
+         "3階の梁リスト(BEMlist03.d8e)の符号<G1>の上左径 1e3", {"梁計算"}},
+        {"beam top main-bar count, floor 2", "BEMlist02.d8e",
+         [](const QString& v) { setBeamValue(2, "G1", &Beam::UpMhon, v); }, "1e3", "0",
+         "2階の梁リスト(BEMlist02.d8e)の符号<G1>の上中本 1e3", {"梁計算"}},
         {"ground beam top, floor 1", "BEMlist01.d8e",
          [](const QString& v) { setBeamValue(1, "FG1", &Beam::GLCL, v); }, "1e3", "0",
          "1階の梁リスト(BEMlist01.d8e)の符号<FG1>の地中梁天端位置 1e3", {"基礎計算", "壁計算"}},
@@ -594,12 +598,12 @@ TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnLis
         setBeamValue(f, "G1", &Beam::MstrpKei, QStringLiteral("1e3"));
         setBeamValue(f, "G1", &Beam::BodyHon, QStringLiteral("2"));
         setBeamValue(f, "G1", &Beam::BodyKei, QStringLiteral("1e2"));
-        setBeamValue(f, "G1", &Beam::UpMkei, QStringLiteral("1e4"));
+        setBeamValue(f, "G1", &Beam::UpLkei, QStringLiteral("1e4"));
         const QString list = QStringLiteral("%1階の梁リスト(BEMlist%2.d8e)の符号<G1>の").arg(f).arg(f, 2, 10, QLatin1Char('0'));
         // (a mark of one section holds its stirrups at the ends as in the middle)
         expected << list + QStringLiteral("左strp径 1e3") << list + QStringLiteral("中strp径 1e3")
                  << list + QStringLiteral("右strp径 1e3") << list + QStringLiteral("腹径 1e2")
-                 << list + QStringLiteral("上中径 1e4");
+                 << list + QStringLiteral("上左径 1e4");
     }
     testsupport::dialogs().answer(vbui::vbOK);
     const Run r = runChain(QString(), kEveryCalculation);
@@ -611,6 +615,102 @@ TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnLis
     expected.sort();
     EXPECT_EQ(named, expected);
     testsupport::dialogs().reset();
+}
+
+// A beam mark's top main-bar diameters in a form no entry writes, with counts at those positions
+// or none, on floors 2 and 3 alike: the beam run names each once a floor where the beam of the
+// mark makes its bar rows (which count each as no diameter, the bars taking the bottom's D22);
+// where it is left out (floor 2's, by a haunch length below 0) or the job takes no bars, no figure
+// reads them and no run names them, though the check of the mark's values, which may stop the
+// run, reads them; floor 3's beam, whose bars the run splits first, names its own list alone.
+TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRows)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    using Beam = qrt95::BeamMarkRecord;
+    const QString leftOutLine = QStringLiteral("2階の梁<G1> 左ﾊﾝﾁ長さが0未満");
+    enum class Beam2 { MakesBars, LeftOut, NoBars };
+    const struct {
+        const char* what;
+        Beam2 beam;
+        // the end messages of the chain: the beam run's, and the slab and wall runs' naming the
+        // deductions their joints would take from the beam sheet, which then holds no beam
+        int messages;
+    } beams[] = {{"makes its bars", Beam2::MakesBars, 1}, {"left out", Beam2::LeftOut, 3}, {"no bars", Beam2::NoBars, 0}};
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const char* dia : {"=3,500=", "3,500", "1e+15"})
+        for (const char* count : {"4", ""})
+            for (const auto& b : beams) {
+                SCOPED_TRACE(std::string(dia) + " count \"" + count + "\" " + b.what);
+                qrt95::jobSettings() = settings;
+                writeJob();
+                if (b.beam == Beam2::NoBars) {
+                    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+                    writeSettings();
+                }
+                for (int f : {2, 3}) {
+                    for (QString Beam::*field : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei})
+                        setBeamValue(f, "G1", field, QString::fromLatin1(dia));
+                    for (QString Beam::*field : {&Beam::UpLhon, &Beam::UpMhon, &Beam::UpRhon})
+                        setBeamValue(f, "G1", field, QString::fromLatin1(count));
+                }
+                if (b.beam == Beam2::LeftOut)
+                    setBeamValue(2, "G1", &Beam::Lhanti, QStringLiteral("-1"));
+                ASSERT_FALSE(HasFatalFailure());
+                for (int k = 0; k < b.messages; ++k)
+                    testsupport::dialogs().answer(vbui::vbOK);
+                const size_t before = testsupport::dialogs().records().size();
+                const Run r = runChain(QString(), kEveryCalculation);
+                QStringList said;
+                const auto& records = testsupport::dialogs().records();
+                for (size_t i = before; i < records.size(); ++i)
+                    said += records[i].text.split(QLatin1Char('\r'));
+                QStringList by, named;
+                for (const auto& [title, text] : r.named) {
+                    by << title;
+                    const QStringList lines = text.split(QLatin1Char('\r'));
+                    const qsizetype leftOut = lines.indexOf(QStringLiteral("次の部分は数量を計上しませんでした。"));
+                    named += lines.mid(1, leftOut < 0 ? -1 : leftOut - 1);
+                }
+                QStringList expected;
+                for (int f : {2, 3})
+                    if (b.beam == Beam2::MakesBars || (f == 3 && b.beam == Beam2::LeftOut))
+                        for (const char* field : {"上左径", "上中径", "上右径"})
+                            expected << QStringLiteral("%1階の梁リスト(BEMlist%2.d8e)の符号<G1>の").arg(f).arg(f, 2, 10, QLatin1Char('0')) +
+                                            QString::fromUtf8(field) + QLatin1Char(' ') + QString::fromLatin1(dia);
+                EXPECT_EQ(by, expected.isEmpty() ? QStringList{} : QStringList{QStringLiteral("梁計算")});
+                EXPECT_EQ(named, expected);
+                EXPECT_EQ(said.contains(leftOutLine), b.beam == Beam2::LeftOut) << said.join(u'|').toStdString();
+                EXPECT_EQ(testsupport::dialogs().pending(), 0);
+                testsupport::dialogs().reset();
+            }
+}
+
+// A beam mark's bars take its first diameter that gives a bar, by position: one behind it (the top
+// middle behind the top left's D22) changes no figure, whatever it holds, and a form no entry
+// writes there is named by no run.
+TEST_F(DamagedValuesChain, AMainBarDiameterBehindTheOneTheBarsTakeIsNamedByNoRun)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    const auto run = [](const char* middle) {
+        writeJob();
+        setBeamValue(2, "G1", &qrt95::BeamMarkRecord::UpMkei, QString::fromLatin1(middle));
+        return runChain(QStringLiteral("BEMlist02.d8e"), kEveryCalculation);
+    };
+    const Run other = run("25");
+    for (const char* middle : {"=3,500=", "3,500", "1e+15"}) {
+        SCOPED_TRACE(middle);
+        const Run r = run(middle);
+        for (const auto& [title, text] : r.named)
+            ADD_FAILURE() << title.toStdString() << ": " << text.toStdString();
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        testsupport::dialogs().reset();
+        EXPECT_EQ(r.files.size(), other.files.size());
+        for (const auto& [name, bytes] : r.files) {
+            const auto it = other.files.find(name);
+            ASSERT_NE(it, other.files.end()) << name.toStdString();
+            EXPECT_TRUE(bytes == it->second) << name.toStdString() << " differs from the file of D25 there";
+        }
+    }
 }
 
 // A damaged value of a list mark that no element takes is read by no calculation: the chain

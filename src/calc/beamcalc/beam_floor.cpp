@@ -99,30 +99,24 @@ std::array<QString, 18> refusalValues(const BeamMarkRecord& m)
     return v;
 }
 
-// BemMark_RefusedField of list mark `mark`, kept by its values.
+// BemMark_RefusedField of list mark `mark`, kept by its values. What the check counts as 0 is told
+// to no one: the check decides whether the beam can be calculated, no figure; the rows that read
+// the values tell what they count (a beam left out, or a job without bars, reads none of them).
 const QString& keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m, BemRefusals& refuses)
 {
     std::vector<std::optional<BeamRunKept::MarkRefusal>>& all = kept.refusals;
     if (all.size() < size_t(mark))
         all.resize(size_t(mark));
     std::optional<BeamRunKept::MarkRefusal>& k = all[size_t(mark - 1)];
-    std::array<QString, 18> values = refusalValues(m);   // the mark's own texts, shared
-    std::array<const QString*, 18> texts{};
-    for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] = &values[i];
-    if (k && k->values == values) {
-        // a check of the same values counts this mark's as it counted those
-        if (!k->counted.empty())
-            qrt95::StoredZero_Retell(texts, k->counted);
+    std::array<QString, 18> values = refusalValues(m);
+    if (k && k->values == values)
         return k->field;
-    }
-    std::vector<uint16_t> counted;
     QString field;
     {
-        const qrt95::StoredZero_Watch watch(texts, counted);
+        const qrt95::StoredZeroRecorderScope untold(nullptr);
         field = BemMark_RefusedField(m, refuses);
     }
-    k = BeamRunKept::MarkRefusal{std::move(values), std::move(field), std::move(counted)};
+    k = BeamRunKept::MarkRefusal{std::move(values), std::move(field)};
     return k->field;
 }
 

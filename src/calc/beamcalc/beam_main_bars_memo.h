@@ -357,7 +357,6 @@ public:
     struct MarkRefusal {
         std::array<QString, 18> values;
         QString field;
-        std::vector<uint16_t> counted;   // the values the check counted as 0, by index
     };
     std::vector<std::optional<MarkRefusal>> refusals;
     // The grouped rows of a beam whose bar rows are the sets of `key` and whose other rows are

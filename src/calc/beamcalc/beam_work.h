@@ -171,7 +171,8 @@ void BeamMainBars_Rows(BeamWork& w);
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia,
                      qrt95::BeamEndTerms& ends, bool write);
 void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia);
-// The layers of the beam's list entry's main bars by diameter, split once a floor.
+// The layers of the beam's list entry's main bars by diameter, split once a floor; what the
+// split's readings counted as 0 is told of the beam's mark.
 const qrt95::MixedSplit& BeamMainBars_SplitOf(const BeamWork& w);
 
 // Stirrups, web bars, width-keeping bars and the downturn extras.

@@ -238,7 +238,18 @@ void formulaJoints(BarRows& bars)
 
 } // namespace
 
-const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w) { return w.floor.markBars->split(w.b.mark); }
+const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w)
+{
+    const BeamMarkRecord& m = w.m;
+    const BeamMarkBars::SplitTexts texts{&m.UpLkei, &m.UpMkei, &m.UpRkei, &m.DnLkei, &m.DnMkei, &m.DnRkei,
+                                         &m.UpLhon, &m.UpMhon, &m.UpRhon, &m.DnLhon, &m.DnMhon, &m.DnRhon};
+    // made of this beam's own mark, which tells what its readings count as 0; a split made for
+    // another beam, also of an earlier floor's equal texts, tells it of this one's again
+    const BeamMarkBars::Split& split = w.floor.markBars->splitOf(w.b.mark, &texts);
+    if (!split.counted.empty())
+        qrt95::StoredZero_Retell(texts, split.counted);
+    return split.layers;
+}
 
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia, BeamEndTerms& ends,
                      bool write)

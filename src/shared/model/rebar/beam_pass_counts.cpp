@@ -82,19 +82,23 @@ int BeamMarkBars::add(const QString& name, const BarPosTexts& dias, const BarPos
     return i;
 }
 
-const MixedSplit& BeamMarkBars::split(int i) const
+const BeamMarkBars::Split& BeamMarkBars::splitOf(int i, const SplitTexts* texts) const
 {
     if (size_t(i) >= splits_.size())
         splits_.resize(size_t(Count) + 1);
-    std::optional<MixedSplit>& s = splits_[size_t(i)];
+    std::optional<Split>& s = splits_[size_t(i)];
     if (!s) {
         BarPosTexts dias, counts;
+        SplitTexts read{};
         for (size_t p = 0; p < 6; ++p) {
-            dias[p] = Dia[p](i);
-            counts[p] = Num[p](i);
+            dias[p] = texts ? *(*texts)[p] : Dia[p](i);
+            counts[p] = texts ? *(*texts)[6 + p] : Num[p](i);
+            read[p] = &dias[p];
+            read[6 + p] = &counts[p];
         }
         s.emplace();
-        MainBars_MixedSplit(dias, counts, *s);
+        const StoredZero_Watch watch(read, s->counted);
+        MainBars_MixedSplit(dias, counts, s->layers);
     }
     return *s;
 }

@@ -49,12 +49,22 @@ struct BeamMarkBars {
     // The first mark of the name, 0 when none.
     int find(const QString& name) const { return first_.value(name, 0); }
     int find(QStringView name) const { return first_.value(QString::fromRawData(name.data(), name.size()), 0); }
-    // The layers of mark i's bars, split once.
-    const MixedSplit& split(int i) const;
+    // The layers of mark i's bars, split once, and which of its texts (its six diameters, then
+    // its six counts, by BarPos) the split's readings counted as 0 (StoredZero_Watch): what a
+    // mark of the same texts that takes the split tells again (StoredZero_Retell). Where it is
+    // given, the split is made of `texts` (in that order, the same as mark i's): the texts of the
+    // mark at hand, which the marks may have been made of on an earlier floor.
+    struct Split {
+        MixedSplit layers;
+        std::vector<uint16_t> counted;
+    };
+    using SplitTexts = std::array<const QString*, 12>;
+    const Split& splitOf(int i, const SplitTexts* texts = nullptr) const;
+    const MixedSplit& split(int i) const { return splitOf(i).layers; }
 
 private:
     QHash<QString, int> first_;
-    mutable std::vector<std::optional<MixedSplit>> splits_;
+    mutable std::vector<std::optional<Split>> splits_;
 };
 
 // Passing counts at the start [0] and the end [1] of a beam, top and bottom bars of the
