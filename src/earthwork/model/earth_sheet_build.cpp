@@ -87,7 +87,7 @@ QString regionDepth(const QString& depth, const QString& region, QStringList& me
 {
     if (num(depth) >= 0)
         return f2(num(depth) / 1000);
-    const QString text = QStringLiteral("%1の深さ %2 は0未満のため 0 とします。").arg(region, depth);
+    const QString text = Earth_BelowZeroText(region, QStringLiteral("深さ"), depth);
     if (!messages.contains(text))
         messages << text;
     return f2(0);
