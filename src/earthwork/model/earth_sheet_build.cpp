@@ -3,6 +3,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_construct.h"
@@ -81,13 +82,14 @@ struct SheetWriter {
     }
 };
 
-// A region's stored depth in metres for its volume formula: one below 0 counted as 0, so that the
-// region gives no volume, and said once with the region and the depth as stored.
+// A region's stored depth in metres for its volume formula: one below 0 (a negative number too long
+// to hold among them, which reads as none) counted as 0, so that the region gives no volume, and
+// said once with the region and the depth as stored.
 QString regionDepth(const QString& depth, const QString& region, QStringList& messages)
 {
-    if (num(depth) >= 0)
+    if (!(SheetText_Lead(depth) < 0))
         return f2(num(depth) / 1000);
-    const QString text = QStringLiteral("%1の深さ %2 は0未満のため 0 とします。").arg(region, depth);
+    const QString text = Earth_BelowZeroText(region, QStringLiteral("深さ"), depth);
     if (!messages.contains(text))
         messages << text;
     return f2(0);

@@ -18,7 +18,7 @@ float regionThickness(const QString& thickness, const QString& region, QStringLi
 {
     if (!(SheetText_Lead(thickness) < 0))
         return back(Fmt2dec(float(Earth_LeadNumber(thickness)) / 1000));
-    const QString text = QStringLiteral("盛土%1の厚さ %2 は0未満のため 0 とします。").arg(region, thickness);
+    const QString text = Earth_BelowZeroText(QStringLiteral("盛土") + region, QStringLiteral("厚さ"), thickness);
     if (!messages.contains(text))
         messages << text;
     return 0;

@@ -74,11 +74,6 @@ QString listValue(EarthPlan& plan, const QString& where, const char* field, cons
     return !f.isNumber() || StoredNumber_IsPlain(value) ? value : PlainText(f.value);
 }
 
-QString belowZeroText(const QString& where, const QString& field, const QString& value)
-{
-    return QStringLiteral("%1の%2 %3 は0未満のため 0 とします。").arg(where, field, value);
-}
-
 // A stored dimension of a member (a height, thickness or depth) as listValue reads it, one below 0
 // counted as 0, as the calculations count it, so that the part it gives has no volume; said with
 // its list, mark and field.
@@ -86,7 +81,7 @@ QString dimensionValue(EarthPlan& plan, const QString& where, const char* field,
 {
     const QString v = listValue(plan, where, field, value);
     if (CalcField_Entered(v).orZero() < 0 || SheetText_Lead(v) < 0) {
-        say(plan, belowZeroText(where, QString::fromUtf8(field), value));
+        say(plan, Earth_BelowZeroText(where, QString::fromUtf8(field), value));
         return QStringLiteral("0");
     }
     return v;
@@ -97,7 +92,7 @@ int16_t widthValue(EarthPlan& plan, const QString& where, const char* field, int
 {
     if (width >= 0)
         return width;
-    say(plan, belowZeroText(where, QString::fromUtf8(field), QString::number(width)));
+    say(plan, Earth_BelowZeroText(where, QString::fromUtf8(field), QString::number(width)));
     return 0;
 }
 
@@ -184,6 +179,11 @@ double leadNumber(const QString& text)
 } // namespace
 
 int EarthKey_Floor(const QString& key) { return int(leadNumber(key)); }
+
+QString Earth_BelowZeroText(const QString& where, const QString& field, const QString& value)
+{
+    return QStringLiteral("%1の%2 %3 は0未満のため 0 とします。").arg(where, field, value);
+}
 
 EarthSubBase Earth_SubBase(const QString& code)
 {
@@ -401,7 +401,7 @@ void Earth_BetaArea_Read(EarthPlan& plan, int k)
             for (const QString& part : bases[at].damaged)
                 say(plan, QStringLiteral("%1の%2 %3 は入力できない値のため 0 とします。").arg(where, part, m.SlbSubBase));
             for (const QString& part : bases[at].belowZero)
-                say(plan, belowZeroText(where, part, m.SlbSubBase));
+                say(plan, Earth_BelowZeroText(where, part, m.SlbSubBase));
             plan.BetaArea.push_back(std::move(b));
         }
     }

@@ -136,4 +136,8 @@ struct EarthSubBase {
 };
 EarthSubBase Earth_SubBase(const QString& code);
 
+// What the earthwork says of a stored value below 0 that it counts as 0, the value as stored
+// ("総掘りの深さ -1500 は0未満のため 0 とします。").
+QString Earth_BelowZeroText(const QString& where, const QString& field, const QString& value);
+
 } // namespace qrt95

@@ -282,6 +282,14 @@ TEST_F(EarthSheetBuild, RegionDepthsBelowZeroGiveNoVolumeAndAreNamedOnce)
         }
         EXPECT_EQ(made.messages.filter(QStringLiteral("0未満")), c.named);
     }
+    // a depth below 0 too long to hold, which reads as none, is named too
+    EarthSheetInput in = smallJob();
+    const QString deep = QStringLiteral("-") + QString(400, QLatin1Char('9'));
+    in.Dokoji.SouHoriArea[0].Fukasa = deep;
+    const EarthSheetMade made = EarthSheet_Make(in);
+    EXPECT_EQ(made.sheet.row(1).N_Siki, QStringLiteral("10.00*20.00*0.00"));
+    EXPECT_EQ(made.messages.filter(QStringLiteral("0未満")),
+              QStringList{QStringLiteral("総掘りの深さ %1 は0未満のため 0 とします。").arg(deep)});
 }
 
 TEST_F(EarthSheetBuild, LengthRuleShorterThanItsTextFallsBackToTheArea)
