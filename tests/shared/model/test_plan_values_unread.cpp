@@ -133,6 +133,23 @@ std::function<std::function<Read()>()> slits(size_t at, SlitValue value)
     };
 }
 
+// Three kinds of floor 1's slit sheet, the one at `at` totalling 4321: their writing, which gives
+// their reading.
+std::function<std::function<Read()>()> slitKinds(size_t at)
+{
+    return [at] {
+        std::vector<SlitSheetRow> written{{QStringLiteral("縦t=150)"), 2.5f}, {QStringLiteral("縦t=180)"), 3.5f},
+                                          {QStringLiteral("横t=150)"), 6.4f}};
+        written[at].SlitKindTotal = 4321;
+        EXPECT_TRUE(SlitKakuKaiFile_WritePath(JobFilePath(SlitKakuKaiFileName(1)), written, MayRewrite::Yes));
+        return std::function<Read()>([written, at] {
+            ReadReport r;
+            return readOf<SlitSheetRow>(SlitKakuKai_Read(1, &r), written, at,
+                                        [](const SlitSheetRow& k) { return k.SlitKindTotal; }, r);
+        });
+    };
+}
+
 TEST_F(PlanValuesUnreadTest, AValueTooLargeForItsFieldIsKeptAsZeroWithItsCaptionAndTheFileIsNotReadWhole)
 {
     const struct Case {
@@ -270,6 +287,8 @@ TEST_F(PlanValuesUnreadTest, AValueTooLargeForItsFieldIsKeptAsZeroWithItsCaption
         {"a slit's side line, the last, no number", SlitFileName(1), "1e999", "側線2", slits(2, kSlitFace2)},
         {"a slit's opening number, the last", SlitFileName(1), "1E+39", "開口番号", slits(2, kSlitDoorNo)},
         {"a slit's point, a middle one, no number", SlitFileName(1), "1D999", "位置", slits(1, kSlitX)},
+        {"a slit kind's total, the first", SlitKakuKaiFileName(1), "1E+39", "合計", slitKinds(0)},
+        {"a slit kind's total, the last, no number", SlitKakuKaiFileName(1), "1e999", "合計", slitKinds(2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,9 +55,9 @@ std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath, ReadReport* repor
 
 std::vector<SlitSheetRow> SlitKakuKaiFile_ReadPath(const QString& winPath, ReadReport* report)
 {
-    return readCounted<SlitSheetRow>(winPath, kMaxSlitKinds, [](JobFileReader& in, SlitSheetRow& k, int) {
+    return readCounted<SlitSheetRow>(winPath, kMaxSlitKinds, [](JobFileReader& in, SlitSheetRow& k, int number) {
         in.get(k.SlitKindName);
-        in.get(k.SlitKindTotal);
+        PlanField_Get(in, k.SlitKindTotal, number, k.unread, "合計");
     }, report);
 }
 

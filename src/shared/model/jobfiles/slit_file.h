@@ -36,6 +36,7 @@ struct SlitRec {
 struct SlitSheetRow {
     QString SlitKindName;       // the slit type text of the kind
     float SlitKindTotal = 0;    // total net length of the floor's slits of the kind (m)
+    PlanFieldsUnread unread = {};   // the total where its file's reader could not read it, kept as 0
 
     bool operator==(const SlitSheetRow&) const = default;
 };
@@ -50,7 +51,8 @@ QString SlitKakuKaiFileName(int floor);
 // the records that are there.
 // `report`, when given, says whether the file was read whole (JobFileReader_Report).
 std::vector<SlitRec> Slit_Read(int floor, ReadReport* report = nullptr);
-// The kinds of the floor's slit sheet (at most kMaxSlitKinds), likewise.
+// The kinds of the floor's slit sheet (at most kMaxSlitKinds), likewise (a total that cannot be
+// read kept in the kind's `unread`).
 std::vector<SlitSheetRow> SlitKakuKai_Read(int floor, ReadReport* report = nullptr);
 // The same from a file at a Windows path.
 std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath, ReadReport* report = nullptr);

@@ -202,8 +202,9 @@ void ZeroedReadings::tellPlan(int floor, ZeroedPlan plan, const QString* element
         {u"柱伏図", [](int f) { return ClmPartFileName(f); }, u"部材"},
         {u"建具伏図", [](int f) { return DoorFileName(f); }, u"建具"},
         {u"耐震スリット", [](int f) { return SlitFileName(f); }, u"スリット"},
+        {u"耐震スリット", [](int f) { return SlitKakuKaiFileName(f); }, u"種類"},
     };
-    static_assert(std::size(kPlaces) == size_t(ZeroedPlan::Slits) + 1, "a place for every plan");
+    static_assert(std::size(kPlaces) == size_t(ZeroedPlan::SlitKinds) + 1, "a place for every plan");
     const PlanPlace& p = kPlaces[size_t(plan)];
     QString where = QString::fromUtf16(p.plan) + QLatin1Char('(') + p.file(floor) + QLatin1Char(')');
     if (p.element && element)
@@ -271,7 +272,9 @@ void Zeroed_PlanValues(QVector<ZeroedValue>& out, int floor, ZeroedPlan plan, co
         return;
     ZeroedReadings r;
     r.planUnread(floor, plan, planElementName(name, unread), unread, fields);
-    out += r.take();
+    for (ZeroedValue& v : r.take())
+        if (!out.contains(v))
+            out.append(std::move(v));
 }
 
 ZeroedReadingsScope::ZeroedReadingsScope(ZeroedReadings& r) : before_(tReadings), readings_(&r) { tReadings = &r; }

@@ -44,7 +44,7 @@ class ZeroedPlanValue;
 
 // The plans whose elements' values the calculations read as numbers, each with its file.
 enum class ZeroedPlan : uint8_t {
-    Beams, Walls, Columns, Slabs, Areas, Mats, Footings, StripFootings, ColumnParts, Openings, Slits
+    Beams, Walls, Columns, Slabs, Areas, Mats, Footings, StripFootings, ColumnParts, Openings, Slits, SlitKinds
 };
 
 // What a run's readings counted as 0, field by field: the values a run may read are held with
@@ -190,8 +190,8 @@ inline void ZeroedReadings_PlanTaken(int floor, ZeroedPlan plan, const QString& 
     if (!unread.empty())
         ZeroedReadings_PlanUnread(floor, plan, name, unread, fields);
 }
-// The same values as a reading outside a run names them itself (the slit step): appended to
-// `out`, placed as ZeroedReadings places them.
+// The same values as a reading outside a run names them itself (the slit step, the slit tally):
+// appended to `out` where it does not hold them yet, placed as ZeroedReadings places them.
 void Zeroed_PlanValues(QVector<ZeroedValue>& out, int floor, ZeroedPlan plan, const QString& name,
                        const PlanFieldsUnread& unread, std::initializer_list<const char*> fields = {});
 class ZeroedReadingsScope {
