@@ -126,6 +126,23 @@ template <class Write> auto afresh(Write write)
     return [write](const QString& path, const auto& recs) { return write(path, recs, qrt95::MayRewrite::Yes); };
 }
 
+// A plan reading that kept a value it could not read as 0 (an element's `unread`) says the file
+// was not read whole, so that no window writes it over unasked, and names the element by its
+// place in the file; the run stops otherwise.
+template <class Rec> void unreadTold(const char* fileName, const std::vector<Rec>& recs, const qrt95::ReadReport& report)
+{
+    for (size_t i = 0; i < recs.size(); ++i) {
+        const auto& unread = recs[i].unread;
+        if (unread.empty())
+            continue;
+        if (report.mayRewrite() == qrt95::MayRewrite::Yes || unread.number() != int(i) + 1) {
+            std::fprintf(stderr, "%s: element %zu kept a value as 0 (number %d), the file %s\n", fileName, i + 1,
+                         unread.number(), report.mayRewrite() == qrt95::MayRewrite::Yes ? "read whole" : "not read whole");
+            std::abort();
+        }
+    }
+}
+
 template <class Read, class Write>
 int readBack(const char* fileName, const uint8_t* data, size_t size, Read read, Write write)
 {

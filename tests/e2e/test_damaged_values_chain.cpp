@@ -7,6 +7,7 @@
 
 #include "calc/family/calc_zeroed.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slit_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -417,6 +418,25 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
             testsupport::writeBytes(path, bytes);
         };
     };
+    // a vertical slit at the start of floor 2's wall (1300, 5000), which its bars end at; the
+    // n-th value of its line then holds the value
+    const auto slitValue = [nthValue](int n) {
+        return [nthValue, n](const QString& v) {
+            qrt95::SlitRec s;
+            s.SlitX = 1450;
+            s.SlitY = 5000;
+            s.SlitThick = 150;
+            s.SlitKind = 1;
+            s.SlitFace1 = {1450, 4925, 0, 1450, 5075};
+            s.SlitFace2 = {1475, 4925, 0, 1475, 5075};
+            s.SlitName = QStringLiteral("縦t=150)");
+            s.SlitSki = QStringLiteral("3.20");
+            ASSERT_TRUE(qrt95::SlitFile_WritePath(qrt95::JobFilePath(qrt95::SlitFileName(2)), {s}, qrt95::MayRewrite::Yes));
+            nthValue(qrt95::SlitFileName(2), n)(v);
+        };
+    };
+    // the wall run stops at an opening on no wall, naming it, before its run ends
+    static const QVector<int16_t> kToTheWalls{19, 20, 21, 22};
     const struct Case {
         const char* what;
         std::function<void(const QString& value)> set;
@@ -424,6 +444,7 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         QString named;
         QStringList by;
         QString changed = {};   // the plan file it stands in, where the run with 0 there writes the same files
+        QVector<int16_t> ran = kEveryCalculation;   // the calculations the chain completes, the next one stopping
     } cases[] = {
         {"a beam's width its reader cannot read", nthValue(qrt95::BeamFileName(2), 2), "1E+308",
          "2階の梁伏図(Beam02.d8e)の梁<G1>の梁巾 1E+308", {"柱計算", "梁計算", "壁計算"}, qrt95::BeamFileName(2)},
@@ -449,6 +470,17 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
          "1階の基礎伏図(CFKiso01.d8e)の布基礎<S1>の幅 40000", {"基礎計算"}, qrt95::CfKisoFileName(1)},
         {"a mat's point past a single", nthValue(qrt95::BetaKisoFileName(1), 3), "1E+39",
          "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の位置 1E+39", {"基礎計算"}, qrt95::BetaKisoFileName(1)},
+        {"a slit's point past a single", slitValue(2), "1E+39", "2階の耐震スリット(Slit02.d8e)のスリット<1番目>の位置 1E+39",
+         {"壁計算"}, qrt95::SlitFileName(2)},
+        {"a slit's point no number holds", slitValue(2), "1e999", "2階の耐震スリット(Slit02.d8e)のスリット<1番目>の位置 1e999",
+         {"壁計算"}, qrt95::SlitFileName(2)},
+        // a slit's wall thickness and an opening's symbol place, which no calculation reads: named by none
+        {"a slit's wall thickness past 16 bits", slitValue(3), "40000", {}, {}, qrt95::SlitFileName(2)},
+        {"an opening's symbol place past a single", nthValue(qrt95::DoorFileName(1), 3), "1E+39", {}, {},
+         qrt95::DoorFileName(1)},
+        // an opening's point kept as 0 puts it on no wall, as 0 there does
+        {"an opening's point past a single", nthValue(qrt95::DoorFileName(1), 2), "1E+39", {}, {}, qrt95::DoorFileName(1),
+         kToTheWalls},
         {"a level region's level, two regions", levels, "1e3", "2階の領域属性(AllArea02.d8e)の水平領域のレベル 1e3",
          {"柱計算", "壁計算"}},
         {"a mat's depth", matDepth, "GL-1e3", "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の深さ GL-1e3", {"基礎計算"}},
@@ -462,9 +494,10 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         writeJob();
         c.set(c.damaged);
         ASSERT_FALSE(HasFatalFailure());
-        for (qsizetype k = 0; k < c.by.size(); ++k)
+        const bool stops = c.ran != kEveryCalculation;
+        for (qsizetype k = 0; k < c.by.size() + (stops ? 1 : 0); ++k)
             testsupport::dialogs().answer(vbui::vbOK);
-        const Run r = runChain(c.changed, kEveryCalculation);
+        const Run r = runChain(c.changed, c.ran);
         QStringList by;
         for (const auto& [title, text] : r.named) {
             // the value once, and no other value (before what the run left out, if any)
@@ -482,7 +515,9 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         qrt95::jobSettings() = settings;
         writeJob();
         c.set(QStringLiteral("0"));
-        const Run zero = runChain(c.changed, kEveryCalculation);
+        if (stops)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const Run zero = runChain(c.changed, c.ran);
         EXPECT_TRUE(zero.named.empty());
         EXPECT_EQ(r.files.size(), zero.files.size());
         for (const auto& [name, bytes] : r.files) {

@@ -33,11 +33,15 @@ std::vector<OutlineRow> outlinesOf(const std::vector<SlabRec>& slabs)
     return out;
 }
 
-bool slitNear(const std::vector<SlitRec>& slits, PlanPoint p)
+// A slit of the floor's stands this near the point; each slit's point read counts a coordinate
+// its file's reader could not read as 0 (its other values the calculation never reads).
+bool slitNear(int floor, const std::vector<SlitRec>& slits, PlanPoint p)
 {
-    for (const SlitRec& s : slits)
+    for (const SlitRec& s : slits) {
+        ZeroedReadings_PlanTaken(floor, ZeroedPlan::Slits, QString(), s.unread, {"位置"});
         if (Dist({s.SlitX, s.SlitY}, p) <= kSlitReach)
             return true;
+    }
     return false;
 }
 
@@ -161,9 +165,9 @@ std::optional<CalcFailure> WallFloorCalc::Wall_Identify(int16_t i, WallPass& w)
     const PlanEnds ends = ArcEnds_FromCentre(wall.Sin);
     w.start = ends.start;
     w.end = ends.end;
-    w.slitAtMiddle = slitNear(floor_.slits, w.mid);
-    w.slitAtStart = slitNear(floor_.slits, w.start);
-    w.slitAtEnd = slitNear(floor_.slits, w.end);
+    w.slitAtMiddle = slitNear(floor_.floor, floor_.slits, w.mid);
+    w.slitAtStart = slitNear(floor_.floor, floor_.slits, w.start);
+    w.slitAtEnd = slitNear(floor_.floor, floor_.slits, w.end);
     return std::nullopt;
 }
 

@@ -203,6 +203,9 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
     OpeningWork& o = r.work;
     o.symbol = door.Kigo;
     o.number = door.Bango;
+    // the opening's point finds its wall: a coordinate its file's reader could not read counts
+    // as 0 (its symbol's place the calculation never reads)
+    ZeroedReadings_PlanTaken(floor.floor, ZeroedPlan::Openings, o.name(), door.unread, {"位置"});
     const PlanPoint at{door.WallX, door.WallY};
     const int k = OpeningWall_Find(at, floor.walls);
     if (k == 0) {

@@ -86,8 +86,9 @@ void FrmDoorList::MnuDoorListEnd_Click()
 CardListForm::Gathered FrmDoorList::List_Gather()
 {
     const qrt95::DoorListRead saved = qrt95::DoorList_Read();
+    std::vector<qrt95::ReadReport> plans;
     qrt95::DoorGatherResult g =
-        qrt95::DoorMarks_Gather(qrt95::DoorPlans_Read(qrt95::jobSettings().KaiSu), saved.marks);
+        qrt95::DoorMarks_Gather(qrt95::DoorPlans_Read(qrt95::jobSettings().KaiSu, &plans), saved.marks);
     Marks = std::move(g.marks);
     Held = ListHeld<qrt95::DoorMark>(
         saved.kept, saved.marks, Marks, [](const qrt95::DoorMark& m) { return m.markKey(); },
@@ -117,6 +118,13 @@ CardListForm::Gathered FrmDoorList::List_Gather()
     QStringList notes;
     if (!saved.whole())
         notes << saved.message();
+    // an openings plan not read whole (a point it could not read kept as 0 may put an opening on
+    // another wall or none): its marks may be missing, which a save asks about first
+    QStringList planDamage;
+    for (const qrt95::ReadReport& r : plans)
+        ListPlanDamage_Add(planDamage, r);
+    if (!planDamage.isEmpty())
+        notes << ListPlanDamage_Text(planDamage);
     if (!g.leftOut.isEmpty())
         notes << g.leftOutText();
     const QString damaged = qrt95::ListDamagedValues_Note(QStringLiteral("建具リスト"), qrt95::DoorList_DamagedValues(Marks));

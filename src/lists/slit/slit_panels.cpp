@@ -566,6 +566,9 @@ void SlitKsanPanel::ComSlitAllFlrInsatu_Click()
     }
     tally_ = gathered;
     SlitSyukeiPicture_Load(tally_);
+    // the totals its files held that could not be read, each counted as 0
+    if (!tally_.zeroed.isEmpty())
+        vbui::MsgBox(qrt95::Zeroed_Message(tally_.zeroed), vbui::vbOKOnly + vbui::vbExclamation, kTallyTitle);
 }
 
 void SlitKsanPanel::SlitSyukeiPicture_Load(const qrt95::SlitTally& tally)

@@ -65,7 +65,8 @@ void WallSlitCommand::enter()
         vbui::MsgBox(data_.beamListDamage.join(QLatin1Char('\r')), vbui::vbExclamation, kSlitTitle);
     doorsZeroed_.clear();
     marks_ = qrt95::SlitDoorMarks_Read(&doorsZeroed_);
-    openings_ = qrt95::SlitOpenings_Read(floor);
+    openingsZeroed_.clear();
+    openings_ = qrt95::SlitOpenings_Read(floor, &openingsZeroed_);
     {
         qrt95::CanvasPaintHold hold;
         for (qrt95::SlitOpening& o : openings_) {
@@ -116,8 +117,9 @@ void WallSlitCommand::Slit_PlaceAtClick(float x, float y)
     qrt95::Marker_Blink(s.SlitX, s.SlitY);
     Slit_Complete(s, w.Floor.wall(r.wall), openings_, marks_, data_);
     // the values the slit's quantities read and counted as 0, each named once: a vertical slit's
-    // length those of its storey, beams and slabs, an opening's deduction its sizes
-    QVector<qrt95::ZeroedValue> say;
+    // length those of its storey, beams and slabs, an opening's deduction its sizes, and the
+    // openings' points, by which every slit finds the openings on its wall
+    QVector<qrt95::ZeroedValue> say = openingsZeroed_;
     if (s.SlitKind == 1)
         say += data_.zeroed;
     if (!s.SlitDoorText.isEmpty())

@@ -33,6 +33,7 @@ private:
     std::vector<qrt95::SlitOpening> openings_;
     std::vector<qrt95::SlitDoorMark> marks_;
     QVector<qrt95::ZeroedValue> doorsZeroed_;   // the openings list's sizes counted as 0
+    QVector<qrt95::ZeroedValue> openingsZeroed_;   // the openings' points counted as 0
     QVector<qrt95::ZeroedValue> zeroedTold_;    // the values counted as 0 named since the floor was entered
 };
 

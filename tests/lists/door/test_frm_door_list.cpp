@@ -22,6 +22,8 @@
 #include "support/window_job_fixture.h"
 #include "../list_unsavable_case.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -378,6 +380,27 @@ TEST_F(DoorListWindowTest, DamagedListFileOpensWithWhatCouldBeRead)
     ASSERT_EQ(w->Marks.size(), 3u);
     EXPECT_EQ(w->Marks[0].maxW, "1500");
     EXPECT_EQ(w->Marks[0].OpeningType, "2");
+}
+
+// An openings plan whose point of an opening its file cannot read (kept as 0, so the opening lies
+// on no wall) is told when the list opens, with the file, and the opening is gathered without its
+// wall.
+TEST_F(DoorListWindowTest, AnOpeningsPlanNotReadWholeIsToldWhenTheListOpens)
+{
+    const QString plan = jobFile("Door02.d8e");
+    QByteArray floor2 = testsupport::readBytes(plan);
+    ASSERT_EQ(floor2.count("2000,5000,"), 1);
+    floor2.replace("2000,5000,", "2000,1E+39,");
+    testsupport::writeBytes(plan, floor2);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_EQ(testsupport::dialogs().last().title, "建具リスト");
+    EXPECT_TRUE(told.contains(QStringLiteral("Door02.d8e の一部を読めませんでした。"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("読めなかった部分の符号はリストにありません。保存の前に確かめます。")));
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    EXPECT_TRUE(std::any_of(w->Marks.begin(), w->Marks.end(),
+                            [](const qrt95::DoorMark& m) { return m.Symbol == "AW" && m.WallKey.isEmpty(); }));
 }
 
 // With FRAMEQS_SHOTS set, the window at 1366 × 768: the index page, the type picker, a sheet with

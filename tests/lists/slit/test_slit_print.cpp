@@ -190,6 +190,28 @@ TEST_F(SlitPrintTest, TallyOfAllFloorsIsShownAndPrinted)
     EXPECT_TRUE(w->panel().SlitKsanPicture->Visible());
 }
 
+// A floor's kind total its file cannot read counts as 0 in the tally, which names it once it is
+// shown: by floor, file and kind.
+TEST_F(SlitPrintTest, TallyNamesATotalItsFileCannotReadAndCountsItAsZero)
+{
+    threeFloors();
+    testsupport::writeCp932File(qrt95::JobFilePath(qrt95::SlitKakuKaiFileName(2)),
+                                {QStringLiteral("1"), QStringLiteral("\"縦t=150)\",1E+39")});
+    open();
+    w->panels->SlitSheet_Select(1, 20000, 5000);
+    dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    press(w->panel().ComSlitAllFlrInsatu);
+    EXPECT_EQ(dialogs().pending(), 0);
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("スリット計算書集計"));
+    EXPECT_EQ(dialogs().last().text,
+              QStringLiteral("入力できない値を 0 として計算しました。\r2階の耐震スリット(SlitKakuKai02.d8e)の種類<縦t=150)>の合計 1E+39"));
+    vbui::FlexGrid& g = *w->panel().GridSyukeiSlit;
+    ASSERT_EQ(g.Rows(), 4);
+    ASSERT_EQ(g.TextMatrix(0, 1), QStringLiteral("縦t=150)"));
+    EXPECT_EQ(g.TextMatrix(2, 1), QString()) << "floor 2 counted as 0";
+    EXPECT_EQ(w->panel().GridSyukeiSlitKei->TextMatrix(0, 1), QStringLiteral("2.00"));
+}
+
 TEST_F(SlitPrintTest, TallyCancelledLeavesThePanelAndItsTally)
 {
     threeFloors();

@@ -497,3 +497,53 @@ TEST_F(DoorWindowTest, ADoubleClickForTheSymbolLeavesTheKeysInTheKeyboardPanel)
     user.type(w, QStringLiteral("AW"));
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("AW"));
 }
+
+// An opening's value its file cannot read (too large for its field, or no number at all): the
+// floor opens with the openings (that value 0; one whose point so lies on no wall left off) and
+// says the file was not read whole; left with no change, up a floor or down to the menu, the file
+// stays byte for byte.
+TEST_F(DoorWindowTest, AValueItsFileCannotReadIsToldAndTheFileLeftAsItWas)
+{
+    const struct Case {
+        const char* what;
+        QStringList lines;
+        size_t shown;   // the openings the window holds
+    } cases[] = {
+        {"a middle opening's symbol place too large",
+         {"3", "12000,10000,12000,9000,\"AW\",\"1\",\"W18\"", "13000,10000,1E+39,9000,\"AW\",\"2\",\"W18\"",
+          "14000,10000,14000,9000,\"AW\",\"3\",\"W18\""},
+         3},
+        {"the last opening's point no number holds",
+         {"3", "12000,10000,12000,9000,\"AW\",\"1\",\"W18\"", "13000,10000,13000,9000,\"AW\",\"2\",\"W18\"",
+          "14000,1e999,14000,9000,\"AW\",\"3\",\"W18\""},
+         2},
+    };
+    const QString file = jobFile(QStringLiteral("Door01.d8e"));
+    for (const Case& c : cases) {
+        for (const bool up : {true, false}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(up ? "up" : "down to the menu");
+            // every window closed, the start window's stand-in registered again
+            vbui::Forms::reset();
+            vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+            w = nullptr;
+            testsupport::dialogs().reset();
+            testsupport::writeCp932File(file, c.lines);
+            const QByteArray before = testsupport::readBytes(file);
+            testsupport::dialogs().answer(vbui::vbOK);
+            open();
+            EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Door01.d8e」")))
+                << testsupport::dialogs().last().text.toStdString();
+            EXPECT_EQ(doors().size(), c.shown);
+            if (up) {
+                w->MNuTojyokai->click();
+                EXPECT_EQ(w->DoorMidasiLAbel->Caption(), QStringLiteral(" 2階 建具伏図 "));
+            } else {
+                w->MnuToKakai->click();
+                EXPECT_TRUE(startShown());
+            }
+            EXPECT_EQ(testsupport::dialogs().pending(), 0);
+            EXPECT_EQ(testsupport::readBytes(file), before);
+        }
+    }
+}

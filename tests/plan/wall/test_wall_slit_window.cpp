@@ -319,3 +319,91 @@ TEST_F(WallSlitWindowTest, ViewButtonsKeepTheSheetOnlyWhileSlitsArePlaced)
     testsupport::click(&w->WariCom(3), QPoint(3, 3));
     EXPECT_FALSE(panel().SlitKsanPicture->isVisible()) << "outside the step a view button hides it";
 }
+
+namespace {
+
+// A vertical slit's line of the slit file at x on W1, its first value and its wall thickness as
+// given.
+QString slitLine(const QString& first, float x, const QString& thickness)
+{
+    return QStringLiteral("%1,10000,%2,1,%3,9910,0,%3,10090,%4,9910,0,%4,10090,0,\"縦t=180)\",\"3.50\",\"\"")
+        .arg(first, thickness)
+        .arg(x)
+        .arg(x + 25);
+}
+
+} // namespace
+
+// A slit's value its file cannot read (too large for its field, or no number at all): the floor
+// opens with its slits (that value 0) and says the file was not read whole; left with no change,
+// up a floor or down to the menu, nothing is asked (the next floor read takes its undo copy) and
+// the floor's slit files stay byte for byte.
+TEST_F(WallSlitWindowTest, ASlitValueItsFileCannotReadIsToldAndTheFilesLeftAsTheyWere)
+{
+    const struct Case {
+        const char* what;
+        QStringList slits;
+    } cases[] = {
+        {"the first slit's point too large",
+         {"2", slitLine("1E+39", 15550, "180"), slitLine("10450", 10450, "180")}},
+        {"the last slit's wall thickness no number holds",
+         {"2", slitLine("15550", 15550, "180"), slitLine("10450", 10450, "1e999")}},
+    };
+    const QString slits = jobFile(QStringLiteral("Slit01.d8e")), kinds = jobFile(QStringLiteral("SlitKakuKai01.d8e"));
+    for (const Case& c : cases) {
+        for (const bool up : {true, false}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(up ? "up" : "down to the menu");
+            // every window closed, the start window's stand-in registered again
+            vbui::Forms::reset();
+            vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+            w = nullptr;
+            testsupport::dialogs().reset();
+            testsupport::writeCp932File(slits, c.slits);
+            testsupport::writeCp932File(kinds, {QStringLiteral("1"), QStringLiteral("\"縦t=180)\",7")});
+            const QByteArray before = testsupport::readBytes(slits), kindsBefore = testsupport::readBytes(kinds);
+            testsupport::dialogs().answer(vbui::vbOK);
+            open();
+            EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Slit01.d8e」")))
+                << testsupport::dialogs().last().text.toStdString();
+            EXPECT_EQ(w->Slits.size(), 2u);
+            if (up) {
+                w->mnuToJyokai->click();
+                EXPECT_EQ(w->NowKai, 2);
+            } else {
+                w->mnuToKakai->click();
+                EXPECT_TRUE(startShown());
+            }
+            EXPECT_EQ(testsupport::dialogs().pending(), 0);
+            EXPECT_EQ(testsupport::readBytes(slits), before);
+            EXPECT_EQ(testsupport::readBytes(kinds), kindsBefore);
+        }
+    }
+}
+
+// An opening whose point its file cannot read lies on no wall, as one at 0 does: the first slit
+// placed names that point, once, where it is placed (the floor's other opening deducted as
+// before); the step writes no openings file.
+TEST_F(WallSlitWindowTest, AnOpeningsPointItsFileCannotReadIsNamedOnceBySlitsPlaced)
+{
+    const QString doorFile = jobFile(QStringLiteral("Door01.d8e"));
+    testsupport::writeCp932File(doorFile, {QStringLiteral("2"), QStringLiteral("14500,10000,0,0,\"AW\",\"1\",\"引違い\""),
+                                           QStringLiteral("12000,1E+39,0,0,\"SD\",\"2\",\"片開き\"")});
+    const QByteArray doors = testsupport::readBytes(doorFile);
+    open();
+    w->TaisinSLit->click();
+    ASSERT_TRUE(inStep());
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(15600, 10000);
+    ASSERT_EQ(w->Slits.size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("耐震スリット"));
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("入力できない値を 0 として計算しました。\r1階の建具伏図(Door01.d8e)の建具<SD2>の位置 1E+39"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("▲AW1(1.20"));
+    const size_t told = testsupport::dialogs().records().size();
+    click(10000, 13500);
+    ASSERT_EQ(w->Slits.size(), 2u);
+    EXPECT_EQ(testsupport::dialogs().records().size(), told) << "named once";
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    EXPECT_EQ(testsupport::readBytes(doorFile), doors);
+}

@@ -17,11 +17,15 @@
 
 namespace qrt95 {
 
-std::vector<DoorFloorPlan> DoorPlans_Read(int kaiSu)
+std::vector<DoorFloorPlan> DoorPlans_Read(int kaiSu, std::vector<ReadReport>* reports)
 {
     std::vector<DoorFloorPlan> plans;
-    for (int f = 1; f <= kaiSu + 1; ++f)
-        plans.push_back({f, DoorFile_Read(f), Wall_Read(f)});
+    for (int f = 1; f <= kaiSu + 1; ++f) {
+        ReadReport report;
+        plans.push_back({f, DoorFile_Read(f, kMaxDoors, reports ? &report : nullptr), Wall_Read(f)});
+        if (reports)
+            reports->push_back(std::move(report));
+    }
     return plans;
 }
 

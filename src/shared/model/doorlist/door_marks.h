@@ -19,8 +19,9 @@ struct DoorFloorPlan {
     std::vector<WallRec> walls;
 };
 
-// Floors 1 to kaiSu + 1; a missing file reads as empty.
-std::vector<DoorFloorPlan> DoorPlans_Read(int kaiSu);
+// Floors 1 to kaiSu + 1; a missing file reads as empty. `reports`, where given, gets the reading
+// of each floor's openings file (whether it was read whole).
+std::vector<DoorFloorPlan> DoorPlans_Read(int kaiSu, std::vector<ReadReport>* reports = nullptr);
 
 // DoorName_SortKeys of one wall: the wall-name key of a wall on the floor (the wall list's second
 // key: floor, letter code, number, ".", height after "H"; "0000" & thickness & "." for a wall

@@ -27,10 +27,10 @@ std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit, ReadRe
         if (i > limit)
             throw vb::Error(vb::ErrSubscript);
         DoorRec& d = read[size_t(i - 1)];
-        in.get(d.WallX);
-        in.get(d.WallY);
-        in.get(d.KigoX);
-        in.get(d.KigoY);
+        PlanField_Get(in, d.WallX, i, d.unread, "位置");
+        PlanField_Get(in, d.WallY, i, d.unread, "位置");
+        PlanField_Get(in, d.KigoX, i, d.unread, "記号位置");
+        PlanField_Get(in, d.KigoY, i, d.unread, "記号位置");
         in.get(d.Kigo);
         in.get(d.Bango);
         in.get(d.WallName);
@@ -67,6 +67,7 @@ void DoorArrays::ReDim(int n)
         a->ReDim(n);
     for (auto* a : {&Symbol, &Number, &Type})
         a->ReDim(n);
+    Unread.ReDim(n);
 }
 
 void Door_Read(double floor, int16_t& count, DoorArrays& a)
@@ -74,7 +75,7 @@ void Door_Read(double floor, int16_t& count, DoorArrays& a)
     const QString nn = FloorSuffix(floor);
     jobContext().FloorNo = nn;
     const int room = std::min({a.WallX.UBound(), a.WallY.UBound(), a.KigoX.UBound(), a.KigoY.UBound(),
-                               a.Symbol.UBound(), a.Number.UBound(), a.Type.UBound()});
+                               a.Symbol.UBound(), a.Number.UBound(), a.Type.UBound(), a.Unread.UBound()});
     const std::vector<DoorRec> doors =
         DoorFile_ReadPath(JobFilePath(DoorFileName(int(floor))), std::max(room, 0));
     count = int16_t(doors.size());
@@ -87,6 +88,7 @@ void Door_Read(double floor, int16_t& count, DoorArrays& a)
         a.Symbol(i) = d.Kigo;
         a.Number(i) = d.Bango;
         a.Type(i) = d.WallName;
+        a.Unread(i) = d.unread;
     }
 }
 

@@ -2,6 +2,7 @@
 // The openings file of a floor, "Door"NN".d8e" in the job folder: a count line, then one opening a
 // line (four singles, three texts). The record, its file name, its reader and its writer.
 #include "platform/core/vbarray.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ struct DoorRec {
     QString Kigo;                 // symbol ("AW")
     QString Bango;                // number ("1", "12A")
     QString WallName;             // name of the wall; "" for a wall without one
+    PlanFieldsUnread unread = {};   // the values its file's reader could not read, each kept as 0
     bool operator==(const DoorRec&) const = default;
     // The opening as its file line reads back: each point in the Single form.
     DoorRec stored() const;
@@ -30,7 +32,8 @@ QString DoorFileName(int floor);
 
 // The openings of a file at a Windows path, in file order, at most `limit`. A missing file gives
 // none; a count line above the lines present keeps the openings that are there; a damaged value
-// keeps what the opening held and reading goes on with the next value.
+// keeps what the opening held (0 for a point, kept in its `unread` with its caption and text)
+// and reading goes on with the next value.
 std::vector<DoorRec> DoorFile_ReadPath(const QString& winPath, int limit = kMaxDoors, ReadReport* report = nullptr);
 // The floor's openings file in the job folder.
 std::vector<DoorRec> DoorFile_Read(int floor, int limit = kMaxDoors, ReadReport* report = nullptr);
@@ -46,6 +49,7 @@ bool DoorFile_Write(int floor, const std::vector<DoorRec>& doors, MayRewrite rew
 struct DoorArrays {
     vb::Array1<float> WallX, WallY, KigoX, KigoY;
     vb::Array1<QString> Symbol, Number, Type;
+    vb::Array1<PlanFieldsUnread> Unread;
     void ReDim(int n);
 };
 

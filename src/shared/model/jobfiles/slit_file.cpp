@@ -17,7 +17,8 @@ QString SlitKakuKaiFileName(int floor)
 
 namespace {
 
-// Reads the count line, then up to `limit` records through readOne.
+// Reads the count line, then up to `limit` records through readOne (the reader, the record and
+// its number in the file, from 1).
 template <class T, class ReadOne>
 std::vector<T> readCounted(const QString& winPath, int limit, ReadOne readOne, ReadReport* report)
 {
@@ -26,7 +27,7 @@ std::vector<T> readCounted(const QString& winPath, int limit, ReadOne readOne, R
     const int16_t n = ReadCounted(in, [&](int i) {
         if (i > limit)
             throw vb::Error(vb::ErrSubscript);
-        readOne(in, read[size_t(i - 1)]);
+        readOne(in, read[size_t(i - 1)], i);
     });
     read.resize(size_t(std::max<int16_t>(n, 0)));
     if (report)
@@ -38,14 +39,14 @@ std::vector<T> readCounted(const QString& winPath, int limit, ReadOne readOne, R
 
 std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath, ReadReport* report)
 {
-    return readCounted<SlitRec>(winPath, kMaxSlits, [](JobFileReader& in, SlitRec& s) {
-        in.get(s.SlitX);
-        in.get(s.SlitY);
-        in.get(s.SlitThick);
-        in.get(s.SlitKind);
-        readLineArc(in, s.SlitFace1);
-        readLineArc(in, s.SlitFace2);
-        in.get(s.SlitDoorNo);
+    return readCounted<SlitRec>(winPath, kMaxSlits, [](JobFileReader& in, SlitRec& s, int number) {
+        PlanField_Get(in, s.SlitX, number, s.unread, "位置");
+        PlanField_Get(in, s.SlitY, number, s.unread, "位置");
+        PlanField_Get(in, s.SlitThick, number, s.unread, "壁厚");
+        PlanField_Get(in, s.SlitKind, number, s.unread, "種類");
+        readLineArc(in, s.SlitFace1, number, s.unread, "側線1");
+        readLineArc(in, s.SlitFace2, number, s.unread, "側線2");
+        PlanField_Get(in, s.SlitDoorNo, number, s.unread, "開口番号");
         in.get(s.SlitName);
         in.get(s.SlitSki);
         in.get(s.SlitDoorText);
@@ -54,9 +55,9 @@ std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath, ReadReport* repor
 
 std::vector<SlitSheetRow> SlitKakuKaiFile_ReadPath(const QString& winPath, ReadReport* report)
 {
-    return readCounted<SlitSheetRow>(winPath, kMaxSlitKinds, [](JobFileReader& in, SlitSheetRow& k) {
+    return readCounted<SlitSheetRow>(winPath, kMaxSlitKinds, [](JobFileReader& in, SlitSheetRow& k, int number) {
         in.get(k.SlitKindName);
-        in.get(k.SlitKindTotal);
+        PlanField_Get(in, k.SlitKindTotal, number, k.unread, "合計");
     }, report);
 }
 

@@ -3,6 +3,7 @@
 // "SlitKakuKai"NN".d8e": each a count line, then one record a line. The records, their file
 // names, their readers and their writer.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/plan_fields_unread.h"
 #include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
@@ -27,6 +28,7 @@ struct SlitRec {
     // Held by the window only, never stored: the opening's vertical and horizontal deduction
     // texts (m); empty for a slit read from the file.
     QString SlitDoorV, SlitDoorH;
+    PlanFieldsUnread unread = {};   // the values its file's reader could not read, each kept as 0
 
     bool operator==(const SlitRec&) const = default;
 };
@@ -34,6 +36,7 @@ struct SlitRec {
 struct SlitSheetRow {
     QString SlitKindName;       // the slit type text of the kind
     float SlitKindTotal = 0;    // total net length of the floor's slits of the kind (m)
+    PlanFieldsUnread unread = {};   // the total where its file's reader could not read it, kept as 0
 
     bool operator==(const SlitSheetRow&) const = default;
 };
@@ -43,11 +46,13 @@ QString SlitFileName(int floor);
 QString SlitKakuKaiFileName(int floor);
 
 // The slits of the floor (at most kMaxSlits). A missing file gives none; a value that cannot be
-// read is passed over (the field keeps its empty value); a count beyond the lines gives the
-// records that are there.
+// read is passed over (the field keeps its empty value; a number the file holds that cannot be
+// read is kept in the slit's `unread` with its caption and text); a count beyond the lines gives
+// the records that are there.
 // `report`, when given, says whether the file was read whole (JobFileReader_Report).
 std::vector<SlitRec> Slit_Read(int floor, ReadReport* report = nullptr);
-// The kinds of the floor's slit sheet (at most kMaxSlitKinds), likewise.
+// The kinds of the floor's slit sheet (at most kMaxSlitKinds), likewise (a total that cannot be
+// read kept in the kind's `unread`).
 std::vector<SlitSheetRow> SlitKakuKai_Read(int floor, ReadReport* report = nullptr);
 // The same from a file at a Windows path.
 std::vector<SlitRec> SlitFile_ReadPath(const QString& winPath, ReadReport* report = nullptr);

@@ -4,16 +4,19 @@
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/door_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/slit_file.h"
 #include "shared/model/jobfiles/wall_file.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace qrt95 {
@@ -202,7 +205,11 @@ void ZeroedReadings::tellPlan(int floor, ZeroedPlan plan, const QString* element
         {u"基礎伏図", [](int f) { return KisoFileName(f); }, u"独立基礎"},
         {u"基礎伏図", [](int f) { return CfKisoFileName(f); }, u"布基礎"},
         {u"柱伏図", [](int f) { return ClmPartFileName(f); }, u"部材"},
+        {u"建具伏図", [](int f) { return DoorFileName(f); }, u"建具"},
+        {u"耐震スリット", [](int f) { return SlitFileName(f); }, u"スリット"},
+        {u"耐震スリット", [](int f) { return SlitKakuKaiFileName(f); }, u"種類"},
     };
+    static_assert(std::size(kPlaces) == size_t(ZeroedPlan::SlitKinds) + 1, "a place for every plan");
     const PlanPlace& p = kPlaces[size_t(plan)];
     QString where = QString::fromUtf16(p.plan) + QLatin1Char('(') + p.file(floor) + QLatin1Char(')');
     if (p.element && element)
@@ -219,10 +226,13 @@ void ZeroedReadings::countedAsZeroElsewhere()
         tellPlan(v->floor_, v->plan_, v->element_, QString::fromUtf8(v->field_), v->value_.toString());
 }
 
-void ZeroedReadings::planUnread(int floor, ZeroedPlan plan, const QString& element, const PlanFieldsUnread& unread)
+void ZeroedReadings::planUnread(int floor, ZeroedPlan plan, const QString& element, const PlanFieldsUnread& unread,
+                                std::initializer_list<const char*> fields)
 {
     for (const PlanFieldsUnread::Field& f : unread.fields())
-        tellPlan(floor, plan, &element, QString::fromUtf8(f.caption), f.text);
+        if (fields.size() == 0 ||
+            std::any_of(fields.begin(), fields.end(), [&f](const char* c) { return std::strcmp(c, f.caption) == 0; }))
+            tellPlan(floor, plan, &element, QString::fromUtf8(f.caption), f.text);
 }
 
 ZeroedPlanValue::ZeroedPlanValue(int floor, ZeroedPlan plan, const QString* element, const char* field,
@@ -245,11 +255,31 @@ QVector<ZeroedValue> ZeroedReadings::take() { return std::exchange(told_, {}); }
 
 ZeroedReadings* ZeroedReadings_Current() { return tReadings; }
 
-void ZeroedReadings_PlanUnread(int floor, ZeroedPlan plan, const QString& name, const PlanFieldsUnread& unread)
+namespace {
+// A nameless element is named by its number in its file.
+QString planElementName(const QString& name, const PlanFieldsUnread& unread)
+{
+    return name.isEmpty() ? QString::number(unread.number()) + QStringLiteral("番目") : name;
+}
+} // namespace
+
+void ZeroedReadings_PlanUnread(int floor, ZeroedPlan plan, const QString& name, const PlanFieldsUnread& unread,
+                               std::initializer_list<const char*> fields)
 {
     if (tReadings)
-        tReadings->planUnread(floor, plan,
-                              name.isEmpty() ? QString::number(unread.number()) + QStringLiteral("番目") : name, unread);
+        tReadings->planUnread(floor, plan, planElementName(name, unread), unread, fields);
+}
+
+void Zeroed_PlanValues(QVector<ZeroedValue>& out, int floor, ZeroedPlan plan, const QString& name,
+                       const PlanFieldsUnread& unread, std::initializer_list<const char*> fields)
+{
+    if (unread.empty())
+        return;
+    ZeroedReadings r;
+    r.planUnread(floor, plan, planElementName(name, unread), unread, fields);
+    for (ZeroedValue& v : r.take())
+        if (!out.contains(v))
+            out.append(std::move(v));
 }
 
 ZeroedReadingsScope::ZeroedReadingsScope(ZeroedReadings& r) : before_(tReadings), readings_(&r) { tReadings = &r; }

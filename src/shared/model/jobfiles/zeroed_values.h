@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace qrt95 {
@@ -42,7 +43,9 @@ struct JobSettings;
 class ZeroedPlanValue;
 
 // The plans whose elements' values the calculations read as numbers, each with its file.
-enum class ZeroedPlan : uint8_t { Beams, Walls, Columns, Slabs, Areas, Mats, Footings, StripFootings, ColumnParts };
+enum class ZeroedPlan : uint8_t {
+    Beams, Walls, Columns, Slabs, Areas, Mats, Footings, StripFootings, ColumnParts, Openings, Slits, SlitKinds
+};
 
 // What a run's readings counted as 0, field by field: the values a run may read are held with
 // their place and field (a list's marks as the list is read, the settings), each reading that
@@ -71,8 +74,11 @@ public:
     void countedAsZeroElsewhere() override;
     // A plan element of floor `floor` that a calculation takes: each value its file's reader could
     // not read (kept as 0) is told, placed by plan and element ("2階の梁伏図(Beam02.d8e)の梁<G1>の
-    // 梁巾 1E+308"). `element` is its name, or its number in the file where it has none.
-    void planUnread(int floor, ZeroedPlan plan, const QString& element, const PlanFieldsUnread& unread);
+    // 梁巾 1E+308"). `element` is its name, or its number in the file where it has none. Given
+    // `fields` (captions), only the values of those fields are told: those a reading takes of
+    // an element whose other values it never reads.
+    void planUnread(int floor, ZeroedPlan plan, const QString& element, const PlanFieldsUnread& unread,
+                    std::initializer_list<const char*> fields = {});
 
     // Whether values counted as 0 while a list's marks were converted wait for their marks to be
     // taken (ZeroedReadingsKeptBack).
@@ -175,12 +181,19 @@ ZeroedReadings* ZeroedReadings_Current();
 // A calculation takes a plan element of floor `floor` named `name` whose values are `unread`:
 // ZeroedReadings::planUnread on this thread's run, if any (a nameless element named by its
 // number in the file, "3番目"); nothing for an element read whole.
-void ZeroedReadings_PlanUnread(int floor, ZeroedPlan plan, const QString& name, const PlanFieldsUnread& unread);
-inline void ZeroedReadings_PlanTaken(int floor, ZeroedPlan plan, const QString& name, const PlanFieldsUnread& unread)
+// Given `fields`, only the values of those fields (ZeroedReadings::planUnread).
+void ZeroedReadings_PlanUnread(int floor, ZeroedPlan plan, const QString& name, const PlanFieldsUnread& unread,
+                               std::initializer_list<const char*> fields = {});
+inline void ZeroedReadings_PlanTaken(int floor, ZeroedPlan plan, const QString& name, const PlanFieldsUnread& unread,
+                                     std::initializer_list<const char*> fields = {})
 {
     if (!unread.empty())
-        ZeroedReadings_PlanUnread(floor, plan, name, unread);
+        ZeroedReadings_PlanUnread(floor, plan, name, unread, fields);
 }
+// The same values as a reading outside a run names them itself (the slit step, the slit tally):
+// appended to `out` where it does not hold them yet, placed as ZeroedReadings places them.
+void Zeroed_PlanValues(QVector<ZeroedValue>& out, int floor, ZeroedPlan plan, const QString& name,
+                       const PlanFieldsUnread& unread, std::initializer_list<const char*> fields = {});
 class ZeroedReadingsScope {
 public:
     explicit ZeroedReadingsScope(ZeroedReadings& r);

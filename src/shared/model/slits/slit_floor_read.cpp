@@ -89,7 +89,7 @@ QString settingOf(const vb::Array1<QString>& values, int floor)
 
 } // namespace
 
-std::vector<SlitOpening> SlitOpenings_Read(int floor)
+std::vector<SlitOpening> SlitOpenings_Read(int floor, QVector<ZeroedValue>* zeroed)
 {
     DoorArrays a;
     a.ReDim(kDoors);
@@ -105,6 +105,8 @@ std::vector<SlitOpening> SlitOpenings_Read(int floor)
         o.value3 = a.KigoX(i);
         o.value4 = a.KigoY(i);
         o.type = a.Type(i);
+        if (zeroed)
+            Zeroed_PlanValues(*zeroed, floor, ZeroedPlan::Openings, o.symbol + o.number, a.Unread(i), {"位置"});
         out.push_back(o);
     }
     return out;

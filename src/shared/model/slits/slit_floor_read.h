@@ -13,8 +13,9 @@ namespace qrt95 {
 SlitFloorData SlitFloorData_Read(int floor, int kaiSu);
 
 // The openings of the floor in file order, their lines on the walls still empty; sets FloorNo to
-// the floor's code.
-std::vector<SlitOpening> SlitOpenings_Read(int floor);
+// the floor's code. `zeroed`, where given, gets each opening's point its file's reader could not
+// read (kept as 0), which every slit placed reads to find the openings on its wall.
+std::vector<SlitOpening> SlitOpenings_Read(int floor, QVector<ZeroedValue>* zeroed = nullptr);
 // The marks of the job's openings list in file order; `zeroed`, where given, gets the sizes and
 // notches in a damaged form, which a slit's opening deduction counts as 0.
 std::vector<SlitDoorMark> SlitDoorMarks_Read(QVector<ZeroedValue>* zeroed = nullptr);

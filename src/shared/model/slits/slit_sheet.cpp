@@ -120,10 +120,13 @@ SlitTally SlitTally_Gather(int kaiSu)
         t.kindNames[size_t(k - 1)] = names(k);
     for (const std::vector<SlitSheetRow>& kinds : floors) {
         std::vector<float> row(kMaxTallyKinds, 0.0f);
+        const int floor = int(t.matrix.size()) + 1;
         for (int k = 0; k < n; ++k)
             for (const SlitSheetRow& r : kinds)
-                if (r.SlitKindName == t.kindNames[size_t(k)])
+                if (r.SlitKindName == t.kindNames[size_t(k)]) {
                     row[size_t(k)] = r.SlitKindTotal;
+                    Zeroed_PlanValues(t.zeroed, floor, ZeroedPlan::SlitKinds, r.SlitKindName, r.unread);
+                }
         t.matrix.push_back(row);
     }
     return t;

@@ -3,6 +3,7 @@
 // grids: each slit's net length (its formula less the opening deductions), filed under its slit
 // kind, the kind totals; the kinds of every floor gathered and ordered by wall thickness.
 #include "shared/model/jobfiles/slit_file.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,8 @@ struct SlitTally {
     std::vector<QString> kindNames;           // ordered by their key
     std::vector<std::vector<float>> matrix;   // [floor - 1][kind - 1], floors 1 to kaiSu
     QString floorList;                        // "01階-03階-"
+    // the totals taken that their files' reader could not read, each counted as 0
+    QVector<ZeroedValue> zeroed;
     float total(int kind) const;              // kind 1-based, over all floors
 };
 

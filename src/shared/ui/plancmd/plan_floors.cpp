@@ -211,6 +211,7 @@ void PlanFloors::Enter()
     if (s_.scaleSave)
         *s_.scaleSave = scale;
 
+    unread_.Forget();
     s_.read(floor);
     unread_.ReadFloor(s_.unread ? s_.unread() : PlanFilesUnread{}, s_.caption, s_.unreadAgreed,
                       [this] { return s_.save(); });

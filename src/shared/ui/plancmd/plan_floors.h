@@ -75,6 +75,9 @@ public:
     // floor as read is put back as it stood when read, so that edits undone back to what was read
     // leave it byte for byte; files left together (PlanFiles_Unread's `together`) only together.
     void Settle() const;
+    // The floor is left: nothing is asked or put back for its files any more, so that a window
+    // that takes its undo copy while the next floor is read asks nothing over the floor it left.
+    void Forget() { *this = PlanFilesQuestion(); }
 
 private:
     struct FloorFile {

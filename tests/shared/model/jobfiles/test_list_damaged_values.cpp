@@ -685,6 +685,25 @@ TEST(ZeroedReadings, KeptBackWatchedAndPlanValuesAreNamedAsTheirReadingsWould)
     EXPECT_EQ(r.take(), (QVector<ZeroedValue>{
                             {2, QStringLiteral("梁伏図(Beam02.d8e)の梁<G1H1e3>"), QStringLiteral("名前の段差"), QStringLiteral("1e3")},
                             {1, QStringLiteral("領域属性(AllArea01.d8e)"), QStringLiteral("水平領域のレベル"), QStringLiteral("&H10")}}));
+
+    // a plan element's values its reader could not read, of the fields a reading takes: each
+    // once however often the element is taken, a nameless one by its number; the same outside a run
+    PlanFieldsUnread slit;
+    slit.add(2, "位置", QStringLiteral("1E+39"));
+    slit.add(2, "壁厚", QStringLiteral("40000"));
+    for (int k = 0; k < 2; ++k)
+        ZeroedReadings_PlanTaken(1, ZeroedPlan::Slits, QString(), slit, {"位置"});
+    const QVector<ZeroedValue> point{
+        {1, QStringLiteral("耐震スリット(Slit01.d8e)のスリット<2番目>"), QStringLiteral("位置"), QStringLiteral("1E+39")}};
+    EXPECT_EQ(r.take(), point);
+    QVector<ZeroedValue> outside;
+    Zeroed_PlanValues(outside, 1, ZeroedPlan::Slits, QString(), slit, {"位置"});
+    EXPECT_EQ(outside, point);
+    ZeroedReadings_PlanTaken(3, ZeroedPlan::Openings, QStringLiteral("AW1"), slit);
+    EXPECT_EQ(r.take(), (QVector<ZeroedValue>{
+                            {3, QStringLiteral("建具伏図(Door03.d8e)の建具<AW1>"), QStringLiteral("位置"), QStringLiteral("1E+39")},
+                            {3, QStringLiteral("建具伏図(Door03.d8e)の建具<AW1>"), QStringLiteral("壁厚"), QStringLiteral("40000")}}))
+        << "every field where none is given";
 }
 
 // The slab cells and the wall diameters are taken as counted when their list is read, each in a
