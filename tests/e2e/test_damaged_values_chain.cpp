@@ -12,6 +12,8 @@
 #include <cstring>
 #include <functional>
 
+#include <QRegularExpression>
+
 namespace wholechain {
 
 namespace {
@@ -74,6 +76,70 @@ protected:
         r.files = folderBytes();
         r.files.erase(changed);
         return r;
+    }
+    // A beam's six main-bar diameters and counts set to each case's, the beam list window
+    // opened on its floor and the chain run: the window names them as the chain takes them
+    // (that the beam calculation stops at the mark only where the chain stops there, each main
+    // bar value a run names as counted as 0 among those it names so, and the case's count line).
+    struct MainBarCase {
+        int floor;
+        const char* mark;
+        const char* dia;
+        const char* count;
+        const char* countNamed;   // a line the list names the count by, "" none
+    };
+    static void expectTheBeamListNamesMainBarsAsTheChainTakesThem(std::initializer_list<MainBarCase> cases)
+    {
+        const qrt95::JobSettings settings = qrt95::jobSettings();
+        using Beam = qrt95::BeamMarkRecord;
+        for (const MainBarCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.floor) + " " + c.mark + " " + c.dia + " / " + c.count);
+            qrt95::jobSettings() = settings;
+            writeJob();
+            ASSERT_FALSE(HasFatalFailure());
+            for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei, &Beam::DnLkei, &Beam::DnMkei, &Beam::DnRkei})
+                setBeamValue(c.floor, c.mark, f, QString::fromUtf8(c.dia));
+            for (QString Beam::*f : {&Beam::UpLhon, &Beam::UpMhon, &Beam::UpRhon, &Beam::DnLhon, &Beam::DnMhon, &Beam::DnRhon})
+                setBeamValue(c.floor, c.mark, f, QString::fromUtf8(c.count));
+            // what the window says when the floor opens
+            testsupport::dialogs().reset();
+            for (int k = 0; k < 3; ++k)
+                testsupport::dialogs().answer(vbui::vbOK);
+            auto* w = listkeys::open<lists::FrmBEMlist>();
+            ASSERT_NE(w, nullptr);
+            if (c.floor == 2)
+                w->mnuToJyokai->click();
+            ASSERT_EQ(w->floorShown(), c.floor);
+            QString told;
+            for (const auto& r : testsupport::dialogs().records())
+                told += r.text + QLatin1Char('\r');
+            // what the chain does
+            testsupport::dialogs().reset();
+            for (int k = 0; k < 8; ++k)
+                testsupport::dialogs().answer(vbui::vbOK);
+            vbui::Forms::reset();
+            vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+            ASSERT_NE(runFrom(18, 0), nullptr);
+            bool beamStops = false;
+            QStringList named;   // the beam list's values the runs named as counted as 0, as the list names them
+            static const QRegularExpression line(QStringLiteral("^.*梁リスト\\(BEMlist\\d+\\.d8e\\)の符号<([^>]*)>の(.*)$"));
+            for (const auto& r : testsupport::dialogs().records()) {
+                beamStops = beamStops || (r.title == QStringLiteral("梁計算") && r.text.contains(QStringLiteral("値を読めません")));
+                if (!r.text.startsWith(kZeroedHead))
+                    continue;
+                for (const QString& l : r.text.split(QLatin1Char('\r'))) {
+                    if (const QRegularExpressionMatch m = line.match(l); m.hasMatch())
+                        named << QLatin1Char('<') + m.captured(1) + QStringLiteral("> ") + m.captured(2);
+                }
+            }
+            testsupport::dialogs().reset();
+            EXPECT_EQ(told.contains(QStringLiteral("梁計算はこの符号の梁で止まります。")), beamStops) << told.toStdString();
+            for (const QString& n : named)
+                EXPECT_TRUE(told.contains(QStringLiteral("\r") + n + QStringLiteral("\r"))) << n.toStdString() << "\n" << told.toStdString();
+            if (*c.countNamed) {
+                EXPECT_TRUE(told.contains(QString::fromUtf8(c.countNamed))) << told.toStdString();
+            }
+        }
     }
     // Each case's bar with each of these diameters writes no row, in each calculation: every file
     // is that of the job whose bar has no diameter, the bar's row written with a diameter is gone,
@@ -868,6 +934,28 @@ TEST_F(DamagedValuesChain, AStoreyHeightNoEntryWritesIsNamed)
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         testsupport::dialogs().reset();
     }
+}
+
+// The beam list window, opened on the floor of a beam's main bars, names them as the chain takes
+// them: a mixed diameter with a single count the beam calculation stops at, a mixed diameter
+// with a mixed count, an exponent counted as 0, a ground beam's exponent counted as 0 by the
+// foundation calculation.
+TEST_F(DamagedValuesChain, TheBeamListWindowNamesAMainBarAsTheChainTakesIt)
+{
+    expectTheBeamListNamesMainBarsAsTheChainTakesThem({{2, "G1", "22D19", "4", ""},
+                                                       {2, "G1", "22D19", "2+2", ""},
+                                                       {2, "G1", "1E+308", "4", ""},
+                                                       {1, "FG1", "1E+308", "4", ""}});
+}
+
+// Not yet so: a ground beam's mixed diameter with a single count is named as one the beam
+// calculation stops at, which takes no ground beam (the foundation calculation counts it as 0 and
+// names it); a count with a full-width plus, which no main-bar reading splits ("2＋2" is 2 bars),
+// is not named.
+TEST_F(DamagedValuesChain, DISABLED_TheBeamListWindowNamesAGroundBeamsAndAFullWidthPlusAsTheChainTakesThem)
+{
+    expectTheBeamListNamesMainBarsAsTheChainTakesThem({{1, "FG1", "22D19", "4", ""},
+                                                       {2, "G1", "13", "2＋2", "<G1> 上左本 2＋2"}});
 }
 
 } // namespace wholechain
