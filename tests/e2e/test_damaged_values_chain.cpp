@@ -188,6 +188,13 @@ protected:
                                                  QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanKei, v);
              },
              {qrt95::STEP, 2}, 1},
+            {"stair under-step bars", "KDNlist.d8e",
+             [](const QString& v) {
+                 setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
+                                                 [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
+                                                 QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanDneKei, v);
+             },
+             {qrt95::STEP, 2}, 1},
             {"stair zigzag bars", "KDNlist.d8e",
              [](const QString& v) {
                  setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
@@ -766,14 +773,18 @@ TEST_F(DamagedValuesChain, ABarDiameterWithADThatNoEntryWritesWritesNoRow)
 
 // A diameter field read by its one reading: a pair with a damaged half, an exponent with its sign,
 // a count's form or a full-width plus is no bar in the fields of one diameter or a pair (the
-// column's and the wall's main bars, the stair's step and zigzag bars, the footings' base bars), never split or read by its
-// leading number.
+// column's and the wall's main bars, the stair's step, under-step and zigzag bars, the footings' base bars, a beam's
+// main bars), never split or read by its leading number.
 TEST_F(DamagedValuesChain, ADiameterFieldOfNoWholeDiametersWritesNoRow)
 {
     expectNoBarRow({"1E+308", "13+1e999", "10+3D3", "4*5000", "4+99999", "2＋2", "22D19", "D13"}, false,
-                   {"column main bars", "wall vertical bars", "stair step bars", "stair zigzag bars",
+                   {"column main bars", "wall vertical bars", "stair step bars", "stair under-step bars", "stair zigzag bars",
                     "isolated footing vertical bars", "strip footing short-side bars", "column hoops",
                     "beam web bars", "opening bars"});
+    // a beam's main bars join two diameters by "D" ("22D19", with a count of one number a value the
+    // beam calculation stops at): the other forms and a pair joined by "+" are no bar there
+    expectNoBarRow({"1E+308", "13+1e999", "10+3D3", "4*5000", "4+99999", "2＋2", "D13", "13+19", "22D19D13"}, true,
+                   {"beam top bars"});
 }
 
 // A stored count the calculations count as a number other than 0 ("12*5" as 12): its files are
