@@ -190,8 +190,10 @@ void SyokiSetFrm::SyokiDat_Open()
         KaisuOpenFlag = 1;
     // A height is read as the calculations count it: one they count as 0 ("3,500", "1e+15") is
     // no height to finish with; the record keeps it as stored, and its box shows it.
+    if (floorWithoutHeight() > 0)
+        SyokiOkFlag = 0;
     for (int i = 1; i <= KaiCount; ++i)
-        if (StoredHeight(s.KaiHeight[i]) == 0 || num(s.KaiL1[i]) == 0 || num(s.KaiL2[i]) == 0)
+        if (num(s.KaiL1[i]) == 0 || num(s.KaiL2[i]) == 0)
             SyokiOkFlag = 0;
     enable(SyokiEndCom, SyokiOkFlag == 1);
     enable(ComOption, SyokiOkFlag == 1);

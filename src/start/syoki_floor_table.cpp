@@ -373,8 +373,15 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
         CalcPicture->hide();
         KozoZu_Dsp();
         enable(ComOption, true);
-        enable(SyokiEndCom, true);
         SyokiEndCom->show();
+        // a floor left a height the calculations count as 0 (the steps reached by a click past
+        // it) is no height to finish with: its box takes the entry first
+        if (const int i = floorWithoutHeight(); i > 0) {
+            enable(SyokiEndCom, false);
+            SetFocusTo(KaiText[i]);
+            return;
+        }
+        enable(SyokiEndCom, true);
         SetFocusTo(SyokiEndCom);
         return;
     }
@@ -601,6 +608,15 @@ void SyokiSetFrm::CalcEntry_GiveUp(const vbui::TextBox* box)
 {
     if (CalcPicture_IsOpenFor(box))
         CalcTextRef().clear();
+}
+
+int SyokiSetFrm::floorWithoutHeight() const
+{
+    const auto& s = S();
+    for (int i = 1; i <= KaiCount; ++i)
+        if (StoredHeight(s.KaiHeight[i]) == 0)
+            return i;
+    return 0;
 }
 
 void SyokiSetFrm::KaiText_Enter(int i)

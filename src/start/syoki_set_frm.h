@@ -276,6 +276,9 @@ private:
     void hideEachKai();
     void setHelpGreen(bool green);
     void KaiLabel_Set(int i);
+    // The first floor whose storey height the calculations count as 0 (none, or one no entry
+    // writes: "3,500", "1e+15"), 0 where every floor has a height to finish with.
+    int floorWithoutHeight() const;
     void placeEachKai(int i);
     void refocus(vbui::Control* box);
     // The calculator stands open for the box: the keys that come to it are coming back from a

@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include <QRegularExpression>
+
 namespace wholechain {
 
 namespace {
@@ -77,6 +79,70 @@ protected:
         r.files.erase(changed);
         return r;
     }
+    // A beam's six main-bar diameters and counts set to each case's, the beam list window
+    // opened on its floor and the chain run: the window names them as the chain takes them
+    // (that the beam calculation stops at the mark only where the chain stops there, each main
+    // bar value a run names as counted as 0 among those it names so, and the case's count line).
+    struct MainBarCase {
+        int floor;
+        const char* mark;
+        const char* dia;
+        const char* count;
+        const char* countNamed;   // a line the list names the count by, "" none
+    };
+    static void expectTheBeamListNamesMainBarsAsTheChainTakesThem(std::initializer_list<MainBarCase> cases)
+    {
+        const qrt95::JobSettings settings = qrt95::jobSettings();
+        using Beam = qrt95::BeamMarkRecord;
+        for (const MainBarCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.floor) + " " + c.mark + " " + c.dia + " / " + c.count);
+            qrt95::jobSettings() = settings;
+            writeJob();
+            ASSERT_FALSE(HasFatalFailure());
+            for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei, &Beam::DnLkei, &Beam::DnMkei, &Beam::DnRkei})
+                setBeamValue(c.floor, c.mark, f, QString::fromUtf8(c.dia));
+            for (QString Beam::*f : {&Beam::UpLhon, &Beam::UpMhon, &Beam::UpRhon, &Beam::DnLhon, &Beam::DnMhon, &Beam::DnRhon})
+                setBeamValue(c.floor, c.mark, f, QString::fromUtf8(c.count));
+            // what the window says when the floor opens
+            testsupport::dialogs().reset();
+            for (int k = 0; k < 3; ++k)
+                testsupport::dialogs().answer(vbui::vbOK);
+            auto* w = listkeys::open<lists::FrmBEMlist>();
+            ASSERT_NE(w, nullptr);
+            if (c.floor == 2)
+                w->mnuToJyokai->click();
+            ASSERT_EQ(w->floorShown(), c.floor);
+            QString told;
+            for (const auto& r : testsupport::dialogs().records())
+                told += r.text + QLatin1Char('\r');
+            // what the chain does
+            testsupport::dialogs().reset();
+            for (int k = 0; k < 8; ++k)
+                testsupport::dialogs().answer(vbui::vbOK);
+            vbui::Forms::reset();
+            vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+            ASSERT_NE(runFrom(18, 0), nullptr);
+            bool beamStops = false;
+            QStringList named;   // the beam list's values the runs named as counted as 0, as the list names them
+            static const QRegularExpression line(QStringLiteral("^.*梁リスト\\(BEMlist\\d+\\.d8e\\)の符号<([^>]*)>の(.*)$"));
+            for (const auto& r : testsupport::dialogs().records()) {
+                beamStops = beamStops || (r.title == QStringLiteral("梁計算") && r.text.contains(QStringLiteral("値を読めません")));
+                if (!r.text.startsWith(kZeroedHead))
+                    continue;
+                for (const QString& l : r.text.split(QLatin1Char('\r'))) {
+                    if (const QRegularExpressionMatch m = line.match(l); m.hasMatch())
+                        named << QLatin1Char('<') + m.captured(1) + QStringLiteral("> ") + m.captured(2);
+                }
+            }
+            testsupport::dialogs().reset();
+            EXPECT_EQ(told.contains(QStringLiteral("梁計算はこの符号の梁で止まります。")), beamStops) << told.toStdString();
+            for (const QString& n : named)
+                EXPECT_TRUE(told.contains(QStringLiteral("\r") + n + QStringLiteral("\r"))) << n.toStdString() << "\n" << told.toStdString();
+            if (*c.countNamed) {
+                EXPECT_TRUE(told.contains(QString::fromUtf8(c.countNamed))) << told.toStdString();
+            }
+        }
+    }
     // Each case's bar with each of these diameters writes no row, in each calculation: every file
     // is that of the job whose bar has no diameter, the bar's row written with a diameter is gone,
     // the calculations that read the value name it (but "0"), and no row of any sheet keeps a
@@ -122,6 +188,13 @@ protected:
                  setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
                                                  [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
                                                  QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanKei, v);
+             },
+             {qrt95::STEP, 2}, 1},
+            {"stair under-step bars", "KDNlist.d8e",
+             [](const QString& v) {
+                 setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
+                                                 [](const std::vector<qrt95::KdnListRec>& m) { return qrt95::KdnList_Write(m, qrt95::ListKept<qrt95::KdnListRec>::afresh()).ok(); },
+                                                 QStringLiteral("K1"), &qrt95::KdnListRec::KdnName, &qrt95::KdnListRec::KdnDanDneKei, v);
              },
              {qrt95::STEP, 2}, 1},
             {"stair zigzag bars", "KDNlist.d8e",
@@ -835,14 +908,18 @@ TEST_F(DamagedValuesChain, ABarDiameterWithADThatNoEntryWritesWritesNoRow)
 
 // A diameter field read by its one reading: a pair with a damaged half, an exponent with its sign,
 // a count's form or a full-width plus is no bar in the fields of one diameter or a pair (the
-// column's and the wall's main bars, the stair's step and zigzag bars, the footings' base bars), never split or read by its
-// leading number.
+// column's and the wall's main bars, the stair's step, under-step and zigzag bars, the footings' base bars, a beam's
+// main bars), never split or read by its leading number.
 TEST_F(DamagedValuesChain, ADiameterFieldOfNoWholeDiametersWritesNoRow)
 {
     expectNoBarRow({"1E+308", "13+1e999", "10+3D3", "4*5000", "4+99999", "2＋2", "22D19", "D13"}, false,
-                   {"column main bars", "wall vertical bars", "stair step bars", "stair zigzag bars",
+                   {"column main bars", "wall vertical bars", "stair step bars", "stair under-step bars", "stair zigzag bars",
                     "isolated footing vertical bars", "strip footing short-side bars", "column hoops",
                     "beam web bars", "opening bars"});
+    // a beam's main bars join two diameters by "D" ("22D19", with a count of one number a value the
+    // beam calculation stops at): the other forms and a pair joined by "+" are no bar there
+    expectNoBarRow({"1E+308", "13+1e999", "10+3D3", "4*5000", "4+99999", "2＋2", "D13", "13+19", "22D19D13"}, true,
+                   {"beam top bars"});
 }
 
 // A stored count the calculations count as a number other than 0 ("12*5" as 12): its files are
@@ -1005,6 +1082,28 @@ TEST_F(DamagedValuesChain, AStoreyHeightNoEntryWritesIsNamed)
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         testsupport::dialogs().reset();
     }
+}
+
+// The beam list window, opened on the floor of a beam's main bars, names them as the chain takes
+// them: a mixed diameter with a single count the beam calculation stops at, a mixed diameter
+// with a mixed count, an exponent counted as 0, a ground beam's exponent counted as 0 by the
+// foundation calculation.
+TEST_F(DamagedValuesChain, TheBeamListWindowNamesAMainBarAsTheChainTakesIt)
+{
+    expectTheBeamListNamesMainBarsAsTheChainTakesThem({{2, "G1", "22D19", "4", ""},
+                                                       {2, "G1", "22D19", "2+2", ""},
+                                                       {2, "G1", "1E+308", "4", ""},
+                                                       {1, "FG1", "1E+308", "4", ""}});
+}
+
+// Not yet so: a ground beam's mixed diameter with a single count is named as one the beam
+// calculation stops at, which takes no ground beam (the foundation calculation counts it as 0 and
+// names it); a count with a full-width plus, which no main-bar reading splits ("2＋2" is 2 bars),
+// is not named.
+TEST_F(DamagedValuesChain, DISABLED_TheBeamListWindowNamesAGroundBeamsAndAFullWidthPlusAsTheChainTakesThem)
+{
+    expectTheBeamListNamesMainBarsAsTheChainTakesThem({{1, "FG1", "22D19", "4", ""},
+                                                       {2, "G1", "13", "2＋2", "<G1> 上左本 2＋2"}});
 }
 
 } // namespace wholechain

@@ -1028,8 +1028,9 @@ TEST_F(SyokiByUser, ACountNoBoxCanShowOpensItsOwnBoxAlone)
 }
 
 // A storey height of a floor in a form no entry writes is read as the calculations count it: 入力終了
-// stays disabled where they count it as 0, the box shows it as stored; the height typed anew is
-// the one edit written, every other item stays as the file held it.
+// stays disabled where they count it as 0, the box shows it as stored, also once the level steps
+// are entered past it by a click (the box then takes the entry); the height typed anew is the one
+// edit written, every other item stays as the file held it.
 TEST_F(SyokiByUser, AStoreyHeightCountedAsZeroIsNoHeightToFinishWith)
 {
     qrt95::jobContext().EntryWork = 1;
@@ -1049,6 +1050,12 @@ TEST_F(SyokiByUser, AStoreyHeightCountedAsZeroIsNoHeightToFinishWith)
         EXPECT_EQ(f->SyokiEndCom->isEnabled(), counted);
         EXPECT_EQ(f->KaiText[1]->text(), height);
         EXPECT_TRUE(showsWhole(f->KaiText[1]));
+        clickOn(f->ClGlText[1]);
+        type("\r");
+        ASSERT_EQ(focus(), f->ClGlText[2]);
+        type("\r");   // the last step
+        EXPECT_EQ(f->SyokiEndCom->isEnabled(), counted);
+        EXPECT_EQ(focus(), counted ? static_cast<QWidget*>(f->SyokiEndCom) : f->KaiText[1]);
         clickOn(f->KaiText[1]);
         f->KaiText[1]->setText(QString());
         type("3200\r");

@@ -57,7 +57,8 @@ void countBand(SheetCells& c, int k, const QString& lnId, const QString& ldId, c
     keptD = D;
     if (textValue(N) > 0 && textValue(D) == 0)
         D.clear();
-    if (D.isEmpty())
+    // a diameter the calculations count as no bar is drawn as none
+    if (D.isEmpty() || diaZeroed(D))
         dcap = QStringLiteral("径");
     c.cell(ldId, dcap);
     c.place(ldId, c.right(lnId), c.centred(k, ldId));
@@ -71,7 +72,7 @@ void jointBand(SheetCells& c, int k, const QString& typId, const QString& keiId,
     c.cell(typId, c.L.caption(typId, 0));
     c.place(typId, typLeft, c.centred(k, QStringLiteral("LblCvHKkei")));
     QString cap = QStringLiteral("径");
-    if (textValue(kei) > 0) {
+    if (diaGiven(kei)) {
         cap = QStringLiteral("D") + kei;
         keptKei = kei;
     }
@@ -115,7 +116,7 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
     cells.cell(skhon, m.SKhon.isEmpty() ? QStringLiteral("本数") : R3(m.SKhon) + QStringLiteral("-"));
     kept.MaeSKhon = m.SKhon;
     cells.place(skhon, X0 + p2.TextWidth(QStringLiteral("全主筋  ")), cells.centred(2, skhon));
-    cells.cell(skkei, m.SKkei.isEmpty() ? QStringLiteral("径") : QStringLiteral("D") + m.SKkei);
+    cells.cell(skkei, m.SKkei.isEmpty() || diaZeroed(m.SKkei) ? QStringLiteral("径") : QStringLiteral("D") + m.SKkei);
     kept.MaeSKkei = m.SKkei;
     cells.place(skkei, cells.right(skhon), cells.centred(2, skkei));
 
@@ -170,11 +171,11 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
     const bool none = m.DHPtyp == QLatin1String("0");
     QString dcap = L.caption(dkei, 0);
     if (!none) {
-        if (textValue(m.DHPkei) > 0) {
+        if (diaGiven(m.DHPkei)) {
             dcap = QStringLiteral("D") + m.DHPkei;
             kept.MaeDHPkei = m.DHPkei;
         }
-        if (textValue(m.DHPkei) == 0 && textValue(kept.MaeDHPkei) == 0)
+        if (!diaGiven(m.DHPkei) && !diaGiven(kept.MaeDHPkei))
             dcap = QStringLiteral("D?");
     } else {
         dcap = QStringLiteral("なし");
@@ -248,8 +249,9 @@ QStringList cardBarLines(const ClmFig& m)
 QStringList printedBarLines(const ClmFig& m)
 {
     QStringList out;
-    auto band = [&](const QString& a, const QString& b, const QString& zero, const QString& pos) {
-        const double va = textValue(a), vb = textValue(b);
+    // a count or spacing by its number, a diameter by whether it gives a bar
+    auto dia = [](const QString& d) { return diaGiven(d) ? 1.0 : 0.0; };
+    auto band = [&](double va, double vb, const QString& zero, const QString& pos) {
         if (va == 0 && vb == 0)
             out << zero;
         else if (va > 0 && vb > 0)
@@ -258,21 +260,21 @@ QStringList printedBarLines(const ClmFig& m)
             out << QString();
     };
     const QString none = QStringLiteral("-- --");
-    band(R2(m.SKhon), m.SKkei, QStringLiteral("全主筋  \?\?-D\?\?"),
+    band(textValue(R2(m.SKhon)), dia(m.SKkei), QStringLiteral("全主筋  \?\?-D\?\?"),
          QStringLiteral("全主筋  ") + R2(m.SKhon) + QStringLiteral(" - D") + m.SKkei);
-    band(R2(m.KYhon), m.KYkei, QStringLiteral("柱脚筋  ") + none,
+    band(textValue(R2(m.KYhon)), dia(m.KYkei), QStringLiteral("柱脚筋  ") + none,
          QStringLiteral("柱脚筋  ") + R2(m.KYhon) + QStringLiteral("-D") + m.KYkei);
-    band(R2(m.CThon), m.CTkei, QStringLiteral("柱頭筋  ") + none,
+    band(textValue(R2(m.CThon)), dia(m.CTkei), QStringLiteral("柱頭筋  ") + none,
          QStringLiteral("柱頭筋  ") + R2(m.CThon) + QStringLiteral("-D") + m.CTkei);
-    band(R2(m.HKhon), m.HKkei, QStringLiteral("全副筋  ") + none,
+    band(textValue(R2(m.HKhon)), dia(m.HKkei), QStringLiteral("全副筋  ") + none,
          QStringLiteral("全副筋  ") + R2(m.HKhon) + QStringLiteral("-D") + m.HKkei);
-    band(m.BotHPkei, R3(m.BotHPkan), QStringLiteral("脚仕口HOOP D\?\?-@\?\?"),
+    band(dia(m.BotHPkei), textValue(R3(m.BotHPkan)), QStringLiteral("脚仕口HOOP D\?\?-@\?\?"),
          QStringLiteral("脚仕口HOOP D") + m.BotHPkei + QStringLiteral("-@") + R3(m.BotHPkan));
-    band(m.HPkei, R3(m.HPkan), QStringLiteral("HOOP筋 D\?\?") + m.HPkei + QStringLiteral("-@\?\?"),
+    band(dia(m.HPkei), textValue(R3(m.HPkan)), QStringLiteral("HOOP筋 D\?\?") + m.HPkei + QStringLiteral("-@\?\?"),
          QStringLiteral("HOOP筋　 D") + m.HPkei + QStringLiteral("-@") + R3(m.HPkan));
-    band(m.TopHPkei, R3(m.TopHPkan), QStringLiteral("頭仕口HOOP D\?\?-@\?\?"),
+    band(dia(m.TopHPkei), textValue(R3(m.TopHPkan)), QStringLiteral("頭仕口HOOP D\?\?-@\?\?"),
          QStringLiteral("頭仕口HOOP D") + m.TopHPkei + QStringLiteral("-@") + R3(m.TopHPkan));
-    band(m.DHPkei, R3(m.DHPkan), QStringLiteral("D･HOOP  ") + none,
+    band(dia(m.DHPkei), textValue(R3(m.DHPkan)), QStringLiteral("D･HOOP  ") + none,
          QStringLiteral("D･HOOP D") + m.DHPkei + QStringLiteral("-@") + R3(m.DHPkan));
     return out;
 }

@@ -3,6 +3,7 @@
 #include "lists/column/clm_sheet_labels.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 
 namespace clm {
 
@@ -10,6 +11,28 @@ double textValue(const QString& s)
 {
     return qrt95::ListField_Number(s);
 }
+
+bool diaGiven(const QString& dia)
+{
+    qrt95::ClmListRec r;
+    r.DHPkei = dia;
+    return !qrt95::ListField_BarDias(qrt95::ClmList_ValueFields(), r, r.DHPkei).none();
+}
+
+bool cornerDiaGiven(const WcCorner& c)
+{
+    const qrt95::ClmListCornerRec r{0, 0, c.WcSKhon, c.WcSKkei};
+    return !qrt95::ListField_BarDias(qrt95::ClmListCorner_ValueFields(), r, r.WcSKkei).none();
+}
+
+bool segmentDiaGiven(const QString& dia, QString qrt95::ClmListHoopRec::*field)
+{
+    qrt95::ClmListHoopRec h;
+    h.*field = dia;
+    return !qrt95::ListField_BarDias(qrt95::ClmListHoop_ValueFields(), h, h.*field).none();
+}
+
+bool diaZeroed(const QString& dia) { return !diaGiven(dia) && !qrt95::BarDia_Blank(dia); }
 
 bool isOrdinaryMark(const QString& name)
 {

@@ -5,6 +5,7 @@
 // page millimetres with y up; plan coordinates only where named so.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "platform/core/palette.h"
 
 #include <QString>
@@ -120,6 +121,17 @@ struct ClmPage {
 
 // The value of a text: its leading number, 0 when it begins with none.
 double textValue(const QString& s);
+// Whether a diameter gives a bar as the calculations read it, by the one reading of its field in
+// the list's table: one diameter (the main, foot, head and sub bars, each part of the hoops, the
+// diamond hoops), a wall column's corner bars a pair where their count is mixed, its hoops and sub
+// bars one or a pair. A number that is no whole diameter ("4*5000", "13+19" where the field takes
+// one) gives none, as no number does.
+bool diaGiven(const QString& dia);
+bool cornerDiaGiven(const WcCorner& c);
+bool segmentDiaGiven(const QString& dia, QString qrt95::ClmListHoopRec::*field);
+// Whether the reading counts a diameter as 0 though it holds a number other than an entry's no
+// bar ("なし", "0"): a value drawn as none.
+bool diaZeroed(const QString& dia);
 // Kinds by the first letter of the mark name.
 bool isOrdinaryMark(const QString& name);
 bool isWallMark(const QString& name);

@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 
 namespace lists {
 
@@ -11,6 +12,17 @@ namespace {
 // a stored value as the column calculation counts it
 double num(const QString& s) { return qrt95::ListField_Number(s); }
 
+// a diameter field as the calculations read it, by the one reading its field takes (its table's
+// kind: the hoops' parts and the diamond hoops one diameter, a wall column's corner bars a pair
+// where their count is mixed, its sub bars one or a pair): no bar where it gives none ("4*5000",
+// "13+19" in a field of one diameter), as where it holds no number
+bool noBar(const QString& dia) { return qrt95::BarDias_Read(dia).none(); }
+bool noBar(const ClmCornerGroup& g)
+{
+    const qrt95::ClmListCornerRec& r = g;
+    return qrt95::ListField_BarDias(qrt95::ClmListCorner_ValueFields(), r, r.WcSKkei).none();
+}
+
 bool segmentComplete(const ClmHoopSeg& h)
 {
     if (h.WcHPlx == 0 || h.WcHPly == 0)
@@ -18,7 +30,8 @@ bool segmentComplete(const ClmHoopSeg& h)
     for (const QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
         if (t->isEmpty())
             return false;
-    return !(qrt95::ListField_Count(h.WcHKhon) > 0 && num(h.WcHKkei) == 0);
+    return !(qrt95::ListField_Count(h.WcHKhon) > 0 &&
+             qrt95::ListField_BarDias(qrt95::ClmListHoop_ValueFields(), h, h.WcHKkei).none());
 }
 
 } // namespace
@@ -32,18 +45,18 @@ bool ClmMark_Complete(const ClmListMark& k)
                                  &k.TopHPkan, &k.BotHPkei, &k.BotHPkan})
             if (t->isEmpty())
                 return false;
-        if (num(k.HPkei) == 0 || num(k.HPkan) == 0)
+        if (noBar(k.HPkei) || num(k.HPkan) == 0)
             return false;
         // Without diamond hoops ("0") their diameter and spacing are not asked.
         if (ClmDiamond_None(k))
             return true;
-        return num(k.DHPkei) != 0 && num(k.DHPkan) != 0;
+        return !noBar(k.DHPkei) && num(k.DHPkan) != 0;
     }
     case ClmKind::Wall:
         if (k.WcSK.empty())
             return false;
         for (const ClmCornerGroup& g : k.WcSK)
-            if (qrt95::ListField_Count(g.WcSKhon) == 0 || num(g.WcSKkei) == 0)
+            if (qrt95::ListField_Count(g.WcSKhon) == 0 || noBar(g))
                 return false;
         for (const ClmHoopSeg& h : k.WcHP)
             if (!segmentComplete(h))

@@ -64,7 +64,7 @@ void WcHoopShape_Begin(ClmFig& m, ClmSheetEnv& env)
     WcSelection& sel = env.sel;
     sel.WcCornersSet = 1;
     for (const WcCorner& c : m.corners)
-        if (qrt95::ListField_Count(c.WcSKhon) == 0 || textValue(c.WcSKkei) == 0)
+        if (qrt95::ListField_Count(c.WcSKhon) == 0 || !cornerDiaGiven(c))
             sel.WcCornersSet = 0;
     if (sel.WcCornersSet == 0)
         return;
@@ -267,7 +267,7 @@ void WcHoopLabels_Show(ClmFig& m, ClmSheetEnv& env)
     L.setVisible(kLblKj, s, true);
 
     L.setCaption(kLblKei, s,
-                 textValue(g.WcHPkei) > 0 ? QStringLiteral("D") + g.WcHPkei + QStringLiteral("-") : QStringLiteral("ﾌｰﾌﾟ径\?\?"));
+                 segmentDiaGiven(g.WcHPkei, &qrt95::ClmListHoopRec::WcHPkei) ? QStringLiteral("D") + g.WcHPkei + QStringLiteral("-") : QStringLiteral("ﾌｰﾌﾟ径\?\?"));
     L.move(kLblKei, s, L.left(kLblKj, s), L.top(kLblKj, s) - L.height(kLblKj, s));
     L.setVisible(kLblKei, s, true);
 
@@ -293,7 +293,7 @@ void WcHoopLabels_Show(ClmFig& m, ClmSheetEnv& env)
         kei = QStringLiteral("副筋径");
     else if (g.WcHKkei == QLatin1String("0"))
         kei = QStringLiteral("なし");
-    if (qrt95::ListField_Count(g.WcHKhon) > 0 && textValue(g.WcHKkei) == 0)
+    if (qrt95::ListField_Count(g.WcHKhon) > 0 && !segmentDiaGiven(g.WcHKkei, &qrt95::ClmListHoopRec::WcHKkei))
         kei = QStringLiteral("副筋径");
     L.setCaption(kLblHkei, s, kei);
     L.move(kLblHkei, s, L.left(kLblHon, s) + L.width(kLblHon, s), L.top(kLblHon, s));

@@ -139,7 +139,7 @@ void segmentTexts(ClmFig& m, ClmSheetEnv& env, int s)
 bool cornersComplete(const ClmFig& m)
 {
     for (const WcCorner& c : m.corners)
-        if (qrt95::ListField_Count(c.WcSKhon) == 0 || textValue(c.WcSKkei) == 0)
+        if (qrt95::ListField_Count(c.WcSKhon) == 0 || !cornerDiaGiven(c))
             return false;
     return true;
 }

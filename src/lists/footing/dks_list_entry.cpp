@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/rebar/bar_specs.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 
 #include <cmath>
 
@@ -402,7 +403,10 @@ const ListCellDef* DksEntry_NextCell(const DksMark& m, const QString& sw)
     for (DksItem f : {DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon})
         if (m.v(f).isEmpty())
             return cell(f);
-    if (qrt95::ListField_Count(m.v(DKSBhon)) > 0 && qrt95::ListField_Number(m.v(DKSBkei)) == 0)
+    // the diagonal bars' diameter as the calculation reads its field ("4*5000" is no bar)
+    const qrt95::DksListRec& rec = m;
+    if (qrt95::ListField_Count(m.v(DKSBhon)) > 0 &&
+        qrt95::ListField_BarDias(qrt95::DksList_ValueFields(), rec, rec.v(DKSBkei)).none())
         return cell(DKSBkei);
     if (m.v(DKSHakKei).isEmpty())
         return cell(DKSHakKei);

@@ -63,8 +63,10 @@ inline lists::ClmListMark wallColumn(const QString& name, int corners, int segme
         lists::ClmCornerGroup g;
         g.WcSKx = 1000.25f * j;
         g.WcSKy = -500.0f * j;
+        // a mixed count with the full-width sign, which the calculations split, and its two
+        // diameters as the entry writes them
         g.WcSKhon = j == 1 ? "2＋2" : QString::number(j + 2);
-        g.WcSKkei = j == 1 ? "16＋13" : "19";
+        g.WcSKkei = j == 1 ? "16+13" : "19";
         k.WcSK.push_back(g);
     }
     const char* shapes[] = {"単線ﾌｰﾌﾟ", "普通ﾌｰﾌﾟｱﾝｶｰ*SE", "７形ﾌｰﾌﾟ"};

@@ -118,6 +118,34 @@ TEST(ClmBarText, SheetCellsShowValuesOrTheMissingItem)
     EXPECT_TRUE(shown("LblCvCTkei"));
 }
 
+// A diameter the calculations read as no bar (a number that is no whole diameter, a form no entry
+// writes) is drawn and printed as none: the detail sheet asks for it, the printed line of its bars
+// is left out; full-width digits are a diameter.
+TEST(ClmBarText, ADiameterOfNoBarIsDrawnAndPrintedAsNone)
+{
+    for (const char* form : {"4*5000", "13+19", "4+99999", "2＋2", "100", "1e3", "１３"}) {
+        SCOPED_TRACE(form);
+        const QString d = QString::fromUtf8(form);
+        const bool bar = d == QStringLiteral("１３");
+        SheetRig rig;
+        rig.p2Visible = true;
+        ClmFig f = filled();
+        f.SKkei = f.KYkei = f.TopHPkei = f.DHPkei = d;
+        ClmBarText_Draw(f, rig.env);
+        auto cap = [&](const char* id) { return rig.labels.caption(QString::fromLatin1(id), 0); };
+        EXPECT_EQ(cap("LblCvSKkei"), bar ? "D" + d : QStringLiteral("径"));
+        EXPECT_EQ(cap("LblCvKYkei"), bar ? "D" + d : QStringLiteral("径"));
+        EXPECT_EQ(cap("LblCvTopHPkei"), bar ? "D" + d : QStringLiteral("径"));
+        EXPECT_EQ(cap("LblCvDHPkei"), bar ? "D" + d : QStringLiteral("D?"));
+        const QStringList printed = printedBarLines(f);
+        EXPECT_EQ(printed[0], bar ? "全主筋  12 - D" + d : QString());
+        EXPECT_EQ(printed[1], bar ? "柱脚筋   4-D" + d : QString());
+        // (a head joint spacing "100普" reads 0 in its last three characters: as a joint hoop of neither)
+        EXPECT_EQ(printed[6], bar ? QString() : QStringLiteral("頭仕口HOOP D\?\?-@\?\?"));
+        EXPECT_EQ(printed[7], bar ? "D･HOOP D" + d + "-@200" : QString());
+    }
+}
+
 TEST(ClmBarText, DiamondHoopCells)
 {
     struct Case {

@@ -37,6 +37,12 @@ TEST(ClmComplete, RuleOfEachKind)
         // a value no entry writes is none, as the column calculation counts it
         {"hoop spacing 1e3", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkan = "1e3"; }, false},
         {"hoop diameter 1D1", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkei = "1D1"; }, false},
+        // a diameter of a number but no whole diameter is no bar, as the calculation reads it
+        {"hoop diameter 4*5000", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkei = "4*5000"; }, false},
+        {"hoop diameter 13+19", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkei = "13+19"; }, false},
+        {"hoop diameter full-width", fullOrdinary("C1"), [](ClmListMark& k) { k.HPkei = "１３"; }, true},
+        {"diamond hoop diameter 2＋2", fullOrdinary("C1"), [](ClmListMark& k) { k.DHPkei = "2＋2"; }, false},
+        {"diamond hoop diameter 100", fullOrdinary("C1"), [](ClmListMark& k) { k.DHPkei = "100"; }, false},
         {"diamond hoop spacing &H64", fullOrdinary("C1"), [](ClmListMark& k) { k.DHPkan = "&H64"; }, false},
         {"no diamond hoops, their values 0", fullOrdinary("C1"),
          [](ClmListMark& k) { k.DHPtyp = "0"; k.DHPkei = "0"; k.DHPkan = "0"; }, true},
@@ -50,6 +56,12 @@ TEST(ClmComplete, RuleOfEachKind)
         {"wall labels not placed", fullWall(), [](ClmListMark& k) { k.hp(2).WcHPlx = 0; }, false},
         {"wall shape not chosen", fullWall(), [](ClmListMark& k) { k.hp(1).WcHPkj.clear(); }, false},
         {"wall sub-bars 4 with diameter 0", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "4"; k.hp(2).WcHKkei = "0"; }, false},
+        {"wall sub-bars 4 with diameter 4+99999", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "4"; k.hp(2).WcHKkei = "4+99999"; }, false},
+        {"wall sub-bars 4 with diameters 10+13", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "4"; k.hp(2).WcHKkei = "10+13"; }, true},
+        {"wall corner diameter 4*5000", fullWall(), [](ClmListMark& k) { k.sk(2).WcSKkei = "4*5000"; }, false},
+        // a pair where the corner's count is one number is no bar; where it is mixed, two
+        {"wall corner diameters 13+19 of a plain count", fullWall(), [](ClmListMark& k) { k.sk(2).WcSKhon = "4"; k.sk(2).WcSKkei = "13+19"; }, false},
+        {"wall corner diameters 13+19 of a mixed count", fullWall(), [](ClmListMark& k) { k.sk(2).WcSKhon = "2＋2"; k.sk(2).WcSKkei = "13+19"; }, true},
         {"wall sub-bars 0 with diameter 0", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "0"; k.hp(2).WcHKkei = "0"; }, true},
         {"wall sub-bar count no number", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "なし"; k.hp(2).WcHKkei = "0"; }, true},
         {"wall sub-bar count 1e3, no bars", fullWall(), [](ClmListMark& k) { k.hp(2).WcHKhon = "1e3"; k.hp(2).WcHKkei = "0"; }, true},

@@ -62,7 +62,7 @@ TEST_F(ClmListFileTest, FloorWrittenReadsBackUnchangedInWindows31J)
     // wall column: segment count before corner count on the mark line, corner lines first
     EXPECT_TRUE(lines[6].startsWith("0,\"WC3+123\",-1250.5,300,")) << lines[3].toStdString();
     EXPECT_TRUE(lines[6].endsWith(",2,3"));
-    EXPECT_EQ(lines[7], "1000.25,-500,\"2＋2\",\"16＋13\"");
+    EXPECT_EQ(lines[7], "1000.25,-500,\"2＋2\",\"16+13\"");
     EXPECT_TRUE(lines[10].startsWith("\"単線ﾌｰﾌﾟ\",\"10\",\"200\",\"0\",\"0\",12.5,-7.25,800,"));
     EXPECT_TRUE(lines[12].contains("\"TB\",\"TB\""));
 

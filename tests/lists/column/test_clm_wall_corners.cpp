@@ -151,6 +151,9 @@ TEST(WcHoopLabels, CaptionsAndLayout)
         {"6", "", "6-", "副筋径", ""},
         {"6", "0", "6-", "副筋径", "0"},
         {"", "", "副筋本数\?\?", "副筋径", ""},
+        // a diameter the calculations read as no bar is asked for, and kept as stored
+        {"6", "4*5000", "6-", "副筋径", "4*5000"},
+        {"6", "10+13", "6-", "D10+13", "10+13"},
     };
     for (const Case& c : cases) {
         SheetRig rig;

@@ -37,15 +37,21 @@ ClmFig lWall()
 
 TEST(WcHoopShapeBegin, OnlyOnceTheCornersAreCompleteAndShapesMissing)
 {
-    for (const char* count : {"0", "", "4"}) {
+    // a corner's diameter as the calculations read it: one, or a pair where the count is mixed
+    const struct {
+        const char* count;
+        const char* dia;
+        bool go;
+    } corners[] = {{"0", "22", false},    {"", "22", false},      {"4", "22", true},
+                   {"4", "4*5000", false}, {"4", "22+19", false},  {"2+2", "22+19", true}};
+    for (const auto& [count, dia, go] : corners) {
         SheetRig rig;
         ClickWindow win;
         rig.env.window = &win;
         rig.p2Visible = true;
         ClmFig f = lWall();
-        f.corners = {WcCorner{0, 0, QString::fromLatin1(count), QStringLiteral("22")}};
+        f.corners = {WcCorner{0, 0, QString::fromLatin1(count), QString::fromLatin1(dia)}};
         WcHoopShape_Begin(f, rig.env);
-        const bool go = QString::fromLatin1(count) == QLatin1String("4");
         EXPECT_EQ(rig.env.sel.WcCornersSet, go ? 1 : 0);
         EXPECT_EQ(linesOf(rig.sheet(), want::kYellow).size(), go ? 8 : 0) << count;
         EXPECT_EQ(win.itemName(), go ? want::kItemShape : QString());

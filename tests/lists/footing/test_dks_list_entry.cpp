@@ -188,6 +188,10 @@ TEST(DksListEntry, EnterGoesOnToTheNextCellOfTheEntryOrder)
         {true, {}, "1", "LblDKSVhon"},
         {true, with({{DKSBhon, "0"}}), "1", "LblDKSHakKei"},
         {true, with({{DKSBhon, "4"}, {DKSBkei, "0"}}), "1", "LblDKSBkei"},
+        // a diameter the calculation reads as no bar is asked for again
+        {true, with({{DKSBhon, "4"}, {DKSBkei, "4*5000"}}), "1", "LblDKSBkei"},
+        {true, with({{DKSBhon, "4"}, {DKSBkei, "13+19"}}), "1", "LblDKSBkei"},
+        {true, with({{DKSBhon, "4"}, {DKSBkei, "13"}}), "1", "LblDKSHakKei"},
         {true, with({{DKSBhon, "0"}, {DKSHakKei, "9-10"}, {DKSHakKan, "9-10"}}), "1", "LblDKSTanKei"},
         {true, with({{DKSBhon, "0"}, {DKSHakKei, "0"}}), "1", "LblDKSTatiag"},
         {true, with({{DKSBhon, "0"}, {DKSHakKei, "0"}, {DKSTatiag, "15"}}), "1", ""},

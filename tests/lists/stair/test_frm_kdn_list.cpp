@@ -1,6 +1,7 @@
 // The stair list window driven as a user would: stair areas on two floors, a sheet filled by
 // calculator and keyboard, a data copy, a printed page, suspend and resume, the end of the step.
 #include "lists/stair/frm_kdn_list.h"
+#include "lists/stair/kdn_figure.h"
 
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/area_files.h"
@@ -441,6 +442,53 @@ TEST_F(KdnListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
     ASSERT_NE(k2, w->Marks.end());
     EXPECT_EQ(k2->KdnDanHon, "1e999");
     EXPECT_EQ(k2->KdnInaZumaKan, "&HFFFFFFFF");
+}
+
+// Each diameter field as the stair calculation reads it: one of no whole diameter (a mixed pair
+// where the field takes one, a count's form, a full-width plus, a damaged half) is named as
+// counted as 0 when the list opens, never as a number it counts as, and its card shows no
+// diameter; a pair where the field takes one, and full-width digits, are diameters.
+TEST_F(KdnListWindowTest, DiametersOfNoWholeDiameterAreNamedAsCountedAsZeroWhenTheListOpens)
+{
+    // in the order of their bars on the card
+    const char* const fields[] = {"段筋径", "稲妻筋径", "段下筋径", "斜長上筋径", "斜長下筋径"};
+    const struct {
+        const char* dias[5];   // in the fields' order
+        bool named[5];
+    } cases[] = {
+        {{"13+19", "2＋2", "4*5000", "4+99999", "1E+308"}, {true, true, true, true, true}},
+        {{"4+99999", "13+1e999", "13+19", "10+3D3", "4*5000"}, {true, true, true, true, true}},
+        {{"１３", "13+19", "１３", "10+13", "13"}, {false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dias[0]);
+        const QString line = QStringLiteral("\"K2\",\"150\",\"\",\"\",\"2\",\"%1\",\"%2\",\"200\",\"%3\",\"%4\",\"200\",\"%5\",\"200\"")
+                                 .arg(QString::fromUtf8(c.dias[0]), QString::fromUtf8(c.dias[1]), QString::fromUtf8(c.dias[2]),
+                                      QString::fromUtf8(c.dias[3]), QString::fromUtf8(c.dias[4]));
+        testsupport::writeCp932File(QStringLiteral("D:") + kJob + "KDNlist.d8e", "1\r\n" + line + "\r\n");
+        testsupport::dialogs().reset();
+        const bool anyNamed = std::find(std::begin(c.named), std::end(c.named), true) != std::end(c.named);
+        if (anyNamed)
+            testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        const QString told = anyNamed ? testsupport::dialogs().last().text : QString();
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        const auto k2 = std::find_if(w->Marks.begin(), w->Marks.end(), [](const qrt95::KdnListRec& r) { return r.KdnName == "K2"; });
+        ASSERT_NE(k2, w->Marks.end());
+        for (int f = 0; f < 5; ++f) {
+            SCOPED_TRACE(fields[f]);
+            const QString named = QStringLiteral("<K2> ") + QString::fromUtf8(fields[f]) + QLatin1Char(' ') + QString::fromUtf8(c.dias[f]);
+            EXPECT_EQ(told.contains(named + QLatin1Char('\r')) || told.endsWith(named), c.named[f]) << told.toStdString();
+            EXPECT_FALSE(told.contains(named + QStringLiteral(" ("))) << told.toStdString();
+            EXPECT_EQ(lists::KdnCaption_CardBar(*k2, f).contains(QStringLiteral("??")), c.named[f])
+                << lists::KdnCaption_CardBar(*k2, f).toStdString();
+        }
+        if (anyNamed) {
+            EXPECT_TRUE(told.startsWith(QStringLiteral("階段リストに入力できない値があります。計算ではこの値を 0 とします。"))) << told.toStdString();
+        }
+        winfix::tearDownWindows();
+        w = nullptr;
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "shared/model/beamlist/bem_sections.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 
 namespace qrt95 {
 
@@ -28,6 +29,17 @@ public:
     {
         for (BemText f : fields)
             ok_ = ok_ && BemField_Number(m_, f) > 0;
+    }
+    // bar-diameter fields: each gives a bar as the calculations read it (its field's reading in
+    // the list's table: "4*5000", "13+19" where the field takes one diameter are no bar)
+    void barsGiven(std::initializer_list<BemText> fields)
+    {
+        for (BemText f : fields)
+            ok_ = ok_ && givesBar(m_, f);
+    }
+    static bool givesBar(const BeamMarkRecord& m, BemText f)
+    {
+        return !ListField_BarDias(BemList_ValueFields(), m, m.*f).none();
     }
     void groupsSet(std::initializer_list<BemPos> positions)
     {
@@ -133,7 +145,8 @@ int16_t BemMark_IsComplete(BeamMarkRecord& m, const QString& tekkinInpSw)
         m.DanmenType = kBemZendan;
         if (tekkinInpSw != QStringLiteral("1"))
             return 1;
-        v.positive({&R::UpMhon, &R::UpMkei, &R::DnMhon, &R::DnMkei, &R::MstrpKei, &R::MstrpKan});
+        v.positive({&R::UpMhon, &R::UpMkei, &R::DnMhon, &R::DnMkei, &R::MstrpKan});
+        v.barsGiven({&R::MstrpKei});
         return v.flag();
     }
     const bool foundation = BemName_IsFoundation(m.MarkName);
@@ -149,17 +162,18 @@ int16_t BemMark_IsComplete(BeamMarkRecord& m, const QString& tekkinInpSw)
         sectionTest(m, true, foundation, v);
         if (foundation) {
             if (qrt95::ListField_Count(m.RkSkHon) > 0) {
-                v.nonZero({&R::RkSkKei, &R::RkStrpKei, &R::RkStrpKan});
+                v.barsGiven({&R::RkSkKei, &R::RkStrpKei});
+                v.nonZero({&R::RkStrpKan});
                 if (m.RkStrpAnkL.isEmpty())
                     m.RkStrpAnkL = QStringLiteral("L2");
             }
             v.set({&R::GLCL, &R::StCon, &R::Guri});
         }
         v.set({&R::BodyHon, &R::BodyKei});
-        if (qrt95::ListField_Count(m.BodyHon) > 0 && qrt95::ListField_Number(m.BodyKei) == 0)
+        if (qrt95::ListField_Count(m.BodyHon) > 0 && !Verdict::givesBar(m, &R::BodyKei))
             v.fail();
         v.set({&R::HBtomeKei, &R::HBtomeKan});
-        if (qrt95::ListField_Number(m.HBtomeKei) > 0 && qrt95::ListField_Number(m.HBtomeKan) == 0)
+        if (Verdict::givesBar(m, &R::HBtomeKei) && qrt95::ListField_Number(m.HBtomeKan) == 0)
             v.fail();
         return v.flag();
     }

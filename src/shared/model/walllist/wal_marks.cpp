@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/wall_list_keys.h"
 
 #include <algorithm>
@@ -133,10 +134,15 @@ bool WallMark_IsComplete(const WallListRecord& m, const QString& tekkinInpSw)
 {
     if (tekkinInpSw != QLatin1String("1"))
         return true;
-    for (const QString* v : {&m.Haikin, &m.VKei, &m.VKan, &m.HKei, &m.HKan})
+    for (const QString* v : {&m.Haikin, &m.VKan, &m.HKan})
         if (ListField_Number(*v) == 0)
             return false;
-    if (WallKey_Parts(m.Key).upstand() && (ListField_Count(m.TanHon) == 0 || ListField_Number(m.TanKei) == 0))
+    // a diameter as the wall calculation reads its field (two side by side, "1013"): no bar where
+    // it gives none ("4*5000", "13+19", "100")
+    const auto noBar = [&m](const QString& dia) { return ListField_BarDias(WallList_ValueFields(), m, dia).none(); };
+    if (noBar(m.VKei) || noBar(m.HKei))
+        return false;
+    if (WallKey_Parts(m.Key).upstand() && (ListField_Count(m.TanHon) == 0 || noBar(m.TanKei)))
         return false;
     return true;
 }

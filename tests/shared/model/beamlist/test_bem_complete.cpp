@@ -71,6 +71,19 @@ TEST(BemComplete, FlagByTypeKindAndSwitch)
         {"web bars 0 and 0 pass", "G1", "全断", "1", [](R& m) { m.BodyHon = m.BodyKei = "0"; }, 1},
         {"two web bars without a diameter", "G1", "全断", "1", [](R& m) { m.BodyKei = "D"; }, 0},
         {"ties without a spacing", "G1", "全断", "1", [](R& m) { m.HBtomeKan = "0"; }, 0},
+        // a diameter by its field's reading: a number that is no whole diameter is no bar
+        {"two web bars of a count's form for a diameter", "G1", "全断", "1", [](R& m) { m.BodyKei = "4*5000"; }, 0},
+        {"two web bars of two diameters", "G1", "全断", "1", [](R& m) { m.BodyKei = "10+13"; }, 0},
+        {"ties of no whole diameter need no spacing", "G1", "全断", "1", [](R& m) { m.HBtomeKei = "100"; m.HBtomeKan = "0"; }, 1},
+        {"V mark with a stirrup diameter 4+99999", "VG1", "全断", "1", [](R& m) { m.MstrpKei = "4+99999"; }, 0},
+        {"V mark with stirrup diameters 10+13", "VG1", "全断", "1", [](R& m) { m.MstrpKei = "10+13"; }, 1},
+        {"foundation joint bars of a damaged half", "FG1", "全断", "1",
+         [](R& m) {
+             m.RkSkHon = "3";
+             m.RkSkKei = "13+1e999";
+             m.RkStrpKei = m.RkStrpKan = "13";
+         },
+         0},
         {"foundation beam without blinding", "FG1", "全断", "0", [](R& m) { m.StCon.clear(); }, 0},
         {"foundation joint bars without a diameter", "FG1", "全断", "1",
          [](R& m) {

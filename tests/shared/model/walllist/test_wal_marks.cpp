@@ -123,6 +123,18 @@ TEST(WallMarkComplete, ByLayoutBarsAndEndBars)
             EXPECT_TRUE(WallMark_IsComplete(m, "0")) << none;
         }
     }
+    // a diameter by its field's reading: a number that is no whole diameter (a count's form, a
+    // pair where the field takes two side by side, three digits) is no bar; two side by side are
+    for (QString WallListRecord::*f : {&WallListRecord::VKei, &WallListRecord::HKei, &WallListRecord::TanKei}) {
+        for (const char* none : {"4*5000", "13+19", "100", "2＋2"}) {
+            WallListRecord m = upstand;
+            m.*f = none;
+            EXPECT_FALSE(WallMark_IsComplete(m, "1")) << none;
+        }
+    }
+    WallListRecord adjoined = ordinary;
+    adjoined.VKei = "1013";
+    EXPECT_TRUE(WallMark_IsComplete(adjoined, "1"));
     // an upstand's height that is too large to hold is no height: the wall is no upstand
     EXPECT_FALSE(WallKey_Parts("01870150.1e999").upstand());
 }
