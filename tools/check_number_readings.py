@@ -44,7 +44,7 @@ reading's text, a text handed in as a parameter, or a local given any of these o
 writes no number it took (a writer takes the figure as a SheetFormula); nor where it is a call's
 result, a choice one of whose branches is one of these, a piece of one or a join to one (also
 after a number formatted: Fmt2dec(v) + m.Lhanti), an element a loop takes from a range of texts,
-or a member the file gives one (a local grown by += counts what it was grown by); a function of
+a text a structured binding takes from what is no figure, or a member the file gives one (a local grown by += counts what it was grown by); a function of
 the file writes a number only where it takes a double or float, or a whole number that each of
 its returns writes with literals (KaiName_At(floor) + "階" picks a stored name by it). The calculations'
 work structs hold their figures as SheetFormula members, marked where they are given their
@@ -460,6 +460,13 @@ def figureLocalFault(code, pos, name, fields, writers, depth=0):
     for d in re.finditer(r'\bfor\s*\(\s*(?:const\s+)?(?:QString|auto)\s*(?:const\s*)?&{0,2}\s*' + re.escape(name) +
                          r'\s*:(?!:)', code[:pos]):
         ranged = d
+    # a text a structured binding gives (const auto [big, small] = larger(m.VKei)): a figure only
+    # where what it is bound from is one
+    for d in re.finditer(r'\bauto\s*&{0,2}\s*\[[^\]]*\b' + re.escape(name) + r'\b[^\]]*\]\s*=([^;]*);', code[:pos]):
+        if declared is None or d.start() > declared.start():
+            if not figureValue(code, pos, d.group(1), fields, writers, depth + 1):
+                return 'bound from ' + re.sub(r'\s', '', d.group(1))
+            return None
     if ranged is not None and (declared is None or ranged.start() > declared.start()):
         end = argumentEnd(code, ranged.end())
         given = code[ranged.end():end].strip() if end is not None else ''
