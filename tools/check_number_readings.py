@@ -42,8 +42,11 @@ it stands: it goes in through CalcField_AsEntered, as the calculation counts it.
 as a figure of the calculation's own (SheetFormula::Figure) is none where it is a stored field, a
 reading's text, a text handed in as a parameter, or a local given any of these or a call that
 writes no number it took (a writer takes the figure as a SheetFormula); nor where it is a call's
-result, a choice one of whose branches is one of these, a piece of one or a join to one, or a
-member the file gives one (a local grown by += counts what it was grown by). The calculations'
+result, a choice one of whose branches is one of these, a piece of one or a join to one (also
+after a number formatted: Fmt2dec(v) + m.Lhanti), an element a loop takes from a range of texts,
+a text a structured binding takes from what is no figure, or a member the file gives one (a local grown by += counts what it was grown by); a function of
+the file writes a number only where it takes a double or float, or a whole number that each of
+its returns writes with literals (KaiName_At(floor) + "階" picks a stored name by it). The calculations'
 work structs hold their figures as SheetFormula members, marked where they are given their
 values: no text member is one, wherever the struct is filled. No row builder reads a stored field
 by its leading number (LeadDecimal, LeadNum: "3,500" as 3, which the calculation counts as 0), so
@@ -181,10 +184,14 @@ FIGURE_FORMATTED = re.compile(r'\s*(?:qrt95\s*::\s*)?(?:Fmt[23]dec(?:\s*<\s*\w+\
                               r'vb\s*::\s*(?:Format|NumText|Str)|QString\s*::\s*number)\s*\(')
 FIGURE_MEASURED = re.compile(r'\s*(?:qrt95\s*::\s*)?Element_(?:Part)?Length\s*\(.*\)\s*\.\s*text\s*', re.S)
 # a literal of the calculation's own ("10d", the empty text)
-FIGURE_LITERAL = re.compile(r'\s*(?:(?:QStringLiteral|QLatin1String(?:View)?|QString)\s*\(\s*(?:u?"[^"]*")?\s*\)|\{\s*\})\s*')
+FIGURE_LITERAL = re.compile(r'\s*(?:(?:QStringLiteral|QLatin1String(?:View)?|QString)\s*\(\s*(?:u?"[^"]*")?\s*\)|\{\s*\}|'
+                            r'(?:QLatin1Char|QChar)\s*\(\s*\'[^\']*\'\s*\)|u?"[^"]*")\s*')
 NUMBER_TYPE = r'(?:const\s+)?(?:double|float|int|unsigned|long|short|u?int(?:8|16|32|64)_t|qint\d+|qsizetype|size_t)'
 # a function of the file that writes one number as a text ("QString stepDigits(int16_t n)")
-NUMBER_WRITER = re.compile(r'\bQString\s+(\w+)\s*\(\s*' + NUMBER_TYPE + r'\s+\w+\s*\)\s*(?:const\s*)?\{')
+NUMBER_WRITER = re.compile(r'\bQString\s+(\w+)\s*\(\s*(' + NUMBER_TYPE + r')\s+\w+\s*\)\s*(?:const\s*)?\{')
+# what a writer of a whole number (an index, a count) returns where it writes that number: each
+# part of its text a number formatted, a literal, or a literal the number fills in (.arg)
+FILLED_LITERAL = re.compile(r'\s*(?:QStringLiteral|QLatin1String|QString)\s*\(\s*u?"[^"]*"\s*\)\s*(?:\.\s*arg\s*\([^;]*\)\s*)+', re.S)
 # the same declared in a header of src/ the file includes ("QString Wall_SignedTerm(double v);"),
 # of a double or float only: a text of a whole number declared elsewhere may be a stored one it
 # picks by that index ("QString KaiName_At(int floor);", the floor's stored name)
@@ -378,7 +385,7 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         if storedField(argument, fields):
             faults.append((line(m.start()), f'reads the stored text {squeeze(argument)} by its leading number with '
                                             f'{m.group(1)} (CalcField_Entered, as the calculation counts it)'))
-    writers = set(NUMBER_WRITER.findall(code)) | set(declaredWriters)
+    writers = fileWriters(code) | set(declaredWriters)
     for m in FIGURE_MARK.finditer(code):
         end = argumentEnd(code, m.end())
         argument = code[m.end():end] if end is not None else ''
@@ -447,6 +454,28 @@ def figureLocalFault(code, pos, name, fields, writers, depth=0):
     for d in re.finditer(r'\b(QString|auto)\b(?:\s+const\b)?\s*&?\s*(?:\w+\s*(?:=[^;{}]*?|\([^;{}()]*\)|\{[^;{}]*\})?,\s*)*\b' + re.escape(name) + r'\b\s*(?=[=;,)\[{(])',
                          code[:pos]):
         declared = d
+    # a text a range-for gives (for (const QString& t : texts)): each element of a braced list,
+    # one of any other range (the texts of a list or a record) is none the calculation formatted
+    ranged = None
+    for d in re.finditer(r'\bfor\s*\(\s*(?:const\s+)?(?:QString|auto)\s*(?:const\s*)?&{0,2}\s*' + re.escape(name) +
+                         r'\s*:(?!:)', code[:pos]):
+        ranged = d
+    # a text a structured binding gives (const auto [big, small] = larger(m.VKei)): a figure only
+    # where what it is bound from is one
+    for d in re.finditer(r'\bauto\s*&{0,2}\s*\[[^\]]*\b' + re.escape(name) + r'\b[^\]]*\]\s*=([^;]*);', code[:pos]):
+        if declared is None or d.start() > declared.start():
+            if not figureValue(code, pos, d.group(1), fields, writers, depth + 1):
+                return 'bound from ' + re.sub(r'\s', '', d.group(1))
+            return None
+    if ranged is not None and (declared is None or ranged.start() > declared.start()):
+        end = argumentEnd(code, ranged.end())
+        given = code[ranged.end():end].strip() if end is not None else ''
+        if not (given.startswith('{') and given.endswith('}')):
+            return 'an element of ' + re.sub(r'\s', '', given)
+        for value in topLevelSplit(given[1:-1], ','):
+            if not figureValue(code, pos, value, fields, writers, depth + 1):
+                return 'made of ' + re.sub(r'\s', '', value)
+        return None
     if declared is None:
         return None
     statement = code[max(code.rfind(';', 0, declared.start()), code.rfind('{', 0, declared.start()),
@@ -498,8 +527,61 @@ def figureBranches(value):
     return [value]
 
 
+def joinedParts(expr):
+    """expr split at its joins (+, %) outside parentheses, brackets, braces and literals."""
+    parts, depth, start, quote, i = [], 0, 0, None, 0
+    while i < len(expr):
+        c = expr[i]
+        if quote:
+            if c == '\\':
+                i += 1
+            elif c == quote:
+                quote = None
+        elif c in '"\'':
+            quote = c
+        elif c in '([{':
+            depth += 1
+        elif c in ')]}':
+            depth -= 1
+        elif c in '+%' and depth == 0:
+            parts.append(expr[start:i])
+            start = i + 1
+        i += 1
+    parts.append(expr[start:])
+    return parts
+
+
+def fileWriters(code):
+    """The functions of the file that write one number as a text: of a double or float, any; of
+    a whole number, one whose every return is made of that number formatted and literals (a
+    floor's stored name picked by its index, "KaiName_At(floor) + ...", is none)."""
+    found = [(m.group(1), m.group(2), m.end()) for m in NUMBER_WRITER.finditer(code)]
+    writers = {name for name, kind, _ in found if re.search(r'\b(?:double|float)\b', kind)}
+    for _ in range(2):   # a writer of a whole number may call another
+        for name, kind, start in found:
+            if name in writers:
+                continue
+            depth, i = 1, start
+            while i < len(code) and depth:
+                depth += {'{': 1, '}': -1}.get(code[i], 0)
+                i += 1
+            returns = re.findall(r'\breturn\b([^;]*);', code[start:i - 1])
+            if returns and all(part.strip() and (FIGURE_FORMATTED.match(part) or FIGURE_LITERAL.fullmatch(part) or
+                                                 FILLED_LITERAL.fullmatch(part) or
+                                                 (re.match(r'\s*(\w+)\s*\(', part) and
+                                                  re.match(r'\s*(\w+)', part).group(1) in writers))
+                               for r in returns for part in joinedParts(r)):
+                writers.add(name)
+    return writers
+
+
 def figureValue(code, pos, value, fields, writers, depth):
     """Whether a value given to a text local is a figure of the calculation's own."""
+    # a text joined of parts is a figure where each part is one (a number formatted and a text
+    # after it is the text's as much as the number's)
+    parts = joinedParts(value)
+    if len(parts) > 1:
+        return depth < 4 and all(part.strip() and figureValue(code, pos, part, fields, writers, depth + 1) for part in parts)
     if FIGURE_FORMATTED.match(value) or FIGURE_MEASURED.fullmatch(value) or FIGURE_LITERAL.fullmatch(value):
         return True
     call = re.match(r'\s*(\w+)\s*\(', value)

@@ -105,7 +105,10 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
     SheetCount second;
     {
         const StoredZero_From from(hon);   // the second count is cut from the field
-        const QString cut = honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2);
+        // its first two characters, or all of it where it is damaged as a whole ("2+1e3"), which
+        // is 0 bars, never the count its first characters make
+        const QString after = honPlus < 0 ? QString() : hon.mid(honPlus + 1);
+        const QString cut = StoredNumber_Damaged(after) ? after : honPlus < 0 ? hon.left(2) : after.left(2);
         second = CalcField_CountAsEntered(cut);
         tellCountOfNoNumber(cut);
     }

@@ -853,6 +853,9 @@ TEST_F(SlabJob, ACantileverEndCountCountedAsZeroIsNamedOnceByTheSettings)
         {"13+16", "2+1", {"2", "1"}, false},
         {"13+16", "2+-5", {"2", "0"}, true},
         {"13+16", "2+x", {"2", "0"}, true},
+        // a second count damaged as a whole, never the count its first characters make
+        {"13+16", "2+1e3", {"2", "0"}, true},
+        {"13+16", "2+1E+308", {"2", "0"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kei) + " " + c.hon);
