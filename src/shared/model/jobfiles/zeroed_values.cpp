@@ -81,19 +81,19 @@ QString ZeroedReadings::ownText(const QString& value)
     return QString(QString::DataPointer(block.d_ptr(), at, n));
 }
 
-void ZeroedReadings::add(QString& value, Held held)
+void ZeroedReadings::add(QString& value, int place, int16_t floor, const QString& mark, const char* field,
+                         const QString& item)
 {
     // (the callers hold only values a reading may count as 0: not neverZeroed)
     value = ownText(value);
-    held.value = value;
-    held_.push_back(std::move(held));
+    held_.emplace_back(value, place, floor, mark, field, item, false);
 }
 
 void ZeroedReadings::hold(QString& value, int list, const QString& mark, const char* field)
 {
     if (neverZeroed(value) || list < 0 || size_t(list) >= places_.size())
         return;
-    add(value, Held{{}, list, places_[size_t(list)].floor, mark, field, {}, false});
+    add(value, list, places_[size_t(list)].floor, mark, field, {});
 }
 
 void ZeroedReadings::holdSettings(JobSettings& s)
@@ -111,7 +111,7 @@ void ZeroedReadings::holdSettings(JobSettings& s)
         }
         // a level belongs to the job, whatever its index
         const int16_t f = kind == SettingsDamagedValue::Kind::Level ? int16_t(0) : int16_t(floor);
-        add(value, Held{{}, place, f, {}, nullptr, item, false});
+        add(value, place, f, {}, nullptr, item);
     });
 }
 
