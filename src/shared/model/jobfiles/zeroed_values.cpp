@@ -86,7 +86,13 @@ void ZeroedReadings::add(QString& value, int place, int16_t floor, const QString
 {
     // (the callers hold only values a reading may count as 0: not neverZeroed)
     value = ownText(value);
-    held_.emplace_back(value, place, floor, mark, field, item, false);
+    Held& h = held_.emplace_back();
+    h.value = value;
+    h.place = place;
+    h.floor = floor;
+    h.mark = mark;
+    h.field = field;
+    h.item = item;
 }
 
 void ZeroedReadings::hold(QString& value, int list, const QString& mark, const char* field)
