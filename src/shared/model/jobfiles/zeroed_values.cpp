@@ -81,25 +81,19 @@ QString ZeroedReadings::ownText(const QString& value)
     return QString(QString::DataPointer(block.d_ptr(), at, n));
 }
 
-void ZeroedReadings::add(QString& value, int place, int16_t floor, const QString& mark, const char* field,
-                         const QString& item)
+void ZeroedReadings::add(QString& value, Held held)
 {
     // (the callers hold only values a reading may count as 0: not neverZeroed)
     value = ownText(value);
-    Held& h = held_.emplace_back();
-    h.value = value;
-    h.place = place;
-    h.floor = floor;
-    h.mark = mark;
-    h.field = field;
-    h.item = item;
+    held.value = value;
+    held_.push_back(std::move(held));
 }
 
 void ZeroedReadings::hold(QString& value, int list, const QString& mark, const char* field)
 {
     if (neverZeroed(value) || list < 0 || size_t(list) >= places_.size())
         return;
-    add(value, list, places_[size_t(list)].floor, mark, field, {});
+    add(value, Held{{}, list, places_[size_t(list)].floor, mark, field, {}, false});
 }
 
 void ZeroedReadings::holdSettings(JobSettings& s)
@@ -117,7 +111,7 @@ void ZeroedReadings::holdSettings(JobSettings& s)
         }
         // a level belongs to the job, whatever its index
         const int16_t f = kind == SettingsDamagedValue::Kind::Level ? int16_t(0) : int16_t(floor);
-        add(value, place, f, {}, nullptr, item);
+        add(value, Held{{}, place, f, {}, nullptr, item, false});
     });
 }
 

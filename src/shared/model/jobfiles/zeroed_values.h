@@ -100,7 +100,7 @@ private:
     };
     friend class ZeroedPlanValue;
     friend class ZeroedReadingsKeptBack;
-    void add(QString& value, int place, int16_t floor, const QString& mark, const char* field, const QString& item);
+    void add(QString& value, Held held);
     // The same characters in a text of their own, cut from a block shared by many (one
     // allocation for many held values).
     QString ownText(const QString& value);
