@@ -371,14 +371,15 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, SheetFormula& 
             into[size_t(m)] = &l.Depth(m);
     };
     std::vector<uint16_t> counted;
-    std::vector<int> taken;
+    std::vector<int> takenHere;
+    const std::vector<int>* taken = &takenHere;   // (the floor below's where taken as there)
     const ColumnRunMemo::FloorColumn* below = c.lookups.jointsAsBelow ? memo->keptBelow(c.in, column) : nullptr;
     if (below && below->jointKnown) {
         depth = below->jointDepth;
         text = below->jointText;
         // the floor's beams above of those numbers, alike in ends and marks, are the ones taken
-        taken = below->jointBeams;
-        for (int beam : taken)
+        taken = &below->jointBeams;
+        for (int beam : *taken)
             aboveBeamTaken(c, beam);
         if (!below->jointCounted.empty()) {
             counted = below->jointCounted;
@@ -388,14 +389,18 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, SheetFormula& 
         }
     } else {
         const qrt95::StoredZero_Watch watch(depthTexts, &c.in.beamListAbove, counted);
-        jointBeamDepth(c, column, depth, text, &taken);
+        jointBeamDepth(c, column, depth, text, &takenHere);
     }
     if (ColumnRunMemo::FloorColumn* own = memo->kept(column)) {
         own->jointKnown = true;
         own->jointDepth = depth;
         own->jointText = text;
         own->jointCounted = std::move(counted);
-        own->jointBeams = std::move(taken);
+        // (copied into what the column kept before, with no new block for the same few beams)
+        if (taken == &takenHere)
+            own->jointBeams = std::move(takenHere);
+        else
+            own->jointBeams = *taken;
     }
 }
 

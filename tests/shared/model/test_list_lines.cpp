@@ -341,5 +341,27 @@ TEST_F(JobFolderTest, ALineWhereTheNextMarkBeginsLeavesItsTargetsAsTheyHeld)
     }
 }
 
+// A text told once keeps its answer only while it is that very text: a text changed after it was
+// told, and one that only points at characters, are told afresh.
+TEST(ListTextRead, TextsBeyondAsciiToldAfreshOnceChanged)
+{
+    QString plain = QString::fromUtf16(u"通常");   // (characters of its own, as a file's reading gives)
+    EXPECT_TRUE(ListText_Read(plain));
+    EXPECT_TRUE(ListText_Read(plain));
+    plain[1] = QLatin1Char('"');
+    EXPECT_FALSE(ListText_Read(plain));
+    QString control = QString::fromUtf16(u"通常");
+    EXPECT_TRUE(ListText_Read(control));
+    control.append(QChar(0x01));   // a control character, told by the writer's round trip
+    EXPECT_EQ(ListText_Read(control), ListText_Writable(control));
+    control.chop(1);
+    EXPECT_TRUE(ListText_Read(control));
+    control.replace(0, 1, QChar(0xD800));   // a lone surrogate, told by the writer's round trip
+    EXPECT_EQ(ListText_Read(control), ListText_Writable(control));
+    static const char16_t pointedAt[] = u"通\"";
+    EXPECT_FALSE(ListText_Read(QString::fromRawData(reinterpret_cast<const QChar*>(pointedAt), 2)));
+    EXPECT_TRUE(ListText_Read(QString::fromRawData(reinterpret_cast<const QChar*>(pointedAt), 1)));
+}
+
 }  // namespace
 }  // namespace qrt95

@@ -16,9 +16,6 @@ namespace qrt95 {
 
 namespace {
 
-// The whole digits of a bar count a sheet's count cell holds.
-constexpr int kCountDigits = 4;
-
 // Where a number starts in a bar text: a digit (full-width ones too), or "&" (a radix prefix).
 bool numberStart(QStringView s, qsizetype i)
 {
@@ -210,7 +207,7 @@ bool shortPlainDigits(const QString& value, ListValueForm form)
 
 } // namespace
 
-bool ListValue_MayCountAsZero(const QString& value, ListValueForm form)
+bool ListValue_MayCountAsZeroInForm(const QString& value, ListValueForm form)
 {
     switch (form) {
     case ListValueForm::NotRead: return false;

@@ -144,7 +144,31 @@ inline bool ListValue_FewPlainDigits(const QString& value, qsizetype most)
 // a count beyond a count cell, a diameter of no bar), told without reading it as a number: false
 // for a plain decimal of the digits its entry takes (any of a size, a count, a spacing), and for a
 // diameter or bar text of at most two digits.
-bool ListValue_MayCountAsZero(const QString& value, ListValueForm form);
+inline bool ListValue_MayCountAsZero(const QString& value, ListValueForm form);
+// The same told of the text's form in full (ListValue_MayCountAsZero tells a text of digits
+// alone, nearly every value, where it is asked).
+bool ListValue_MayCountAsZeroInForm(const QString& value, ListValueForm form);
+// The whole digits of a bar count a sheet's count cell holds.
+constexpr int kCountDigits = 4;
+inline bool ListValue_MayCountAsZero(const QString& value, ListValueForm form)
+{
+    // digits alone: by how many there are against what the form takes
+    const char16_t* const chars = QStringView(value).utf16();
+    const qsizetype n = value.size();
+    qsizetype i = 0;
+    while (i < n && chars[i] >= u'0' && chars[i] <= u'9')
+        ++i;
+    if (n == 0 || i < n)
+        return ListValue_MayCountAsZeroInForm(value, form);
+    switch (form) {
+    case ListValueForm::NotRead: return false;
+    case ListValueForm::Value:
+    case ListValueForm::SubBase: return n > kEntryWholeDigits;
+    case ListValueForm::Count:
+    case ListValueForm::Counts: return n > kCountDigits;
+    default: return ListValue_MayCountAsZeroInForm(value, form);
+    }
+}
 
 // Whether the calculations count a field's stored value as 0 (ListValue_Damaged): the values a
 // run names where it ends. Told at once for the empty and short plain values nearly every field

@@ -24,6 +24,12 @@ bool ListText_Writable(const QString& text)
 
 bool ListText_ReadBeyondAscii(const QString& text)
 {
+    // the text told last that reads back, kept: the file reading shares the text of equal values,
+    // which nearly every list repeats from mark to mark ("通常"), so the same characters are told
+    // again (while kept here they stay as they are)
+    thread_local QString lastRead;
+    if (text.constData() == lastRead.constData() && text.size() == lastRead.size())
+        return true;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'"')
@@ -37,8 +43,12 @@ bool ListText_ReadBeyondAscii(const QString& text)
                 return false;
             continue;
         }
-        return ListText_Writable(text);
+        if (!ListText_Writable(text))
+            return false;
+        break;
     }
+    if (text.data_ptr().isMutable())   // (characters of its own, not another's it only points at)
+        lastRead = text;
     return true;
 }
 

@@ -275,6 +275,17 @@ double num(const QString& text)
 {
     if (text.isEmpty())
         return 0;
+    // (nearly every cell: a few digits alone, the number they write, as an entry writes one)
+    const qsizetype n = text.size();
+    if (n <= kEntryWholeDigits) {
+        const char16_t* const chars = QStringView(text).utf16();
+        int whole = 0;
+        qsizetype i = 0;
+        for (; i < n && chars[i] >= u'0' && chars[i] <= u'9'; ++i)
+            whole = whole * 10 + (chars[i] - u'0');
+        if (i == n)
+            return whole;
+    }
     const double v = LeadDecimal(text);
     if (v == 0)
         return 0;

@@ -748,3 +748,29 @@ TEST(ZeroedReadings, AListTakenAsCountedNamesEachCellThatGivesNoBar)
         EXPECT_EQ(named, expected);
     }
 }
+
+// A value of digits alone is told by how many there are, as the reading of its form in full tells
+// it: a size up to an entry's whole digits, a count up to a count cell's, a diameter up to two.
+TEST(ListDamagedValues, DigitsAloneMayCountAsZeroAsTheirFormTellsInFull)
+{
+    const struct {
+        ListValueForm form;
+        int mostDigits;   // the most digits never counted as 0; -1: any
+    } forms[] = {
+        {ListValueForm::Value, kEntryWholeDigits}, {ListValueForm::SubBase, kEntryWholeDigits},
+        {ListValueForm::Count, kCountDigits},      {ListValueForm::Counts, kCountDigits},
+        {ListValueForm::Bars, kBarDiaDigits},      {ListValueForm::Dia, kBarDiaDigits},
+        {ListValueForm::Dias, kBarDiaDigits},      {ListValueForm::JoinedDias, kBarDiaDigits},
+        {ListValueForm::AdjoinedDias, kBarDiaDigits}, {ListValueForm::HoopDias, kBarDiaDigits},
+        {ListValueForm::CountedBars, kBarDiaDigits},  {ListValueForm::HaunchBars, kBarDiaDigits},
+        {ListValueForm::EndBars, kBarDiaDigits},      {ListValueForm::NotRead, -1},
+    };
+    for (const auto& f : forms)
+        for (const char* v : {"", "0", "7", "13", "100", "0000", "12345", "1234567", "12345678", "999999999999"}) {
+            const QString value = QString::fromLatin1(v);
+            SCOPED_TRACE(testing::Message() << int(f.form) << " " << v);
+            const bool may = f.mostDigits >= 0 && value.size() > f.mostDigits;
+            EXPECT_EQ(ListValue_MayCountAsZero(value, f.form), may);
+            EXPECT_EQ(ListValue_MayCountAsZeroInForm(value, f.form), may);
+        }
+}

@@ -417,6 +417,32 @@ TEST_F(CalcSheetTest, ACellTooLargeToHoldReadsAsNoNumber)
     EXPECT_EQ(rows[1].T_TugiteSu, 0.5f);
 }
 
+// A joint cell of digits alone is the number they write up to an entry's whole digits, leading
+// zeros not counted; more digits, or a form no entry writes, is no number.
+TEST_F(CalcSheetTest, ACellOfDigitsAloneReadsAsTheNumberUpToAnEntrysDigits)
+{
+    const struct {
+        const char* cell;
+        float joints;
+    } cases[] = {
+        {"", 0},          {"0", 0},           {"7", 7},          {"0013", 13},    {"1234567", 1234567},
+        {"12345678", 0},  {"00000012", 12},   {"3.5", 3.5f},     {"1e3", 0},      {"13a", 13},
+    };
+    CalcRowGroups g(kColumnGroups);
+    CalcRowType t;
+    for (const auto& c : cases)
+        t.rows << row("", "", "", "帯筋", "13", "3.5", QString::fromLatin1(c.cell), "2");
+    t.places << CalcPlace{7, 1000, 2000};
+    g.types << t;
+    const QVector<SheetRow> rows = CalcSheet_Rows(2, g);
+    ASSERT_EQ(rows.size(), qsizetype(std::size(cases)));
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].cell);
+        EXPECT_EQ(rows[qsizetype(k)].T_TugiteSu, cases[k].joints);
+        EXPECT_EQ(rows[qsizetype(k)].T_Kei, 13);
+    }
+}
+
 TEST(SheetLastRow3, HighestRowWithARebarQuantity)
 {
     vb::Array1<SheetRow> rows(20);
