@@ -48,29 +48,13 @@ void dropImpossibleCounts(qrt95::JobSettings& s)
             c->clear();
 }
 
+// The defaults of the items the reader fills when it reads a file (a job without one starts from
+// them too); the SD390 choice and the ground-slab lengths have their own.
 void applyDefaults(qrt95::JobSettings& s)
 {
-    if (s.KataSasihiki.isEmpty()) s.KataSasihiki = QStringLiteral("1");
-    if (s.TekkinInpSw.isEmpty()) s.TekkinInpSw = QStringLiteral("1");
+    qrt95::Settings_FillEmptyItems(s, 1, qrt95::kSettingsLines);
     if (s.Syoki3.isEmpty()) s.Syoki3 = QStringLiteral("1");
-    if (s.TekkinRitu.isEmpty()) s.TekkinRitu = QStringLiteral("4");
-    if (s.ConcClass.isEmpty()) {
-        s.ConcClass = QStringLiteral("1");
-        s.Syoki_L1 = QStringLiteral("40");
-        s.Syoki_L2 = QStringLiteral("35");
-        s.Syoki_L3 = QStringLiteral("20");
-    }
-    // concrete classes of the earlier file layout
-    if (s.Syoki_L1.isEmpty()) {
-        const char* lengths[3][3] = {{"45", "40", "20"}, {"40", "35", "20"}, {"35", "30", "20"}};
-        for (int c = 0; c < 3; ++c) {
-            if (s.ConcClass == QString::number(c)) {
-                s.Syoki_L1 = QString::fromLatin1(lengths[c][0]);
-                s.Syoki_L2 = QString::fromLatin1(lengths[c][1]);
-                s.Syoki_L3 = QString::fromLatin1(lengths[c][2]);
-            }
-        }
-    }
+    if (s.ConcClass.isEmpty()) s.ConcClass = QStringLiteral("1");
 }
 
 } // namespace

@@ -944,14 +944,14 @@ TEST_F(CalcWindows, SlabWindowFromThePanelHandsOverToTheWallsOrStopsAtAnUnknownS
         EXPECT_TRUE(headings.contains(QString::fromUtf8(h))) << headings.join('|').toStdString();
     EXPECT_EQ(caption, "zizeスラブ計算 工事名(テスト)");
     EXPECT_FALSE(closable);
-    // a mark without bars gives rows the tally cannot weigh: listed for the start window, no
-    // message box during the run
+    // a mark without bars: its bar lengths count the anchorage the settings leave empty as the
+    // settings window fills it (35d), so no row is listed as one the tally cannot weigh, and no
+    // message box comes during the run
     const qrt95::CalcErrorList& errors = qrt95::calcErrors();
-    ASSERT_GT(errors.SikiErrCount, 0);
     QStringList listed;
     for (int k = 1; k <= errors.SikiErrCount; ++k)
         listed << errors.SikiErrText[k];
-    EXPECT_TRUE(listed.join('|').contains(QStringLiteral("S1"))) << listed.join('|').toStdString();
+    EXPECT_EQ(errors.SikiErrCount, 0) << listed.join('|').toStdString();
 
     slab.SlabName = QStringLiteral("S9");
     ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}, qrt95::MayRewrite::Yes));

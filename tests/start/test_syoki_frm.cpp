@@ -631,6 +631,57 @@ TEST_F(SyokiFrm, DamagedFileOpensWithDefaultsAndIsNotRewritten)
     EXPECT_TRUE(boxes()[0].text.endsWith(QStringLiteral("\rB1階 階高 abc"))) << boxes()[0].text.toStdString();
 }
 
+// A file whose defaulted items are all empty, ended with no edit: each item counts, for every
+// reader of the file before and after the finish, as the window shows it, and a stored value
+// next to them stays as stored.
+TEST_F(SyokiFrm, EmptyItemsCountAsTheWindowShowsThemBeforeAndAfterAFinishWithNoEdit)
+{
+    QString file = "\"\",\"\",\"0\",\"\",\"\",\"\",\"\",\"\"\r\n\"\",\"\",\"0\",\"01\",\"0\"\r\n"
+                   "\"1\",\"3500-40+35\"\r\n\"2\",\"3500-+\"\r\n";
+    for (int n = 5; n <= 32; ++n)   // floors 3 to 25, then the level steps
+        file += n <= 27 ? "\"\",\"\"\r\n" : "\"\"\r\n";
+    file += "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\"\"\r\n\"\"\r\n";
+    job.put("VuvSyoki.d8e", file);
+    using F = QString qrt95::JobSettings::*;
+    const struct {
+        F field;
+        const char* counted;
+    } cases[] = {
+        {&qrt95::JobSettings::KataSasihiki, "1"}, {&qrt95::JobSettings::TekkinInpSw, "1"},
+        {&qrt95::JobSettings::TekkinRitu, "4"},   {&qrt95::JobSettings::Syoki_L1, "40"},
+        {&qrt95::JobSettings::Syoki_L2, "35"},    {&qrt95::JobSettings::Syoki_L3, "20"},
+        {&qrt95::JobSettings::AssetuSpec, "0"},   {&qrt95::JobSettings::ClmHoopRitu, "1.5"},
+        {&qrt95::JobSettings::WallBeamSw, "上伸長下ｱﾝｶｰ"}, {&qrt95::JobSettings::PassSlabSpec, "1/2"},
+        {&qrt95::JobSettings::KBemSuteHaba, "100"}, {&qrt95::JobSettings::ClmTopHook, "0"},
+    };
+    const auto expectCounted = [&](const char* when) {
+        SCOPED_TRACE(when);
+        qrt95::resetJobSettings();
+        qrt95::VuvSyoki_Open();
+        const auto& s = qrt95::jobSettings();
+        for (const auto& c : cases)
+            EXPECT_EQ(s.*c.field, QString::fromUtf8(c.counted));
+        EXPECT_EQ(s.Syoki3, "0");
+        EXPECT_EQ(s.KaiL1(2), "40");   // the floor without lengths takes the foundation lengths
+        EXPECT_EQ(s.KaiL2(2), "35");
+    };
+    expectCounted("before");
+    qrt95::jobContext().EntryWork = 19;   // a re-edit: no first-pass question
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TekkinRituCombo->currentText(), "4");
+    EXPECT_EQ(f->LCombo[2]->currentText(), "35");
+    EXPECT_TRUE(f->SasihikiOpt[1]->isChecked());
+    EXPECT_TRUE(f->tekkinYnOpt[1]->isChecked());
+    EXPECT_TRUE(f->PassSlabBTN[0]->isChecked());
+    ASSERT_TRUE(f->SyokiEndCom->isEnabled());
+    f->SyokiEndCom_Click();
+    expectCounted("after");
+    EXPECT_EQ(syoki::syokiSetFrm(false), nullptr);   // finished
+    // the items the window showed by default go back as the file held them
+    EXPECT_EQ(job.text("VuvSyoki.d8e").toStdString(), file.toStdString());
+}
+
 TEST_F(SyokiFrm, ClosingFromTheTitleBarIsRefused)
 {
     SyokiSetFrm* f = open();

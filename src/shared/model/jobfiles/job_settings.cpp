@@ -21,24 +21,44 @@ void resetJobSettings() { jobSettings() = JobSettings{}; }
 
 namespace {
 
-#define ITEM(line, field, count) SettingsItem{line, &JobSettings::field, #field, count}
+#define ITEM(line, field, count, emptyAs) SettingsItem{line, &JobSettings::field, #field, count, emptyAs}
+// The last column: what an item left empty counts as, the value the settings window shows for it
+// and writes (nullptr: empty is a value of its own).
 const std::array kItems = {
-    ITEM(1, KataSasihiki, false), ITEM(1, TekkinInpSw, false), ITEM(1, Syoki3, false),
-    ITEM(1, TekkinRitu, false),   ITEM(1, ConcClass, false),   ITEM(1, Syoki_L1, false),
-    ITEM(1, Syoki_L2, false),     ITEM(1, Syoki_L3, false),
-    ITEM(2, AssetuSpec, false),   ITEM(2, Syoki2_2, false),    ITEM(2, TikaSu, true),
-    ITEM(2, TijoSu, true),        ITEM(2, ToyaSu, true),
-    ITEM(33, ClmHoopRitu, false), ITEM(33, WallBeamSw, false), ITEM(33, BeamHukuSpec, false),
-    ITEM(33, PassSlabSpec, false), ITEM(33, cSlabBotKei, false), ITEM(33, cSlabBotHon, false),
-    ITEM(33, cSlabTopKei, false), ITEM(33, cSlabTopHon, false),
-    ITEM(34, KBemSuteHaba, false),
-    ITEM(35, ClmTopHook, false),
+    ITEM(1, KataSasihiki, false, "1"), ITEM(1, TekkinInpSw, false, "1"), ITEM(1, Syoki3, false, nullptr),
+    ITEM(1, TekkinRitu, false, "4"),   ITEM(1, ConcClass, false, nullptr), ITEM(1, Syoki_L1, false, "40"),
+    ITEM(1, Syoki_L2, false, "35"),    ITEM(1, Syoki_L3, false, "20"),
+    ITEM(2, AssetuSpec, false, "0"),   ITEM(2, Syoki2_2, false, nullptr), ITEM(2, TikaSu, true, nullptr),
+    ITEM(2, TijoSu, true, nullptr),    ITEM(2, ToyaSu, true, nullptr),
+    ITEM(33, ClmHoopRitu, false, "1.5"), ITEM(33, WallBeamSw, false, "上伸長下ｱﾝｶｰ"),
+    ITEM(33, BeamHukuSpec, false, nullptr), ITEM(33, PassSlabSpec, false, "1/2"),
+    ITEM(33, cSlabBotKei, false, nullptr), ITEM(33, cSlabBotHon, false, nullptr),
+    ITEM(33, cSlabTopKei, false, nullptr), ITEM(33, cSlabTopHon, false, nullptr),
+    ITEM(34, KBemSuteHaba, false, "100"),
+    ITEM(35, ClmTopHook, false, "0"),
 };
 #undef ITEM
 
 } // namespace
 
 std::span<const SettingsItem> settingsItems() { return kItems; }
+
+void Settings_FillEmptyItems(JobSettings& s, int firstLine, int lastLine)
+{
+    // a file of the earlier layout names its foundation lengths by the concrete class
+    if (firstLine <= 1 && 1 <= lastLine && s.Syoki_L1.isEmpty()) {
+        static const char* const lengths[3][3] = {{"45", "40", "20"}, {"40", "35", "20"}, {"35", "30", "20"}};
+        QString* fields[3] = {&s.Syoki_L1, &s.Syoki_L2, &s.Syoki_L3};
+        for (int c = 0; c < 3; ++c)
+            if (s.ConcClass == QString::number(c))
+                for (int k = 0; k < 3; ++k)
+                    if (fields[k]->isEmpty())
+                        *fields[k] = QString::fromUtf8(lengths[c][k]);
+    }
+    for (const SettingsItem& it : kItems)
+        if (it.emptyAs && it.line >= firstLine && it.line <= lastLine && (s.*it.field).isEmpty())
+            s.*it.field = QString::fromUtf8(it.emptyAs);
+}
 
 QString floorItem(const JobSettings& s, int i)
 {

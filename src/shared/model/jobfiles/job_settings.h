@@ -83,12 +83,19 @@ struct SettingsItem {
     SettingsText field;
     const char* name;     // the field's name
     bool floorCount;      // TikaSu, TijoSu, ToyaSu: the reader adds their values
+    const char* emptyAs;  // what the item counts as when empty (UTF-8); nullptr: empty stands
 };
 
 // Lines 1 and 2, then 33 to 35. Lines 3 to 27 hold one floor each (its name, then
 // floorItem), lines 28 to 32 one level step each.
 std::span<const SettingsItem> settingsItems();
 constexpr int kFirstFloorLine = 3;
+// Puts into every empty item of lines firstLine to lastLine what it counts as (SettingsItem::emptyAs;
+// empty foundation lengths of a file naming a concrete class "0", "1" or "2" take that class's
+// lengths), the value the settings window shows and writes for it: the reader applies it to a
+// file it read, so that every calculation counts an empty item as the window would save it, and
+// the window applies it to a job without a file. A stored value is never changed.
+void Settings_FillEmptyItems(JobSettings& s, int firstLine, int lastLine);
 constexpr int kFirstLevelLine = kFirstFloorLine + kMaxFloors;
 constexpr int kSettingsLines = kFirstLevelLine + kLevelCount + 2;   // lines 33 to 35 follow the levels
 

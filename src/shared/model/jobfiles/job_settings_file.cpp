@@ -248,6 +248,9 @@ void VuvSyoki_Open()
     readItems(in, s, 1, 2, stored);
     deriveFloorCount(s);
     deriveLineOne(s);
+    // an empty item counts as the settings window shows it, before the floors take the lengths
+    if (in.opened())
+        Settings_FillEmptyItems(s, 1, 2);
     for (int i = 1; i <= kMaxFloors; ++i) {
         QString item;
         get(s.KaiName(i));
@@ -257,6 +260,8 @@ void VuvSyoki_Open()
     for (int k = 1; k <= kLevelCount; ++k)
         get(s.KisoSyoki(k));
     readItems(in, s, kFirstLevelLine + kLevelCount, kSettingsLines, stored);
+    if (in.opened())
+        Settings_FillEmptyItems(s, kFirstLevelLine + kLevelCount, kSettingsLines);
     if (s.KBemSuteHaba.isEmpty())
         s.KBemSuteHaba = QStringLiteral("100");
     in.close();
