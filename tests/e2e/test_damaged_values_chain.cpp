@@ -59,6 +59,7 @@ protected:
     struct Run {
         std::map<QString, QByteArray> files;
         std::vector<std::pair<QString, QString>> named;   // the messages naming values counted as 0: title, text
+        QString last;   // the last message shown: that of the calculation that stopped, if one did
     };
     static Run runChain(const QString& changed, const QVector<int16_t>& ran)
     {
@@ -75,6 +76,8 @@ protected:
         for (size_t i = before; i < records.size(); ++i)
             if (records[i].text.startsWith(kZeroedHead))
                 r.named.emplace_back(records[i].title, records[i].text);
+        if (records.size() > before)
+            r.last = records.back().text;
         r.files = folderBytes();
         r.files.erase(changed);
         return r;
@@ -508,7 +511,7 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
             nthValue(qrt95::SlitFileName(2), n)(v);
         };
     };
-    // the wall run stops at an opening on no wall, naming it, before its run ends
+    // the wall run stops at an opening on no wall, naming it and the value it read as 0
     static const QVector<int16_t> kToTheWalls{19, 20, 21, 22};
     const struct Case {
         const char* what;
@@ -551,9 +554,11 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
         {"a slit's wall thickness past 16 bits", slitValue(3), "40000", {}, {}, qrt95::SlitFileName(2)},
         {"an opening's symbol place past a single", nthValue(qrt95::DoorFileName(1), 3), "1E+39", {}, {},
          qrt95::DoorFileName(1)},
-        // an opening's point kept as 0 puts it on no wall, as 0 there does
-        {"an opening's point past a single", nthValue(qrt95::DoorFileName(1), 2), "1E+39", {}, {}, qrt95::DoorFileName(1),
-         kToTheWalls},
+        // an opening's point kept as 0 puts it on no wall, as 0 there does, and the stop names it
+        {"an opening's point past a single", nthValue(qrt95::DoorFileName(1), 2), "1E+39",
+         "1階の建具伏図(Door01.d8e)の建具<AW1>の位置 1E+39", {}, qrt95::DoorFileName(1), kToTheWalls},
+        {"an opening's point no number holds", nthValue(qrt95::DoorFileName(1), 2), "1e999",
+         "1階の建具伏図(Door01.d8e)の建具<AW1>の位置 1e999", {}, qrt95::DoorFileName(1), kToTheWalls},
         {"a level region's level, two regions", levels, "1e3", "2階の領域属性(AllArea02.d8e)の水平領域のレベル 1e3",
          {"柱計算", "壁計算"}},
         {"a mat's depth", matDepth, "GL-1e3", "1階の基礎伏図(BetaKiso01.d8e)のべた基礎<B1>の深さ GL-1e3", {"基礎計算"}},
@@ -580,6 +585,13 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
             by << title;
         }
         EXPECT_EQ(by, c.by);
+        if (stops) {
+            // the stop names the value it read as 0, once, after what stopped it
+            const QStringList lines = r.last.split(QLatin1Char('\r'));
+            EXPECT_EQ(lines.count(c.named), 1) << r.last.toStdString();
+            EXPECT_EQ(lines.indexOf(QStringLiteral("入力できない値を 0 として読みました。")), lines.indexOf(c.named) - 1)
+                << r.last.toStdString();
+        }
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         testsupport::dialogs().reset();
         if (c.changed.isEmpty())
@@ -592,6 +604,7 @@ TEST_F(DamagedValuesChain, APlanValueCountedAsZeroIsNamedByItsFloorPlanAndElemen
             testsupport::dialogs().answer(vbui::vbOK);
         const Run zero = runChain(c.changed, c.ran);
         EXPECT_TRUE(zero.named.empty());
+        EXPECT_FALSE(zero.last.contains(QStringLiteral("として読みました"))) << zero.last.toStdString();
         EXPECT_EQ(r.files.size(), zero.files.size());
         for (const auto& [name, bytes] : r.files) {
             const auto it = zero.files.find(name);

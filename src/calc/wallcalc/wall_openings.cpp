@@ -181,11 +181,16 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
 
 QString OpeningError_Title() { return QStringLiteral("建具名称エラー"); }
 
-QString OpeningNoWall_Text(int16_t floor, const QString& name)
+QString OpeningNoWall_Text(int16_t floor, const QString& name, const QVector<ZeroedValue>& zeroed)
 {
     const QChar cr(13);
-    return KaiName_At(floor) + QStringLiteral("階に、壁の上にない建具<") + name + QStringLiteral(">があります。") + cr +
-           QChar(0x3000) + cr + QStringLiteral("建具伏図で、該当建具を壁の上に置き直して下さい。");
+    QString text = KaiName_At(floor) + QStringLiteral("階に、壁の上にない建具<") + name + QStringLiteral(">があります。") +
+                   cr + QChar(0x3000) + cr + QStringLiteral("建具伏図で、該当建具を壁の上に置き直して下さい。");
+    if (!zeroed.isEmpty())
+        text += QString(cr) + QChar(0x3000) + cr + QStringLiteral("入力できない値を 0 として読みました。");
+    for (const ZeroedValue& v : zeroed)
+        text += cr + ZeroedValue_Text(v);
+    return text;
 }
 
 QString OpeningNoMark_Text(int16_t floor, const QString& name, const QString& key)
@@ -209,7 +214,11 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
     const PlanPoint at{door.WallX, door.WallY};
     const int k = OpeningWall_Find(at, floor.walls);
     if (k == 0) {
-        r.failure = CalcFailure{OpeningError_Title(), OpeningNoWall_Text(floor.floor, o.name()), QString(), o.name(), true};
+        // a point kept as 0 is what put it there: the stop names it, as the run's end would have
+        QVector<ZeroedValue> zeroed;
+        Zeroed_PlanValues(zeroed, floor.floor, ZeroedPlan::Openings, o.name(), door.unread, {"位置"});
+        r.failure = CalcFailure{OpeningError_Title(), OpeningNoWall_Text(floor.floor, o.name(), zeroed), QString(),
+                                o.name(), true};
         return r;
     }
     const WallRec& wall = floor.walls[size_t(k - 1)];

@@ -96,7 +96,9 @@ std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallL
 
 // The messages of an opening that cannot be calculated.
 QString OpeningError_Title();
-QString OpeningNoWall_Text(int16_t floor, const QString& name);
+// `zeroed`: the opening's point as its file held it where its reader could not read it (kept as
+// 0, which puts the opening on no wall), named after the message.
+QString OpeningNoWall_Text(int16_t floor, const QString& name, const QVector<qrt95::ZeroedValue>& zeroed = {});
 QString OpeningNoMark_Text(int16_t floor, const QString& name, const QString& key);
 
 } // namespace calc

@@ -547,3 +547,57 @@ TEST_F(DoorWindowTest, AValueItsFileCannotReadIsToldAndTheFileLeftAsItWas)
         }
     }
 }
+
+// The first change on a floor whose openings file keeps a value as 0 (the first, a middle or the
+// last opening's) asks once whether to write it over: いいえ leaves the file byte for byte through
+// the move up, はい writes the floor with the new opening.
+TEST_F(DoorWindowTest, AChangeOverAValueItsFileCannotReadAsksFirst)
+{
+    const QStringList good{"12000,10000,12000,9000,\"AW\",\"1\",\"W18\"", "13000,10000,13000,9000,\"AW\",\"2\",\"W18\"",
+                           "14000,10000,14000,9000,\"AW\",\"3\",\"W18\""};
+    const struct Case {
+        const char* what;
+        int at;   // the opening whose value is damaged, from 0
+        QString from, to;
+    } cases[] = {
+        {"the first opening's point too large", 0, "12000,10000,", "12000,1E+39,"},
+        {"a middle opening's symbol place no number holds", 1, "13000,10000,13000,", "13000,10000,1e999,"},
+        {"the last opening's point past a single", 2, "14000,10000,", "1E+39,10000,"},
+    };
+    const QString path = jobFile(QStringLiteral("Door01.d8e"));
+    for (const Case& c : cases) {
+        for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(answer == vbui::vbYes ? "はい" : "いいえ");
+            vbui::Forms::reset();
+            vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+            w = nullptr;
+            testsupport::dialogs().reset();
+            QStringList lines = good;
+            ASSERT_TRUE(lines[c.at].startsWith(c.from));
+            lines[c.at].replace(0, c.from.size(), c.to);
+            lines.prepend(QStringLiteral("3"));
+            testsupport::writeCp932File(path, lines);
+            const QByteArray before = testsupport::readBytes(path);
+            testsupport::dialogs().answer(vbui::vbOK);
+            open();
+            const size_t held = doors().size();
+            testsupport::dialogs().answer(answer);
+            place(10050, 13000, 9000, 13000, QStringLiteral("sd"), QStringLiteral("1"));
+            EXPECT_EQ(testsupport::dialogs().last().text,
+                      QStringLiteral("「Door01.d8e」は全部は読めていません。この変更で書き換えると、"
+                                     "読めなかったデータは失われます。書き換えますか？\r「いいえ」では書き換えません。"));
+            ASSERT_EQ(doors().size(), held + 1);
+            w->MNuTojyokai->click();
+            EXPECT_EQ(w->DoorMidasiLAbel->Caption(), QStringLiteral(" 2階 建具伏図 "));
+            EXPECT_EQ(testsupport::dialogs().pending(), 0);
+            if (answer == vbui::vbNo) {
+                EXPECT_EQ(testsupport::readBytes(path), before);
+            } else {
+                const std::vector<qrt95::DoorRec> written = file(1);
+                ASSERT_EQ(written.size(), held + 1);
+                EXPECT_EQ(written.back().Kigo + written.back().Bango, QStringLiteral("SD1"));
+            }
+        }
+    }
+}

@@ -407,3 +407,60 @@ TEST_F(WallSlitWindowTest, AnOpeningsPointItsFileCannotReadIsNamedOnceBySlitsPla
     EXPECT_EQ(testsupport::dialogs().pending(), 0);
     EXPECT_EQ(testsupport::readBytes(doorFile), doors);
 }
+
+// A slit placed in the step on a floor whose slit or slit kind file keeps a value as 0 (the
+// first, a middle or the last record's) asks first whether to write it over: いいえ leaves that
+// file byte for byte through the move up, はい writes the slit.
+TEST_F(WallSlitWindowTest, ASlitPlacedOverAValueItsFileCannotReadAsksFirst)
+{
+    const QString kindsLine = QStringLiteral("\"縦t=180)\",7");
+    const struct Case {
+        const char* what;
+        QStringList slits, kinds;
+        QString unread;   // the file named
+    } cases[] = {
+        {"the first slit's point too large",
+         {"3", slitLine("1E+39", 15550, "180"), slitLine("12000", 12000, "180"), slitLine("10450", 10450, "180")},
+         {"1", kindsLine}, "Slit01.d8e"},
+        {"a middle slit's wall thickness no number holds",
+         {"3", slitLine("15550", 15550, "180"), slitLine("12000", 12000, "1e999"), slitLine("10450", 10450, "180")},
+         {"1", kindsLine}, "Slit01.d8e"},
+        {"the last kind's total past a single",
+         {"3", slitLine("15550", 15550, "180"), slitLine("12000", 12000, "180"), slitLine("10450", 10450, "180")},
+         {"2", kindsLine, "\"横t=180)\",1E+39"}, "SlitKakuKai01.d8e"},
+    };
+    const QString slits = jobFile(QStringLiteral("Slit01.d8e")), kinds = jobFile(QStringLiteral("SlitKakuKai01.d8e"));
+    for (const Case& c : cases) {
+        for (const int answer : {vbui::vbNo, vbui::vbYes}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(answer == vbui::vbYes ? "はい" : "いいえ");
+            vbui::Forms::reset();
+            vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+            w = nullptr;
+            testsupport::dialogs().reset();
+            testsupport::writeCp932File(slits, c.slits);
+            testsupport::writeCp932File(kinds, c.kinds);
+            const QString unread = jobFile(c.unread);
+            const QByteArray before = testsupport::readBytes(unread);
+            testsupport::dialogs().answer(vbui::vbOK);
+            open();
+            ASSERT_EQ(w->Slits.size(), 3u);
+            w->TaisinSLit->click();
+            ASSERT_TRUE(inStep());
+            testsupport::dialogs().answer(answer);
+            click(10000, 13500);
+            EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
+                QStringLiteral("「") + c.unread + QStringLiteral("」は全部は読めていません。")))
+                << testsupport::dialogs().last().text.toStdString();
+            ASSERT_EQ(w->Slits.size(), 4u);
+            w->mnuToJyokai->click();
+            EXPECT_EQ(w->NowKai, 2);
+            EXPECT_EQ(testsupport::dialogs().pending(), 0);
+            if (answer == vbui::vbNo) {
+                EXPECT_EQ(testsupport::readBytes(unread), before);
+            } else {
+                EXPECT_EQ(qrt95::Slit_Read(1).size(), 4u);
+            }
+        }
+    }
+}
