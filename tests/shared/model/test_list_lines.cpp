@@ -361,6 +361,12 @@ TEST(ListTextRead, TextsBeyondAsciiToldAfreshOnceChanged)
     static const char16_t pointedAt[] = u"通\"";
     EXPECT_FALSE(ListText_Read(QString::fromRawData(reinterpret_cast<const QChar*>(pointedAt), 2)));
     EXPECT_TRUE(ListText_Read(QString::fromRawData(reinterpret_cast<const QChar*>(pointedAt), 1)));
+    // characters only pointed at may change under the text: told afresh after a text that read back
+    char16_t changing[] = u"通常";
+    const QString pointing = QString::fromRawData(reinterpret_cast<const QChar*>(changing), 2);
+    EXPECT_TRUE(ListText_Read(pointing));
+    changing[1] = u'"';
+    EXPECT_FALSE(ListText_Read(pointing));
 }
 
 }  // namespace
