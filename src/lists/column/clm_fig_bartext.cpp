@@ -6,6 +6,7 @@
 #include "shared/model/state/list_view_state.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/ui/forms/form_state.h"
 
 #include <QFont>
@@ -55,7 +56,9 @@ void countBand(SheetCells& c, int k, const QString& lnId, const QString& ldId, c
 
     QString dcap = QStringLiteral("D") + D;
     keptD = D;
-    if (textValue(N) > 0 && textValue(D) == 0)
+    // a diameter an entry writes for no bar ("0", "なし") under a count is emptied for the entry;
+    // a stored number it does not write stays as stored for the save
+    if (textValue(N) > 0 && qrt95::BarDia_Blank(D))
         D.clear();
     // a diameter the calculations count as no bar is drawn as none
     if (D.isEmpty() || diaZeroed(D))

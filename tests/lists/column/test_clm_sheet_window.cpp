@@ -249,3 +249,39 @@ TEST_F(ClmSheetWindowTest, SheetBandOfClickedCardsOnTheXScreen)
                                                          out + QLatin1Char('/') + name + QStringLiteral("-screen.png")});
     }
 }
+
+// A bar diameter in a form no entry writes under a count (the head bars 4 of "1e3"), named when
+// the list opens: its sheet opened and closed asks for it as none, keeps it, and leaving the
+// floor writes the list back byte for byte.
+TEST_F(ClmSheetWindowTest, ADamagedDiameterUnderACountIsKeptThroughItsSheet)
+{
+    for (const char* dia : {"1e3", "4*5000", "13+19", "1E+308"}) {
+        SCOPED_TRACE(dia);
+        ClmListModel m;
+        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();
+        ClmListMark c = fullOrdinary("C1");
+        c.CTkei = QString::fromLatin1(dia);
+        c.WcHP.clear();   // an ordinary column has no hoop segments
+        m.marks.marks.push_back(c);
+        ASSERT_TRUE(ClmList_Write(m, 1).ok());
+        writeColumnFiles(1, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
+        writeColumnFiles(2, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
+        const QByteArray before = testsupport::readBytes(jobFile("CLMlist01.d8e"));
+        testsupport::dialogs().reset();
+        testsupport::dialogs().answer(vbui::vbOK);   // the value named when the list opens
+        open();
+        EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("<C1> 柱頭筋径 ") + dia))
+            << testsupport::dialogs().last().text.toStdString();
+        clm::ClmSheetBinding b(*w);
+        b.openSheet(1);
+        EXPECT_EQ(w->LblCvCTkei->Caption(), QStringLiteral("径"));
+        EXPECT_EQ(w->M.mark(1).CTkei, dia);
+        w->ComListClose_Click();
+        w->mnuToJyokai->click();
+        EXPECT_EQ(w->M.st.CurKai, 2);
+        EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist01.d8e")), before);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        winfix::tearDownWindows();
+        w = nullptr;
+    }
+}
