@@ -155,10 +155,15 @@ PassBeyond PassCode_Beyond(const QString& code, float px, float py, bool forEnd,
     return b;
 }
 
+int PassBeyond_Mark(const QString& code, const PassBeyond& beyond, const BeamMarkBars& marks)
+{
+    return marks.find(QStringView(code).mid(beyond.nameAt, 10));
+}
+
 void PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, const BeamMarkBars& marks,
                        PassCounts& out)
 {
-    const int i = marks.find(QStringView(code).mid(beyond.nameAt, 10));
+    const int i = PassBeyond_Mark(code, beyond, marks);
     static const MixedSplit none;
     const MixedSplit& split = i > 0 ? marks.split(i) : none;
     const size_t top = beyond.startSide ? TopStart : TopEnd;
