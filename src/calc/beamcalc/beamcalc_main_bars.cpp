@@ -211,10 +211,7 @@ BeamMarkBars::SplitTexts splitTexts(const BeamMarkRecord& m)
 // counts read it, also where they or the split were kept from an earlier floor of the same texts.
 void tellPassingCounts(const BeamWork& w, const BeamPlanAnswers::Beam& a)
 {
-    for (size_t e = 0; e < 2; ++e) {
-        if (!a.beyond[e].found)
-            continue;
-        const int i = PassBeyond_Mark(a.passCodes[e], a.beyond[e], *w.floor.markBars);
+    for (const int i : a.passMarkOf) {
         if (i <= 0)
             continue;
         const BeamMarkBars::Split& split = w.floor.markBars->splitOf(i);
@@ -247,8 +244,7 @@ const PassCounts& passCounts(BeamWork& w)
             a.beyondCodes[e] = code;
             a.beyondFound[e] = true;
         }
-        if (a.beyond[e].found)
-            PassBeyond_Counts(code, a.beyond[e], e, *w.floor.markBars, out);
+        a.passMarkOf[e] = a.beyond[e].found ? PassBeyond_Counts(code, a.beyond[e], e, *w.floor.markBars, out) : 0;
         a.passCodes[e] = code;
     }
     a.passMarks = marks;

@@ -155,15 +155,10 @@ PassBeyond PassCode_Beyond(const QString& code, float px, float py, bool forEnd,
     return b;
 }
 
-int PassBeyond_Mark(const QString& code, const PassBeyond& beyond, const BeamMarkBars& marks)
+int PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, const BeamMarkBars& marks,
+                      PassCounts& out)
 {
-    return marks.find(QStringView(code).mid(beyond.nameAt, 10));
-}
-
-void PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, const BeamMarkBars& marks,
-                       PassCounts& out)
-{
-    const int i = PassBeyond_Mark(code, beyond, marks);
+    const int i = marks.find(QStringView(code).mid(beyond.nameAt, 10));
     static const MixedSplit none;
     const MixedSplit& split = i > 0 ? marks.split(i) : none;
     const size_t top = beyond.startSide ? TopStart : TopEnd;
@@ -172,6 +167,7 @@ void PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, 
     out.topSecond[e] = split.second[top];
     out.botFirst[e] = split.first[bot];
     out.botSecond[e] = split.second[bot];
+    return i;
 }
 
 void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float sx, float sy, float ex, float ey,
