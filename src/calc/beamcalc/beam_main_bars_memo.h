@@ -305,6 +305,7 @@ struct BeamPlanAnswers {
         quint64 passMarks = 0;
         QString passCodes[2];
         qrt95::PassCounts pass;
+        int passMarkOf[2] = {0, 0};   // the marks beyond they were read of, 0 none
     };
     std::vector<Beam> beams;   // by position in the beam file
 };

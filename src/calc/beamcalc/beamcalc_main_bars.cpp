@@ -200,6 +200,26 @@ const BeamEndCodeForm& endCodeForm(BeamWork& w, int e, const QString& code)
     return a.forms[e];
 }
 
+// The texts of a mark its main bars' split reads, in the order of BeamMarkBars::SplitTexts.
+BeamMarkBars::SplitTexts splitTexts(const BeamMarkRecord& m)
+{
+    return {&m.UpLkei, &m.UpMkei, &m.UpRkei, &m.DnLkei, &m.DnMkei, &m.DnRkei,
+            &m.UpLhon, &m.UpMhon, &m.UpRhon, &m.DnLhon, &m.DnMhon, &m.DnRhon};
+}
+
+// What the split of each mark beyond counted as 0, told of this floor's list mark: the passing
+// counts read it, also where they or the split were kept from an earlier floor of the same texts.
+void tellPassingCounts(const BeamWork& w, const BeamPlanAnswers::Beam& a)
+{
+    for (const int i : a.passMarkOf) {
+        if (i <= 0)
+            continue;
+        const BeamMarkBars::Split& split = w.floor.markBars->splitOf(i);
+        if (!split.counted.empty())
+            qrt95::StoredZero_Retell(splitTexts(w.in.marks[size_t(i - 1)]), split.counted);
+    }
+}
+
 // PassBeam_BarCounts of the beam's main-bar end codes; what a code names of the plan is kept
 // with the floor's plan by its text, and the counts by the texts and the marks' main bars.
 const PassCounts& passCounts(BeamWork& w)
@@ -207,8 +227,10 @@ const PassCounts& passCounts(BeamWork& w)
     BeamPlanAnswers::Beam& a = w.floor.answersOf(w.b.BmOrigNo);
     const QString* codes[2] = {&w.b.BmBarEnd1, &w.b.BmBarEnd2};
     const quint64 marks = w.floor.kept().markBarsSerial();
-    if (a.passMarks == marks && BeamText_Same(a.passCodes[0], *codes[0]) && BeamText_Same(a.passCodes[1], *codes[1]))
+    if (a.passMarks == marks && BeamText_Same(a.passCodes[0], *codes[0]) && BeamText_Same(a.passCodes[1], *codes[1])) {
+        tellPassingCounts(w, a);
         return a.pass;
+    }
     PassCounts& out = a.pass;
     out = PassCounts{};
     const PlanPoint at[2] = {w.start, w.end};
@@ -222,11 +244,11 @@ const PassCounts& passCounts(BeamWork& w)
             a.beyondCodes[e] = code;
             a.beyondFound[e] = true;
         }
-        if (a.beyond[e].found)
-            PassBeyond_Counts(code, a.beyond[e], e, *w.floor.markBars, out);
+        a.passMarkOf[e] = a.beyond[e].found ? PassBeyond_Counts(code, a.beyond[e], e, *w.floor.markBars, out) : 0;
         a.passCodes[e] = code;
     }
     a.passMarks = marks;
+    tellPassingCounts(w, a);
     return out;
 }
 
@@ -240,9 +262,7 @@ void formulaJoints(BarRows& bars)
 
 const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w)
 {
-    const BeamMarkRecord& m = w.m;
-    const BeamMarkBars::SplitTexts texts{&m.UpLkei, &m.UpMkei, &m.UpRkei, &m.DnLkei, &m.DnMkei, &m.DnRkei,
-                                         &m.UpLhon, &m.UpMhon, &m.UpRhon, &m.DnLhon, &m.DnMhon, &m.DnRhon};
+    const BeamMarkBars::SplitTexts texts = splitTexts(w.m);
     // made of this beam's own mark, which tells what its readings count as 0; a split made for
     // another beam, also of an earlier floor's equal texts, tells it of this one's again
     const BeamMarkBars::Split& split = w.floor.markBars->splitOf(w.b.mark, &texts);

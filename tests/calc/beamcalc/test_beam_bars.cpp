@@ -2,6 +2,7 @@
 // two columns that go on above it unless a test says otherwise.
 #include "beamcalc_fixture.h"
 #include "calc/beamcalc/beam_main_bars_memo.h"
+#include "calc/family/calc_zeroed.h"
 #include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/rebar/beam_supports.h"
 #include "support/sheet_count_expect.h"
@@ -1097,4 +1098,60 @@ TEST(BeamMainBars, AWallBelowWithAValueItsReaderCouldNotReadIsNamedOnce)
     const QVector<qrt95::ZeroedValue> named = readings.take();
     ASSERT_EQ(named.size(), 1);
     EXPECT_EQ(qrt95::ZeroedValue_Text(named.front()), QStringLiteral("1階の壁伏図(Wall01.d8e)の壁<W15>の側線1 1E+39"));
+}
+
+// A neighbour's main-bar count in a form no entry writes, which a beam's passing counts read as
+// 0, is named by the beam run on each floor that reads it, as that floor's list value: also where
+// the floor's beam of that mark is left out (its plan width below 0) and an earlier floor of the
+// same bars read the count first.
+TEST(BeamMainBars, ANeighboursCountThePassingCountsReadAsZeroIsNamedOnEachFloor)
+{
+    settings("1");
+    qrt95::BeamMarkRecord g2 = barred("G2", {"2", "2", "2", "2", "2", "2"});
+    const std::vector<qrt95::BeamMarkRecord> sound = {barred("G1", {"3", "3", "3", "3", "3", "3"}), g2};
+    g2.UpLhon = QStringLiteral("1e3");
+    const std::vector<qrt95::BeamMarkRecord> damaged = {sound[0], g2};
+    const LineOfBeams line{{"G1", "G2"}};
+    const auto floorOf = [&](int16_t f, bool g2LeftOut, const std::vector<qrt95::BeamMarkRecord>& marks) {
+        BeamCalcInput in = floorOfLines({line}, marks);
+        in.floor = f;
+        if (g2LeftOut)
+            in.beams[1].BemHaba = -300;
+        return in;
+    };
+    // G1's rows on the last floor, and what the run names of each floor, the floors run in turn
+    // with one run's kept answers and one recorder
+    struct Named {
+        QStringList g1Rows;
+        std::vector<QStringList> byFloor;
+    };
+    const auto run = [&](std::vector<BeamCalcInput> floors) {
+        BeamRunKept kept;
+        qrt95::ZeroedReadings readings;
+        Named out;
+        for (BeamCalcInput& in : floors) {
+            {
+                const qrt95::ZeroedReadingsScope scope(readings);
+                CalcReadings_BeamList(in.floor, in.marks);
+                out.g1Rows = rowsByBeam(in, qrt95::jobSettings(), &kept).at(1);
+            }
+            QStringList named;
+            for (const qrt95::ZeroedValue& v : readings.take())
+                named << qrt95::ZeroedValue_Text(v);
+            out.byFloor.push_back(named);
+        }
+        return out;
+    };
+    const QString floor3 = QStringLiteral("R階の梁リスト(BEMlist03.d8e)の符号<G2>の上左本 1e3");
+    const QString floor2 = QStringLiteral("2階の梁リスト(BEMlist02.d8e)の符号<G2>の上左本 1e3");
+    // G1's top bars beyond G2's start count are written apart: the damaged count passes none
+    const Named alone = run({floorOf(3, true, damaged)});
+    ASSERT_NE(alone.g1Rows, run({floorOf(3, true, sound)}).g1Rows);
+    EXPECT_EQ(alone.byFloor, (std::vector<QStringList>{{floor3}}));
+    for (bool g2LeftOutBelow : {false, true}) {
+        SCOPED_TRACE(g2LeftOutBelow);
+        const Named after = run({floorOf(2, g2LeftOutBelow, damaged), floorOf(3, true, damaged)});
+        EXPECT_EQ(after.g1Rows, alone.g1Rows);
+        EXPECT_EQ(after.byFloor, (std::vector<QStringList>{{floor2}, {floor3}}));
+    }
 }

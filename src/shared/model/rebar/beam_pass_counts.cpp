@@ -155,8 +155,8 @@ PassBeyond PassCode_Beyond(const QString& code, float px, float py, bool forEnd,
     return b;
 }
 
-void PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, const BeamMarkBars& marks,
-                       PassCounts& out)
+int PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, const BeamMarkBars& marks,
+                      PassCounts& out)
 {
     const int i = marks.find(QStringView(code).mid(beyond.nameAt, 10));
     static const MixedSplit none;
@@ -167,6 +167,7 @@ void PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, 
     out.topSecond[e] = split.second[top];
     out.botFirst[e] = split.first[bot];
     out.botSecond[e] = split.second[bot];
+    return i;
 }
 
 void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float sx, float sy, float ex, float ey,

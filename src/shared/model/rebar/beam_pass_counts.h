@@ -93,8 +93,9 @@ struct PassBeyond {
 };
 PassBeyond PassCode_Beyond(const QString& code, float px, float py, bool forEnd, const ElementLines& centres,
                            int16_t beamCount);
-// out's [e] of a found beyond: the counts of its mark (the first of the name the code gives).
-void PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, const BeamMarkBars& marks,
+// out's [e] of a found beyond: the counts of its mark (the first of the name the code gives),
+// which it returns (0 none).
+int PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, const BeamMarkBars& marks,
                        PassCounts& out);
 
 // For every end whose code is a pass code: the counts of the beam beyond at its end that
