@@ -2,7 +2,8 @@
 // slab's name and its stirrup spacing, the cantilever end bars' diameters and counts from the job
 // settings, a ground beam's receiving bars and reinforcing stirrups): every count cell reads on
 // the sheet (the formula evaluator the sheet writer uses) as the calculation counted it, each
-// spacing as the number the calculation read; and the rows of every reinforcement type of the
+// spacing as the number the calculation read, each cantilever end bar's diameter as the one
+// reading of its field gave it; and the rows of every reinforcement type of the
 // slab builders (the slab, ground-slab and mat-slab calculations') at a stored spacing (the
 // eleventh line; the twelfth picks the type and its diameters) read as at the spacing counted.
 #include "fuzz_count_cell.h"
@@ -103,8 +104,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SlabRows rows;
         calc::SlabRebar_CantileverBars(QStringLiteral("CS1"), o, "40", s, rows);
         checkCounts(rows, "庇補強筋");
-        if (!s.cSlabBotKei.contains(QLatin1Char('+')) && calc::Field_Value(s.cSlabBotKei) > 0 &&
-            CalcField_Count(s.cSlabBotHon) > 0)
+        // each end's rows write the diameters of the one reading of its field, in order, and a
+        // field it gives no bar writes none
+        const BarDias bot = BarDias_Read(s.cSlabBotKei, BarDiaField::Pair), top = BarDias_Read(s.cSlabTopKei, BarDiaField::Pair);
+        const QString botName = QStringLiteral("庇元端補強筋"), topName = QStringLiteral("庇先端補強筋");
+        int rowOf[2] = {0, 0};
+        for (int k = 1; k <= rows.count(SlabRows::Bars); ++k) {
+            const bool tip = rows.at(k, calc::kSlabBarName).endsWith(topName);
+            if (!tip && !rows.at(k, calc::kSlabBarName).endsWith(botName))
+                continue;
+            const BarDias& dias = tip ? top : bot;
+            const int i = rowOf[tip]++;
+            if (i >= dias.count || rows.at(k, calc::kSlabBarDia) != dias.text(i))
+                fuzzjob::countFails("庇補強筋径", tip ? s.cSlabTopKei : s.cSlabBotKei, rows.at(k, calc::kSlabBarDia),
+                                    i < dias.count ? dias.text(i) : QString());
+        }
+        if (bot.count == 1 && CalcField_Count(s.cSlabBotHon) > 0)
             checkFirst(rows, "庇元端補強筋", s.cSlabBotHon, CalcField_Count(s.cSlabBotHon));
     }
 

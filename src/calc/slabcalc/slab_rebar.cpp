@@ -85,22 +85,22 @@ void tellCountOfNoNumber(const QString& hon)
         StoredZero_Report(hon);
 }
 
-// One end of a cantilever: one row, or two for a "+"-joined diameter.
+// One end of a cantilever: one row, or two for a mixed pair of diameters ("13+16"). The diameter
+// field is read as every pair field of bars is: no bar (named where it holds a number) or whole
+// diameters, which the rows write.
 void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon,
                    const qrt95::SheetFormula& length, SlabBarCache* cache)
 {
-    if (Field_Value(kei) <= 0)
+    const BarDias dias = BarDias_Read(kei, BarDiaField::Pair);
+    if (dias.none())
         return;
     if (CalcField_Count(hon) <= 0) {
         tellCountOfNoNumber(hon);
         return;
     }
-    const qsizetype plus = kei.indexOf(QLatin1Char('+'));
-    if (plus < 0) {
-        ownBarRow(rows, name, kei, CalcField_CountAsEntered(hon), length, cache);
+    ownBarRow(rows, name, dias.text(0), CalcField_CountAsEntered(hon), length, cache);
+    if (dias.count == 1)
         return;
-    }
-    ownBarRow(rows, name, BarCount_Text(Field_Value(kei)), CalcField_CountAsEntered(hon), length, cache);
     const qsizetype honPlus = hon.indexOf(QLatin1Char('+'));
     SheetCount second;
     {
@@ -112,7 +112,7 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
         second = CalcField_CountAsEntered(cut);
         tellCountOfNoNumber(cut);
     }
-    ownBarRow(rows, name, kei.mid(plus + 1, 2), second, length, cache);
+    ownBarRow(rows, name, dias.text(1), second, length, cache);
 }
 
 // A tube run's length in metres, "0" for none, and a void run's cushion length in millimetres, ""

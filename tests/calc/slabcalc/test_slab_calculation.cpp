@@ -825,10 +825,12 @@ TEST_F(SlabJob, ABeamListValueTheJointsCountAsZeroIsNamedWhereTheRunEnds)
     }
 }
 
-// The cantilever slabs' end-bar counts of the settings: a count its entry never writes (below 0,
-// of no number, an exponent's form), whole or as the second of a pair, writes no bar of its own
-// and is named once where the run ends, by the settings file and its item, though two slabs read
-// it; a count as entered is named by nothing.
+// The cantilever slabs' end-bar diameters and counts of the settings. A count its entry never
+// writes (below 0, of no number, an exponent's form), whole or as the second of a pair, and a
+// diameter of a number but no whole bar of the pair reading (a fraction, an exponent's form, a
+// damaged half, below 0) write no bar of their own and are named once where the run ends, by the
+// settings file and its item, though two slabs read them; a diameter of no number is no bar named
+// by nothing, and what the entry writes is named by nothing and written as entered.
 TEST_F(SlabJob, ACantileverEndCountCountedAsZeroIsNamedOnceByTheSettings)
 {
     qrt95::SlbListRec cs1;
@@ -840,50 +842,62 @@ TEST_F(SlabJob, ACantileverEndCountCountedAsZeroIsNamedOnceByTheSettings)
     qrt95::JobSettings& s = qrt95::jobSettings();
     s.TekkinInpSw = "1";
     s.Syoki_L2 = "40";
+    enum Named { None, Count, Dia };
     const struct {
         const char* kei;
         const char* hon;
-        QStringList counts;   // the count cells of the root end's rows, in row order
-        bool named;
+        QStringList bars;   // the root end's rows, in row order: diameter and count cell
+        Named named;
     } cases[] = {
-        {"13", "3", {"3"}, false},
-        {"13", "-5", {}, true},
-        {"13", "x", {}, true},
-        {"13", "1e+15", {}, true},
-        {"13+16", "2+1", {"2", "1"}, false},
-        {"13+16", "2+-5", {"2", "0"}, true},
-        {"13+16", "2+x", {"2", "0"}, true},
-        // a second count damaged as a whole, never the count its first characters make
-        {"13+16", "2+1e3", {"2", "0"}, true},
-        {"13+16", "2+1E+308", {"2", "0"}, true},
+        {"13", "3", {"13 3"}, None},
+        {"13", "-5", {}, Count},
+        {"13", "x", {}, Count},
+        {"13", "1e+15", {}, Count},
+        {"13+16", "2+1", {"13 2", "16 1"}, None},
+        {"13+16", "3", {"13 3", "16 3"}, None},
+        {"13+16", "2+-5", {"13 2", "16 0"}, Count},
+        {"13+16", "2+x", {"13 2", "16 0"}, Count},
+        {"13.5", "3", {}, Dia},
+        {"1E+308", "3", {}, Dia},
+        {"1e3", "3", {}, Dia},
+        {"13+1e999", "2+1", {}, Dia},
+        {"-13", "3", {}, Dia},
+        {"x", "3", {}, None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kei) + " " + c.hon);
         s.cSlabBotKei = c.kei;
         s.cSlabBotHon = c.hon;
-        // the tip end's count damaged as the root end's, of a diameter of one bar
-        s.cSlabTopKei = "10";
-        s.cSlabTopHon = c.named && QString(c.hon).contains('+') ? "x" : c.hon;
+        // the tip end of the root end's diameter, its count damaged as the root end's, whole
+        s.cSlabTopKei = c.kei;
+        s.cSlabTopHon = c.named == Count && QString(c.hon).contains('+') ? "x" : c.hon;
         const CalcRunResult r = run();
         ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
         const QVector<qrt95::SheetRow> rows = sheetAt("SLAB_CT00.d8e", qrt95::SLAB);
         testsupport::expectSoundRows(rows, "SLAB_CT00.d8e");
-        QStringList counts;
+        QStringList bars;
         for (const qrt95::SheetRow& row : rows) {
             if (row.T_MeiSyo.contains(QStringLiteral("庇元端補強筋")))
-                counts << row.T_HonSiki;
+                bars << QString::number(row.T_Kei) + ' ' + row.T_HonSiki;
             if (!row.T_HonSiki.isEmpty()) {
                 EXPECT_GE(sheetcount::sheetCount(row.T_HonSiki), 0) << row.T_MeiSyo.toStdString();
             }
             EXPECT_GE(row.T_HonSu.toDouble(), 0) << row.T_MeiSyo.toStdString();
+            EXPECT_GE(row.T_TaniNaga.toDouble(), 0) << row.T_MeiSyo.toStdString();
+            EXPECT_GE(row.T_ZenNaga.toDouble(), 0) << row.T_MeiSyo.toStdString();
         }
-        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(bars, c.bars);
         QStringList named;
         for (const CalcZeroedValue& v : r.zeroed)
             named << CalcZeroedValue_Text(v);
-        const QStringList expected{QStringLiteral("初期設定(VuvSyoki.d8e)の片持ちスラブ元端筋本数 ") + c.hon,
-                                   QStringLiteral("初期設定(VuvSyoki.d8e)の片持ちスラブ先端筋本数 ") + s.cSlabTopHon};
-        EXPECT_EQ(named, c.named ? expected : QStringList());
+        const QString where = QStringLiteral("初期設定(VuvSyoki.d8e)の");
+        const QStringList expected =
+            c.named == Count ? QStringList{where + QStringLiteral("片持ちスラブ元端筋本数 ") + c.hon,
+                                           where + QStringLiteral("片持ちスラブ先端筋本数 ") + s.cSlabTopHon}
+            : c.named == Dia ? QStringList{where + QStringLiteral("片持ちスラブ元端筋径 ") + c.kei,
+                                           where + QStringLiteral("片持ちスラブ先端筋径 ") + c.kei}
+                             : QStringList();
+        EXPECT_EQ(named, expected);
     }
 }
 

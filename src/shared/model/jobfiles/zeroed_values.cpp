@@ -118,8 +118,10 @@ void ZeroedReadings::holdSettings(JobSettings& s)
         const int16_t f = kind == SettingsDamagedValue::Kind::Level ? int16_t(0) : int16_t(floor);
         holdItem(const_cast<QString&>(stored), f, item);   // a member of `s`, which is not const
     });
-    // the cantilever slabs' end-bar counts, which the slab calculation counts
+    // the cantilever slabs' end-bar diameters and counts, which the slab calculation reads
+    holdItem(s.cSlabBotKei, 0, QStringLiteral("片持ちスラブ元端筋径"));
     holdItem(s.cSlabBotHon, 0, QStringLiteral("片持ちスラブ元端筋本数"));
+    holdItem(s.cSlabTopKei, 0, QStringLiteral("片持ちスラブ先端筋径"));
     holdItem(s.cSlabTopHon, 0, QStringLiteral("片持ちスラブ先端筋本数"));
 }
 

@@ -66,7 +66,8 @@ public:
     // held for this field alone: the file reading shares the text of equal short values.
     void hold(QString& value, int list, const QString& mark, const char* field);
     // Every value of the settings the calculations read (storey heights, laps, levels, the rate,
-    // the cantilever slabs' end-bar counts), each with its floor and item (given texts of their own as list values are).
+    // the cantilever slabs' end-bar diameters and counts), each with its floor and item (given
+    // texts of their own as list values are).
     void holdSettings(JobSettings& s);
 
     bool countedAsZero(QStringView stored) override;
