@@ -128,41 +128,71 @@ LinesPlaced placeLines(ListFileLines& file)
                 best = std::min(best, 1 + cost[size_t(i) + 1][size_t(j)]);
             cost[size_t(i)][size_t(j)] = best;
         }
-    LinesPlaced out;
-    out.lines.assign(size_t(L), {});
-    qsizetype i = 0;
-    int j = 0;
-    auto stray = [&](qsizetype at) {
-        LinePlace* before = j > 0 ? &out.lines[size_t(j - 1)] : nullptr;
-        if (before && !before->whole && (before->count == 0 || before->first + before->count == at)) {
-            if (before->count == 0)
-                before->first = at;
-            ++before->count;
-        } else {
-            out.strays.push_back({j + 1, at});
+    // the pairing that places each gap as late as it can, and the one that places it as early:
+    // where the file cannot tell which of alike lines is missing or added, a line the two read
+    // from different bytes is not read
+    const auto trace = [&](bool gapsEarly) {
+        LinesPlaced out;
+        out.lines.assign(size_t(L), {});
+        qsizetype i = 0;
+        int j = 0;
+        auto stray = [&](qsizetype at) {
+            LinePlace* before = j > 0 ? &out.lines[size_t(j - 1)] : nullptr;
+            if (before && !before->whole && (before->count == 0 || before->first + before->count == at)) {
+                if (before->count == 0)
+                    before->first = at;
+                ++before->count;
+            } else {
+                out.strays.push_back({j + 1, at});
+            }
+        };
+        while (i < F || j < L) {
+            const int here = cost[size_t(i)][size_t(j)];
+            const qsizetype n = i < F && j < L ? pairFits[size_t(i)][size_t(j)] : 0;
+            const bool missing = j < L && here == 1 + cost[size_t(i)][size_t(j) + 1];
+            const bool added = i < F && here == 1 + cost[size_t(i) + 1][size_t(j)];
+            if (gapsEarly && missing) {
+                out.lines[size_t(j)] = {i, 0, false, i == F};
+                ++j;
+            } else if (gapsEarly && added) {
+                stray(i);
+                ++i;
+            } else if (n > 0 && here == cost[size_t(i + n)][size_t(j) + 1]) {
+                out.lines[size_t(j)] = {i, n, true};
+                i += n, ++j;
+            } else if (i < F && j < L && here == 1 + cost[size_t(i) + 1][size_t(j) + 1]) {
+                out.lines[size_t(j)] = {i, 1, false};
+                ++i, ++j;
+            } else if (missing) {
+                // a line past the file's last one is one the file does not hold (an older
+                // layout's file, or one cut short): its items keep what the record holds
+                out.lines[size_t(j)] = {i, 0, false, i == F};
+                ++j;
+            } else {
+                stray(i);
+                ++i;
+            }
         }
+        for (qsizetype k = F; k < file.size(); ++k)
+            stray(k);
+        return out;
     };
-    while (i < F || j < L) {
-        const int here = cost[size_t(i)][size_t(j)];
-        const qsizetype n = i < F && j < L ? pairFits[size_t(i)][size_t(j)] : 0;
-        if (n > 0 && here == cost[size_t(i + n)][size_t(j) + 1]) {
-            out.lines[size_t(j)] = {i, n, true};
-            i += n, ++j;
-        } else if (i < F && j < L && here == 1 + cost[size_t(i) + 1][size_t(j) + 1]) {
-            out.lines[size_t(j)] = {i, 1, false};
-            ++i, ++j;
-        } else if (j < L && here == 1 + cost[size_t(i)][size_t(j) + 1]) {
-            // a line past the file's last one is one the file does not hold (an older layout's
-            // file, or one cut short): its items keep what the record holds
-            out.lines[size_t(j)] = {i, 0, false, i == F};
-            ++j;
-        } else {
-            stray(i);
-            ++i;
-        }
+    LinesPlaced out = trace(false);
+    // (a file whose lines are all whole and that ends before the layout's last line is one of an
+    // older layout, or cut short: its lines are where they stand)
+    if (out.strays.empty()
+        && std::all_of(out.lines.begin(), out.lines.end(), [](const LinePlace& p) { return p.whole || p.absent; }))
+        return out;
+    const LinesPlaced early = trace(true);
+    for (int j = 0; j < L; ++j) {
+        LinePlace& late = out.lines[size_t(j)];
+        const LinePlace& e = early.lines[size_t(j)];
+        if (late.whole && !(e.whole && file.bytesOf(e.first, e.first + e.count - 1) == file.bytesOf(late.first, late.first + late.count - 1)))
+            late.whole = false;
+        // (the pairing taken holds the file's bytes for the line either way)
+        if (late.absent && !e.absent)
+            late.absent = false;
     }
-    for (qsizetype k = F; k < file.size(); ++k)
-        stray(k);
     return out;
 }
 
