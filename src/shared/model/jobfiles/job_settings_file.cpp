@@ -373,6 +373,12 @@ QStringList fileTexts(JobSettings& s)
     QStringList texts;
     texts.reserve(qsizetype(items.size()));
     for (size_t n = 0; n < items.size(); ++n) {
+        // (a line not read goes back as the file held it: its items are not put into form)
+        if (std::any_of(s.heldLines.begin(), s.heldLines.end(),
+                        [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == items[n].line; })) {
+            texts << QString();
+            continue;
+        }
         if (kept[n]) {
             // the record as a following reading gives it: the item's own text, and a value taken
             // from another item (a floor's length from the foundation length) without the quotes
