@@ -509,9 +509,17 @@ void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
 {
     // An option left as the stored item selects it keeps that item; an item the file did not
     // hold is written from its option.
-    if ((s.KBemSuteHaba.isEmpty() && !storedFixed(s, &JobSettings::KBemSuteHaba)) || conHaba100 != Settings_LeanConcrete100(s))
+    // (an item of a line not read was held by the file: it is not written afresh)
+    const auto notHeld = [&](SettingsText field) {
+        return !storedFixed(s, field) && std::none_of(s.heldLines.begin(), s.heldLines.end(), [&](const JobSettings::HeldLine& h) {
+            return !h.stray && std::any_of(settingsItems().begin(), settingsItems().end(), [&](const SettingsItem& it) {
+                return it.field == field && it.line == h.line;
+            });
+        });
+    };
+    if ((s.KBemSuteHaba.isEmpty() && notHeld(&JobSettings::KBemSuteHaba)) || conHaba100 != Settings_LeanConcrete100(s))
         s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
-    if ((s.ClmTopHook.isEmpty() && !storedFixed(s, &JobSettings::ClmTopHook)) || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
+    if ((s.ClmTopHook.isEmpty() && notHeld(&JobSettings::ClmTopHook)) || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
         s.ClmTopHook = clmTopHookAlways ? QStringLiteral("0") : QStringLiteral("1");
     VuvSyoki_Rewrite(s);
 }
