@@ -262,7 +262,7 @@ std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s)
     };
     Settings_ForEachValue(s, [&](K kind, int floor, const QString& item, const QString& value) {
         if (const int line = lineOf(kind, floor); unread(line)) {
-            out.push_back({kind, floor, item, QStringLiteral("(%1 行目を読めません)").arg(line)});
+            out.push_back({kind, floor, item, QStringLiteral("(%1 行目を読めません)").arg(line), true});
             return;
         }
         const bool damaged = kind == K::StoreyHeight ? StoreyHeight_Damaged(value)

@@ -199,6 +199,7 @@ struct SettingsDamagedValue {
     int floor = 0;
     QString item;
     QString value;
+    bool unread = false;   // its line was not read whole: the value names that line
 };
 // The same values one by one, in the order Settings_DamagedValues names them.
 std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s);
