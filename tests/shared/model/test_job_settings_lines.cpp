@@ -165,3 +165,21 @@ TEST_F(JobSettingsLines, TheQuantitiesOfADamagedLineAreNamed)
     VuvSyoki_Open();
     EXPECT_EQ(Settings_DamagedValues(jobSettings()), QStringList());
 }
+
+// A floor of a line not read takes the foundation lengths: where the write puts one into the form
+// the file can hold (a quote within it), the record's floor takes it as a following reading does.
+TEST_F(JobSettingsLines, AFloorOfALineNotReadFollowsTheFoundationLengthsAsWritten)
+{
+    QStringList lines = damaged(kFirstFloorLine + 3, Damage::ValueTooMany);
+    lines[0] = QStringLiteral(R"("1","1","29","4","45*40*20","40",2"35","20")");
+    writeLines("VuvSyoki.d8e", lines);
+    VuvSyoki_Open();
+    JobSettings written = jobSettings();
+    ASSERT_EQ(written.KaiL2(4), QStringLiteral("2\"35\""));
+    VuvSyoki_Write(written, true, true);
+    resetJobSettings();
+    VuvSyoki_Open();
+    EXPECT_EQ(jobSettings().Syoki_L2, written.Syoki_L2);
+    EXPECT_EQ(jobSettings().KaiL2(4), written.KaiL2(4));
+    EXPECT_EQ(jobSettings().KaiL1(4), written.KaiL1(4));
+}

@@ -66,7 +66,7 @@ constexpr qsizetype kLinesWeighed = kSettingsLines + 64;
 // holding a value too many or too few is damaged itself, a missing line or one cut by a line
 // break moves no other line's values. A file line that stands for no layout line (the rest of a
 // line cut by a line break, a line added) goes with the damaged line before it, else it is held
-// before the next line (`strayBefore`; the layout's line kSettingsLines + 1: after the last).
+// before the next line (`strays`: the layout line it precedes, kSettingsLines + 1 after the last).
 struct LinePlace {
     qsizetype first = 0, count = 0;
     bool whole = false;
@@ -356,6 +356,13 @@ void keptInRecord(JobSettings& s, const SettingsFileItem& item, const QString& t
         noQuotes(s.*field, item.fixed->floorCount);
 }
 
+// Whether the layout's line is one the last reading could not read whole.
+bool heldLine(const JobSettings& s, int line)
+{
+    return std::any_of(s.heldLines.begin(), s.heldLines.end(),
+                       [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == line; });
+}
+
 // The text of every item of the file, in file order: as the file held it where the record holds
 // what the reading gave for it, else from the record. Which items are kept is settled on the
 // record as it came, before any item is put into the file's form: a foundation length losing
@@ -374,8 +381,7 @@ QStringList fileTexts(JobSettings& s)
     texts.reserve(qsizetype(items.size()));
     for (size_t n = 0; n < items.size(); ++n) {
         // (a line not read goes back as the file held it: its items are not put into form)
-        if (std::any_of(s.heldLines.begin(), s.heldLines.end(),
-                        [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == items[n].line; })) {
+        if (heldLine(s, items[n].line)) {
             texts << QString();
             continue;
         }
@@ -389,6 +395,10 @@ QStringList fileTexts(JobSettings& s)
             texts << preparedItem(s, items[n]);
         }
     }
+    // a floor of a line not read holds the foundation lengths as a following reading gives them
+    for (const SettingsFileItem& it : items)
+        if (it.kind == SettingsFileItem::Kind::Floor && heldLine(s, it.line))
+            splitFloorItem(s, it.index, QString());
     return texts;
 }
 
@@ -556,10 +566,7 @@ void VuvSyoki_Rewrite(JobSettings& s)
             if (h.line == line && h.stray == stray)
                 f.printBytes(h.bytes);
     };
-    auto damaged = [&](int line) {
-        return std::any_of(s.heldLines.begin(), s.heldLines.end(),
-                           [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == line; });
-    };
+    auto damaged = [&](int line) { return heldLine(s, line); };
     // one Write # line of texts for each line of the file
     QStringList parts;
     for (size_t n = 0; n < items.size(); ++n) {
