@@ -1,8 +1,9 @@
 // "VuvSyoki.d8e": the settings read from the input read back as the writer left them, and
 // the writer changes no item nobody edited: written with no edit, every item the reading found
-// reads back as first read (a damaged one too), a file with lines not read goes back byte for
+// reads back as first read (a damaged one too), a file holding lines not read is left byte for
 // byte, and a second write gives the same bytes; one item edited, every other item still reads
-// back as first read, or the write is refused (an item of a line not read) with the file as it was.
+// back as first read, or, in a file holding lines not read, the write is refused with the file as
+// it was.
 #include "fuzz_job.h"
 #include "fuzz_reread.h"
 
@@ -144,8 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qrt95::resetJobSettings();
     qrt95::VuvSyoki_Open();
     const JobSettings first = qrt95::jobSettings();
-    // false: refused, as it must be only where an item of a line not read was changed, the file
-    // then as it was
+    // false: refused, as it must be only for a file holding lines not read whose record was
+    // changed, the file then as it was
     const auto write = [](JobSettings& s, bool rewrite) {
         const QByteArray before = fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e"));
         try {
@@ -171,13 +172,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!write(written, false))
         std::abort();   // nothing was edited
     const QByteArray once = fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e"));
-    // a line not read goes back as the file held it
-    for (const JobSettings::HeldLine& h : first.heldLines)
-        if (!once.contains(h.bytes))
-            std::abort();
+    // a file holding lines not read is left as it is
+    if (!first.heldLines.empty() && once != QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))
+        std::abort();
     JobSettings back = reread();
     checkReadBack(written, back);
-    checkKept(first, back, -1);
+    if (first.heldLines.empty())   // (else the file is as it was, the reading with it)
+        checkKept(first, back, -1);
     if (!write(back, true))
         std::abort();
     checkSame(QString::fromLatin1(once.toHex()), QString::fromLatin1(fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e")).toHex()),
@@ -190,9 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const JobSettings asEdited = edited;
     const qrt95::SettingsFileItem& item = qrt95::settingsFileItems()[size_t(n)];
     if (!write(edited, false))
-        return 0;   // an item of a line not read was edited: refused, the file as it was
+        return 0;   // a file holding lines not read: refused, the file as it was
     back = reread();
     checkReadBack(edited, back, item.kind == qrt95::SettingsFileItem::Kind::Fixed && item.fixed->floorCount);
-    checkKept(first, back, n, &asEdited);
+    if (first.heldLines.empty())   // (else the edit changed nothing and the file is as it was)
+        checkKept(first, back, n, &asEdited);
     return 0;
 }

@@ -1228,10 +1228,9 @@ TEST_F(SyokiByUser, TheCalculatorStandsOpenAgainAfterARefusedEntryOnTheXScreen)
 
 // A line of the file holding a value too many or too few (the first, a row past the floors, a
 // level step, line 33 and the last), opened in the settings window and ended with no edit: the
-// file byte for byte as it was. Where the window's end gives one of that line's items a value of
-// its own (the first line's lengths take their defaults), the write is refused with a message
-// naming the line and the window stays; so too on line 33, whose options the window's panel gives
-// values of its own.
+// file byte for byte as it was. Where the window gives an item a value of its own (the first
+// line's lengths take their defaults, line 33's options the panel's values), the write is refused
+// with a message naming the line and the window stays.
 TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
 {
     qrt95::jobContext().EntryWork = 1;

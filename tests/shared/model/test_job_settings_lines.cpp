@@ -1,7 +1,7 @@
 // The settings file read line by line as its writer lays it out: one line holding a value too
 // many or too few, missing, or cut by a line break moves no other line's items; its own items hold
-// nothing read, are named, and go back as the file held them until one of them is changed, when a
-// write is refused and the file left as it was.
+// nothing read and are named; such a file is left as it is by a write with nothing changed, and a
+// write after a change is refused naming the line, the file as it was.
 #include "shared/model/jobfiles/job_settings.h"
 
 #include "platform/core/vb_error.h"
@@ -166,20 +166,33 @@ TEST_F(JobSettingsLines, TheQuantitiesOfADamagedLineAreNamed)
     EXPECT_EQ(Settings_DamagedValues(jobSettings()), QStringList());
 }
 
-// A floor of a line not read takes the foundation lengths: where the write puts one into the form
-// the file can hold (a quote within it), the record's floor takes it as a following reading does.
-TEST_F(JobSettingsLines, AFloorOfALineNotReadFollowsTheFoundationLengthsAsWritten)
+// A file holding a line not read is never written over: an edit of an item of another, whole
+// line is refused naming the line not read (where each line stands rests on the lines as the file
+// holds them), and a write with nothing changed leaves the file and the record as read (a
+// foundation length holding a quote too, which a write would put into form).
+TEST_F(JobSettingsLines, AFileHoldingALineNotReadIsNeverWrittenOver)
 {
     QStringList lines = damaged(kFirstFloorLine + 3, Damage::ValueTooMany);
     lines[0] = QStringLiteral(R"("1","1","29","4","45*40*20","40",2"35","20")");
     writeLines("VuvSyoki.d8e", lines);
+    const QByteArray stored = fileBytes();
     VuvSyoki_Open();
-    JobSettings written = jobSettings();
-    ASSERT_EQ(written.KaiL2(4), QStringLiteral("2\"35\""));
-    VuvSyoki_Write(written, true, true);
-    resetJobSettings();
-    VuvSyoki_Open();
-    EXPECT_EQ(jobSettings().Syoki_L2, written.Syoki_L2);
-    EXPECT_EQ(jobSettings().KaiL2(4), written.KaiL2(4));
-    EXPECT_EQ(jobSettings().KaiL1(4), written.KaiL1(4));
+    JobSettings unedited = jobSettings();
+    ASSERT_EQ(unedited.Syoki_L2, QStringLiteral("2\"35\""));
+    VuvSyoki_Write(unedited, Settings_LeanConcrete100(unedited), Settings_ColumnTopHookAlways(unedited));
+    EXPECT_EQ(fileBytes(), stored);
+    EXPECT_EQ(unedited.Syoki_L2, jobSettings().Syoki_L2);
+    EXPECT_EQ(unedited.KaiL2(4), jobSettings().KaiL2(4));
+
+    for (const SettingsText edited : {&JobSettings::TekkinRitu, &JobSettings::ClmHoopRitu}) {
+        JobSettings s = jobSettings();
+        s.*edited = QStringLiteral("3");
+        try {
+            VuvSyoki_Rewrite(s);
+            ADD_FAILURE() << "written";
+        } catch (const vb::Error& e) {
+            EXPECT_TRUE(e.text.contains(QStringLiteral("の 6 行目は値の数が違うため読めませんでした。"))) << e.text.toStdString();
+        }
+        EXPECT_EQ(fileBytes(), stored);
+    }
 }

@@ -72,8 +72,8 @@ struct JobSettings {
     // The file's lines the last reading could not read whole, as the file holds them: a line of
     // the layout (1-based) holding a value too many or too few, missing (no bytes) or cut by a
     // line break, whose items then hold nothing read; and, stray, a line standing for none of the
-    // layout's, held before the layout's line `line` (kSettingsLines + 1: after the last). The
-    // writer puts them back byte for byte while none of a damaged line's items was changed.
+    // layout's, held before the layout's line `line` (kSettingsLines + 1: after the last). A file
+    // holding them is left as it is by a write with nothing changed and never written over.
     struct HeldLine {
         int line = 0;
         QByteArray bytes;   // Windows-31J, each line with its line end
@@ -164,9 +164,9 @@ void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways);
 // The same with KBemSuteHaba and ClmTopHook as the record holds them: the file rewritten after a
 // setting changed outside the settings window.
 void VuvSyoki_Rewrite(JobSettings& s);
-// The damaged lines of the last reading (JobSettings::heldLines) one of whose items the record no
-// longer holds as read, by their line numbers: a write refuses them (vb::Error naming the lines)
-// and leaves the file as it was.
+// Where the last reading left lines not read (JobSettings::heldLines) and the record no longer
+// holds every item as read: those lines' numbers, which a write names as it refuses (vb::Error),
+// leaving the file as it was; none otherwise. With nothing changed such a file is not written.
 QStringList Settings_EditedHeldLines(const JobSettings& s);
 // What the two option items select, as the settings window shows them: the lean concrete's
 // projection is 100 mm for "100" (50 mm for any other text), the column-top hook is always

@@ -111,12 +111,11 @@ LinesPlaced placeLines(ListFileLines& file)
         }
     }
     // cost[i][j]: the fewest damaged or missing layout lines and stray file lines for file lines
-    // i.. and layout lines j..
+    // i.. and layout lines j.. (the lines past the file's end are no damage: a file of an older
+    // layout, or cut short)
     std::vector<std::vector<int>> cost(size_t(F) + 1, std::vector<int>(size_t(L) + 1, 0));
-    for (qsizetype i = F; i >= 0; --i)
+    for (qsizetype i = F - 1; i >= 0; --i)
         for (int j = L; j >= 0; --j) {
-            if (i == F && j == L)
-                continue;
             int best = std::numeric_limits<int>::max();
             if (i < F && j < L) {
                 const qsizetype n = pairFits[size_t(i)][size_t(j)];
@@ -147,12 +146,19 @@ LinesPlaced placeLines(ListFileLines& file)
             }
         };
         while (i < F || j < L) {
+            if (i == F) {
+                // a line past the file's last one is one the file does not hold: its items keep
+                // what the record holds
+                out.lines[size_t(j)] = {i, 0, false, true};
+                ++j;
+                continue;
+            }
             const int here = cost[size_t(i)][size_t(j)];
             const qsizetype n = i < F && j < L ? pairFits[size_t(i)][size_t(j)] : 0;
             const bool missing = j < L && here == 1 + cost[size_t(i)][size_t(j) + 1];
             const bool added = i < F && here == 1 + cost[size_t(i) + 1][size_t(j)];
             if (gapsEarly && missing) {
-                out.lines[size_t(j)] = {i, 0, false, i == F};
+                out.lines[size_t(j)] = {i, 0, false};
                 ++j;
             } else if (gapsEarly && added) {
                 stray(i);
@@ -164,9 +170,7 @@ LinesPlaced placeLines(ListFileLines& file)
                 out.lines[size_t(j)] = {i, 1, false};
                 ++i, ++j;
             } else if (missing) {
-                // a line past the file's last one is one the file does not hold (an older
-                // layout's file, or one cut short): its items keep what the record holds
-                out.lines[size_t(j)] = {i, 0, false, i == F};
+                out.lines[size_t(j)] = {i, 0, false};
                 ++j;
             } else {
                 stray(i);
@@ -356,13 +360,6 @@ void keptInRecord(JobSettings& s, const SettingsFileItem& item, const QString& t
         noQuotes(s.*field, item.fixed->floorCount);
 }
 
-// Whether the layout's line is one the last reading could not read whole.
-bool heldLine(const JobSettings& s, int line)
-{
-    return std::any_of(s.heldLines.begin(), s.heldLines.end(),
-                       [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == line; });
-}
-
 // The text of every item of the file, in file order: as the file held it where the record holds
 // what the reading gave for it, else from the record. Which items are kept is settled on the
 // record as it came, before any item is put into the file's form: a foundation length losing
@@ -380,11 +377,6 @@ QStringList fileTexts(JobSettings& s)
     QStringList texts;
     texts.reserve(qsizetype(items.size()));
     for (size_t n = 0; n < items.size(); ++n) {
-        // (a line not read goes back as the file held it: its items are not put into form)
-        if (heldLine(s, items[n].line)) {
-            texts << QString();
-            continue;
-        }
         if (kept[n]) {
             // the record as a following reading gives it: the item's own text, and a value taken
             // from another item (a floor's length from the foundation length) without the quotes
@@ -395,10 +387,6 @@ QStringList fileTexts(JobSettings& s)
             texts << preparedItem(s, items[n]);
         }
     }
-    // a floor of a line not read holds the foundation lengths as a following reading gives them
-    for (const SettingsFileItem& it : items)
-        if (it.kind == SettingsFileItem::Kind::Floor && heldLine(s, it.line))
-            splitFloorItem(s, it.index, QString());
     return texts;
 }
 
@@ -483,10 +471,7 @@ void VuvSyoki_Open()
 
     s.stored.assign(items.size(), {});
     for (size_t n = 0; n < items.size(); ++n)
-        if (stored[n])
-            s.stored[n] = {true, *stored[n], settingsItemValues(s, items[n])};
-        else if (damagedLine(items[n].line))
-            s.stored[n].read = settingsItemValues(s, items[n]);
+        s.stored[n] = {bool(stored[n]), stored[n].value_or(QString()), settingsItemValues(s, items[n])};
     s.heldLines = std::move(held);
 }
 
@@ -519,14 +504,8 @@ void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
 {
     // An option left as the stored item selects it keeps that item; an item the file did not
     // hold is written from its option.
-    // (an item of a line not read was held by the file: it is not written afresh)
-    const auto notHeld = [&](SettingsText field) {
-        return !storedFixed(s, field) && std::none_of(s.heldLines.begin(), s.heldLines.end(), [&](const JobSettings::HeldLine& h) {
-            return !h.stray && std::any_of(settingsItems().begin(), settingsItems().end(), [&](const SettingsItem& it) {
-                return it.field == field && it.line == h.line;
-            });
-        });
-    };
+    // (a file holding lines not read is not written afresh)
+    const auto notHeld = [&](SettingsText field) { return !storedFixed(s, field) && s.heldLines.empty(); };
     if ((s.KBemSuteHaba.isEmpty() && notHeld(&JobSettings::KBemSuteHaba)) || conHaba100 != Settings_LeanConcrete100(s))
         s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
     if ((s.ClmTopHook.isEmpty() && notHeld(&JobSettings::ClmTopHook)) || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
@@ -536,55 +515,46 @@ void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
 
 QStringList Settings_EditedHeldLines(const JobSettings& s)
 {
+    if (s.heldLines.empty())
+        return {};
+    // (the place of every line of such a file rests on the lines as the file holds them: a line
+    // written otherwise may place the lines not read elsewhere at the next reading)
     const std::span<const SettingsFileItem> items = settingsFileItems();
-    QStringList edited;
-    for (const JobSettings::HeldLine& h : s.heldLines) {
-        if (h.stray)
-            continue;
-        for (size_t n = 0; n < items.size() && n < s.stored.size(); ++n)
-            if (items[n].line == h.line && settingsItemValues(s, items[n]) != s.stored[n].read) {
-                edited << QString::number(h.line);
-                break;
-            }
-    }
-    return edited;
+    bool changed = false;
+    for (size_t n = 0; n < items.size() && n < s.stored.size() && !changed; ++n)
+        changed = settingsItemValues(s, items[n]) != s.stored[n].read;
+    QStringList lines;
+    if (changed)
+        for (const JobSettings::HeldLine& h : s.heldLines)
+            if (!h.stray && !lines.contains(QString::number(h.line)))
+                lines << QString::number(h.line);
+    if (changed && lines.isEmpty())   // lines added only
+        lines << QString::number(s.heldLines.front().line);
+    return lines;
 }
 
 void VuvSyoki_Rewrite(JobSettings& s)
 {
-    // a line not read whole goes back as the file held it; one whose items were changed cannot
-    if (const QStringList edited = Settings_EditedHeldLines(s); !edited.isEmpty())
+    // a file holding lines not read goes back as it is; once an item is changed it is not written
+    if (const QStringList unread = Settings_EditedHeldLines(s); !unread.isEmpty())
         throw vb::Error(vb::ErrPathAccess,
                         QStringLiteral("初期設定(VuvSyoki.d8e)の %1 行目は値の数が違うため読めませんでした。"
-                                       "この行の値を変更したので書き込めません（ファイルはそのまま残します）。")
-                            .arg(edited.join(QStringLiteral("・"))));
+                                       "値を変更したので書き込めません（ファイルはそのまま残します）。")
+                            .arg(unread.join(QStringLiteral("・"))));
+    if (!s.heldLines.empty())
+        return;
     const QStringList texts = fileTexts(s);
     const std::span<const SettingsFileItem> items = settingsFileItems();
     vb::OutputFile f(SyokiFilePath());
-    auto heldAt = [&](int line, bool stray) {
-        for (const JobSettings::HeldLine& h : s.heldLines)
-            if (h.line == line && h.stray == stray)
-                f.printBytes(h.bytes);
-    };
-    auto damaged = [&](int line) { return heldLine(s, line); };
     // one Write # line of texts for each line of the file
     QStringList parts;
     for (size_t n = 0; n < items.size(); ++n) {
-        const int line = items[n].line;
-        if (n == 0 || items[n - 1].line != line)
-            heldAt(line, true);
-        if (damaged(line)) {
-            if (n + 1 == items.size() || items[n + 1].line != line)
-                heldAt(line, false);
-            continue;
-        }
         parts << vb::Field(texts[qsizetype(n)]).writeText();
-        if (n + 1 == items.size() || items[n + 1].line != line) {
+        if (n + 1 == items.size() || items[n + 1].line != items[n].line) {
             f.print(parts.join(QLatin1Char(',')));
             parts.clear();
         }
     }
-    heldAt(kSettingsLines + 1, true);
     f.close();
 }
 
