@@ -115,7 +115,8 @@ TEST_F(JobSettingsLines, ADamagedLineMovesNoOtherLinesItems)
                 EXPECT_TRUE(s.heldLines.empty()) << what;
                 continue;
             }
-            EXPECT_EQ(s.heldLines.empty(), d == Damage::CutByCrLf) << what;
+            // (a line read across a line break is read, and held as the file holds it)
+            EXPECT_FALSE(s.heldLines.empty()) << what;
             EXPECT_TRUE(Settings_EditedHeldLines(s).isEmpty()) << what;
             JobSettings unedited = s;
             VuvSyoki_Rewrite(unedited);

@@ -72,7 +72,8 @@ struct JobSettings {
     // The file's lines the last reading could not read whole, as the file holds them: a line of
     // the layout (1-based) holding a value too many or too few, missing (no bytes) or cut by a
     // line break, whose items then hold nothing read; and, stray, a line standing for none of the
-    // layout's, held before the layout's line `line` (kSettingsLines + 1: after the last). A file
+    // layout's, held before the layout's line `line` (kSettingsLines + 1: after the last), or the
+    // layout's line `line` read across line breaks (its items read). A file
     // holding them is left as it is by a write with nothing changed and never written over.
     struct HeldLine {
         int line = 0;

@@ -420,6 +420,10 @@ void VuvSyoki_Open()
                 file.markLine(p.first, targets);
                 for (size_t k = first; k < n; ++k)
                     stored[k] = v[k - first];
+                // a line read across line breaks is read, but no write could put it back so: the
+                // file is held as it is (as a line standing for none)
+                if (p.count > 1)
+                    held.push_back({line, file.bytesOf(p.first, p.first + p.count - 1), true});
                 continue;
             }
             held.push_back({line, p.count > 0 ? file.bytesOf(p.first, p.first + p.count - 1) : QByteArray(), false});
