@@ -1,7 +1,9 @@
 // "VuvSyoki.d8e": the settings read from the input read back as the writer left them, and
 // the writer changes no item nobody edited: written with no edit, every item the reading found
-// reads back as first read (a damaged one too), and a second write gives the same bytes; one
-// item edited, every other item still reads back as first read.
+// reads back as first read (a damaged one too), a file holding lines not read is left byte for
+// byte, and a second write gives the same bytes; one item edited, every other item still reads
+// back as first read, or, in a file holding lines not read, the write is refused with the file as
+// it was.
 #include "fuzz_job.h"
 #include "fuzz_reread.h"
 
@@ -143,15 +145,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qrt95::resetJobSettings();
     qrt95::VuvSyoki_Open();
     const JobSettings first = qrt95::jobSettings();
+    // false: refused, as it must be only for a file holding lines not read whose record was
+    // changed, the file then as it was
     const auto write = [](JobSettings& s, bool rewrite) {
+        const QByteArray before = fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e"));
         try {
             if (rewrite)
                 qrt95::VuvSyoki_Rewrite(s);
             else
                 qrt95::VuvSyoki_Write(s, qrt95::Settings_LeanConcrete100(s), qrt95::Settings_ColumnTopHookAlways(s));
         } catch (const vb::Error&) {
-            std::abort();   // the job folder is writable
+            if (qrt95::Settings_EditedHeldLines(s).isEmpty() || fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e")) != before)
+                std::abort();   // the job folder is writable
+            return false;
         }
+        return true;
     };
     const auto reread = [] {
         qrt95::resetJobSettings();
@@ -161,12 +169,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // no edit: the window's end, then a calculation's rewrite of what it read
     JobSettings written = first;
-    write(written, false);
+    if (!write(written, false))
+        std::abort();   // nothing was edited
     const QByteArray once = fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e"));
+    // a file holding lines not read is left as it is
+    if (!first.heldLines.empty() && once != QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))
+        std::abort();
     JobSettings back = reread();
     checkReadBack(written, back);
-    checkKept(first, back, -1);
-    write(back, true);
+    if (first.heldLines.empty())   // (else the file is as it was, the reading with it)
+        checkKept(first, back, -1);
+    if (!write(back, true))
+        std::abort();
     checkSame(QString::fromLatin1(once.toHex()), QString::fromLatin1(fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e")).toHex()),
               "a second write");
 
@@ -176,9 +190,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int n = editOne(edited, size ? data[size - 1] : 0);
     const JobSettings asEdited = edited;
     const qrt95::SettingsFileItem& item = qrt95::settingsFileItems()[size_t(n)];
-    write(edited, false);
+    if (!write(edited, false))
+        return 0;   // a file holding lines not read: refused, the file as it was
     back = reread();
     checkReadBack(edited, back, item.kind == qrt95::SettingsFileItem::Kind::Fixed && item.fixed->floorCount);
-    checkKept(first, back, n, &asEdited);
+    if (first.heldLines.empty())   // (else the edit changed nothing and the file is as it was)
+        checkKept(first, back, n, &asEdited);
     return 0;
 }

@@ -37,9 +37,10 @@ void FrmKisoKeisan::beforeRun()
             continue;
         try {
             KisoFormwork_DeductAll(s);
-        } catch (const vb::Error&) {
-            vbui::MsgBox(SyokiFilePath() + QStringLiteral(" を書き込めませんでした。"), vbui::vbOKOnly + vbui::vbCritical,
-                         KisoFormwork_QuestionTitle());
+        } catch (const vb::Error& e) {
+            vbui::MsgBox(SyokiFilePath() + QStringLiteral(" を書き込めませんでした。") +
+                             (e.text.isEmpty() ? QString() : QStringLiteral("\r\r") + e.text),
+                         vbui::vbOKOnly + vbui::vbCritical, KisoFormwork_QuestionTitle());
         }
         return;
     }

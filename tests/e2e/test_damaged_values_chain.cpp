@@ -1120,3 +1120,38 @@ TEST_F(DamagedValuesChain, DISABLED_TheBeamListWindowNamesAGroundBeamsAndAFullWi
 }
 
 } // namespace wholechain
+
+namespace wholechain {
+
+// The calculations that run floor 2 and name what they counted as 0: the foundation, column, beam,
+// slab, wall and stair calculations.
+constexpr int kRunsNamingFloor2 = 6;
+
+// A line of the settings file holding a value too many (floor 2's row): its storey height and laps
+// hold nothing read, every calculation of that floor names them by the line where the run ends,
+// and the run leaves the file as stored.
+TEST_F(DamagedValuesChain, ASettingsLineNotReadWholeIsNamedByItsLine)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    writeJob();
+    QByteArray bytes = testsupport::readBytes(jobFile(QStringLiteral("VuvSyoki.d8e")));
+    QList<QByteArray> lines = bytes.split('\n');
+    const int at = qrt95::kFirstFloorLine;   // floor 2's row (0-based)
+    ASSERT_GT(lines.size(), at);
+    lines[at].insert(lines[at].size() - 1, ",\"7\"");
+    bytes = lines.join('\n');
+    testsupport::writeBytes(jobFile(QStringLiteral("VuvSyoki.d8e")), bytes);
+    for (int k = 0; k < kRunsNamingFloor2; ++k)
+        testsupport::dialogs().answer(vbui::vbOK);
+    const Run r = runChain(QStringLiteral("VuvSyoki.d8e"), kEveryCalculation);
+    // (the row's floor name not read: the floor by its level)
+    const QString named = qrt95::Settings_FloorGridLevel(2) + QStringLiteral("の初期設定(VuvSyoki.d8e)の階高 (4 行目を読めません)");
+    ASSERT_FALSE(r.named.empty());
+    for (const auto& [title, text] : r.named)
+        EXPECT_TRUE(text.contains(named)) << title.toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(testsupport::readBytes(jobFile(QStringLiteral("VuvSyoki.d8e"))) == bytes) << "the run wrote the settings otherwise";
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    testsupport::dialogs().reset();
+}
+
+} // namespace wholechain

@@ -1232,3 +1232,44 @@ TEST_F(SyokiByUser, TheCalculatorStandsOpenAgainAfterARefusedEntryOnTheXScreen)
     walkRefusedCalculatorEntries(f, {true});
     testsupport::xShot(f, QStringLiteral("settings-calculator-after-refusal"));
 }
+
+// A line of the file holding a value too many or too few (the first, a row past the floors, a
+// level step, line 33 and the last), opened in the settings window and ended with no edit: the
+// file byte for byte as it was. Where the window gives an item a value of its own (the first
+// line's lengths take their defaults, line 33's options the panel's values), the write is refused
+// with a message naming the line and the window stays.
+TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
+{
+    qrt95::jobContext().EntryWork = 1;
+    const struct {
+        int line;
+        bool ends;
+    } places[] = {{1, false}, {qrt95::kFirstFloorLine + 5, true}, {qrt95::kFirstLevelLine, true},
+                  {qrt95::kSettingsLines - 2, false}, {qrt95::kSettingsLines, true}};
+    for (const auto& place : places)
+        for (const bool tooMany : {true, false}) {
+            const std::string what = "line " + std::to_string(place.line) + (tooMany ? " a value too many" : " a value too few");
+            QStringList lines = filledWith(QStringLiteral("x"));
+            QString& l = lines[place.line - 1];
+            l = tooMany ? l + QStringLiteral(",\"7\"") : l.contains(',') ? l.left(l.lastIndexOf(',')) : QStringLiteral("\"x\",\"\"");
+            testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+            const QByteArray stored = job.bytes("VuvSyoki.d8e");
+            testsupport::dialogs().reset();
+            answerTheOpeningMessage();
+            SyokiSetFrm* f = open();
+            ASSERT_NE(f, nullptr) << what;
+            ASSERT_TRUE(f->SyokiEndCom->isEnabled()) << what;
+            if (!place.ends)
+                testsupport::dialogs().answer(vbui::vbOK);
+            clickOn(f->SyokiEndCom);
+            const bool ended = !syoki::syokiSetFrm(false);
+            EXPECT_EQ(ended, place.ends) << what;
+            if (!ended) {
+                EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("の %1 行目は値の数が違うため読めませんでした。").arg(place.line)))
+                    << what << testsupport::dialogs().last().text.toStdString();
+                f->Unload();
+            }
+            EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == stored) << what << "\n" << differingLines(job.bytes("VuvSyoki.d8e"), stored);
+            EXPECT_EQ(testsupport::dialogs().pending(), 0) << what;
+        }
+}

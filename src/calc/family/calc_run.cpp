@@ -417,6 +417,7 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
             floor = calculation.floor(f, progress);
         }
         floor.zeroed += readings.take();
+        qrt95::Zeroed_SettingsUnread(floor.zeroed, f, qrt95::jobSettings());
         if (floor.failure)
             return stop(*floor.failure);
         CalcFloorOutput& out = floor.output;

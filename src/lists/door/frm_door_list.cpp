@@ -186,14 +186,17 @@ CardListForm::WriteLoses FrmDoorList::List_WriteLoses()
 }
 
 // The close button's check (DoorBarKei_Check): a mismatch keeps the sheet open; otherwise the
-// positions the type does not use are emptied.
+// positions the type does not use are emptied on a mark the user edited. A mark not edited keeps
+// what the file held there (no entry of this window leaves such values; opening and closing its
+// sheet is no edit).
 bool FrmDoorList::List_SheetCloses(int k)
 {
     if (qrt95::DoorBarKei_Mismatch(mark(k))) {
         vbui::MsgBox(qrt95::kDoorBarKeiText, vbui::vbOKCancel | vbui::vbExclamation, qrt95::kDoorBarKeiTitle);
         return false;
     }
-    qrt95::DoorMark_EmptyUnused(mark(k));
+    if (ListMark_IsEdited(k))
+        qrt95::DoorMark_EmptyUnused(mark(k));
     closed_ = true;
     return true;
 }
@@ -257,8 +260,10 @@ void FrmDoorList::Picture3_MouseDown(int, int, double x, double y)
     if (ListBusy() || OpenMark < 1 || !Picture3->Visible())
         return;
     DoorMark& m = mark(OpenMark);
-    if (const QString t = DoorTypePick_At(x, y); !t.isEmpty())
+    if (const QString t = DoorTypePick_At(x, y); !t.isEmpty()) {
+        ListMark_Edited(OpenMark);
         m.OpeningType = t;
+    }
     if (!(qrt95::ListField_Number(m.OpeningType) > 0))
         return;   // no type yet: the picker stays
     qrt95::setShown(*Picture3, false);

@@ -6,6 +6,8 @@
 // unread values are lost; いいえ leaves the file as it was.
 #include "lists/beam/frm_bem_list.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/door/door_list_cells.h"
+#include "lists/door/door_page.h"
 #include "lists/door/frm_door_list.h"
 #include "lists/footing/dks_list_entry.h"
 #include "lists/footing/frm_kiso_list.h"
@@ -16,6 +18,7 @@
 #include "lists/wall/frm_wall_list.h"
 
 #include "platform/ui/dialogs.h"
+#include "shared/model/doorlist/door_marks.h"
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
@@ -1463,6 +1466,87 @@ TEST_F(DoorDamagedName, ANameNotReadWholeIsNamedByItsPlace)
         ASSERT_EQ(q.size(), 1) << what;
         EXPECT_TRUE(q[0].contains(QStringLiteral("失われます。\r3 番目の符号\r"))) << what << q[0].toStdString();
         EXPECT_EQ(bytesOf(DoorWindow::file()), damaged) << what;
+    }
+}
+
+// The openings' file holds bars at positions their type does not use (type 1 with every
+// position filled), which no entry of this window leaves. A mark's sheet opened and closed with no
+// entry, whole or with a value too many on its line B, leaves the file byte for byte at the end;
+// an entry or a type picked on the sheet empties those positions as the close always did, the
+// other marks as held.
+TEST_F(DoorDamagedName, ASheetOpenedAndClosedWithNoEntryLeavesUnusedPositionsAsHeld)
+{
+    const QList<QByteArray> lines = validLines();
+    ASSERT_EQ(lines.size(), 7);
+    const std::vector<int>& used = qrt95::DoorType_Positions(QStringLiteral("1"));
+    ASSERT_LT(used.size(), size_t(qrt95::kDoorBarPositions));
+    auto openSheet = [&](int k) {
+        listkeys::clickCard(*w->Picture1, lists::DoorCard_Centre(w->PageGeom(), k));
+        ASSERT_EQ(w->OpenMark, k);
+        ASSERT_TRUE(w->Picture2->Visible());
+    };
+    for (const int mark : {1, 2, 3})
+        for (const bool lineBDamaged : {false, true}) {
+            QList<QByteArray> d = lines;
+            const qsizetype at = 2 * mark;   // the mark's line B
+            if (lineBDamaged)
+                d[at] = testsupport::harmed(lines[at].split(','), Harm::ValueTooMany, 1);
+            const QByteArray stored = d.join("\r\n") + "\r\n";
+            putBytes(DoorWindow::file(), stored);
+            open();
+            openSheet(mark);
+            w->ComListClose_Click();
+            ASSERT_FALSE(w->Picture2->Visible());
+            DoorWindow::end(*w);
+            EXPECT_EQ(boxes.questions(), QStringList()) << mark;
+            EXPECT_EQ(bytesOf(DoorWindow::file()), stored)
+                << "mark " << mark << " line B damaged " << lineBDamaged << "\n" << shown(bytesOf(DoorWindow::file()));
+        }
+
+    // an entry, or the type picked again on the picker
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        QString maxW;
+    } edits[] = {{"entry",
+                  [&] {
+                      ASSERT_TRUE(w->Cell_Open(QStringLiteral("LblmaxW")));
+                      listkeys::type(*w, QStringLiteral("1000"));
+                  },
+                  "1000"},
+                 {"type pick",
+                  [&] {
+                      ASSERT_TRUE(w->Cell_Open(lists::kDoorTypeLabel));
+                      ASSERT_TRUE(w->Picture3->Visible());
+                      testsupport::clickAt(*w->Picture3, -90, 0);   // type 1
+                      ASSERT_FALSE(w->Picture3->Visible());
+                  },
+                  "900"}};
+    for (const auto& e : edits) {
+        putBytes(DoorWindow::file(), lines.join("\r\n") + "\r\n");
+        open();
+        openSheet(2);
+        e.edit();
+        ASSERT_EQ(w->Marks[1].maxW, e.maxW) << e.name;
+        ASSERT_EQ(w->Marks[1].OpeningType, "1") << e.name;
+        w->ComListClose_Click();
+        ASSERT_FALSE(w->Picture2->Visible()) << e.name;
+        DoorWindow::end(*w);
+        const QByteArray now = bytesOf(DoorWindow::file());
+        const QList<QByteArray> nowLines = now.split('\n');
+        ASSERT_EQ(nowLines.size(), 8) << e.name << shown(now);
+        for (const int l : {0, 1, 2, 5, 6})
+            EXPECT_EQ(nowLines[l], lines[l] + '\r') << e.name << " line " << l;
+        const qrt95::DoorListRead back = qrt95::DoorList_Read();
+        ASSERT_EQ(back.marks.size(), 3u) << e.name;
+        const qrt95::DoorMark& edited = back.marks[1];
+        EXPECT_EQ(edited.maxW, e.maxW) << e.name;
+        for (int p = 1; p <= qrt95::kDoorBarPositions; ++p) {
+            const qrt95::DoorBar& b = qrt95::kDoorBars[size_t(p - 1)];
+            const bool isUsed = std::find(used.begin(), used.end(), p) != used.end();
+            EXPECT_EQ(edited.*b.count, isUsed ? "13" : "") << e.name << " position " << p;
+            EXPECT_EQ(edited.*b.dia, isUsed ? "13" : "") << e.name << " position " << p;
+        }
     }
 }
 

@@ -303,7 +303,8 @@ TEST_F(JobSettingsWrite, AFloorCountWithALineFeedBeforeAQuoteKeepsItsValue)
         VuvSyoki_Open();
         JobSettings s = jobSettings();
         EXPECT_EQ(s.KaiSu, c.floors) << c.line2;
-        VuvSyoki_Write(s, true, true);
+        // (a line read across a line break is held as the file holds it: the options as read)
+        VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
         resetJobSettings();
         VuvSyoki_Open();
         EXPECT_EQ(jobSettings().KaiSu, c.floors) << c.line2;

@@ -270,7 +270,21 @@ std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s)
     // The storey heights, the levels and the rate: their entries write a plain number alone. The
     // laps' boxes keep what is typed, a text after the number too ("40d"): only a number in a
     // form no entry writes is damaged there.
+    // A value of a line the reading could not read whole holds nothing read: named by that line.
+    const auto lineOf = [](K kind, int floor) {
+        if (kind == K::Level)
+            return kFirstLevelLine + floor - 1;
+        return floor > 0 ? kFirstFloorLine + floor - 1 : 1;
+    };
+    const auto unread = [&](int line) {
+        return std::any_of(s.heldLines.begin(), s.heldLines.end(),
+                           [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == line; });
+    };
     Settings_ForEachValue(s, [&](K kind, int floor, const QString& item, const QString& value) {
+        if (const int line = lineOf(kind, floor); unread(line)) {
+            out.push_back({kind, floor, item, QStringLiteral("(%1 行目を読めません)").arg(line), true});
+            return;
+        }
         const bool damaged = kind == K::StoreyHeight ? StoreyHeight_Damaged(value)
                              : kind == K::Lap        ? StoredNumber_Damaged(value)
                                                      : StoredPlain_Damaged(value);

@@ -3,6 +3,7 @@
 // the file's items, its reader VuvSyoki_Open, its writer VuvSyoki_Write and the clearing.
 #include "platform/core/vbarray.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -68,6 +69,18 @@ struct JobSettings {
         QStringList read;       // the record's values made from it, once read
     };
     std::vector<StoredItem> stored;
+    // The file's lines the last reading could not read whole, as the file holds them: a line of
+    // the layout (1-based) holding a value too many or too few, missing (no bytes) or cut by a
+    // line break, whose items then hold nothing read; and, stray, a line standing for none of the
+    // layout's, held before the layout's line `line` (kSettingsLines + 1: after the last), or the
+    // layout's line `line` read across line breaks (its items read). A file
+    // holding them is left as it is by a write with nothing changed and never written over.
+    struct HeldLine {
+        int line = 0;
+        QByteArray bytes;   // Windows-31J, each line with its line end
+        bool stray = false;
+    };
+    std::vector<HeldLine> heldLines;
 };
 
 JobSettings& jobSettings();
@@ -159,6 +172,10 @@ void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways);
 // The same with KBemSuteHaba and ClmTopHook as the record holds them: the file rewritten after a
 // setting changed outside the settings window.
 void VuvSyoki_Rewrite(JobSettings& s);
+// Where the last reading left lines not read (JobSettings::heldLines) and the record no longer
+// holds every item as read: those lines' numbers, which a write names as it refuses (vb::Error),
+// leaving the file as it was; none otherwise. With nothing changed such a file is not written.
+QStringList Settings_EditedHeldLines(const JobSettings& s);
 // What the two option items select, as the settings window shows them: the lean concrete's
 // projection is 100 mm for "100" (50 mm for any other text), the column-top hook is always
 // made for an item that reads as 0 ("0", "", "x").
@@ -190,6 +207,7 @@ struct SettingsDamagedValue {
     int floor = 0;
     QString item;
     QString value;
+    bool unread = false;   // its line was not read whole: the value names that line
 };
 // The same values one by one, in the order Settings_DamagedValues names them.
 std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s);

@@ -5,10 +5,13 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_lines.h"
 #include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace qrt95 {
@@ -28,17 +31,173 @@ bool countReadable(const QString& t)
 // reading found none.
 using StoredTexts = std::vector<std::optional<QString>>;
 
-void readItems(JobFileReader& in, JobSettings& s, int firstLine, int lastLine, StoredTexts& stored)
+void readItems(const StoredTexts& stored, JobSettings& s, int firstLine, int lastLine)
 {
-    for (const SettingsItem& it : settingsItems()) {
-        if (it.line < firstLine || it.line > lastLine)
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    for (size_t n = 0; n < items.size(); ++n) {
+        const SettingsFileItem& it = items[n];
+        if (it.kind != SettingsFileItem::Kind::Fixed || it.line < firstLine || it.line > lastLine || !stored[n])
             continue;
-        QString t = s.*it.field;
-        const bool got = in.get(t);
-        stored.push_back(got ? std::optional<QString>(t) : std::nullopt);
-        if (got && (!it.floorCount || countReadable(t)))
-            s.*it.field = t;
+        if (!it.fixed->floorCount || countReadable(*stored[n]))
+            s.*it.fixed->field = *stored[n];
     }
+}
+
+// ---- the file's lines as its writer lays them out ----
+
+// The values each line of the layout holds (1-based; index 0 unused).
+const std::vector<int>& layoutValues()
+{
+    static const std::vector<int> counts = [] {
+        std::vector<int> c(size_t(kSettingsLines) + 1, 0);
+        for (const SettingsFileItem& it : settingsFileItems())
+            ++c[size_t(it.line)];
+        return c;
+    }();
+    return counts;
+}
+
+// Lines of the file the alignment weighs; any further ones stand past the layout's last line.
+constexpr qsizetype kLinesWeighed = kSettingsLines + 64;
+
+// Where each line of the layout stands in the file: the file's lines it takes (first, count; a
+// missing line takes none) and whether it was read whole (one line of exactly its values). The
+// file's lines are paired with the layout's in order, as few of them damaged as can be: a line
+// holding a value too many or too few is damaged itself, a missing line or one cut by a line
+// break moves no other line's values. A file line that stands for no layout line (the rest of a
+// line cut by a line break, a line added) goes with the damaged line before it, else it is held
+// before the next line (`strays`: the layout line it precedes, kSettingsLines + 1 after the last).
+struct LinePlace {
+    qsizetype first = 0, count = 0;
+    bool whole = false;
+    bool absent = false;   // past the file's last line
+};
+struct LinesPlaced {
+    std::vector<LinePlace> lines;   // per layout line, 0-based
+    std::vector<std::pair<int, qsizetype>> strays;   // (the layout line it precedes, file line)
+};
+
+LinesPlaced placeLines(ListFileLines& file)
+{
+    const std::vector<int>& want = layoutValues();
+    const qsizetype F = std::min(file.size(), kLinesWeighed);
+    const int L = kSettingsLines;
+    // per file line: its values, none where one could not be read
+    std::vector<qsizetype> values(size_t(F), -1);
+    for (qsizetype i = 0; i < F; ++i) {
+        const ListLineValues& v = file.split(i);
+        values[size_t(i)] = v.failed ? -1 : v.values.size();
+    }
+    // pairFits[i][j]: the file lines from i that hold exactly layout line j's values (a line
+    // ending within a quoted text that the lines after it close: one line a line break cut
+    // within that text, read across it as the file's older reading did); 0 none
+    std::vector<std::vector<qsizetype>> pairFits(size_t(F), std::vector<qsizetype>(size_t(L), 0));
+    for (qsizetype i = 0; i < F; ++i) {
+        const bool open = file.splitInto(i, {}).open;
+        qsizetype across[9] = {};
+        for (int j = 0; j < L; ++j) {
+            const int w = want[size_t(j + 1)];
+            if (!open) {
+                pairFits[size_t(i)][size_t(j)] = values[size_t(i)] == w ? 1 : 0;
+                continue;
+            }
+            if (w < 1 || w > 8)
+                continue;
+            if (across[w] == 0) {
+                const ListFileLines::MarkLine m = file.markLineCounted(i, w);
+                across[w] = !m.failed && !m.open && m.values == w && i + m.lines <= F ? m.lines : -1;
+            }
+            pairFits[size_t(i)][size_t(j)] = std::max<qsizetype>(across[w], 0);
+        }
+    }
+    // cost[i][j]: the fewest damaged or missing layout lines and stray file lines for file lines
+    // i.. and layout lines j.. (the lines past the file's end are no damage: a file of an older
+    // layout, or cut short)
+    std::vector<std::vector<int>> cost(size_t(F) + 1, std::vector<int>(size_t(L) + 1, 0));
+    for (qsizetype i = F - 1; i >= 0; --i)
+        for (int j = L; j >= 0; --j) {
+            int best = std::numeric_limits<int>::max();
+            if (i < F && j < L) {
+                const qsizetype n = pairFits[size_t(i)][size_t(j)];
+                best = std::min(best, n > 0 ? cost[size_t(i + n)][size_t(j) + 1] : 1 + cost[size_t(i) + 1][size_t(j) + 1]);
+            }
+            if (j < L)
+                best = std::min(best, 1 + cost[size_t(i)][size_t(j) + 1]);
+            if (i < F)
+                best = std::min(best, 1 + cost[size_t(i) + 1][size_t(j)]);
+            cost[size_t(i)][size_t(j)] = best;
+        }
+    // the pairing that places each gap as late as it can, and the one that places it as early:
+    // where the file cannot tell which of alike lines is missing or added, a line the two read
+    // from different bytes is not read
+    const auto trace = [&](bool gapsEarly) {
+        LinesPlaced out;
+        out.lines.assign(size_t(L), {});
+        qsizetype i = 0;
+        int j = 0;
+        auto stray = [&](qsizetype at) {
+            LinePlace* before = j > 0 ? &out.lines[size_t(j - 1)] : nullptr;
+            if (before && !before->whole && (before->count == 0 || before->first + before->count == at)) {
+                if (before->count == 0)
+                    before->first = at;
+                ++before->count;
+            } else {
+                out.strays.push_back({j + 1, at});
+            }
+        };
+        while (i < F || j < L) {
+            if (i == F) {
+                // a line past the file's last one is one the file does not hold: its items keep
+                // what the record holds
+                out.lines[size_t(j)] = {i, 0, false, true};
+                ++j;
+                continue;
+            }
+            const int here = cost[size_t(i)][size_t(j)];
+            const qsizetype n = i < F && j < L ? pairFits[size_t(i)][size_t(j)] : 0;
+            const bool missing = j < L && here == 1 + cost[size_t(i)][size_t(j) + 1];
+            const bool added = i < F && here == 1 + cost[size_t(i) + 1][size_t(j)];
+            if (gapsEarly && missing) {
+                out.lines[size_t(j)] = {i, 0, false};
+                ++j;
+            } else if (gapsEarly && added) {
+                stray(i);
+                ++i;
+            } else if (n > 0 && here == cost[size_t(i + n)][size_t(j) + 1]) {
+                out.lines[size_t(j)] = {i, n, true};
+                i += n, ++j;
+            } else if (i < F && j < L && here == 1 + cost[size_t(i) + 1][size_t(j) + 1]) {
+                out.lines[size_t(j)] = {i, 1, false};
+                ++i, ++j;
+            } else if (missing) {
+                out.lines[size_t(j)] = {i, 0, false};
+                ++j;
+            } else {
+                stray(i);
+                ++i;
+            }
+        }
+        for (qsizetype k = F; k < file.size(); ++k)
+            stray(k);
+        return out;
+    };
+    LinesPlaced out = trace(false);
+    // (a file whose lines are all whole and that ends before the layout's last line is one of an
+    // older layout, or cut short: its lines are where they stand)
+    if (out.strays.empty()
+        && std::all_of(out.lines.begin(), out.lines.end(), [](const LinePlace& p) { return p.whole || p.absent; }))
+        return out;
+    const LinesPlaced early = trace(true);
+    for (int j = 0; j < L; ++j) {
+        LinePlace& late = out.lines[size_t(j)];
+        const LinePlace& e = early.lines[size_t(j)];
+        if (late.whole && !(e.whole && file.bytesOf(e.first, e.first + e.count - 1) == file.bytesOf(late.first, late.first + late.count - 1)))
+            late.whole = false;
+        // (the pairing taken holds the file's bytes for the line either way)
+        if (late.absent && !e.absent)
+            late.absent = false;
+    }
+    return out;
 }
 
 // Floor count from the three counts; a damaged file cannot push it past the per-floor arrays.
@@ -238,39 +397,97 @@ QString SyokiFilePath() { return JobFilePath(kSettingsFile); }
 void VuvSyoki_Open()
 {
     JobSettings& s = jobSettings();
-    JobFileReader in(SyokiFilePath(), JobFileReader::SkipFailures);
-    StoredTexts stored;
-    const auto get = [&](QString& t) {
-        const bool got = in.get(t);
-        stored.push_back(got ? std::optional<QString>(t) : std::nullopt);
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    StoredTexts stored(items.size());
+    ListFileLines file(SyokiFilePath());
+    std::vector<JobSettings::HeldLine> held;
+    if (file.found() && file.size() > 0) {
+        // each line's items from that line alone
+        const LinesPlaced placed = placeLines(file);
+        size_t n = 0;
+        for (int line = 1; line <= kSettingsLines; ++line) {
+            const size_t first = n;
+            while (n < items.size() && items[n].line == line)
+                ++n;
+            const LinePlace& p = placed.lines[size_t(line - 1)];
+            if (p.absent)
+                continue;
+            if (p.whole) {
+                std::vector<QString> v(n - first);
+                std::vector<QString*> targets;
+                for (QString& t : v)
+                    targets.push_back(&t);
+                file.markLine(p.first, targets);
+                for (size_t k = first; k < n; ++k)
+                    stored[k] = v[k - first];
+                // a line read across line breaks is read, but no write could put it back so: the
+                // file is held as it is (as a line standing for none)
+                if (p.count > 1)
+                    held.push_back({line, file.bytesOf(p.first, p.first + p.count - 1), true});
+                continue;
+            }
+            held.push_back({line, p.count > 0 ? file.bytesOf(p.first, p.first + p.count - 1) : QByteArray(), false});
+        }
+        for (const auto& [before, at] : placed.strays)
+            held.push_back({before, file.bytesOf(at, at), true});
+        // (the lines held stand in file order: a stray one after the damaged lines before it)
+        std::stable_sort(held.begin(), held.end(), [](const JobSettings::HeldLine& a, const JobSettings::HeldLine& b) {
+            return (a.stray ? a.line * 2 - 1 : a.line * 2) < (b.stray ? b.line * 2 - 1 : b.line * 2);
+        });
+    }
+    const auto damagedLine = [&](int line) {
+        return std::any_of(held.begin(), held.end(), [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == line; });
     };
+    // a damaged line's items hold nothing read
+    for (size_t n = 0; n < items.size(); ++n) {
+        if (!damagedLine(items[n].line))
+            continue;
+        switch (items[n].kind) {
+        case SettingsFileItem::Kind::Fixed:
+            s.*items[n].fixed->field = QString();
+            break;
+        case SettingsFileItem::Kind::FloorName:
+            s.KaiName(items[n].index).clear();
+            break;
+        case SettingsFileItem::Kind::Floor:
+            break;   // split from an empty item below
+        case SettingsFileItem::Kind::Level:
+            s.KisoSyoki(items[n].index).clear();
+            break;
+        }
+    }
 
-    readItems(in, s, 1, 2, stored);
+    readItems(stored, s, 1, 2);
     deriveFloorCount(s);
     deriveLineOne(s);
-    // an empty item counts as the settings window shows it, before the floors take the lengths
-    if (in.opened())
-        Settings_FillEmptyItems(s, 1, 2);
-    for (int i = 1; i <= kMaxFloors; ++i) {
-        QString item;
-        get(s.KaiName(i));
-        get(item);
-        splitFloorItem(s, i, item);
+    // an empty item of a line read counts as the settings window shows it, before the floors
+    // take the lengths; a line not read keeps its items empty (counted as 0 and named)
+    const auto fillEmpty = [&](int firstLine, int lastLine) {
+        if (!file.found())
+            return;
+        for (int line = firstLine; line <= lastLine; ++line)
+            if (!damagedLine(line))
+                Settings_FillEmptyItems(s, line, line);
+    };
+    fillEmpty(1, 2);
+    for (size_t n = 0; n < items.size(); ++n) {
+        const SettingsFileItem& it = items[n];
+        if (it.kind == SettingsFileItem::Kind::FloorName && stored[n])
+            s.KaiName(it.index) = *stored[n];
+        else if (it.kind == SettingsFileItem::Kind::Floor)
+            splitFloorItem(s, it.index, stored[n].value_or(QString()));
+        else if (it.kind == SettingsFileItem::Kind::Level && stored[n])
+            s.KisoSyoki(it.index) = *stored[n];
     }
-    for (int k = 1; k <= kLevelCount; ++k)
-        get(s.KisoSyoki(k));
-    readItems(in, s, kFirstLevelLine + kLevelCount, kSettingsLines, stored);
-    if (in.opened())
-        Settings_FillEmptyItems(s, kFirstLevelLine + kLevelCount, kSettingsLines);
+    readItems(stored, s, kFirstLevelLine + kLevelCount, kSettingsLines);
+    fillEmpty(kFirstLevelLine + kLevelCount, kSettingsLines);
     if (s.KBemSuteHaba.isEmpty())
         s.KBemSuteHaba = QStringLiteral("100");
-    in.close();
 
-    const std::span<const SettingsFileItem> items = settingsFileItems();
     s.stored.assign(items.size(), {});
-    for (size_t n = 0; n < items.size() && n < stored.size(); ++n)
-        if (stored[n])
-            s.stored[n] = {true, *stored[n], settingsItemValues(s, items[n])};
+    for (size_t n = 0; n < items.size(); ++n)
+        s.stored[n] = {bool(stored[n]), stored[n].value_or(QString()), settingsItemValues(s, items[n])};
+    s.heldLines = std::move(held);
 }
 
 bool Settings_LeanConcrete100(const JobSettings& s)
@@ -302,15 +519,45 @@ void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
 {
     // An option left as the stored item selects it keeps that item; an item the file did not
     // hold is written from its option.
-    if ((s.KBemSuteHaba.isEmpty() && !storedFixed(s, &JobSettings::KBemSuteHaba)) || conHaba100 != Settings_LeanConcrete100(s))
+    // (a file holding lines not read is not written afresh)
+    const auto notHeld = [&](SettingsText field) { return !storedFixed(s, field) && s.heldLines.empty(); };
+    if ((s.KBemSuteHaba.isEmpty() && notHeld(&JobSettings::KBemSuteHaba)) || conHaba100 != Settings_LeanConcrete100(s))
         s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
-    if ((s.ClmTopHook.isEmpty() && !storedFixed(s, &JobSettings::ClmTopHook)) || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
+    if ((s.ClmTopHook.isEmpty() && notHeld(&JobSettings::ClmTopHook)) || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
         s.ClmTopHook = clmTopHookAlways ? QStringLiteral("0") : QStringLiteral("1");
     VuvSyoki_Rewrite(s);
 }
 
+QStringList Settings_EditedHeldLines(const JobSettings& s)
+{
+    if (s.heldLines.empty())
+        return {};
+    // (the place of every line of such a file rests on the lines as the file holds them: a line
+    // written otherwise may place the lines not read elsewhere at the next reading)
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    bool changed = false;
+    for (size_t n = 0; n < items.size() && n < s.stored.size() && !changed; ++n)
+        changed = settingsItemValues(s, items[n]) != s.stored[n].read;
+    QStringList lines;
+    if (changed)
+        for (const JobSettings::HeldLine& h : s.heldLines)
+            if (!h.stray && !lines.contains(QString::number(h.line)))
+                lines << QString::number(h.line);
+    if (changed && lines.isEmpty())   // lines added only
+        lines << QString::number(s.heldLines.front().line);
+    return lines;
+}
+
 void VuvSyoki_Rewrite(JobSettings& s)
 {
+    // a file holding lines not read goes back as it is; once an item is changed it is not written
+    if (const QStringList unread = Settings_EditedHeldLines(s); !unread.isEmpty())
+        throw vb::Error(vb::ErrPathAccess,
+                        QStringLiteral("初期設定(VuvSyoki.d8e)の %1 行目は値の数が違うため読めませんでした。"
+                                       "値を変更したので書き込めません（ファイルはそのまま残します）。")
+                            .arg(unread.join(QStringLiteral("・"))));
+    if (!s.heldLines.empty())
+        return;
     const QStringList texts = fileTexts(s);
     const std::span<const SettingsFileItem> items = settingsFileItems();
     vb::OutputFile f(SyokiFilePath());

@@ -287,9 +287,25 @@ void Zeroed_PlanValues(QVector<ZeroedValue>& out, int floor, ZeroedPlan plan, co
 ZeroedReadingsScope::ZeroedReadingsScope(ZeroedReadings& r) : before_(tReadings), readings_(&r) { tReadings = &r; }
 ZeroedReadingsScope::~ZeroedReadingsScope() { tReadings = before_; }
 
+void Zeroed_SettingsUnread(QVector<ZeroedValue>& out, int16_t floor, const JobSettings& s)
+{
+    for (const SettingsDamagedValue& v : Settings_DamagedItems(s)) {
+        if (!v.unread)
+            continue;
+        // a level belongs to the job, whatever its index
+        const bool ofJob = v.kind == SettingsDamagedValue::Kind::Level || v.floor == 0;
+        if (ofJob || v.floor == floor)
+            out.append({ofJob ? int16_t(0) : floor, settingsPlace(), v.item, v.value});
+    }
+}
+
 QString ZeroedValue_Text(const ZeroedValue& v)
 {
-    const QString floor = v.floor > 0 ? KaiName_At(v.floor) + QStringLiteral("階の") : QString();
+    // (a floor whose name was not read, by its level)
+    const QString name = v.floor > 0 ? KaiName_At(v.floor) : QString();
+    const QString floor = v.floor <= 0  ? QString()
+                          : name.isEmpty() ? Settings_FloorGridLevel(v.floor) + QStringLiteral("の")
+                                           : name + QStringLiteral("階の");
     return floor + v.where + QStringLiteral("の") + v.field + QLatin1Char(' ') + v.value;
 }
 

@@ -32,6 +32,11 @@ inline size_t qHash(const ZeroedValue& v, size_t seed = 0) noexcept
 // Floor `floor`'s storey height (its settings text `stored`) where it is in a damaged form
 // (StoreyHeight_Damaged), as the settings name it.
 void Zeroed_StoreyHeight(QVector<ZeroedValue>& out, int16_t floor, const QString& stored);
+struct JobSettings;
+// The settings' values of lines the reading could not read whole that a calculation of floor
+// `floor` counts as 0: that floor's storey height and laps, and those of the job (its levels, the
+// foundation laps, the rate), as the settings name them (Settings_DamagedItems).
+void Zeroed_SettingsUnread(QVector<ZeroedValue>& out, int16_t floor, const JobSettings& s);
 // A list's values counted as 0 as a reading took them (list_damaged_values.h: those in a form no
 // entry writes, of the fields the reader takes; a value counted as another number, "12*5" as 12,
 // is not one), placed as the calculations place them: `list` ("梁リスト") with its file and the
