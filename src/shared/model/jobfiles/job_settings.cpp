@@ -43,10 +43,17 @@ const std::array kItems = {
 
 std::span<const SettingsItem> settingsItems() { return kItems; }
 
+bool Settings_LineUnread(const JobSettings& s, int line)
+{
+    return std::any_of(s.heldLines.begin(), s.heldLines.end(),
+                       [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == line; });
+}
+
+// A line not read keeps its items empty: counted as 0 and named, never as a default.
 void Settings_FillEmptyItems(JobSettings& s, int firstLine, int lastLine)
 {
     // a file of the earlier layout names its foundation lengths by the concrete class
-    if (firstLine <= 1 && 1 <= lastLine && s.Syoki_L1.isEmpty()) {
+    if (firstLine <= 1 && 1 <= lastLine && s.Syoki_L1.isEmpty() && !Settings_LineUnread(s, 1)) {
         static const char* const lengths[3][3] = {{"45", "40", "20"}, {"40", "35", "20"}, {"35", "30", "20"}};
         QString* fields[3] = {&s.Syoki_L1, &s.Syoki_L2, &s.Syoki_L3};
         for (int c = 0; c < 3; ++c)
@@ -56,7 +63,8 @@ void Settings_FillEmptyItems(JobSettings& s, int firstLine, int lastLine)
                         *fields[k] = QString::fromUtf8(lengths[c][k]);
     }
     for (const SettingsItem& it : kItems)
-        if (it.emptyAs && it.line >= firstLine && it.line <= lastLine && (s.*it.field).isEmpty())
+        if (it.emptyAs && it.line >= firstLine && it.line <= lastLine && (s.*it.field).isEmpty()
+            && !Settings_LineUnread(s, it.line))
             s.*it.field = QString::fromUtf8(it.emptyAs);
 }
 
@@ -276,12 +284,8 @@ std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s)
             return kFirstLevelLine + floor - 1;
         return floor > 0 ? kFirstFloorLine + floor - 1 : 1;
     };
-    const auto unread = [&](int line) {
-        return std::any_of(s.heldLines.begin(), s.heldLines.end(),
-                           [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == line; });
-    };
     Settings_ForEachValue(s, [&](K kind, int floor, const QString& item, const QString& value) {
-        if (const int line = lineOf(kind, floor); unread(line)) {
+        if (const int line = lineOf(kind, floor); Settings_LineUnread(s, line)) {
             out.push_back({kind, floor, item, QStringLiteral("(%1 行目を読めません)").arg(line), true});
             return;
         }

@@ -108,6 +108,8 @@ constexpr int kFirstFloorLine = 3;
 // lengths), the value the settings window shows and writes for it: the reader applies it to a
 // file it read, so that every calculation counts an empty item as the window would save it, and
 // the window applies it to a job without a file. A stored value is never changed.
+// Whether the last reading held the layout's line `line` as not read (its items hold nothing read).
+bool Settings_LineUnread(const JobSettings& s, int line);
 void Settings_FillEmptyItems(JobSettings& s, int firstLine, int lastLine);
 constexpr int kFirstLevelLine = kFirstFloorLine + kMaxFloors;
 constexpr int kSettingsLines = kFirstLevelLine + kLevelCount + 2;   // lines 33 to 35 follow the levels

@@ -462,14 +462,9 @@ void VuvSyoki_Open()
     deriveLineOne(s);
     // an empty item of a line read counts as the settings window shows it, before the floors
     // take the lengths; a line not read keeps its items empty (counted as 0 and named)
-    const auto fillEmpty = [&](int firstLine, int lastLine) {
-        if (!file.found())
-            return;
-        for (int line = firstLine; line <= lastLine; ++line)
-            if (!damagedLine(line))
-                Settings_FillEmptyItems(s, line, line);
-    };
-    fillEmpty(1, 2);
+    s.heldLines = std::move(held);
+    if (file.found())
+        Settings_FillEmptyItems(s, 1, 2);
     for (size_t n = 0; n < items.size(); ++n) {
         const SettingsFileItem& it = items[n];
         if (it.kind == SettingsFileItem::Kind::FloorName && stored[n])
@@ -480,14 +475,14 @@ void VuvSyoki_Open()
             s.KisoSyoki(it.index) = *stored[n];
     }
     readItems(stored, s, kFirstLevelLine + kLevelCount, kSettingsLines);
-    fillEmpty(kFirstLevelLine + kLevelCount, kSettingsLines);
+    if (file.found())
+        Settings_FillEmptyItems(s, kFirstLevelLine + kLevelCount, kSettingsLines);
     if (s.KBemSuteHaba.isEmpty())
         s.KBemSuteHaba = QStringLiteral("100");
 
     s.stored.assign(items.size(), {});
     for (size_t n = 0; n < items.size(); ++n)
         s.stored[n] = {bool(stored[n]), stored[n].value_or(QString()), settingsItemValues(s, items[n])};
-    s.heldLines = std::move(held);
 }
 
 bool Settings_LeanConcrete100(const JobSettings& s)
