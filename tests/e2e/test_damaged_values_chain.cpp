@@ -1109,14 +1109,16 @@ TEST_F(DamagedValuesChain, TheBeamListWindowNamesAMainBarAsTheChainTakesIt)
                                                        {1, "FG1", "1E+308", "4", ""}});
 }
 
-// Not yet so: a ground beam's mixed diameter with a single count is named as one the beam
-// calculation stops at, which takes no ground beam (the foundation calculation counts it as 0 and
-// names it); a count with a full-width plus, which no main-bar reading splits ("2＋2" is 2 bars),
-// is not named.
-TEST_F(DamagedValuesChain, DISABLED_TheBeamListWindowNamesAGroundBeamsAndAFullWidthPlusAsTheChainTakesThem)
+// A ground beam's mixed diameter with a single count is none the beam calculation stops at, which
+// takes no ground beam: the foundation calculation takes its first diameter. A count joined by a
+// full-width plus is a mixed count, as every mixed count's reader splits it: of one diameter, the
+// beam calculation stops at it as at "2+2", and the window says so; of a mixed diameter, no stop.
+TEST_F(DamagedValuesChain, TheBeamListWindowNamesAGroundBeamsAndAFullWidthPlusAsTheChainTakesThem)
 {
     expectTheBeamListNamesMainBarsAsTheChainTakesThem({{1, "FG1", "22D19", "4", ""},
-                                                       {2, "G1", "13", "2＋2", "<G1> 上左本 2＋2"}});
+                                                       {2, "G1", "13", "2＋2", "\r<G1> 主筋径 13"},
+                                                       {2, "G1", "22D19", "2＋2", ""},
+                                                       {1, "FG1", "22D19", "2＋2", ""}});
 }
 
 } // namespace wholechain

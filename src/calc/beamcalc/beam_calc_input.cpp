@@ -3,6 +3,7 @@
 #include "calc/family/plan_box_grid.h"
 
 #include "shared/model/elements/joint_codes.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/jobfiles/kept_reads.h"
@@ -53,10 +54,7 @@ void putColumns(ColumnPlan& plan, const std::vector<FloorColumn>& columns, const
 
 } // namespace
 
-bool Beam_IsFoundation(const QString& name)
-{
-    return name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'));
-}
+bool Beam_IsFoundation(const QString& name) { return qrt95::BeamName_IsFoundation(name); }
 
 bool Beam_IsVoidStep(const QString& name) { return name.startsWith(QLatin1Char('V')) && !Beam_IsFoundation(name); }
 

@@ -82,7 +82,7 @@ void downturnExtras(BeamWork& w)
             bars.Formula(r) = f;
             Joint_Count_Text(dia, f, bars.Joint(r));
         };
-        const int plus = m.RkSkHon.indexOf(QLatin1Char('+'));
+        const int plus = int(qrt95::MixedCount_Join(m.RkSkHon));
         if (plus < 0) {
             row(name, joint.row(0), qrt95::CalcField_CountAsEntered(m.RkSkHon));
         } else {

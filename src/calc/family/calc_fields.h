@@ -32,16 +32,9 @@ inline double Field_LevelStep(const QString& field) { return qrt95::LevelStep_En
 // qrt95::CalcField_SpacingAsEntered, which gives the SheetCount a count formula takes.
 inline qrt95::SheetDimension Field_AsEntered(const QString& field) { return qrt95::CalcField_AsEntered(field); }
 
-// Where a mixed count of two bar sizes ("4+2", or "4＋2" as a keyboard types it) joins its two
-// counts: the index of its first plus sign, -1 for a count of one size. Every calculation that
-// splits a wall column's corner count finds the join here, so they split the same texts.
-inline qsizetype MixedCount_Plus(QStringView count)
-{
-    for (qsizetype i = 0; i < count.size(); ++i)
-        if (count[i] == u'+' || count[i] == u'\uFF0B')
-            return i;
-    return -1;
-}
+// Where a mixed count of two bar sizes joins its two counts (qrt95::MixedCount_Join): the index of
+// its first plus sign, -1 for a count of one size.
+inline qsizetype MixedCount_Plus(QStringView count) { return qrt95::MixedCount_Join(count); }
 
 // A wall column's sub bars or hoops of two diameters ("10+13") alternate: the first diameter takes
 // the whole count halved toward zero, the second the rest of the count.

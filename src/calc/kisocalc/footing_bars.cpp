@@ -88,7 +88,8 @@ void baseBars(BarRowWriter& w, const QString& label, const QString& given, const
         const StoredZero_From from(given);
         const bool damaged = CalcField_CountsDamaged(given);
         first = CalcField_CountAsEntered(damaged ? QStringLiteral("0") : leadText(given));
-        second = CalcField_CountAsEntered(damaged ? QStringLiteral("0") : afterPlus(given));
+        // split where every mixed count's reader splits it ("10+8", "10＋8")
+        second = CalcField_CountAsEntered(damaged ? QStringLiteral("0") : given.mid(MixedCount_Plus(given) + 1));
     }
     w.add(label, d.text(0), FootingBaseBar_Length(L, rise, false), first);
     w.addUnnamed(kPlus + d.text(1), FootingBaseBar_Length(L, rise, true), second);

@@ -127,8 +127,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     if (CalcField_Count(mark.RkSkHon) > 0 && !joint.none()) {
         const QString name = strip.beamName + QStringLiteral("打継補強主筋");
         const SheetFormula LF = SheetFormula::Joined(L2, "d+", span, QLatin1Char('+'), L2, QLatin1Char('d'));
-        if (mark.RkSkHon.contains(QLatin1Char('+'))) {
-            const int plus = int(mark.RkSkHon.indexOf(QLatin1Char('+')));
+        if (const int plus = int(MixedCount_Join(mark.RkSkHon)); plus >= 0) {
             barRow(rows, name, joint.row(0), CalcField_CountAsEntered(mark.RkSkHon), LF, true);
             const StoredZero_From from(mark.RkSkHon);   // the second count is cut from the field
             barRow(rows, QString(), joint.row(1), CalcField_CountAsEntered(mark.RkSkHon.mid(plus + 1, 4)), LF, true);

@@ -180,7 +180,7 @@ ListCommitResult sizeCommit(BemText item, QString& entry, BeamMarkRecord& m, Bem
             if (m.*f == zero)
                 (m.*f).clear();
         take(e, m, &R::RkSkHon, def);
-        if (m.RkSkHon.contains(QLatin1Char('+')) != m.RkSkKei.contains(QLatin1Char('+')))
+        if ((qrt95::MixedCount_Join(m.RkSkHon) >= 0) != m.RkSkKei.contains(QLatin1Char('+')))
             m.RkSkKei.clear();
         return accepted();
     }

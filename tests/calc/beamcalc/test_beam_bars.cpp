@@ -291,6 +291,9 @@ TEST(BeamStirrups, DownturnedBeamGetsItsReinforcingBarsAndStirrups)
         {"bar pair", "22+25", "2+2",
          "",
          {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0", "|25|2|35d+5.40+35d| 1"}},
+        // a mixed count joined by the full-width plus splits there as at "+"
+        {"bar pair of the full-width plus", "22+25", "2＋3", "",
+         {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0", "|25|3|35d+5.40+35d| 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

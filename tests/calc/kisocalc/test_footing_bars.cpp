@@ -149,6 +149,25 @@ TEST(FootingBars, MixedBaseBarsDiagonalsSpacedHaunchBarsEndAndTieBars)
                 {pad(21, "ﾊｶﾏ鉢巻筋"), "10", "(2.00+3.00)*2", " 1", "2", 10, 2}});
 }
 
+// A mixed base-bar count joined by the full-width plus is split there as at "+": the pair's rows
+// of "10＋8" are those of "10+8".
+TEST(FootingBars, AMixedCountOfTheFullWidthPlusIsSplitAsAtPlus)
+{
+    const auto rowsOf = [](const char* count) {
+        const qrt95::KisoRec f = footing("F1", kFooting);
+        const qrt95::DksListRec m = barMark({count, "13+19", "12", "16"});
+        const FootingSection s{f, m, kElementName, 0.36f};
+        KisoRows rows;
+        FootingBar_Rows(s, FootingConcForm_Rows(s, rows), rows);
+        QStringList out;
+        for (int r = 1; r <= rows.barCount; ++r)
+            out << rows.at(r, kKisoDiameter) + QLatin1Char(' ') + rows.at(r, kKisoCount);
+        return out;
+    };
+    EXPECT_EQ(rowsOf("10+8"), (QStringList{"13 10", "+19 8", "16 12"}));
+    EXPECT_EQ(rowsOf("10＋8"), rowsOf("10+8"));
+}
+
 TEST(FootingBars, HaunchBarsByCountAndDiameterStraightWithoutAHaunch)
 {
     expectBars(kFooting, {"10", "13", "12", "16", "0", "16", "9-10+8-13", "9-13", "13"},

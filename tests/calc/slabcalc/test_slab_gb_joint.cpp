@@ -498,6 +498,9 @@ TEST(SlabJointBars, ReceivingBarsAndStirrupsFromTheBeamMark)
         {"2*3", "13", "", "", "", 0.85f, {{"FG1打継補強主筋", "13", "2", "40d+6.00+40d"}}},
         {"2+1e3", "13+16", "", "", "", 0.85f,
          {{"FG1打継補強主筋", "13", "2", "40d+6.00+40d"}, {"", "16", "0", "40d+6.00+40d"}}},
+        // a mixed count joined by the full-width plus splits there as at "+"
+        {"2＋3", "13+16", "", "", "", 0.85f,
+         {{"FG1打継補強主筋", "13", "2", "40d+6.00+40d"}, {"", "16", "3", "40d+6.00+40d"}}},
         // a field too large to hold is 0: no count, no diameter, no pitch
         {"1e999", "13", "", "", "", 0.85f, {}},
         {"1e999+2", "13+16", "", "", "", 0.85f, {}},

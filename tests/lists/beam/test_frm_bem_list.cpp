@@ -962,8 +962,9 @@ TEST_F(BemListKeysTest, AClickedKeyOnTheXScreen)
 }
 
 // A value the beam calculation refuses (a mixed main-bar diameter with a single count, which
-// stops it at the beam) is named when the floor opens, as the calculation names it; a mixed
-// diameter with a mixed count is not.
+// stops it at the beam; one diameter with a count joined by a full-width plus, a mixed count as
+// "2+2" is) is named when the floor opens, as the calculation names it; a mixed diameter with a
+// mixed count is not, nor a foundation beam's mark, which the beam calculation does not take.
 TEST_F(BemListWindowTest, AValueTheBeamCalculationRefusesIsNamedWhenTheFloorOpens)
 {
     qrt95::BeamMarkRecord g1;
@@ -975,16 +976,28 @@ TEST_F(BemListWindowTest, AValueTheBeamCalculationRefusesIsNamedWhenTheFloorOpen
     qrt95::BeamMarkRecord g2 = g1;
     g2.MarkName = QStringLiteral("G2");
     g2.UpMhon = QStringLiteral("2+2");
-    std::vector<qrt95::BeamMarkRecord> marks{g1, g2};
+    qrt95::BeamMarkRecord g3 = g1;   // one diameter, a mixed count of the full-width plus
+    g3.MarkName = QStringLiteral("G3");
+    g3.UpMkei = QStringLiteral("22");
+    g3.UpMhon = QStringLiteral("2＋2");
+    qrt95::BeamMarkRecord g4 = g2;   // a mixed diameter, a mixed count of the full-width plus
+    g4.MarkName = QStringLiteral("G4");
+    g4.UpMhon = QStringLiteral("2＋2");
+    qrt95::BeamMarkRecord fg1 = g1;   // the plan's foundation beam, of the same bars as G1
+    fg1.MarkName = QStringLiteral("FG1");
+    fg1.PlanWidth = QStringLiteral("500");
+    std::vector<qrt95::BeamMarkRecord> marks{g1, fg1};
     ASSERT_EQ(qrt95::BemList_WriteFile(jobFile("BEMlist01.d8e"), marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).status, qrt95::ListFileWriteStatus::Written);
     EXPECT_EQ(qrt95::BemMark_RefusedField(g1), QStringLiteral("主筋径 22D19"));
     EXPECT_EQ(qrt95::BemMark_RefusedField(g2), QString());
+    EXPECT_EQ(qrt95::BemMark_RefusedField(g3), QStringLiteral("主筋径 22"));
+    EXPECT_EQ(qrt95::BemMark_RefusedField(g4), QString());
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;
     EXPECT_TRUE(told.contains("梁リストに梁計算が読めない値があります。梁計算はこの符号の梁で止まります。\r<G1> 主筋径 22D19"))
         << told.toStdString();
-    EXPECT_FALSE(told.contains("<G2>")) << told.toStdString();
+    EXPECT_FALSE(told.contains("<FG1>")) << told.toStdString();
     EXPECT_EQ(testsupport::dialogs().pending(), 0);
 }
 

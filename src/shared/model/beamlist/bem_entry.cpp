@@ -59,13 +59,14 @@ const QString kStrpKeiTakes = QStringLiteral(
     "ｽﾀﾗｯﾌﾟ径は10･13･16･19･22･25･29･32･35のいずれか､または10+13･13+16･16+19･19+22･22+25を入力して下さい");
 const QString kStrpKanTakes = QStringLiteral("ｽﾀﾗｯﾌﾟ間隔は25以上300以内で入力して下さい");
 
-bool holdsMixedPlus(const QString& count) { return count.indexOf(QLatin1Char('+')) >= 1; }
+// A count of two bar sizes, joined as every reader of a mixed count joins them ("3+2", "3＋2").
+bool holdsMixedPlus(const QString& count) { return MixedCount_Join(count) >= 1; }
 
 } // namespace
 
 BemEntry BemMainHon_Parse(const QString& entry)
 {
-    const qsizetype plus = entry.indexOf(QLatin1Char('+'));
+    const qsizetype plus = MixedCount_Join(entry);
     if (plus < 1) {
         if (value(entry) < 0)
             return refused(kHonNegative);
@@ -105,7 +106,7 @@ BemEntry BemMainKei_Parse(const QString& entry, const QString& count)
     if (!count.isEmpty()) {
         if (!mixed && holdsMixedPlus(count))
             return refused(kKeiNeedsPair);
-        if (mixed && !count.contains(QLatin1Char('+')))
+        if (mixed && MixedCount_Join(count) < 0)
             return refused(kKeiNeedsSingle);
     }
     return r;
@@ -270,7 +271,9 @@ QString BemList_RefusedNote(const std::vector<BeamMarkRecord>& marks)
     BemRefusals refuses;
     QStringList lines;
     for (const BeamMarkRecord& m : marks)
-        if (const QString field = BemMark_RefusedField(m, refuses); !field.isEmpty())
+        // a foundation beam's mark is the foundation calculation's, which refuses none of them
+        if (const QString field = BeamName_IsFoundation(m.MarkName) ? QString() : BemMark_RefusedField(m, refuses);
+            !field.isEmpty())
             lines << QLatin1Char('<') + m.MarkName + QStringLiteral("> ") + field;
     if (lines.isEmpty())
         return {};

@@ -72,7 +72,8 @@ private:
 QString BemMark_RefusedField(const BeamMarkRecord& m, BemRefusals& refuses);
 QString BemMark_RefusedField(const BeamMarkRecord& m);
 // The note the list window shows when it opens of the marks holding such a value, one line a
-// mark ("<G1> 主筋径 22D19"); "" for none.
+// mark ("<G1> 主筋径 22D19"), of the marks the beam calculation takes (no foundation beam's:
+// BeamName_IsFoundation); "" for none.
 QString BemList_RefusedNote(const std::vector<BeamMarkRecord>& marks);
 
 // The stirrup kinds of the picker that take a leg count, by their item names.

@@ -1,6 +1,7 @@
 #include "shared/model/beamlist/bem_entry_items.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rebar_dia.h"
 
@@ -24,10 +25,10 @@ template <typename Test> BemEntry takeIf(const QString& text, Test ok, const cha
     return ok(text) ? stored(text) : refused(message);
 }
 
-// A count of 1 to 127, or two of 1 to 49 joined by "+", each without its sign.
+// A count of 1 to 127, or two of 1 to 49 joined by "+" ("＋": MixedCount_Join), each without its sign.
 bool countFits(const QString& t)
 {
-    const qsizetype plus = t.indexOf(QLatin1Char('+'));
+    const qsizetype plus = MixedCount_Join(t);
     if (plus < 1) {
         const double n = value(t);
         return n > 0 && n < 128;
@@ -84,7 +85,7 @@ BemEntry BemJointCount_Parse(const QString& entry, const QString& proposal)
 BemEntry BemJointKei_Parse(const QString& entry, const QString& proposal, const QString& count)
 {
     const QString t = BemEntry_Recall(entry, proposal);
-    if (count.contains(QLatin1Char('+')))
+    if (MixedCount_Join(count) >= 0)
         return takeIf(t, [](const QString& s) { return s.contains(QLatin1Char('+')) && IsRebarDiaPair(s) == 1; },
                       u"受筋本数が混合です｡径を２つ入力して下さい(例→13+16)");
     return takeIf(t, [](const QString& s) { return IsRebarDia(s) == 1; }, kDiaTakes);

@@ -85,7 +85,7 @@ bool BemBarKei_Check(BeamMarkRecord& m)
     bool mixed = false;
     for (const BemPosField& g : {kBemTopCount, kBemBottomCount})
         for (BemPos p : {BemPos::L, BemPos::M, BemPos::R})
-            mixed = mixed || (m.*g.at(p)).indexOf(QLatin1Char('+')) >= 1;
+            mixed = mixed || MixedCount_Join(m.*g.at(p)) >= 1;
 
     QStringList found;
     auto add = [&](const QString& d) {

@@ -511,7 +511,7 @@ bool CalcField_CountsDamaged(QStringView stored)
 {
     // damaged as a whole (to the digits of a count cell, kBarCountMax) but not before its "+":
     // the first number's exponent takes the "+" for its sign
-    const qsizetype plus = stored.indexOf(QLatin1Char('+'));
+    const qsizetype plus = MixedCount_Join(stored);
     return plus > 0 && StoredNumber_Damaged(stored, 4) && !StoredNumber_Damaged(stored.left(plus), 4);
 }
 

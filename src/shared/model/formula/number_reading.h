@@ -327,6 +327,17 @@ constexpr int kBarCountMax = 9999;
 double CalcField_Count(QStringView stored);
 inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
 
+// Where a mixed count of two bar sizes ("4+2", or "4＋2" as the keyboard types it) joins its two
+// counts: the index of its first plus sign of either width, -1 for a count of one size. Every
+// reader of a mixed count (the calculations, the list windows' checks and naming) splits there.
+inline qsizetype MixedCount_Join(QStringView count)
+{
+    for (qsizetype i = 0; i < count.size(); ++i)
+        if (count[i] == u'+' || count[i] == u'\uFF0B')
+            return i;
+    return -1;
+}
+
 // Whether a mixed count ("3+2") is damaged as a whole, before it is split at its "+": its first
 // number in a form no entry writes that reaches past the "+" ("1E+308", an exponent whose sign
 // the "+" is). Its readers count every part as 0 bars; a part damaged on its own ("1e3+2") is 0

@@ -98,6 +98,13 @@ inline constexpr BemPosField kBemHeights{&BeamMarkRecord::Lheigt, &BeamMarkRecor
 // exponent, which no entry writes ("1D400" is 0).
 double BemField_Number(const BeamMarkRecord& m, BemText f);
 
+// Whether a beam of the name (a plan's beam, its list mark) is a foundation beam: "F" or "f"
+// anywhere in it. The foundation calculation takes it; the beam calculation leaves it out.
+inline bool BeamName_IsFoundation(const QString& name)
+{
+    return name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'));
+}
+
 // The first mark of the name (exact, case-sensitive); null when the list has none.
 const BeamMarkRecord* BemMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& name);
 

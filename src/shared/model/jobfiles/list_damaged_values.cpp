@@ -377,13 +377,11 @@ template <class Rec, size_t N> std::span<const ListValueField<Rec>> tableOf(cons
 
 template <int Cell> const QString& slbKei(const SlbListRec& r) { return r.kei(Cell); }
 
-// A diameter that is a mixed pair where its bars' count is mixed ("2+3", and "2＋3" where
-// `wide`), else one diameter: as its rows split it.
-template <class Rec, QString Rec::*Count, bool Wide> ListValueForm mixedCountDiasForm(const Rec& r)
+// A diameter that is a mixed pair where its bars' count is mixed ("2+3", "2＋3": MixedCount_Join),
+// else one diameter: as its rows split it.
+template <class Rec, QString Rec::*Count> ListValueForm mixedCountDiasForm(const Rec& r)
 {
-    const QString& c = r.*Count;
-    return c.contains(QLatin1Char('+')) || (Wide && c.contains(QChar(0xFF0B))) ? ListValueForm::Dias
-                                                                               : ListValueForm::Dia;
+    return MixedCount_Join(r.*Count) >= 0 ? ListValueForm::Dias : ListValueForm::Dia;
 }
 template <int Cell> const QString& slbKan(const SlbListRec& r) { return r.kan(Cell); }
 
@@ -480,7 +478,7 @@ std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
         {"右梁高", F::Value, &ListValue_Member<R, &R::Rheigt>},
         {"捨ｺﾝ", F::Value, &ListValue_Member<R, &R::StCon>},
         {"栗石", F::Value, &ListValue_Member<R, &R::Guri>},
-        {"補強受筋径", F::Dias, &ListValue_Member<R, &R::RkSkKei>, &mixedCountDiasForm<R, &R::RkSkHon, false>},
+        {"補強受筋径", F::Dias, &ListValue_Member<R, &R::RkSkKei>, &mixedCountDiasForm<R, &R::RkSkHon>},
         {"補強受筋本数", F::Counts, &ListValue_Member<R, &R::RkSkHon>},
         {"補強ｽﾀﾗｯﾌﾟ径", F::Dias, &ListValue_Member<R, &R::RkStrpKei>},
         {"補強ｽﾀﾗｯﾌﾟ間隔", F::Value, &ListValue_Member<R, &R::RkStrpKan>},
@@ -525,7 +523,7 @@ std::span<const ListValueField<ClmListCornerRec>> ClmListCorner_ValueFields()
     using R = ClmListCornerRec;
     static const ListValueField<R> t[] = {
         {"壁柱主筋本数", F::Counts, &ListValue_Member<R, &R::WcSKhon>},
-        {"壁柱主筋径", F::Dias, &ListValue_Member<R, &R::WcSKkei>, &mixedCountDiasForm<R, &R::WcSKhon, true>},
+        {"壁柱主筋径", F::Dias, &ListValue_Member<R, &R::WcSKkei>, &mixedCountDiasForm<R, &R::WcSKhon>},
     };
     return tableOf(t);
 }

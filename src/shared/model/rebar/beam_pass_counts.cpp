@@ -14,7 +14,7 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
 {
     out.diaCount = 1;
     for (int p = 0; p < 6; ++p) {
-        if (!counts[size_t(p)].contains(QLatin1Char('+')))
+        if (MixedCount_Join(counts[size_t(p)]) < 0)
             continue;
         out.diaCount = 2;
         // the pair as the one reading of a joined field gives it ("22D19"); "" where it gives none
@@ -25,9 +25,10 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
     }
     if (out.diaCount == 1) {
         for (const QString& d : dias) {
-            // a diameter in a form no entry writes counts as 0, as an empty one does
-            if (MainBarDia_Value(d) > 0) {
-                out.dia1 = d;
+            // the first diameter the one reading of a joined field gives: whole, as a row writes
+            // it ("１３" as 13, "22D19" of a single count as 22); a field of no bar gives none
+            if (const BarDias b = BarDias_Read(d, BarDiaField::Joined); !b.none()) {
+                out.dia1 = b.text(0);
                 out.dia2.clear();
                 break;
             }
@@ -43,7 +44,7 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
         const QString& c = counts[p];
         // the count before "+" as a count is read: 0 bars where it is damaged or beyond a count cell
         out.first[p] = SheetCount::Counted(qrt95::CalcField_Count(c), &BarCount_Text);
-        const int plus = int(c.indexOf(QLatin1Char('+')));
+        const int plus = int(MixedCount_Join(c));
         // a count damaged as a whole ("1E+308") is 0 bars in both parts
         out.second[p] = plus < 0                         ? SheetCount()
                         : qrt95::CalcField_CountsDamaged(c) ? qrt95::CalcField_CountAsEntered(QStringLiteral("0"))

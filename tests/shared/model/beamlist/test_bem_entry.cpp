@@ -40,6 +40,8 @@ TEST(BemEntry, MainBarCounts)
         {"3+50", O::Refused, "", "49"},     {"50+1", O::Refused, "", "49"},    {"0+3", O::Refused, "", "49"},
         {"3+", O::Refused, "", "49"},       {"-3", O::Refused, "", "負の数"}, {"3+-2", O::Refused, "", "負の数"},
         {"-3+2", O::Refused, "", "負の数"},
+        // the full-width plus joins two counts as "+" does, stored narrow
+        {"3＋2", O::Stored, "3+2", ""},     {"3＋50", O::Refused, "", "49"},   {"-3＋2", O::Refused, "", "負の数"},
     };
     for (const Case& c : cases)
         expect(BemMainHon_Parse(QString::fromUtf8(c.entry)), c);
@@ -62,6 +64,8 @@ TEST(BemEntry, MainBarDiameters)
         {{"22+6", O::Refused, "", "38･41"}, ""},
         {{"22+19", O::Refused, "", "１つ"}, "4"},
         {{"22", O::Refused, "", "２つ"}, "3+2"},
+        {{"22", O::Refused, "", "２つ"}, "3＋2"},
+        {{"22+19", O::Stored, "22D19", ""}, "3＋2"},
         {{"D22", O::Ignored, "", ""}, ""},
         {{"0", O::Ignored, "", ""}, ""},
         {{"", O::Ignored, "", ""}, ""},

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Joint127", BemJointCount_Parse, "127", "", "127"},
                       Case{"Joint128", BemJointCount_Parse, "128", "", nullptr},
                       Case{"Joint50Plus1", BemJointCount_Parse, "50+1", "", nullptr},
+                      Case{"JointMixedFullWidthPlus", BemJointCount_Parse, "3＋2", "", "3＋2"},
+                      Case{"Joint50FullWidthPlus1", BemJointCount_Parse, "50＋1", "", nullptr},
                       Case{"Joint0Plus3", BemJointCount_Parse, "0+3", "", nullptr},
                       Case{"JointNegative", BemJointCount_Parse, "-3", "", nullptr},
                       Case{"JointNegativeHalf", BemJointCount_Parse, "3+-2", "", nullptr},
@@ -100,4 +102,7 @@ TEST(BemEntryItemsTest, WidthsAndJointDiametersReadTheirNeighbours)
     EXPECT_TRUE(BemJointKei_Parse("13+13", "", "3+2").isRefused());
     EXPECT_EQ(BemJointKei_Parse("16", "", "4").stored, "16");
     EXPECT_TRUE(BemJointKei_Parse("13+16", "", "4").isRefused());
+    // a count joined by the full-width plus is mixed as one joined by "+"
+    EXPECT_TRUE(BemJointKei_Parse("13", "", "3＋2").isRefused());
+    EXPECT_EQ(BemJointKei_Parse("13+16", "", "3＋2").stored, "13+16");
 }

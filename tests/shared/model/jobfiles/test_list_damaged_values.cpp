@@ -445,11 +445,11 @@ TEST(ListDamagedValues, EachDiameterFieldIsTakenAsItsListNamesIt)
             }
         }
         // the joint bars' diameter is a pair where their count is mixed
-        for (const char* count : {"2", "2+3"}) {
-            const bool mixed = std::strchr(count, '+') != nullptr;
+        for (const char* count : {"2", "2+3", "2＋3"}) {
+            const bool mixed = std::strcmp(count, "2") != 0;
             B m;
             m.MarkName = QStringLiteral("G1");
-            m.RkSkHon = QString::fromLatin1(count);
+            m.RkSkHon = QString::fromUtf8(count);
             m.RkSkKei = f;
             EXPECT_EQ(ListField_DiaText(BemList_ValueFields(), m, m.RkSkKei), taken(f, mixed)) << count;
             EXPECT_EQ(BemList_DamagedValues({m}).size(), mixed ? pair : one) << count;

@@ -54,6 +54,26 @@ TEST_F(BeamPassCountsTest, MixedSplitTellsOneOrTwoDiameters)
         EXPECT_EQ(s.dia2, second) << dia;
     }
 
+    // a count joined by the full-width plus is a mixed count, split there as at "+"
+    MixedSplit wide;
+    MainBars_MixedSplit({"22D19", "22", "22", "22", "22", "22"}, {"4＋2", "4", "4", "3＋1", "", "4"}, wide);
+    EXPECT_EQ(wide.diaCount, 2);
+    EXPECT_EQ(wide.dia1, "22");
+    EXPECT_EQ(wide.dia2, "19");
+    EXPECT_EQ(texts(wide.first), (BarPosTexts{"4", "4", "4", "3", "0", "4"}));
+    EXPECT_EQ(texts(wide.second), (BarPosTexts{"2", "", "", "1", "", ""}));
+
+    // one diameter: the first a field gives by the one reading of a joined field, whole as a row
+    // writes it; a field of no bar gives none and the next is taken
+    for (const auto& [first, dia] : {std::pair{"１３", "13"}, {"22D19", "22"}, {"13.5", "19"}, {"1E+308", "19"},
+                                     {"4*5000", "19"}, {"13", "13"}}) {
+        MixedSplit s;
+        MainBars_MixedSplit({first, "19", "25", "25", "25", "25"}, same("4"), s);
+        EXPECT_EQ(s.diaCount, 1) << first;
+        EXPECT_EQ(s.dia1, dia) << first;
+        EXPECT_EQ(s.dia2, "") << first;
+    }
+
     // the first positive diameter in position order; none leaves the diameters as they were
     MixedSplit later;
     MainBars_MixedSplit({"", "0", "19", "25", "", ""}, same("2"), later);
