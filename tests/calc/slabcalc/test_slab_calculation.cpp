@@ -857,6 +857,7 @@ TEST_F(SlabJob, ACantileverEndCountCountedAsZeroIsNamedOnceByTheSettings)
         {"13+16", "3", {"13 3", "16 3"}, None},
         {"13+16", "2+-5", {"13 2", "16 0"}, Count},
         {"13+16", "2+x", {"13 2", "16 0"}, Count},
+        {"13+16", "2+", {"13 2", "16 "}, Count},
         // a second count damaged as a whole, never the count its first characters make
         {"13+16", "2+1e3", {"13 2", "16 0"}, Count},
         {"13+16", "2+1E+308", {"13 2", "16 0"}, Count},
