@@ -3,7 +3,7 @@
 // settings, a ground beam's receiving bars and reinforcing stirrups): every count cell reads on
 // the sheet (the formula evaluator the sheet writer uses) as the calculation counted it, each
 // spacing as the number the calculation read, each cantilever end bar's diameter as the one
-// reading of its field gave it; and the rows of every reinforcement type of the
+// reading of its field gave it (a row for each, where the end has a count); and the rows of every reinforcement type of the
 // slab builders (the slab, ground-slab and mat-slab calculations') at a stored spacing (the
 // eleventh line; the twelfth picks the type and its diameters) read as at the spacing counted.
 #include "fuzz_count_cell.h"
@@ -118,6 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (i >= dias.count || rows.at(k, calc::kSlabBarDia) != dias.text(i))
                 fuzzjob::countFails("庇補強筋径", tip ? s.cSlabTopKei : s.cSlabBotKei, rows.at(k, calc::kSlabBarDia),
                                     i < dias.count ? dias.text(i) : QString());
+        }
+        // and an end of bars and a count writes a row for each diameter
+        const QString* hon[2] = {&s.cSlabBotHon, &s.cSlabTopHon};
+        for (int e = 0; e < 2; ++e) {
+            const BarDias& dias = e ? top : bot;
+            const int expected = CalcField_Count(*hon[e]) > 0 ? dias.count : 0;
+            if (rowOf[e] != expected)
+                fuzzjob::countFails("庇補強筋行", e ? s.cSlabTopKei : s.cSlabBotKei, QString::number(rowOf[e]),
+                                    QString::number(expected));
         }
         if (bot.count == 1 && CalcField_Count(s.cSlabBotHon) > 0)
             checkFirst(rows, "庇元端補強筋", s.cSlabBotHon, CalcField_Count(s.cSlabBotHon));

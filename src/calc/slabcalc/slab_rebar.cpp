@@ -111,6 +111,9 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
         const QString cut = StoredNumber_Damaged(after) ? after : honPlus < 0 ? hon.left(2) : after.left(2);
         second = CalcField_CountAsEntered(cut);
         tellCountOfNoNumber(cut);
+        // a pair of no second count ("2+") is 0 bars of the second diameter, told as the field
+        if (honPlus >= 0 && after.trimmed().isEmpty())
+            StoredZero_Report(hon);
     }
     ownBarRow(rows, name, dias.text(1), second, length, cache);
 }

@@ -857,12 +857,20 @@ TEST_F(SlabJob, ACantileverEndCountCountedAsZeroIsNamedOnceByTheSettings)
         {"13+16", "3", {"13 3", "16 3"}, None},
         {"13+16", "2+-5", {"13 2", "16 0"}, Count},
         {"13+16", "2+x", {"13 2", "16 0"}, Count},
+        {"13+16", "2+", {"13 2", "16 "}, Count},
+        // a second count damaged as a whole, never the count its first characters make
+        {"13+16", "2+1e3", {"13 2", "16 0"}, Count},
+        {"13+16", "2+1E+308", {"13 2", "16 0"}, Count},
         {"13.5", "3", {}, Dia},
         {"1E+308", "3", {}, Dia},
         {"1e3", "3", {}, Dia},
         {"13+1e999", "2+1", {}, Dia},
         {"-13", "3", {}, Dia},
+        {"13+", "2+1", {}, Dia},
         {"x", "3", {}, None},
+        // the entry's no bar, with a count stored as the entry lets it be
+        {"", "3", {}, None},
+        {"0", "3", {}, None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kei) + " " + c.hon);
