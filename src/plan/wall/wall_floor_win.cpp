@@ -99,9 +99,10 @@ void frmWALL::Floors_Configure()
         Slit_Resume(false);
     };
     s.unread = [this] {
-        return qrt95::PlanFiles_Unread({{qrt95::WallFileName(NowKai), Floor.wallsRewrite},
-                                        {qrt95::SlitFileName(NowKai), SlitsRewrite},
-                                        {qrt95::SlitKakuKaiFileName(NowKai), SlitKindsRewrite}});
+        // the kind file holds the totals of the slit file: the two are written only together
+        return qrt95::PlanFiles_UnreadGroups({{{qrt95::WallFileName(NowKai), Floor.wallsRewrite}},
+                                              {{qrt95::SlitFileName(NowKai), SlitsRewrite},
+                                               {qrt95::SlitKakuKaiFileName(NowKai), SlitKindsRewrite}}});
     };
     s.unreadAgreed = [this] { Floor.wallsRewrite = SlitsRewrite = SlitKindsRewrite = qrt95::MayRewrite::Yes; };
     s.save = [this] {
@@ -200,10 +201,11 @@ bool frmWALL::Slit_Write()
     CopySlits.clear();
     for (const qrt95::SlitRec& s : Slits)
         CopySlits.push_back(qrt95::PlanPoint{s.SlitX, s.SlitY});
-    // Files not read whole stay as they were, as the user was told when the floor opened; the
-    // other file's failure is still told.
+    // Files not read whole stay as they were, as the user was told when the floor opened, and so
+    // does the other of the two, whose tally would disagree with them; a failure is still told.
+    const qrt95::MayRewrite rewrite = qrt95::PlanFiles_GroupRewrite({SlitsRewrite, SlitKindsRewrite});
     bool failed = false;
-    if (qrt95::Slit_Write(NowKai, Slits, SlitsRewrite, SlitKinds, SlitKindsRewrite, &failed) || !failed)
+    if (qrt95::Slit_Write(NowKai, Slits, rewrite, SlitKinds, rewrite, &failed) || !failed)
         return true;
     vbui::MsgBox(QStringLiteral("耐震スリットのファイルを保存できませんでした。前回保存した内容が残っています。"),
                  vbui::vbExclamation, kSaveError);

@@ -190,18 +190,31 @@ TEST_F(WallWindowTest, DamagedWallFileOpensWhatCanBeRead)
     EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Slit01.d8e"))), slits);
 }
 
-TEST_F(WallWindowTest, ASlitFileThatCannotBeWrittenIsReportedWhenTheOtherWasNotReadWhole)
+// The slit file not read whole is left as told, and with it its kind file, which holds its
+// totals: the kind file is not written, so its failure cannot come up. The wall file, read whole,
+// is written apart from them, and its failure is still told.
+TEST_F(WallWindowTest, AFileThatCannotBeWrittenIsReportedWhenAnotherGroupWasNotReadWhole)
 {
-    // The slit file not read whole is left as told; its kinds file, read whole, cannot be written.
     testsupport::writeCp932File(jobFile(QStringLiteral("Slit01.d8e")), QStringLiteral("3\r\nx,y\r\n"));
     const QByteArray slits = testsupport::readBytes(jobFile(QStringLiteral("Slit01.d8e")));
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Slit01.d8e」")));
     vb::MkDir(jobFile(QStringLiteral("SlitKakuKai01.d8e")));
+    const size_t told = testsupport::dialogs().records().size();
+    w->mnuToJyokai->click();
+    EXPECT_EQ(testsupport::dialogs().records().size(), told) << "the kind file is left with its slit file";
+    EXPECT_EQ(w->NowKai, 2);
+    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Slit01.d8e"))), slits);
+
+    testsupport::dialogs().answer(vbui::vbOK);   // floor 1 read again: told again
+    w->mnuToKakai->click();
+    ASSERT_EQ(w->NowKai, 1);
+    vb::Kill(jobFile(QStringLiteral("Wall01.d8e")));
+    vb::MkDir(jobFile(QStringLiteral("Wall01.d8e")));
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuToJyokai->click();
-    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("保存できませんでした")))
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("「Wall01.d8e」を保存できませんでした")))
         << testsupport::dialogs().last().text.toStdString();
     EXPECT_EQ(w->NowKai, 1) << "the floor is not left";
     EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("Slit01.d8e"))), slits);

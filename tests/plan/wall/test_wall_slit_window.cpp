@@ -409,15 +409,21 @@ TEST_F(WallSlitWindowTest, AnOpeningsPointItsFileCannotReadIsNamedOnceBySlitsPla
 }
 
 // A slit placed in the step on a floor whose slit or slit kind file keeps a value as 0 (the
-// first, a middle or the last record's) asks first whether to write it over: いいえ leaves that
-// file byte for byte through the move up, はい writes the slit.
+// first, a middle or the last record's) asks first whether to write it over. The kind file holds
+// the totals of the slit file, so the two are written only together: いいえ leaves both byte for
+// byte through the move up (no tally of a slit the slit file lacks, nor the reverse), はい writes
+// both as the window holds them. The wall file is apart: its own damage leaves it alone, and the
+// slit files are written; the slit files' damage leaves it as the window writes it.
 TEST_F(WallSlitWindowTest, ASlitPlacedOverAValueItsFileCannotReadAsksFirst)
 {
     const QString kindsLine = QStringLiteral("\"縦t=180)\",7");
+    const QStringList whole = {"3", slitLine("15550", 15550, "180"), slitLine("12000", 12000, "180"),
+                               slitLine("10450", 10450, "180")};
     const struct Case {
         const char* what;
         QStringList slits, kinds;
         QString unread;   // the file named
+        bool wallDamaged = false;
     } cases[] = {
         {"the first slit's point too large",
          {"3", slitLine("1E+39", 15550, "180"), slitLine("12000", 12000, "180"), slitLine("10450", 10450, "180")},
@@ -425,11 +431,22 @@ TEST_F(WallSlitWindowTest, ASlitPlacedOverAValueItsFileCannotReadAsksFirst)
         {"a middle slit's wall thickness no number holds",
          {"3", slitLine("15550", 15550, "180"), slitLine("12000", 12000, "1e999"), slitLine("10450", 10450, "180")},
          {"1", kindsLine}, "Slit01.d8e"},
-        {"the last kind's total past a single",
-         {"3", slitLine("15550", 15550, "180"), slitLine("12000", 12000, "180"), slitLine("10450", 10450, "180")},
-         {"2", kindsLine, "\"横t=180)\",1E+39"}, "SlitKakuKai01.d8e"},
+        {"the first kind's total past a single", whole, {"2", "\"縦t=180)\",1E+39", "\"横t=180)\",3"},
+         "SlitKakuKai01.d8e"},
+        {"a middle kind's total no number holds", whole,
+         {"3", kindsLine, "\"横t=150)\",1e999", "\"横t=180)\",3"}, "SlitKakuKai01.d8e"},
+        {"the last kind's total past a single", whole, {"2", kindsLine, "\"横t=180)\",1E+39"}, "SlitKakuKai01.d8e"},
+        {"the wall file more after its records", whole, {"1", kindsLine}, "Wall01.d8e", true},
     };
     const QString slits = jobFile(QStringLiteral("Slit01.d8e")), kinds = jobFile(QStringLiteral("SlitKakuKai01.d8e"));
+    const QString walls = jobFile(qrt95::WallFileName(1));
+    const QByteArray wallsWhole = testsupport::readBytes(walls);
+    const auto names = [](const std::vector<qrt95::SlitSheetRow>& rows) {
+        std::vector<std::pair<QString, float>> out;
+        for (const qrt95::SlitSheetRow& r : rows)
+            out.emplace_back(r.SlitKindName, r.SlitKindTotal);
+        return out;
+    };
     for (const Case& c : cases) {
         for (const int answer : {vbui::vbNo, vbui::vbYes}) {
             SCOPED_TRACE(c.what);
@@ -440,8 +457,9 @@ TEST_F(WallSlitWindowTest, ASlitPlacedOverAValueItsFileCannotReadAsksFirst)
             testsupport::dialogs().reset();
             testsupport::writeCp932File(slits, c.slits);
             testsupport::writeCp932File(kinds, c.kinds);
-            const QString unread = jobFile(c.unread);
-            const QByteArray before = testsupport::readBytes(unread);
+            testsupport::writeBytes(walls, c.wallDamaged ? wallsWhole + "1,2\r\n" : wallsWhole);
+            const QByteArray slitsBefore = testsupport::readBytes(slits), kindsBefore = testsupport::readBytes(kinds),
+                             wallsBefore = testsupport::readBytes(walls);
             testsupport::dialogs().answer(vbui::vbOK);
             open();
             ASSERT_EQ(w->Slits.size(), 3u);
@@ -453,13 +471,22 @@ TEST_F(WallSlitWindowTest, ASlitPlacedOverAValueItsFileCannotReadAsksFirst)
                 QStringLiteral("「") + c.unread + QStringLiteral("」は全部は読めていません。")))
                 << testsupport::dialogs().last().text.toStdString();
             ASSERT_EQ(w->Slits.size(), 4u);
+            const std::vector<qrt95::SlitRec> held = stored(w->Slits);
+            const auto heldKinds = names(w->SlitKinds);
             w->mnuToJyokai->click();
             EXPECT_EQ(w->NowKai, 2);
             EXPECT_EQ(testsupport::dialogs().pending(), 0);
-            if (answer == vbui::vbNo) {
-                EXPECT_EQ(testsupport::readBytes(unread), before);
+            if (answer == vbui::vbNo && !c.wallDamaged) {
+                EXPECT_EQ(testsupport::readBytes(slits), slitsBefore);
+                EXPECT_EQ(testsupport::readBytes(kinds), kindsBefore) << "the tally keeps no total of the new slit";
+                EXPECT_EQ(testsupport::readBytes(walls), wallsWhole) << "the wall file as the window writes it";
             } else {
-                EXPECT_EQ(qrt95::Slit_Read(1).size(), 4u);
+                // both slit files written, agreeing with each other as the window held them
+                EXPECT_EQ(qrt95::Slit_Read(1), held);
+                EXPECT_EQ(names(qrt95::SlitKakuKai_Read(1)), heldKinds);
+                if (answer == vbui::vbNo) {
+                    EXPECT_EQ(testsupport::readBytes(walls), wallsBefore);
+                }
             }
         }
     }

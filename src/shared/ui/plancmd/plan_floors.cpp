@@ -41,6 +41,35 @@ PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRew
     return out;
 }
 
+PlanFilesUnread PlanFiles_UnreadGroups(std::initializer_list<PlanFileReads> groups)
+{
+    PlanFilesUnread out;
+    for (const PlanFileReads& group : groups) {
+        QStringList names, unread;
+        for (const auto& [name, rewrite] : group) {
+            names << name;
+            if (rewrite != MayRewrite::Yes)
+                unread << name;
+        }
+        if (unread.isEmpty())
+            continue;
+        out.unread << unread;
+        out.left << names;
+        out.groups.push_back(names);
+    }
+    return out;
+}
+
+MayRewrite PlanFiles_GroupRewrite(std::initializer_list<MayRewrite> group)
+{
+    // the most guarded answer of the group: No before AskFirst before Yes
+    MayRewrite out = MayRewrite::Yes;
+    for (const MayRewrite r : group)
+        if (r == MayRewrite::No || (r == MayRewrite::AskFirst && out == MayRewrite::Yes))
+            out = r;
+    return out;
+}
+
 namespace {
 
 QString quoted(const QStringList& names)
@@ -96,7 +125,6 @@ void PlanFilesQuestion::readFiles(const PlanFilesUnread& files, const QString& t
     kept_ = false;
     save_ = {};
     floorFiles_.clear();
-    together_ = files.together || files.left != files.unread;
 }
 
 void PlanFilesQuestion::Read(const PlanFilesUnread& files, const QString& title, const QString& edited,
@@ -119,8 +147,16 @@ void PlanFilesQuestion::ReadFloor(const PlanFilesUnread& files, const QString& t
     if (files_.unread.isEmpty())
         return;
     save_ = std::move(save);
+    const bool oneGroup = files_.groups.empty() && (files_.together || files_.left != files_.unread);
     for (const QString& name : files_.left) {
         FloorFile f;
+        if (!files_.groups.empty()) {
+            const auto in = std::find_if(files_.groups.begin(), files_.groups.end(),
+                                         [&](const QStringList& g) { return g.contains(name); });
+            f.group = int(in - files_.groups.begin());
+        } else if (!oneGroup) {
+            f.group = int(floorFiles_.size());
+        }
         f.path = JobFilePath(name);
         f.found = vb::FileExists(f.path);
         // a file standing there whose bytes cannot be had is never put back
@@ -156,14 +192,19 @@ void PlanFilesQuestion::Settle() const
     if (!yes_)
         return;
     std::vector<const FloorFile*> back;
+    std::vector<int> notBack;   // groups with a file that does not go back
     for (const FloorFile& f : floorFiles_) {
         QByteArray now;
         const bool found = vb::FileBytes_Read(f.path, now);
         if (f.kept && f.saved && found == f.savedFound && now == f.savedBytes)
             back.push_back(&f);
+        else
+            notBack.push_back(f.group);
     }
-    if (together_ && back.size() != floorFiles_.size())
-        return;
+    // a group goes back only whole
+    std::erase_if(back, [&](const FloorFile* f) {
+        return std::find(notBack.begin(), notBack.end(), f->group) != notBack.end();
+    });
     for (const FloorFile* f : back) {
         if (!f->found) {
             try {

@@ -36,6 +36,10 @@ struct PlanFilesUnread {
     QStringList unread;
     QStringList left;
     bool together = false;   // the files left name each other's records: written only together
+    // The files left in the groups each written only together (PlanFiles_UnreadGroups); empty:
+    // all of them one group with `together` (or where `left` holds more than `unread`), else each
+    // file alone.
+    std::vector<QStringList> groups;
 };
 } // namespace qrt95
 
@@ -88,6 +92,7 @@ private:
         bool saved = false;    // the save at はい wrote the floor as read
         bool savedFound = false;
         QByteArray savedBytes;
+        int group = 0;         // files of one group are put back only together
     };
     void readFiles(const PlanFilesUnread& files, const QString& title, std::function<void()> agreed);
 
@@ -99,7 +104,6 @@ private:
     bool kept_ = false;
     std::function<bool()> save_;
     std::vector<FloorFile> floorFiles_;
-    bool together_ = false;
 };
 
 // A re-edit of a window's own that passes on from the top level (a test window's chain): when the
@@ -229,6 +233,13 @@ QString FloorTwoDigits(int floor);
 // The names of the files whose reading's answer is not Yes, in order; those files are left.
 // With `together` (files that name each other's records), every file is left when one is.
 PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files, bool together = false);
+// The same for a window whose files fall into groups each written only together (a file and the
+// one that holds its totals), the groups apart from each other: every file of a group is left
+// when one of them is, and a window's save leaves the group whole (PlanFiles_GroupRewrite).
+using PlanFileReads = std::vector<std::pair<QString, MayRewrite>>;
+PlanFilesUnread PlanFiles_UnreadGroups(std::initializer_list<PlanFileReads> groups);
+// The answer a save gives every file of a group: Yes only when it is every file's.
+MayRewrite PlanFiles_GroupRewrite(std::initializer_list<MayRewrite> group);
 // Tells that the floor's files were not read whole: shown as far as read, and which files are
 // never written over when `edited` (the floor; the grid for the grid-line window) is changed, or,
 // `askedAtChange`, which the first change asks about (PlanFiles_RewriteAsk).

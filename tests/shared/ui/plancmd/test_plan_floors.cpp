@@ -302,6 +302,15 @@ TEST(PlanFilesRewriteAsk, NamesWhatWasNotReadWholeAndWhatWouldBeWrittenOver)
         {PlanFiles_Unread({{QStringLiteral("A.d8e"), MayRewrite::Yes}, {QStringLiteral("B.d8e"), MayRewrite::No}}, true),
          QStringLiteral("「B.d8e」は全部は読めていません。この変更で「A.d8e」「B.d8e」を書き換えると、"
                         "読めなかったデータは失われます。書き換えますか？\r「いいえ」では書き換えません。")},
+        // groups apart: only the group of the file not read whole is named
+        {PlanFiles_UnreadGroups({{{QStringLiteral("A.d8e"), MayRewrite::Yes}},
+                                 {{QStringLiteral("B.d8e"), MayRewrite::Yes}, {QStringLiteral("C.d8e"), MayRewrite::AskFirst}}}),
+         QStringLiteral("「C.d8e」は全部は読めていません。この変更で「B.d8e」「C.d8e」を書き換えると、"
+                        "読めなかったデータは失われます。書き換えますか？\r「いいえ」では書き換えません。")},
+        {PlanFiles_UnreadGroups({{{QStringLiteral("A.d8e"), MayRewrite::No}},
+                                 {{QStringLiteral("B.d8e"), MayRewrite::Yes}, {QStringLiteral("C.d8e"), MayRewrite::Yes}}}),
+         QStringLiteral("「A.d8e」は全部は読めていません。この変更で書き換えると、読めなかったデータは失われます。"
+                        "書き換えますか？\r「いいえ」では書き換えません。")},
     };
     for (const Case& c : cases) {
         for (const int answer : {vbui::vbYes, vbui::vbNo, vbui::vbCancel}) {   // vbCancel: the close box
@@ -410,4 +419,55 @@ TEST_F(PlanFloorsTest, AFileLeftGoesBackAsReadWhenTheFloorIsWrittenAsRead)
         EXPECT_EQ(bytesOf(b), written(c.bWant));
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
     }
+}
+
+// Files in groups each written only together, the groups apart (PlanFiles_UnreadGroups): after
+// はい a group goes back as read only when every file of it is back, whatever another group does;
+// a group holding no file not read whole is never put back. A save's answer for a group is its
+// most guarded file's.
+TEST_F(PlanFloorsTest, FilesInGroupsGoBackAsReadOnlyGroupByGroup)
+{
+    const QString a = QStringLiteral("A.d8e"), b = QStringLiteral("B.d8e"), c = QStringLiteral("C.d8e"),
+                  d = QStringLiteral("D.d8e");
+    const auto path = [](const QString& name) { return QStringLiteral("D:") + kJobFolder + name; };
+    const struct Case {
+        const char* what;
+        QByteArray cNow;     // what the last save writes to C ("R": as the floor as read)
+        QByteArray bWant;    // "b": back as read
+    } cases[] = {
+        {"its group back", "R", "b"},
+        {"its group's other file changed", "2", "R"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        testsupport::dialogs().reset();
+        for (const QString& name : {a, b, c, d})
+            testsupport::writeBytes(path(name), name.left(1).toLower().toLatin1());
+        QByteArray cState = "R";
+        const auto save = [&] {
+            testsupport::writeBytes(path(a), "R");
+            testsupport::writeBytes(path(b), "R");
+            testsupport::writeBytes(path(c), cState);
+            testsupport::writeBytes(path(d), "R");
+            return true;
+        };
+        PlanFilesQuestion q;
+        testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbYes);
+        q.ReadFloor(PlanFiles_UnreadGroups({{{a, MayRewrite::No}},
+                                            {{b, MayRewrite::AskFirst}, {c, MayRewrite::Yes}},
+                                            {{d, MayRewrite::Yes}}}),
+                    QStringLiteral("試験"), [] {}, save);
+        q.AskOnce();
+        cState = k.cNow;
+        save();
+        q.Settle();
+        EXPECT_EQ(testsupport::readBytes(path(a)), "a") << "a group of its own goes back";
+        EXPECT_EQ(testsupport::readBytes(path(b)), k.bWant);
+        EXPECT_EQ(testsupport::readBytes(path(c)), k.cNow == "R" ? QByteArray("c") : k.cNow);
+        EXPECT_EQ(testsupport::readBytes(path(d)), "R") << "read whole: written as saved";
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+    EXPECT_EQ(PlanFiles_GroupRewrite({MayRewrite::Yes, MayRewrite::AskFirst, MayRewrite::Yes}), MayRewrite::AskFirst);
+    EXPECT_EQ(PlanFiles_GroupRewrite({MayRewrite::AskFirst, MayRewrite::No}), MayRewrite::No);
+    EXPECT_EQ(PlanFiles_GroupRewrite({MayRewrite::Yes, MayRewrite::Yes}), MayRewrite::Yes);
 }
