@@ -72,9 +72,17 @@ void SyokiSetFrm::SyokiEndCom_Click()
         return;
     }
     nameFloors(s);
+    const bool conHaba100 = fBeamConHaba[1]->isChecked();
+    const bool hookAlways = OptBtnClmTopHukk[1]->isChecked();
+    // a file holding lines not read is written over only on the user's word; without it the
+    // window stays and the file is as it was
+    const QStringList unread = qrt95::VuvSyoki_WriteRefuses(s, conHaba100, hookAlways);
+    if (!unread.isEmpty() && !YesNoWarning(HeldLinesWriteQuestion(unread), QStringLiteral("初期設定")))
+        return;
     // a failure leaves the window open and the earlier file as it was
     try {
-        qrt95::VuvSyoki_Write(s, fBeamConHaba[1]->isChecked(), OptBtnClmTopHukk[1]->isChecked());
+        qrt95::VuvSyoki_Write(s, conHaba100, hookAlways,
+                              unread.isEmpty() ? qrt95::SettingsHeldLines::Refuse : qrt95::SettingsHeldLines::WriteAfresh);
     } catch (const vb::Error& e) {
         ErrorBox(QStringLiteral("初期設定ファイルを書き込めませんでした。\r\r") + e.text, QStringLiteral("初期設定"));
         return;

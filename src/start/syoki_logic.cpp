@@ -265,4 +265,12 @@ QString FinishConfirmText()
         + QStringLiteral("このまま初期設定を終了してよろしいですか？");
 }
 
+QString HeldLinesWriteQuestion(const QStringList& lines)
+{
+    return QStringLiteral("初期設定(VuvSyoki.d8e)の %1 行目は値の数が違うため読めませんでした。"
+                          "書き込むと%2行は画面の値で書き直されます。書き込みますか？\r"
+                          "はい: 書き込みます。いいえ: ファイルはそのまま残します（初期設定に戻ります。中止で終われます）。")
+        .arg(lines.join(QStringLiteral("・")), lines.size() > 1 ? QStringLiteral("これらの") : QStringLiteral("この"));
+}
+
 } // namespace syoki

@@ -76,4 +76,8 @@ QString HelpTitle(int topic);
 // The first-pass confirmation of the finish.
 QString FinishConfirmText();
 
+// The question of the finish where the settings file holds lines not read (their numbers) and
+// an item was changed: はい writes every line afresh, いいえ leaves the file as it was.
+QString HeldLinesWriteQuestion(const QStringList& lines);
+
 } // namespace syoki

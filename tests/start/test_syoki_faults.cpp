@@ -1236,8 +1236,9 @@ TEST_F(SyokiByUser, TheCalculatorStandsOpenAgainAfterARefusedEntryOnTheXScreen)
 // A line of the file holding a value too many or too few (the first, a row past the floors, a
 // level step, line 33 and the last), opened in the settings window and ended with no edit: the
 // file byte for byte as it was. Where the window gives an item a value of its own (the first
-// line's lengths take their defaults, line 33's options the panel's values), the write is refused
-// with a message naming the line and the window stays.
+// line's lengths take their defaults, line 33's options the panel's values, the last line's hook
+// its default), the window asks
+// before writing the file over, naming the line; いいえ leaves the file and the window stays.
 TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
 {
     qrt95::jobContext().EntryWork = 1;
@@ -1245,7 +1246,7 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
         int line;
         bool ends;
     } places[] = {{1, false}, {qrt95::kFirstFloorLine + 5, true}, {qrt95::kFirstLevelLine, true},
-                  {qrt95::kSettingsLines - 2, false}, {qrt95::kSettingsLines, true}};
+                  {qrt95::kSettingsLines - 2, false}, {qrt95::kSettingsLines, false}};
     for (const auto& place : places)
         for (const bool tooMany : {true, false}) {
             const std::string what = "line " + std::to_string(place.line) + (tooMany ? " a value too many" : " a value too few");
@@ -1260,7 +1261,7 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
             ASSERT_NE(f, nullptr) << what;
             ASSERT_TRUE(f->SyokiEndCom->isEnabled()) << what;
             if (!place.ends)
-                testsupport::dialogs().answer(vbui::vbOK);
+                testsupport::dialogs().answer(vbui::vbNo);
             clickOn(f->SyokiEndCom);
             const bool ended = !syoki::syokiSetFrm(false);
             EXPECT_EQ(ended, place.ends) << what;
@@ -1271,5 +1272,63 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
             }
             EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == stored) << what << "\n" << differingLines(job.bytes("VuvSyoki.d8e"), stored);
             EXPECT_EQ(testsupport::dialogs().pending(), 0) << what;
+        }
+}
+
+// A line not read whole (the first, a row past the floors, the last) and an option changed in the
+// window: 入力終了 asks before writing the file over, naming the line. いいえ leaves the file byte
+// for byte and the window open; はい writes it afresh: the next reading reads every line whole,
+// holds the changed option, and every line the damage and the change did not touch is as it was.
+TEST_F(SyokiByUser, ADamagedLineIsWrittenOverOnlyOnTheUsersWord)
+{
+    qrt95::jobContext().EntryWork = 1;
+    for (const int line : {1, qrt95::kFirstFloorLine + 5, qrt95::kSettingsLines})
+        for (const bool tooMany : {true, false}) {
+            const std::string what = "line " + std::to_string(line) + (tooMany ? " a value too many" : " a value too few");
+            const QStringList whole = filledWith(QStringLiteral("x"));
+            QStringList lines = whole;
+            QString& l = lines[line - 1];
+            l = tooMany ? l + QStringLiteral(",\"7\"") : l.contains(',') ? l.left(l.lastIndexOf(',')) : QStringLiteral("\"x\",\"\"");
+            testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+            const QByteArray stored = job.bytes("VuvSyoki.d8e");
+            testsupport::dialogs().reset();
+            answerTheOpeningMessage();
+            SyokiSetFrm* f = open();
+            ASSERT_NE(f, nullptr) << what;
+            ASSERT_FALSE(f->fBeamConHaba[1]->isChecked()) << what;   // "x": 50 mm
+            clickOn(f->fBeamConHaba[1]);
+            ASSERT_TRUE(f->SyokiEndCom->isEnabled()) << what;
+
+            testsupport::dialogs().answer(vbui::vbNo);
+            clickOn(f->SyokiEndCom);
+            EXPECT_EQ(testsupport::dialogs().last().text.startsWith(
+                          QStringLiteral("初期設定(VuvSyoki.d8e)の %1 行目は値の数が違うため読めませんでした。書き込むと").arg(line)),
+                      true)
+                << what << testsupport::dialogs().last().text.toStdString();
+            ASSERT_NE(syoki::syokiSetFrm(false), nullptr) << what << ": the window stays";
+            EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == stored) << what << "\n" << differingLines(job.bytes("VuvSyoki.d8e"), stored);
+
+            testsupport::dialogs().answer(vbui::vbYes);
+            clickOn(f->SyokiEndCom);
+            EXPECT_EQ(syoki::syokiSetFrm(false), nullptr) << what << ": the window ended";
+            EXPECT_EQ(testsupport::dialogs().pending(), 0) << what;
+            qrt95::resetJobSettings();
+            qrt95::VuvSyoki_Open();
+            const qrt95::JobSettings& s = qrt95::jobSettings();
+            EXPECT_TRUE(s.heldLines.empty()) << what << "\n" << differingLines(job.bytes("VuvSyoki.d8e"), stored);
+            for (size_t n = 0; n < s.stored.size(); ++n) {
+                EXPECT_TRUE(s.stored[n].present) << what << " item " << n;
+            }
+            EXPECT_EQ(s.KBemSuteHaba, QStringLiteral("100")) << what;
+            const QStringList now = vb::fromCp932(job.bytes("VuvSyoki.d8e")).split("\r\n");
+            ASSERT_EQ(now.size(), qrt95::kSettingsLines + 1) << what;   // each line with its line end
+            // (with the first line's lengths taken anew, a storey row whose lap follows them is
+            // written with the lengths it reads as, as after an edit of those lengths)
+            const bool rowsFollow = line == 1;
+            for (int k = 1; k <= qrt95::kSettingsLines; ++k)
+                if (k != line && k != qrt95::kSettingsLines - 1
+                    && !(rowsFollow && k >= qrt95::kFirstFloorLine && k < qrt95::kFirstLevelLine)) {
+                    EXPECT_EQ(now[k - 1], whole[k - 1]) << what << " line " << k;
+                }
         }
 }

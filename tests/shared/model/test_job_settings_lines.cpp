@@ -197,3 +197,55 @@ TEST_F(JobSettingsLines, AFileHoldingALineNotReadIsNeverWrittenOver)
         EXPECT_EQ(fileBytes(), stored);
     }
 }
+
+// Given the user's word, a file holding a line not read (in each damage, the first, a floor
+// line, a level line and the last) is written afresh after an edit: the next reading reads every
+// line whole (a line read across a line break too), holds the edit, and every item of the other
+// whole lines as the file held it; the refusal of the same write without that word is above.
+TEST_F(JobSettingsLines, AFileHoldingALineNotReadIsWrittenAfreshOnTheUsersWord)
+{
+    writeLines("VuvSyoki.d8e", settingsLines());
+    VuvSyoki_Open();
+    const JobSettings whole = jobSettings();
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    for (const int line : {1, kFirstFloorLine + 3, kFirstLevelLine + 2, kSettingsLines})
+        for (const Damage d : {Damage::ValueTooMany, Damage::ValueTooFew, Damage::Missing, Damage::CutByCrLf,
+                               Damage::CutAfterComma}) {
+            const std::string what = "line " + std::to_string(line) + " damage " + std::to_string(int(d));
+            writeLines("VuvSyoki.d8e", damaged(line, d));
+            resetJobSettings();
+            VuvSyoki_Open();
+            JobSettings s = jobSettings();
+            if (s.heldLines.empty())
+                continue;   // a file of an older layout, or a line of one value
+            // (a line missing among alike lines: those the file cannot tell apart are not read)
+            const std::vector<JobSettings::HeldLine> held = s.heldLines;
+            const auto notRead = [&](int l) {
+                return std::any_of(held.begin(), held.end(),
+                                   [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == l; });
+            };
+            s.ClmHoopRitu = QStringLiteral("2.5");
+            VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s), SettingsHeldLines::WriteAfresh);
+            EXPECT_TRUE(s.heldLines.empty()) << what;
+            resetJobSettings();
+            VuvSyoki_Open();
+            const JobSettings& again = jobSettings();
+            EXPECT_TRUE(again.heldLines.empty()) << what << "\n" << fileBytes().toStdString();
+            EXPECT_EQ(again.ClmHoopRitu, QStringLiteral("2.5")) << what;
+            ASSERT_EQ(again.stored.size(), items.size()) << what;
+            for (size_t n = 0; n < items.size(); ++n) {
+                EXPECT_TRUE(again.stored[n].present) << what << " item " << n;
+                // (a floor's lap that follows the foundation lengths is written with what it
+                // reads as where line 1 is taken anew)
+                const bool follows = line == 1 && items[n].kind == SettingsFileItem::Kind::Floor;
+                if (items[n].line != line && !notRead(items[n].line) && items[n].line != kSettingsLines - 2 && !follows) {
+                    EXPECT_EQ(again.stored[n].text, whole.stored[n].text) << what << " item " << n;
+                }
+            }
+            // the record written stands as the reading of the file: a following rewrite with
+            // nothing changed leaves it byte for byte
+            const QByteArray written = fileBytes();
+            VuvSyoki_Rewrite(s);
+            EXPECT_EQ(fileBytes(), written) << what;
+        }
+}

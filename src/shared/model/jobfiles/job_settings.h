@@ -170,7 +170,17 @@ void VuvSyoki_Open();
 // characters) are first put into the form that reads back unchanged, in the record too. The file
 // is replaced only when it has been written whole; a failure throws vb::Error and leaves the
 // earlier file as it was.
-void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways);
+// What a write does with a file whose last reading left lines not read (JobSettings::heldLines)
+// once an item is changed: refuses (vb::Error naming the lines, the file as it was), or, given
+// the user's word, writes every line afresh from the record, the items of those lines as the
+// record holds them, so that the next reading reads the file whole; the record then holds no
+// line not read.
+enum class SettingsHeldLines { Refuse, WriteAfresh };
+void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways,
+                    SettingsHeldLines held = SettingsHeldLines::Refuse);
+// The lines VuvSyoki_Write(s, conHaba100, clmTopHookAlways) would refuse to write over (see
+// Settings_EditedHeldLines); none where it writes or leaves the file as it is.
+QStringList VuvSyoki_WriteRefuses(const JobSettings& s, bool conHaba100, bool clmTopHookAlways);
 // The same with KBemSuteHaba and ClmTopHook as the record holds them: the file rewritten after a
 // setting changed outside the settings window.
 void VuvSyoki_Rewrite(JobSettings& s);

@@ -245,6 +245,9 @@ bool sameCount(const QString& a, const QString& b)
 // quotes), or a floor count's value, the item ends before its first quote.
 void noQuotes(QString& t, bool floorCount = false)
 {
+    // nor a line break: the item would be read across it
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
     const qsizetype q = t.indexOf(QLatin1Char('"'));
     if (q < 0)
         return;
@@ -370,8 +373,10 @@ QStringList fileTexts(JobSettings& s)
     std::vector<const JobSettings::StoredItem*> kept(items.size(), nullptr);
     for (size_t n = 0; n < items.size() && n < s.stored.size(); ++n) {
         const JobSettings::StoredItem& stored = s.stored[n];
-        // a text holding a quote (read from an item written without quotes) cannot go back as it is
-        if (stored.present && !stored.text.contains(QLatin1Char('"')) && settingsItemValues(s, items[n]) == stored.read)
+        // a text holding a quote (read from an item written without quotes) or a line break (read
+        // across it) cannot go back as it is
+        if (stored.present && !stored.text.contains(QLatin1Char('"')) && !stored.text.contains(QLatin1Char('\r'))
+            && !stored.text.contains(QLatin1Char('\n')) && settingsItemValues(s, items[n]) == stored.read)
             kept[n] = &stored;
     }
     QStringList texts;
@@ -388,6 +393,44 @@ QStringList fileTexts(JobSettings& s)
         }
     }
     return texts;
+}
+
+// An option left as the stored item selects it keeps that item; an item the file did not hold
+// is written from its option (where the file holds lines not read and they stay, it is not
+// written afresh: the item stays as the reading left it).
+void takeOptions(JobSettings& s, bool conHaba100, bool clmTopHookAlways, SettingsHeldLines held)
+{
+    const bool afresh = s.heldLines.empty() || held == SettingsHeldLines::WriteAfresh;
+    const auto notHeld = [&](SettingsText field) { return !storedFixed(s, field) && afresh; };
+    if ((s.KBemSuteHaba.isEmpty() && notHeld(&JobSettings::KBemSuteHaba)) || conHaba100 != Settings_LeanConcrete100(s))
+        s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
+    if ((s.ClmTopHook.isEmpty() && notHeld(&JobSettings::ClmTopHook)) || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
+        s.ClmTopHook = clmTopHookAlways ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+// Every line of the file from the record, in the writer's form. The record then stands as a
+// reading of what was written: every item found, no line held.
+void writeWhole(JobSettings& s)
+{
+    const QStringList texts = fileTexts(s);
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    vb::OutputFile f(SyokiFilePath());
+    // one Write # line of texts for each line of the file
+    QStringList parts;
+    for (size_t n = 0; n < items.size(); ++n) {
+        parts << vb::Field(texts[qsizetype(n)]).writeText();
+        if (n + 1 == items.size() || items[n + 1].line != items[n].line) {
+            f.print(parts.join(QLatin1Char(',')));
+            parts.clear();
+        }
+    }
+    f.close();
+    if (s.heldLines.empty())
+        return;
+    s.heldLines.clear();
+    s.stored.assign(items.size(), {});
+    for (size_t n = 0; n < items.size(); ++n)
+        s.stored[n] = {true, texts[qsizetype(n)], settingsItemValues(s, items[n])};
 }
 
 } // namespace
@@ -510,17 +553,23 @@ void Settings_KeepStoredFloorNames(JobSettings& s)
             s.KaiName(items[k].index) = s.stored[k].read.value(0);
 }
 
-void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
+void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways, SettingsHeldLines held)
 {
-    // An option left as the stored item selects it keeps that item; an item the file did not
-    // hold is written from its option.
-    // (a file holding lines not read is not written afresh)
-    const auto notHeld = [&](SettingsText field) { return !storedFixed(s, field) && s.heldLines.empty(); };
-    if ((s.KBemSuteHaba.isEmpty() && notHeld(&JobSettings::KBemSuteHaba)) || conHaba100 != Settings_LeanConcrete100(s))
-        s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
-    if ((s.ClmTopHook.isEmpty() && notHeld(&JobSettings::ClmTopHook)) || clmTopHookAlways != Settings_ColumnTopHookAlways(s))
-        s.ClmTopHook = clmTopHookAlways ? QStringLiteral("0") : QStringLiteral("1");
+    takeOptions(s, conHaba100, clmTopHookAlways, held);
+    if (held == SettingsHeldLines::WriteAfresh && !s.heldLines.empty()) {
+        writeWhole(s);
+        return;
+    }
     VuvSyoki_Rewrite(s);
+}
+
+QStringList VuvSyoki_WriteRefuses(const JobSettings& s, bool conHaba100, bool clmTopHookAlways)
+{
+    if (s.heldLines.empty())
+        return {};
+    JobSettings taken = s;
+    takeOptions(taken, conHaba100, clmTopHookAlways, SettingsHeldLines::Refuse);
+    return Settings_EditedHeldLines(taken);
 }
 
 QStringList Settings_EditedHeldLines(const JobSettings& s)
@@ -553,19 +602,7 @@ void VuvSyoki_Rewrite(JobSettings& s)
                             .arg(unread.join(QStringLiteral("・"))));
     if (!s.heldLines.empty())
         return;
-    const QStringList texts = fileTexts(s);
-    const std::span<const SettingsFileItem> items = settingsFileItems();
-    vb::OutputFile f(SyokiFilePath());
-    // one Write # line of texts for each line of the file
-    QStringList parts;
-    for (size_t n = 0; n < items.size(); ++n) {
-        parts << vb::Field(texts[qsizetype(n)]).writeText();
-        if (n + 1 == items.size() || items[n + 1].line != items[n].line) {
-            f.print(parts.join(QLatin1Char(',')));
-            parts.clear();
-        }
-    }
-    f.close();
+    writeWhole(s);
 }
 
 } // namespace qrt95
