@@ -68,6 +68,9 @@ struct JobSettings {
         QStringList read;       // the record's values made from it, once read
     };
     std::vector<StoredItem> stored;
+    // The items that Settings_FillEmptyItems last filled, each while it still holds what it was
+    // given: a value the file did not hold.
+    std::vector<QString JobSettings::*> filledEmpty;
 };
 
 JobSettings& jobSettings();
