@@ -145,15 +145,6 @@ void settingsWindow()
     vbui::DoEvents();
 }
 
-void columnWindow()
-{
-    auto* w = new lists::FrmCLMlist;
-    w->Load();
-    w->Show();
-    w->mnuToJyokai->click();
-    vbui::DoEvents();
-}
-
 class UneditedWindowChain : public ::testing::Test {
 protected:
     AnswerNo boxes;
@@ -183,7 +174,7 @@ TEST_F(UneditedWindowChain, NoWindowLeftWithNoEditChangesAWrittenSheet)
         {"openings list", listWindow<lists::FrmDoorList>(&lists::FrmDoorList::MnuDoorListEnd)},
         {"slab list", listWindow<lists::FrmSLBList>(&lists::FrmSLBList::MnuSlabListEnd)},
         {"beam list", listWindow<lists::FrmBEMlist>(&lists::FrmBEMlist::mnuToJyokai)},
-        {"column list", columnWindow},
+        {"column list", listWindow<lists::FrmCLMlist>(&lists::FrmCLMlist::mnuToJyokai)},
         {"footing list", listWindow<lists::FrmKisoList>(&lists::FrmKisoList::MnuKisoListEnd)},
     };
     for (const Window& w : windows) {

@@ -147,6 +147,36 @@ TEST_F(ChooserTest, GridOfFloorsByKindsMarksTheSheetsThatHoldRows)
     EXPECT_EQ(runState().EditKaiNo, 2);
 }
 
+// The grid's rows as the job's settings file holds its first two lines: a file whose items there
+// are all empty (or a file of nothing) is a job without settings and shows every level; one
+// holding an item shows the job's floors. The items the reader counts empty as the settings
+// window shows them are no settings held.
+TEST_F(ChooserTest, AFileWithoutSettingsInItsFirstTwoLinesShowsEveryLevel)
+{
+    QString emptyFloors;
+    for (int n = 3; n <= 35; ++n)
+        emptyFloors += n <= 27 ? "\"\",\"\"\r\n" : n <= 32 || n >= 34 ? "\"\"\r\n" : "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    const struct {
+        const char* what;
+        QString file;
+        int rows;
+    } cases[] = {
+        {"empty items", "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\"\",\"\",\"\",\"\",\"\"\r\n" + emptyFloors, 27},
+        {"a file of nothing", QString(), 27},
+        {"a rate alone", "\"\",\"\",\"\",\"4\",\"\",\"\",\"\",\"\"\r\n\"\",\"\",\"\",\"\",\"\"\r\n" + emptyFloors, 3},
+        {"two floors", "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\"\",\"\",\"0\",\"02\",\"0\"\r\n" + emptyFloors, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetJobSettings();
+        testsupport::writeCp932File(JobFilePath(QStringLiteral("VuvSyoki.d8e")), c.file);
+        frmIFMqrtEdit& w = open();
+        EXPECT_EQ(w.EditIFMgrid->Rows(), c.rows);
+        vbui::Forms::reset();
+        registerWindows();
+    }
+}
+
 TEST_F(ChooserTest, AnAutomaticKindWarnsOnceAndTheEndReturnsToTheStart)
 {
     frmIFMqrtEdit& f = open();

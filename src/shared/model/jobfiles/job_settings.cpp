@@ -62,10 +62,29 @@ void Settings_FillEmptyItems(JobSettings& s, int firstLine, int lastLine)
                     if (fields[k]->isEmpty())
                         *fields[k] = QString::fromUtf8(lengths[c][k]);
     }
-    for (const SettingsItem& it : kItems)
-        if (it.emptyAs && it.line >= firstLine && it.line <= lastLine && (s.*it.field).isEmpty()
-            && !Settings_LineUnread(s, it.line))
+    for (const SettingsItem& it : kItems) {
+        if (!it.emptyAs || it.line < firstLine || it.line > lastLine)
+            continue;
+        std::erase(s.filledEmpty, it.field);
+        if ((s.*it.field).isEmpty() && !Settings_LineUnread(s, it.line)) {
             s.*it.field = QString::fromUtf8(it.emptyAs);
+            s.filledEmpty.push_back(it.field);
+        }
+    }
+}
+
+// Whether the record holds a value of the field that the file held: not empty, and not what an
+// empty item was filled with.
+static bool heldByFile(const JobSettings& s, SettingsText field)
+{
+    if ((s.*field).isEmpty())
+        return false;
+    if (std::find(s.filledEmpty.begin(), s.filledEmpty.end(), field) == s.filledEmpty.end())
+        return true;
+    for (const SettingsItem& it : kItems)
+        if (it.field == field)
+            return s.*field != QString::fromUtf8(it.emptyAs);
+    return true;
 }
 
 QString floorItem(const JobSettings& s, int i)
@@ -190,11 +209,9 @@ QString KaiName_At(int floor)
 int Settings_FloorGridRows()
 {
     const JobSettings& s = jobSettings();
-    const QString values[] = {s.KataSasihiki, s.TekkinInpSw, s.Syoki3, s.TekkinRitu, s.ConcClass,
-                              s.Syoki_L1,     s.Syoki_L2,    s.Syoki_L3, s.AssetuSpec, s.Syoki2_2,
-                              s.TikaSu,       s.TijoSu,      s.ToyaSu};
-    for (const QString& v : values)
-        if (!v.isEmpty())
+    // a job whose file holds none of the items of its first two lines has no settings
+    for (const SettingsItem& it : kItems)
+        if (it.line <= 2 && heldByFile(s, it.field))
             return std::clamp<int>(s.KaiSu, 0, kMaxFloors) + 3;
     return 27;
 }
