@@ -517,11 +517,6 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     auto notOwn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return !m.own; });
     };
-    const bool openJoined =
-        !r.countDamaged && r.inFile != r.claimed && ownAfterOpen > 0
-        && readAgain(true, {}, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
-               return again.inFile == again.claimed && notOwn(s) < notOwn(starts);
-           });
     // a lone CR, which no writer writes, within a line's last value, a number, whose rest alone on
     // the line after it could be a line of what is left of a mark too, each such CR decided on its
     // own (in the order the readings meet them, those taken before it joined). A count line that
@@ -530,10 +525,10 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     // rest alone on its line may be what is left of a mark). Where neither makes it, or the count
     // line is no count, the rest is the number's where fewer marks are damaged so. Only where the
     // two readings give different counts of marks, so that the file saved, its count the marks
-    // read, reads as it did. Decided after the lines left within a text, as they were read (a text
-    // cut elsewhere in the file, which its writer writes back whole, leaves these rests as they
-    // were). Where the count tells, the rests that alone make it are tried first, those leaving
-    // fewer marks damaged before the others: the reading of a file whose count line was no count,
+    // read, reads as it did. Decided before the lines left within a text, which only the count
+    // decides (a text cut elsewhere in the file, which its writer writes back whole, leaves these
+    // rests as they were, and the count a save writes keeps them). Where the count tells, the
+    // rests that alone make it are tried first, those leaving fewer marks damaged first: the reading of a file whose count line was no count,
     // saved with the count of its marks, joins the rest it joined.
     auto damagedIn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
@@ -553,6 +548,7 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     // A lone CR whose rest is not joined where joining it read other marks (the count, or the
     // damage, chose the reading without it): the number before it may be cut there, so its mark
     // is damaged too, its lines going back as the file holds them and an edit of it asking first.
+    std::vector<qsizetype> joined, doubted;
     if (loneCrRests > 0) {
         std::vector<qsizetype> met = lines.loneCrRestLines();
         if (!r.countDamaged && r.inFile != r.claimed && met.size() > 1 && met.size() <= kMostLoneCrsOneByOne) {
@@ -563,7 +559,7 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
             };
             std::vector<Alone> alone(met.size());
             for (size_t k = 0; k < met.size(); ++k)
-                readAgain(openJoined, {met[k]}, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+                readAgain(false, {met[k]}, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
                     alone[k] = {again.inFile == again.claimed && !(again.cut && !r.cut)
                                     && !(again.ranOnAt > 0 && r.ranOnAt == 0),
                                 damagedIn(s)};
@@ -582,9 +578,8 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
                 ordered.push_back(met[k]);
             met = std::move(ordered);
         }
-        std::vector<qsizetype> joined, doubted;
         if (met.size() > kMostLoneCrsOneByOne) {
-            if (readAgain(openJoined, met, loneCrJoined))
+            if (readAgain(false, met, loneCrJoined))
                 joined = met;
             else if (otherMarks)
                 doubted = met;
@@ -592,18 +587,23 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
             for (size_t k = 0; k < met.size() && k < kMostLoneCrsOneByOne; ++k) {   // (more met on the way)
                 std::vector<qsizetype> trying = joined;
                 trying.push_back(met[k]);
-                if (readAgain(openJoined, trying, loneCrJoined))
+                if (readAgain(false, trying, loneCrJoined))
                     joined = std::move(trying);
                 else if (otherMarks)
                     doubted.push_back(met[k]);
             }
         }
-        if (!doubted.empty()) {
-            lines.doubtLoneCrs(std::move(doubted));
-            readAgain(openJoined, joined, [](const ListReadReport&, const std::vector<ListMarkStart>&) { return true; });
-            lines.doubtLoneCrs({});
-        }
     }
+    const bool anyDoubted = !doubted.empty();
+    lines.doubtLoneCrs(std::move(doubted));
+    if (anyDoubted)
+        readAgain(false, joined, [](const ListReadReport&, const std::vector<ListMarkStart>&) { return true; });
+    // then the lines left within a text, the rests as decided
+    if (!r.countDamaged && r.inFile != r.claimed && ownAfterOpen > 0)
+        readAgain(true, joined, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+            return again.inFile == again.claimed && notOwn(s) < notOwn(starts);
+        });
+    lines.doubtLoneCrs({});
 }
 
 // The words of one list in its message.
