@@ -861,6 +861,56 @@ TEST_F(ListDamageTest, ColumnListLoneCrDamagesItsMarkOnlyAndGoesBackAsHeld)
     EXPECT_EQ(onDisk(ColumnList::file()), bytes);
 }
 
+// A lone CR within a wall mark's last number, its rest alone on the next line, decided as where
+// no line is left within a text: a line of another mark left within a text before a whole line
+// of the list's moves no other mark, under the count of the marks or a count line that is no
+// count, and the file saved reads as it was read.
+TEST_F(ListDamageTest, WallListLoneCrDecidedBesideALineLeftWithinAText)
+{
+    const std::vector<WallListRecord> written{WallList::make(1), WallList::make(2), WallList::make(3)};
+    QList<QByteArray> l = linesOf(writeValid<WallList>(1, 3));
+    // mark 2's end-bar diameter "16" written as the number 1 CR 6
+    ASSERT_TRUE(l[2].endsWith(",\"16\""));
+    l[2] = l[2].chopped(4) + "1\r6";
+    l.insert(1, "\"2");
+    for (const char* count : {"4", "x"}) {
+        SCOPED_TRACE(count);
+        l[0] = count;
+        writeBytes(WallList::file(), bytesOf(l));
+        const auto r = WallList::read();
+        ASSERT_EQ(r.marks.size(), 4u) << told(r, WallList::file()).toStdString();
+        for (size_t k = 0; k < written.size(); ++k)
+            EXPECT_TRUE(r.marks[k + 1] == written[k]) << k;
+        ASSERT_EQ(WallList::write(r.marks, r.kept), Saved::Written);
+        EXPECT_TRUE(WallList::read().marks == r.marks);
+    }
+}
+
+// Two lone CRs within numbers, each rest alone joining it giving the marks one count, under a
+// count line that is no count: the reading joins the rest that leaves fewer marks damaged, and
+// the file saved, its count the marks read, reads the same marks and saves again byte for byte.
+TEST_F(ListDamageTest, ColumnListLoneCrsEachMakingTheCountSavedReadAlike)
+{
+    const QByteArray bytes = QByteArray::fromHex(
+        "332c2230222c330d322c302c752c302c300d0a300a0a330d2c0a30223143222c302c2d320d330d302c2d2c302c352c302c30"
+        "0d0a2c3235302e352c223135220d332c223235222c000000000000001e302c352c302c300d0a2c322c302c752c332c0a2243"
+        "2c223031302c2d320d330d33090a330d0a302c223143222c302c2d322e330d33090a330d0a2c302c2d2c302c3030350d2c2c"
+        "0a2c3235302e352c223135220d332c223235222c000000000000001e302c352c302c300d0a2c322c302c752c302c300d0a30"
+        "0a4a4950530a330d2c0a30223143222c302c2d320d330d33090a330d0ab02c223143226a6970732c302c2d32330d33090a33"
+        "0d0a2c302c2d0a0a330d2c0a30223143222c302c2d320d330d33090a330d0a302c223143222c302c2d322e330d33090a330d"
+        "0a2c302c2d2c302c352c330d0a302c223143222c302c2d322e330d33090a330d0a2c302c2d2c302c352c302c300d0a2c3235"
+        "302e352c002c300d0a300a");
+    writeBytes(ColumnList::file(), bytes);
+    const auto first = ColumnList::read();
+    ASSERT_TRUE(first.countDamaged);
+    ASSERT_EQ(ColumnList::write(first.marks, first.kept), Saved::Written);
+    const QByteArray saved = onDisk(ColumnList::file());
+    const auto again = ColumnList::read();
+    EXPECT_TRUE(again.marks == first.marks) << told(again, ColumnList::file()).toStdString();
+    ASSERT_EQ(ColumnList::write(again.marks, again.kept), Saved::Written);
+    EXPECT_EQ(onDisk(ColumnList::file()), saved);
+}
+
 // A mark's line with a value too few and its corner line broken before the comma after its first
 // value (a mark's line whose counts cannot be taken, its lines found by their values): the corner
 // line's rest begins with the comma, so it and its first value are one corner line of the mark,

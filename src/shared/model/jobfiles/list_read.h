@@ -517,10 +517,6 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     auto notOwn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return !m.own; });
     };
-    if (!r.countDamaged && r.inFile != r.claimed && ownAfterOpen > 0)
-        readAgain(true, {}, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
-            return again.inFile == again.claimed && notOwn(s) < notOwn(starts);
-        });
     // a lone CR, which no writer writes, within a line's last value, a number, whose rest alone on
     // the line after it could be a line of what is left of a mark too, each such CR decided on its
     // own (in the order the readings meet them, those taken before it joined). A count line that
@@ -529,8 +525,11 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     // rest alone on its line may be what is left of a mark). Where neither makes it, or the count
     // line is no count, the rest is the number's where fewer marks are damaged so. Only where the
     // two readings give different counts of marks, so that the file saved, its count the marks
-    // read, reads as it did. Not beside a line left within a text that could be its rest as well
-    // (that reading hangs on the count line too).
+    // read, reads as it did. Decided before the lines left within a text, which only the count
+    // decides (a text cut elsewhere in the file, which its writer writes back whole, leaves these
+    // rests as they were, and the count a save writes keeps them). Where the count tells, the
+    // rests that alone make it are tried first, those leaving fewer marks damaged first: the reading of a file whose count line was no count,
+    // saved with the count of its marks, joins the rest it joined.
     auto damagedIn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
     };
@@ -549,9 +548,36 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     // A lone CR whose rest is not joined where joining it read other marks (the count, or the
     // damage, chose the reading without it): the number before it may be cut there, so its mark
     // is damaged too, its lines going back as the file holds them and an edit of it asking first.
-    if (loneCrRests > 0 && ownAfterOpen == 0) {
-        const std::vector<qsizetype> met = lines.loneCrRestLines();
-        std::vector<qsizetype> joined, doubted;
+    std::vector<qsizetype> joined, doubted;
+    if (loneCrRests > 0) {
+        std::vector<qsizetype> met = lines.loneCrRestLines();
+        if (!r.countDamaged && r.inFile != r.claimed && met.size() > 1 && met.size() <= kMostLoneCrsOneByOne) {
+            // each rest alone: whether it makes the count, and the marks then damaged
+            struct Alone {
+                bool count = false;
+                qsizetype damaged = 0;
+            };
+            std::vector<Alone> alone(met.size());
+            for (size_t k = 0; k < met.size(); ++k)
+                readAgain(false, {met[k]}, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+                    alone[k] = {again.inFile == again.claimed && !(again.cut && !r.cut)
+                                    && !(again.ranOnAt > 0 && r.ranOnAt == 0),
+                                damagedIn(s)};
+                    return false;
+                });
+            std::vector<size_t> order(met.size());
+            for (size_t k = 0; k < order.size(); ++k)
+                order[k] = k;
+            std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+                if (alone[a].count != alone[b].count)
+                    return alone[a].count;
+                return alone[a].count && alone[a].damaged < alone[b].damaged;
+            });
+            std::vector<qsizetype> ordered;
+            for (const size_t k : order)
+                ordered.push_back(met[k]);
+            met = std::move(ordered);
+        }
         if (met.size() > kMostLoneCrsOneByOne) {
             if (readAgain(false, met, loneCrJoined))
                 joined = met;
@@ -567,12 +593,17 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
                     doubted.push_back(met[k]);
             }
         }
-        if (!doubted.empty()) {
-            lines.doubtLoneCrs(std::move(doubted));
-            readAgain(false, joined, [](const ListReadReport&, const std::vector<ListMarkStart>&) { return true; });
-            lines.doubtLoneCrs({});
-        }
     }
+    const bool anyDoubted = !doubted.empty();
+    lines.doubtLoneCrs(std::move(doubted));
+    if (anyDoubted)
+        readAgain(false, joined, [](const ListReadReport&, const std::vector<ListMarkStart>&) { return true; });
+    // then the lines left within a text, the rests as decided
+    if (!r.countDamaged && r.inFile != r.claimed && ownAfterOpen > 0)
+        readAgain(true, joined, [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
+            return again.inFile == again.claimed && notOwn(s) < notOwn(starts);
+        });
+    lines.doubtLoneCrs({});
 }
 
 // The words of one list in its message.
