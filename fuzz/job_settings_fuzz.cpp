@@ -98,7 +98,13 @@ void checkKept(const JobSettings& first, const JobSettings& back, int edited, co
         } else if (items[n].kind == qrt95::SettingsFileItem::Kind::Fixed && !a.isEmpty()
                    && items[n].fixed->field != &JobSettings::ConcClass && items[n].fixed->field != &JobSettings::Syoki3
                    && items[n].fixed->field != &JobSettings::KBemSuteHaba && items[n].fixed->field != &JobSettings::ClmTopHook) {
-            checkSame(withoutQuotes(a[0], items[n].fixed->floorCount), b[0], items[n].fixed->name);
+            // (a text the quotes' going leaves empty is written as the item's default)
+            QString want = withoutQuotes(a[0], items[n].fixed->floorCount);
+            if (want.isEmpty() && !a[0].isEmpty())
+                for (const qrt95::SettingsItem& it : qrt95::settingsItems())
+                    if (it.field == items[n].fixed->field && it.emptyAs)
+                        want = QString::fromUtf8(it.emptyAs);
+            checkSame(want, b[0], items[n].fixed->name);
         }
     }
     if (edited < 0)

@@ -266,6 +266,9 @@ TEST_F(JobSettingsWrite, QuotesGoWithoutChangingAValue)
         {&JobSettings::TekkinRitu, "4\"", "4"},
         {&JobSettings::BeamHukuSpec, "0.5\",\"x", "0.5,x"},
         {&JobSettings::WallBeamSw, "上\"伸\"", "上伸"},
+        // the item ends before a quote that stands first: empty, written as the item's default
+        {&JobSettings::ClmHoopRitu, "\"29", "1.5"},
+        {&JobSettings::AssetuSpec, "\"2", "0"},
     };
     JobSettings& s = readSample();
     for (const auto& c : cases)

@@ -320,10 +320,17 @@ QString preparedItem(JobSettings& s, const SettingsFileItem& item)
             s.SD390Dia.prepend(QLatin1Char('0'));
         s.Syoki3 = s.SD390Dia;
     } else {
+        const bool wasEmpty = (s.*field).isEmpty();
         noQuotes(s.*field, item.fixed->floorCount);
         // an empty projection reads as 100 mm (an item of quotes alone loses them all)
         if (field == &JobSettings::KBemSuteHaba && s.KBemSuteHaba.isEmpty())
             s.KBemSuteHaba = QStringLiteral("100");
+        // a text the quotes' going leaves empty would read back as the item's default: it is
+        // written as that default, and the record holds it
+        if (!wasEmpty && (s.*field).isEmpty())
+            for (const SettingsItem& it : settingsItems())
+                if (it.field == field && it.emptyAs)
+                    s.*field = QString::fromUtf8(it.emptyAs);
     }
     return s.*field;
 }
