@@ -302,17 +302,22 @@ bool groundSlabCalculated() { return slabCalculated("DS1"); }
 bool matCalculated() { return slabCalculated("B1"); }
 // Floor 2's G1 is calculated, its bar rows made of its list values: where the floor's beam sheet
 // holds its rows. A haunch length below 0 leaves it out, and so does an end section below 0 that
-// the haunch's shape takes; the end sections of a beam without a haunch are not read.
-bool beamG1Calculated()
+// the haunch's shape takes; the end sections of a beam without a haunch are not read. `bars`:
+// its bar rows alone, which name the beam also where it writes no concrete (haunches longer than
+// the span leave none, the bars still taking the list's diameters).
+bool beamG1Rows(bool bars)
 {
     const QString name = qrt95::SheetFile_Name(qrt95::BEAM, 1, false);
     if (name.isEmpty() || !QDir(fuzzjob::jobDir()).exists(name))
         return false;
+    const QString g1 = QStringLiteral("(G1)");
     for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), qrt95::BEAM))
-        if (r.C_MeiSyo.contains(QStringLiteral("(G1)")))
+        if (r.C_MeiSyo.contains(g1) || (bars && r.T_MeiSyo.contains(g1)))
             return true;
     return false;
 }
+bool beamG1Calculated() { return beamG1Rows(false); }
+bool beamG1BarRowsMade() { return beamG1Rows(true); }
 
 // The wall list's diameters and spacings are counted where a wall or a foundation wall that the
 // storey or its base leaves a height makes its bar rows: where a sheet holds a wall's horizontal
@@ -417,7 +422,7 @@ const std::vector<ChainValue> kValues = {
     {[](const QString& v) { return setStair(&K::KdnDanKei, v); }, listZeroed<F::Dia>, DiaField{BD::One, "段筋"},
      stairCalculated},
     {[](const QString& v) { return setBeam(2, "G1", {&B::UpLkei, &B::UpMkei, &B::UpRkei}, v); }, listZeroed<F::JoinedDias>,
-     std::nullopt, beamG1Calculated},
+     std::nullopt, beamG1BarRowsMade},
     // bar diameters, each with what makes its bars: G1's stirrups and web bars, C1's hoops, the
     // opening's vertical bars
     {[](const QString& v) {

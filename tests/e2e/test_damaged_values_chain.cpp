@@ -742,21 +742,25 @@ TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnLis
 // or none, on floors 2 and 3 alike: the beam run names each once a floor where the beam of the
 // mark makes its bar rows (which count each as no diameter, the bars taking the bottom's D22);
 // where it is left out (floor 2's, by a haunch length below 0) or the job takes no bars, no figure
-// reads them and no run names them, though the check of the mark's values, which may stop the
+// reads them and no run names them (floor 2's haunches longer than its span leave it no concrete,
+// its bars still taking the mark's diameters, and so named), though the check of the mark's values, which may stop the
 // run, reads them; floor 3's beam, whose bars the run splits first, names its own list alone.
 TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRows)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
     using Beam = qrt95::BeamMarkRecord;
     const QString leftOutLine = QStringLiteral("2階の梁<G1> 左ﾊﾝﾁ長さが0未満");
-    enum class Beam2 { MakesBars, LeftOut, NoBars };
+    enum class Beam2 { MakesBars, BarsAlone, LeftOut, NoBars };
     const struct {
         const char* what;
         Beam2 beam;
         // the end messages of the chain: the beam run's, and the slab and wall runs' naming the
-        // deductions their joints would take from the beam sheet, which then holds no beam
+        // deductions their joints would take from the beam sheet, which then holds no beam concrete
         int messages;
-    } beams[] = {{"makes its bars", Beam2::MakesBars, 1}, {"left out", Beam2::LeftOut, 3}, {"no bars", Beam2::NoBars, 0}};
+    } beams[] = {{"makes its bars", Beam2::MakesBars, 1},
+                 {"bars alone", Beam2::BarsAlone, 3},
+                 {"left out", Beam2::LeftOut, 3},
+                 {"no bars", Beam2::NoBars, 0}};
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const char* dia : {"=3,500=", "3,500", "1e+15"})
         for (const char* count : {"4", ""})
@@ -776,6 +780,9 @@ TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRow
                 }
                 if (b.beam == Beam2::LeftOut)
                     setBeamValue(2, "G1", &Beam::Lhanti, QStringLiteral("-1"));
+                if (b.beam == Beam2::BarsAlone)
+                    for (QString Beam::*field : {&Beam::Lhanti, &Beam::Rhanti})
+                        setBeamValue(2, "G1", field, QStringLiteral("3,500"));
                 ASSERT_FALSE(HasFatalFailure());
                 for (int k = 0; k < b.messages; ++k)
                     testsupport::dialogs().answer(vbui::vbOK);
@@ -794,7 +801,7 @@ TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRow
                 }
                 QStringList expected;
                 for (int f : {2, 3})
-                    if (b.beam == Beam2::MakesBars || (f == 3 && b.beam == Beam2::LeftOut))
+                    if (b.beam == Beam2::MakesBars || b.beam == Beam2::BarsAlone || (f == 3 && b.beam == Beam2::LeftOut))
                         for (const char* field : {"上左径", "上中径", "上右径"})
                             expected << QStringLiteral("%1階の梁リスト(BEMlist%2.d8e)の符号<G1>の").arg(f).arg(f, 2, 10, QLatin1Char('0')) +
                                             QString::fromUtf8(field) + QLatin1Char(' ') + QString::fromLatin1(dia);
