@@ -528,8 +528,9 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     // read, reads as it did. Decided before the lines left within a text, which only the count
     // decides (a text cut elsewhere in the file, which its writer writes back whole, leaves these
     // rests as they were, and the count a save writes keeps them). Where the count tells, the
-    // rests that alone make it are tried first, those leaving fewer marks damaged first: the reading of a file whose count line was no count,
-    // saved with the count of its marks, joins the rest it joined.
+    // rests that alone make it are tried first, those leaving fewer marks damaged first: the reading
+    // of a file whose count line was no count, saved with the count of its marks, joins the rest it
+    // joined.
     auto damagedIn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
     };
