@@ -303,8 +303,9 @@ bool matCalculated() { return slabCalculated("B1"); }
 // Floor 2's G1 is calculated, its bar rows made of its list values: where the floor's beam sheet
 // holds its rows. A haunch length below 0 leaves it out, and so does an end section below 0 that
 // the haunch's shape takes; the end sections of a beam without a haunch are not read. `bars`:
-// its bar rows alone, which name the beam also where it writes no concrete (haunches longer than
-// the span leave none, the bars still taking the list's diameters).
+// its bar rows alone, which name the beam also where it writes no concrete (ends that fit no haunch
+// shape leave none, the bars still taking the list's diameters; haunches longer than the span
+// leave it no row at all).
 bool beamG1Rows(bool bars)
 {
     const QString name = qrt95::SheetFile_Name(qrt95::BEAM, 1, false);

@@ -742,14 +742,16 @@ TEST_F(DamagedValuesChain, ABeamWhoseRowsTheRunMadeOnTheFloorBelowNamesItsOwnLis
 // or none, on floors 2 and 3 alike: the beam run names each once a floor where the beam of the
 // mark makes its bar rows (which count each as no diameter, the bars taking the bottom's D22);
 // where it is left out (floor 2's, by a haunch length below 0) or the job takes no bars, no figure
-// reads them and no run names them (floor 2's haunches longer than its span leave it no concrete,
-// its bars still taking the mark's diameters, and so named), though the check of the mark's values, which may stop the
+// reads them and no run names them (floor 2's haunches of "3,500", read as 3, with ends as wide
+// and deep as the centre fit no haunch shape and leave it no concrete, which the run names, its
+// bars still taking the mark's diameters, and so named), though the check of the mark's values, which may stop the
 // run, reads them; floor 3's beam, whose bars the run splits first, names its own list alone.
 TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRows)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
     using Beam = qrt95::BeamMarkRecord;
     const QString leftOutLine = QStringLiteral("2階の梁<G1> 左ﾊﾝﾁ長さが0未満");
+    const QString noShapeLine = QStringLiteral("2階の梁<G1>のｺﾝｸﾘｰﾄ･型枠 ハンチ端部の断面から形を決められない");
     enum class Beam2 { MakesBars, BarsAlone, LeftOut, NoBars };
     const struct {
         const char* what;
@@ -808,6 +810,7 @@ TEST_F(DamagedValuesChain, ABeamMainBarDiameterIsNamedWhereTheBeamMakesItsBarRow
                 EXPECT_EQ(by, expected.isEmpty() ? QStringList{} : QStringList{QStringLiteral("梁計算")});
                 EXPECT_EQ(named, expected);
                 EXPECT_EQ(said.contains(leftOutLine), b.beam == Beam2::LeftOut) << said.join(u'|').toStdString();
+                EXPECT_EQ(said.contains(noShapeLine), b.beam == Beam2::BarsAlone) << said.join(u'|').toStdString();
                 EXPECT_EQ(testsupport::dialogs().pending(), 0);
                 testsupport::dialogs().reset();
             }

@@ -301,3 +301,66 @@ TEST_F(NoHeightChain, AnOpeningOfAWallOfNoHeightHasNoValueOfItsMarkNamed)
 }
 
 } // namespace wholechain
+
+namespace wholechain {
+
+// Floor 2's G1 (a span of 6.00, 300 by 600, haunches 400 wide at both ends) with haunch lengths
+// that meet in the middle, that together or alone are longer than the span, and with ends no
+// wider than the centre: haunches that leave the centre no length write no row of the beam,
+// concrete or bars, and the beam run names it once (the slab and wall runs then name the
+// deductions their joints would take from it); where they meet, the centre writes 0 and the
+// haunches the span; ends that fit no haunch shape write no concrete, which is named, and keep the
+// bars. No sheet holds a figure of the wrong sign.
+TEST_F(NoHeightChain, HaunchesLongerThanTheSpanWriteNoRowOfTheBeamAndAreNamed)
+{
+    const QString overSpan = QStringLiteral("2階の梁<G1> ハンチ長さの計がスパンを超える");
+    const struct Case {
+        const char* left;
+        const char* right;
+        const char* width;   // both ends'
+        double concrete;     // G1's, m3
+        bool bars;           // G1 writes its bar rows
+        QString named;       // the beam run's line, "" none
+    } cases[] = {
+        {"3000", "3000", "400", 1.26, true, QString()},
+        {"3500", "3500", "400", 0, false, overSpan},
+        {"6500", "0", "400", 0, false, overSpan},
+        {"1000", "1000", "300", 0, true, QStringLiteral("2階の梁<G1>のｺﾝｸﾘｰﾄ･型枠 ハンチ端部の断面から形を決められない")},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " / " + c.right + " at " + c.width);
+        freshJob(settings);
+        ASSERT_FALSE(HasFatalFailure());
+        auto marks = qrt95::BemList_Read(2).marks;
+        for (qrt95::BeamMarkRecord& m : marks) {
+            m.Lhanti = QString::fromLatin1(c.left);
+            m.Rhanti = QString::fromLatin1(c.right);
+            m.Lwide = m.Rwide = QString::fromLatin1(c.width);
+        }
+        ASSERT_TRUE(qrt95::BemList_Write(2, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+        const Run r = runChain(c.named.isEmpty() ? 0 : 3);
+        expectSoundSheets();
+        double concrete = 0;
+        bool bars = false;
+        for (const qrt95::SheetRow& row : workingRows(qrt95::BEAM, 1)) {
+            if (!row.C_MeiSyo.contains(QStringLiteral("差引")))
+                concrete += row.C_ConcVol.toDouble();
+            bars = bars || row.T_ZenNaga.toDouble() > 0;
+        }
+        EXPECT_NEAR(concrete, c.concrete, 0.005);
+        EXPECT_EQ(bars, c.bars);
+        QStringList beamSaid;
+        for (const auto& [title, lines] : r.said)
+            if (title == QStringLiteral("梁計算"))
+                beamSaid = lines;
+            else
+                for (const QString& l : lines.mid(1))
+                    EXPECT_TRUE(l.endsWith(QStringLiteral(" 差引が数量を超える"))) << title.toStdString() << ": " << l.toStdString();
+        const QStringList named = c.named.isEmpty() ? QStringList() : QStringList({kLeftOutHead, c.named});
+        EXPECT_EQ(beamSaid, named) << qPrintable(boxes());
+        testsupport::dialogs().reset();
+    }
+}
+
+} // namespace wholechain

@@ -41,6 +41,9 @@ struct BeamStop {
 
 QString floorLabel(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階"); }
 
+// "梁<G1>": a beam as the run's end names a part it left out.
+QString beamPart(const QString& name) { return QStringLiteral("梁<") + name + QLatin1Char('>'); }
+
 CalcFailure beamFailure(const BeamCalcInput& in, const QString& title, const QString& text, const QString& mark,
                         bool nameError = false)
 {
@@ -548,7 +551,7 @@ void FloorPass::haunchBeam(BeamWork& w)
     if (h.Ls < 0 || h.Le < 0) {
         // a haunch length below 0 would give a haunch of negative concrete and formwork and a
         // centre longer than the span: the beam writes no row and is named
-        LeftOut_Add(out.leftOut, {in.floor, QStringLiteral("梁<") + w.b.BmName + QLatin1Char('>'),
+        LeftOut_Add(out.leftOut, {in.floor, beamPart(w.b.BmName),
                                   LeftOut_FieldBelowZero(h.Ls < 0 ? QStringLiteral("左ﾊﾝﾁ長さ") : QStringLiteral("右ﾊﾝﾁ長さ"))});
         return;
     }
@@ -564,6 +567,13 @@ void FloorPass::haunchBeam(BeamWork& w)
     h.Ds = float(qrt95::CalcField_Entered(m.Lheigt).orOverflow() / 1000);
     h.Dc = float(qrt95::CalcField_Entered(m.Mheigt).orOverflow() / 1000);
     h.De = float(qrt95::CalcField_Entered(m.Rheigt).orOverflow() / 1000);
+    if (lc < 0) {
+        // haunches longer together than the span leave the centre no length: a centre of negative
+        // concrete and haunches (and their stirrup zones) past the span's ends. The beam writes no
+        // row and is named (its sections read, as a beam whose haunches fit its span reads them)
+        LeftOut_Add(out.leftOut, {in.floor, beamPart(w.b.BmName), LeftOut_HaunchesOverSpan()});
+        return;
+    }
     w.B = h.Wc;
     w.D = h.Dc;
     w.S = SheetFormula::Figure(Fmt2dec(w.span));
@@ -609,10 +619,16 @@ void FloorPass::haunchBeam(BeamWork& w)
     const std::pair<float, const char*> ends[] = {{h.Ws, "左梁巾"}, {h.Ds, "左梁高"}, {h.We, "右梁巾"}, {h.De, "右梁高"}};
     for (size_t k = 0; k < std::size(ends); ++k)
         if ((k < 2 ? startOnly || both : endOnly || both) && ends[k].first < 0) {
-            LeftOut_Add(out.leftOut, {in.floor, QStringLiteral("梁<") + w.b.BmName + QLatin1Char('>'),
+            LeftOut_Add(out.leftOut, {in.floor, beamPart(w.b.BmName),
                                       LeftOut_FieldBelowZero(QString::fromUtf8(ends[k].second))});
             return;
         }
+    if (!startOnly && !endOnly && !both) {
+        // end sections that fit none of the shapes (both as the centre's, or not given) make no
+        // concrete or formwork row; the bars are still written. Named, as the quantity left out
+        LeftOut_Add(out.leftOut, {in.floor, beamPart(w.b.BmName) + QStringLiteral("のｺﾝｸﾘｰﾄ･型枠"),
+                                  LeftOut_HaunchNoShape()});
+    }
     if (startOnly) {
         startHaunch();
         centre();
@@ -736,7 +752,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             if (b.BmWidth < 0) {
                 // a plan width below 0 would give negative concrete, written as a deduction from
                 // the other beams: the beam writes no row and is named
-                LeftOut_Add(out.leftOut, {in.floor, QStringLiteral("梁<") + b.BmName + QLatin1Char('>'),
+                LeftOut_Add(out.leftOut, {in.floor, beamPart(b.BmName),
                                           LeftOut_FieldBelowZero(QStringLiteral("梁巾"))});
                 continue;
             }

@@ -21,6 +21,10 @@ QString LeftOut_ColumnNoHigherThanBeam() { return QStringLiteral("柱の高さ�
 
 QString LeftOut_NoArea() { return QStringLiteral("面積が0"); }
 
+QString LeftOut_HaunchesOverSpan() { return QStringLiteral("ハンチ長さの計がスパンを超える"); }
+
+QString LeftOut_HaunchNoShape() { return QStringLiteral("ハンチ端部の断面から形を決められない"); }
+
 QString LeftOut_NoColumnBaseHeight() { return QStringLiteral("柱脚の高さが0未満"); }
 
 QString LeftOut_FieldBelowZero(const QString& caption) { return caption + QStringLiteral("が0未満"); }

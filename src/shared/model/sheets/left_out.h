@@ -41,6 +41,12 @@ QString LeftOut_FieldBelowZero(const QString& caption);
 // or more; 0 where it is below 0, the part then named in `out` as `element` with
 // LeftOut_FieldBelowZero(caption), on the floor the run calculates.
 double LeftOut_AtLeastZero(double v, QVector<LeftOutPart>& out, const QString& element, const QString& caption);
+// Why a haunched beam is left out: its two haunch lengths together are longer than its span.
+QString LeftOut_HaunchesOverSpan();
+// Why a haunched beam's concrete and formwork are: its end sections fit none of the haunch's
+// shapes (an end wider or deeper than the centre, the other end as the centre or wider too), as
+// where both are as the centre's or not given.
+QString LeftOut_HaunchNoShape();
 // A figure of the row would be below 0 (or a deduction above 0) for a reason no calculation named.
 QString LeftOut_BelowZero();
 // A deduction from what the sheet it is appended to does not hold (as from a column left out).
