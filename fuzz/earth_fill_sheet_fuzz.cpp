@@ -1,6 +1,6 @@
 // The fill sheet built from the fill regions of a damaged or odd "DoKJmorido.d8e": no area,
-// thickness or volume of a row is below 0, and each region whose stored thickness is below 0 is
-// named once, no other region. An outline whose area a single cannot hold ends the build with the
+// thickness or volume of a row is below 0, and each region whose stored thickness is below 0, or
+// in a form no entry writes or too long to hold, is named once as such, no other region. An outline whose area a single cannot hold ends the build with the
 // overflow error, which the window's event guard shows.
 #include "fuzz_job.h"
 
@@ -44,15 +44,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!(v >= 0) || std::signbit(v))
                 stop("a figure below 0", i, v);
     }
-    // a region named by its number, once, where its thickness is below 0 and it gives rows
-    QStringList named;
-    for (size_t k = 0; k < regions.size(); ++k)
-        if (SheetText_Lead(regions[k].Atusa) < 0 && !Earth_OutlineFormula(regions[k].edges).texts.isEmpty())
-            named << QStringLiteral("盛土[№%1]").arg(k + 1);
+    // a region named by its number, once, where its thickness is below 0 or unreadable and it
+    // gives rows; an unreadable one gives no thickness
+    QStringList named, why;
+    for (size_t k = 0; k < regions.size(); ++k) {
+        if (Earth_OutlineFormula(regions[k].edges).texts.isEmpty())
+            continue;
+        const QString& t = regions[k].Atusa;
+        const FieldNumber f = CalcField_Entered(t);
+        const char* said = SheetText_Lead(t) < 0                                          ? "は0未満のため 0 とします。"
+                           : f.damaged() || f.tooLarge() || !std::isfinite(SheetText_Lead(t)) ? "は入力できない値のため 0 とします。"
+                                                                                             : nullptr;
+        if (!said)
+            continue;
+        named << QStringLiteral("盛土[№%1]").arg(k + 1);
+        why << QString::fromUtf8(said);
+    }
     if (made.messages.size() != named.size())
-        stop("the regions below 0 not named once each", 0, float(made.messages.size()));
+        stop("the regions below 0 or unreadable not named once each", 0, float(made.messages.size()));
     for (qsizetype m = 0; m < named.size(); ++m)
-        if (!made.messages[m].startsWith(named[m]) || !made.messages[m].contains(QStringLiteral("は0未満のため 0 とします。")))
-            stop("a message naming another region", int(m), 0);
+        if (!made.messages[m].startsWith(named[m]) || !made.messages[m].endsWith(why[m]))
+            stop("a message naming another region or another reason", int(m), 0);
     return 0;
 }

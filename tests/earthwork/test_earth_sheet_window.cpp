@@ -322,17 +322,20 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
 }
 
-// A fill region whose stored thickness is below 0: the sheets open with it named once in the
-// window's message, and the fill sheet shows its area with no thickness or volume, its file the
-// same; the other region's volume alone in the total.
-TEST_F(EarthSheetWindowTest, AFillThicknessBelowZeroIsNamedAndGivesNoVolume)
+// A fill region whose stored thickness is below 0, and one whose thickness no entry writes: the
+// sheets open with each named once in the window's message, and the fill sheet shows their areas
+// with no thickness or volume, its file the same; the other region's volume alone in the total.
+TEST_F(EarthSheetWindowTest, AFillThicknessBelowZeroOrUnreadableIsNamedAndGivesNoVolume)
 {
     const MoridoAreaRec m = fillRegion();
     MoridoAreaRec below = m;
     below.Name = QStringLiteral("№2-01+DS2");
     below.Atusa = QStringLiteral("-500");
     below.edges = rect(20000, 20000, 30000, 22000);
-    ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m, below}, MayRewrite::Yes));
+    MoridoAreaRec unreadable = below;
+    unreadable.Name = QStringLiteral("№3-01+DS3");
+    unreadable.Atusa = QStringLiteral("1E+15");
+    ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m, below, unreadable}, MayRewrite::Yes));
     open();
     testsupport::dialogs().answer(vbui::vbOK);
     w->MnuDokojiHensyu->click();
@@ -342,6 +345,8 @@ TEST_F(EarthSheetWindowTest, AFillThicknessBelowZeroIsNamedAndGivesNoVolume)
     EXPECT_EQ(testsupport::dialogs().last().text.count(QStringLiteral("0未満")), 1);
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(
         QStringLiteral("盛土[№2]DS2の厚さ -500 は0未満のため 0 とします。")));
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(
+        QStringLiteral("盛土[№3]DS3の厚さ 1E+15 は入力できない値のため 0 とします。")));
 
     testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
     ASSERT_TRUE(sheets().FillShown());
@@ -349,11 +354,14 @@ TEST_F(EarthSheetWindowTest, AFillThicknessBelowZeroIsNamedAndGivesNoVolume)
     EXPECT_EQ(fillGrid().TextMatrix(2, 3), "20");
     EXPECT_EQ(fillGrid().TextMatrix(2, 4), "");
     EXPECT_EQ(fillGrid().TextMatrix(2, 5), "");
+    EXPECT_EQ(fillGrid().TextMatrix(3, 4), "");
+    EXPECT_EQ(fillGrid().TextMatrix(3, 5), "");
     EXPECT_EQ(fillGrid().TextMatrix(1, 5), "122.40");
     EXPECT_EQ(sheets().GridMorido.Totals->TextMatrix(0, 5), "122.40");
     const FillSheet saved = savedFill();
     EXPECT_EQ(saved.row(2).MD_AT, 0.f);
     EXPECT_EQ(saved.row(2).MDm3_ANS, 0.f);
+    EXPECT_EQ(saved.row(3).MDm3_ANS, 0.f);
     testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
     EXPECT_FALSE(sheets().Shown());
 }

@@ -6,6 +6,8 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
 
+#include <cmath>
+
 namespace qrt95 {
 
 namespace {
@@ -13,12 +15,21 @@ float back(const QString& t) { return float(Earth_LeadNumber(t)); }
 
 // A region's thickness in metres with two decimals; one below 0 (a negative number too long to
 // hold among them, which reads as none) is counted as 0, so that the region gives no volume, and
-// said once with the region's row name and the thickness as stored.
+// said once with the region's row name and the thickness as stored; so is one of 0 or above in a
+// form no entry writes or too long to hold ("1E+15", twenty digits), as the calculations count
+// such a value, where its leading digits would give the sheet another number or none.
 float regionThickness(const QString& thickness, const QString& region, QStringList& messages)
 {
-    if (!(SheetText_Lead(thickness) < 0))
-        return back(Fmt2dec(float(Earth_LeadNumber(thickness)) / 1000));
-    const QString text = Earth_BelowZeroText(QStringLiteral("盛土") + region, QStringLiteral("厚さ"), thickness);
+    const QString where = QStringLiteral("盛土") + region;
+    QString text;
+    if (SheetText_Lead(thickness) < 0) {
+        text = Earth_BelowZeroText(where, QStringLiteral("厚さ"), thickness);
+    } else {
+        const FieldNumber f = CalcField_Entered(thickness);
+        if (!f.damaged() && !f.tooLarge() && std::isfinite(SheetText_Lead(thickness)))
+            return back(Fmt2dec(float(Earth_LeadNumber(thickness)) / 1000));
+        text = Earth_DamagedText(where, QStringLiteral("厚さ"), thickness);
+    }
     if (!messages.contains(text))
         messages << text;
     return 0;

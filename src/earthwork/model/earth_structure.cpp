@@ -68,7 +68,7 @@ QString listValue(EarthPlan& plan, const QString& where, const char* field, cons
 {
     const FieldNumber f = CalcField_Entered(value);
     if (f.damaged()) {
-        say(plan, QStringLiteral("%1の%2 %3 は入力できない値のため 0 とします。").arg(where, QString::fromUtf8(field), value));
+        say(plan, Earth_DamagedText(where, QString::fromUtf8(field), value));
         return QStringLiteral("0");
     }
     return !f.isNumber() || StoredNumber_IsPlain(value) ? value : PlainText(f.value);
@@ -183,6 +183,11 @@ int EarthKey_Floor(const QString& key) { return int(leadNumber(key)); }
 QString Earth_BelowZeroText(const QString& where, const QString& field, const QString& value)
 {
     return QStringLiteral("%1の%2 %3 は0未満のため 0 とします。").arg(where, field, value);
+}
+
+QString Earth_DamagedText(const QString& where, const QString& field, const QString& value)
+{
+    return QStringLiteral("%1の%2 %3 は入力できない値のため 0 とします。").arg(where, field, value);
 }
 
 EarthSubBase Earth_SubBase(const QString& code)

@@ -139,5 +139,8 @@ EarthSubBase Earth_SubBase(const QString& code);
 // What the earthwork says of a stored value below 0 that it counts as 0, the value as stored
 // ("総掘りの深さ -1500 は0未満のため 0 とします。").
 QString Earth_BelowZeroText(const QString& where, const QString& field, const QString& value);
+// The same of a stored value in a form no entry writes, or too long to hold, that it counts as 0
+// ("盛土[№1]DS1の厚さ 1E+15 は入力できない値のため 0 とします。").
+QString Earth_DamagedText(const QString& where, const QString& field, const QString& value);
 
 } // namespace qrt95

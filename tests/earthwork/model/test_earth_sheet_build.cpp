@@ -543,7 +543,7 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     std::vector<MoridoAreaRec> regions(3);
     regions[0].Name = QStringLiteral("№2-01+DS2");
     regions[0].Atusa = QStringLiteral("1200");
-    regions[0].edges = sheetBox(0, 0, 12000, 8500);
+    regions[0].edges = earth_sheet_build_test::sheetBox(0, 0, 12000, 8500);
     regions[1].Name = QStringLiteral("№3-01+DSABCDEFGHIJK");   // 12 characters: the row keeps 10
     regions[1].Atusa = QStringLiteral("300");
     regions[1].edges = {{0, 0, 0, 2000, 0}, {2000, 0, 0, 2000, 1000}, {2000, 1000, 0, 1000, 2000},
@@ -583,24 +583,31 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     EXPECT_EQ(jobFileLines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
 }
 
-// A fill region's thickness below 0, in the first, a middle or the last region, gives no volume
-// (counted as 0) in the sheet built and in its file, and is named once by its row; a thickness of
-// 0 or above reads as before, naming nothing, and the other regions keep theirs.
-TEST_F(EarthSheetBuild, FillThicknessesBelowZeroGiveNoVolumeAndAreNamedOnce)
+// A fill region's thickness below 0, or in a form no entry writes or too long to hold, in the
+// first, a middle or the last region, gives no volume (counted as 0) in the sheet built and in its
+// file, and is named once by its row; a thickness of 0 or above in a plain form reads as before,
+// naming nothing, and the other regions keep theirs.
+TEST_F(EarthSheetBuild, FillThicknessesBelowZeroOrUnreadableGiveNoVolumeAndAreNamedOnce)
 {
+    const char* const belowZero = "は0未満のため 0 とします。";
+    const char* const unreadable = "は入力できない値のため 0 とします。";
     struct Case {
         QString thickness;
-        float metres;   // the region's thickness in the sheet
-        bool named;
+        float metres;        // the region's thickness in the sheet
+        const char* named;   // how the region is named, nullptr not
     };
     const Case cases[] = {
-        {QStringLiteral("-500"), 0, true},
-        {QStringLiteral("-0.5"), 0, true},
-        {QStringLiteral("-1e999"), 0, true},                  // an exponent: its leading -1
-        {QStringLiteral("-") + QString(400, QLatin1Char('9')), 0, true},   // too long to hold: reads as none
-        {QStringLiteral("-0"), 0, false},
-        {QStringLiteral("0"), 0, false},
-        {QStringLiteral("500"), 0.5f, false},
+        {QStringLiteral("-500"), 0, belowZero},
+        {QStringLiteral("-0.5"), 0, belowZero},
+        {QStringLiteral("-1e999"), 0, belowZero},                  // an exponent: its leading -1
+        {QStringLiteral("-") + QString(400, QLatin1Char('9')), 0, belowZero},   // too long to hold: reads as none
+        {QStringLiteral("1E+15"), 0, unreadable},                  // its leading 1 would give 0.00
+        {QString(20, QLatin1Char('9')), 0, unreadable},            // would give 1e17 m
+        {QString(400, QLatin1Char('9')), 0, unreadable},           // too long to hold: reads as none
+        {QStringLiteral("-0"), 0, nullptr},
+        {QStringLiteral("0"), 0, nullptr},
+        {QStringLiteral("500"), 0.5f, nullptr},
+        {QStringLiteral("1234.5"), 1.23f, nullptr},
     };
     for (const Case& c : cases) {
         for (int at = 0; at < 3; ++at) {
@@ -628,8 +635,8 @@ TEST_F(EarthSheetBuild, FillThicknessesBelowZeroGiveNoVolumeAndAreNamedOnce)
             }
             EXPECT_EQ(s.row(at + 1).MD_Meisyou, QStringLiteral("[№%1]DS%1現GL+").arg(at + 1) + c.thickness)
                 << "the row named with the thickness as stored";
-            const QString named =
-                QStringLiteral("盛土[№%1]DS%1の厚さ %2 は0未満のため 0 とします。").arg(at + 1).arg(c.thickness);
+            const QString named = QStringLiteral("盛土[№%1]DS%1の厚さ %2 ").arg(at + 1).arg(c.thickness) +
+                                  QString::fromUtf8(c.named ? c.named : "");
             EXPECT_EQ(built.messages, c.named ? QStringList{named} : QStringList{});
         }
     }
