@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/door_file.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/canvas/canvas_xor.h"
@@ -37,6 +38,29 @@ void placeNumbers(PlanSheet& sheet, const std::vector<ZuNbType>& groups, const Q
                 sheet.text(Number_Text(prefix, g), {p.ZuNbX, p.ZuNbY}, -0.45, fy);
 }
 
+// The floor's openings to print. One with a value its file could not read (kept as 0, which
+// would place its symbol or leader at the origin's line) is left out, named with that value as
+// the calculations name it; a file not read whole otherwise is named too.
+std::vector<DoorRec> doorsToPrint(PlanSheet& sheet, int floor)
+{
+    ReadReport report;
+    std::vector<DoorRec> doors = DoorFile_Read(floor, kMaxDoors, &report);
+    bool named = false;
+    std::erase_if(doors, [&](const DoorRec& d) {
+        if (d.unread.empty())
+            return false;
+        QVector<ZeroedValue> values;
+        Zeroed_PlanValues(values, floor, ZeroedPlan::Openings, d.Kigo + d.Bango, d.unread);
+        for (const ZeroedValue& v : values)
+            sheet.note(ZeroedValue_Text(v) + QStringLiteral(" を読めないため、その建具は印刷していません"));
+        named = true;
+        return true;
+    });
+    if (!report.whole() && !named)
+        sheet.note(QStringLiteral("建具伏図 %1 は全部は読めないため、読めなかった建具は印刷していません").arg(DoorFileName(floor)));
+    return doors;
+}
+
 } // namespace
 
 void FloorPlan_Print(PlanSheet& sheet, int selKai)
@@ -45,7 +69,7 @@ void FloorPlan_Print(PlanSheet& sheet, int selKai)
     boundaries(sheet, selKai);
     Areas_Print(sheet, PlanAreas(selKai), 0, kLevelHatch, true);
 
-    for (const DoorRec& d : DoorFile_Read(selKai)) {
+    for (const DoorRec& d : doorsToPrint(sheet, selKai)) {
         const PlanPoint c{d.KigoX, d.KigoY};
         sheet.circle(c, 3 * s, 2);
         sheet.line({c.x - 3 * s, c.y}, {c.x + 3 * s, c.y}, 2);

@@ -476,6 +476,50 @@ TEST_F(InsatuWindow, AMissingDrawingNumberFileIsNamedOnThePageAndAfterTheRun)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("№2")));   // the column numbers still print
 }
 
+// An openings file with a value its reader could not read (an opening's symbol place too large
+// for its field, or its point no number holds), or cut before the openings its count gives: the
+// floor plan prints the openings read whole and leaves that one out, naming the value (its plan,
+// opening and field, as the calculations name it) or the file on the page and after the run.
+TEST_F(InsatuWindow, AnOpeningsValueItsFileCannotReadIsNamedOnThePageAndAfterTheRun)
+{
+    const QString good = QStringLiteral("5000,6075,5000,7500,\"AW\",\"3\",\"W15\"");
+    const struct Case {
+        const char* what;
+        QStringList lines;
+        QString named;
+    } cases[] = {
+        {"a symbol place too large",
+         {"2", good, "6000,6075,1E+39,7500,\"SD\",\"9Z\",\"W15\""},
+         QStringLiteral("建具伏図(Door01.d8e)の建具<SD9Z>の記号位置 1E+39 を読めないため、その建具は印刷していません")},
+        {"a point no number holds",
+         {"2", good, "1e999,6075,6000,7500,\"SD\",\"9Z\",\"W15\""},
+         QStringLiteral("建具伏図(Door01.d8e)の建具<SD9Z>の位置 1e999 を読めないため、その建具は印刷していません")},
+        {"a file cut short",
+         {"3", good},
+         QStringLiteral("建具伏図 Door01.d8e は全部は読めないため、読めなかった建具は印刷していません")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::dialogs().reset();
+        const qsizetype printed = testsupport::printedPdfs().size();
+        testsupport::writeCp932File(JobFilePath(QStringLiteral("Door01.d8e")), c.lines);
+        testsupport::clickCell(*w->PrintIFMgrid, 5, kColKutai);
+        testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+        testsupport::click(w->comPrintBuiKettei, QPoint(5, 5));
+        const auto& records = testsupport::dialogs().records();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_TRUE(records[1].text.contains(QStringLiteral("01層(B1階)平面図: ")));
+        EXPECT_TRUE(records[1].text.contains(c.named)) << records[1].text.toStdString();
+        EXPECT_EQ(records[1].text.count(QStringLiteral("建具")), c.named.count(QStringLiteral("建具")));
+        const QStringList pages = pdfTexts().mid(printed);
+        ASSERT_EQ(pages.size(), 2);   // the floor plan, then the frame plan
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Door01.d8e")));
+        // the opening left out: its number on the page only where the note names it
+        EXPECT_EQ(pages[0].count(QStringLiteral("9Z")), c.named.count(QStringLiteral("9Z")));
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("AW")));   // the opening read whole still prints
+    }
+}
+
 TEST_F(InsatuWindow, StopEndsTheRunAtTheNextElementLeavingCompleteDocuments)
 {
     QTimer stopper;
