@@ -300,25 +300,22 @@ bool slabCalculated(const char* name)
 }
 bool groundSlabCalculated() { return slabCalculated("DS1"); }
 bool matCalculated() { return slabCalculated("B1"); }
-// Floor 2's G1 is calculated, its bar rows made of its list values: where the floor's beam sheet
-// holds its rows. A haunch length below 0 leaves it out, and so does an end section below 0 that
-// the haunch's shape takes; the end sections of a beam without a haunch are not read. `bars`:
-// its bar rows alone, which name the beam also where it writes no concrete (ends that fit no haunch
-// shape leave none, the bars still taking the list's diameters; haunches longer than the span
-// leave it no row at all).
-bool beamG1Rows(bool bars)
+// Floor 2's G1 makes its rows of its list values: where the floor's beam sheet holds its rows,
+// its bar rows alone among them, which name the beam also where it writes no concrete (ends that
+// fit no haunch shape leave none, the bars still taking the list's values). A haunch length below
+// 0 leaves it out, and so do haunches longer than the span and an end section below 0 that the
+// haunch's shape takes; the end sections of a beam without a haunch are not read.
+bool beamG1BarRowsMade()
 {
     const QString name = qrt95::SheetFile_Name(qrt95::BEAM, 1, false);
     if (name.isEmpty() || !QDir(fuzzjob::jobDir()).exists(name))
         return false;
     const QString g1 = QStringLiteral("(G1)");
     for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), qrt95::BEAM))
-        if (r.C_MeiSyo.contains(g1) || (bars && r.T_MeiSyo.contains(g1)))
+        if (r.C_MeiSyo.contains(g1) || r.T_MeiSyo.contains(g1))
             return true;
     return false;
 }
-bool beamG1Calculated() { return beamG1Rows(false); }
-bool beamG1BarRowsMade() { return beamG1Rows(true); }
 
 // The wall list's diameters and spacings are counted where a wall or a foundation wall that the
 // storey or its base leaves a height makes its bar rows: where a sheet holds a wall's horizontal
@@ -424,19 +421,19 @@ const std::vector<ChainValue> kValues = {
      stairCalculated},
     {[](const QString& v) { return setBeam(2, "G1", {&B::UpLkei, &B::UpMkei, &B::UpRkei}, v); }, listZeroed<F::JoinedDias>,
      std::nullopt, beamG1BarRowsMade},
-    // bar diameters, each with what makes its bars: G1's stirrups and web bars, C1's hoops, the
-    // opening's vertical bars
+    // bar diameters, each with what makes its bars: G1's stirrups and web bars (read where G1
+    // makes its bar rows, its concrete rows or not), C1's hoops, the opening's vertical bars
     {[](const QString& v) {
          setBeam(2, "G1", {&B::LstrpType, &B::MstrpType, &B::RstrpType}, QStringLiteral("2"));
          setBeam(2, "G1", {&B::LstrpKan, &B::MstrpKan, &B::RstrpKan}, QStringLiteral("200"));
          return setBeam(2, "G1", {&B::LstrpKei, &B::MstrpKei, &B::RstrpKei}, v);
      },
-     listZeroed<F::Dias>, std::nullopt, beamG1Calculated},
+     listZeroed<F::Dias>, std::nullopt, beamG1BarRowsMade},
     {[](const QString& v) {
          setBeam(2, "G1", {&B::BodyHon}, QStringLiteral("2"));
          return setBeam(2, "G1", {&B::BodyKei}, v);
      },
-     listZeroed<F::Dia>, std::nullopt, beamG1Calculated},
+     listZeroed<F::Dia>, std::nullopt, beamG1BarRowsMade},
     {[](const QString& v) { return setColumnHoops(v); }, listZeroed<F::HoopDias>},
     {[](const QString& v) {
          setOpening(&D::LVhon, QStringLiteral("2"));

@@ -304,61 +304,70 @@ TEST_F(NoHeightChain, AnOpeningOfAWallOfNoHeightHasNoValueOfItsMarkNamed)
 
 namespace wholechain {
 
-// Floor 2's G1 (a span of 6.00, 300 by 600, haunches 400 wide at both ends) with haunch lengths
-// that meet in the middle, that together or alone are longer than the span, and with ends no
-// wider than the centre: haunches that leave the centre no length write no row of the beam,
-// concrete or bars, and the beam run names it once (the slab and wall runs then name the
-// deductions their joints would take from it); where they meet, the centre writes 0 and the
-// haunches the span; ends that fit no haunch shape write no concrete, which is named, and keep the
-// bars. No sheet holds a figure of the wrong sign.
+// Floor 2's G1 (a span of 6.00, 300 by 600) and the ground beam FG1 (6.00 long, 1500 deep), with
+// haunches wider than the beam at both ends of lengths that meet in the middle, that together or
+// alone are longer than the span, and with ends as wide and deep as the beam: haunches that leave
+// the middle no length write no row of the beam, concrete or bars, and its run names it once
+// (the slab and wall runs then name the deductions their joints would take from it); where they
+// meet, the middle writes 0 and the haunches the span; ends that fit no haunch shape write no
+// concrete, which is named, and keep the bars. No sheet holds a figure of the wrong sign.
 TEST_F(NoHeightChain, HaunchesLongerThanTheSpanWriteNoRowOfTheBeamAndAreNamed)
 {
-    const QString overSpan = QStringLiteral("2階の梁<G1> ハンチ長さの計がスパンを超える");
     const struct Case {
+        int floor;           // G1 on 2, FG1 on 1
         const char* left;
         const char* right;
-        const char* width;   // both ends'
-        double concrete;     // G1's, m3
-        bool bars;           // G1 writes its bar rows
-        QString named;       // the beam run's line, "" none
+        bool wider;          // the haunch ends wider than the beam, else as wide
+        double concrete;     // the beam's, m3
+        bool bars;           // the beam writes its bar rows (FG1 has no bars)
+        const char* named;   // the line its run names it by, nullptr none
     } cases[] = {
-        {"3000", "3000", "400", 1.26, true, QString()},
-        {"3500", "3500", "400", 0, false, overSpan},
-        {"6500", "0", "400", 0, false, overSpan},
-        {"1000", "1000", "300", 0, true, QStringLiteral("2階の梁<G1>のｺﾝｸﾘｰﾄ･型枠 ハンチ端部の断面から形を決められない")},
+        {2, "3000", "3000", true, 1.26, true, nullptr},
+        {2, "3500", "3500", true, 0, false, "2階の梁<G1> ハンチ長さの計がスパンを超える"},
+        {2, "6500", "0", true, 0, false, "2階の梁<G1> ハンチ長さの計がスパンを超える"},
+        {2, "1000", "1000", false, 0, true, "2階の梁<G1>のｺﾝｸﾘｰﾄ･型枠 ハンチ端部の断面から形を決められない"},
+        {1, "3000", "3000", true, 4.52, false, nullptr},
+        {1, "3500", "3500", true, 0, false, "1階の地中梁<FG1> ハンチ長さの計がスパンを超える"},
+        {1, "6500", "0", true, 0, false, "1階の地中梁<FG1> ハンチ長さの計がスパンを超える"},
+        {1, "1000", "1000", false, 0, false, "1階の地中梁<FG1>のｺﾝｸﾘｰﾄ･型枠 ハンチ端部の断面から形を決められない"},
     };
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.left) + " / " + c.right + " at " + c.width);
+        SCOPED_TRACE(std::to_string(c.floor) + ": " + c.left + " / " + c.right + (c.wider ? " wider" : " as wide"));
         freshJob(settings);
         ASSERT_FALSE(HasFatalFailure());
-        auto marks = qrt95::BemList_Read(2).marks;
+        const QString width = QString::number(qrt95::BeamFile_Read(c.floor).at(0).BemHaba + (c.wider ? 100 : 0));
+        auto marks = qrt95::BemList_Read(c.floor).marks;
         for (qrt95::BeamMarkRecord& m : marks) {
             m.Lhanti = QString::fromLatin1(c.left);
             m.Rhanti = QString::fromLatin1(c.right);
-            m.Lwide = m.Rwide = QString::fromLatin1(c.width);
+            m.Lwide = m.Rwide = width;
+            m.Lheigt = m.Rheigt = m.Mheigt;
         }
-        ASSERT_TRUE(qrt95::BemList_Write(2, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
-        const Run r = runChain(c.named.isEmpty() ? 0 : 3);
+        ASSERT_TRUE(qrt95::BemList_Write(c.floor, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+        const Run r = runChain(c.named ? 3 : 0);
         expectSoundSheets();
         double concrete = 0;
         bool bars = false;
-        for (const qrt95::SheetRow& row : workingRows(qrt95::BEAM, 1)) {
-            if (!row.C_MeiSyo.contains(QStringLiteral("差引")))
+        for (const qrt95::SheetRow& row : workingRows(c.floor == 2 ? qrt95::BEAM : qrt95::KBEM, c.floor == 2 ? 1 : 0)) {
+            if (row.C_MeiSyo.contains(QStringLiteral("(中央)")) || row.C_MeiSyo.contains(QStringLiteral("ﾊﾝﾁ)")))
                 concrete += row.C_ConcVol.toDouble();
             bars = bars || row.T_ZenNaga.toDouble() > 0;
         }
         EXPECT_NEAR(concrete, c.concrete, 0.005);
         EXPECT_EQ(bars, c.bars);
-        QStringList beamSaid;
-        for (const auto& [title, lines] : r.said)
-            if (title == QStringLiteral("梁計算"))
-                beamSaid = lines;
-            else
-                for (const QString& l : lines.mid(1))
+        // the beam named once; the other lines name the deductions from its concrete
+        int named = 0;
+        for (const auto& [title, lines] : r.said) {
+            EXPECT_EQ(lines.value(0), kLeftOutHead) << title.toStdString();
+            for (const QString& l : lines.mid(1))
+                if (c.named && l == QString::fromUtf8(c.named))
+                    ++named;
+                else
                     EXPECT_TRUE(l.endsWith(QStringLiteral(" 差引が数量を超える"))) << title.toStdString() << ": " << l.toStdString();
-        const QStringList named = c.named.isEmpty() ? QStringList() : QStringList({kLeftOutHead, c.named});
-        EXPECT_EQ(beamSaid, named) << qPrintable(boxes());
+        }
+        EXPECT_EQ(named, c.named ? 1 : 0) << qPrintable(boxes());
+        EXPECT_EQ(r.said.empty(), !c.named) << qPrintable(boxes());
         testsupport::dialogs().reset();
     }
 }

@@ -322,6 +322,10 @@ void GroundBeam_HaunchRows(const GroundBeamPlan& plan, const GroundBeamEntry& g,
         middleRow(name, s, b.Sin, rows);
         start();
         end();
+    } else if (leftOut) {
+        // end sections that fit none of the shapes (as the middle's, or narrower) make no concrete or
+        // formwork row; the sub-base and bars are still written. Named, as the quantity left out
+        LeftOut_Add(*leftOut, {0, QStringLiteral("地中梁<") + name + QStringLiteral(">のｺﾝｸﾘｰﾄ･型枠"), LeftOut_HaunchNoShape()});
     }
     const QString E = Fmt2dec(GroundBeam_BlindingProjection(settings.KBemSuteHaba.isEmpty()
                                                                 ? QStringLiteral("100") : settings.KBemSuteHaba));
@@ -389,6 +393,12 @@ GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& s
                 GroundBeam_PlainRows(plan, g, mark, s, settings, rows, marks, &out.leftOut);
                 if (bars)
                     barRows.plain(n, mark, s, rows);
+            } else if (s.Lm < 0) {
+                // haunches longer together than the beam leave its middle no length: a middle of
+                // negative concrete and haunches past the beam's ends. The beam writes no row and
+                // is named
+                LeftOut_Add(out.leftOut, {0, QStringLiteral("地中梁<") + name + QLatin1Char('>'), LeftOut_HaunchesOverSpan()});
+                continue;
             } else if (v.h1 > 0 || v.h2 > 0) {
                 GroundBeam_HaunchRows(plan, g, mark, s, settings, rows, marks, &out.leftOut);
                 if (bars)
