@@ -3,7 +3,6 @@
 // the file's items, its reader VuvSyoki_Open, its writer VuvSyoki_Write and the clearing.
 #include "platform/core/vbarray.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -69,15 +68,14 @@ struct JobSettings {
         QStringList read;       // the record's values made from it, once read
     };
     std::vector<StoredItem> stored;
-    // The file's lines the last reading could not read whole, as the file holds them: a line of
-    // the layout (1-based) holding a value too many or too few, missing (no bytes) or cut by a
-    // line break, whose items then hold nothing read; and, stray, a line standing for none of the
-    // layout's, held before the layout's line `line` (kSettingsLines + 1: after the last), or the
-    // layout's line `line` read across line breaks (its items read). A file
-    // holding them is left as it is by a write with nothing changed and never written over.
+    // The file's lines the last reading could not read whole: a line of the layout (1-based)
+    // holding a value too many or too few, missing or cut by a line break, whose items then hold
+    // nothing read; and, stray, a line standing for none of the layout's, held before the
+    // layout's line `line` (kSettingsLines + 1: after the last), or the layout's line `line` read
+    // across line breaks (its items read). A file holding them is left as it is by a write with
+    // nothing changed and never written over.
     struct HeldLine {
         int line = 0;
-        QByteArray bytes;   // Windows-31J, each line with its line end
         bool stray = false;
     };
     std::vector<HeldLine> heldLines;

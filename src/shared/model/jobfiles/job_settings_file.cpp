@@ -473,13 +473,13 @@ void VuvSyoki_Open()
                 // a line read across line breaks is read, but no write could put it back so: the
                 // file is held as it is (as a line standing for none)
                 if (p.count > 1)
-                    held.push_back({line, file.bytesOf(p.first, p.first + p.count - 1), true});
+                    held.push_back({line, true});
                 continue;
             }
-            held.push_back({line, p.count > 0 ? file.bytesOf(p.first, p.first + p.count - 1) : QByteArray(), false});
+            held.push_back({line, false});
         }
         for (const auto& [before, at] : placed.strays)
-            held.push_back({before, file.bytesOf(at, at), true});
+            held.push_back({before, true});
         // (the lines held stand in file order: a stray one after the damaged lines before it)
         std::stable_sort(held.begin(), held.end(), [](const JobSettings::HeldLine& a, const JobSettings::HeldLine& b) {
             return (a.stray ? a.line * 2 - 1 : a.line * 2) < (b.stray ? b.line * 2 - 1 : b.line * 2);
