@@ -485,12 +485,10 @@ void VuvSyoki_Open()
             return (a.stray ? a.line * 2 - 1 : a.line * 2) < (b.stray ? b.line * 2 - 1 : b.line * 2);
         });
     }
-    const auto damagedLine = [&](int line) {
-        return std::any_of(held.begin(), held.end(), [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == line; });
-    };
+    s.heldLines = std::move(held);
     // a damaged line's items hold nothing read
     for (size_t n = 0; n < items.size(); ++n) {
-        if (!damagedLine(items[n].line))
+        if (!Settings_LineUnread(s, items[n].line))
             continue;
         switch (items[n].kind) {
         case SettingsFileItem::Kind::Fixed:
@@ -512,7 +510,6 @@ void VuvSyoki_Open()
     deriveLineOne(s);
     // an empty item of a line read counts as the settings window shows it, before the floors
     // take the lengths; a line not read keeps its items empty (counted as 0 and named)
-    s.heldLines = std::move(held);
     if (file.found())
         Settings_FillEmptyItems(s, 1, 2);
     for (size_t n = 0; n < items.size(); ++n) {
