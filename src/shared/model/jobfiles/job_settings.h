@@ -189,6 +189,9 @@ void VuvSyoki_Rewrite(JobSettings& s);
 // holds every item as read: those lines' numbers, which a write names as it refuses (vb::Error),
 // leaving the file as it was; none otherwise. With nothing changed such a file is not written.
 QStringList Settings_EditedHeldLines(const JobSettings& s);
+// The sentence naming those lines, which a refused write and the settings window's question on
+// writing such a file begin with.
+QString Settings_UnreadLinesSentence(const QStringList& lines);
 // What the two option items select, as the settings window shows them: the lean concrete's
 // projection is 100 mm for "100" (50 mm for any other text), the column-top hook is always
 // made for an item that reads as 0 ("0", "", "x").

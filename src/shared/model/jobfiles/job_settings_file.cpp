@@ -596,14 +596,18 @@ QStringList Settings_EditedHeldLines(const JobSettings& s)
     return lines;
 }
 
+QString Settings_UnreadLinesSentence(const QStringList& lines)
+{
+    return QStringLiteral("初期設定(VuvSyoki.d8e)の %1 行目は値の数が違うため読めませんでした。")
+        .arg(lines.join(QStringLiteral("・")));
+}
+
 void VuvSyoki_Rewrite(JobSettings& s)
 {
     // a file holding lines not read goes back as it is; once an item is changed it is not written
     if (const QStringList unread = Settings_EditedHeldLines(s); !unread.isEmpty())
-        throw vb::Error(vb::ErrPathAccess,
-                        QStringLiteral("初期設定(VuvSyoki.d8e)の %1 行目は値の数が違うため読めませんでした。"
-                                       "値を変更したので書き込めません（ファイルはそのまま残します）。")
-                            .arg(unread.join(QStringLiteral("・"))));
+        throw vb::Error(vb::ErrPathAccess, Settings_UnreadLinesSentence(unread) +
+                                               QStringLiteral("値を変更したので書き込めません（ファイルはそのまま残します）。"));
     if (!s.heldLines.empty())
         return;
     writeWhole(s);
