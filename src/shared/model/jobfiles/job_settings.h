@@ -79,9 +79,6 @@ struct JobSettings {
         bool stray = false;
     };
     std::vector<HeldLine> heldLines;
-    // The items that Settings_FillEmptyItems last filled, each while it still holds what it was
-    // given: a value the file did not hold.
-    std::vector<QString JobSettings::*> filledEmpty;
 };
 
 JobSettings& jobSettings();
