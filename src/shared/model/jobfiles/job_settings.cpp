@@ -334,7 +334,8 @@ QString Settings_DamagedMessage(const JobSettings& s)
     const QStringList damaged = Settings_DamagedValues(s);
     if (damaged.isEmpty())
         return {};
-    return QStringLiteral("初期設定(VuvSyoki.d8e)に入力できない値があります。計算ではこの値を 0 とします。\r") +
+    // a line for each sentence and each value: the box is as wide as its longest line, none broken
+    return QStringLiteral("初期設定(VuvSyoki.d8e)に入力できない値があります。\r計算ではこの値を 0 とします。\r") +
            damaged.join(QLatin1Char('\r'));
 }
 
