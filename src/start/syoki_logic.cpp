@@ -267,10 +267,10 @@ QString FinishConfirmText()
 
 QString HeldLinesWriteQuestion(const QStringList& lines)
 {
-    return QStringLiteral("初期設定(VuvSyoki.d8e)の %1 行目は値の数が違うため読めませんでした。"
-                          "書き込むと%2行は画面の値で書き直されます。書き込みますか？\r"
+    return qrt95::Settings_UnreadLinesSentence(lines) +
+           QStringLiteral("書き込むと%1行は画面の値で書き直されます。書き込みますか？\r"
                           "はい: 書き込みます。いいえ: ファイルはそのまま残します（初期設定に戻ります。中止で終われます）。")
-        .arg(lines.join(QStringLiteral("・")), lines.size() > 1 ? QStringLiteral("これらの") : QStringLiteral("この"));
+               .arg(lines.size() > 1 ? QStringLiteral("これらの") : QStringLiteral("この"));
 }
 
 } // namespace syoki

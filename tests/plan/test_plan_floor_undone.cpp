@@ -140,14 +140,6 @@ protected:
         this->setUpWindowJob(kFolder, QStringLiteral("戻階"), Floor1<Form>::step,
                              {2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17});
     }
-    // Every window closed (the start window's stand-in registered again), the boxes forgotten.
-    void closeWindows()
-    {
-        vbui::Forms::reset();
-        vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
-        this->w = nullptr;
-        testsupport::dialogs().reset();
-    }
     QString jobFile(const QString& name) const { return QStringLiteral("D:") + kFolder + name; }
     std::vector<QByteArray> floorBytes() const
     {

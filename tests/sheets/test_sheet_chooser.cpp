@@ -150,7 +150,7 @@ TEST_F(ChooserTest, GridOfFloorsByKindsMarksTheSheetsThatHoldRows)
 // The grid's rows as the job's settings file holds its first two lines: a file whose items there
 // are all empty (or a file of nothing) is a job without settings and shows every level; one
 // holding an item shows the job's floors. The items the reader counts empty as the settings
-// window shows them are no settings held.
+// window shows them are no settings held, also when the chooser reads the file again.
 TEST_F(ChooserTest, AFileWithoutSettingsInItsFirstTwoLinesShowsEveryLevel)
 {
     QString emptyFloors;
@@ -170,10 +170,13 @@ TEST_F(ChooserTest, AFileWithoutSettingsInItsFirstTwoLinesShowsEveryLevel)
         SCOPED_TRACE(c.what);
         resetJobSettings();
         testsupport::writeCp932File(JobFilePath(QStringLiteral("VuvSyoki.d8e")), c.file);
-        frmIFMqrtEdit& w = open();
-        EXPECT_EQ(w.EditIFMgrid->Rows(), c.rows);
-        vbui::Forms::reset();
-        registerWindows();
+        for (const char* time : {"opened", "opened again"}) {
+            SCOPED_TRACE(time);
+            frmIFMqrtEdit& w = open();
+            EXPECT_EQ(w.EditIFMgrid->Rows(), c.rows);
+            vbui::Forms::reset();
+            registerWindows();
+        }
     }
 }
 

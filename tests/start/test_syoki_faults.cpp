@@ -770,7 +770,7 @@ TEST_F(SyokiByUser, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFileOpens)
     ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
     EXPECT_EQ(testsupport::dialogs().last().title, "初期設定");
     EXPECT_EQ(testsupport::dialogs().last().text,
-              "初期設定(VuvSyoki.d8e)に入力できない値があります。計算ではこの値を 0 とします。\r"
+              "初期設定(VuvSyoki.d8e)に入力できない値があります。\r計算ではこの値を 0 とします。\r"
               "1階 階高 99999999999999999999\rCL-GL(1) 1e3");
     EXPECT_EQ(qrt95::jobSettings().KaiHeight[1], "99999999999999999999");
     EXPECT_EQ(qrt95::jobSettings().KaiHeight[2], "3000");
@@ -1142,6 +1142,8 @@ TEST_F(SyokiByUser, DamagedValuesStandWholeInTheirBoxesOnTheXScreen)
     testsupport::activate(f);
     testsupport::xSettle();
     EXPECT_EQ(real.shown, 1) << "the values named";
+    EXPECT_TRUE(real.wrapped().isEmpty())
+        << "the message breaks no line of its own: " << real.wrapped().join("|").toStdString();
     expectDamagedValuesShownWhole(f);
     testsupport::xShot(f, QStringLiteral("settings-damaged-values"));
 }

@@ -55,6 +55,15 @@ protected:
             testsupport::click(&w->KeyCom(k), QPoint(3, 3));
         testsupport::click(&w->KeyCom(39), QPoint(3, 3));
     }
+    // Every window closed (the start window's stand-in registered again), the boxes forgotten:
+    // the next open() starts afresh.
+    void closeWindows()
+    {
+        vbui::Forms::reset();
+        vbui::Forms::registerForm<StartStub>(qrt95::kStartWindowName);
+        w = nullptr;
+        testsupport::dialogs().reset();
+    }
     QString prompt() const { return w->CMDIfmLabel->Caption(); }
     bool colourNear(double x, double y, int colour) const { return winfix::colourNear(*w->Picture1, x, y, colour); }
     bool startShown() const { return winfix::startShown(); }

@@ -94,9 +94,9 @@ void frmCLM::Floors_Configure()
         qrt95::CmdIfm_Restore();
     };
     s.unread = [this] {
-        return qrt95::PlanFiles_Unread({{qrt95::ClmPartFileName(GenKai), FloorRewrite.parts},
-                                        {qrt95::ClmTogoFileName(GenKai), FloorRewrite.columns}},
-                                       true);
+        // the part file and the column file name each other's records: written only together
+        return qrt95::PlanFiles_UnreadGroups({{{qrt95::ClmPartFileName(GenKai), FloorRewrite.parts},
+                                              {qrt95::ClmTogoFileName(GenKai), FloorRewrite.columns}}});
     };
     s.unreadAgreed = [this] { FloorRewrite = qrt95::ClmFloorRewrite::afresh(); };
     s.save = [this] { return Floor_Save(); };

@@ -523,11 +523,7 @@ TEST_F(DoorWindowTest, AValueItsFileCannotReadIsToldAndTheFileLeftAsItWas)
         for (const bool up : {true, false}) {
             SCOPED_TRACE(c.what);
             SCOPED_TRACE(up ? "up" : "down to the menu");
-            // every window closed, the start window's stand-in registered again
-            vbui::Forms::reset();
-            vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
-            w = nullptr;
-            testsupport::dialogs().reset();
+            closeWindows();
             testsupport::writeCp932File(file, c.lines);
             const QByteArray before = testsupport::readBytes(file);
             testsupport::dialogs().answer(vbui::vbOK);
@@ -569,10 +565,7 @@ TEST_F(DoorWindowTest, AChangeOverAValueItsFileCannotReadAsksFirst)
         for (const int answer : {vbui::vbNo, vbui::vbYes}) {
             SCOPED_TRACE(c.what);
             SCOPED_TRACE(answer == vbui::vbYes ? "はい" : "いいえ");
-            vbui::Forms::reset();
-            vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
-            w = nullptr;
-            testsupport::dialogs().reset();
+            closeWindows();
             QStringList lines = good;
             ASSERT_TRUE(lines[c.at].startsWith(c.from));
             lines[c.at].replace(0, c.from.size(), c.to);

@@ -354,11 +354,7 @@ TEST_F(WallSlitWindowTest, ASlitValueItsFileCannotReadIsToldAndTheFilesLeftAsThe
         for (const bool up : {true, false}) {
             SCOPED_TRACE(c.what);
             SCOPED_TRACE(up ? "up" : "down to the menu");
-            // every window closed, the start window's stand-in registered again
-            vbui::Forms::reset();
-            vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
-            w = nullptr;
-            testsupport::dialogs().reset();
+            closeWindows();
             testsupport::writeCp932File(slits, c.slits);
             testsupport::writeCp932File(kinds, {QStringLiteral("1"), QStringLiteral("\"縦t=180)\",7")});
             const QByteArray before = testsupport::readBytes(slits), kindsBefore = testsupport::readBytes(kinds);
@@ -451,10 +447,7 @@ TEST_F(WallSlitWindowTest, ASlitPlacedOverAValueItsFileCannotReadAsksFirst)
         for (const int answer : {vbui::vbNo, vbui::vbYes}) {
             SCOPED_TRACE(c.what);
             SCOPED_TRACE(answer == vbui::vbYes ? "はい" : "いいえ");
-            vbui::Forms::reset();
-            vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
-            w = nullptr;
-            testsupport::dialogs().reset();
+            closeWindows();
             testsupport::writeCp932File(slits, c.slits);
             testsupport::writeCp932File(kinds, c.kinds);
             testsupport::writeBytes(walls, c.wallDamaged ? wallsWhole + "1,2\r\n" : wallsWhole);

@@ -6,24 +6,11 @@
 #include <cmath>
 
 using namespace qrt95;
-using qrt95::testing::JobFolderTest;
 using namespace qrt95::testing::settings_sample;
 
 namespace {
 
-class JobSettingsTest : public JobFolderTest {
-protected:
-    void SetUp() override
-    {
-        JobFolderTest::SetUp();
-        resetJobSettings();
-    }
-    void TearDown() override
-    {
-        resetJobSettings();
-        JobFolderTest::TearDown();
-    }
-};
+class JobSettingsTest : public SettingsFileTest {};
 
 } // namespace
 

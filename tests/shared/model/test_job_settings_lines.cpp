@@ -9,25 +9,11 @@
 #include "test_job_settings_sample.h"
 
 using namespace qrt95;
-using qrt95::testing::JobFolderTest;
 using namespace qrt95::testing::settings_sample;
 
 namespace {
 
-class JobSettingsLines : public JobFolderTest {
-protected:
-    void SetUp() override
-    {
-        JobFolderTest::SetUp();
-        resetJobSettings();
-    }
-    void TearDown() override
-    {
-        resetJobSettings();
-        JobFolderTest::TearDown();
-    }
-    QByteArray fileBytes() const { return readAll(jobDir() + QStringLiteral("/VuvSyoki.d8e")); }
-};
+class JobSettingsLines : public SettingsFileTest {};
 
 enum class Damage { ValueTooMany, ValueTooFew, Missing, CutByCrLf, CutAfterComma };
 
@@ -88,7 +74,7 @@ TEST_F(JobSettingsLines, ADamagedLineMovesNoOtherLinesItems)
             const bool olderLayout = place.line == kSettingsLines && (d == Damage::Missing || d == Damage::ValueTooFew);
             const std::string what = "line " + std::to_string(place.line) + " damage " + std::to_string(int(d));
             writeLines("VuvSyoki.d8e", damaged(place.line, d));
-            const QByteArray stored = fileBytes();
+            const QByteArray stored = bytes();
             resetJobSettings();
             VuvSyoki_Open();
             JobSettings& s = jobSettings();
@@ -120,7 +106,7 @@ TEST_F(JobSettingsLines, ADamagedLineMovesNoOtherLinesItems)
             EXPECT_TRUE(Settings_EditedHeldLines(s).isEmpty()) << what;
             JobSettings unedited = s;
             VuvSyoki_Rewrite(unedited);
-            EXPECT_EQ(fileBytes(), stored) << what;
+            EXPECT_EQ(bytes(), stored) << what;
 
             if (!place.edited || s.heldLines.empty())
                 continue;
@@ -132,7 +118,7 @@ TEST_F(JobSettingsLines, ADamagedLineMovesNoOtherLinesItems)
             } catch (const vb::Error& e) {
                 EXPECT_TRUE(e.text.contains(QStringLiteral("VuvSyoki.d8e)の %1 行目").arg(place.line))) << what << e.text.toStdString();
             }
-            EXPECT_EQ(fileBytes(), stored) << what;
+            EXPECT_EQ(bytes(), stored) << what;
         }
 }
 
@@ -176,12 +162,12 @@ TEST_F(JobSettingsLines, AFileHoldingALineNotReadIsNeverWrittenOver)
     QStringList lines = damaged(kFirstFloorLine + 3, Damage::ValueTooMany);
     lines[0] = QStringLiteral(R"("1","1","29","4","45*40*20","40",2"35","20")");
     writeLines("VuvSyoki.d8e", lines);
-    const QByteArray stored = fileBytes();
+    const QByteArray stored = bytes();
     VuvSyoki_Open();
     JobSettings unedited = jobSettings();
     ASSERT_EQ(unedited.Syoki_L2, QStringLiteral("2\"35\""));
     VuvSyoki_Write(unedited, Settings_LeanConcrete100(unedited), Settings_ColumnTopHookAlways(unedited));
-    EXPECT_EQ(fileBytes(), stored);
+    EXPECT_EQ(bytes(), stored);
     EXPECT_EQ(unedited.Syoki_L2, jobSettings().Syoki_L2);
     EXPECT_EQ(unedited.KaiL2(4), jobSettings().KaiL2(4));
 
@@ -194,7 +180,7 @@ TEST_F(JobSettingsLines, AFileHoldingALineNotReadIsNeverWrittenOver)
         } catch (const vb::Error& e) {
             EXPECT_TRUE(e.text.contains(QStringLiteral("の 6 行目は値の数が違うため読めませんでした。"))) << e.text.toStdString();
         }
-        EXPECT_EQ(fileBytes(), stored);
+        EXPECT_EQ(bytes(), stored);
     }
 }
 
@@ -230,7 +216,7 @@ TEST_F(JobSettingsLines, AFileHoldingALineNotReadIsWrittenAfreshOnTheUsersWord)
             resetJobSettings();
             VuvSyoki_Open();
             const JobSettings& again = jobSettings();
-            EXPECT_TRUE(again.heldLines.empty()) << what << "\n" << fileBytes().toStdString();
+            EXPECT_TRUE(again.heldLines.empty()) << what << "\n" << bytes().toStdString();
             EXPECT_EQ(again.ClmHoopRitu, QStringLiteral("2.5")) << what;
             ASSERT_EQ(again.stored.size(), items.size()) << what;
             for (size_t n = 0; n < items.size(); ++n) {
@@ -244,8 +230,8 @@ TEST_F(JobSettingsLines, AFileHoldingALineNotReadIsWrittenAfreshOnTheUsersWord)
             }
             // the record written stands as the reading of the file: a following rewrite with
             // nothing changed leaves it byte for byte
-            const QByteArray written = fileBytes();
+            const QByteArray written = bytes();
             VuvSyoki_Rewrite(s);
-            EXPECT_EQ(fileBytes(), written) << what;
+            EXPECT_EQ(bytes(), written) << what;
         }
 }

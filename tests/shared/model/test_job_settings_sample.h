@@ -1,6 +1,10 @@
 #pragma once
-// A sample settings file as the settings window writes it, its items by line.
+// A sample settings file as the settings window writes it, its items by line, and the fixture of
+// the settings file's tests.
 #include "shared/model/jobfiles/job_settings.h"
+
+#include "platform/core/cp932.h"
+#include "test_job_fixture.h"
 
 #include <QStringList>
 #include <map>
@@ -57,5 +61,32 @@ inline QStringList settingsLines()
         l << quotedLine(sampleItems().at(line));
     return l;
 }
+
+// A job folder and settings as none were read, before and after each test; the settings file
+// as it stands.
+class SettingsFileTest : public JobFolderTest {
+protected:
+    void SetUp() override
+    {
+        JobFolderTest::SetUp();
+        resetJobSettings();
+    }
+    void TearDown() override
+    {
+        resetJobSettings();
+        JobFolderTest::TearDown();
+    }
+    QByteArray bytes() const { return readAll(jobDir() + "/VuvSyoki.d8e"); }
+    QString text() const { return vb::fromCp932(bytes()); }
+    QStringList lines() const { return text().split("\r\n"); }
+
+    // The sample file read into the record.
+    JobSettings& readSample()
+    {
+        writeLines("VuvSyoki.d8e", settingsLines());
+        VuvSyoki_Open();
+        return jobSettings();
+    }
+};
 
 } // namespace qrt95::testing::settings_sample

@@ -7,35 +7,11 @@
 #include "test_job_settings_sample.h"
 
 using namespace qrt95;
-using qrt95::testing::JobFolderTest;
 using namespace qrt95::testing::settings_sample;
 
 namespace {
 
-class JobSettingsWrite : public JobFolderTest {
-protected:
-    void SetUp() override
-    {
-        JobFolderTest::SetUp();
-        resetJobSettings();
-    }
-    void TearDown() override
-    {
-        resetJobSettings();
-        JobFolderTest::TearDown();
-    }
-    QByteArray bytes() const { return readAll(jobDir() + "/VuvSyoki.d8e"); }
-    QString text() const { return vb::fromCp932(bytes()); }
-    QStringList lines() const { return text().split("\r\n"); }
-
-    // The sample file read into the record.
-    JobSettings& readSample()
-    {
-        writeLines("VuvSyoki.d8e", settingsLines());
-        VuvSyoki_Open();
-        return jobSettings();
-    }
-};
+class JobSettingsWrite : public SettingsFileTest {};
 
 } // namespace
 

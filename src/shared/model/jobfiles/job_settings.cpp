@@ -65,26 +65,26 @@ void Settings_FillEmptyItems(JobSettings& s, int firstLine, int lastLine)
     for (const SettingsItem& it : kItems) {
         if (!it.emptyAs || it.line < firstLine || it.line > lastLine)
             continue;
-        std::erase(s.filledEmpty, it.field);
-        if ((s.*it.field).isEmpty() && !Settings_LineUnread(s, it.line)) {
+        if ((s.*it.field).isEmpty() && !Settings_LineUnread(s, it.line))
             s.*it.field = QString::fromUtf8(it.emptyAs);
-            s.filledEmpty.push_back(it.field);
-        }
     }
 }
 
-// Whether the record holds a value of the field that the file held: not empty, and not what an
-// empty item was filled with.
-static bool heldByFile(const JobSettings& s, SettingsText field)
+// Whether the record holds a value of the item that the file held: not empty, and not what
+// Settings_FillEmptyItems puts into the item where the last reading found it empty or not at all.
+static bool heldByFile(const JobSettings& s, const SettingsItem& item)
 {
-    if ((s.*field).isEmpty())
+    const QString& value = s.*item.field;
+    if (value.isEmpty())
         return false;
-    if (std::find(s.filledEmpty.begin(), s.filledEmpty.end(), field) == s.filledEmpty.end())
+    if (!item.emptyAs || value != QString::fromUtf8(item.emptyAs) || Settings_LineUnread(s, item.line))
         return true;
-    for (const SettingsItem& it : kItems)
-        if (it.field == field)
-            return s.*field != QString::fromUtf8(it.emptyAs);
-    return true;
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    const auto at = std::find_if(items.begin(), items.end(), [&](const SettingsFileItem& f) { return f.fixed == &item; });
+    const size_t n = size_t(at - items.begin());
+    if (n >= s.stored.size())
+        return true;   // set since the items were cleared, with no reading
+    return s.stored[n].present && !s.stored[n].text.isEmpty();
 }
 
 QString floorItem(const JobSettings& s, int i)
@@ -211,7 +211,7 @@ int Settings_FloorGridRows()
     const JobSettings& s = jobSettings();
     // a job whose file holds none of the items of its first two lines has no settings
     for (const SettingsItem& it : kItems)
-        if (it.line <= 2 && heldByFile(s, it.field))
+        if (it.line <= 2 && heldByFile(s, it))
             return std::clamp<int>(s.KaiSu, 0, kMaxFloors) + 3;
     return 27;
 }
@@ -334,7 +334,8 @@ QString Settings_DamagedMessage(const JobSettings& s)
     const QStringList damaged = Settings_DamagedValues(s);
     if (damaged.isEmpty())
         return {};
-    return QStringLiteral("初期設定(VuvSyoki.d8e)に入力できない値があります。計算ではこの値を 0 とします。\r") +
+    // a line for each sentence and each value: the box is as wide as its longest line, none broken
+    return QStringLiteral("初期設定(VuvSyoki.d8e)に入力できない値があります。\r計算ではこの値を 0 とします。\r") +
            damaged.join(QLatin1Char('\r'));
 }
 

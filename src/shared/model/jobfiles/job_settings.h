@@ -3,7 +3,6 @@
 // the file's items, its reader VuvSyoki_Open, its writer VuvSyoki_Write and the clearing.
 #include "platform/core/vbarray.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -69,21 +68,17 @@ struct JobSettings {
         QStringList read;       // the record's values made from it, once read
     };
     std::vector<StoredItem> stored;
-    // The file's lines the last reading could not read whole, as the file holds them: a line of
-    // the layout (1-based) holding a value too many or too few, missing (no bytes) or cut by a
-    // line break, whose items then hold nothing read; and, stray, a line standing for none of the
-    // layout's, held before the layout's line `line` (kSettingsLines + 1: after the last), or the
-    // layout's line `line` read across line breaks (its items read). A file
-    // holding them is left as it is by a write with nothing changed and never written over.
+    // The file's lines the last reading could not read whole: a line of the layout (1-based)
+    // holding a value too many or too few, missing or cut by a line break, whose items then hold
+    // nothing read; and, stray, a line standing for none of the layout's, held before the
+    // layout's line `line` (kSettingsLines + 1: after the last), or the layout's line `line` read
+    // across line breaks (its items read). A file holding them is left as it is by a write with
+    // nothing changed and never written over.
     struct HeldLine {
         int line = 0;
-        QByteArray bytes;   // Windows-31J, each line with its line end
         bool stray = false;
     };
     std::vector<HeldLine> heldLines;
-    // The items that Settings_FillEmptyItems last filled, each while it still holds what it was
-    // given: a value the file did not hold.
-    std::vector<QString JobSettings::*> filledEmpty;
 };
 
 JobSettings& jobSettings();
@@ -191,6 +186,9 @@ void VuvSyoki_Rewrite(JobSettings& s);
 // holds every item as read: those lines' numbers, which a write names as it refuses (vb::Error),
 // leaving the file as it was; none otherwise. With nothing changed such a file is not written.
 QStringList Settings_EditedHeldLines(const JobSettings& s);
+// The sentence naming those lines, which a refused write and the settings window's question on
+// writing such a file begin with.
+QString Settings_UnreadLinesSentence(const QStringList& lines);
 // What the two option items select, as the settings window shows them: the lean concrete's
 // projection is 100 mm for "100" (50 mm for any other text), the column-top hook is always
 // made for an item that reads as 0 ("0", "", "x").

@@ -473,24 +473,22 @@ void VuvSyoki_Open()
                 // a line read across line breaks is read, but no write could put it back so: the
                 // file is held as it is (as a line standing for none)
                 if (p.count > 1)
-                    held.push_back({line, file.bytesOf(p.first, p.first + p.count - 1), true});
+                    held.push_back({line, true});
                 continue;
             }
-            held.push_back({line, p.count > 0 ? file.bytesOf(p.first, p.first + p.count - 1) : QByteArray(), false});
+            held.push_back({line, false});
         }
         for (const auto& [before, at] : placed.strays)
-            held.push_back({before, file.bytesOf(at, at), true});
+            held.push_back({before, true});
         // (the lines held stand in file order: a stray one after the damaged lines before it)
         std::stable_sort(held.begin(), held.end(), [](const JobSettings::HeldLine& a, const JobSettings::HeldLine& b) {
             return (a.stray ? a.line * 2 - 1 : a.line * 2) < (b.stray ? b.line * 2 - 1 : b.line * 2);
         });
     }
-    const auto damagedLine = [&](int line) {
-        return std::any_of(held.begin(), held.end(), [&](const JobSettings::HeldLine& h) { return !h.stray && h.line == line; });
-    };
+    s.heldLines = std::move(held);
     // a damaged line's items hold nothing read
     for (size_t n = 0; n < items.size(); ++n) {
-        if (!damagedLine(items[n].line))
+        if (!Settings_LineUnread(s, items[n].line))
             continue;
         switch (items[n].kind) {
         case SettingsFileItem::Kind::Fixed:
@@ -512,7 +510,6 @@ void VuvSyoki_Open()
     deriveLineOne(s);
     // an empty item of a line read counts as the settings window shows it, before the floors
     // take the lengths; a line not read keeps its items empty (counted as 0 and named)
-    s.heldLines = std::move(held);
     if (file.found())
         Settings_FillEmptyItems(s, 1, 2);
     for (size_t n = 0; n < items.size(); ++n) {
@@ -599,14 +596,18 @@ QStringList Settings_EditedHeldLines(const JobSettings& s)
     return lines;
 }
 
+QString Settings_UnreadLinesSentence(const QStringList& lines)
+{
+    return QStringLiteral("初期設定(VuvSyoki.d8e)の %1 行目は値の数が違うため読めませんでした。")
+        .arg(lines.join(QStringLiteral("・")));
+}
+
 void VuvSyoki_Rewrite(JobSettings& s)
 {
     // a file holding lines not read goes back as it is; once an item is changed it is not written
     if (const QStringList unread = Settings_EditedHeldLines(s); !unread.isEmpty())
-        throw vb::Error(vb::ErrPathAccess,
-                        QStringLiteral("初期設定(VuvSyoki.d8e)の %1 行目は値の数が違うため読めませんでした。"
-                                       "値を変更したので書き込めません（ファイルはそのまま残します）。")
-                            .arg(unread.join(QStringLiteral("・"))));
+        throw vb::Error(vb::ErrPathAccess, Settings_UnreadLinesSentence(unread) +
+                                               QStringLiteral("値を変更したので書き込めません（ファイルはそのまま残します）。"));
     if (!s.heldLines.empty())
         return;
     writeWhole(s);

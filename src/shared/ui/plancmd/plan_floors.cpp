@@ -25,19 +25,13 @@ namespace qrt95 {
 
 QString FloorTwoDigits(int floor) { return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')); }
 
-PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files, bool together)
+PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files)
 {
     PlanFilesUnread out;
     for (const auto& [name, rewrite] : files)
         if (rewrite != MayRewrite::Yes)
             out.unread << name;
-    if (together && !out.unread.isEmpty()) {
-        out.together = true;
-        for (const auto& entry : files)
-            out.left << entry.first;
-    } else {
-        out.left = out.unread;
-    }
+    out.left = out.unread;
     return out;
 }
 
@@ -147,7 +141,7 @@ void PlanFilesQuestion::ReadFloor(const PlanFilesUnread& files, const QString& t
     if (files_.unread.isEmpty())
         return;
     save_ = std::move(save);
-    const bool oneGroup = files_.groups.empty() && (files_.together || files_.left != files_.unread);
+    const bool oneGroup = files_.groups.empty() && files_.left != files_.unread;
     for (const QString& name : files_.left) {
         FloorFile f;
         if (!files_.groups.empty()) {

@@ -35,10 +35,8 @@ namespace qrt95 {
 struct PlanFilesUnread {
     QStringList unread;
     QStringList left;
-    bool together = false;   // the files left name each other's records: written only together
     // The files left in the groups each written only together (PlanFiles_UnreadGroups); empty:
-    // all of them one group with `together` (or where `left` holds more than `unread`), else each
-    // file alone.
+    // all of them one group where `left` holds more than `unread`, else each file alone.
     std::vector<QStringList> groups;
 };
 } // namespace qrt95
@@ -77,7 +75,7 @@ public:
     bool Rewrites(const QString& work = QString()) const;
     // After a save of the floor (ReadFloor): a job file left that the save wrote as it wrote the
     // floor as read is put back as it stood when read, so that edits undone back to what was read
-    // leave it byte for byte; files left together (PlanFiles_Unread's `together`) only together.
+    // leave it byte for byte; the files of a group (PlanFiles_UnreadGroups) only together.
     void Settle() const;
     // The floor is left: nothing is asked or put back for its files any more, so that a window
     // that takes its undo copy while the next floor is read asks nothing over the floor it left.
@@ -231,11 +229,11 @@ private:
 QString FloorTwoDigits(int floor);
 
 // The names of the files whose reading's answer is not Yes, in order; those files are left.
-// With `together` (files that name each other's records), every file is left when one is.
-PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files, bool together = false);
-// The same for a window whose files fall into groups each written only together (a file and the
-// one that holds its totals), the groups apart from each other: every file of a group is left
-// when one of them is, and a window's save leaves the group whole (PlanFiles_GroupRewrite).
+PlanFilesUnread PlanFiles_Unread(std::initializer_list<std::pair<QString, MayRewrite>> files);
+// The same for a window whose files fall into groups each written only together (files that name
+// each other's records, a file and the one that holds its totals), the groups apart from each
+// other: every file of a group is left when one of them is, and a window's save leaves the group
+// whole (PlanFiles_GroupRewrite).
 using PlanFileReads = std::vector<std::pair<QString, MayRewrite>>;
 PlanFilesUnread PlanFiles_UnreadGroups(std::initializer_list<PlanFileReads> groups);
 // The answer a save gives every file of a group: Yes only when it is every file's.

@@ -299,7 +299,7 @@ TEST(PlanFilesRewriteAsk, NamesWhatWasNotReadWholeAndWhatWouldBeWrittenOver)
         {PlanFiles_Unread({{QStringLiteral("A.d8e"), MayRewrite::No}, {QStringLiteral("B.d8e"), MayRewrite::Yes}}),
          QStringLiteral("「A.d8e」は全部は読めていません。この変更で書き換えると、読めなかったデータは失われます。"
                         "書き換えますか？\r「いいえ」では書き換えません。")},
-        {PlanFiles_Unread({{QStringLiteral("A.d8e"), MayRewrite::Yes}, {QStringLiteral("B.d8e"), MayRewrite::No}}, true),
+        {PlanFiles_UnreadGroups({{{QStringLiteral("A.d8e"), MayRewrite::Yes}, {QStringLiteral("B.d8e"), MayRewrite::No}}}),
          QStringLiteral("「B.d8e」は全部は読めていません。この変更で「A.d8e」「B.d8e」を書き換えると、"
                         "読めなかったデータは失われます。書き換えますか？\r「いいえ」では書き換えません。")},
         // groups apart: only the group of the file not read whole is named
@@ -403,8 +403,9 @@ TEST_F(PlanFloorsTest, AFileLeftGoesBackAsReadWhenTheFloorIsWrittenAsRead)
         testsupport::dialogs().answer(vbui::vbOK).answer(c.answer);
         const QString unreadable =
             vb::testhooks::setUnreadableFile(c.bUnreadable ? vb::mapPath(path(b)) : QString());
-        q.ReadFloor(PlanFiles_Unread({{a, MayRewrite::No}, {b, c.bNotWhole ? MayRewrite::No : MayRewrite::Yes}},
-                                     c.together),
+        const std::pair<QString, MayRewrite> readA{a, MayRewrite::No},
+            readB{b, c.bNotWhole ? MayRewrite::No : MayRewrite::Yes};
+        q.ReadFloor(c.together ? PlanFiles_UnreadGroups({{readA, readB}}) : PlanFiles_Unread({readA, readB}),
                     QStringLiteral("試験"), [] {}, save);
         vb::testhooks::setUnreadableFile(unreadable);
         q.AskOnce();
