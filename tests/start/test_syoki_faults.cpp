@@ -1233,9 +1233,9 @@ TEST_F(SyokiByUser, TheCalculatorStandsOpenAgainAfterARefusedEntryOnTheXScreen)
     testsupport::xShot(f, QStringLiteral("settings-calculator-after-refusal"));
 }
 
-// A line of the file holding a value too many or too few (the first, a row past the floors, a
-// level step, line 33 and the last), opened in the settings window and ended with no edit: the
-// file byte for byte as it was. An item of a line not read takes no default (the last line's hook
+// A line of the file holding a value too many or too few (the first, the top floor's storey row,
+// whose name the window gives from the counts, a row past the floors, a level step, line 33 and
+// the last), opened in the settings window and ended with no edit: the file byte for byte as it was. An item of a line not read takes no default (the last line's hook
 // stays empty); where the window gives an item a value of its own all the same (the first line's
 // SD390 choice and concrete class, line 33's options the panel's values), the window asks
 // before writing the file over, naming the line; いいえ leaves the file and the window stays.
@@ -1245,7 +1245,7 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
     const struct {
         int line;
         bool ends;
-    } places[] = {{1, false}, {qrt95::kFirstFloorLine + 5, true}, {qrt95::kFirstLevelLine, true},
+    } places[] = {{1, false}, {qrt95::kFirstFloorLine + 1, true}, {qrt95::kFirstFloorLine + 5, true}, {qrt95::kFirstLevelLine, true},
                   {qrt95::kSettingsLines - 2, false}, {qrt95::kSettingsLines, true}};
     for (const auto& place : places)
         for (const bool tooMany : {true, false}) {
