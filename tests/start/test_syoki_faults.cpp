@@ -627,12 +627,20 @@ TEST_F(SyokiByUser, TheCalculatorDisplayFollowsWhatIsTypedIntoTheBoxInEntry)
     SyokiSetFrm* f = open();
     ASSERT_NE(f, nullptr);
     auto& s = qrt95::jobSettings();
-    typeCounts(f, "0", "02", "0");
+    typeCounts(f, "0", "03", "0");
     type("\r");
     ASSERT_EQ(focus(), f->KaiText[1]);
+    // Enter typed, then the calculator's own Enter key: each time the next floor's box in entry,
+    // the display offering the floor below's height
     type("3500\r");
     ASSERT_EQ(focus(), f->KaiText[2]);
-    EXPECT_EQ(f->CalcDspCombo->currentText(), "3500") << "the floor below's height offered";
+    EXPECT_EQ(f->CalcDspCombo->currentText(), "3500") << "Enter typed";
+    type("3600");
+    testsupport::UserInput{}.click(f->CalcCom[16], f->CalcCom[16]->rect().center());
+    vbui::DoEvents();
+    ASSERT_EQ(focus(), f->KaiText[3]);
+    EXPECT_EQ(s.KaiHeight[2], "3600");
+    EXPECT_EQ(f->CalcDspCombo->currentText(), "3600") << "the calculator's Enter key";
     // Keys as they come, Backspace and full-width digits included: the display shows the box.
     const struct {
         const char* keys;   // empty: Backspace
@@ -643,11 +651,11 @@ TEST_F(SyokiByUser, TheCalculatorDisplayFollowsWhatIsTypedIntoTheBoxInEntry)
             type(QString::fromUtf8(st.keys));
         else
             key(vbui::vbKeyBack);
-        EXPECT_EQ(f->KaiText[2]->text(), QString::fromUtf8(st.shown)) << st.keys;
+        EXPECT_EQ(f->KaiText[3]->text(), QString::fromUtf8(st.shown)) << st.keys;
         EXPECT_EQ(f->CalcDspCombo->currentText(), QString::fromUtf8(st.shown)) << st.keys;
     }
     type("\r");
-    EXPECT_EQ(s.KaiHeight[2], "3300");
+    EXPECT_EQ(s.KaiHeight[3], "3300");
 
     // The level-step box in entry the same way.
     ASSERT_EQ(focus(), f->ClGlText[1]);
