@@ -1243,7 +1243,9 @@ TEST_F(SyokiByUser, TheCalculatorStandsOpenAgainAfterARefusedEntryOnTheXScreen)
 
 // A line of the file holding a value too many or too few (the first, the top floor's storey row,
 // whose name the window gives from the counts, a row past the floors, a level step, line 33 and
-// the last), opened in the settings window and ended with no edit: the file byte for byte as it was. An item of a line not read takes no default (the last line's hook
+// the last), opened in the settings window and ended with no edit: the file byte for byte as it was.
+// The window's opening message names the line, also where it holds none of the values it names
+// one by one (line 33 and the last: options). An item of a line not read takes no default (the last line's hook
 // stays empty); where the window gives an item a value of its own all the same (the first line's
 // SD390 choice and concrete class, line 33's options the panel's values), the window asks
 // before writing the file over, naming the line; いいえ leaves the file and the window stays.
@@ -1267,6 +1269,9 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
             answerTheOpeningMessage();
             SyokiSetFrm* f = open();
             ASSERT_NE(f, nullptr) << what;
+            ASSERT_FALSE(testsupport::dialogs().records().empty()) << what << ": no opening message";
+            EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("(%1 行目を読めません)").arg(place.line)))
+                << what << testsupport::dialogs().last().text.toStdString();
             ASSERT_TRUE(f->SyokiEndCom->isEnabled()) << what;
             if (!place.ends)
                 testsupport::dialogs().answer(vbui::vbNo);
