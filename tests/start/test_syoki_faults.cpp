@@ -1288,14 +1288,15 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
         }
 }
 
-// A line not read whole (the first, a row past the floors, the last) and an option changed in the
-// window: 入力終了 asks before writing the file over, naming the line. いいえ leaves the file byte
-// for byte and the window open; はい writes it afresh: the next reading reads every line whole,
-// holds the changed option, and every line the damage and the change did not touch is as it was.
+// A line not read whole (the first, the top floor's storey row, a row past the floors, the last)
+// and an option changed in the window: 入力終了 asks before writing the file over, naming the
+// line. いいえ leaves the file byte for byte and the window open; はい writes it afresh: the next
+// reading reads every line whole, holds the changed option, the storey row names its floor as the
+// window does, and every line the damage and the change did not touch is as it was.
 TEST_F(SyokiByUser, ADamagedLineIsWrittenOverOnlyOnTheUsersWord)
 {
     qrt95::jobContext().EntryWork = 1;
-    for (const int line : {1, qrt95::kFirstFloorLine + 5, qrt95::kSettingsLines})
+    for (const int line : {1, qrt95::kFirstFloorLine + 1, qrt95::kFirstFloorLine + 5, qrt95::kSettingsLines})
         for (const bool tooMany : {true, false}) {
             const std::string what = "line " + std::to_string(line) + (tooMany ? " a value too many" : " a value too few");
             const QStringList whole = filledWith(QStringLiteral("x"));
@@ -1335,6 +1336,9 @@ TEST_F(SyokiByUser, ADamagedLineIsWrittenOverOnlyOnTheUsersWord)
             EXPECT_EQ(s.KBemSuteHaba, QStringLiteral("100")) << what;
             const QStringList now = vb::fromCp932(job.bytes("VuvSyoki.d8e")).split("\r\n");
             ASSERT_EQ(now.size(), qrt95::kSettingsLines + 1) << what;   // each line with its line end
+            if (line == qrt95::kFirstFloorLine + 1) {
+                EXPECT_TRUE(now[line - 1].startsWith(QStringLiteral("\"R\","))) << what << " " << now[line - 1].toStdString();
+            }
             // (with the first line's lengths taken anew, a storey row whose lap follows them is
             // written with the lengths it reads as, as after an edit of those lengths)
             const bool rowsFollow = line == 1;
