@@ -39,7 +39,7 @@ enum ColumnRowCol {
 // The rows of the current column. Row k of every family stands in the same row k.
 // The rows handed to the grouping (or taken from a run's memo) are shared, not copied:
 // writing a row afterwards copies them first.
-struct ColumnRows {
+struct ColumnRows : qrt95::CalcRowFormulaCells<ColumnRows, int> {
     QVector<qrt95::CalcRow> row;   // rows 1 .. row.size() as row[0 ..]; write them through at()
     int16_t concCount = 0;    // rows of columns 1 and 2
     int16_t formCount = 0;    // rows of column 3

@@ -558,6 +558,18 @@ public:
     // A figure the calculation formatted itself (a span, a height in metres written by Fmt2dec),
     // never a stored text; a writer handed a figure takes it as a SheetFormula, not as a text.
     static SheetFormula Figure(const QString& formatted) { return SheetFormula(formatted); }
+    // A note of the calculation's own in a formula cell where another element counts the
+    // quantity ("ﾎﾞｲﾄﾞｽﾗﾌﾞS1に含む"): a mark's name between its words, which the sheet reads as
+    // no figure.
+    template <size_t N, size_t M>
+    static SheetFormula Note(const char16_t (&before)[N], const QString& name, const char16_t (&after)[M])
+    {
+        static_assert(N > 1, "a note begins with the calculation's words");
+        QString t;
+        t.reserve(qsizetype(N + M - 2) + name.size());
+        t.append(QStringView(before, qsizetype(N - 1))).append(name).append(QStringView(after, qsizetype(M - 1)));
+        return SheetFormula(std::move(t));
+    }
     // A number the calculation counted, written as `written` writes it.
     static SheetFormula Counted(double n, QString (*written)(double)) { return SheetFormula(written(n)); }
     // The same of a number counted in single precision, written in it (Fmt2dec of a float).
