@@ -163,6 +163,18 @@ DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION +
 # a length cell written as a text: the foundation, slab, wall and column rows' and the sheet rows' length
 # cells take a SheetFormula (setLength), so any assignment to one is past the type
 QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|SlabBar|Row|Wall)Length\s*\)|\bcol\(\s*6\s*\))\s*=(?!=)')
+# a concrete, formwork or sub-base area cell written as a text, or a reference to one taken to
+# write it: the row tables' and the rows' formula cells take a SheetFormula (setConcrete,
+# setFormwork, setSubArea), so any assignment to one is past the type
+FORMULA_CELL = (r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|Row|Slab|Wall)(?:Concrete|Formwork|Conc|Form|SubArea)\s*\)|'
+                r'\bcol\(\s*(?:2|3|10)\s*\))')
+# the row builders whose formula cells are still written as texts (the column's and the wall
+# column's concrete and formwork, the beam's, and the wall's beam-joint formwork the slab
+# calculation's file holds): left to be typed
+FORMULA_CELLS_AS_TEXT = ('src/calc/colcalc/column_conc_form.cpp', 'src/calc/colcalc/colcalc_wall_column.cpp',
+                         'src/calc/beamcalc/beam_rows.cpp', 'src/calc/wallcalc/wall_beam_deduct.cpp')
+QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=)|\bQString\s*&\s*\w+\s*=\s*[^;]*?' + FORMULA_CELL +
+                                  r'\s*;|\bput\s*\(\s*[^;()]*?' + FORMULA_CELL)
 # a bar row's length cell (BarRows::Formula, a column row's length, a SheetFormula) given a
 # text: a text made as a text
 # (QStringLiteral, QString, a number formatted to a text, a piece cut from a text, a reading's or
@@ -363,6 +375,9 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         faults.append((line(m.start()), 'writes a SheetCount\'s text into a count cell (the SheetCount itself)'))
     for m in QSTRING_LENGTH_CELL.finditer(code):
         faults.append((line(m.start()), 'writes a length cell as a text (setLength, which takes a SheetFormula)'))
+    for m in QSTRING_FORMULA_CELL.finditer(code) if rel not in FORMULA_CELLS_AS_TEXT else ():
+        faults.append((line(m.start()), 'writes a concrete, formwork or sub-base cell as a text '
+                                        '(setConcrete, setFormwork, setSubArea, which take a SheetFormula)'))
     for m in BAR_FORMULA_CELL.finditer(code):
         end = code.find(';', m.end())
         value = code[m.end():end if end >= 0 else len(code)]
