@@ -87,7 +87,7 @@ struct ColumnHeights {
     qrt95::SheetFormula jointBeamText;   // its text, "0" when none
     qrt95::SheetFormula concFormula;    // storey height & a & b & c texts
     float concValue = 0;
-    QString concValueText;
+    qrt95::SheetFormula concValueText;
     qrt95::SheetFormula barFormula;      // storey height & a & b texts
     float barValue = 0;
     qrt95::SheetFormula barValueText;
@@ -198,7 +198,7 @@ struct ColumnCalc {
             qrt95::SheetFormula headBeamText;
             float concValue, barValue;
             qrt95::SheetFormula concFormula;
-            QString concValueText;
+            qrt95::SheetFormula concValueText;
             qrt95::SheetFormula barFormula, barValueText;
         };
         KeptFew<Heights> heights;
@@ -206,7 +206,7 @@ struct ColumnCalc {
         struct ConcForm {
             bool round;
             QString area, perimeter, height;
-            QString concrete, formwork;
+            qrt95::SheetFormula concrete, formwork;
         };
         KeptFew<ConcForm> concForms;
         // The areas above find as the floor's own (AreaSet::findsAsIn): looked up in those,
