@@ -35,7 +35,10 @@ Counted(Field_Value(afterPlus(end))), which keep a count beyond a count cell), a
 written from a QString the writer was given or made ("const QString& count" ... "= count;").
 The row tables' count cells take a SheetCount (setCount): no assignment to a count cell
 (at(r, kKisoCount) = ..., col(8) = ...) and no SheetCount's text joined on its way into one
-(r.count = count.text() + ...). No row builder reads a text with QString's own conversions
+(r.count = count.text() + ...). The concrete, formwork and sub-base area cells take a SheetFormula
+(setConcrete, setFormwork, setSubArea): no assignment to one (at(r, kKisoConcrete) = ...,
+at(k, kSlabSubArea) = ..., col(3) = ...) and no reference taken to one to write it (the wall's
+beam-joint formwork, a formula another calculation's file holds, passes). No row builder reads a text with QString's own conversions
 (hon.toDouble(), m.v(DKSVhon).toInt(); a name the tree declares as a vb::Currency passes), and
 none joins a lap or anchorage length of the settings (Syoki_L2, KaiL1(f) ...) into a formula as
 it stands: it goes in through CalcField_AsEntered, as the calculation counts it. A text marked
@@ -168,11 +171,9 @@ QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|SlabBar|Row|W
 # setFormwork, setSubArea), so any assignment to one is past the type
 FORMULA_CELL = (r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|Row|Slab|Wall)(?:Concrete|Formwork|Conc|Form|SubArea)\s*\)|'
                 r'\bcol\(\s*(?:2|3|10)\s*\))')
-# the row builders whose formula cells are still written as texts (the column's and the wall
-# column's concrete and formwork, the beam's, and the wall's beam-joint formwork the slab
-# calculation's file holds): left to be typed
-FORMULA_CELLS_AS_TEXT = ('src/calc/colcalc/column_conc_form.cpp', 'src/calc/colcalc/colcalc_wall_column.cpp',
-                         'src/calc/beamcalc/beam_rows.cpp', 'src/calc/wallcalc/wall_beam_deduct.cpp')
+# the row builder whose formula cell still takes a text: the wall's beam-joint formwork, a whole
+# formula the slab calculation wrote into its file of pairs, which no reading of a dimension reads
+FORMULA_CELLS_AS_TEXT = ('src/calc/wallcalc/wall_beam_deduct.cpp',)
 QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=)|\bQString\s*&\s*\w+\s*=\s*[^;]*?' + FORMULA_CELL +
                                   r'\s*;|\bput\s*\(\s*[^;()]*?' + FORMULA_CELL)
 # a bar row's length cell (BarRows::Formula, a column row's length, a SheetFormula) given a
