@@ -223,7 +223,7 @@ void ClmConcForm_Rows(ColumnCalc& c)
             k.concrete = areaText.contains(kAreaLabel)
                              ? SheetFormula::Joined(area, "*(", height, QLatin1Char(')'))
                              : SheetFormula::Joined(QLatin1Char('('), area, ")*(", height, QLatin1Char(')'));
-            const SheetFormula b = round ? SheetFormula("B") : SheetFormula();
+            const SheetFormula b = round ? SheetFormula(u"B") : SheetFormula();
             k.formwork = perimeterText.contains(kPerimeterLabel)
                              ? SheetFormula::Joined(perimeter, "*(", height, QLatin1Char(')'), b)
                              : SheetFormula::Joined(QLatin1Char('('), perimeter, ")*(", height, QLatin1Char(')'), b);

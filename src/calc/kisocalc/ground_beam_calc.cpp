@@ -137,7 +137,7 @@ void stripUnder(const GroundBeamInput& in, const QString& name, PlanPoint M, dou
     }
 }
 
-SheetFormula formTail(const LineArc& axis) { return axis.R > 0 ? SheetFormula("*2B") : SheetFormula("*2"); }
+SheetFormula formTail(const LineArc& axis) { return axis.R > 0 ? SheetFormula(u"*2B") : SheetFormula(u"*2"); }
 
 // The sub-base strip under the beam and the rows at the footings it meets.
 // How far the blinding reaches past the beam's sides (m), as the sub-base row writes it.
@@ -305,7 +305,7 @@ void haunchRow(const QString& tag, const SheetFormula& At, const SheetFormula& h
                                              "))*", ht, "/3"));
     const int f = rows.nextFormwork();
     rows.setFormwork(f, SheetFormula::Joined("((", Ht, QLatin1Char('+'), s.Hmt, ")*", ht, ") / 2 *2",
-                                             axis.R > 0 ? SheetFormula("B") : SheetFormula()));
+                                             axis.R > 0 ? SheetFormula(u"B") : SheetFormula()));
 }
 
 } // namespace

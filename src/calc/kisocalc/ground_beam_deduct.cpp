@@ -321,7 +321,7 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
         t.Ge = t.Gs;
         t.Ga = (t.G > 0 ? QLatin1Char('+') : QLatin1Char('-')) + t.Gs.mid(1, t.Gs.text().size());
     }
-    const SheetFormula B = arc ? SheetFormula("B") : SheetFormula();
+    const SheetFormula B = arc ? SheetFormula(u"B") : SheetFormula();
     t.K1 = ")*2" + B;
     t.K2 = "/2*2" + B;
     t.K3 = "2" + B;

@@ -184,7 +184,7 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
         m.s2t = SheetFormula::Figure(Fmt2dec(m.s2));
     }
 
-    const SheetFormula curved = axis.R != 0 ? SheetFormula("B") : SheetFormula();
+    const SheetFormula curved = axis.R != 0 ? SheetFormula(u"B") : SheetFormula();
     KisoRows& rows = r.rows;
     int16_t k = rows.nextConcrete();
     rows.at(k, kKisoName) = KisoRow_FirstName(m.rowName, kBase);

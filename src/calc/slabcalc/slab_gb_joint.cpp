@@ -191,7 +191,7 @@ void Slab_PerimeterFormRows(const SlabRec& slab, const SheetFormula& thickText, 
         rows.setFormwork(f, SlabStop_FormText(lengths, thickText) + mark);
     };
     add(straight, SheetFormula());
-    add(curved, SheetFormula("B"));
+    add(curved, SheetFormula(u"B"));
 }
 
 SlabEdgeFacts SlabEdgeRowsResult::facts() const
@@ -294,7 +294,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
         if (H - id.thick > 0) {
             const int f = rows.nextBelow(SlabRows::Formwork, SlabRows::Bars);
             rows.setFormwork(f, SheetFormula::Joined(SheetFormula::Counted(H - id.thick, &Fmt2dec<float>), QLatin1Char('*'), length,
-                                                     strip.edge.R != 0 ? SheetFormula("B*2") : SheetFormula("*2")));
+                                                     strip.edge.R != 0 ? SheetFormula(u"B*2") : SheetFormula(u"*2")));
             SlabJoint_WallFormwork(calc, strip, H, pieces, rows, pairs, r.outerWallLength);
         }
         SlabJoint_BarRows(strip, *mark, H, id.thick, Field_AsEntered(settings.Syoki_L2), rows);

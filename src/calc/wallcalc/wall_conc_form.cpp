@@ -27,7 +27,7 @@ void WallFloorCalc::WallConcForm_Rows(WallPass& w)
     w.rowName = Wall_RowName(wall);
     w.heightValueText = SheetFormula::Counted(valueOf(H.text()), &Fmt2dec<double>);
     const SheetFormula& T = w.thickText;
-    const SheetFormula faces = wall.isArc() ? SheetFormula("*2B") : SheetFormula("*2");
+    const SheetFormula faces = wall.isArc() ? SheetFormula(u"*2B") : SheetFormula(u"*2");
 
     const int16_t c = w.rows.next(WallRows::Concrete);
     const int16_t f = w.rows.next(WallRows::Formwork);

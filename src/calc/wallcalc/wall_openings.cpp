@@ -162,7 +162,7 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
         o.row(1).setConcrete(o.areaFormula + kSmall);
 
     // formwork, both faces; curved on an arc wall
-    const SheetFormula faces = o.OnArcWall ? SheetFormula("*2B") : SheetFormula("*2");
+    const SheetFormula faces = o.OnArcWall ? SheetFormula(u"*2B") : SheetFormula(u"*2");
     SheetFormula formwork;
     if (type == QLatin1String("1")) {
         formwork = SheetFormula::Joined("-1*", z.Wt, QLatin1Char('*'), z.Ht, faces);

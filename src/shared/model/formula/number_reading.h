@@ -609,9 +609,9 @@ public:
     template <typename... Parts>
     static SheetFormula Joined(const Parts&... parts)
     {
-        QString t;
-        t.reserve((partSize(parts) + ...));
-        (t.append(partView(parts)), ...);
+        QString t((partSize(parts) + ...), Qt::Uninitialized);
+        QChar* out = t.data();
+        (put(out, parts), ...);
         return SheetFormula(std::move(t));
     }
 
@@ -625,14 +625,24 @@ private:
     static qsizetype partSize(const char (&)[N]) { return qsizetype(N - 1); }
     template <size_t N>
     static qsizetype partSize(const char16_t (&)[N]) { return qsizetype(N - 1); }
-    static QStringView partView(const SheetFormula& p) { return p.text_; }
-    static QStringView partView(const SheetDimension& p) { return p.text(); }
-    static QStringView partView(const SheetCount& p) { return p.text(); }
-    static QChar partView(QLatin1Char p) { return QChar(p); }
+    // A part's characters written at `out`, which then stands after them.
+    static void put(QChar*& out, QStringView p)
+    {
+        std::copy(p.begin(), p.end(), out);
+        out += p.size();
+    }
+    static void put(QChar*& out, const SheetFormula& p) { put(out, QStringView(p.text_)); }
+    static void put(QChar*& out, const SheetDimension& p) { put(out, QStringView(p.text())); }
+    static void put(QChar*& out, const SheetCount& p) { put(out, QStringView(p.text())); }
+    static void put(QChar*& out, QLatin1Char p) { *out++ = QChar(p); }
     template <size_t N>
-    static QLatin1StringView partView(const char (&p)[N]) { return QLatin1StringView(p, qsizetype(N - 1)); }
+    static void put(QChar*& out, const char (&p)[N])
+    {
+        for (size_t i = 0; i + 1 < N; ++i)
+            *out++ = QChar(uchar(p[i]));
+    }
     template <size_t N>
-    static QStringView partView(const char16_t (&p)[N]) { return QStringView(p, qsizetype(N - 1)); }
+    static void put(QChar*& out, const char16_t (&p)[N]) { put(out, QStringView(p, qsizetype(N - 1))); }
     template <typename Part>
     SheetFormula& append(const Part& p)
     {
