@@ -35,7 +35,10 @@ Counted(Field_Value(afterPlus(end))), which keep a count beyond a count cell), a
 written from a QString the writer was given or made ("const QString& count" ... "= count;").
 The row tables' count cells take a SheetCount (setCount): no assignment to a count cell
 (at(r, kKisoCount) = ..., col(8) = ...) and no SheetCount's text joined on its way into one
-(r.count = count.text() + ...). No row builder reads a text with QString's own conversions
+(r.count = count.text() + ...). The concrete, formwork and sub-base area cells take a SheetFormula
+(setConcrete, setFormwork, setSubArea): no assignment to one (at(r, kKisoConcrete) = ...,
+at(k, kSlabSubArea) = ..., col(3) = ...) and no reference taken to one to write it (the wall's
+beam-joint formwork, a formula another calculation's file holds, passes). No row builder reads a text with QString's own conversions
 (hon.toDouble(), m.v(DKSVhon).toInt(); a name the tree declares as a vb::Currency passes), and
 none joins a lap or anchorage length of the settings (Syoki_L2, KaiL1(f) ...) into a formula as
 it stands: it goes in through CalcField_AsEntered, as the calculation counts it. A text marked
@@ -163,6 +166,16 @@ DIMENSION_JOINED = re.compile(r'(?<![+%])[+%]\s*(?P<after>' + STORED_DIMENSION +
 # a length cell written as a text: the foundation, slab, wall and column rows' and the sheet rows' length
 # cells take a SheetFormula (setLength), so any assignment to one is past the type
 QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|SlabBar|Row|Wall)Length\s*\)|\bcol\(\s*6\s*\))\s*=(?!=)')
+# a concrete, formwork or sub-base area cell written as a text, or a reference to one taken to
+# write it: the row tables' and the rows' formula cells take a SheetFormula (setConcrete,
+# setFormwork, setSubArea), so any assignment to one is past the type
+FORMULA_CELL = (r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|Row|Slab|Wall)(?:Concrete|Formwork|Conc|Form|SubArea)\s*\)|'
+                r'\bcol\(\s*(?:2|3|10)\s*\))')
+# the row builder whose formula cell still takes a text: the wall's beam-joint formwork, a whole
+# formula the slab calculation wrote into its file of pairs, which no reading of a dimension reads
+FORMULA_CELLS_AS_TEXT = ('src/calc/wallcalc/wall_beam_deduct.cpp',)
+QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=)|\bQString\s*&\s*\w+\s*=\s*[^;]*?' + FORMULA_CELL +
+                                  r'\s*;|\bput\s*\(\s*[^;()]*?' + FORMULA_CELL)
 # a bar row's length cell (BarRows::Formula, a column row's length, a SheetFormula) given a
 # text: a text made as a text
 # (QStringLiteral, QString, a number formatted to a text, a piece cut from a text, a reading's or
@@ -363,6 +376,9 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         faults.append((line(m.start()), 'writes a SheetCount\'s text into a count cell (the SheetCount itself)'))
     for m in QSTRING_LENGTH_CELL.finditer(code):
         faults.append((line(m.start()), 'writes a length cell as a text (setLength, which takes a SheetFormula)'))
+    for m in QSTRING_FORMULA_CELL.finditer(code) if rel not in FORMULA_CELLS_AS_TEXT else ():
+        faults.append((line(m.start()), 'writes a concrete, formwork or sub-base cell as a text '
+                                        '(setConcrete, setFormwork, setSubArea, which take a SheetFormula)'))
     for m in BAR_FORMULA_CELL.finditer(code):
         end = code.find(';', m.end())
         value = code[m.end():end if end >= 0 else len(code)]

@@ -322,7 +322,8 @@ struct FloorPass {
     // The types beams went to by the kept sets of their bar rows and their concrete rows.
     using RepeatKey = BeamRowSetsKey;
     struct Repeat {
-        QVector<QString> name, concrete, formwork;
+        QVector<QString> name;
+        QVector<SheetFormula> concrete, formwork;
         int type = 0;
     };
     QHash<RepeatKey, std::vector<Repeat>> repeats;
@@ -408,7 +409,8 @@ struct FloorPass {
     struct PlainRows {
         QString name, W, Dt, L;
         bool curved = false;
-        QString nameRow, concrete, formwork;
+        QString nameRow;
+        SheetFormula concrete, formwork;
     };
     std::vector<std::optional<PlainRows>> plainRows;   // by list mark - 1
 
@@ -513,20 +515,19 @@ void FloorPass::plainBeam(BeamWork& w)
         w.rows.formwork.last() = same->formwork;
     } else {
         const bool joined = w.L.text().contains(QLatin1Char('+'));
-        const QString Lf = joined ? QLatin1Char('(') % w.L.text() % QLatin1Char(')') : w.L.text();
-        const QString inVoid =
-            isVoid ? QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む") : QString();
+        const SheetFormula Lf = joined ? SheetFormula::Joined(QLatin1Char('('), w.L, QLatin1Char(')')) : w.L;
+        const SheetFormula inVoid = isVoid ? SheetFormula::Note(u"ﾎﾞｲﾄﾞｽﾗﾌﾞ", w.voidMark, u"に含む") : SheetFormula();
 
-        QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") % w.b.BmName % QLatin1Char(')'));
-        conc = w.W.text() % QLatin1Char('*') % w.Dt.text() % QLatin1Char('*') % Lf;
+        SheetFormula& conc = w.rows.addConcrete(QStringLiteral("梁・(") % w.b.BmName % QLatin1Char(')'));
+        conc = SheetFormula::Joined(w.W, QLatin1Char('*'), w.Dt, QLatin1Char('*'), Lf);
         if (isVoid)
             conc = inVoid;
         if (h > 0) {
-            conc = w.W.text() + QStringLiteral("*(") + w.Dt.text() + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*") + Lf;
+            conc = SheetFormula::Joined(w.W, "*(", w.Dt, QLatin1Char('+'), SheetFormula::Counted(h, &Fmt2dec<float>), ")*", Lf);
             w.Dt = SheetFormula::Figure(Fmt2dec(float(qrt95::CalcField_Entered(m.Mheigt).orOverflow() / 1000) + h));
         }
-        QString& form = w.rows.formwork.last();
-        form = QLatin1Char('(') % w.W.text() % QLatin1Char('+') % w.Dt.text() % QLatin1String("*2)*") % Lf;
+        SheetFormula& form = w.rows.formwork.last();
+        form = SheetFormula::Joined(QLatin1Char('('), w.W, QLatin1Char('+'), w.Dt, "*2)*", Lf);
         if (curved)
             form += QLatin1Char('B');
         if (isVoid)
@@ -580,34 +581,32 @@ void FloorPass::haunchBeam(BeamWork& w)
     w.L = w.b.BmSlopeText;
     w.W = SheetFormula::Figure(widthText(h.Wc));
     w.Dt = SheetFormula::Figure(Fmt2dec(h.Dc));
-    h.LsT = Fmt2dec(h.Ls);
-    h.LeT = Fmt2dec(h.Le);
-    h.LcT = Fmt2dec(lc);
-    h.WsT = widthText(h.Ws);
-    h.WeT = widthText(h.We);
-    h.DsT = Fmt2dec(h.Ds);
-    h.DeT = Fmt2dec(h.De);
+    h.LsT = SheetFormula::Counted(h.Ls, &Fmt2dec<float>);
+    h.LeT = SheetFormula::Counted(h.Le, &Fmt2dec<float>);
+    h.LcT = SheetFormula::Counted(lc, &Fmt2dec<float>);
+    h.WsT = SheetFormula::Figure(widthText(h.Ws));
+    h.WeT = SheetFormula::Figure(widthText(h.We));
+    h.DsT = SheetFormula::Counted(h.Ds, &Fmt2dec<float>);
+    h.DeT = SheetFormula::Counted(h.De, &Fmt2dec<float>);
     const auto area = [](float a, float b) {
         float v = a * b;
         Round_ToUnit(0.01f, v);
-        return PlainText(v).left(10);
+        return SheetFormula::Figure(PlainText(v).left(10));
     };
-    const QString As = area(h.Ws, h.Ds), Ac = area(h.Wc, h.Dc), Ae = area(h.We, h.De);
+    const SheetFormula As = area(h.Ws, h.Ds), Ac = area(h.Wc, h.Dc), Ae = area(h.We, h.De);
     w.firstSpanText.clear();
 
     const QString title = QStringLiteral("梁・(") + w.b.BmName + QLatin1Char(')');
     const QString pad(std::max(0, 30 - StrByteWidth(title)), QLatin1Char(' '));
     const auto centre = [&] {
-        w.rows.addConcrete(title + QStringLiteral("(中央)")) =
-            w.W.text() + QLatin1Char('*') + w.Dt.text() + QLatin1Char('*') + h.LcT;
-        w.rows.formwork.last() = QStringLiteral("(") + w.Dt.text() + QStringLiteral("*2+") + w.W.text() + QStringLiteral(")*") + h.LcT;
+        w.rows.addConcrete(title + QStringLiteral("(中央)")) = SheetFormula::Joined(w.W, QLatin1Char('*'), w.Dt, QLatin1Char('*'), h.LcT);
+        w.rows.formwork.last() = SheetFormula::Joined("(", w.Dt, "*2+", w.W, ")*", h.LcT);
     };
-    const auto haunch = [&](const QString& word, const QString& A, const QString& WT, const QString& DT,
-                            const QString& LT) {
-        w.rows.addConcrete(pad + word) = QStringLiteral("(") + A + QLatin1Char('+') + Ac + QStringLiteral("+√(") + A +
-                                         QLatin1Char('*') + Ac + QStringLiteral("))*") + LT + QStringLiteral("/3");
-        w.rows.formwork.last() = QStringLiteral("(") + DT + QStringLiteral("*2+") + WT + QLatin1Char('+') + w.Dt.text() +
-                                 QStringLiteral("*2+") + w.W.text() + QStringLiteral(")/2*") + LT;
+    const auto haunch = [&](const QString& word, const SheetFormula& A, const SheetFormula& WT, const SheetFormula& DT,
+                            const SheetFormula& LT) {
+        w.rows.addConcrete(pad + word) = SheetFormula::Joined("(", A, QLatin1Char('+'), Ac, u"+√(", A, QLatin1Char('*'), Ac,
+                                                              "))*", LT, "/3");
+        w.rows.formwork.last() = SheetFormula::Joined("(", DT, "*2+", WT, QLatin1Char('+'), w.Dt, "*2+", w.W, ")/2*", LT);
     };
     const auto startHaunch = [&] { haunch(QStringLiteral("(始点ﾊﾝﾁ)"), As, h.WsT, h.DsT, h.LsT); };
     const auto endHaunch = [&] { haunch(QStringLiteral("(終点ﾊﾝﾁ)"), Ae, h.WeT, h.DeT, h.LeT); };

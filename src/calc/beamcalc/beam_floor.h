@@ -57,9 +57,10 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, qrt95::CalcMarks& marks = 
 
 // The rows of the beam being calculated: its concrete and formwork rows and its bar rows.
 struct BeamRowBuffer {
-    QVector<QString> name, concrete, formwork;
+    QVector<QString> name;
+    QVector<qrt95::SheetFormula> concrete, formwork;
     qrt95::BarRows bars{qrt95::kBeamBarRows + 1};   // one more to tell a full buffer
-    QString& addConcrete(const QString& rowName);
+    qrt95::SheetFormula& addConcrete(const QString& rowName);
     void clear();
     int rowCount() const;
     // Kept rows taken after those of `bars`, written into it by settle(): a beam whose rows

@@ -95,6 +95,16 @@ inline bool BeamTexts_Same(const QVector<QString>& a, const QVector<QString>& b)
             return false;
     return true;
 }
+// The same of formulas.
+inline bool BeamTexts_Same(const QVector<qrt95::SheetFormula>& a, const QVector<qrt95::SheetFormula>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!BeamText_Same(a[i].text(), b[i].text()))
+            return false;
+    return true;
+}
 // A hash of a text's code units (FNV-1a) after h.
 inline size_t BeamText_Hash(const QString& t, size_t h)
 {
@@ -322,7 +332,8 @@ struct BeamRowSetsKey {
 // row sets and its name, concrete and formwork rows, and whether they meet the type they made
 // (CalcRowType_MeetsItsRows, of the rows alone).
 struct BeamGroupedRows {
-    QVector<QString> name, concrete, formwork;
+    QVector<QString> name;
+    QVector<qrt95::SheetFormula> concrete, formwork;
     QVector<qrt95::CalcRow> rows;
     bool meetsItsType = false;
 };
@@ -363,7 +374,7 @@ public:
     // The grouped rows of a beam whose bar rows are the sets of `key` and whose other rows are
     // those given, kept where they made a type; nullptr when none are kept.
     const BeamGroupedRows* groupedRows(const BeamRowSetsKey& key, const QVector<QString>& name,
-                                 const QVector<QString>& concrete, const QVector<QString>& formwork);
+                                 const QVector<qrt95::SheetFormula>& concrete, const QVector<qrt95::SheetFormula>& formwork);
     void keepGroupedRows(const BeamRowSetsKey& key, BeamGroupedRows rows);
     // Which texts the readings of kept rows counted as 0 (by the order of the builder's
     // qrt95::StoredZero_Watch), by the rows' serial: a beam that takes the rows tells its own

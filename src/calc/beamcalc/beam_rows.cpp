@@ -86,11 +86,11 @@ QString BeamJoints_BySpan(float span, const QString& dia, const QString& formula
     return j;
 }
 
-QString& BeamRowBuffer::addConcrete(const QString& rowName)
+SheetFormula& BeamRowBuffer::addConcrete(const QString& rowName)
 {
     name.append(rowName);
-    concrete.append(QString());
-    formwork.append(QString());
+    concrete.append(SheetFormula());
+    formwork.append(SheetFormula());
     return concrete.last();
 }
 
@@ -167,11 +167,17 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
         CalcRow& r = out[i];
         if (i < b.name.size()) {
             put(r.col(1), b.name[i]);
-            put(r.col(2), b.concrete[i]);
-            put(r.col(3), b.formwork[i]);
+            if constexpr (std::is_const_v<Buffer>) {
+                r.setConcrete(b.concrete[i]);
+                r.setFormwork(b.formwork[i]);
+            } else {
+                r.setConcrete(std::move(b.concrete[i]));
+                r.setFormwork(std::move(b.formwork[i]));
+            }
         } else {
-            for (int k : {1, 2, 3})
-                r.col(k) = QString();
+            r.col(1) = QString();
+            r.setConcrete(SheetFormula());
+            r.setFormwork(SheetFormula());
         }
         if (i < b.bars.Rows) {
             put(r.col(4), names[i]);

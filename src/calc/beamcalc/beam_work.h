@@ -178,7 +178,7 @@ const qrt95::MixedSplit& BeamMainBars_SplitOf(const BeamWork& w);
 // Stirrups, web bars, width-keeping bars and the downturn extras.
 void BeamStirrups_Rows(BeamWork& w);
 struct BeamHaunchTexts {
-    QString WsT, DsT, LsT, WeT, DeT, LeT, LcT;
+    qrt95::SheetFormula WsT, DsT, LsT, WeT, DeT, LeT, LcT;
     float Ws = 0, Wc = 0, We = 0, Ds = 0, Dc = 0, De = 0, Ls = 0, Le = 0;
 };
 void BeamStirrups_HaunchRows(BeamWork& w, const BeamHaunchTexts& h);

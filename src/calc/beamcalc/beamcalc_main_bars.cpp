@@ -684,7 +684,8 @@ int BeamRunKept::stirrupsEntryNumber(int mark, const BeamMarkRecord& m)
 }
 
 const BeamGroupedRows* BeamRunKept::groupedRows(const BeamRowSetsKey& key, const QVector<QString>& name,
-                                                const QVector<QString>& concrete, const QVector<QString>& formwork)
+                                                const QVector<qrt95::SheetFormula>& concrete,
+                                                const QVector<qrt95::SheetFormula>& formwork)
 {
     const auto it = groupedRows_.constFind(key);
     if (it == groupedRows_.cend())

@@ -180,7 +180,8 @@ void BeamStirrups_Rows(BeamWork& w)
 void BeamStirrups_HaunchRows(BeamWork& w, const BeamHaunchTexts& h)
 {
     if (hasStirrups(w.m))
-        Stirrup_Haunch_Text(h.WsT, h.DsT, h.LsT, w.W.text(), w.Dt.text(), h.LcT, h.WeT, h.DeT, h.LeT, entry(w.m, BemPos::L),
+        Stirrup_Haunch_Text(h.WsT.text(), h.DsT.text(), h.LsT.text(), w.W.text(), w.Dt.text(), h.LcT.text(), h.WeT.text(),
+                            h.DeT.text(), h.LeT.text(), entry(w.m, BemPos::L),
                         entry(w.m, BemPos::M), entry(w.m, BemPos::R), w.rows.bars);
     w.S = SheetFormula::Figure(Fmt2dec(w.span));
     webBars(w, false, false);

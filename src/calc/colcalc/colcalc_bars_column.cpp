@@ -53,7 +53,7 @@ SheetFormula perimeterText(const ColumnCalc& c)
     ColumnCalc quiet(c.in, c.settings, noCalcMarks());
     quiet.column = c.column;
     quiet.memo = c.memo;
-    QString area;
+    SheetFormula area;
     SheetFormula perimeter;
     ClmSection_Texts(quiet, area, perimeter);
     return perimeter;

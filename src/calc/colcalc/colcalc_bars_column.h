@@ -36,7 +36,7 @@ struct ColumnRunMemo {
     // The same rows by a key that holds the outline's section (ClmSection_Of) in place of the
     // outline: the rows read the outline only through it. A column missing in `bars` looks here.
     QHash<QByteArray, ColumnBarsKept> barsBySection;
-    QHash<QByteArray, std::pair<QString, qrt95::SheetFormula>> sections;
+    QHash<QByteArray, std::pair<qrt95::SheetFormula, qrt95::SheetFormula>> sections;
     QHash<QByteArray, ClmSection> extents;   // by the same keys as `sections`
     // A number for each set of list-mark texts the bar rows read (the same texts, the same
     // number; a number is never given twice), so that the keys of `bars` hold numbers.
@@ -74,7 +74,7 @@ struct ColumnRunMemo {
         std::vector<uint16_t> jointCounted;   // the marks whose depth the joint's readings counted as 0
         std::vector<int> jointBeams;          // the beams above whose depth the joint took
         bool sectionKnown = false;
-        QString area;
+        qrt95::SheetFormula area;
         qrt95::SheetFormula perimeter;
     };
     struct FloorColumns {

@@ -155,8 +155,8 @@ void WallColumn_Calc(ColumnCalc& c)
         const WallPartConcForm cf = WallPart_ConcForm(outline, part.edges, displayName, heights, c.marks);
         const int r = c.rows.nextConcrete();
         c.rows.at(r, kRowTitle) = cf.title;
-        c.rows.at(r, kRowConcrete) = cf.concrete;
-        c.rows.at(c.rows.nextFormwork(), kRowFormwork) = cf.formwork;
+        c.rows.setConcrete(r, cf.concrete);
+        c.rows.setFormwork(c.rows.nextFormwork(), cf.formwork);
         if (c.barsEntered())
             partBars(c, j, part, parts);
     }

@@ -90,7 +90,7 @@ WallOutline cornerPolygon(const QVector<CornerAt>& pts)
     return corners;
 }
 
-void areaFormula(const WallOutline& edges, QString& text, float& area)
+void areaFormula(const WallOutline& edges, SheetFormula& text, float& area)
 {
     const int n = int(edges.size());
     vb::Array1<float> x1(n), y1(n), R(n), x2(n), y2(n);
@@ -102,18 +102,23 @@ void areaFormula(const WallOutline& edges, QString& text, float& area)
         x2(k) = e.x2;
         y2(k) = e.y2;
     }
-    QString perimeterText;
-    float perimeter = 0;
-    Area_Formula_Text(int16_t(n), x1, y1, R, x2, y2, text, perimeterText, area, perimeter);
+    AreaFormula f = Area_Formula(int16_t(n), x1, y1, R, x2, y2);
+    text = std::move(f.area);
+    area = f.A;
 }
 
-QString valueLabel(const QString& label, float v) { return label + Fmt2dec(v); }
+// A value after its label ("面積= 0.25"), where the part's formula is none or too wide.
+template <size_t N>
+SheetFormula valueLabel(const char16_t (&label)[N], float v)
+{
+    return label + SheetFormula::Counted(v, &Fmt2dec<float>);
+}
 
 // The area text and value of the part from its corner polygon, or from its drawn outline
 // when the corners do not describe the part.
-void partArea(const WallOutline& corners, const WallOutline& part, QString& text, float& area)
+void partArea(const WallOutline& corners, const WallOutline& part, SheetFormula& text, float& area)
 {
-    const QString label = QStringLiteral("面積= ");
+    constexpr char16_t label[] = u"面積= ";
     float drawn = WallOutline_Area(part);
     Round_ToUnit(0.01f, drawn);
     float cornerArea = 0;
@@ -135,7 +140,7 @@ void partArea(const WallOutline& corners, const WallOutline& part, QString& text
     areaFormula(corners, text, area);
     if (text.isEmpty())
         area = cornerArea;
-    if (text.isEmpty() || StrByteWidth(text) > kWallTextWidth)
+    if (text.isEmpty() || StrByteWidth(text.text()) > kWallTextWidth)
         text = valueLabel(label, area);
 }
 
@@ -168,6 +173,7 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
     WallPartConcForm out;
     QVector<CornerAt> points;
     QStringList lengths;
+    SheetFormula joined;   // the lengths joined by "+"
     for (const LineArc& e : columnOutline) {
         for (const LineArc& p : part) {
             marks.shape(p.R > 0 ? kMarkArc : kMarkLine, p, kMarkWhite);
@@ -178,6 +184,8 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
             float length = d / 1000;
             Round_ToUnit(0.01f, length);
             lengths.append(Fmt2dec(length));
+            const SheetFormula measured = SheetFormula::Counted(length, &Fmt2dec<float>);
+            joined = joined.isEmpty() ? measured : joined + QLatin1Char('+') + measured;
             addEdgeEnds(e, points);
         }
     }
@@ -199,19 +207,19 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
     for (const QString& t : lengths)
         sum += LeadNum(t);
     out.perimeter = float(sum);
-    out.perimeterText = lengths.join(QLatin1Char('+'));
-    if (out.perimeterText.isEmpty() || StrByteWidth(out.perimeterText) > kWallTextWidth)
-        out.perimeterText = valueLabel(QStringLiteral("周長= "), out.perimeter);
+    out.perimeterText = joined;
+    if (out.perimeterText.isEmpty() || StrByteWidth(out.perimeterText.text()) > kWallTextWidth)
+        out.perimeterText = valueLabel(u"周長= ", out.perimeter);
 
-    const QString& h = heights.concreteValueText;
+    const SheetFormula& h = heights.concreteValueText;
     out.title = QStringLiteral("壁柱･") + displayName + QStringLiteral("(H=") + heights.concreteFormula +
                 QLatin1Char(')');
-    out.concrete = out.areaText.contains(QStringLiteral("面積= "))
-                       ? out.areaText + QLatin1Char('*') + h
-                       : QLatin1Char('(') + out.areaText + QStringLiteral(")*") + h;
-    out.formwork = out.perimeterText.contains(QStringLiteral("周長= "))
-                       ? out.perimeterText + QLatin1Char('*') + h
-                       : QLatin1Char('(') + out.perimeterText + QStringLiteral(")*") + h;
+    out.concrete = out.areaText.text().contains(QStringLiteral("面積= "))
+                       ? SheetFormula::Joined(out.areaText, QLatin1Char('*'), h)
+                       : SheetFormula::Joined(QLatin1Char('('), out.areaText, ")*", h);
+    out.formwork = out.perimeterText.text().contains(QStringLiteral("周長= "))
+                       ? SheetFormula::Joined(out.perimeterText, QLatin1Char('*'), h)
+                       : SheetFormula::Joined(QLatin1Char('('), out.perimeterText, ")*", h);
     return out;
 }
 

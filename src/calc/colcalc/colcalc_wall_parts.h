@@ -15,18 +15,18 @@ namespace calc {
 
 struct WallPartConcForm {
     QString title;       // 壁柱･W1(H=…)
-    QString concrete;
-    QString formwork;
-    QString areaText;
+    qrt95::SheetFormula concrete;
+    qrt95::SheetFormula formwork;
+    qrt95::SheetFormula areaText;
     float area = 0;
-    QString perimeterText;
+    qrt95::SheetFormula perimeterText;
     float perimeter = 0;
     WallOutline corners;
 };
 
 struct WallPartHeights {
     QString concreteFormula;   // storey height with the foot, top and beam adjustments
-    QString concreteValueText; // its value, two decimals
+    qrt95::SheetFormula concreteValueText; // its value, two decimals
     QString barFormula;        // the same without the beam depth
 };
 

@@ -39,7 +39,7 @@ enum ColumnRowCol {
 // The rows of the current column. Row k of every family stands in the same row k.
 // The rows handed to the grouping (or taken from a run's memo) are shared, not copied:
 // writing a row afterwards copies them first.
-struct ColumnRows {
+struct ColumnRows : qrt95::CalcRowFormulaCells<ColumnRows, int> {
     QVector<qrt95::CalcRow> row;   // rows 1 .. row.size() as row[0 ..]; write them through at()
     int16_t concCount = 0;    // rows of columns 1 and 2
     int16_t formCount = 0;    // rows of column 3
@@ -87,7 +87,7 @@ struct ColumnHeights {
     qrt95::SheetFormula jointBeamText;   // its text, "0" when none
     qrt95::SheetFormula concFormula;    // storey height & a & b & c texts
     float concValue = 0;
-    QString concValueText;
+    qrt95::SheetFormula concValueText;
     qrt95::SheetFormula barFormula;      // storey height & a & b texts
     float barValue = 0;
     qrt95::SheetFormula barValueText;
@@ -198,7 +198,7 @@ struct ColumnCalc {
             qrt95::SheetFormula headBeamText;
             float concValue, barValue;
             qrt95::SheetFormula concFormula;
-            QString concValueText;
+            qrt95::SheetFormula concValueText;
             qrt95::SheetFormula barFormula, barValueText;
         };
         KeptFew<Heights> heights;
@@ -206,7 +206,7 @@ struct ColumnCalc {
         struct ConcForm {
             bool round;
             QString area, perimeter, height;
-            QString concrete, formwork;
+            qrt95::SheetFormula concrete, formwork;
         };
         KeptFew<ConcForm> concForms;
         // The areas above find as the floor's own (AreaSet::findsAsIn): looked up in those,

@@ -26,6 +26,7 @@ constexpr int kFormulaWidth = 12;   // byte columns a section formula may take
 const QString kAreaLabel = QStringLiteral("面積= ");
 const QString kPerimeterLabel = QStringLiteral("周長= ");
 constexpr char16_t kPerimeterMark[] = u"周長= ";   // the same before a figure
+constexpr char16_t kAreaMark[] = u"面積= ";
 constexpr int32_t kBlack = vb::palette::kBlack;
 
 float round2(float v)
@@ -38,9 +39,9 @@ float round2(float v)
 
 namespace {
 
-void sectionTexts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText);
+void sectionTexts(ColumnCalc& c, SheetFormula& areaText, SheetFormula& perimeterText);
 // The section texts through the run's table by outline.
-void sectionTextsKept(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText);
+void sectionTextsKept(ColumnCalc& c, SheetFormula& areaText, SheetFormula& perimeterText);
 
 // The column's outline and kind and the tolerance the geometry works to, as bytes in `v`;
 // the key is over them.
@@ -80,7 +81,7 @@ ClmSection ClmSection_Extents(ColumnCalc& c)
     return s;
 }
 
-void ClmSection_Texts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText)
+void ClmSection_Texts(ColumnCalc& c, SheetFormula& areaText, SheetFormula& perimeterText)
 {
     const ColumnRec& col = c.in.columns.column(c.column);
     // a round column marks its circle
@@ -105,7 +106,7 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterT
 
 namespace {
 
-void sectionTextsKept(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText)
+void sectionTextsKept(ColumnCalc& c, SheetFormula& areaText, SheetFormula& perimeterText)
 {
     const ColumnRec& col = c.in.columns.column(c.column);
     std::vector<float> bytes;
@@ -125,7 +126,7 @@ void sectionTextsKept(ColumnCalc& c, QString& areaText, SheetFormula& perimeterT
 
 namespace {
 
-void sectionTexts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText)
+void sectionTexts(ColumnCalc& c, SheetFormula& areaText, SheetFormula& perimeterText)
 {
     const ColumnRec& col = c.in.columns.column(c.column);
     const OutlineRow o(col.Edges, kColumnOutlineEdges);
@@ -138,34 +139,38 @@ void sectionTexts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText)
         X2(k) = o.X2(1, k);
         Y2(k) = o.Y2(1, k);
     }
-    areaText.clear();
+    areaText = SheetFormula();
     // the formula of the measured edges, or of the round column's radius
-    QString formula;
+    SheetFormula formula;
     float area = 0, perimeter = 0;
 
-    if (col.EnFlag == 0)
-        Area_Formula_Text(o.n, X1, Y1, R, X2, Y2, areaText, formula, area, perimeter);
-    else if (col.EnFlag > 0) {
+    if (col.EnFlag == 0) {
+        AreaFormula f = Area_Formula(o.n, X1, Y1, R, X2, Y2);
+        areaText = std::move(f.area);
+        formula = std::move(f.perimeter);
+        area = f.A;
+        perimeter = f.P;
+    } else if (col.EnFlag > 0) {
         const QuadCircle quad = ColumnQuad_Circle(1, o.X1, o.Y1, o.X2, o.Y2, false).value_or(QuadCircle{});
         const float cx = quad.centre.x, cy = quad.centre.y, radius = quad.r;
         c.marks.outline(1, std::min<int16_t>(o.n, 4), o.X1, o.Y1, o.R, o.X2, o.Y2, kBlack);
         c.marks.circle(cx, cy, kBlack, radius);
         const float r = round2(radius / 1000);
-        const QString R = Fmt2dec(r);
-        areaText = R + QLatin1Char('*') + R + QStringLiteral("*3.14");
+        const SheetFormula R = SheetFormula::Counted(r, &Fmt2dec<float>);
+        areaText = SheetFormula::Joined(R, QLatin1Char('*'), R, "*3.14");
         area = round2(float(double(r) * r * 3.14));
-        formula = Fmt2dec(r) + QStringLiteral("*2*3.14");
+        formula = R + "*2*3.14";
         perimeter = round2(float((double(r) + r) * 3.14));
     }
 
-    if (!areaText.isEmpty() && StrByteWidth(areaText) > kFormulaWidth) {
-        areaText = kAreaLabel + Fmt2dec(area);
+    if (!areaText.isEmpty() && StrByteWidth(areaText.text()) > kFormulaWidth) {
+        areaText = kAreaMark + SheetFormula::Counted(area, &Fmt2dec<float>);
     } else if (areaText.isEmpty()) {
         area = ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
-        areaText = kAreaLabel + Fmt2dec(area);
+        areaText = kAreaMark + SheetFormula::Counted(area, &Fmt2dec<float>);
     }
 
-    if (!formula.isEmpty() && StrByteWidth(formula) > kFormulaWidth) {
+    if (!formula.isEmpty() && StrByteWidth(formula.text()) > kFormulaWidth) {
         perimeterText = kPerimeterMark + SheetFormula::Figure(Fmt2dec(perimeter));
     } else if (formula.isEmpty()) {
         float sum = 0;
@@ -179,7 +184,7 @@ void sectionTexts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText)
         }
         perimeterText = kPerimeterMark + SheetFormula::Figure(Fmt2dec(sum));
     } else {
-        perimeterText = SheetFormula::Figure(formula);
+        perimeterText = formula;
     }
 }
 
@@ -187,13 +192,15 @@ void sectionTexts(ColumnCalc& c, QString& areaText, SheetFormula& perimeterText)
 
 void ClmConcForm_Rows(ColumnCalc& c)
 {
-    QString areaText;
+    SheetFormula area;
     SheetFormula perimeter;
-    ClmSection_Texts(c, areaText, perimeter);
+    ClmSection_Texts(c, area, perimeter);
     c.sectionPerimeter = perimeter;
+    const QString& areaText = area.text();
     const QString& perimeterText = perimeter.text();
     c.sectionKnown = true;
-    const QString& H = c.h.concFormula.text();
+    const SheetFormula& height = c.h.concFormula;
+    const QString& H = height.text();
 
     const int r = c.rows.nextConcrete();
     const qsizetype plus = c.name.indexOf(QLatin1Char('+'));
@@ -213,17 +220,18 @@ void ClmConcForm_Rows(ColumnCalc& c)
             k.area = areaText;
             k.perimeter = perimeterText;
             k.height = H;
-            k.concrete = areaText.contains(kAreaLabel) ? QString(areaText % u"*(" % H % u')')
-                                                       : QString(u'(' % areaText % u")*(" % H % u')');
-            const QStringView b = round ? u"B" : u"";
+            k.concrete = areaText.contains(kAreaLabel)
+                             ? SheetFormula::Joined(area, "*(", height, QLatin1Char(')'))
+                             : SheetFormula::Joined(QLatin1Char('('), area, ")*(", height, QLatin1Char(')'));
+            const SheetFormula b = round ? SheetFormula(u"B") : SheetFormula();
             k.formwork = perimeterText.contains(kPerimeterLabel)
-                             ? QString(perimeterText % u"*(" % H % u')' % b)
-                             : QString(u'(' % perimeterText % u")*(" % H % u')' % b);
+                             ? SheetFormula::Joined(perimeter, "*(", height, QLatin1Char(')'), b)
+                             : SheetFormula::Joined(QLatin1Char('('), perimeter, ")*(", height, QLatin1Char(')'), b);
         });
-    c.rows.at(r, kRowConcrete) = t.concrete;
+    c.rows.setConcrete(r, t.concrete);
 
     const int s = c.rows.nextFormwork();
-    c.rows.at(s, kRowFormwork) = t.formwork;
+    c.rows.setFormwork(s, t.formwork);
 }
 
 } // namespace calc

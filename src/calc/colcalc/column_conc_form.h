@@ -9,7 +9,7 @@ namespace calc {
 // Area and perimeter texts of the current column's section: a formula of at most 12 byte
 // columns, else "面積= " / "周長= " with the value. A round column's perimeter ends its
 // formwork formula in "B" (curved formwork).
-void ClmSection_Texts(ColumnCalc& c, QString& areaText, qrt95::SheetFormula& perimeterText);
+void ClmSection_Texts(ColumnCalc& c, qrt95::SheetFormula& areaText, qrt95::SheetFormula& perimeterText);
 
 // The column's outline with every edge taken straight.
 QVector<qrt95::LineArc> ColumnOutline_Straight(const qrt95::ColumnRec& col);

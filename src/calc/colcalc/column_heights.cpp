@@ -534,7 +534,7 @@ void ColumnHeight_Texts(ColumnCalc& c)
             k.concValue = round2(H + h.foot + h.top - h.headBeam);
             const QString footText = signedText(h.foot), topText = signedText(h.top);
             k.concFormula = SheetFormula::Joined(hText, SheetFormula::Figure(footText), SheetFormula::Figure(topText), cText);
-            k.concValueText = Fmt2dec(k.concValue);
+            k.concValueText = SheetFormula::Counted(k.concValue, &Fmt2dec<float>);
             k.barValue = round2(H + h.foot + h.top);
             k.barFormula = SheetFormula::Joined(hText, SheetFormula::Figure(footText), SheetFormula::Figure(topText));
             k.barValueText = SheetFormula::Figure(Fmt2dec(k.barValue));
@@ -550,7 +550,7 @@ void ColumnHeight_Texts(ColumnCalc& c)
         const float v = round2(float(qrt95::ClmName_Height(c.name) / 1000));
         h.concValue = h.barValue = v;
         h.concFormula = h.barFormula = h.barValueText = SheetFormula::Counted(v, &Fmt2dec<float>);
-        h.concValueText = h.concFormula.text();
+        h.concValueText = h.concFormula;
     }
 }
 

@@ -342,12 +342,13 @@ ColumnSection ColumnBase_Section(const ColumnRec& column)
     } else {
         Area_Formula_Text(e.n, e.x1, e.y1, e.R, e.x2, e.y2, area, perimeter, s.A, s.P);
     }
-    const auto plain = [](float v) { return PlainText(v).left(10); };
     if (area.isEmpty()) {
         OutlineRow o(outline);
-        s.area = QStringLiteral("面積= ") + plain(o.n > 0 ? ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2) : 0.0f);
+        const float A = o.n > 0 ? ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2) : 0.0f;
+        s.area = u"面積= " + SheetFormula::Figure(PlainText(A).left(10));
     } else {
-        s.area = StrByteWidth(area) >= kSectionWidth ? QStringLiteral("面積= ") + plain(s.A) : area;
+        s.area = StrByteWidth(area) >= kSectionWidth ? u"面積= " + SheetFormula::Figure(PlainText(s.A).left(10))
+                                                    : SheetFormula::Figure(area);
     }
     // the formula of the measured edges (or of the round column's radius), or the value labelled
     if (perimeter.isEmpty() || StrByteWidth(perimeter) >= kSectionWidth)
@@ -404,8 +405,8 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
         rows.nextFormwork();
         rows.at(r, kKisoName) = label;
         if ((h.supportBeam == 0 && !noBase) || h.h2 > 0) {
-            rows.at(r, kKisoConcrete) = QLatin1Char('(') + s.area + QStringLiteral(")*") + h.H2.text();
-            rows.at(r, kKisoFormwork) = QLatin1Char('(') + s.perimeter.text() + QStringLiteral(")*") + h.H2.text();
+            rows.setConcrete(r, SheetFormula::Joined(QLatin1Char('('), s.area, ")*", h.H2));
+            rows.setFormwork(r, SheetFormula::Joined(QLatin1Char('('), s.perimeter, ")*", h.H2));
         }
         try {
             if (bars && !noBars) {

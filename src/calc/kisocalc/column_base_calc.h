@@ -91,7 +91,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
 // The section of a column as the rows write it: area and perimeter formulas, or "面積= " and
 // "周長= " with the value where a formula is missing or 24 byte columns wide or wider.
 struct ColumnSection {
-    QString area;
+    qrt95::SheetFormula area;
     qrt95::SheetFormula perimeter;
     float A = 0, P = 0;
 };

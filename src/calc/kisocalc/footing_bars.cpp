@@ -104,7 +104,7 @@ SheetFormula haunchLength(const SheetFormula& L, float extent, const FootingSect
         return SheetFormula();
     SheetFormula run = L;
     if (slope > 0) {
-        const float h = Field_Single(Field_Value(t.h2));
+        const float h = Field_Single(Field_Value(t.h2.text()));
         const float squares = extent * extent + h * h;
         run = SheetFormula::Figure(Fmt2dec(std::sqrt(double(squares))));
     }

@@ -21,22 +21,21 @@ constexpr int kFormulaWidth = 20;          // byte columns a shape formula may t
 constexpr float kBlindingMargin = -100.0f; // offset outwards, mm
 constexpr int32_t kNoDraw = 999;
 
-struct OutlineTexts {
-    QString area, perimeter;
-    float A = 0, P = 0;
-};
-
-OutlineTexts outlineTexts(const EdgeArrays& e)
+AreaFormula outlineTexts(const EdgeArrays& e)
 {
-    OutlineTexts t;
-    Area_Formula_Text(e.n, e.x1, e.y1, e.R, e.x2, e.y2, t.area, t.perimeter, t.A, t.P);
-    return t;
+    return Area_Formula(e.n, e.x1, e.y1, e.R, e.x2, e.y2);
 }
 
-bool fits(const QString& formula)
+bool fits(const SheetFormula& formula)
 {
-    const int w = StrByteWidth(formula);
+    const int w = StrByteWidth(formula.text());
     return w >= 1 && w <= kFormulaWidth;
+}
+
+// The blinding area in square metres as the sub-base cell writes a figure of it.
+QString blindingArea(float a)
+{
+    return vb::Format(a, QStringLiteral("#####0.0#"));
 }
 
 // A height entry in mm as metres, rounded to 0.01.
@@ -77,31 +76,30 @@ EdgeArrays::EdgeArrays(const std::vector<LineArc>& edges) : EdgeArrays(int16_t(e
 
 FootingTexts FootingConcForm_Rows(const FootingSection& s, KisoRows& rows)
 {
-    const OutlineTexts o = outlineTexts(EdgeArrays(Footing_StraightEdges(s.footing)));
-    const QString A2 = Fmt2dec(o.A);
+    const AreaFormula o = outlineTexts(EdgeArrays(Footing_StraightEdges(s.footing)));
+    const SheetFormula A2 = SheetFormula::Counted(o.A, &Fmt2dec<float>);
     FootingTexts t;
-    t.P2 = SheetFormula::Figure(Fmt2dec(o.P));
+    t.P2 = SheetFormula::Counted(o.P, &Fmt2dec<float>);
     t.H2 = SheetFormula::Counted(metres(s.mark.v(DKSbs)), &Fmt2dec<float>);   // the base height as counted
 
     const int r = rows.nextConcrete();
     rows.at(r, kKisoName) = KisoRow_FirstName(s.elementName, QStringLiteral("ﾍﾞｰｽ"));
     const bool areaFits = fits(o.area);
-    rows.at(r, kKisoConcrete) = (areaFits ? QStringLiteral("(") : QStringLiteral("(面積= ")) % (areaFits ? o.area : A2) %
-                                QLatin1String(")*") % t.H2.text();
+    rows.setConcrete(r, areaFits ? SheetFormula::Joined("(", o.area, ")*", t.H2) : SheetFormula::Joined(u"(面積= ", A2, ")*", t.H2));
 
     if (Field_Value(s.mark.v(DKSnr)) > 0) {
-        t.h2 = Fmt2dec(metres(s.mark.v(DKSnr)));
-        const QString c = PlainText(s.columnArea);
+        t.h2 = SheetFormula::Counted(metres(s.mark.v(DKSnr)), &Fmt2dec<float>);
+        const SheetFormula c = SheetFormula::Counted(s.columnArea, &PlainText);
         const int k = rows.nextConcrete();
         rows.at(k, kKisoName) = KisoRow_Label(QStringLiteral("ﾊｶﾏ"));
-        rows.at(k, kKisoConcrete) = QLatin1Char('(') % A2 % QLatin1Char('+') % c % QStringLiteral("+√(") % A2 %
-                                    QLatin1Char('*') % c % QLatin1String("))*") % t.h2 % QLatin1String("/3");
+        rows.setConcrete(k, SheetFormula::Joined(QLatin1Char('('), A2, QLatin1Char('+'), c, u"+√(", A2, QLatin1Char('*'), c, "))*",
+                                                 t.h2, "/3"));
     }
 
     const int f = rows.nextFormwork();
     const bool perimeterFits = fits(o.perimeter);
-    rows.at(f, kKisoFormwork) = (perimeterFits ? QStringLiteral("(") : QStringLiteral("(周長= ")) %
-                                (perimeterFits ? o.perimeter : t.P2.text()) % QLatin1String(")*") % t.H2.text();
+    rows.setFormwork(f, perimeterFits ? SheetFormula::Joined("(", o.perimeter, ")*", t.H2)
+                                      : SheetFormula::Joined(u"(周長= ", t.P2, ")*", t.H2));
     return t;
 }
 
@@ -117,12 +115,11 @@ void FootingSubBase_Row(const FootingSection& s, KisoRows& rows, CalcMarks& mark
         Polygon_Offset(1, n, kBlindingMargin, kNoDraw, 0, outline.X1, outline.Y1, outline.R, outline.X2, outline.Y2);
     for (const LineArc& e : edges)
         marks.shape(kMarkLine, e, kMarkRed);
-    const OutlineTexts o = outlineTexts(EdgeArrays(edges));
+    const AreaFormula o = outlineTexts(EdgeArrays(edges));
 
     const int r = rows.nextSubBase();
     rows.at(r, kKisoSubName) = s.elementName;
-    rows.at(r, kKisoSubArea) =
-        fits(o.area) ? o.area : QStringLiteral("(捨ｺﾝ面積= ") + vb::Format(o.A, QStringLiteral("#####0.0#")) + QLatin1Char(')');
+    rows.setSubArea(r, fits(o.area) ? o.area : SheetFormula::Joined(u"(捨ｺﾝ面積= ", SheetFormula::Counted(o.A, &blindingArea), QLatin1Char(')')));
     rows.at(r, kKisoSub11) = QStringLiteral("0");
     rows.at(r, kKisoSub12) = QStringLiteral("0");
     rows.at(r, kKisoSub13) = QStringLiteral("0");

@@ -23,7 +23,7 @@ struct FootingSection {
 // The texts the concrete rows leave to the bar rows.
 struct FootingTexts {
     qrt95::SheetFormula H2;   // base height, m, two decimals
-    QString h2;   // haunch height, m, two decimals; "" without a haunch
+    qrt95::SheetFormula h2;   // haunch height, m, two decimals; "" without a haunch
     qrt95::SheetFormula P2;   // perimeter, m, two decimals
 };
 

@@ -192,13 +192,14 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
 void FoundationWallFloor::FoundationWall_Rows(const WallRec& w, FoundationWallRows& r)
 {
     r.L = SheetFormula::Figure(Element_Length(w.Sin).text);
-    r.T = Fmt2dec(w.WallAtu / 1000.0);
+    r.T = SheetFormula::Counted(w.WallAtu / 1000.0, &Fmt2dec<double>);
     r.baseName = QStringLiteral("基礎壁t=") + (w.WallZokusei.isEmpty() ? QString::number(w.WallAtu) : w.WallZokusei);
     const int16_t c = r.rows.nextConcrete();
     r.rows.at(c, kKisoName) = r.baseName + QLatin1Char(' ') + Fmt2dec(LeadDecimal(Formula_Eval(r.H.text()))) + QLatin1Char('h');
-    r.rows.at(c, kKisoConcrete) = r.L.text() + QLatin1Char('*') + r.H.text() + QLatin1Char('*') + r.T;
+    r.rows.setConcrete(c, SheetFormula::Joined(r.L, QLatin1Char('*'), r.H, QLatin1Char('*'), r.T));
     const int16_t f = r.rows.nextFormwork();
-    r.rows.at(f, kKisoFormwork) = r.L.text() + QLatin1Char('*') + r.H.text() + (w.isArc() ? QStringLiteral("*2B") : QStringLiteral("*2"));
+    r.rows.setFormwork(f, w.isArc() ? SheetFormula::Joined(r.L, QLatin1Char('*'), r.H, "*2B")
+                                    : SheetFormula::Joined(r.L, QLatin1Char('*'), r.H, "*2"));
 }
 
 void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWallRows& r)

@@ -34,7 +34,7 @@ struct FoundationWallRows {
     FoundationWallBase base = FoundationWallBase::None;
     qrt95::PlanPoint M;        // the middle of its base line
     qrt95::SheetFormula L, H;   // length, height (m, two decimals)
-    QString T;                 // thickness (m, two decimals)
+    qrt95::SheetFormula T;     // thickness (m, two decimals)
     QString baseName;          // "基礎壁t=180"
     bool noHeight = false;     // its base leaves it no height: no rows
     KisoRows rows;

@@ -671,7 +671,8 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
     const SheetDimension& L2 = L2_;
     const int before = r.Rows;
     if (s.haunched) {
-        Stirrup_Haunch_Text(s.B1t, s.H1t, s.h1t, s.Wt.text(), s.Hmt, s.Lmt, s.B2t, s.H2t, s.h2t, S, M, E, r);
+        Stirrup_Haunch_Text(s.B1t.text(), s.H1t.text(), s.h1t.text(), s.Wt.text(), s.Hmt.text(), s.Lmt.text(),
+                            s.B2t.text(), s.H2t.text(), s.h2t.text(), S, M, E, r);
     } else if (Field_Value(S.dia) > 0 || Field_Value(M.dia) > 0 || Field_Value(E.dia) > 0) {
         // a mark without stirrup diameters gets no stirrup rows
         // the section's width and depth as the calculation formatted them

@@ -26,7 +26,6 @@ namespace {
 const QString kMiddleTag = QStringLiteral("(中央)");
 const QString kStartHaunchTag = QStringLiteral("(始点ﾊﾝﾁ)");
 const QString kEndHaunchTag = QStringLiteral("(終点ﾊﾝﾁ)");
-const QString kVoidSlab = QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ");
 
 float rounded(float unit, float v)
 {
@@ -138,12 +137,20 @@ void stripUnder(const GroundBeamInput& in, const QString& name, PlanPoint M, dou
     }
 }
 
-QString formTail(const LineArc& axis) { return axis.R > 0 ? QStringLiteral("*2B") : QStringLiteral("*2"); }
+SheetFormula formTail(const LineArc& axis) { return axis.R > 0 ? SheetFormula(u"*2B") : SheetFormula(u"*2"); }
 
 // The sub-base strip under the beam and the rows at the footings it meets.
+// How far the blinding reaches past the beam's sides (m), as the sub-base row writes it.
+SheetFormula blindingProjection(const JobSettings& settings)
+{
+    return SheetFormula::Counted(GroundBeam_BlindingProjection(settings.KBemSuteHaba.isEmpty() ? QStringLiteral("100")
+                                                                                               : settings.KBemSuteHaba),
+                                 &Fmt2dec<float>);
+}
+
 void subBaseAndDeductions(const GroundBeamPlan& plan, const GroundBeamEntry& g, const BeamMarkRecord& mark,
                           const MarkValues& v,
-                          const GroundBeamSection& s, const QString& H, const QString& E,
+                          const GroundBeamSection& s, const SheetFormula& H, const SheetFormula& E,
                           const JobSettings& settings, KisoRows& rows, CalcMarks& marks,
                           QVector<LeftOutPart>* leftOut)
 {
@@ -152,12 +159,12 @@ void subBaseAndDeductions(const GroundBeamPlan& plan, const GroundBeamEntry& g, 
     if (s.L - D > 0) {
         const int r = rows.nextSubBase();
         rows.at(r, kKisoSubName) = b.BemName;
-        rows.at(r, kKisoSubArea) = QLatin1Char('(') + s.Wt.text() + QLatin1Char('+') + E + QStringLiteral("*2)*(") + s.Lt.text() +
-                                   QLatin1Char('-') + Fmt2dec(D) + QLatin1Char(')');
+        rows.setSubArea(r, SheetFormula::Joined(QLatin1Char('('), s.Wt, QLatin1Char('+'), E, "*2)*(", s.Lt, QLatin1Char('-'),
+                                                SheetFormula::Counted(D, &Fmt2dec<float>), QLatin1Char(')')));
         rows.at(r, kKisoBlinding) = Fmt2dec(rounded(0.001f, float(v.blinding / 1000)));
         rows.at(r, kKisoGravel) = Fmt2dec(rounded(0.001f, float(v.gravel / 1000)));
     }
-    KisoBeam_FootingDeduct_Rows(plan, b.Sin, mark.GLCL, s.Wt.text(), H, rows, marks, leftOut,
+    KisoBeam_FootingDeduct_Rows(plan, b.Sin, mark.GLCL, s.Wt, H, rows, marks, leftOut,
                                 QStringLiteral("地中梁<") + b.BemName + QLatin1Char('>'));
 }
 
@@ -241,17 +248,18 @@ GroundBeamSection GroundBeam_Section(const GroundBeamInput& in, const GroundBeam
     s.A1 = rounded(0.01f, s.B1 * s.H1);
     s.Am = rounded(0.01f, s.W * s.Hm);
     s.A2 = rounded(0.01f, s.B2 * s.H2);
-    s.Lmt = Fmt2dec(s.Lm);
-    s.h1t = Fmt2dec(s.h1);
-    s.h2t = Fmt2dec(s.h2);
-    s.B1t = GroundBeam_WidthText(s.B1);
-    s.B2t = GroundBeam_WidthText(s.B2);
-    s.Hmt = Fmt2dec(s.Hm);
-    s.H1t = Fmt2dec(s.H1);
-    s.H2t = Fmt2dec(s.H2);
-    s.A1t = GroundBeam_AreaText(s.A1);
-    s.Amt = GroundBeam_AreaText(s.Am);
-    s.A2t = GroundBeam_AreaText(s.A2);
+    const auto metres = [](float v) { return SheetFormula::Counted(v, &Fmt2dec<float>); };
+    s.Lmt = metres(s.Lm);
+    s.h1t = metres(s.h1);
+    s.h2t = metres(s.h2);
+    s.B1t = SheetFormula::Counted(s.B1, &GroundBeam_WidthText);
+    s.B2t = SheetFormula::Counted(s.B2, &GroundBeam_WidthText);
+    s.Hmt = metres(s.Hm);
+    s.H1t = metres(s.H1);
+    s.H2t = metres(s.H2);
+    s.A1t = SheetFormula::Counted(s.A1, &GroundBeam_AreaText);
+    s.Amt = SheetFormula::Counted(s.Am, &GroundBeam_AreaText);
+    s.A2t = SheetFormula::Counted(s.A2, &GroundBeam_AreaText);
     s.H = s.Hm;
     s.Ht = SheetFormula::Figure(Fmt2dec(s.Hm));   // as Hmt writes it
     s.stirrupDepth = s.Ht;
@@ -265,17 +273,15 @@ void GroundBeam_PlainRows(const GroundBeamPlan& plan, const GroundBeamEntry& g, 
     const BeamRec& b = *g.beam;
     const int c = rows.nextConcrete();
     rows.at(c, kKisoName) = KisoRow_Label(b.BemName);
-    rows.at(c, kKisoConcrete) = b.BemName.startsWith(QLatin1Char('V'))
-                                    ? kVoidSlab + s.voidMark + QStringLiteral("に含む")
-                                    : (s.Wt + QLatin1Char('*') + s.Ht + QLatin1Char('*') + s.Lt).text();
+    rows.setConcrete(c, b.BemName.startsWith(QLatin1Char('V')) ? SheetFormula::Note(u"ﾎﾞｲﾄﾞｽﾗﾌﾞ", s.voidMark, u"に含む")
+                                                               : SheetFormula::Joined(s.Wt, QLatin1Char('*'), s.Ht, QLatin1Char('*'), s.Lt));
     // the void slab holds the concrete; the beam's sides keep their formwork
     const int f = rows.nextFormwork();
-    rows.at(f, kKisoFormwork) = s.Ht.text() + QLatin1Char('*') + s.Lt.text() + formTail(b.Sin);
+    rows.setFormwork(f, SheetFormula::Joined(s.Ht, QLatin1Char('*'), s.Lt, formTail(b.Sin)));
     if (s.onStrip)
         return;
-    const QString E = Fmt2dec(GroundBeam_BlindingProjection(settings.KBemSuteHaba.isEmpty()
-                                                                ? QStringLiteral("100") : settings.KBemSuteHaba));
-    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht.text(), E, settings, rows, marks, leftOut);
+    const SheetFormula E = blindingProjection(settings);
+    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht, E, settings, rows, marks, leftOut);
 }
 
 namespace {
@@ -284,22 +290,22 @@ void middleRow(const QString& name, const GroundBeamSection& s, const LineArc& a
 {
     const int c = rows.nextConcrete();
     rows.at(c, kKisoName) = KisoRow_FirstName(name, kMiddleTag);
-    rows.at(c, kKisoConcrete) = s.Wt.text() + QLatin1Char('*') + s.Hmt + QLatin1Char('*') + s.Lmt;
+    rows.setConcrete(c, SheetFormula::Joined(s.Wt, QLatin1Char('*'), s.Hmt, QLatin1Char('*'), s.Lmt));
     const int f = rows.nextFormwork();
-    rows.at(f, kKisoFormwork) = s.Hmt + QLatin1Char('*') + s.Lmt + formTail(axis);
+    rows.setFormwork(f, SheetFormula::Joined(s.Hmt, QLatin1Char('*'), s.Lmt, formTail(axis)));
 }
 
 // A haunch as a frustum of its end section and the middle section.
-void haunchRow(const QString& tag, const QString& At, const QString& ht, const QString& Ht,
+void haunchRow(const QString& tag, const SheetFormula& At, const SheetFormula& ht, const SheetFormula& Ht,
                const GroundBeamSection& s, const LineArc& axis, KisoRows& rows)
 {
     const int c = rows.nextConcrete();
     rows.at(c, kKisoName) = KisoRow_Label(tag);
-    rows.at(c, kKisoConcrete) = QLatin1Char('(') + At + QLatin1Char('+') + s.Amt + QStringLiteral("+√(") + At +
-                                QLatin1Char('*') + s.Amt + QStringLiteral("))*") + ht + QStringLiteral("/3");
+    rows.setConcrete(c, SheetFormula::Joined(QLatin1Char('('), At, QLatin1Char('+'), s.Amt, u"+√(", At, QLatin1Char('*'), s.Amt,
+                                             "))*", ht, "/3"));
     const int f = rows.nextFormwork();
-    rows.at(f, kKisoFormwork) = QStringLiteral("((") + Ht + QLatin1Char('+') + s.Hmt + QStringLiteral(")*") + ht +
-                                QStringLiteral(") / 2 *2") + (axis.R > 0 ? QStringLiteral("B") : QString());
+    rows.setFormwork(f, SheetFormula::Joined("((", Ht, QLatin1Char('+'), s.Hmt, ")*", ht, ") / 2 *2",
+                                             axis.R > 0 ? SheetFormula(u"B") : SheetFormula()));
 }
 
 } // namespace
@@ -327,9 +333,8 @@ void GroundBeam_HaunchRows(const GroundBeamPlan& plan, const GroundBeamEntry& g,
         // formwork row; the sub-base and bars are still written. Named, as the quantity left out
         LeftOut_Add(*leftOut, {0, QStringLiteral("地中梁<") + name + QStringLiteral(">のｺﾝｸﾘｰﾄ･型枠"), LeftOut_HaunchNoShape()});
     }
-    const QString E = Fmt2dec(GroundBeam_BlindingProjection(settings.KBemSuteHaba.isEmpty()
-                                                                ? QStringLiteral("100") : settings.KBemSuteHaba));
-    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Hmt, E, settings, rows, marks, leftOut);
+    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Hmt, blindingProjection(settings), settings, rows, marks,
+                         leftOut);
 }
 
 GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& settings, CalcMarks& marks)

@@ -94,7 +94,7 @@ struct GroundBeamSection {
     bool onStrip = false;   // the beam stands on a strip footing of its name
     // haunched beams
     float h1 = 0, h2 = 0, Lm = 0, B1 = 0, B2 = 0, Hm = 0, H1 = 0, H2 = 0, A1 = 0, Am = 0, A2 = 0;
-    QString h1t, h2t, Lmt, B1t, B2t, Hmt, H1t, H2t, A1t, Amt, A2t;
+    qrt95::SheetFormula h1t, h2t, Lmt, B1t, B2t, Hmt, H1t, H2t, A1t, Amt, A2t;
 };
 
 // A width in metres: three decimals when its decimal text has a third one, else two.

@@ -26,6 +26,12 @@ constexpr int16_t kOnBoth = 1;                 // a crossing must lie on both el
 constexpr float kEndColumnProbe = 10000;       // mm beyond the end point
 constexpr float kEndColumnBeyond = 100;        // mm beyond the column's far face
 
+// A length in metres as the rows write it (two decimals).
+SheetFormula metresFigure(float m)
+{
+    return SheetFormula::Counted(m, &Fmt2dec<float>);
+}
+
 float rounded(float v)
 {
     Round_ToUnit(0.01f, v);
@@ -58,12 +64,12 @@ bool isWallColumnName(const QString& name)
 // The formula texts of one beam against one footing: its width, height, the level term and the
 // tails that make a formwork formula curved for an arc beam.
 struct DeductTexts {
-    QString W, H;
+    SheetFormula W, H;
     float G = 0, D = 0;
-    QString Gs;    // inside a deduction of a footing passed through: H & Gs
-    QString Ge;    // inside a deduction at an end: H & Ge
-    QString Ga;    // inside an addition at an end: Lc & Ga
-    QString K1, K2, K3, K4;
+    SheetFormula Gs;    // inside a deduction of a footing passed through: H & Gs
+    SheetFormula Ge;    // inside a deduction at an end: H & Ge
+    SheetFormula Ga;    // inside an addition at an end: Lc & Ga
+    SheetFormula K1, K2, K3, K4;
     // where a deduction a stored dimension below 0 leaves out is named, and the beam it is of
     QVector<LeftOutPart>* leftOut = nullptr;
     QString beam;
@@ -83,13 +89,13 @@ void namedBelowZero(const DeductTexts& t, const QString& of, const QString& capt
         LeftOut_Add(*t.leftOut, {0, t.beam, LeftOut_FieldBelowZero(of + QStringLiteral("の") + caption)});
 }
 
-void addRow(KisoRows& rows, const QString& label, const QString& conc, const QString& form, bool deduction = false)
+void addRow(KisoRows& rows, const QString& label, SheetFormula conc, SheetFormula form, bool deduction = false)
 {
     const int c = rows.nextConcrete();
     rows.at(c, kKisoName) = label;
-    rows.at(c, kKisoConcrete) = conc;
+    rows.setConcrete(c, std::move(conc));
     const int f = rows.nextFormwork();
-    rows.at(f, kKisoFormwork) = form;
+    rows.setFormwork(f, std::move(form));
     if (deduction) {
         rows.deduct(c, kRowConcrete);
         rows.deduct(f, kRowFormwork);
@@ -97,9 +103,9 @@ void addRow(KisoRows& rows, const QString& label, const QString& conc, const QSt
 }
 
 // The same, its concrete and formwork taken off the beam.
-void deductRow(KisoRows& rows, const QString& label, const QString& conc, const QString& form)
+void deductRow(KisoRows& rows, const QString& label, SheetFormula conc, SheetFormula form)
 {
-    addRow(rows, label, conc, form, true);
+    addRow(rows, label, std::move(conc), std::move(form), true);
 }
 
 // The rows of an end of the beam inside a footing or strip footing: top Lc below the level the
@@ -110,40 +116,40 @@ void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels&
         namedBelowZero(t, lab.of, Lc < 0 ? lab.top : QStringLiteral("法面高"));
         return;
     }
-    const QString Lt = Fmt2dec(L), Lct = Fmt2dec(Lc);
+    const SheetFormula Lt = metresFigure(L), Lct = metresFigure(Lc);
     const float D = t.D;
     if (Hs == 0) {
         if (D >= Lc) {
-            const QString head = QLatin1Char('-') + Lt + QStringLiteral("*(") + t.H + t.Ge + QLatin1Char('-') + Lct;
-            deductRow(rows, lab.deduct, head + QStringLiteral(")*") + t.W, head + t.K1);
+            const SheetFormula head = SheetFormula::Joined(QLatin1Char('-'), Lt, "*(", t.H, t.Ge, QLatin1Char('-'), Lct);
+            deductRow(rows, lab.deduct, head + ")*" + t.W, head + t.K1);
         } else {
-            const QString head = Lt + QStringLiteral("*(") + Lct + t.Ga + QLatin1Char('-') + t.H;
-            addRow(rows, lab.add, head + QStringLiteral(")*") + t.W, head + t.K1);
+            const SheetFormula head = SheetFormula::Joined(Lt, "*(", Lct, t.Ga, QLatin1Char('-'), t.H);
+            addRow(rows, lab.add, head + ")*" + t.W, head + t.K1);
         }
         return;
     }
     const float top = Lc + Hs;
     if (top <= D) {
-        const QString T1t = Fmt2dec(rounded(D - Lc)), T2t = Fmt2dec(rounded(D - Lc - Hs));
-        const QString head = QStringLiteral("-(") + T2t + QLatin1Char('+') + T1t + QStringLiteral(")*") + Lt;
-        deductRow(rows, lab.deduct, head + QStringLiteral("/2*") + t.W, head + t.K2);
+        const SheetFormula T1t = metresFigure(rounded(D - Lc)), T2t = metresFigure(rounded(D - Lc - Hs));
+        const SheetFormula head = SheetFormula::Joined("-(", T2t, QLatin1Char('+'), T1t, ")*", Lt);
+        deductRow(rows, lab.deduct, head + "/2*" + t.W, head + t.K2);
     }
     // at D = Lc + Hs the slope is whole: taken off once, above
     if (Lc <= D && D < top) {
         const float T1 = rounded(D - Lc);
         const float X = rounded(L * T1 / Hs);
-        const QString T1t = Fmt2dec(T1), Xt = Fmt2dec(X);
-        if (LeadDecimal(T1t) > 0 && LeadDecimal(Xt) > 0) {
-            const QString head = QStringLiteral("-(") + Xt + QLatin1Char('*') + T1t + QStringLiteral(")/2*");
+        const SheetFormula T1t = metresFigure(T1), Xt = metresFigure(X);
+        if (LeadDecimal(T1t.text()) > 0 && LeadDecimal(Xt.text()) > 0) {
+            const SheetFormula head = SheetFormula::Joined("-(", Xt, QLatin1Char('*'), T1t, ")/2*");
             deductRow(rows, lab.slope, head + t.W, head + t.K3);
         }
-        const QString Lrt = Fmt2dec(rounded(L - X)), D3t = Fmt2dec(rounded(top - D));
-        const QString head = QLatin1Char('(') + Lrt + QLatin1Char('*') + D3t + QStringLiteral(")/2*");
+        const SheetFormula Lrt = metresFigure(rounded(L - X)), D3t = metresFigure(rounded(top - D));
+        const SheetFormula head = SheetFormula::Joined(QLatin1Char('('), Lrt, QLatin1Char('*'), D3t, ")/2*");
         addRow(rows, lab.add, head + t.W, head + t.K3);
     }
     if (D < Lc) {
-        const QString D1t = Fmt2dec(rounded(Lc - D)), D2t = Fmt2dec(rounded(Lc - D + Hs));
-        const QString head = QLatin1Char('(') + D2t + QLatin1Char('+') + D1t + QStringLiteral(")/2*") + Lt;
+        const SheetFormula D1t = metresFigure(rounded(Lc - D)), D2t = metresFigure(rounded(Lc - D + Hs));
+        const SheetFormula head = SheetFormula::Joined(QLatin1Char('('), D2t, QLatin1Char('+'), D1t, ")/2*", Lt);
         addRow(rows, lab.add, head + QLatin1Char('*') + t.W, head + t.K4);
     }
 }
@@ -298,7 +304,7 @@ QString GroundBeam_LevelTerm(float G)
 }
 
 void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis, const QString& level,
-                                 const QString& W, const QString& H, KisoRows& rows, CalcMarks& marks,
+                                 const SheetFormula& W, const SheetFormula& H, KisoRows& rows, CalcMarks& marks,
                                  QVector<LeftOutPart>* leftOut, const QString& beam)
 {
     const bool arc = axis.R > 0;
@@ -309,17 +315,17 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
     t.W = W;
     t.H = H;
     t.G = metres(level);
-    t.D = float(LeadDecimal(H)) - t.G;
-    t.Gs = GroundBeam_LevelTerm(t.G);
+    t.D = float(LeadDecimal(H.text())) - t.G;
+    t.Gs = SheetFormula::Counted(t.G, &GroundBeam_LevelTerm);
     if (t.G != 0) {   // at the ends a level of 0 has no term
         t.Ge = t.Gs;
-        t.Ga = (t.G > 0 ? QLatin1Char('+') : QLatin1Char('-')) + t.Gs.mid(1);
+        t.Ga = (t.G > 0 ? QLatin1Char('+') : QLatin1Char('-')) + t.Gs.mid(1, t.Gs.text().size());
     }
-    const QString B = arc ? QStringLiteral("B") : QString();
-    t.K1 = QStringLiteral(")*2") + B;
-    t.K2 = QStringLiteral("/2*2") + B;
-    t.K3 = QStringLiteral("2") + B;
-    t.K4 = QStringLiteral("*2") + B;
+    const SheetFormula B = arc ? SheetFormula(u"B") : SheetFormula();
+    t.K1 = ")*2" + B;
+    t.K2 = "/2*2" + B;
+    t.K3 = "2" + B;
+    t.K4 = "*2" + B;
 
     const KisoFloor& fl = plan.floor;
     // footings passed right through
@@ -328,7 +334,7 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
         const std::vector<PlanPoint> xs = footingCrossings(plan, k, axis);
         if (xs.size() != 2)
             continue;
-        const QString Lt = Fmt2dec(rounded(Dist(xs[0], xs[1]) / 1000));
+        const SheetFormula Lt = metresFigure(rounded(Dist(xs[0], xs[1]) / 1000));
         const QString key = floorKey(fl.floor, QLatin1Char('+'), f.DksName);
         for (const DksListRec& m : plan.footingList) {
             if (m.MarkName() != key)
@@ -340,9 +346,9 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
             }
             if (!(t.D > Lc))
                 continue;
-            const QString head =
-                QLatin1Char('-') + Lt + QStringLiteral("*(") + H + t.Gs + QLatin1Char('-') + Fmt2dec(Lc);
-            deductRow(rows, footingLabels(f.DksName).deduct, head + QStringLiteral(")*") + W, head + t.K1);
+            const SheetFormula head =
+                SheetFormula::Joined(QLatin1Char('-'), Lt, "*(", H, t.Gs, QLatin1Char('-'), metresFigure(Lc));
+            deductRow(rows, footingLabels(f.DksName).deduct, head + ")*" + W, head + t.K1);
         }
     }
     const PlanEnds ends = ArcEnds_FromCentre(axis);

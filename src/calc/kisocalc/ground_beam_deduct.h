@@ -63,7 +63,7 @@ QString GroundBeam_LevelTerm(float G);
 // height or a slope height below 0 would take off more than the beam holds: that deduction is
 // left out, named in `leftOut` as of `beam` ("地中梁<FG1>").
 void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const qrt95::LineArc& axis, const QString& level,
-                                 const QString& W, const QString& H, KisoRows& rows,
+                                 const qrt95::SheetFormula& W, const qrt95::SheetFormula& H, KisoRows& rows,
                                  qrt95::CalcMarks& marks = qrt95::noCalcMarks(),
                                  QVector<qrt95::LeftOutPart>* leftOut = nullptr, const QString& beam = {});
 

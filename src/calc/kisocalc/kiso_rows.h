@@ -40,7 +40,7 @@ struct KisoRowsFull : std::runtime_error {
     KisoRowsFull() : std::runtime_error("foundation rows") {}
 };
 
-struct KisoRows {
+struct KisoRows : qrt95::CalcRowFormulaCells<KisoRows, KisoRowCol> {
     // Rows 1 .. row.size() as far as written; the rows past them are empty.
     std::vector<qrt95::CalcRow> row;
     int16_t concCount = 0;

@@ -54,16 +54,10 @@ bool samePoint(PlanPoint a, PlanPoint b)
     return vb::Fix(double(a.x - b.x)) == 0 && vb::Fix(double(a.y - b.y)) == 0;
 }
 
-struct AreaTexts {
-    QString area, perimeter;
-    float A = 0, P = 0;
-};
-AreaTexts areaTexts(const std::vector<LineArc>& edges)
+AreaFormula areaTexts(const std::vector<LineArc>& edges)
 {
     const EdgeArrays e(edges);
-    AreaTexts t;
-    Area_Formula_Text(e.n, e.x1, e.y1, e.R, e.x2, e.y2, t.area, t.perimeter, t.A, t.P);
-    return t;
+    return Area_Formula(e.n, e.x1, e.y1, e.R, e.x2, e.y2);
 }
 
 float arcPolygonArea(const std::vector<LineArc>& edges)
@@ -84,7 +78,7 @@ std::vector<LineArc> offset(const std::vector<LineArc>& edges, float distance, i
 
 // Where footings take the place of the slab in a rectangular mat: the corners of one outline
 // that the other lacks, taken by the footing (widened by 100 mm) that holds three or more.
-QString notchArea(const BetaKisoRec& mat, const std::vector<LineArc>& net, const KisoFloor& floor, CalcMarks& marks)
+SheetFormula notchArea(const BetaKisoRec& mat, const std::vector<LineArc>& net, const KisoFloor& floor, CalcMarks& marks)
 {
     std::vector<PlanPoint> corners, netStarts, candidates;
     for (size_t i = 0; i < 4; ++i)
@@ -130,7 +124,7 @@ QString notchArea(const BetaKisoRec& mat, const std::vector<LineArc>& net, const
             total += areaTexts(notch).A;
         }
     }
-    return any ? Fmt2dec(total) : QString();
+    return any ? SheetFormula::Counted(total, &Fmt2dec<float>) : SheetFormula();
 }
 
 struct Spans {
@@ -201,8 +195,8 @@ SheetRow deductionRow(const QString& name, const QString& formula, const MatCont
 void subBaseRow(const QString& name, const std::vector<LineArc>& net, const SlbListRec& mark, KisoRows& rows,
                 QVector<LeftOutPart>& leftOut, CalcMarks& marks)
 {
-    const AreaTexts o = areaTexts(offset(net, kBlindingMargin, kMarkRed, marks));
-    const int w = StrByteWidth(o.area);
+    const AreaFormula o = areaTexts(offset(net, kBlindingMargin, kMarkRed, marks));
+    const int w = StrByteWidth(o.area.text());
     // the layers as laid: one below 0 is none
     const QString element = QStringLiteral("耐圧版(") + name + QLatin1Char(')');
     const MatSubBase given = MatSlab_SubBaseSpec(mark.item(5));
@@ -214,8 +208,9 @@ void subBaseRow(const QString& name, const std::vector<LineArc>& net, const SlbL
     const double gravel = LeftOut_AtLeastZero(Field_Value(mark.item(4)), leftOut, element, QStringLiteral("砂利厚さ"));
     const int r = rows.nextSubBase();
     rows.at(r, kKisoSubName) = QStringLiteral("耐圧版(") + name + QLatin1Char(')');
-    rows.at(r, kKisoSubArea) =
-        w >= 1 && w <= kFormulaWidth ? o.area : QStringLiteral("(捨ｺﾝ面積= ") + Fmt2dec(o.A) + QLatin1Char(')');
+    rows.setSubArea(r, w >= 1 && w <= kFormulaWidth
+                           ? o.area
+                           : SheetFormula::Joined(u"(捨ｺﾝ面積= ", SheetFormula::Counted(o.A, &Fmt2dec<float>), QLatin1Char(')')));
     rows.at(r, kKisoSub11) = Fmt3dec(s.insulation / 1000);
     rows.at(r, kKisoSub12) = s.dampProof > 0 ? QStringLiteral("1") : QStringLiteral("0");
     rows.at(r, kKisoSub13) = Fmt3dec(s.sandBed / 1000);
@@ -239,7 +234,7 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
     if (mat.BetaEdge.size() < 3)
         throw MatRejected{MatSlabProblem::Outline};
     const std::vector<LineArc>& net = mat.BetaCut.size() >= 3 ? mat.BetaCut : mat.BetaEdge;
-    const QString t = MatSlab_ThicknessText(MatSlab_ThicknessMetres(mark.item(2)));
+    const SheetFormula t = SheetFormula::Counted(MatSlab_ThicknessMetres(mark.item(2)), &MatSlab_ThicknessText);
     const QString name = mat.BetaName;
 
     const int c = rows.nextConcrete();
@@ -247,26 +242,25 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
     Spans spans;
     if (MatSlab_IsRectangle(mat.BetaEdge)) {
         const std::vector<LineArc> four(mat.BetaEdge.begin(), mat.BetaEdge.begin() + 4);
-        const AreaTexts o = areaTexts(four);
-        const QString F = o.area.isEmpty() ? Fmt2dec(o.A) : o.area;
-        const QString N = notchArea(mat, net, floor, marks);
-        rows.at(c, kKisoConcrete) =
-            (N.isEmpty() ? F : QStringLiteral("((") + F + QStringLiteral(")-") + N + QLatin1Char(')')) +
-            QLatin1Char('*') + t;
+        const AreaFormula o = areaTexts(four);
+        const SheetFormula F = o.area.isEmpty() ? SheetFormula::Counted(o.A, &Fmt2dec<float>) : o.area;
+        const SheetFormula N = notchArea(mat, net, floor, marks);
+        rows.setConcrete(c, N.isEmpty() ? SheetFormula::Joined(F, QLatin1Char('*'), t)
+                                        : SheetFormula::Joined("((", F, ")-", N, QLatin1Char(')'), QLatin1Char('*'), t));
         spans = rectangleSpans(mat.BetaEdge);
     } else {
         float A = arcPolygonArea(net);
-        rows.at(c, kKisoConcrete) = QStringLiteral("(面積= ") + Fmt2dec(A) + QStringLiteral(")*") + t;
+        rows.setConcrete(c, SheetFormula::Joined(u"(面積= ", SheetFormula::Counted(A, &Fmt2dec<float>), ")*", t));
         spans = generalSpans(mat.BetaEdge);
     }
 
-    const MatDeductions own = MatSlab_DeductionRows(floor.floor, name, t, MatSlab_Contacts(mat, floor), before);
+    const MatDeductions own = MatSlab_DeductionRows(floor.floor, name, t.text(), MatSlab_Contacts(mat, floor), before);
     d.footing += own.footing;
     d.groundBeam += own.groundBeam;
     subBaseRow(name, net, mark, rows, leftOut, marks);
 
     const qrt95::SheetFormula anchorage = qrt95::SheetFormula(Field_AsEntered(settings.Syoki_L2)) + QLatin1Char('d');
-    MatRebarInput in{spans.s1, spans.s2, spans.t1, spans.t2, SheetFormula::Figure(t), anchorage, markNo, &mark, name};
+    MatRebarInput in{spans.s1, spans.s2, spans.t1, spans.t2, t, anchorage, markNo, &mark, name};
     MatSlab_Rebar(in, rows);
 }
 

@@ -45,6 +45,12 @@ float slope(float h, int16_t b, float t)
     return float(std::sqrt(double(h) * h + double(run) * run));
 }
 
+// The wall thickness in metres as the wall's concrete row writes it (a Single's figure).
+QString wallThickness(float t)
+{
+    return vb::Format(t, QStringLiteral("#0.0#"));
+}
+
 void drawSide(CalcMarks& marks, const LineArc& e, int32_t colour)
 {
     marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, colour);
@@ -178,33 +184,34 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
         m.s2t = SheetFormula::Figure(Fmt2dec(m.s2));
     }
 
-    const QString curved = axis.R != 0 ? QStringLiteral("B") : QString();
+    const SheetFormula curved = axis.R != 0 ? SheetFormula(u"B") : SheetFormula();
     KisoRows& rows = r.rows;
     int16_t k = rows.nextConcrete();
     rows.at(k, kKisoName) = KisoRow_FirstName(m.rowName, kBase);
-    rows.at(k, kKisoConcrete) = m.B.text() % QLatin1Char('*') % m.H.text() % QLatin1Char('*') % m.Lt.text();
+    rows.setConcrete(k, SheetFormula::Joined(m.B, QLatin1Char('*'), m.H, QLatin1Char('*'), m.Lt));
     k = rows.nextFormwork();
-    rows.at(k, kKisoFormwork) = m.H.text() % QLatin1Char('*') % m.Lt.text() % QLatin1String("*2") % curved;
+    rows.setFormwork(k, SheetFormula::Joined(m.H, QLatin1Char('*'), m.Lt, "*2", curved));
     if (m.h > 0) {
         k = rows.nextConcrete();
         rows.at(k, kKisoName) = KisoRow_Label(kHaunch);
-        rows.at(k, kKisoConcrete) = QLatin1Char('(') % m.B.text() % QLatin1Char('+') % m.tt.text() % QLatin1String(")*") % m.ht.text() % QLatin1String("/2*") % m.Lt.text();
+        rows.setConcrete(k, SheetFormula::Joined(QLatin1Char('('), m.B, QLatin1Char('+'), m.tt, ")*", m.ht, "/2*", m.Lt));
         if (m.s1 + m.s2 > 0) {
             k = rows.nextFormwork();
-            rows.at(k, kKisoFormwork) = QLatin1Char('(') % m.s1t.text() % QLatin1Char('+') % m.s2t.text() % QLatin1String(")*") % m.Lt.text() % curved;
+            rows.setFormwork(k, SheetFormula::Joined(QLatin1Char('('), m.s1t, QLatin1Char('+'), m.s2t, ")*", m.Lt, curved));
         }
     }
     if (m.wallRow) {
         k = rows.nextConcrete();
         rows.at(k, kKisoName) = KisoRow_Label(kWall);
-        rows.at(k, kKisoConcrete) = vb::Format(m.t, QStringLiteral("#0.0#")) % QLatin1Char('*') % m.Hw.text() % QLatin1Char('*') % m.Lb.text();
+        rows.setConcrete(k, SheetFormula::Joined(SheetFormula::Counted(m.t, &wallThickness), QLatin1Char('*'), m.Hw,
+                                                 QLatin1Char('*'), m.Lb));
         k = rows.nextFormwork();
-        rows.at(k, kKisoFormwork) = m.Hw.text() % QLatin1Char('*') % m.Lb.text() % QLatin1String("*2") % curved;
+        rows.setFormwork(k, SheetFormula::Joined(m.Hw, QLatin1Char('*'), m.Lb, "*2", curved));
     }
 
     k = rows.nextSubBase();
     rows.at(k, kKisoSubName) = m.rowName;
-    rows.at(k, kKisoSubArea) = QLatin1Char('(') % m.B.text() % QLatin1String("+0.20)*") % m.Lt.text();
+    rows.setSubArea(k, SheetFormula::Joined(QLatin1Char('('), m.B, "+0.20)*", m.Lt));
     rows.at(k, kKisoSub11) = QStringLiteral("0");
     rows.at(k, kKisoSub12) = QStringLiteral("0");
     rows.at(k, kKisoSub13) = QStringLiteral("0");

@@ -73,11 +73,11 @@ void Doma_PerimeterForm(const SlabRec& slab, const SlabIdentity& id, const SlabE
     const int f = rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete);
     if (facts.outerWallLength > 0) {
         rows.at(f, kSlabRowName) = Str_PadLeftBytes(QStringLiteral("全外周-外壁"));
-        rows.at(f, kSlabForm) = QLatin1Char('(') + Fmt2dec(perimeter) + QLatin1Char('-') +
-                                Fmt2dec(facts.outerWallLength) + QStringLiteral(")*") + id.thickText.text();
+        rows.setFormwork(f, SheetFormula::Joined(QLatin1Char('('), SheetFormula::Counted(perimeter, &Fmt2dec<float>), QLatin1Char('-'),
+                                                 SheetFormula::Counted(facts.outerWallLength, &Fmt2dec<float>), ")*", id.thickText));
     } else {
         rows.at(f, kSlabRowName) = Str_PadLeftBytes(QStringLiteral("全外周"));
-        rows.at(f, kSlabForm) = Fmt2dec(perimeter) + QLatin1Char('*') + id.thickText.text();
+        rows.setFormwork(f, SheetFormula::Joined(SheetFormula::Counted(perimeter, &Fmt2dec<float>), QLatin1Char('*'), id.thickText));
     }
 }
 

@@ -83,14 +83,13 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
     const bool structural = GroundSlabName_IsStructural(name);
     const int rc = rows.next(SlabRows::Concrete);
     rows.at(rc, kSlabRowName) = QStringLiteral("土間・(") + name + QLatin1Char(')');
-    const QString area = SlabOutline_AreaText(rect.edges);
-    rows.at(rc, kSlabConc) =
-        structural ? QStringLiteral("(構造)") : QLatin1Char('(') + area + QStringLiteral(")*") + id.thickText.text();
+    const SheetFormula area = SlabOutline_AreaText(rect.edges);
+    rows.setConcrete(rc, structural ? SheetFormula(u"(構造)") : SheetFormula::Joined(QLatin1Char('('), area, ")*", id.thickText));
     rows.next(SlabRows::Formwork);
 
     const int rg = rows.next(SlabRows::SubBase);
     rows.at(rg, kSlabSubName) = rows.at(rc, kSlabRowName);
-    rows.at(rg, kSlabSubArea) = area;
+    rows.setSubArea(rg, area);
     rows.at(rg, kSlabSubFoam) = BlankSignedText(subBase.foam / 1000);
     rows.at(rg, kSlabSubSheet) = BlankSignedText(vb::Sgn(subBase.sheet));
     rows.at(rg, kSlabSubSand) = BlankSignedText(subBase.sand / 1000);
@@ -100,19 +99,18 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
         return;
 
     const SlabStopTexts stop = SlabStop_FreeEdges(slab.SlabEdges);
-    SlabStop_Rows(stop, Str_PadLeftBytes(QStringLiteral("止め型枠")), id.thickText.text(), rows);
-    if (LeadDecimal(stop.arcText) == 0 && LeadDecimal(stop.edgeText) == 0)
+    SlabStop_Rows(stop, Str_PadLeftBytes(QStringLiteral("止め型枠")), id.thickText, rows);
+    if (LeadDecimal(stop.arcText.text()) == 0 && LeadDecimal(stop.edgeText.text()) == 0)
         return;
-    const double arc = LeadDecimal(Formula_Eval(stop.arcText));
-    const double straight = LeadDecimal(Formula_Eval(stop.edgeText));
+    const double arc = LeadDecimal(Formula_Eval(stop.arcText.text()));
+    const double straight = LeadDecimal(Formula_Eval(stop.edgeText.text()));
     const int g = rows.next(SlabRows::SubBase);
     rows.at(g, kSlabSubName) = QStringLiteral("土間止型枠部突出砂利");
-    QString& gravelArea = rows.at(g, kSlabSubArea);
-    if ((stop.edgeText + stop.arcText).size() < 20)
-        gravelArea = arc > 0 ? QLatin1Char('(') + stop.edgeText + QLatin1Char('+') + stop.arcText + QStringLiteral(")*0.10")
-                             : QLatin1Char('(') + stop.edgeText + QStringLiteral(")*0.10");
+    if (stop.edgeText.text().size() + stop.arcText.text().size() < 20)
+        rows.setSubArea(g, arc > 0 ? SheetFormula::Joined(QLatin1Char('('), stop.edgeText, QLatin1Char('+'), stop.arcText, ")*0.10")
+                                   : SheetFormula::Joined(QLatin1Char('('), stop.edgeText, ")*0.10"));
     else
-        gravelArea = Fmt2dec(arc + straight) + QStringLiteral("*0.10");
+        rows.setSubArea(g, SheetFormula::Counted(arc + straight, &Fmt2dec<double>) + "*0.10");
     rows.at(g, kSlabSubBlind) = gravelRowThickness(subBase.blind);
     rows.at(g, kSlabSubGravel) = gravelRowThickness(gravel);
 }

@@ -10,7 +10,7 @@
 namespace calc {
 
 // The area formula of four edges ("6.00*4.50"), or its value where no formula is built.
-QString SlabOutline_AreaText(const std::array<qrt95::LineArc, 4>& edges);
+qrt95::SheetFormula SlabOutline_AreaText(const std::array<qrt95::LineArc, 4>& edges);
 
 // Row 1: "スラブ・(name)" (the key name for a name with "*") and "(area)*thickness"; a void slab's
 // deduction rows after it; the bottom formwork on row 1: the area, curved ("B") on an arch, deck

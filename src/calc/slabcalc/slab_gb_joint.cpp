@@ -74,15 +74,16 @@ std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, 
             continue;
         marks.shape(piece.R > 0 ? kMarkArc : kMarkLine, piece, kWallPieceColour);
         ZeroedReadings_PlanTaken(wallFloor, ZeroedPlan::Walls, walls[w].WallZokusei, walls[w].unread);
-        const QString T = Fmt2dec(float(walls[w].WallAtu) / 1000);
-        const QString L = Element_Length(piece).text;
+        const SheetFormula T = SheetFormula::Counted(float(walls[w].WallAtu) / 1000, &Fmt2dec<float>);
+        const SheetFormula L = SheetFormula::Figure(Element_Length(piece).text);
         const int k = rows.next(SlabRows::Concrete);
         rows.at(k, kSlabRowName) = (w < wallFileCount ? QStringLiteral("壁埋没部差引") : QStringLiteral("壁柱埋没差引")) +
-                                   QStringLiteral("(T=") + T + QLatin1Char(')');
-        rows.at(k, kSlabConc) = QStringLiteral("▲") + T + QLatin1Char('*') + L + QLatin1Char('*') + Fmt3dec(H);
+                                   QStringLiteral("(T=") + T.text() + QLatin1Char(')');
+        rows.setConcrete(k, SheetFormula::Joined(u"▲", T, QLatin1Char('*'), L, QLatin1Char('*'),
+                                                 SheetFormula::Counted(H, &Fmt3dec<float>)));
         rows.deduct(k, kRowConcrete);
         SlabWallPiece& p = pieces.emplace_back();
-        p.lengthText = L;
+        p.lengthText = L.text();
         Element_Project_Pair(walls[w].L1, walls[w].L2, piece, p.sideA, p.sideB);
     }
     return pieces;
@@ -95,7 +96,7 @@ void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float
     for (const SlabWallPiece& p : pieces) {
         if (calc == SlabEdgeCalc::Slab) {
             const int f = rows.next(SlabRows::Formwork);
-            rows.at(f, kSlabForm) = QStringLiteral("▲壁に計上");
+            rows.setFormwork(f, SheetFormula(u"▲壁に計上"));
             rows.deduct(f, kRowFormwork);
             pairs.append({strip.beamName + QStringLiteral("部埋壁差引"),
                           QStringLiteral("▲") + Fmt2dec(H) + QLatin1Char('*') + p.lengthText +
@@ -166,19 +167,19 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     }
 }
 
-void Slab_PerimeterFormRows(const SlabRec& slab, const QString& thickText, float widestStripBeam,
+void Slab_PerimeterFormRows(const SlabRec& slab, const SheetFormula& thickText, float widestStripBeam,
                             const std::vector<OutlineRow>& slabOutlines, const SlabSupports& supports, SlabRows& rows)
 {
     const std::vector<bool> outside = SlabEdges_Outside(slab.SlabEdges, widestStripBeam + 500, slabOutlines, supports);
-    QString straight, curved;
+    SheetFormula straight, curved;
     for (size_t e = 0; e < outside.size(); ++e)
         if (outside[e]) {
             const LineArc& edge = slab.SlabEdges[e].SlabEdge;
-            SlabLengths_Append(edge.R != 0 ? curved : straight, Element_Length(edge).text);
+            SlabLengths_Append(edge.R != 0 ? curved : straight, SheetFormula::Figure(Element_Length(edge).text));
         }
     const QString name = QStringLiteral("外周型枠");
-    const auto add = [&](const QString& lengths, const char* mark) {
-        if (LeadDecimal(lengths) == 0)
+    const auto add = [&](const SheetFormula& lengths, const SheetFormula& mark) {
+        if (LeadDecimal(lengths.text()) == 0)
             return;
         // the first formwork row joins the slab's own name
         const int f = rows.count(SlabRows::Formwork) == 0 ? rows.next(SlabRows::Formwork)
@@ -187,10 +188,10 @@ void Slab_PerimeterFormRows(const SlabRec& slab, const QString& thickText, float
             rows.at(1, kSlabRowName) += name;
         else
             rows.at(f, kSlabRowName) = Str_PadLeftBytes(name);
-        rows.at(f, kSlabForm) = SlabStop_FormText(lengths, thickText) + QLatin1String(mark);
+        rows.setFormwork(f, SlabStop_FormText(lengths, thickText) + mark);
     };
-    add(straight, "");
-    add(curved, "B");
+    add(straight, SheetFormula());
+    add(curved, SheetFormula(u"B"));
 }
 
 SlabEdgeFacts SlabEdgeRowsResult::facts() const
@@ -276,13 +277,13 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
         r.jointHeight = H;
         if (!(H > 0))
             continue;
-        const QString width = Fmt2dec(Field_Single(Field_Value(mark->PlanWidth) / 1000));
-        const QString length = Element_Length(strip.edge).text;
+        const SheetFormula width = SheetFormula::Counted(Field_Single(Field_Value(mark->PlanWidth) / 1000), &Fmt2dec<float>);
+        const SheetFormula length = SheetFormula::Figure(Element_Length(strip.edge).text);
         // below the bar rows, and below the formwork rows when it would take a named one
         const int c = rows.nextBelowUnnamed(SlabRows::Concrete, SlabRows::Bars, SlabRows::Formwork);
         rows.at(c, kSlabRowName) = strip.beamName + QStringLiteral("梁打継・") + id.keyName + QStringLiteral("(H=") +
                                    Fmt2dec(H) + QLatin1Char(')');
-        rows.at(c, kSlabConc) = width + QLatin1Char('*') + length + QLatin1Char('*') + Fmt3dec(H);
+        rows.setConcrete(c, SheetFormula::Joined(width, QLatin1Char('*'), length, QLatin1Char('*'), SheetFormula::Counted(H, &Fmt3dec<float>)));
         if (!floor.damagedWalls.empty()) {
             r.wallsDamaged = true;
             r.beamName = strip.beamName;
@@ -292,14 +293,14 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
             SlabJoint_WallDeductions(strip, H, floor.walls, floor.wallFileCount, rows, *on.supports.marks, floor.floor);
         if (H - id.thick > 0) {
             const int f = rows.nextBelow(SlabRows::Formwork, SlabRows::Bars);
-            rows.at(f, kSlabForm) = Fmt2dec(H - id.thick) + QLatin1Char('*') + length +
-                                    (strip.edge.R != 0 ? QStringLiteral("B*2") : QStringLiteral("*2"));
+            rows.setFormwork(f, SheetFormula::Joined(SheetFormula::Counted(H - id.thick, &Fmt2dec<float>), QLatin1Char('*'), length,
+                                                     strip.edge.R != 0 ? SheetFormula(u"B*2") : SheetFormula(u"*2")));
             SlabJoint_WallFormwork(calc, strip, H, pieces, rows, pairs, r.outerWallLength);
         }
         SlabJoint_BarRows(strip, *mark, H, id.thick, Field_AsEntered(settings.Syoki_L2), rows);
     }
     if (calc == SlabEdgeCalc::Slab && r.jointHeight && *r.jointHeight > 0)
-        Slab_PerimeterFormRows(slab, id.thickText.text(), SlabStrips_WidestBeam(r.facts().stripBeams, marks), on.slabOutlines,
+        Slab_PerimeterFormRows(slab, id.thickText, SlabStrips_WidestBeam(r.facts().stripBeams, marks), on.slabOutlines,
                                on.supports, rows);
     return r;
 }

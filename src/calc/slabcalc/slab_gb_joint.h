@@ -58,7 +58,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const qrt95::BeamMarkRecord& 
 
 // "外周型枠": the slab's edges whose point 500 mm beyond the widest strip beam lies in no slab of
 // the floor and no beam (SlabEdges_Outside), straight and curved apart, times the thickness text.
-void Slab_PerimeterFormRows(const qrt95::SlabRec& slab, const QString& thickText, float widestStripBeam,
+void Slab_PerimeterFormRows(const qrt95::SlabRec& slab, const qrt95::SheetFormula& thickText, float widestStripBeam,
                             const std::vector<qrt95::OutlineRow>& slabOutlines, const SlabSupports& supports,
                             SlabRows& rows);
 

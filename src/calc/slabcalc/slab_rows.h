@@ -34,7 +34,7 @@ inline constexpr int kSlabRowsMax = 64;
 // Raised when a slab needs more rows than its table holds.
 struct SlabRowsFull {};
 
-class SlabRows {
+class SlabRows : public qrt95::CalcRowFormulaCells<SlabRows, int> {
 public:
     enum Group { Concrete = 0, Formwork, Bars, SubBase };
 

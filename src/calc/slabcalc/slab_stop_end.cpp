@@ -17,16 +17,16 @@ using namespace qrt95;
 
 namespace calc {
 
-void SlabLengths_Append(QString& list, const QString& length)
+void SlabLengths_Append(SheetFormula& list, const SheetFormula& length)
 {
     list = list.isEmpty() ? length : list + QLatin1Char('+') + length;
 }
 
-QString SlabStop_FormText(const QString& lengths, const QString& thick)
+SheetFormula SlabStop_FormText(const SheetFormula& lengths, const SheetFormula& thick)
 {
-    if (lengths.contains(QLatin1Char('+')) && lengths.size() > 20)
+    if (lengths.text().contains(QLatin1Char('+')) && lengths.text().size() > 20)
         return Formula_Eval(lengths) + QLatin1Char('*') + thick;
-    return QLatin1Char('(') + lengths + QStringLiteral(")*") + thick;
+    return SheetFormula::Joined(QLatin1Char('('), lengths, ")*", thick);
 }
 
 SlabStopTexts SlabStop_FreeEdges(const std::vector<SlabEdgeRec>& edges)
@@ -34,22 +34,22 @@ SlabStopTexts SlabStop_FreeEdges(const std::vector<SlabEdgeRec>& edges)
     SlabStopTexts t;
     for (const SlabEdgeRec& e : edges)
         if (e.SlabEdgeKind == QLatin1String("E"))
-            SlabLengths_Append(e.SlabEdge.R != 0 ? t.arcText : t.edgeText, Element_Length(e.SlabEdge).text);
+            SlabLengths_Append(e.SlabEdge.R != 0 ? t.arcText : t.edgeText, SheetFormula::Figure(Element_Length(e.SlabEdge).text));
     return t;
 }
 
-void SlabStop_Rows(const SlabStopTexts& t, const QString& straightLabel, const QString& thickText, SlabRows& rows)
+void SlabStop_Rows(const SlabStopTexts& t, const QString& straightLabel, const SheetFormula& thickText, SlabRows& rows)
 {
     // A row of its own: never over the name of a void deduction row.
-    if (LeadNum(t.edgeText) != 0) {
+    if (LeadNum(t.edgeText.text()) != 0) {
         const int f = rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete);
         rows.at(f, kSlabRowName) = straightLabel;
-        rows.at(f, kSlabForm) = SlabStop_FormText(t.edgeText, thickText);
+        rows.setFormwork(f, SlabStop_FormText(t.edgeText, thickText));
     }
-    if (LeadNum(t.arcText) != 0) {
+    if (LeadNum(t.arcText.text()) != 0) {
         const int f = rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete);
         rows.at(f, kSlabRowName) = Str_PadLeftBytes(QStringLiteral("止め型枠"));
-        rows.at(f, kSlabForm) = SlabStop_FormText(t.arcText, thickText) + QLatin1Char('B');
+        rows.setFormwork(f, SlabStop_FormText(t.arcText, thickText) + QLatin1Char('B'));
     }
 }
 
@@ -97,7 +97,7 @@ SlabStepSum SlabStep_EdgeSum(size_t slab, float thick, const std::vector<SlabEnt
             }
         }
     }
-    r.lengthText = Fmt3dec(float(total));
+    r.lengthText = SheetFormula::Counted(float(total), &Fmt3dec<float>);
     return r;
 }
 
@@ -115,10 +115,10 @@ SlabStopTexts Slab_StopEndRows(size_t slab, const std::vector<SlabEntry>& slabs,
         if (LeadNum(sum.heightText.text()) > 0)
             id.thickText = sum.heightText;
     }
-    if (LeadNum(t.edgeText) == 0 && LeadNum(t.arcText) == 0)
+    if (LeadNum(t.edgeText.text()) == 0 && LeadNum(t.arcText.text()) == 0)
         return t;   // no rows
     const QString label = step ? QStringLiteral("床段差型枠") : QStringLiteral("止め型枠");
-    SlabStop_Rows(t, Str_PadLeftBytes(label), id.thickText.text(), rows);
+    SlabStop_Rows(t, Str_PadLeftBytes(label), id.thickText, rows);
     return t;
 }
 

@@ -22,18 +22,18 @@ bool SlabName_TakesStopEnds(const QString& name);
 // both ends), and the step: the difference to the first neighbour of another thickness ("" no
 // neighbour), both to three decimals.
 struct SlabStepSum {
-    QString lengthText;
+    qrt95::SheetFormula lengthText;
     qrt95::SheetFormula heightText;
 };
 SlabStepSum SlabStep_EdgeSum(size_t slab, float thick, const std::vector<SlabEntry>& slabs,
                              const std::vector<qrt95::SlbListRec>& marks);
 
 // A length appended to a "+"-joined list of lengths.
-void SlabLengths_Append(QString& list, const QString& length);
+void SlabLengths_Append(qrt95::SheetFormula& list, const qrt95::SheetFormula& length);
 
 // What the edge rows work on later: the stop-end lengths, straight and curved ("+"-joined m).
 struct SlabStopTexts {
-    QString edgeText, arcText;
+    qrt95::SheetFormula edgeText, arcText;
 };
 
 // The lengths of the free ("E") edges, straight and curved.
@@ -41,12 +41,12 @@ SlabStopTexts SlabStop_FreeEdges(const std::vector<qrt95::SlabEdgeRec>& edges);
 
 // "(lengths)*thick", or the sum's value & "*thick" for a "+"-joined list of more than 20
 // characters.
-QString SlabStop_FormText(const QString& lengths, const QString& thickText);
+qrt95::SheetFormula SlabStop_FormText(const qrt95::SheetFormula& lengths, const qrt95::SheetFormula& thickText);
 
 // The straight row (labelled `straightLabel`) and the curved row ("止め型枠", "B" at the end) of
 // the lists, each only when its list reads other than 0; each on a row whose name it does not
 // write over (below the concrete rows when the next formwork row is named).
-void SlabStop_Rows(const SlabStopTexts& t, const QString& straightLabel, const QString& thickText, SlabRows& rows);
+void SlabStop_Rows(const SlabStopTexts& t, const QString& straightLabel, const qrt95::SheetFormula& thickText, SlabRows& rows);
 
 // The stop-end (or step) formwork rows of slab `slab` of the list; a step slab's thickness text
 // becomes the step height when there is one.

@@ -41,11 +41,11 @@ QString plain(double v)
     return t.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + t : t;
 }
 
-void addRow(SlabRows& rows, const QString& name, const QString& conc)
+void addRow(SlabRows& rows, const QString& name, SheetFormula conc)
 {
     const int k = rows.next(SlabRows::Concrete);
     rows.at(k, kSlabRowName) = name;
-    rows.at(k, kSlabConc) = conc;
+    rows.setConcrete(k, std::move(conc));
     rows.deduct(k, kRowConcrete);   // the void's volume taken off the slab
 }
 
@@ -64,11 +64,10 @@ void Slab_VoidRows(const QString& name, SlabRows& rows, int floor, QVector<LeftO
                                    LeftOut_FieldBelowZero(QStringLiteral("ボイド寸法"))});
         return true;
     };
-    const QString deduct = QStringLiteral("▲");
     if (name.contains(QLatin1Char('-'))) {
         const double d = after(floor, name, QStringLiteral("-"));
-        const QString r = Fmt3dec(float(d / 2 / 1000));
-        const QString tube = deduct + r + QLatin1Char('*') + r + QStringLiteral("*3.14*");
+        const SheetFormula r = SheetFormula::Counted(float(d / 2 / 1000), &Fmt3dec<float>);
+        const SheetFormula tube = SheetFormula::Joined(u"▲", r, QLatin1Char('*'), r, "*3.14*");
         for (int n = 1; n <= 3; ++n) {
             bool hasL = false, hasP = false;
             const double L = after(floor, name, QStringLiteral("L%1L").arg(n), &hasL);
@@ -80,8 +79,8 @@ void Slab_VoidRows(const QString& name, SlabRows& rows, int floor, QVector<LeftO
             const QString label = (n == 1 ? QStringLiteral("ボイド体積") : QString(5, QChar(0x3000))) +
                                   QStringLiteral("(径") + plain(d) + QStringLiteral(" L=") + plain(L) +
                                   QLatin1Char(')');
-            const QString bare = PlainText(L).left(10);
-            addRow(rows, label, hasP ? tube + bare + QLatin1Char('*') + PlainText(p).left(10) : tube + bare);
+            const SheetFormula bare = SheetFormula::Figure(PlainText(L).left(10));
+            addRow(rows, label, hasP ? tube + bare + QLatin1Char('*') + SheetFormula::Figure(PlainText(p).left(10)) : tube + bare);
         }
     }
     const qsizetype plus = name.indexOf(QLatin1Char('+'));
@@ -96,9 +95,9 @@ void Slab_VoidRows(const QString& name, SlabRows& rows, int floor, QVector<LeftO
         QString vt = vb::Format(v, QStringLiteral("#0.#####"));
         if (vt.endsWith(QLatin1Char('.')))
             vt.chop(1);
-        const QString ct = CountText(c);
-        addRow(rows, QStringLiteral("ボイド体積") + vt + QStringLiteral("m3×") + ct + QStringLiteral("ヵ所"),
-               deduct + vt + QLatin1Char('*') + ct);
+        const SheetFormula ct = SheetFormula::Counted(c, &CountText);
+        addRow(rows, QStringLiteral("ボイド体積") + vt + QStringLiteral("m3×") + ct.text() + QStringLiteral("ヵ所"),
+               SheetFormula::Joined(u"▲", SheetFormula::Figure(vt), QLatin1Char('*'), ct));
     }
 }
 

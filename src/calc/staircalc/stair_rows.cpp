@@ -36,21 +36,20 @@ QString layerText(const QString& mm, StairRows& rows, const QString& stair, cons
 }
 
 // The side formwork of a free stair: both sides, or one side beside another stair.
-QString sideFormwork(const StairDims& d, const QString& N, const QString& t, int16_t stairSides)
+SheetFormula sideFormwork(const StairDims& d, const SheetFormula& N, const SheetFormula& t, int16_t stairSides)
 {
-    const QString one = d.R.text() + QLatin1Char('*') + d.T.text() + QStringLiteral("/2*") + N + QLatin1Char('+') + d.S.text() +
-                        QLatin1Char('*') + t;
-    return stairSides == 0 ? QLatin1Char('(') + one + QStringLiteral(")*2") : one;
+    const SheetFormula one = SheetFormula::Joined(d.R, QLatin1Char('*'), d.T, "/2*", N, QLatin1Char('+'), d.S, QLatin1Char('*'), t);
+    return stairSides == 0 ? SheetFormula::Joined(QLatin1Char('('), one, ")*2") : one;
 }
 
-void addConcForm(StairRowList& list, const QString& title, const QString& conc, const QString& form)
+void addConcForm(StairRowList& list, const QString& title, SheetFormula conc, SheetFormula form)
 {
     ++list.concRows;
     ++list.formRows;
     CalcRow& r = list.row(list.concRows);
     r.col(1) = title;
-    r.col(2) = conc;
-    r.col(3) = form;
+    r.setConcrete(std::move(conc));
+    r.setFormwork(std::move(form));
 }
 
 void addBar(StairRowList& list, const QString& title, const QString& dia, const qrt95::SheetFormula& length,
@@ -104,25 +103,25 @@ int16_t StairRowList::rowCount() const { return std::max({concRows, formRows, ba
 
 QString StairElement_Name(const QString& name) { return QStringLiteral("階段<") + name + QLatin1Char('>'); }
 
-QString StairSlab_Thickness(const QString& item) { return StairMetres(Field_Value(item) / 1000); }
+SheetFormula StairSlab_Thickness(const QString& item) { return SheetFormula::Counted(Field_Value(item) / 1000, &StairMetres); }
 
 void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
 {
     const StairDims& d = in.measure.dims;
     const int16_t n = in.measure.n;
-    const QString t = StairSlab_Thickness(in.list->KdnSyaAT);
-    const QString N = stepDigits(n), N1 = stepDigits(int16_t(n - 1));
+    const SheetFormula t = StairSlab_Thickness(in.list->KdnSyaAT);
+    const SheetFormula N = SheetFormula::Counted(double(n), &stepCount), N1 = SheetFormula::Counted(double(n - 1), &stepCount);
     const QString title = QStringLiteral("階段・") + in.name + QStringLiteral("斜版");
-    const QString slabConc = d.W.text() + QLatin1Char('*') + d.S.text() + QLatin1Char('*') + t;
-    const QString area = d.W.text() + QLatin1Char('*') + d.S.text();
+    const SheetFormula slabConc = SheetFormula::Joined(d.W, QLatin1Char('*'), d.S, QLatin1Char('*'), t);
+    const SheetFormula area = SheetFormula::Joined(d.W, QLatin1Char('*'), d.S);
     StairRowList& list = listOf(in.name, rows);
     if (&list == &rows.ground) {
-        addConcForm(list, kThreeBlanks + title, slabConc, QString());
+        addConcForm(list, kThreeBlanks + title, slabConc, SheetFormula());
         const StairLayers layers = StairLayers_Of(in.list->KdnBaseCode);
         ++list.subBaseRows;
         CalcRow& r = list.row(list.subBaseRows);
         r.col(9) = r.col(1);
-        r.col(10) = area;
+        r.setSubArea(area);
         const QString stair = StairElement_Name(in.name);
         r.col(11) = layerText(layers.foam, rows, stair, QStringLiteral("断熱ﾌｫｰﾑ厚さ"));
         r.col(12) = BlankSignedText(vb::Sgn(LeftOut_AtLeastZero(Field_Value(layers.film), rows.leftOut, stair,
@@ -134,11 +133,11 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
         addConcForm(list, Str_PadLeftBytes(title), slabConc, area);
     }
     addConcForm(list, kThreeBlanks + QStringLiteral("蹴上・踏面"),
-                QLatin1Char('(') + d.T.text() + QLatin1Char('*') + d.R.text() + QStringLiteral("/2)*") + d.W.text() + QLatin1Char('*') + N,
-                d.R.text() + QLatin1Char('*') + d.W.text() + QLatin1Char('*') + N + QLatin1Char('+') + d.T.text() + QLatin1Char('*') + d.W.text() +
-                    QLatin1Char('*') + N1);
+                SheetFormula::Joined(QLatin1Char('('), d.T, QLatin1Char('*'), d.R, "/2)*", d.W, QLatin1Char('*'), N),
+                SheetFormula::Joined(d.R, QLatin1Char('*'), d.W, QLatin1Char('*'), N, QLatin1Char('+'), d.T, QLatin1Char('*'), d.W,
+                                     QLatin1Char('*'), N1));
     if (in.measure.WallSideCount == 0 && in.measure.StairSideCount < 2)
-        addConcForm(list, Str_PadLeftBytes(QStringLiteral("側面型枠")), QString(),
+        addConcForm(list, Str_PadLeftBytes(QStringLiteral("側面型枠")), SheetFormula(),
                     sideFormwork(d, N, t, in.measure.StairSideCount));
 }
 

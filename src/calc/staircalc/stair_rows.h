@@ -44,7 +44,7 @@ QString StairElement_Name(const QString& name);
 
 // The slab thickness of a list row in metres, rounded once to the two decimals the sheet shows
 // (125 mm gives "0.13").
-QString StairSlab_Thickness(const QString& item);
+qrt95::SheetFormula StairSlab_Thickness(const QString& item);
 
 // The concrete and formwork rows, and for a ground stair its sub-base row (a layer below 0 is
 // none, named in rows.leftOut).

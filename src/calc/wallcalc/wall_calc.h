@@ -53,9 +53,9 @@ struct WallPass {
     bool slitAtMiddle = false, slitAtStart = false, slitAtEnd = false;
     WallHeights h;
     qrt95::SheetFormula lenText;   // WallLenText
-    QString thickText;             // WallThickText
+    qrt95::SheetFormula thickText;       // Wall_Thickness
     QString rowName;               // WallRowName
-    QString heightValueText;       // the height formula's value, two decimals
+    qrt95::SheetFormula heightValueText; // the height formula's value, two decimals
     int16_t columnEnds = 0;        // ColumnEndCount: ends whose attribute begins with "C"
     bool noHeight = false;         // its height is 0 or less: no rows, its openings deduct nothing
     WallRows rows;
@@ -69,6 +69,8 @@ QString Wall_SignedTerm(double v);
 QString Wall_RowName(const qrt95::WallRec& w);
 // The thickness in metres as the formulas write it ("0.150").
 QString Wall_ThickText(int16_t mm);
+// The same as a figure a formula takes.
+qrt95::SheetFormula Wall_Thickness(int16_t mm);
 
 // The floor's anchorage (L1) or lap (L2) multiple: the floor's own, the floor below's on the top
 // floor index, floor 1's when that reads 0 (a number too large to hold reads 0, and is written "0").

@@ -21,28 +21,28 @@ double valueOf(const QString& formula) { return LeadDecimal(Formula_Eval(formula
 void WallFloorCalc::WallConcForm_Rows(WallPass& w)
 {
     const WallRec& wall = floor_.walls[size_t(w.index - 1)];
-    const QString& L = w.lenText.text();
-    const QString& H = w.h.heightText.text();
-    w.thickText = Wall_ThickText(wall.WallAtu);
+    const SheetFormula& L = w.lenText;
+    const SheetFormula& H = w.h.heightText;
+    w.thickText = Wall_Thickness(wall.WallAtu);
     w.rowName = Wall_RowName(wall);
-    w.heightValueText = Fmt2dec(valueOf(H));
-    const QString& T = w.thickText;
-    const QString faces = wall.isArc() ? QStringLiteral("*2B") : QStringLiteral("*2");
+    w.heightValueText = SheetFormula::Counted(valueOf(H.text()), &Fmt2dec<double>);
+    const SheetFormula& T = w.thickText;
+    const SheetFormula faces = wall.isArc() ? SheetFormula(u"*2B") : SheetFormula(u"*2");
 
     const int16_t c = w.rows.next(WallRows::Concrete);
     const int16_t f = w.rows.next(WallRows::Formwork);
     if (w.h.nameHeight != 0) {
-        w.rows.at(c, kWallConcrete) = L + QLatin1Char('*') + H + QLatin1Char('*') + T;
-        w.rows.at(f, kWallFormwork) = L + QLatin1Char('*') + H + faces;
+        w.rows.setConcrete(c, SheetFormula::Joined(L, QLatin1Char('*'), H, QLatin1Char('*'), T));
+        w.rows.setFormwork(f, SheetFormula::Joined(L, QLatin1Char('*'), H, faces));
     } else {
-        const QString full = L + QStringLiteral("*(") + H + QStringLiteral(")*") + T;
+        SheetFormula full = SheetFormula::Joined(L, "*(", H, ")*", T);
         // a formula of 30 columns or more takes the height's value, written as every value is
-        w.rows.at(c, kWallConcrete) = StrByteWidth(full) < kSheetNameWidth
-                                          ? full
-                                          : L + QLatin1Char('*') + w.heightValueText + QLatin1Char('*') + T;
-        w.rows.at(f, kWallFormwork) = L + QStringLiteral("*(") + H + QLatin1Char(')') + faces;
+        w.rows.setConcrete(c, StrByteWidth(full.text()) < kSheetNameWidth
+                                  ? std::move(full)
+                                  : SheetFormula::Joined(L, QLatin1Char('*'), w.heightValueText, QLatin1Char('*'), T));
+        w.rows.setFormwork(f, SheetFormula::Joined(L, "*(", H, QLatin1Char(')'), faces));
     }
-    const QString sized = w.rowName + QLatin1Char('w') + L + QStringLiteral("×") + w.heightValueText + QLatin1Char('h');
+    const QString sized = w.rowName + QLatin1Char('w') + L.text() + QStringLiteral("×") + w.heightValueText.text() + QLatin1Char('h');
     w.rows.at(c, kWallName) = StrByteWidth(sized) > kSizedNameWidth ? w.rowName : sized;
     for (const QString* end : {&wall.WallJointS, &wall.WallJointE})
         if (end->startsWith(QLatin1Char('C')))
@@ -57,7 +57,7 @@ void WallFloorCalc::WallJoint_Rows(WallPass& w)
         return;
     const QString name = Str_PadLeftBytes(KaiName_At(floor_.floor) + QStringLiteral("階･壁取継部差引"));
     const QString& L = w.lenText.text();
-    const QString& T = w.thickText;
+    const QString& T = w.thickText.text();
     const QString& H = w.h.heightText.text();
     const double t = LeadDecimal(T);
 

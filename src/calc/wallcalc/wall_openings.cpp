@@ -22,7 +22,7 @@ namespace calc {
 
 namespace {
 
-const QString kSmall = QStringLiteral("(≦0.5)");
+constexpr char16_t kSmall[] = u"(≦0.5)";
 
 // The value of a formula text (0 for one without value).
 double valueOf(const QString& formula) { return LeadDecimal(Formula_Eval(formula)); }
@@ -127,56 +127,57 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
 {
     const OpeningSizes& z = o.size;
     const QString type = o.entry ? o.entry->OpeningType : QString();
-    const QString& t = o.OpeningThickText;
+    const SheetFormula& t = o.OpeningThickText;
     if (type == QLatin1String("1"))
-        o.areaFormula = z.Wt.text() + QLatin1Char('*') + z.Ht.text();
+        o.areaFormula = SheetFormula::Joined(z.Wt, QLatin1Char('*'), z.Ht);
     else if (type == QLatin1String("2"))
-        o.areaFormula = z.Wt.text() + QLatin1Char('*') + z.Ht.text() + QLatin1Char('-') + z.wRt.text() + QLatin1Char('*') + z.hRt.text();
+        o.areaFormula = SheetFormula::Joined(z.Wt, QLatin1Char('*'), z.Ht, QLatin1Char('-'), z.wRt, QLatin1Char('*'), z.hRt);
     else if (type == QLatin1String("3"))
-        o.areaFormula = z.Wt.text() + QLatin1Char('*') + z.Ht.text() + QLatin1Char('-') + z.wLt.text() + QLatin1Char('*') + z.hLt.text() +
-                        QLatin1Char('-') + z.wRt.text() + QLatin1Char('*') + z.hRt.text();
+        o.areaFormula = SheetFormula::Joined(z.Wt, QLatin1Char('*'), z.Ht, QLatin1Char('-'), z.wLt, QLatin1Char('*'), z.hLt,
+                                             QLatin1Char('-'), z.wRt, QLatin1Char('*'), z.hRt);
     else
-        o.areaFormula.clear();
-    o.area = o.areaFormula.isEmpty() ? 0 : valueOf(o.areaFormula);
-    const QString areaText = QStringLiteral("面積=") + exactText(o.area);
+        o.areaFormula = SheetFormula();
+    o.area = o.areaFormula.isEmpty() ? 0 : valueOf(o.areaFormula.text());
+    const SheetFormula areaText = u"面積=" + SheetFormula::Counted(o.area, &exactText);
     const bool marked = Field_Value(s.KataSasihiki) == 1;
 
     // concrete: none for an opening of 0.5 m2 or less
-    QString concrete;
+    SheetFormula concrete;
     if (o.area > 0.5) {
         if (type == QLatin1String("1")) {
-            concrete = QStringLiteral("-1*") + z.Wt.text() + QLatin1Char('*') + z.Ht.text() + QLatin1Char('*') + t;
+            concrete = SheetFormula::Joined("-1*", z.Wt, QLatin1Char('*'), z.Ht, QLatin1Char('*'), t);
         } else if (type == QLatin1String("2") || type == QLatin1String("3")) {
-            concrete = QStringLiteral("-1*(") + o.areaFormula + QStringLiteral(")*") + t;
-            if (type == QLatin1String("3") && StrByteWidth(concrete) >= kSheetNameWidth)
-                concrete = QStringLiteral("-1*(") + areaText + QStringLiteral(")*") + t;
+            concrete = SheetFormula::Joined("-1*(", o.areaFormula, ")*", t);
+            if (type == QLatin1String("3") && StrByteWidth(concrete.text()) >= kSheetNameWidth)
+                concrete = SheetFormula::Joined("-1*(", areaText, ")*", t);
         }
     }
     o.concRows = 1;
     o.row(1).col(1) = o.OpeningLabel;
-    o.row(1).col(2) = concrete;
-    if (!concrete.isEmpty())
+    const bool concreteDeducted = !concrete.isEmpty();
+    o.row(1).setConcrete(std::move(concrete));
+    if (concreteDeducted)
         o.row(1).deduct(kRowConcrete);
     if (marked && std::fabs(o.area) <= 0.5)
-        o.row(1).col(2) = o.areaFormula + kSmall;
+        o.row(1).setConcrete(o.areaFormula + kSmall);
 
     // formwork, both faces; curved on an arc wall
-    const QString faces = o.OnArcWall ? QStringLiteral("*2B") : QStringLiteral("*2");
-    QString formwork;
+    const SheetFormula faces = o.OnArcWall ? SheetFormula(u"*2B") : SheetFormula(u"*2");
+    SheetFormula formwork;
     if (type == QLatin1String("1")) {
-        formwork = QStringLiteral("-1*") + z.Wt.text() + QLatin1Char('*') + z.Ht.text() + faces;
+        formwork = SheetFormula::Joined("-1*", z.Wt, QLatin1Char('*'), z.Ht, faces);
     } else if (type == QLatin1String("2")) {
-        formwork = QStringLiteral("-1*(") + o.areaFormula + QLatin1Char(')') + faces;
+        formwork = SheetFormula::Joined("-1*(", o.areaFormula, QLatin1Char(')'), faces);
     } else if (type == QLatin1String("3")) {
-        const bool fits = StrByteWidth(QStringLiteral("-1*(") + o.areaFormula + QStringLiteral(")*2")) < kSheetNameWidth;
-        formwork = QStringLiteral("-1*(") + (fits ? o.areaFormula : areaText) + QLatin1Char(')') + faces;
+        const bool fits = StrByteWidth(QStringLiteral("-1*(") + o.areaFormula.text() + QStringLiteral(")*2")) < kSheetNameWidth;
+        formwork = SheetFormula::Joined("-1*(", fits ? o.areaFormula : areaText, QLatin1Char(')'), faces);
     }
     o.formRows = 1;
-    o.row(1).col(3) = formwork;
+    o.row(1).setFormwork(formwork);
     if (!formwork.isEmpty())
         o.row(1).deduct(kRowFormwork);
-    if (marked && std::fabs(valueOf(formwork)) <= 1)
-        o.row(1).col(3) = formwork + kSmall;
+    if (marked && std::fabs(valueOf(formwork.text())) <= 1)
+        o.row(1).setFormwork(formwork + kSmall);
 }
 
 QString OpeningError_Title() { return QStringLiteral("建具名称エラー"); }
@@ -257,7 +258,7 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
     const FormulaQuietScope quiet;
     // the thickness of the wall that carries the opening
     o.t = float(wall.WallAtu / 1000.0);
-    o.OpeningThickText = Wall_ThickText(wall.WallAtu);
+    o.OpeningThickText = Wall_Thickness(wall.WallAtu);
     o.OpeningLabel = OpeningLabel_Make(o.name(), o.wallEntry->Key);
     // an opening of a size below 0 is left out before its values are counted: what the check
     // reads is named only where the sizes are read again for the rows

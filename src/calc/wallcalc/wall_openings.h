@@ -40,9 +40,9 @@ struct OpeningWork {
     const qrt95::WallListRecord* wallEntry = nullptr;   // its wall's wall-list entry
     QString OpeningLabel;         // "AW1▲t=0180", " h1200腰壁" for a spandrel wall
     float t = 0;                  // wall thickness, m
-    QString OpeningThickText;
+    qrt95::SheetFormula OpeningThickText;
     OpeningSizes size;
-    QString areaFormula;          // "" for an unknown shape type
+    qrt95::SheetFormula areaFormula;   // "" for an unknown shape type
     double area = 0;
     bool OnArcWall = false;
 

@@ -27,7 +27,7 @@ enum WallRowCol {
 // An element with more rows than the table holds.
 struct WallRowsFull {};
 
-class WallRows {
+class WallRows : public qrt95::CalcRowFormulaCells<WallRows, WallRowCol> {
 public:
     enum Group { Concrete = 0, Formwork, Bars };
 

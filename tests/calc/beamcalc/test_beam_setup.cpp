@@ -241,8 +241,8 @@ TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)
     BeamRowBuffer rows;
     for (int used = 0; used < 2; ++used) {   // the buffer kept from beam to beam
         rows.clear();
-        rows.addConcrete(QStringLiteral("梁・(G1)")) = QStringLiteral("0.40*0.60*5.40");
-        rows.formwork.last() = QStringLiteral("(0.40+0.60*2)*5.40");
+        rows.addConcrete(QStringLiteral("梁・(G1)")) = "0.40*0.60*5.40";
+        rows.formwork.last() = "(0.40+0.60*2)*5.40";
         for (int r = 1; r <= 3; ++r) {
             ASSERT_TRUE(qrt95::BarRow_Append(rows.bars, QStringLiteral("上端筋%1").arg(r), 8, QStringLiteral("22")));
             rows.bars.Count(r) = qrt95::SheetCount::Counted(r);

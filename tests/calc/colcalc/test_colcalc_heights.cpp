@@ -130,7 +130,7 @@ TEST_F(ColumnHeightsTest, HeadBeamAndSlabAbove)
         EXPECT_FLOAT_EQ(h.top, 0.10f) << c.beam;
         EXPECT_FLOAT_EQ(h.headBeam, c.c) << c.beam;
         EXPECT_EQ(h.concFormula, c.concFormula) << c.beam;
-        EXPECT_EQ(h.concValueText, c.concValue) << c.beam;
+        EXPECT_EQ(h.concValueText.text(), c.concValue) << c.beam;
         EXPECT_EQ(h.barFormula.text(), "3.50+0.10") << c.beam;
         EXPECT_EQ(h.jointBeamText.text(), "") << c.beam;   // not looked for under a beam
     }
@@ -199,7 +199,7 @@ TEST_F(ColumnHeightsTest, NameWithHSetsTheHeight)
     writeBeamList(2, {{"G1", "0", "700"}});
     ColumnHeights h = levels({"C2H3250", 0, 0});
     EXPECT_EQ(h.concFormula, "3.25");
-    EXPECT_EQ(h.concValueText, "3.25");
+    EXPECT_EQ(h.concValueText.text(), "3.25");
     EXPECT_EQ(h.barFormula.text(), "3.25");
     EXPECT_EQ(h.barValueText.text(), "3.25");
 

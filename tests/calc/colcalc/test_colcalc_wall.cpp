@@ -170,7 +170,7 @@ protected:
     const WallOutline outline = polygon({{0, 0}, {1000, 0}, {1000, 250}, {250, 250}, {250, 1000}, {0, 1000}, {0, 250}});
     const WallOutline part1 = rect(0, 0, 1000, 250);
     const WallOutline part2 = polygon({{0, 250}, {250, 250}, {250, 1000}, {0, 1000}});
-    const WallPartHeights heights{QStringLiteral("3.50-0.70"), QStringLiteral("2.80"), QStringLiteral("3.50")};
+    const WallPartHeights heights{QStringLiteral("3.50-0.70"), "2.80", QStringLiteral("3.50")};
 };
 
 TEST_F(LShapedWallColumn, ConcreteAndFormworkFromTheOuterFaces)
@@ -179,16 +179,16 @@ TEST_F(LShapedWallColumn, ConcreteAndFormworkFromTheOuterFaces)
     EXPECT_EQ(a.title, QStringLiteral("壁柱･W1(H=3.50-0.70)"));
     // Faces 1.00, 0.25, 0.75 and 0.25; the corner where part 2 meets is passed through.
     EXPECT_EQ(a.corners.size(), 4);
-    EXPECT_EQ(a.concrete, QStringLiteral("(1.00*0.25)*2.80"));
-    EXPECT_NEAR(value(a.concrete), 0.70, 1e-9);
-    EXPECT_EQ(a.formwork, QStringLiteral("(1.00+0.25+0.75+0.25)*2.80"));
-    EXPECT_NEAR(value(a.formwork), 6.30, 1e-9);
+    EXPECT_EQ(a.concrete.text(), QStringLiteral("(1.00*0.25)*2.80"));
+    EXPECT_NEAR(value(a.concrete.text()), 0.70, 1e-9);
+    EXPECT_EQ(a.formwork.text(), QStringLiteral("(1.00+0.25+0.75+0.25)*2.80"));
+    EXPECT_NEAR(value(a.formwork.text()), 6.30, 1e-9);
 
     const WallPartConcForm b = WallPart_ConcForm(outline, part2, QStringLiteral("W1"), heights, qrt95::noCalcMarks());
-    EXPECT_EQ(b.concrete, QStringLiteral("(0.25*0.75)*2.80"));
-    EXPECT_NEAR(value(b.concrete), 0.525, 1e-9);
-    EXPECT_EQ(b.formwork, QStringLiteral("(0.75+0.25+0.75)*2.80"));
-    EXPECT_NEAR(value(b.formwork), 4.90, 1e-9);
+    EXPECT_EQ(b.concrete.text(), QStringLiteral("(0.25*0.75)*2.80"));
+    EXPECT_NEAR(value(b.concrete.text()), 0.525, 1e-9);
+    EXPECT_EQ(b.formwork.text(), QStringLiteral("(0.75+0.25+0.75)*2.80"));
+    EXPECT_NEAR(value(b.formwork.text()), 4.90, 1e-9);
 }
 
 TEST_F(LShapedWallColumn, OutlineNotSplitWhereThePartsMeet)
@@ -197,9 +197,9 @@ TEST_F(LShapedWallColumn, OutlineNotSplitWhereThePartsMeet)
     // 0.75 (0.22 m²), not the part; the part's drawn area stands instead.
     const WallOutline unsplit = polygon({{0, 0}, {1000, 0}, {1000, 250}, {250, 250}, {250, 1000}, {0, 1000}});
     const WallPartConcForm a = WallPart_ConcForm(unsplit, part1, QStringLiteral("W1"), heights, qrt95::noCalcMarks());
-    EXPECT_EQ(a.concrete, QStringLiteral("面積= 0.25*2.80"));
-    EXPECT_NEAR(value(a.concrete), 0.70, 1e-9);
-    EXPECT_EQ(a.formwork, QStringLiteral("(1.00+0.25+0.75)*2.80"));
+    EXPECT_EQ(a.concrete.text(), QStringLiteral("面積= 0.25*2.80"));
+    EXPECT_NEAR(value(a.concrete.text()), 0.70, 1e-9);
+    EXPECT_EQ(a.formwork.text(), QStringLiteral("(1.00+0.25+0.75)*2.80"));
 }
 
 TEST_F(WallColumn, PartWithoutACornerPolygonTakesItsDrawnArea)
@@ -207,12 +207,12 @@ TEST_F(WallColumn, PartWithoutACornerPolygonTakesItsDrawnArea)
     // The middle part of a cross touches the outline nowhere: no formwork, its own area.
     const WallOutline outline = polygon({{0, 0}, {1000, 0}, {1000, 250}, {0, 250}});
     const WallOutline inner = rect(2000, 2000, 2250, 2400);
-    const WallPartHeights h{QStringLiteral("3.50"), QStringLiteral("3.50"), QStringLiteral("3.50")};
+    const WallPartHeights h{QStringLiteral("3.50"), "3.50", QStringLiteral("3.50")};
     const WallPartConcForm p = WallPart_ConcForm(outline, inner, QStringLiteral("W2"), h, qrt95::noCalcMarks());
-    EXPECT_EQ(p.concrete, QStringLiteral("面積= 0.10*3.50"));
-    EXPECT_NEAR(value(p.concrete), 0.35, 1e-9);
-    EXPECT_EQ(p.formwork, QStringLiteral("周長= 0.00*3.50"));
-    EXPECT_NEAR(value(p.formwork), 0, 1e-9);
+    EXPECT_EQ(p.concrete.text(), QStringLiteral("面積= 0.10*3.50"));
+    EXPECT_NEAR(value(p.concrete.text()), 0.35, 1e-9);
+    EXPECT_EQ(p.formwork.text(), QStringLiteral("周長= 0.00*3.50"));
+    EXPECT_NEAR(value(p.formwork.text()), 0, 1e-9);
 }
 
 TEST(WallColumnSubBars, OneOrTwoDiameters)

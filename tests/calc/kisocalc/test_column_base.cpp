@@ -267,7 +267,7 @@ TEST(ColumnBaseRows, SectionTextsOfRoundAndWideOutlines)
     qrt95::ColumnRec round = column("C1", 0, 0, 900, 900);
     round.EnFlag = 1;
     ColumnSection s = ColumnBase_Section(round);
-    EXPECT_EQ(s.area, "0.45*0.45*3.14");
+    EXPECT_EQ(s.area.text(), "0.45*0.45*3.14");
     EXPECT_EQ(s.perimeter.text(), "0.45*2*3.14");
     EXPECT_FLOAT_EQ(s.A, 0.64f);
     EXPECT_FLOAT_EQ(s.P, 2.83f);
@@ -275,9 +275,9 @@ TEST(ColumnBaseRows, SectionTextsOfRoundAndWideOutlines)
     qrt95::ColumnRec odd = column("C1", 0, 0);
     odd.Edges = polygon({{0, 0}, {1234, 0}, {1234, 567}, {617, 987}, {0, 567}});
     s = ColumnBase_Section(odd);
-    EXPECT_TRUE(s.area.startsWith("面積= ")) << s.area.toStdString();
+    EXPECT_TRUE(s.area.text().startsWith("面積= ")) << s.area.text().toStdString();
     EXPECT_TRUE(s.perimeter.text().startsWith("周長= ")) << s.perimeter.text().toStdString();
-    EXPECT_NEAR(qrt95::LeadDecimal(s.area.mid(4)), s.A, 1e-6);
+    EXPECT_NEAR(qrt95::LeadDecimal(s.area.text().mid(4)), s.A, 1e-6);
 }
 
 // Bar rows of C1 (4-D22 main bars) on a foundation beam, H1 given by the beam depth.

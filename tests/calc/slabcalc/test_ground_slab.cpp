@@ -114,7 +114,7 @@ TEST(GroundSlabRect, OwnEdgesWhenTheDiagonalsMeetWithin10mmOrATrapezoid)
     Plan p;
     const CalcOutline empty = GroundSlab_SpanRect(none, "40", p.supports);
     EXPECT_EQ(empty.span1Text, "0.00");
-    EXPECT_EQ(eval(SlabOutline_AreaText(empty.edges)), 0);
+    EXPECT_EQ(eval(SlabOutline_AreaText(empty.edges).text()), 0);
     // four edges with an arc are measured on the equal-area rectangle
     qrt95::SlabRec arc = slab("DS1", outline(kRect6x4, "E"), 3000, 2000);
     arc.SlabEdges[1].SlabEdge = {6000, 2000, 2000, 270, 180};

@@ -69,7 +69,7 @@ TEST(WallOpeningRows, ConcreteAndFormworkDeductionByTypeSizeAndSetting)
         OpeningWork o;
         o.entry = &m;
         o.OpeningLabel = q("AW1▲t=0180");
-        o.OpeningThickText = q("0.180");
+        o.OpeningThickText = "0.180";
         o.size = OpeningSizes_Of(m);
         o.OnArcWall = c.arc;
         Opening_ConcFormRows(o, {q(c.kata), q("0"), "40"});

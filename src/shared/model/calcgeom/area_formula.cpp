@@ -172,4 +172,15 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
                     f6(L[5]) % '+' % f6(L[6]) % QStringLiteral(")");
 }
 
+AreaFormula Area_Formula(int16_t n, const vb::Array1<float>& X1, const vb::Array1<float>& Y1, const vb::Array1<float>& R,
+                         const vb::Array1<float>& X2, const vb::Array1<float>& Y2)
+{
+    QString area, perimeter;
+    AreaFormula f;
+    Area_Formula_Text(n, X1, Y1, R, X2, Y2, area, perimeter, f.A, f.P);
+    f.area = SheetFormula::Figure(area);
+    f.perimeter = SheetFormula::Figure(perimeter);
+    return f;
+}
+
 } // namespace qrt95

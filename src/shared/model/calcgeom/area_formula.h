@@ -3,6 +3,7 @@
 // trapezoids, general four-sided outlines and six-sided outlines of two alternating
 // edge lengths get a formula; every other outline only its values.
 #include "platform/core/vbarray.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,5 +15,14 @@ namespace qrt95 {
 void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<float>& Y1,
                        const vb::Array1<float>& R, const vb::Array1<float>& X2, const vb::Array1<float>& Y2,
                        QString& areaText, QString& perimeterText, float& area, float& perimeter);
+
+// The same as formulas of the calculation's own figures (the outline's measured lengths), which
+// the concrete, formwork and sub-base cells take.
+struct AreaFormula {
+    SheetFormula area, perimeter;
+    float A = 0, P = 0;
+};
+AreaFormula Area_Formula(int16_t n, const vb::Array1<float>& X1, const vb::Array1<float>& Y1, const vb::Array1<float>& R,
+                         const vb::Array1<float>& X2, const vb::Array1<float>& Y2);
 
 } // namespace qrt95

@@ -558,6 +558,18 @@ public:
     // A figure the calculation formatted itself (a span, a height in metres written by Fmt2dec),
     // never a stored text; a writer handed a figure takes it as a SheetFormula, not as a text.
     static SheetFormula Figure(const QString& formatted) { return SheetFormula(formatted); }
+    // A note of the calculation's own in a formula cell where another element counts the
+    // quantity ("ﾎﾞｲﾄﾞｽﾗﾌﾞS1に含む"): a mark's name between its words, which the sheet reads as
+    // no figure.
+    template <size_t N, size_t M>
+    static SheetFormula Note(const char16_t (&before)[N], const QString& name, const char16_t (&after)[M])
+    {
+        static_assert(N > 1, "a note begins with the calculation's words");
+        QString t;
+        t.reserve(qsizetype(N + M - 2) + name.size());
+        t.append(QStringView(before, qsizetype(N - 1))).append(name).append(QStringView(after, qsizetype(M - 1)));
+        return SheetFormula(std::move(t));
+    }
     // A number the calculation counted, written as `written` writes it.
     static SheetFormula Counted(double n, QString (*written)(double)) { return SheetFormula(written(n)); }
     // The same of a number counted in single precision, written in it (Fmt2dec of a float).
@@ -597,9 +609,9 @@ public:
     template <typename... Parts>
     static SheetFormula Joined(const Parts&... parts)
     {
-        QString t;
-        t.reserve((partSize(parts) + ...));
-        (t.append(partView(parts)), ...);
+        QString t((partSize(parts) + ...), Qt::Uninitialized);
+        QChar* out = t.data();
+        (put(out, parts), ...);
         return SheetFormula(std::move(t));
     }
 
@@ -613,14 +625,24 @@ private:
     static qsizetype partSize(const char (&)[N]) { return qsizetype(N - 1); }
     template <size_t N>
     static qsizetype partSize(const char16_t (&)[N]) { return qsizetype(N - 1); }
-    static QStringView partView(const SheetFormula& p) { return p.text_; }
-    static QStringView partView(const SheetDimension& p) { return p.text(); }
-    static QStringView partView(const SheetCount& p) { return p.text(); }
-    static QChar partView(QLatin1Char p) { return QChar(p); }
+    // A part's characters written at `out`, which then stands after them.
+    static void put(QChar*& out, QStringView p)
+    {
+        std::copy(p.begin(), p.end(), out);
+        out += p.size();
+    }
+    static void put(QChar*& out, const SheetFormula& p) { put(out, QStringView(p.text_)); }
+    static void put(QChar*& out, const SheetDimension& p) { put(out, QStringView(p.text())); }
+    static void put(QChar*& out, const SheetCount& p) { put(out, QStringView(p.text())); }
+    static void put(QChar*& out, QLatin1Char p) { *out++ = QChar(p); }
     template <size_t N>
-    static QLatin1StringView partView(const char (&p)[N]) { return QLatin1StringView(p, qsizetype(N - 1)); }
+    static void put(QChar*& out, const char (&p)[N])
+    {
+        for (size_t i = 0; i + 1 < N; ++i)
+            *out++ = QChar(uchar(p[i]));
+    }
     template <size_t N>
-    static QStringView partView(const char16_t (&p)[N]) { return QStringView(p, qsizetype(N - 1)); }
+    static void put(QChar*& out, const char16_t (&p)[N]) { put(out, QStringView(p, qsizetype(N - 1))); }
     template <typename Part>
     SheetFormula& append(const Part& p)
     {

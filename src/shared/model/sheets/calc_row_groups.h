@@ -38,13 +38,39 @@ struct CalcRow {
     // The bar length cell (column 6), written only as a formula of typed parts.
     void setLength(const SheetFormula& formula) { cols[kLengthColumn - 1] = formula.text(); }
     void setLength(SheetFormula&& formula) { cols[kLengthColumn - 1] = std::move(formula).takeText(); }
+    // The concrete (column 2), formwork (column 3) and sub-base area (column 10) cells, written
+    // only as formulas of typed parts, so that a stored text reaches them only through the
+    // reading the calculation counted it by.
+    void setConcrete(const SheetFormula& formula) { cols[kConcreteColumn - 1] = formula.text(); }
+    void setConcrete(SheetFormula&& formula) { cols[kConcreteColumn - 1] = std::move(formula).takeText(); }
+    void setFormwork(const SheetFormula& formula) { cols[kFormworkColumn - 1] = formula.text(); }
+    void setFormwork(SheetFormula&& formula) { cols[kFormworkColumn - 1] = std::move(formula).takeText(); }
+    void setSubArea(const SheetFormula& formula) { cols[kSubAreaColumn - 1] = formula.text(); }
+    void setSubArea(SheetFormula&& formula) { cols[kSubAreaColumn - 1] = std::move(formula).takeText(); }
     static constexpr int kCountColumn = 8;
     static constexpr int kLengthColumn = 6;
+    static constexpr int kConcreteColumn = 2;
+    static constexpr int kFormworkColumn = 3;
+    static constexpr int kSubAreaColumn = 10;
     // The parts (SheetRowPart) the row writes as deductions, its figures then not above 0: set
     // where a deduction is built (an opening's concrete, formwork and bars off its wall), never
     // read from a formula's sign. Every other part's figure is not below 0. Not in the file.
     uint8_t deducts = 0;
     void deduct(unsigned parts) { deducts = uint8_t(deducts | parts); }
+};
+
+// The formula cells of a calculation's row table (its at(r, column) the cell of row r, 1-based):
+// the concrete, formwork and sub-base area of row r, each written only as a formula of typed
+// parts (CalcRow::setConcrete ...).
+template <class Table, class Column>
+class CalcRowFormulaCells {
+public:
+    void setConcrete(int r, SheetFormula formula) { cell(r, CalcRow::kConcreteColumn) = std::move(formula).takeText(); }
+    void setFormwork(int r, SheetFormula formula) { cell(r, CalcRow::kFormworkColumn) = std::move(formula).takeText(); }
+    void setSubArea(int r, SheetFormula formula) { cell(r, CalcRow::kSubAreaColumn) = std::move(formula).takeText(); }
+
+private:
+    QString& cell(int r, int column) { return static_cast<Table&>(*this).at(r, Column(column)); }
 };
 
 // One identical element of a type: its number on the plan (0 none) and position (mm).

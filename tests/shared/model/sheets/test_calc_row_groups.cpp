@@ -387,3 +387,32 @@ TEST_F(GroupTest, ABarWithoutADiameterMakesNoRow)
         }
     }
 }
+
+// The concrete, formwork and sub-base cells take a formula of typed parts only: a stored text
+// reaches one only through the reading the calculation counted it by, as that reading wrote it.
+template <typename Arg>
+concept ConcreteTakes = requires(CalcRow r, Arg a) { r.setConcrete(a); };
+template <typename Arg>
+concept SubAreaTakes = requires(CalcRow r, Arg a) { r.setSubArea(a); };
+static_assert(ConcreteTakes<SheetFormula> && !ConcreteTakes<QString> && !ConcreteTakes<QStringView> &&
+              !SubAreaTakes<QString>);
+
+TEST(CalcRowCells, FormulaCellsHoldStoredDimensionsAsCounted)
+{
+    struct Case {
+        const char* stored;
+        const char* concrete;
+    };
+    const Case cases[] = {{"500", "(2.40)*500"}, {"3*5000", "(2.40)*3"}, {"3,500", "(2.40)*3"},
+                          {"10-13", "(2.40)*10"}, {"1e999", "(2.40)*0"}};
+    for (const Case& c : cases) {
+        CalcRow r;
+        const SheetFormula area = SheetFormula::Counted(2.4, &Fmt2dec<double>);
+        r.setConcrete(SheetFormula::Joined(QLatin1Char('('), area, ")*", CalcField_AsEntered(QString::fromUtf8(c.stored))));
+        r.setFormwork(area + "*2B");
+        r.setSubArea(SheetFormula::Note(u"ﾎﾞｲﾄﾞｽﾗﾌﾞ", QStringLiteral("VS1"), u"に含む"));
+        EXPECT_EQ(r.col(CalcRow::kConcreteColumn), QString::fromUtf8(c.concrete)) << c.stored;
+        EXPECT_EQ(r.col(CalcRow::kFormworkColumn), QStringLiteral("2.40*2B"));
+        EXPECT_EQ(r.col(CalcRow::kSubAreaColumn), QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞVS1に含む"));
+    }
+}
