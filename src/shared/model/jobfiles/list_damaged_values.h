@@ -46,6 +46,10 @@ enum class ListValueForm : uint8_t {
     Dia,           // a bar diameter as BarDias_Read reads it: one (BarDiaField::One)
     Dias,          // one, or two joined by "+" (BarDiaField::Pair: "13+19")
     JoinedDias,    // one, or two joined by "D" (BarDiaField::Joined: the beam list's main bars, "22D19")
+    MixedJoinedDias, // a foundation beam's main bars at the first position whose count is mixed
+                   // ("2+2"): two joined by "D", one for each count; one diameter alone ("13")
+                   // gives the second count's bars none, which the foundation calculation counts
+                   // as 0 bars (the beam calculation refuses such a mark)
     AdjoinedDias,  // one, or two side by side (BarDiaField::Adjoined: the wall list's bars, "1013")
     HoopDias,      // the column list's hoops with their joint hoops ("13T10B10"): each part one
                    // diameter (BarDiaField::One), split as ClmHoop_Split splits it

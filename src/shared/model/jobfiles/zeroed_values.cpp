@@ -94,7 +94,8 @@ void ZeroedReadings::add(QString& value, Held held)
 
 void ZeroedReadings::hold(QString& value, int list, const QString& mark, const char* field)
 {
-    if (neverZeroed(value) || list < 0 || size_t(list) >= places_.size())
+    // a short value too: the caller holds only what a reading of its field may count as 0
+    if (list < 0 || size_t(list) >= places_.size())
         return;
     add(value, Held{{}, list, places_[size_t(list)].floor, mark, field, {}, false});
 }
