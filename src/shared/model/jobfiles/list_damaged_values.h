@@ -111,6 +111,9 @@ struct DksEndBars {
     QString tieDia;   // the tie bars' diameter text ("10"), where there are ties
 };
 DksEndBars DksEndBars_Split(const QString& stored);
+// Whether the end bars give a bar as the footing calculation writes them: their diameter by the
+// one reading of a diameter ("13", "13+2-10" give D13; "0", "13.5", "1e3", "100" none).
+inline bool DksEndBars_GiveBar(const QString& stored) { return !BarDias_Read(DksEndBars_Split(stored).end).none(); }
 
 // A slab list's bar cell as the slab calculations take it: a diameter or a mixed pair ("13",
 // "10+13", the one reading of a pair), or the void slab's groups joined by "+" ("3D10+1D13",
