@@ -2,6 +2,7 @@
 // column opened on a gathered floor, and the printed cards as PDF.
 #include "column/clm_window_fixture.h"
 
+#include "lists/column/clm_fig_bartext.h"
 #include "lists/column/clm_list_file.h"
 #include "lists/column/clm_sheet_binding.h"
 #include "lists/column/clm_fig_data.h"
@@ -283,5 +284,35 @@ TEST_F(ClmSheetWindowTest, ADamagedDiameterUnderACountIsKeptThroughItsSheet)
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         winfix::tearDownWindows();
         w = nullptr;
+    }
+}
+
+// A card line shows a diameter as the calculations take it, on the window's own load: a whole
+// diameter of the one reading, an entry's no bar (a word) as stored, nothing for a number they
+// count as no bar.
+TEST_F(ClmSheetWindowTest, ACardLineShowsADiameterAsTheCalculationsTakeIt)
+{
+    for (const auto& [stored, shown] : {std::pair{"13", "13"}, {"１３", "13"}, {"13.5", ""}, {"1E+308", ""}, {"1e3", ""},
+                                        {"13+1e999", ""}, {"10+3D3", ""}, {"2＋2", ""}, {"22D19", ""}, {"x", "x"},
+                                        {"", ""}}) {
+        SCOPED_TRACE(stored);
+        ClmListModel m;
+        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();
+        ClmListMark c = fullOrdinary("C1");
+        c.CTkei = QString::fromUtf8(stored);
+        c.WcHP.clear();   // an ordinary column has no hoop segments
+        m.marks.marks.push_back(c);
+        ASSERT_TRUE(ClmList_Write(m, 1).ok());
+        writeColumnFiles(1, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
+        testsupport::dialogs().reset();
+        for (int k = 0; k < 2; ++k)
+            testsupport::dialogs().answer(vbui::vbOK);   // the values named when the list opens
+        open();
+        ASSERT_GE(w->M.ClmSu(), 1);
+        const QStringList lines = clm::cardBarLines(clm::figFromModel(w->M, 1));
+        EXPECT_EQ(lines.at(2), QStringLiteral("柱頭筋   4-D") + QString::fromUtf8(shown));
+        winfix::tearDownWindows();
+        w = nullptr;
+        testsupport::dialogs().reset();
     }
 }
