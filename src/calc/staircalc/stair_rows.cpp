@@ -170,10 +170,11 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     const SheetFormula stepBar = walls == 0 ? W : walls == 1 ? L1d + QLatin1Char('+') + W : bothEnds;
     // the count per step as the sheet reads it as this calculation counts it (one below 0 as 0,
     // the field named by the run)
-    addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), qrt95::ListField_DiaText(qrt95::KdnList_ValueFields(), k, k.KdnDanKei), stepBar,
+    const auto diaText = [&k](const QString& held) { return ListField_DiaText(KdnList_ValueFields(), k, held); };
+    addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), diaText(k.KdnDanKei), stepBar,
            CalcField_CountAsEntered(k.KdnDanHon) + QLatin1Char('*') + steps);
     const SheetFormula underBar = walls == 0 ? W : walls == 1 ? L2d + QLatin1Char('+') + W : bothEnds;
-    addBar(list, QStringLiteral("短辺段下筋"), qrt95::ListField_DiaText(qrt95::KdnList_ValueFields(), k, k.KdnDanDneKei), underBar, steps);
+    addBar(list, QStringLiteral("短辺段下筋"), diaText(k.KdnDanDneKei), underBar, steps);
     const SheetFormula zigzag = L2d + "+(" + d.R + QLatin1Char('+') + d.T + ")*" +
                                 SheetFormula::Figure(n) + QLatin1Char('+') + L2d;
     addBarPair(list, QStringLiteral("稲妻筋"), k, k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,
