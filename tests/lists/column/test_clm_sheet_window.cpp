@@ -46,6 +46,19 @@ protected:
              polygon({{10000, 10000}, {12000, 10000}, {12000, 10200}, {10200, 10200}, {10200, 12000}, {10000, 12000}})}};
         writeColumnFiles(1, parts, cols);
     }
+    // Floor 1: C1 alone, an ordinary column with every entry filled but its head bars' diameter,
+    // which is `headDia`, stored in the list.
+    void storeC1WithHeadBars(const QString& headDia)
+    {
+        ClmListModel m;
+        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();
+        ClmListMark c = fullOrdinary("C1");
+        c.CTkei = headDia;
+        c.WcHP.clear();   // an ordinary column has no hoop segments
+        m.marks.marks.push_back(c);
+        ASSERT_TRUE(ClmList_Write(m, 1).ok());
+        writeColumnFiles(1, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
+    }
     int wallMark() const
     {
         for (int k = 1; k <= w->M.ClmSu(); ++k)
@@ -258,14 +271,8 @@ TEST_F(ClmSheetWindowTest, ADamagedDiameterUnderACountIsKeptThroughItsSheet)
 {
     for (const char* dia : {"1e3", "4*5000", "13+19", "1E+308"}) {
         SCOPED_TRACE(dia);
-        ClmListModel m;
-        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();
-        ClmListMark c = fullOrdinary("C1");
-        c.CTkei = QString::fromLatin1(dia);
-        c.WcHP.clear();   // an ordinary column has no hoop segments
-        m.marks.marks.push_back(c);
-        ASSERT_TRUE(ClmList_Write(m, 1).ok());
-        writeColumnFiles(1, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
+        storeC1WithHeadBars(QString::fromLatin1(dia));
+        ASSERT_FALSE(HasFatalFailure());
         writeColumnFiles(2, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
         const QByteArray before = testsupport::readBytes(jobFile("CLMlist01.d8e"));
         testsupport::dialogs().reset();
@@ -296,14 +303,8 @@ TEST_F(ClmSheetWindowTest, ACardLineShowsADiameterAsTheCalculationsTakeIt)
                                         {"13+1e999", ""}, {"10+3D3", ""}, {"2＋2", ""}, {"22D19", ""}, {"x", "x"},
                                         {"", ""}}) {
         SCOPED_TRACE(stored);
-        ClmListModel m;
-        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();
-        ClmListMark c = fullOrdinary("C1");
-        c.CTkei = QString::fromUtf8(stored);
-        c.WcHP.clear();   // an ordinary column has no hoop segments
-        m.marks.marks.push_back(c);
-        ASSERT_TRUE(ClmList_Write(m, 1).ok());
-        writeColumnFiles(1, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
+        storeC1WithHeadBars(QString::fromUtf8(stored));
+        ASSERT_FALSE(HasFatalFailure());
         testsupport::dialogs().reset();
         for (int k = 0; k < 2; ++k)
             testsupport::dialogs().answer(vbui::vbOK);   // the values named when the list opens
