@@ -92,6 +92,8 @@ protected:
         const char* dia;
         const char* count;
         const char* countNamed;   // a line the list names the count by, "" none
+        // the main-bar lines the runs name as counted as 0, "" none; nullptr: not looked at
+        const char* runNamed = nullptr;
     };
     static void expectTheBeamListNamesMainBarsAsTheChainTakesThem(std::initializer_list<MainBarCase> cases)
     {
@@ -143,6 +145,10 @@ protected:
                 EXPECT_TRUE(told.contains(QStringLiteral("\r") + n + QStringLiteral("\r"))) << n.toStdString() << "\n" << told.toStdString();
             if (*c.countNamed) {
                 EXPECT_TRUE(told.contains(QString::fromUtf8(c.countNamed))) << told.toStdString();
+            }
+            if (c.runNamed) {
+                named.removeDuplicates();
+                EXPECT_EQ(named, *c.runNamed ? QStringList{QString::fromUtf8(c.runNamed)} : QStringList{});
             }
         }
     }
@@ -1129,6 +1135,28 @@ TEST_F(DamagedValuesChain, TheBeamListWindowNamesAGroundBeamsAndAFullWidthPlusAs
                                                        {2, "G1", "13", "2＋2", "\r<G1> 主筋径 13"},
                                                        {2, "G1", "22D19", "2＋2", ""},
                                                        {1, "FG1", "22D19", "2＋2", ""}});
+}
+
+// A ground beam's mixed count ("2+2") takes two diameters joined by "D" at the position whose
+// diameter the pair is read from: the foundation calculation counts the second count's bars of
+// one diameter alone ("13") as 0, as of a diameter that gives no bar, and the run names the field
+// as the window does when the floor opens; a pair, or a field of no bar as its entry writes it,
+// is named by neither.
+TEST_F(DamagedValuesChain, AGroundBeamsMixedCountOfOneDiameterIsNamedAsTheFoundationRunCountsIt)
+{
+    expectTheBeamListNamesMainBarsAsTheChainTakesThem({
+        {1, "FG1", "13", "2+2", "\r<FG1> 上左径 13\r", "<FG1> 上左径 13"},
+        {1, "FG1", "13", "2＋2", "\r<FG1> 上左径 13\r", "<FG1> 上左径 13"},
+        {1, "FG1", "13.5", "2+2", "", "<FG1> 上左径 13.5"},
+        {1, "FG1", "1E+308", "2+2", "", "<FG1> 上左径 1E+308"},
+        {1, "FG1", "1e3", "2+2", "", "<FG1> 上左径 1e3"},
+        {1, "FG1", "13+1e999", "2+2", "", "<FG1> 上左径 13+1e999"},
+        {1, "FG1", "10+3D3", "2+2", "", "<FG1> 上左径 10+3D3"},
+        {1, "FG1", "2＋2", "2+2", "", "<FG1> 上左径 2＋2"},
+        {1, "FG1", "22D19", "2+2", "", ""},
+        {1, "FG1", "x", "2+2", "", ""},
+        {1, "FG1", "", "2+2", "", ""},
+    });
 }
 
 } // namespace wholechain

@@ -901,6 +901,75 @@ void answerTheOpeningMessage()
 
 } // namespace
 
+// The cantilever slabs' end bars the slab calculation counts as 0 or no bar, by the reading it
+// counts them by: the window names them when it opens, and keeps them as they are. A diameter
+// field gives no bar but where it holds one whole diameter or a mixed pair ("10+13"); a word is
+// an entry's no bar, named by nothing. A count is read only where its diameter gives bars.
+TEST_F(SyokiByUser, CantileverEndBarsCountedAsNoBarAreNamedWhenTheFileOpens)
+{
+    const QString head = QStringLiteral("初期設定(VuvSyoki.d8e)に入力できない値があります。計算ではこの値を 0 とします。\r");
+    const struct {
+        const char* dia;
+        const char* count;
+        const char* named;   // the lines named, "" none
+    } cases[] = {
+        {"13", "2", ""},
+        {"10+13", "2+1", ""},
+        {"１３", "2", ""},
+        {"13.5", "2", "片持ちスラブ元端筋径 13.5"},
+        {"1E+308", "2", "片持ちスラブ元端筋径 1E+308"},
+        {"1e3", "2", "片持ちスラブ元端筋径 1e3"},
+        {"13+1e999", "2", "片持ちスラブ元端筋径 13+1e999"},
+        {"10+3D3", "2", "片持ちスラブ元端筋径 10+3D3"},
+        {"2＋2", "2", "片持ちスラブ元端筋径 2＋2"},
+        {"22D19", "2", "片持ちスラブ元端筋径 22D19"},
+        {"x", "2", ""},
+        {"", "2", ""},
+        {"13", "1E+308", "片持ちスラブ元端筋本数 1E+308"},
+        {"13", "1e3", "片持ちスラブ元端筋本数 1e3"},
+        {"13", "x", "片持ちスラブ元端筋本数 x"},
+        {"13", "", ""},
+        {"10+13", "2+1e999", "片持ちスラブ元端筋本数 2+1e999"},
+        {"1e3", "x", "片持ちスラブ元端筋径 1e3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dia) + " / " + c.count);
+        QStringList lines = {R"("1","1","0","4","40*35*20","40","35","20")", R"("0","","0","01","0")"};
+        for (int i = 1; i <= 25; ++i)
+            lines << (i == 1 ? R"("1","3000-40+35")" : R"("","-+")");
+        for (int k = 1; k <= 5; ++k)
+            lines << R"("")";
+        // the root end's diameter and count, the tip end's as the root end's
+        lines << QStringLiteral("\"1.5\",\"上伸長下ｱﾝｶｰ\",\"\",\"1/2\",\"%1\",\"%2\",\"%1\",\"%2\"")
+                     .arg(QString::fromUtf8(c.dia), QString::fromUtf8(c.count))
+              << R"("100")" << R"("0")";
+        testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+        const QByteArray stored = job.bytes("VuvSyoki.d8e");
+        testsupport::dialogs().reset();
+        testsupport::dialogs().answer(vbui::vbOK);
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        const QString named = QString::fromUtf8(c.named);
+        if (named.isEmpty()) {
+            EXPECT_EQ(testsupport::dialogs().records().size(), 0u);
+            testsupport::dialogs().reset();
+        } else {
+            ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+            EXPECT_EQ(testsupport::dialogs().last().title, "初期設定");
+            EXPECT_EQ(testsupport::dialogs().last().text, head + named + '\r' + QString(named).replace("元端", "先端"));
+        }
+        EXPECT_EQ(qrt95::jobSettings().cSlabBotKei, QString::fromUtf8(c.dia));
+        EXPECT_EQ(qrt95::jobSettings().cSlabBotHon, QString::fromUtf8(c.count));
+        // ended with no edit, the file as it was
+        qrt95::jobContext().EntryWork = 1;
+        ASSERT_TRUE(f->SyokiEndCom->isEnabled());
+        clickOn(f->SyokiEndCom);
+        EXPECT_EQ(syoki::syokiSetFrm(false), nullptr) << "the window ended";
+        EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == stored) << differingLines(job.bytes("VuvSyoki.d8e"), stored);
+        testsupport::dialogs().reset();
+    }
+}
+
 // A file whose every item the window does not enter holds a value in a form no entry writes,
 // opened in the settings window and ended with 入力終了 with no edit, straight away or after a
 // click into each box of the conditions with nothing typed: the file byte for byte as it was,

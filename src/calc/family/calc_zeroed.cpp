@@ -20,7 +20,9 @@ template <class Rec, class Field>
 void holdValue(ZeroedReadings& r, int place, const QString& name, Rec& rec, const Field& f)
 {
     const QString& v = f.value(rec);
-    if (!neverHeld(v) && ListValue_MayCountAsZero(v, f.formIn(rec)))
+    // a form chosen by the mark may count a short value as 0 (a foundation beam's one diameter
+    // where its counts are mixed)
+    if ((!neverHeld(v) || f.formOf) && ListValue_MayCountAsZero(v, f.formIn(rec)))
         r.hold(const_cast<QString&>(v), place, name, f.name);
 }
 

@@ -68,11 +68,13 @@ private:
 };
 
 // One direction of base bars: one row, or a pair of rows for mixed diameters ("13+19").
-void baseBars(BarRowWriter& w, const QString& label, const QString& given, const QString& dia, const SheetFormula& L,
-              const QString& rise)
+void baseBars(BarRowWriter& w, const QString& label, const DksListRec& m, DksItem count, DksItem dia,
+              const SheetFormula& L, const QString& rise)
 {
-    // one diameter or a mixed pair ("13+19"); a field of neither is no bar and writes no row
-    const BarDias d = BarDias_Read(dia, BarDiaField::Pair);
+    const QString& given = m.v(count);
+    // one diameter or a mixed pair ("13+19") as the list's table reads the field; a field of
+    // neither is no bar and writes no row
+    const BarDias d = ListField_BarDias(DksList_ValueFields(), m, m.v(dia));
     if (d.none())
         return;
     if (d.count == 1) {
@@ -193,8 +195,8 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     const QString& rise = m.v(DKSTatiag);
     BarRowWriter w(rows, s.elementName);
 
-    baseBars(w, QStringLiteral("ﾍﾞｰｽ縦筋"), m.v(DKSVhon), m.v(DKSVkei), Lv, rise);
-    baseBars(w, QStringLiteral("ﾍﾞｰｽ横筋"), m.v(DKSHhon), m.v(DKSHkei), Lh, rise);
+    baseBars(w, QStringLiteral("ﾍﾞｰｽ縦筋"), m, DKSVhon, DKSVkei, Lv, rise);
+    baseBars(w, QStringLiteral("ﾍﾞｰｽ横筋"), m, DKSHhon, DKSHkei, Lh, rise);
 
     if (CalcField_Count(m.v(DKSBhon)) > 0) {
         SheetFormula length = u"√(" + Lh + QLatin1Char('*') + Lh + QLatin1Char('+') + Lv + QLatin1Char('*') + Lv + QLatin1Char(')');

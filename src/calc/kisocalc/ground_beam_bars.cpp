@@ -283,6 +283,11 @@ void GroundBeamBars::layers(Beam& b, bool haunch)
     MainBars_MixedSplit(dias, counts, split);
     if (!(Field_Value(split.dia1) > 0))
         return;
+    // a mixed count ("2+2") whose diameter field gives one diameter ("13"): the second count's
+    // bars have none and are counted as 0 bars, the field named where the run ends
+    if (split.diaCount == 2 && split.dia2.isEmpty() &&
+        std::any_of(split.second.begin(), split.second.end(), [](const SheetCount& c) { return whole(c) > 0; }))
+        StoredZero_Report(dias[size_t(split.pairAt)]);
     PassCounts pass;
     PassBeam_BarCounts(b.startCode, b.endCode, b.S.x, b.S.y, b.E.x, b.E.y, markBars_, beamPlan_.Centre,
                        beamPlan_.Count, pass);

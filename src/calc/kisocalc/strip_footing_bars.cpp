@@ -10,6 +10,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/lap_joints.h"
 
 #include <QStringBuilder>
@@ -122,7 +123,7 @@ void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
     const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
     StripFootingEnds& e = r.ends;
     const SheetCount pitch = qrt95::CalcField_SpacingAsEntered(mark.item(CFTtanKan));
-    e.pitch = BarDias_Read(mark.item(CFTtankei), BarDiaField::Pair).count == 2
+    e.pitch = ListField_BarDias(CftList_ValueFields(), mark, mark.item(CFTtankei)).count == 2
                   ? SheetCount::Counted(2 * Field_Value(pitch.text()), &tenCharacters)
                   : pitch;
     const PlanEnds c = centres(s);
@@ -251,8 +252,9 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
         }
         addRow(shortName, dia, m.B, count);
     };
-    // one diameter or a mixed pair ("13+19"); a field of neither is no bar and writes no row
-    const BarDias mainDia = BarDias_Read(item(CFTtankei), BarDiaField::Pair);
+    // one diameter or a mixed pair ("13+19") as the list's table reads the field; a field of
+    // neither is no bar and writes no row
+    const BarDias mainDia = ListField_BarDias(CftList_ValueFields(), mark, item(CFTtankei));
     for (int k = 0; k < mainDia.count; ++k)
         shortRow(mainDia.text(k), k == 0);
 

@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/settings_cantilever.h"
 #include "shared/model/jobfiles/zeroed_values.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/lap_joints.h"
@@ -76,46 +77,15 @@ qrt95::SheetFormula anchoredBoth(const qrt95::SheetDimension& floorL2, const qrt
     return qrt95::SheetFormula::Joined(floorL2, "d+", span, QLatin1Char('+'), floorL2, QLatin1Char('d'));
 }
 
-// A cantilever end's count of the settings (or the second count cut from it): its entry writes
-// counts alone ("2", "2+1"), so a text of no number ("x") is one no entry writes, counted as 0 bars
-// and told as such, as a damaged or negative count is by its reading.
-void tellCountOfNoNumber(const QString& hon)
-{
-    if (CalcField_Entered(hon).none() && !hon.trimmed().isEmpty())
-        StoredZero_Report(hon);
-}
-
-// One end of a cantilever: one row, or two for a mixed pair of diameters ("13+16"). The diameter
-// field is read as every pair field of bars is: no bar (named where it holds a number) or whole
-// diameters, which the rows write.
+// One end of a cantilever: one row, or two for a mixed pair of diameters ("13+16"), as the
+// settings' end bars are read (CantileverEnd_Read): no bar (named where it holds a number) or
+// whole diameters, which the rows write.
 void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon,
                    const qrt95::SheetFormula& length, SlabBarCache* cache)
 {
-    const BarDias dias = BarDias_Read(kei, BarDiaField::Pair);
-    if (dias.none())
-        return;
-    if (CalcField_Count(hon) <= 0) {
-        tellCountOfNoNumber(hon);
-        return;
-    }
-    ownBarRow(rows, name, dias.text(0), CalcField_CountAsEntered(hon), length, cache);
-    if (dias.count == 1)
-        return;
-    const qsizetype honPlus = hon.indexOf(QLatin1Char('+'));
-    SheetCount second;
-    {
-        const StoredZero_From from(hon);   // the second count is cut from the field
-        // its first two characters, or all of it where it is damaged as a whole ("2+1e3"), which
-        // is 0 bars, never the count its first characters make
-        const QString after = honPlus < 0 ? QString() : hon.mid(honPlus + 1);
-        const QString cut = StoredNumber_Damaged(after) ? after : honPlus < 0 ? hon.left(2) : after.left(2);
-        second = CalcField_CountAsEntered(cut);
-        tellCountOfNoNumber(cut);
-        // a pair of no second count ("2+") is 0 bars of the second diameter, told as the field
-        if (honPlus >= 0 && after.trimmed().isEmpty())
-            StoredZero_Report(hon);
-    }
-    ownBarRow(rows, name, dias.text(1), second, length, cache);
+    const CantileverEndBars bars = CantileverEnd_Read(kei, hon);
+    for (int k = 0; k < bars.dias.count; ++k)
+        ownBarRow(rows, name, bars.dias.text(k), k == 0 ? bars.first : bars.second, length, cache);
 }
 
 // A tube run's length in metres, "0" for none, and a void run's cushion length in millimetres, ""

@@ -6,6 +6,7 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/lap_joints.h"
 
 #include <algorithm>
@@ -71,14 +72,14 @@ void addBar(StairRowList& list, const QString& title, const QString& dia, const 
 
 // A bar row of one list diameter, or two rows at double spacing for a mixed one ("10+13").
 template <typename Length>
-void addBarPair(StairRowList& list, const QString& title, const QString& dia, const QString& entered,
-                const qrt95::SheetFormula& W, Length length)
+void addBarPair(StairRowList& list, const QString& title, const qrt95::KdnListRec& k, const QString& dia,
+                const QString& entered, const qrt95::SheetFormula& W, Length length)
 {
     // a spacing too large to hold is written as the 0 it counts as
     const qrt95::SheetCount spacing = qrt95::CalcField_SpacingAsEntered(entered);
     // a field of neither is no bar: its row is left out by the grouping, as every bar row
     // without a diameter
-    const qrt95::BarDias dias = qrt95::BarDias_Read(dia, qrt95::BarDiaField::Pair);
+    const qrt95::BarDias dias = qrt95::ListField_BarDias(qrt95::KdnList_ValueFields(), k, dia);
     if (dias.count < 2) {
         const QString one = dias.none() ? QString() : dias.text(0);
         addBar(list, title, one, length(one), qrt95::SheetCount(W) + QLatin1Char('@') + spacing + "+1");
@@ -168,19 +169,20 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     const SheetFormula stepBar = walls == 0 ? W : walls == 1 ? L1d + QLatin1Char('+') + W : bothEnds;
     // the count per step as the sheet reads it as this calculation counts it (one below 0 as 0,
     // the field named by the run)
-    addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), qrt95::BarDia_RowText(k.KdnDanKei), stepBar,
+    const auto diaText = [&k](const QString& held) { return ListField_DiaText(KdnList_ValueFields(), k, held); };
+    addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), diaText(k.KdnDanKei), stepBar,
            CalcField_CountAsEntered(k.KdnDanHon) + QLatin1Char('*') + steps);
     const SheetFormula underBar = walls == 0 ? W : walls == 1 ? L2d + QLatin1Char('+') + W : bothEnds;
-    addBar(list, QStringLiteral("短辺段下筋"), qrt95::BarDia_RowText(k.KdnDanDneKei), underBar, steps);
+    addBar(list, QStringLiteral("短辺段下筋"), diaText(k.KdnDanDneKei), underBar, steps);
     const SheetFormula zigzag = L2d + "+(" + d.R + QLatin1Char('+') + d.T + ")*" +
                                 SheetFormula::Figure(n) + QLatin1Char('+') + L2d;
-    addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,
+    addBarPair(list, QStringLiteral("稲妻筋"), k, k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,
                [&](const QString&) { return zigzag; });
-    addBarPair(list, QStringLiteral("長辺下筋"), k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W, [&](const QString& dia) {
+    addBarPair(list, QStringLiteral("長辺下筋"), k, k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W, [&](const QString& dia) {
         return Field_Value(dia) > 13 ? "10d+" + S + "+10d" : "0.15+" + S + "+0.15";
     });
     if (Field_Value(k.KdnSyaTyoUpKei) > 0)
-        addBarPair(list, QStringLiteral("長辺上筋"), k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W,
+        addBarPair(list, QStringLiteral("長辺上筋"), k, k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W,
                    [&](const QString&) { return L2d + QLatin1Char('+') + S + QLatin1Char('+') + L2d; });
 }
 

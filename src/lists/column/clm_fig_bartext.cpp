@@ -237,16 +237,18 @@ void cardCell(int mark, int pageNo, int& c, int& r)
 
 QStringList cardBarLines(const ClmFig& m)
 {
-    return {QStringLiteral("全主筋  ") + R2(m.SKhon) + QStringLiteral("-D") + m.SKkei,
-            QStringLiteral("柱脚筋  ") + R2(m.KYhon) + QStringLiteral("-D") + m.KYkei,
-            QStringLiteral("柱頭筋  ") + R2(m.CThon) + QStringLiteral("-D") + m.CTkei,
-            QStringLiteral("全副筋  ") + R2(m.HKhon) + QStringLiteral("-D") + m.HKkei,
-            QStringLiteral("脚仕口HOOP D") + m.BotHPkei + QStringLiteral("-@") + R3(m.BotHPkan),
-            QStringLiteral("主HOOP筋  D") + m.HPkei + QStringLiteral("-@") + R3(m.HPkan),
-            QStringLiteral("頭仕口HOOP D") + m.TopHPkei + QStringLiteral("-@") + R3(m.TopHPkan),
+    // each diameter as the calculations take it (diaShown)
+    return {QStringLiteral("全主筋  ") + R2(m.SKhon) + QStringLiteral("-D") + diaShown(m.SKkei),
+            QStringLiteral("柱脚筋  ") + R2(m.KYhon) + QStringLiteral("-D") + diaShown(m.KYkei),
+            QStringLiteral("柱頭筋  ") + R2(m.CThon) + QStringLiteral("-D") + diaShown(m.CTkei),
+            QStringLiteral("全副筋  ") + R2(m.HKhon) + QStringLiteral("-D") + diaShown(m.HKkei),
+            QStringLiteral("脚仕口HOOP D") + diaShown(m.BotHPkei) + QStringLiteral("-@") + R3(m.BotHPkan),
+            QStringLiteral("主HOOP筋  D") + diaShown(m.HPkei) + QStringLiteral("-@") + R3(m.HPkan),
+            QStringLiteral("頭仕口HOOP D") + diaShown(m.TopHPkei) + QStringLiteral("-@") + R3(m.TopHPkan),
             // No diamond hoop: "なし", as the detail sheet shows it.
-            m.DHPtyp == QLatin1String("0") ? QStringLiteral("D･HOOP なし")
-                                           : QStringLiteral("D･HOOP D") + m.DHPkei + QStringLiteral("-@") + R3(m.DHPkan)};
+            m.DHPtyp == QLatin1String("0")
+                ? QStringLiteral("D･HOOP なし")
+                : QStringLiteral("D･HOOP D") + diaShown(m.DHPkei) + QStringLiteral("-@") + R3(m.DHPkan)};
 }
 
 QStringList printedBarLines(const ClmFig& m)

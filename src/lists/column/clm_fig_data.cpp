@@ -19,6 +19,15 @@ bool diaGiven(const QString& dia)
     return !qrt95::ListField_BarDias(qrt95::ClmList_ValueFields(), r, r.DHPkei).none();
 }
 
+QString diaShown(const QString& dia)
+{
+    if (qrt95::BarDia_Blank(dia))
+        return dia;
+    qrt95::ClmListRec r;
+    r.DHPkei = dia;
+    return qrt95::ListField_DiaText(qrt95::ClmList_ValueFields(), r, r.DHPkei);
+}
+
 bool cornerDiaGiven(const WcCorner& c)
 {
     const qrt95::ClmListCornerRec r{0, 0, c.WcSKhon, c.WcSKkei};

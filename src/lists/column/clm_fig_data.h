@@ -127,6 +127,9 @@ double textValue(const QString& s);
 // bars one or a pair. A number that is no whole diameter ("4*5000", "13+19" where the field takes
 // one) gives none, as no number does.
 bool diaGiven(const QString& dia);
+// A diameter of one bar as a card line shows it: as the calculations take it ("１３" as "13"), an
+// entry's no bar ("なし", "0") as stored, and "" for a number they count as no bar ("13.5", "1e3").
+QString diaShown(const QString& dia);
 bool cornerDiaGiven(const WcCorner& c);
 bool segmentDiaGiven(const QString& dia, QString qrt95::ClmListHoopRec::*field);
 // Whether the reading counts a diameter as 0 though it holds a number other than an entry's no

@@ -412,7 +412,8 @@ const ListCellDef* DksEntry_NextCell(const DksMark& m, const QString& sw)
         return cell(DKSHakKei);
     if (qrt95::ListField_Number(m.v(DKSHakKei)) > 0 && qrt95::ListField_Number(m.v(DKSHakKan)) == 0)
         return cell(DKSHakKan);
-    if (qrt95::ListField_Number(m.v(DKSHakKei)) > 0 && qrt95::ListField_Number(m.v(DKSTanKei)) == 0)
+    // the end bars' diameter as the calculation reads it ("13.5" is no bar)
+    if (qrt95::ListField_Number(m.v(DKSHakKei)) > 0 && !qrt95::DksEndBars_GiveBar(m.v(DKSTanKei)))
         return cell(DKSTanKei);
     if (m.v(DKSTatiag).isEmpty())
         return cell(DKSTatiag);

@@ -6,6 +6,7 @@
 #include "shared/model/elements/footing_list_keys.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 
 #include <algorithm>
 #include <array>
@@ -197,7 +198,9 @@ void DksMark_IsComplete(DksMark& m, const QString& sw)
         const QString& hn = m.v(DKSHakKan);
         if (qrt95::ListField_Number(hk) > 0) {
             auto joined = [](const QString& t) { return t.contains(QLatin1Char('-')) || t.contains(QLatin1Char('+')); };
-            if (qrt95::ListField_Number(hn) == 0 || qrt95::ListField_Number(m.v(DKSTanKei)) == 0 || !joined(hk) || !joined(hn))
+            // the end bars as the calculation writes them: a diameter that gives no bar is none
+            if (qrt95::ListField_Number(hn) == 0 || !qrt95::DksEndBars_GiveBar(m.v(DKSTanKei)) || !joined(hk) ||
+                !joined(hn))
                 m.MarkFlag[2] = 0;
         }
         if (m.MarkFlag[1] == 0 || m.MarkFlag[2] == 0 || m.MarkFlag[3] == 0)

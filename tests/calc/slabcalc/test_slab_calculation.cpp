@@ -906,6 +906,11 @@ TEST_F(SlabJob, ACantileverEndCountCountedAsZeroIsNamedOnceByTheSettings)
                                            where + QStringLiteral("片持ちスラブ先端筋径 ") + c.kei}
                              : QStringList();
         EXPECT_EQ(named, expected);
+        // the settings window names the same values when it opens the file
+        QStringList opening;
+        for (const QString& n : expected)
+            opening << n.mid(where.size());
+        EXPECT_EQ(qrt95::Settings_DamagedValues(s), opening);
     }
 }
 

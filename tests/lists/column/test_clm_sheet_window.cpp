@@ -2,6 +2,7 @@
 // column opened on a gathered floor, and the printed cards as PDF.
 #include "column/clm_window_fixture.h"
 
+#include "lists/column/clm_fig_bartext.h"
 #include "lists/column/clm_list_file.h"
 #include "lists/column/clm_sheet_binding.h"
 #include "lists/column/clm_fig_data.h"
@@ -44,6 +45,19 @@ protected:
             {QStringLiteral("W1"), 0, 10000, 10000, {1, 2},
              polygon({{10000, 10000}, {12000, 10000}, {12000, 10200}, {10200, 10200}, {10200, 12000}, {10000, 12000}})}};
         writeColumnFiles(1, parts, cols);
+    }
+    // Floor 1: C1 alone, an ordinary column with every entry filled but its head bars' diameter,
+    // which is `headDia`, stored in the list.
+    void storeC1WithHeadBars(const QString& headDia)
+    {
+        ClmListModel m;
+        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();
+        ClmListMark c = fullOrdinary("C1");
+        c.CTkei = headDia;
+        c.WcHP.clear();   // an ordinary column has no hoop segments
+        m.marks.marks.push_back(c);
+        ASSERT_TRUE(ClmList_Write(m, 1).ok());
+        writeColumnFiles(1, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
     }
     int wallMark() const
     {
@@ -257,14 +271,8 @@ TEST_F(ClmSheetWindowTest, ADamagedDiameterUnderACountIsKeptThroughItsSheet)
 {
     for (const char* dia : {"1e3", "4*5000", "13+19", "1E+308"}) {
         SCOPED_TRACE(dia);
-        ClmListModel m;
-        m.savedKept = qrt95::ListKept<qrt95::ClmListRec>::afresh();
-        ClmListMark c = fullOrdinary("C1");
-        c.CTkei = QString::fromLatin1(dia);
-        c.WcHP.clear();   // an ordinary column has no hoop segments
-        m.marks.marks.push_back(c);
-        ASSERT_TRUE(ClmList_Write(m, 1).ok());
-        writeColumnFiles(1, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
+        storeC1WithHeadBars(QString::fromLatin1(dia));
+        ASSERT_FALSE(HasFatalFailure());
         writeColumnFiles(2, {}, {{QStringLiteral("C1"), 0, 3000, 1000, {}, rect(3000, 1000, 600, 800)}});
         const QByteArray before = testsupport::readBytes(jobFile("CLMlist01.d8e"));
         testsupport::dialogs().reset();
@@ -283,5 +291,29 @@ TEST_F(ClmSheetWindowTest, ADamagedDiameterUnderACountIsKeptThroughItsSheet)
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         winfix::tearDownWindows();
         w = nullptr;
+    }
+}
+
+// A card line shows a diameter as the calculations take it, on the window's own load: a whole
+// diameter of the one reading, an entry's no bar (a word) as stored, nothing for a number they
+// count as no bar.
+TEST_F(ClmSheetWindowTest, ACardLineShowsADiameterAsTheCalculationsTakeIt)
+{
+    for (const auto& [stored, shown] : {std::pair{"13", "13"}, {"１３", "13"}, {"13.5", ""}, {"1E+308", ""}, {"1e3", ""},
+                                        {"13+1e999", ""}, {"10+3D3", ""}, {"2＋2", ""}, {"22D19", ""}, {"x", "x"},
+                                        {"", ""}}) {
+        SCOPED_TRACE(stored);
+        storeC1WithHeadBars(QString::fromUtf8(stored));
+        ASSERT_FALSE(HasFatalFailure());
+        testsupport::dialogs().reset();
+        for (int k = 0; k < 2; ++k)
+            testsupport::dialogs().answer(vbui::vbOK);   // the values named when the list opens
+        open();
+        ASSERT_GE(w->M.ClmSu(), 1);
+        const QStringList lines = clm::cardBarLines(clm::figFromModel(w->M, 1));
+        EXPECT_EQ(lines.at(2), QStringLiteral("柱頭筋   4-D") + QString::fromUtf8(shown));
+        winfix::tearDownWindows();
+        w = nullptr;
+        testsupport::dialogs().reset();
     }
 }

@@ -193,6 +193,10 @@ TEST(DksListEntry, EnterGoesOnToTheNextCellOfTheEntryOrder)
         {true, with({{DKSBhon, "4"}, {DKSBkei, "13+19"}}), "1", "LblDKSBkei"},
         {true, with({{DKSBhon, "4"}, {DKSBkei, "13"}}), "1", "LblDKSHakKei"},
         {true, with({{DKSBhon, "0"}, {DKSHakKei, "9-10"}, {DKSHakKan, "9-10"}}), "1", "LblDKSTanKei"},
+        // end bars the calculation reads as no bar are asked for again
+        {true, with({{DKSBhon, "0"}, {DKSHakKei, "9-10"}, {DKSHakKan, "9-10"}, {DKSTanKei, "13.5"}}), "1", "LblDKSTanKei"},
+        {true, with({{DKSBhon, "0"}, {DKSHakKei, "9-10"}, {DKSHakKan, "9-10"}, {DKSTanKei, "1e3"}}), "1", "LblDKSTanKei"},
+        {true, with({{DKSBhon, "0"}, {DKSHakKei, "9-10"}, {DKSHakKan, "9-10"}, {DKSTanKei, "13+2-10"}}), "1", "LblDKSTatiag"},
         {true, with({{DKSBhon, "0"}, {DKSHakKei, "0"}}), "1", "LblDKSTatiag"},
         {true, with({{DKSBhon, "0"}, {DKSHakKei, "0"}, {DKSTatiag, "15"}}), "1", ""},
     };

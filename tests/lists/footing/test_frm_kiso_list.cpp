@@ -401,6 +401,37 @@ TEST_F(KisoListWindowTest, APlanValueTooLargeForItsFieldIsToldAndTheSaveAsksBefo
     EXPECT_EQ(testsupport::readBytes(list), before);
 }
 
+// The end bars' diameter as the footing calculation reads it, on the window's own load: a field
+// that gives no bar leaves the skirt bars of the mark's sheet incomplete, as an empty one does.
+TEST_F(KisoListWindowTest, AnEndBarDiameterTheCalculationCountsAsNoBarLeavesTheSheetIncomplete)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    const char* full[] = {"100", "0", "500", "50", "60", "10", "13", "10", "13", "0", "0", "9-10", "9-10", "13", "35"};
+    for (const auto& [stored, bar] : {std::pair{"13", true}, {"13+2-10", true}, {"１３", true}, {"13.5", false},
+                                      {"1E+308", false}, {"1e3", false}, {"13+1e999", false}, {"10+3D3", false},
+                                      {"2＋2", false}, {"22D19", false}, {"x", false}, {"", false}}) {
+        SCOPED_TRACE(stored);
+        std::vector<qrt95::DksListRec> marks;
+        storeEveryMarkGathered(&marks);
+        ASSERT_FALSE(HasFatalFailure());
+        for (qrt95::DksListRec& m : marks) {
+            for (int n = lists::DKSkb; n <= lists::DKSTatiag; ++n)
+                m.item(n) = QString::fromUtf8(full[n - lists::DKSkb]);
+            m.item(lists::DKSTanKei) = QString::fromUtf8(stored);
+        }
+        ASSERT_TRUE(qrt95::DksListFile_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+        testsupport::dialogs().reset();
+        for (int k = 0; k < 3; ++k)
+            testsupport::dialogs().answer(vbui::vbOK);
+        open();
+        ASSERT_FALSE(w->Marks.empty());
+        EXPECT_EQ(w->Marks[0].flag(3), bar ? 1 : 0);
+        EXPECT_EQ(w->Marks[0].flag(1), bar ? 1 : 0);
+        winfix::tearDownWindows();
+        testsupport::dialogs().reset();
+    }
+}
+
 TEST_F(KisoListWindowTest, NoFootingsEndsTheListAtOnce)
 {
     ASSERT_TRUE(qrt95::KisoFile_Write(1, {}, qrt95::MayRewrite::Yes));

@@ -1,6 +1,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/settings_cantilever.h"
 
 #include <algorithm>
 
@@ -312,6 +313,15 @@ std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s)
         if (damaged)
             out.push_back({kind, floor, item, value});
     });
+    // the cantilever slabs' end bars as the slab calculation reads them: a diameter that gives no
+    // bar, and the count of one that gives bars where it counts none
+    for (const CantileverEndFields& e : kCantileverEnds) {
+        const CantileverEndZeroed z = CantileverEnd_Zeroed(s.*e.dia, s.*e.count);
+        if (z.dia)
+            out.push_back({K::Bars, 0, QString::fromUtf8(e.diaName), s.*e.dia});
+        if (z.count)
+            out.push_back({K::Bars, 0, QString::fromUtf8(e.countName), s.*e.count});
+    }
     return out;
 }
 

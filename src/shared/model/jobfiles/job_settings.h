@@ -210,12 +210,15 @@ void Settings_KeepStoredFloorNames(JobSettings& s);
 // "3,500", a storey height of more than five whole digits; a lap in a form StoredNumber_Damaged
 // names: an exponent, a hexadecimal form): one text each, the floor, the item and the value as
 // stored ("3階 階高 99999999999999999999"). The calculations count such a value as 0; an empty one
-// is not entered.
+// is not entered. So are the cantilever slabs' end bars the slab calculation counts as 0 or no bar
+// ("片持ちスラブ元端筋径 13.5").
 QStringList Settings_DamagedValues(const JobSettings& s);
 // One such value: the floor it belongs to (0 for a value of the whole job), the item's name as the
 // settings window calls it ("階高", "L1", "CL-GL(2)", "鉄筋割増率") and the value as stored.
 struct SettingsDamagedValue {
-    enum class Kind : uint8_t { StoreyHeight, Lap, Level, Rate };
+    // Bars: the cantilever slabs' end bars (a diameter, a count), named where the slab
+    // calculation's reading counts them as 0 (settings_cantilever.h)
+    enum class Kind : uint8_t { StoreyHeight, Lap, Level, Rate, Bars };
     Kind kind = Kind::StoreyHeight;
     int floor = 0;
     QString item;

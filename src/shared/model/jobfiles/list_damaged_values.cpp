@@ -153,7 +153,8 @@ std::optional<BarDiaField> ListValueForm_DiaField(ListValueForm form)
     switch (form) {
     case ListValueForm::Dia: return BarDiaField::One;
     case ListValueForm::Dias: return BarDiaField::Pair;
-    case ListValueForm::JoinedDias: return BarDiaField::Joined;
+    case ListValueForm::JoinedDias:
+    case ListValueForm::MixedJoinedDias: return BarDiaField::Joined;
     case ListValueForm::AdjoinedDias: return BarDiaField::Adjoined;
     default: return std::nullopt;
     }
@@ -182,6 +183,7 @@ QString ListValue_Counted(const QString& stored, ListValueForm form)
     case ListValueForm::Dia:
     case ListValueForm::Dias:
     case ListValueForm::JoinedDias:
+    case ListValueForm::MixedJoinedDias:
     case ListValueForm::AdjoinedDias:
     case ListValueForm::HoopDias:
     case ListValueForm::HaunchBars:
@@ -199,6 +201,9 @@ namespace {
 // takes no more digits than a diameter has ("100" is no bar).
 bool shortPlainDigits(const QString& value, ListValueForm form)
 {
+    // one whole diameter is a diameter too few where the counts are mixed
+    if (form == ListValueForm::MixedJoinedDias)
+        return BarDia_Blank(value);
     const bool dia = form == ListValueForm::Dia || form == ListValueForm::Dias || form == ListValueForm::JoinedDias ||
                      form == ListValueForm::AdjoinedDias || form == ListValueForm::HoopDias || form == ListValueForm::HaunchBars ||
                      form == ListValueForm::EndBars;
@@ -241,6 +246,7 @@ bool ListValue_MayCountAsZeroInForm(const QString& value, ListValueForm form)
     case ListValueForm::CountedBars:
     case ListValueForm::HaunchBars:
     case ListValueForm::EndBars: return !ListValue_FewPlainDigits(value, kBarDiaDigits);
+    case ListValueForm::MixedJoinedDias: return !BarDia_Blank(value);
     }
     return true;
 }
@@ -283,6 +289,7 @@ bool ListValue_Damaged(const QString& stored, ListValueForm form)
     case ListValueForm::Dia: return BarDia_Zeroed(stored, BarDiaField::One);
     case ListValueForm::Dias: return BarDia_Zeroed(stored, BarDiaField::Pair);
     case ListValueForm::JoinedDias: return BarDia_Zeroed(stored, BarDiaField::Joined);
+    case ListValueForm::MixedJoinedDias: return !BarDia_Blank(stored) && BarDias_Read(stored, BarDiaField::Joined).count < 2;
     case ListValueForm::AdjoinedDias: return BarDia_Zeroed(stored, BarDiaField::Adjoined);
     case ListValueForm::HoopDias: return hoopDiasDamaged(stored);
     case ListValueForm::CountedBars:
@@ -385,6 +392,21 @@ template <class Rec, QString Rec::*Count> ListValueForm mixedCountDiasForm(const
 }
 template <int Cell> const QString& slbKan(const SlbListRec& r) { return r.kan(Cell); }
 
+// A beam mark's main-bar diameter at position Pos (BarPos order): a foundation beam's at the first
+// position whose count is mixed takes two diameters, one for each count (MainBars_MixedSplit reads
+// the pair there alone); every other one as a joined field is read.
+template <size_t Pos> ListValueForm mainBarDiasForm(const BeamMarkRecord& r)
+{
+    static constexpr std::array<BemText, 6> counts{kBemTopCount.L,    kBemTopCount.M,    kBemTopCount.R,
+                                                   kBemBottomCount.L, kBemBottomCount.M, kBemBottomCount.R};
+    if (!BeamName_IsFoundation(r.MarkName))
+        return ListValueForm::JoinedDias;
+    for (size_t p = 0; p < counts.size(); ++p)
+        if (MixedCount_Join(r.*counts[p]) >= 0)
+            return p == Pos ? ListValueForm::MixedJoinedDias : ListValueForm::JoinedDias;
+    return ListValueForm::JoinedDias;
+}
+
 } // namespace
 
 std::span<const ListValueField<WallListRecord>> WallList_ValueFields()
@@ -448,15 +470,15 @@ std::span<const ListValueField<BeamMarkRecord>> BemList_ValueFields()
         {"上左本", F::Counts, &ListValue_Member<R, &R::UpLhon>},
         {"上中本", F::Counts, &ListValue_Member<R, &R::UpMhon>},
         {"上右本", F::Counts, &ListValue_Member<R, &R::UpRhon>},
-        {"上左径", F::JoinedDias, &ListValue_Member<R, &R::UpLkei>},
-        {"上中径", F::JoinedDias, &ListValue_Member<R, &R::UpMkei>},
-        {"上右径", F::JoinedDias, &ListValue_Member<R, &R::UpRkei>},
+        {"上左径", F::JoinedDias, &ListValue_Member<R, &R::UpLkei>, &mainBarDiasForm<0>},
+        {"上中径", F::JoinedDias, &ListValue_Member<R, &R::UpMkei>, &mainBarDiasForm<1>},
+        {"上右径", F::JoinedDias, &ListValue_Member<R, &R::UpRkei>, &mainBarDiasForm<2>},
         {"下左本", F::Counts, &ListValue_Member<R, &R::DnLhon>},
         {"下中本", F::Counts, &ListValue_Member<R, &R::DnMhon>},
         {"下右本", F::Counts, &ListValue_Member<R, &R::DnRhon>},
-        {"下左径", F::JoinedDias, &ListValue_Member<R, &R::DnLkei>},
-        {"下中径", F::JoinedDias, &ListValue_Member<R, &R::DnMkei>},
-        {"下右径", F::JoinedDias, &ListValue_Member<R, &R::DnRkei>},
+        {"下左径", F::JoinedDias, &ListValue_Member<R, &R::DnLkei>, &mainBarDiasForm<3>},
+        {"下中径", F::JoinedDias, &ListValue_Member<R, &R::DnMkei>, &mainBarDiasForm<4>},
+        {"下右径", F::JoinedDias, &ListValue_Member<R, &R::DnRkei>, &mainBarDiasForm<5>},
         {"左strp径", F::Dias, &ListValue_Member<R, &R::LstrpKei>},
         {"中strp径", F::Dias, &ListValue_Member<R, &R::MstrpKei>},
         {"右strp径", F::Dias, &ListValue_Member<R, &R::RstrpKei>},

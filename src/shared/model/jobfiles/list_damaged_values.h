@@ -46,6 +46,10 @@ enum class ListValueForm : uint8_t {
     Dia,           // a bar diameter as BarDias_Read reads it: one (BarDiaField::One)
     Dias,          // one, or two joined by "+" (BarDiaField::Pair: "13+19")
     JoinedDias,    // one, or two joined by "D" (BarDiaField::Joined: the beam list's main bars, "22D19")
+    MixedJoinedDias, // a foundation beam's main bars at the first position whose count is mixed
+                   // ("2+2"): two joined by "D", one for each count; one diameter alone ("13")
+                   // gives the second count's bars none, which the foundation calculation counts
+                   // as 0 bars (the beam calculation refuses such a mark)
     AdjoinedDias,  // one, or two side by side (BarDiaField::Adjoined: the wall list's bars, "1013")
     HoopDias,      // the column list's hoops with their joint hoops ("13T10B10"): each part one
                    // diameter (BarDiaField::One), split as ClmHoop_Split splits it
@@ -107,6 +111,9 @@ struct DksEndBars {
     QString tieDia;   // the tie bars' diameter text ("10"), where there are ties
 };
 DksEndBars DksEndBars_Split(const QString& stored);
+// Whether the end bars give a bar as the footing calculation writes them: their diameter by the
+// one reading of a diameter ("13", "13+2-10" give D13; "0", "13.5", "1e3", "100" none).
+inline bool DksEndBars_GiveBar(const QString& stored) { return !BarDias_Read(DksEndBars_Split(stored).end).none(); }
 
 // A slab list's bar cell as the slab calculations take it: a diameter or a mixed pair ("13",
 // "10+13", the one reading of a pair), or the void slab's groups joined by "+" ("3D10+1D13",

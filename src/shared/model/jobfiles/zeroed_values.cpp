@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_damaged_values.h"
+#include "shared/model/jobfiles/settings_cantilever.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/model/jobfiles/wall_file.h"
@@ -94,7 +95,8 @@ void ZeroedReadings::add(QString& value, Held held)
 
 void ZeroedReadings::hold(QString& value, int list, const QString& mark, const char* field)
 {
-    if (neverZeroed(value) || list < 0 || size_t(list) >= places_.size())
+    // a short value too: the caller holds only what a reading of its field may count as 0
+    if (list < 0 || size_t(list) >= places_.size())
         return;
     add(value, Held{{}, list, places_[size_t(list)].floor, mark, field, {}, false});
 }
@@ -119,10 +121,10 @@ void ZeroedReadings::holdSettings(JobSettings& s)
         holdItem(const_cast<QString&>(stored), f, item);   // a member of `s`, which is not const
     });
     // the cantilever slabs' end-bar diameters and counts, which the slab calculation reads
-    holdItem(s.cSlabBotKei, 0, QStringLiteral("片持ちスラブ元端筋径"));
-    holdItem(s.cSlabBotHon, 0, QStringLiteral("片持ちスラブ元端筋本数"));
-    holdItem(s.cSlabTopKei, 0, QStringLiteral("片持ちスラブ先端筋径"));
-    holdItem(s.cSlabTopHon, 0, QStringLiteral("片持ちスラブ先端筋本数"));
+    for (const CantileverEndFields& e : kCantileverEnds) {
+        holdItem(s.*e.dia, 0, QString::fromUtf8(e.diaName));
+        holdItem(s.*e.count, 0, QString::fromUtf8(e.countName));
+    }
 }
 
 ZeroedReadings::Held* ZeroedReadings::heldAt(const QChar* at)

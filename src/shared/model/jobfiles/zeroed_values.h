@@ -67,8 +67,9 @@ public:
     // its marks' values under: its number.
     int list(int16_t floor, const QString& list, const QString& file);
     // A value of mark `mark` of list `list` (its number), the field named `field` (UTF-8). A
-    // value a reading may count as 0 is given a text of its own first (the same characters),
-    // held for this field alone: the file reading shares the text of equal short values.
+    // value a reading may count as 0 (the caller holds no other) is given a text of its own
+    // first (the same characters), held for this field alone: the file reading shares the text
+    // of equal short values.
     void hold(QString& value, int list, const QString& mark, const char* field);
     // Every value of the settings the calculations read (storey heights, laps, levels, the rate,
     // the cantilever slabs' end-bar diameters and counts), each with its floor and item (given

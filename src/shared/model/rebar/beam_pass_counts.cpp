@@ -13,10 +13,12 @@ double MainBarDia_Value(const QString& dia) { return BarDia_Value(dia, DMark::Jo
 void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, MixedSplit& out)
 {
     out.diaCount = 1;
+    out.pairAt = -1;
     for (int p = 0; p < 6; ++p) {
         if (MixedCount_Join(counts[size_t(p)]) < 0)
             continue;
         out.diaCount = 2;
+        out.pairAt = int16_t(p);
         // the pair as the one reading of a joined field gives it ("22D19"); "" where it gives none
         const BarDias d = BarDias_Read(dias[size_t(p)], BarDiaField::Joined);
         out.dia1 = d.row(0);

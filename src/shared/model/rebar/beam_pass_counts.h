@@ -24,6 +24,7 @@ using BarPosCounts = std::array<SheetCount, 6>;
 // diameter at any position they keep what they held.
 struct MixedSplit {
     int16_t diaCount = 1;
+    int16_t pairAt = -1;   // with two: the position whose diameter field the pair is read from
     QString dia1, dia2;
     BarPosCounts first, second;   // counts per position of each diameter
     bool operator==(const MixedSplit&) const = default;

@@ -33,6 +33,7 @@ TEST_F(BeamPassCountsTest, MixedSplitTellsOneOrTwoDiameters)
     MixedSplit one;
     MainBars_MixedSplit(same("25"), {"4", "4", "4", "3", "3", "3"}, one);
     EXPECT_EQ(one.diaCount, 1);
+    EXPECT_EQ(one.pairAt, -1);
     EXPECT_EQ(one.dia1, "25");
     EXPECT_EQ(one.dia2, "");
     EXPECT_EQ(texts(one.first), (BarPosTexts{"4", "4", "4", "3", "3", "3"}));
@@ -41,6 +42,7 @@ TEST_F(BeamPassCountsTest, MixedSplitTellsOneOrTwoDiameters)
     MixedSplit two;
     MainBars_MixedSplit({"22D19", "22", "22", "22", "22", "22"}, {"4+2", "4", "4", "4", "", "4"}, two);
     EXPECT_EQ(two.diaCount, 2);
+    EXPECT_EQ(two.pairAt, TopStart);
     EXPECT_EQ(two.dia1, "22");
     EXPECT_EQ(two.dia2, "19");
     EXPECT_EQ(texts(two.first), (BarPosTexts{"4", "4", "4", "4", "0", "4"}));
@@ -58,6 +60,7 @@ TEST_F(BeamPassCountsTest, MixedSplitTellsOneOrTwoDiameters)
     MixedSplit wide;
     MainBars_MixedSplit({"22D19", "22", "22", "22", "22", "22"}, {"4＋2", "4", "4", "3＋1", "", "4"}, wide);
     EXPECT_EQ(wide.diaCount, 2);
+    EXPECT_EQ(wide.pairAt, TopStart);
     EXPECT_EQ(wide.dia1, "22");
     EXPECT_EQ(wide.dia2, "19");
     EXPECT_EQ(texts(wide.first), (BarPosTexts{"4", "4", "4", "3", "0", "4"}));
