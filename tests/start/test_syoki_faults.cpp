@@ -907,7 +907,7 @@ void answerTheOpeningMessage()
 // an entry's no bar, named by nothing. A count is read only where its diameter gives bars.
 TEST_F(SyokiByUser, CantileverEndBarsCountedAsNoBarAreNamedWhenTheFileOpens)
 {
-    const QString head = QStringLiteral("初期設定(VuvSyoki.d8e)に入力できない値があります。計算ではこの値を 0 とします。\r");
+    const QString head = QStringLiteral("初期設定(VuvSyoki.d8e)に入力できない値があります。\r計算ではこの値を 0 とします。\r");
     const struct {
         const char* dia;
         const char* count;
