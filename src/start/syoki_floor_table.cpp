@@ -270,6 +270,7 @@ void SyokiSetFrm::CalcCom_Click(int index)
             ct.clear();
             KaiText[KaiIdx]->setText(cv);
             KaiText_Enter(KaiIdx);
+            return;   // the box now in entry has put its own offer into the display
         } else if (CalcTarget == QLatin1String("GCL") && ClGlIdx >= 1 && ClGlIdx <= 5) {
             const int k = ClGlIdx;
             int enter = vbui::vbKeyReturn;

@@ -627,12 +627,20 @@ TEST_F(SyokiByUser, TheCalculatorDisplayFollowsWhatIsTypedIntoTheBoxInEntry)
     SyokiSetFrm* f = open();
     ASSERT_NE(f, nullptr);
     auto& s = qrt95::jobSettings();
-    typeCounts(f, "0", "02", "0");
+    typeCounts(f, "0", "03", "0");
     type("\r");
     ASSERT_EQ(focus(), f->KaiText[1]);
+    // Enter typed, then the calculator's own Enter key: each time the next floor's box in entry,
+    // the display offering the floor below's height
     type("3500\r");
     ASSERT_EQ(focus(), f->KaiText[2]);
-    EXPECT_EQ(f->CalcDspCombo->currentText(), "3500") << "the floor below's height offered";
+    EXPECT_EQ(f->CalcDspCombo->currentText(), "3500") << "Enter typed";
+    type("3600");
+    testsupport::UserInput{}.click(f->CalcCom[16], f->CalcCom[16]->rect().center());
+    vbui::DoEvents();
+    ASSERT_EQ(focus(), f->KaiText[3]);
+    EXPECT_EQ(s.KaiHeight[2], "3600");
+    EXPECT_EQ(f->CalcDspCombo->currentText(), "3600") << "the calculator's Enter key";
     // Keys as they come, Backspace and full-width digits included: the display shows the box.
     const struct {
         const char* keys;   // empty: Backspace
@@ -643,11 +651,11 @@ TEST_F(SyokiByUser, TheCalculatorDisplayFollowsWhatIsTypedIntoTheBoxInEntry)
             type(QString::fromUtf8(st.keys));
         else
             key(vbui::vbKeyBack);
-        EXPECT_EQ(f->KaiText[2]->text(), QString::fromUtf8(st.shown)) << st.keys;
+        EXPECT_EQ(f->KaiText[3]->text(), QString::fromUtf8(st.shown)) << st.keys;
         EXPECT_EQ(f->CalcDspCombo->currentText(), QString::fromUtf8(st.shown)) << st.keys;
     }
     type("\r");
-    EXPECT_EQ(s.KaiHeight[2], "3300");
+    EXPECT_EQ(s.KaiHeight[3], "3300");
 
     // The level-step box in entry the same way.
     ASSERT_EQ(focus(), f->ClGlText[1]);
@@ -1235,9 +1243,11 @@ TEST_F(SyokiByUser, TheCalculatorStandsOpenAgainAfterARefusedEntryOnTheXScreen)
     testsupport::xShot(f, QStringLiteral("settings-calculator-after-refusal"));
 }
 
-// A line of the file holding a value too many or too few (the first, a row past the floors, a
-// level step, line 33 and the last), opened in the settings window and ended with no edit: the
-// file byte for byte as it was. An item of a line not read takes no default (the last line's hook
+// A line of the file holding a value too many or too few (the first, the top floor's storey row,
+// whose name the window gives from the counts, a row past the floors, a level step, line 33 and
+// the last), opened in the settings window and ended with no edit: the file byte for byte as it was.
+// The window's opening message names the line, also where it holds none of the values it names
+// one by one (line 33 and the last: options). An item of a line not read takes no default (the last line's hook
 // stays empty); where the window gives an item a value of its own all the same (the first line's
 // SD390 choice and concrete class, line 33's options the panel's values), the window asks
 // before writing the file over, naming the line; いいえ leaves the file and the window stays.
@@ -1247,7 +1257,7 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
     const struct {
         int line;
         bool ends;
-    } places[] = {{1, false}, {qrt95::kFirstFloorLine + 5, true}, {qrt95::kFirstLevelLine, true},
+    } places[] = {{1, false}, {qrt95::kFirstFloorLine + 1, true}, {qrt95::kFirstFloorLine + 5, true}, {qrt95::kFirstLevelLine, true},
                   {qrt95::kSettingsLines - 2, false}, {qrt95::kSettingsLines, true}};
     for (const auto& place : places)
         for (const bool tooMany : {true, false}) {
@@ -1261,6 +1271,9 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
             answerTheOpeningMessage();
             SyokiSetFrm* f = open();
             ASSERT_NE(f, nullptr) << what;
+            ASSERT_FALSE(testsupport::dialogs().records().empty()) << what << ": no opening message";
+            EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("(%1 行目を読めません)").arg(place.line)))
+                << what << testsupport::dialogs().last().text.toStdString();
             ASSERT_TRUE(f->SyokiEndCom->isEnabled()) << what;
             if (!place.ends)
                 testsupport::dialogs().answer(vbui::vbNo);
@@ -1277,14 +1290,15 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
         }
 }
 
-// A line not read whole (the first, a row past the floors, the last) and an option changed in the
-// window: 入力終了 asks before writing the file over, naming the line. いいえ leaves the file byte
-// for byte and the window open; はい writes it afresh: the next reading reads every line whole,
-// holds the changed option, and every line the damage and the change did not touch is as it was.
+// A line not read whole (the first, the top floor's storey row, a row past the floors, the last)
+// and an option changed in the window: 入力終了 asks before writing the file over, naming the
+// line. いいえ leaves the file byte for byte and the window open; はい writes it afresh: the next
+// reading reads every line whole, holds the changed option, the storey row names its floor as the
+// window does, and every line the damage and the change did not touch is as it was.
 TEST_F(SyokiByUser, ADamagedLineIsWrittenOverOnlyOnTheUsersWord)
 {
     qrt95::jobContext().EntryWork = 1;
-    for (const int line : {1, qrt95::kFirstFloorLine + 5, qrt95::kSettingsLines})
+    for (const int line : {1, qrt95::kFirstFloorLine + 1, qrt95::kFirstFloorLine + 5, qrt95::kSettingsLines})
         for (const bool tooMany : {true, false}) {
             const std::string what = "line " + std::to_string(line) + (tooMany ? " a value too many" : " a value too few");
             const QStringList whole = filledWith(QStringLiteral("x"));
@@ -1324,6 +1338,9 @@ TEST_F(SyokiByUser, ADamagedLineIsWrittenOverOnlyOnTheUsersWord)
             EXPECT_EQ(s.KBemSuteHaba, QStringLiteral("100")) << what;
             const QStringList now = vb::fromCp932(job.bytes("VuvSyoki.d8e")).split("\r\n");
             ASSERT_EQ(now.size(), qrt95::kSettingsLines + 1) << what;   // each line with its line end
+            if (line == qrt95::kFirstFloorLine + 1) {
+                EXPECT_TRUE(now[line - 1].startsWith(QStringLiteral("\"R\","))) << what << " " << now[line - 1].toStdString();
+            }
             // (with the first line's lengths taken anew, a storey row whose lap follows them is
             // written with the lengths it reads as, as after an edit of those lengths)
             const bool rowsFollow = line == 1;

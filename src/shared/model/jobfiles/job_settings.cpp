@@ -331,7 +331,13 @@ QStringList Settings_DamagedValues(const JobSettings& s)
 
 QString Settings_DamagedMessage(const JobSettings& s)
 {
-    const QStringList damaged = Settings_DamagedValues(s);
+    QStringList damaged = Settings_DamagedValues(s);
+    // a line not read that holds none of those values (the floor counts, the options) is named
+    // by itself
+    for (const JobSettings::HeldLine& h : s.heldLines)
+        if (const QString line = QStringLiteral("(%1 行目を読めません)").arg(h.line);
+            !h.stray && !damaged.join(QLatin1Char('\r')).contains(line))
+            damaged << line;
     if (damaged.isEmpty())
         return {};
     // a line for each sentence and each value: the box is as wide as its longest line, none broken

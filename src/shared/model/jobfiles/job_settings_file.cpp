@@ -584,8 +584,11 @@ QStringList Settings_EditedHeldLines(const JobSettings& s)
     // written otherwise may place the lines not read elsewhere at the next reading)
     const std::span<const SettingsFileItem> items = settingsFileItems();
     bool changed = false;
+    // A floor name the reading did not find is no edit: the settings window names every floor
+    // from the counts, themselves items compared here.
     for (size_t n = 0; n < items.size() && n < s.stored.size() && !changed; ++n)
-        changed = settingsItemValues(s, items[n]) != s.stored[n].read;
+        changed = !(items[n].kind == SettingsFileItem::Kind::FloorName && !s.stored[n].present)
+                  && settingsItemValues(s, items[n]) != s.stored[n].read;
     QStringList lines;
     if (changed)
         for (const JobSettings::HeldLine& h : s.heldLines)
