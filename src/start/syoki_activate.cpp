@@ -53,6 +53,13 @@ void dropImpossibleCounts(qrt95::JobSettings& s)
 void applyDefaults(qrt95::JobSettings& s)
 {
     qrt95::Settings_FillEmptyItems(s, 1, qrt95::kSettingsLines);
+    // A first line not read holds nothing, and the window gives it values of its own all the same
+    // (the SD390 choice, the lengths): each of its items shows the default a job without the file
+    // starts from, so that the line written afresh on the user's word is what the window showed.
+    if (qrt95::Settings_LineUnread(s, 1))
+        for (const qrt95::SettingsItem& it : qrt95::settingsItems())
+            if (it.line == 1 && it.emptyAs && (s.*it.field).isEmpty())
+                s.*it.field = QString::fromUtf8(it.emptyAs);
     if (s.Syoki3.isEmpty()) s.Syoki3 = QStringLiteral("1");
     if (s.ConcClass.isEmpty()) s.ConcClass = QStringLiteral("1");
 }

@@ -888,6 +888,47 @@ void answerTheOpeningMessage()
     qrt95::resetJobSettings();
 }
 
+// What the window shows of the settings: the choice of each option group (-1: none), the
+// conditions' and counts' boxes, the storey heights and level steps, for a failure to name.
+QStringList shownSettings(const SyokiSetFrm* f)
+{
+    QStringList out;
+    const auto choice = [&](const char* group, auto& buttons) {
+        int chosen = -1;
+        for (size_t k = 0; k < buttons.size(); ++k)
+            if (buttons[k] && buttons[k]->isChecked())
+                chosen = int(k);
+        out << QStringLiteral("%1 %2").arg(QString::fromUtf8(group)).arg(chosen);
+    };
+    choice("型枠取継ぎ部の差し引き", f->SasihikiOpt);
+    choice("鉄筋の計算", f->tekkinYnOpt);
+    choice("SD390", f->KuiYnOpt);
+    choice("鉄筋圧接", f->AssetuOpt);
+    choice("柱フープ", f->ClmHoopBTN);
+    choice("壁構造開口部", f->WallBeamBTN);
+    choice("梁腹筋", f->BeamHukuBTN);
+    choice("貫通スラブ", f->PassSlabBTN);
+    choice("捨てコン", f->fBeamConHaba);
+    choice("柱頭フック", f->OptBtnClmTopHukk);
+    out << QStringLiteral("割増率 ") + f->TekkinRituCombo->currentText();
+    for (int i = 1; i <= 3; ++i)
+        out << QStringLiteral("L%1 ").arg(i) + f->LCombo[size_t(i)]->currentText()
+            << QStringLiteral("土間L%1 ").arg(i) + f->dmCombo[size_t(i)]->currentText();
+    if (f->ComboSD390->isVisible())
+        out << QStringLiteral("SD390 ") + f->ComboSD390->currentText();
+    if (f->AssetuCombo->isVisible())
+        out << QStringLiteral("圧接径 ") + f->AssetuCombo->currentText();
+    for (const vbui::ComboBox* c : f->CountCombo)
+        out << QStringLiteral("階数 ") + c->currentText();
+    for (int i = 1; i <= qrt95::kMaxFloors; ++i)
+        if (f->KaiText[size_t(i)]->isVisible())
+            out << QStringLiteral("階高%1 ").arg(i) + f->KaiText[size_t(i)]->text();
+    for (int k = 1; k <= qrt95::kLevelCount; ++k)
+        if (f->ClGlText[size_t(k)]->isVisible())
+            out << QStringLiteral("CL-GL%1 ").arg(k) + f->ClGlText[size_t(k)]->text();
+    return out;
+}
+
 // Whether a section box shows its whole text: the text within the box's inner width (its two
 // inner margins of 2 pixels), the text not scrolled out.
 ::testing::AssertionResult showsWhole(const vbui::TextBox* box)
@@ -1361,9 +1402,10 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
 
 // A line not read whole (the first, the top floor's storey row, a row past the floors, the last)
 // and an option changed in the window: 入力終了 asks before writing the file over, naming the
-// line. いいえ leaves the file byte for byte and the window open; はい writes it afresh: the next
-// reading reads every line whole, holds the changed option, the storey row names its floor as the
-// window does, and every line the damage and the change did not touch is as it was.
+// line. いいえ leaves the file byte for byte and the window open; はい writes it afresh: the window
+// opened again shows what it showed at はい, the next reading reads every line whole, holds the
+// changed option, the storey row names its floor as the window does, and every line the damage
+// and the change did not touch is as it was.
 TEST_F(SyokiByUser, ADamagedLineIsWrittenOverOnlyOnTheUsersWord)
 {
     qrt95::jobContext().EntryWork = 1;
@@ -1393,9 +1435,17 @@ TEST_F(SyokiByUser, ADamagedLineIsWrittenOverOnlyOnTheUsersWord)
             ASSERT_NE(syoki::syokiSetFrm(false), nullptr) << what << ": the window stays";
             EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == stored) << what << "\n" << differingLines(job.bytes("VuvSyoki.d8e"), stored);
 
+            const QStringList onScreen = shownSettings(f);
             testsupport::dialogs().answer(vbui::vbYes);
             clickOn(f->SyokiEndCom);
             EXPECT_EQ(syoki::syokiSetFrm(false), nullptr) << what << ": the window ended";
+            EXPECT_EQ(testsupport::dialogs().pending(), 0) << what;
+            // the line written with the window's values: opened again, the window shows them
+            answerTheOpeningMessage();
+            SyokiSetFrm* again = open();
+            ASSERT_NE(again, nullptr) << what;
+            EXPECT_EQ(shownSettings(again).join(" | "), onScreen.join(" | ")) << what;
+            again->Unload();
             EXPECT_EQ(testsupport::dialogs().pending(), 0) << what;
             qrt95::resetJobSettings();
             qrt95::VuvSyoki_Open();
