@@ -1,6 +1,6 @@
 // The fill sheet built from the fill regions of a damaged or odd "DoKJmorido.d8e": no area,
 // thickness or volume of a row is below 0, and each region whose stored thickness is below 0, or
-// in a form no entry writes or too long to hold, is named once as such, no other region. An outline whose area a single cannot hold ends the build with the
+// no plain decimal or too long to hold, is named once as such, no other region. An outline whose area a single cannot hold ends the build with the
 // overflow error, which the window's event guard shows.
 #include "fuzz_job.h"
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (Earth_OutlineFormula(regions[k].edges).texts.isEmpty())
             continue;
         const QString& t = regions[k].Atusa;
-        const FieldNumber f = CalcField_Entered(t);
+        const FieldNumber f = CalcField_PlainEntered(t);
         const char* said = SheetText_Lead(t) < 0                                          ? "は0未満のため 0 とします。"
                            : f.damaged() || f.tooLarge() || !std::isfinite(SheetText_Lead(t)) ? "は入力できない値のため 0 とします。"
                                                                                              : nullptr;

@@ -373,3 +373,58 @@ TEST_F(NoHeightChain, HaunchesLongerThanTheSpanWriteNoRowOfTheBeamAndAreNamed)
 }
 
 } // namespace wholechain
+
+namespace wholechain {
+
+// Floor 2's G1 with haunches of 1000 at both ends and an end width below 0, at an end the
+// haunch's shape takes or at one it does not (its stirrups there still would): the beam writes no
+// row and its run names that width once; no sheet holds a figure of the wrong sign.
+TEST_F(NoHeightChain, AHaunchEndBelowZeroLeavesTheBeamOutWhicheverShapeItsEndsFit)
+{
+    const struct Case {
+        const char* what;
+        const char* leftWide;   // "" as the beam's width
+        const char* rightWide;
+        int leftDeeper;         // mm deeper than the centre at the start
+        const char* named;
+    } cases[] = {
+        {"no shape", "-2000", "-2000", 0, "2階の梁<G1> 左梁巾が0未満"},
+        {"a start haunch", "", "-2000", 300, "2階の梁<G1> 右梁巾が0未満"},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshJob(settings);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString width = QString::number(qrt95::BeamFile_Read(2).at(0).BemHaba);
+        auto marks = qrt95::BemList_Read(2).marks;
+        for (qrt95::BeamMarkRecord& m : marks) {
+            m.Lhanti = m.Rhanti = QStringLiteral("1000");
+            m.Lwide = *c.leftWide ? QString::fromLatin1(c.leftWide) : width;
+            m.Rwide = *c.rightWide ? QString::fromLatin1(c.rightWide) : width;
+            m.Lheigt = QString::number(m.Mheigt.toInt() + c.leftDeeper);
+            m.Rheigt = m.Mheigt;
+            m.LstrpType = m.MstrpType = m.RstrpType = QStringLiteral("2");
+            m.LstrpKei = m.MstrpKei = m.RstrpKei = QStringLiteral("10");
+            m.LstrpKan = m.MstrpKan = m.RstrpKan = QStringLiteral("200");
+        }
+        ASSERT_TRUE(qrt95::BemList_Write(2, marks, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+        const Run r = runChain(3);
+        expectSoundSheets();
+        bool rows = false;
+        for (const qrt95::SheetRow& row : workingRows(qrt95::BEAM, 1))
+            rows = rows || row.C_MeiSyo.contains(QStringLiteral("(G1)")) || row.T_MeiSyo.contains(QStringLiteral("(G1)"));
+        EXPECT_FALSE(rows);
+        int named = 0;
+        for (const auto& [title, lines] : r.said)
+            for (const QString& l : lines.mid(1))
+                if (l == QString::fromUtf8(c.named))
+                    ++named;
+                else
+                    EXPECT_TRUE(l.endsWith(QStringLiteral(" 差引が数量を超える"))) << title.toStdString() << ": " << l.toStdString();
+        EXPECT_EQ(named, 1) << qPrintable(boxes());
+        testsupport::dialogs().reset();
+    }
+}
+
+} // namespace wholechain

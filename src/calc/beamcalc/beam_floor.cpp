@@ -614,10 +614,11 @@ void FloorPass::haunchBeam(BeamWork& w)
     const bool endOnly = !startOnly && ((h.Ws == h.Wc && h.We > h.Wc) || (h.Ds == h.Dc && h.De > h.Dc));
     const bool both = !startOnly && !endOnly && ((h.Ws > h.Wc && h.We > h.Wc) || (h.Ds > h.Dc && h.De > h.Dc));
     // a haunch's end section below 0 gives it no sound volume (the root of a negative area) and
-    // a wrong formwork: the beam writes no row and is named
+    // a wrong formwork, and the stirrups of an end with a haunch length, whatever the shape, no
+    // sound girth: the beam writes no row and is named
     const std::pair<float, const char*> ends[] = {{h.Ws, "左梁巾"}, {h.Ds, "左梁高"}, {h.We, "右梁巾"}, {h.De, "右梁高"}};
     for (size_t k = 0; k < std::size(ends); ++k)
-        if ((k < 2 ? startOnly || both : endOnly || both) && ends[k].first < 0) {
+        if ((k < 2 ? startOnly || both || h.Ls > 0 : endOnly || both || h.Le > 0) && ends[k].first < 0) {
             LeftOut_Add(out.leftOut, {in.floor, beamPart(w.b.BmName),
                                       LeftOut_FieldBelowZero(QString::fromUtf8(ends[k].second))});
             return;

@@ -15,9 +15,10 @@ float back(const QString& t) { return float(Earth_LeadNumber(t)); }
 
 // A region's thickness in metres with two decimals; one below 0 (a negative number too long to
 // hold among them, which reads as none) is counted as 0, so that the region gives no volume, and
-// said once with the region's row name and the thickness as stored; so is one of 0 or above in a
-// form no entry writes or too long to hold ("1E+15", twenty digits), as the calculations count
-// such a value, where its leading digits would give the sheet another number or none.
+// said once with the region's row name and the thickness as stored; so is one of 0 or above that
+// is no plain decimal as the regions' rebuild writes it, or too long to hold ("1E+15", twenty
+// digits, "3,500", an exponent cut off at the tenth character as "1.234568E+"), as the
+// calculations count such a value, where its leading digits would give the sheet another number.
 float regionThickness(const QString& thickness, const QString& region, QStringList& messages)
 {
     const QString where = QStringLiteral("盛土") + region;
@@ -25,7 +26,7 @@ float regionThickness(const QString& thickness, const QString& region, QStringLi
     if (SheetText_Lead(thickness) < 0) {
         text = Earth_BelowZeroText(where, QStringLiteral("厚さ"), thickness);
     } else {
-        const FieldNumber f = CalcField_Entered(thickness);
+        const FieldNumber f = CalcField_PlainEntered(thickness);
         if (!f.damaged() && !f.tooLarge() && std::isfinite(SheetText_Lead(thickness)))
             return back(Fmt2dec(float(Earth_LeadNumber(thickness)) / 1000));
         text = Earth_DamagedText(where, QStringLiteral("厚さ"), thickness);

@@ -14,8 +14,8 @@ namespace qrt95 {
 // The rows of `MakeMoridoKsanSyo` from the fill regions (their labels "№", area number, "-01+"
 // and the area's name; thickness texts in mm); the row count is the number of rows. A region's
 // thickness below 0 ("-500", and a negative number too long to hold) is counted as 0, so that its
-// rows give no volume, and named once in `messages` by the region's row name; so is one in a form
-// no entry writes or too long to hold ("1E+15", twenty digits).
+// rows give no volume, and named once in `messages` by the region's row name; so is one that is no
+// plain decimal or too long to hold ("1E+15", twenty digits, "3,500").
 struct FillSheetMade {
     FillSheet sheet;
     QStringList messages;

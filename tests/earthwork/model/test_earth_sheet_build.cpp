@@ -583,7 +583,7 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     EXPECT_EQ(jobFileLines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
 }
 
-// A fill region's thickness below 0, or in a form no entry writes or too long to hold, in the
+// A fill region's thickness below 0, or no plain decimal or too long to hold, in the
 // first, a middle or the last region, gives no volume (counted as 0) in the sheet built and in its
 // file, and is named once by its row; a thickness of 0 or above in a plain form reads as before,
 // naming nothing, and the other regions keep theirs.
@@ -604,6 +604,11 @@ TEST_F(EarthSheetBuild, FillThicknessesBelowZeroOrUnreadableGiveNoVolumeAndAreNa
         {QStringLiteral("1E+15"), 0, unreadable},                  // its leading 1 would give 0.00
         {QString(20, QLatin1Char('9')), 0, unreadable},            // would give 1e17 m
         {QString(400, QLatin1Char('9')), 0, unreadable},           // too long to hold: reads as none
+        {QStringLiteral("3,500"), 0, unreadable},                  // its leading 3 would give 0.00
+        {QStringLiteral("1.234568E+"), 0, unreadable},             // an exponent cut off: 1.23 mm
+        {QStringLiteral("500mm"), 0, unreadable},
+        {QStringLiteral("+500"), 0.5f, nullptr},
+        {QStringLiteral(".5"), 0, nullptr},
         {QStringLiteral("-0"), 0, nullptr},
         {QStringLiteral("0"), 0, nullptr},
         {QStringLiteral("500"), 0.5f, nullptr},

@@ -1,5 +1,6 @@
 // The point pit's pick, depth and guides, the stripping regions and the fill regions, without a
 // window.
+#include "earthwork/model/earth_sheet_fill.h"
 #include "earthwork/model/pit_point.h"
 #include "earthwork/model/strip_regions.h"
 #include "shared/model/geom/geom_polygon.h"
@@ -67,6 +68,36 @@ TEST(FillRegions, OnePerSlabAboveTheGroundNumberedByTheSlab)
     EXPECT_EQ(f[0].edges, slabs[1].edges);
     EXPECT_EQ(f[1].Name, "№4-01+DS123456789AB") << "the whole name";
     EXPECT_EQ(f[1].Atusa, "37.5");
+}
+
+// A slab's height as the collection writes it, from very large to very small: the region's
+// thickness is written in plain digits, never an exponent a cut could take off, so that the fill
+// sheet reads it as written: more whole digits than any entry holds count as 0 and are named,
+// a tiny height gives no thickness and is named by nothing.
+TEST(FillRegions, AThicknessAsWrittenIsReadByTheFillSheetAsTheSlabGaveIt)
+{
+    const struct Case {
+        const char* height;
+        const char* written;
+        float metres;
+        bool named;
+    } cases[] = {
+        {" 1234567", "1234567", 1234.57f, false},
+        {" 1.234568E+07", "12345680", 0, true},
+        {" 1E+15", "1000000000", 0, true},
+        {" 1.220703E-04", ".000122070", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        const std::vector<MoridoAreaRec> f = FillRegions_Rebuild({stripSlab("DS1", stripRect(0, 0, 4000, 4000), c.height)});
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0].Atusa, QString::fromLatin1(c.written));
+        const FillSheetMade made = MoridoKsanSyo_Rows(f);
+        EXPECT_FLOAT_EQ(made.sheet.row(1).MD_AT, c.metres);
+        EXPECT_EQ(made.messages,
+                  c.named ? QStringList{QStringLiteral("盛土[№1]DS1の厚さ %1 は入力できない値のため 0 とします。").arg(c.written)}
+                          : QStringList{});
+    }
 }
 
 TEST(FillRegions, UpdatedOnlyWhenTheSlabsGiveOthersAndNeverFromNoSlabs)
