@@ -36,9 +36,11 @@ written from a QString the writer was given or made ("const QString& count" ... 
 The row tables' count cells take a SheetCount (setCount): no assignment to a count cell
 (at(r, kKisoCount) = ..., col(8) = ...) and no SheetCount's text joined on its way into one
 (r.count = count.text() + ...). The concrete, formwork and sub-base area cells take a SheetFormula
-(setConcrete, setFormwork, setSubArea): no assignment to one (at(r, kKisoConcrete) = ...,
-at(k, kSlabSubArea) = ..., col(3) = ...) and no reference taken to one to write it (the wall's
-beam-joint formwork, a formula another calculation's file holds, passes). No row builder reads a text with QString's own conversions
+(setConcrete, setFormwork, setSubArea): no assignment or append to one (at(r, kKisoConcrete) = ...,
+at(k, kSlabSubArea) = ..., col(3) = ..., cols[1] = ..., at(r, kSlabConc).append(...)) and no
+reference taken to one to write it (the wall's beam-joint formwork, a formula another
+calculation's file holds, passes); a note in one (SheetFormula::Note) names a mark, never a stored
+dimension, a list's field taken by its item name or a reading's text. No row builder reads a text with QString's own conversions
 (hon.toDouble(), m.v(DKSVhon).toInt(); a name the tree declares as a vb::Currency passes), and
 none joins a lap or anchorage length of the settings (Syoki_L2, KaiL1(f) ...) into a formula as
 it stands: it goes in through CalcField_AsEntered, as the calculation counts it. A text marked
@@ -170,11 +172,13 @@ QSTRING_LENGTH_CELL = re.compile(r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|SlabBar|Row|W
 # write it: the row tables' and the rows' formula cells take a SheetFormula (setConcrete,
 # setFormwork, setSubArea), so any assignment to one is past the type
 FORMULA_CELL = (r'(?:\bat\(\s*[^;()]*,\s*k(?:Kiso|Row|Slab|Wall)(?:Concrete|Formwork|Conc|Form|SubArea)\s*\)|'
-                r'\bcol\(\s*(?:2|3|10)\s*\))')
+                r'\bcol\(\s*(?:2|3|10|(?:CalcRow\s*::\s*)?k(?:Concrete|Formwork|SubArea)Column)\s*\)|'
+                r'\bcols\s*\[\s*(?:[129]|(?:CalcRow\s*::\s*)?k(?:Concrete|Formwork|SubArea)Column\s*-\s*1)\s*\])')
 # the row builder whose formula cell still takes a text: the wall's beam-joint formwork, a whole
 # formula the slab calculation wrote into its file of pairs, which no reading of a dimension reads
 FORMULA_CELLS_AS_TEXT = ('src/calc/wallcalc/wall_beam_deduct.cpp',)
-QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=)|\bQString\s*&\s*\w+\s*=\s*[^;]*?' + FORMULA_CELL +
+QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=|\.\s*(?:append|prepend|insert|replace)\s*\()|'
+                                  r'(?<!const\s)\b(?:QString|auto)\s*&\s*\w+\s*=\s*[^;]*?' + FORMULA_CELL +
                                   r'\s*;|\bput\s*\(\s*[^;()]*?' + FORMULA_CELL)
 # a bar row's length cell (BarRows::Formula, a column row's length, a SheetFormula) given a
 # text: a text made as a text
@@ -187,6 +191,9 @@ TEXT_MADE = re.compile(r'\s*(?:(?:qrt95\s*::\s*)?(?:QString(?:Literal)?|QLatin1S
 # a text marked as the calculation's own figure in a formula (SheetFormula::Figure): a stored
 # dimension, a list's field taken by its item name, or a reading's text is none
 FIGURE_MARK = re.compile(r'\bSheetFormula\s*::\s*Figure\s*\(')
+# a note of the calculation's own in a formula cell (SheetFormula::Note): the mark's name between
+# its words; a stored dimension, a list's field taken by its item name or a reading's text is none
+NOTE_MARK = re.compile(r'\bSheetFormula\s*::\s*Note\s*\(')
 STORED_FIGURE = re.compile(STORED_DIMENSION + r'|' + ITEM.format(r'\w+') + r'|\.\s*text\s*\(\s*\)')
 # A text local or parameter marked as a figure: a parameter is a text handed in, which may be a
 # stored one (the writer takes the figure itself, a SheetFormula); a local is one where each value
@@ -416,6 +423,13 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         if why:
             faults.append((line(m.start()), f'marks the text {what}, {why}, as a figure of the calculation\'s own '
                                             f'(a SheetFormula made of the number it counted)'))
+    for m in NOTE_MARK.finditer(code):
+        first = argumentEnd(code, m.end())
+        end = argumentEnd(code, first + 1) if first is not None and code[first] == ',' else None
+        argument = code[first + 1:end] if end is not None else ''
+        if STORED_FIGURE.search(argument):
+            faults.append((line(m.start()), f'writes {squeeze(argument)} into a note as a mark\'s name (a note names a '
+                                            f'mark; a figure goes in through its reading)'))
     for m in DIMENSION_JOINED.finditer(code):
         which = 'after' if m.group('after') is not None else 'before'
         faults.append((line(m.start(which)), f'joins the stored dimension {squeeze(m.group(which))} into a formula as it stands (CalcField_AsEntered)'))

@@ -124,6 +124,43 @@ TEST_F(WallOpeningRun, AnOpeningOfASizeBelowZeroDeductsNothingAndIsNamed)
     }
 }
 
+// The pairs file is the slab calculation's; one damaged in between (a formula edited, or cut from
+// its deduction mark) never gives the wall sheet a figure of the wrong sign or a total below 0:
+// a formula the sheet cannot read is named as invalid, a deduction written as an addition or one
+// beyond what the sheet holds is left out and named.
+TEST_F(WallOpeningRun, DamagedBeamWallFormulasGiveNoUnsoundFigure)
+{
+    const QString adds = q("1階の壁計算書の1階･G1部埋壁差引 数量が0未満");
+    const QString over = q("1階の壁計算書の1階･G1部埋壁差引 差引が数量を超える");
+    struct Case {
+        const char* formula;
+        double formwork;      // the pair's formwork on the sheet
+        bool invalid;         // named among the invalid formulas
+        QStringList named;    // parts left out
+    } cases[] = {
+        {"▲3.00*5.40* 2", -32.4, false, {}},
+        {"(1+2", 0, true, {}},
+        {"1.00*2.00* 2", 0, false, {adds}},
+        {"▲3*5000* 2", 0, false, {over}},
+        {"▲3,500*0.60* 2", 0, false, {over}},
+        {"▲1e308*1e308* 2", 0, false, {over}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        ASSERT_TRUE(qrt95::BemWallPairFile_WritePath({1, {{q("      1階･G1部埋壁差引"), q(c.formula)}}}));
+        const CalcRunResult run = WallCalc_Run();
+        ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+        const QVector<qrt95::SheetRow> rows = wallSheet();
+        testsupport::expectSoundRows(rows, "WALL_CT01");
+        const auto pair = std::find_if(rows.begin(), rows.end(),
+                                       [](const qrt95::SheetRow& r) { return r.C_MeiSyo.endsWith(q("G1部埋壁差引")); });
+        ASSERT_NE(pair, rows.end());
+        EXPECT_DOUBLE_EQ(pair->C_HeimenKata.toDouble(), c.formwork);
+        EXPECT_EQ(run.invalidFormulas.size(), c.invalid ? 1 : 0);
+        EXPECT_EQ(testsupport::leftOutTexts(run.leftOut), c.named);
+    }
+}
+
 TEST_F(WallOpeningRun, SmallOpeningIsMarkedWithoutValueAndListsNoInvalidFormula)
 {
     qrt95::jobSettings().KataSasihiki = q("1");
