@@ -300,21 +300,37 @@ bool slabCalculated(const char* name)
 }
 bool groundSlabCalculated() { return slabCalculated("DS1"); }
 bool matCalculated() { return slabCalculated("B1"); }
+
+// Whether the automatic sheet of `kind` and floor index `nn` holds a row naming `name` as its
+// element, or (`bars`) also by its bars alone.
+bool sheetNames(int kind, int nn, const QString& name, bool bars)
+{
+    const QString file = qrt95::SheetFile_Name(kind, nn, false);
+    if (file.isEmpty() || !QDir(fuzzjob::jobDir()).exists(file))
+        return false;
+    for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(file), kind))
+        if (r.C_MeiSyo.contains(name) || (bars && r.T_MeiSyo.contains(name)))
+            return true;
+    return false;
+}
+
 // Floor 2's G1 makes its rows of its list values: where the floor's beam sheet holds its rows,
 // its bar rows alone among them, which name the beam also where it writes no concrete (ends that
 // fit no haunch shape leave none, the bars still taking the list's values). A haunch length below
 // 0 leaves it out, and so do haunches longer than the span and an end section below 0 that the
 // haunch's shape takes; the end sections of a beam without a haunch are not read.
-bool beamG1BarRowsMade()
+bool beamG1BarRowsMade() { return sheetNames(qrt95::BEAM, 1, QStringLiteral("(G1)"), true); }
+
+// Floor 1's C1 takes its list mark, whose hoops are then read, where the job takes bars and the
+// floor's column or its column base is calculated: where the floor's column sheet holds C1's rows
+// (a column the storey leaves no height writes none) or the column-base sheet holds its base (a
+// base left no height, its bars none either, writes none).
+bool columnC1MarkTaken()
 {
-    const QString name = qrt95::SheetFile_Name(qrt95::BEAM, 1, false);
-    if (name.isEmpty() || !QDir(fuzzjob::jobDir()).exists(name))
+    if (qrt95::jobSettings().TekkinInpSw != QLatin1String("1"))
         return false;
-    const QString g1 = QStringLiteral("(G1)");
-    for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), qrt95::BEAM))
-        if (r.C_MeiSyo.contains(g1) || r.T_MeiSyo.contains(g1))
-            return true;
-    return false;
+    return sheetNames(qrt95::COLM, 1, QStringLiteral("(C1)"), false) ||
+           sheetNames(qrt95::KCLM, 0, QStringLiteral("柱脚C1-"), true);
 }
 
 // The wall list's diameters and spacings are counted where a wall or a foundation wall that the
@@ -434,7 +450,7 @@ const std::vector<ChainValue> kValues = {
          return setBeam(2, "G1", {&B::BodyKei}, v);
      },
      listZeroed<F::Dia>, std::nullopt, beamG1BarRowsMade},
-    {[](const QString& v) { return setColumnHoops(v); }, listZeroed<F::HoopDias>},
+    {[](const QString& v) { return setColumnHoops(v); }, listZeroed<F::HoopDias>, std::nullopt, columnC1MarkTaken},
     {[](const QString& v) {
          setOpening(&D::LVhon, QStringLiteral("2"));
          return setOpening(&D::LVkei, v);

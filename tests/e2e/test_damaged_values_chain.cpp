@@ -921,6 +921,67 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
     EXPECT_EQ(testsupport::dialogs().pending(), 0);
 }
 
+// A column's hoop diameter counted as 0 is named by the runs whose element takes the column's
+// mark: the column of its floor and its column base. Where the storey height (itself counted as 0)
+// leaves the column no height and the footing's stored dimensions below 0 leave its base none, no
+// element takes the mark and no run names the hoops; what is left out is named, the storey
+// height with its value.
+TEST_F(DamagedValuesChain, AColumnsHoopsAreNamedByTheRunsWhoseElementTakesItsMark)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    const QString hoops = QStringLiteral("1階の柱リスト(CLMlist01.d8e)の符号<C1>の帯筋径 -500");
+    const QString kiso = QStringLiteral("基礎計算"), column = QStringLiteral("柱計算");
+    const struct {
+        const char* what;
+        bool noStorey;   // floor 1's height "3,500", which counts as 0
+        bool noBase;     // the footing's column base length and base height -500
+        QSet<QString> naming;   // the runs naming the hoops
+        int messages;
+    } cases[] = {
+        {"both calculated", false, false, {kiso, column}, 2},
+        {"the storey of no height", true, false, {kiso}, 4},
+        {"the base below 0", false, true, {column}, 2},
+        {"neither", true, true, {}, 4},
+    };
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qrt95::jobSettings() = settings;
+        writeJob();
+        ASSERT_FALSE(HasFatalFailure());
+        writeList(1, {{"C1", "12", "22", "-500"}});
+        if (c.noStorey)
+            setStoreyHeight(1, QStringLiteral("3,500"));
+        if (c.noBase) {
+            auto marks = qrt95::DksList_Read().marks;
+            ASSERT_FALSE(marks.empty());
+            for (qrt95::DksItem item : {qrt95::DKSkb, qrt95::DKSbs})
+                marks.front().v(item) = QStringLiteral("-500");
+            ASSERT_TRUE(qrt95::DksListFile_Write(marks, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+        }
+        testsupport::dialogs().reset();
+        for (int k = 0; k < c.messages; ++k)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const Run r = runChain(QString(), kEveryCalculation);
+        QSet<QString> naming;
+        for (const auto& [title, text] : r.named)
+            if (text.split(QLatin1Char('\r')).contains(hoops))
+                naming.insert(title);
+        EXPECT_EQ(naming, c.naming) << qPrintable(boxes());
+        const auto said = [&](const QString& title, const QString& line) {
+            for (const auto& d : testsupport::dialogs().records())
+                if (d.title == title && d.text.split(QLatin1Char('\r')).contains(line))
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(said(column, QStringLiteral("1階の柱<C1> 階高が梁せい以下")), c.noStorey) << qPrintable(boxes());
+        EXPECT_EQ(said(column, QStringLiteral("1階の初期設定(VuvSyoki.d8e)の階高 3,500")), c.noStorey) << qPrintable(boxes());
+        EXPECT_EQ(said(kiso, QStringLiteral("1階の柱脚C1-F1 柱脚の高さが0未満")), c.noBase) << qPrintable(boxes());
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        testsupport::dialogs().reset();
+    }
+}
+
 // A bar whose diameter is none, 0 or in a form no entry writes writes no row, in each
 // calculation: every file is that of the job whose bar has no diameter, the bar's row written
 // with a diameter is gone, the calculations that read the value name it, and no row of any sheet
