@@ -2,9 +2,12 @@
 // Message boxes shown for real on the X screen and closed by the pointer, as a user closes them.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -18,15 +21,20 @@ namespace testsupport {
 class BoxesClosedByPointer : public vbui::DialogService {
 public:
     int shown = 0;
+    // The texts of the boxes too narrow for their text's own lines: the box broke a line.
+    QStringList wrapped() const { return *wrapped_; }
     int msgBox(const vbui::MsgBoxRequest& r) override
     {
         ++shown;
-        QTimer::singleShot(800, [] {
+        // (the timer may outlive this service where a box closed before it came)
+        QTimer::singleShot(800, [wrapped = wrapped_] {
             QWidget* box = QApplication::activeModalWidget();
             if (!box) {
                 ADD_FAILURE() << "the box did not come up";
                 return;
             }
+            if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && label->wordWrap())
+                *wrapped << label->text();
             for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
                 if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QStringLiteral("OK")) {
                     const QPoint g = b->mapToGlobal(b->rect().center());
@@ -53,6 +61,7 @@ public:
 
 private:
     vbui::QtDialogService qt_;
+    std::shared_ptr<QStringList> wrapped_ = std::make_shared<QStringList>();
 };
 
 } // namespace testsupport
