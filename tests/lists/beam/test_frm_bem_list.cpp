@@ -1020,7 +1020,7 @@ TEST_F(BemListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFloorOpens
     open();
     const QString told = testsupport::dialogs().last().text;
     // a full section's stirrups are written at all three positions
-    EXPECT_TRUE(told.contains("梁リストに入力できない値があります。計算ではこの値を 0 とします。\r<G1> 上中本 1e999\r"
+    EXPECT_TRUE(told.contains("梁リストに入力できない値があります。\r計算ではこの値を 0 とします。\r<G1> 上中本 1e999\r"
                               "<G1> 左strp間隔 &HFFFFFFFF\r<G1> 中strp間隔 &HFFFFFFFF\r<G1> 右strp間隔 &HFFFFFFFF\r"
                               "<G1> 中梁高 99999999999999999999"))
         << told.toStdString();
@@ -1054,7 +1054,7 @@ TEST_F(BemListWindowTest, DiametersOfNoWholeDiametersAreNamedWhenTheFloorOpens)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("梁リストに入力できない値があります。計算ではこの値を 0 とします。\r"
+    EXPECT_TRUE(told.contains("梁リストに入力できない値があります。\r計算ではこの値を 0 とします。\r"
                               "<G1> 左strp径 13+1e999\r<G1> 中strp径 13+1e999\r<G1> 右strp径 13+1e999\r"
                               "<G1> 腹径 4+99999\r<G1> 巾止径 10+13\r<G1> 補強受筋径 22+25"))
         << told.toStdString();

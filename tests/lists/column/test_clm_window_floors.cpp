@@ -461,7 +461,7 @@ TEST_F(ClmFloorsTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheFloorOpens)
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
     EXPECT_EQ(testsupport::dialogs().last().text,
-              "柱リストに入力できない値があります。計算ではこの値を 0 とします。\r<C1> 主筋本数 1e999\r"
+              "柱リストに入力できない値があります。\r計算ではこの値を 0 とします。\r<C1> 主筋本数 1e999\r"
               "<C1> 副筋本数 &HFFFFFFFF\r<C1> ダイヤフープ間隔 99999999999999999999");
     ASSERT_EQ(w->M.mark(1).ClmName, "C1");
     EXPECT_EQ(w->M.mark(1).SKhon, "1e999");
@@ -484,6 +484,6 @@ TEST_F(ClmFloorsTest, HoopDiametersOfNoWholeDiameterAreNamedWhenTheFloorOpens)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_EQ(testsupport::dialogs().last().text,
-              "柱リストに入力できない値があります。計算ではこの値を 0 とします。\r<C1> 帯筋径 13T100B10\r"
+              "柱リストに入力できない値があります。\r計算ではこの値を 0 とします。\r<C1> 帯筋径 13T100B10\r"
               "<C1> ダイヤフープ径 4+99999");
 }

@@ -1179,7 +1179,7 @@ TEST_F(KisoListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("独立基礎リストに入力できない値があります。計算ではこの値を 0 とします。\r<1階 F9> ベース高 1e999\r"
+    EXPECT_TRUE(told.contains("独立基礎リストに入力できない値があります。\r計算ではこの値を 0 とします。\r<1階 F9> ベース高 1e999\r"
                               "<1階 F9> 縦筋本数 &HFFFFFFFF\r<1階 F9> ﾊｶﾏ筋縦 9-10+9-99999999999999999999"))
         << told.toStdString();
     ASSERT_FALSE(w->Marks.empty());
@@ -1187,6 +1187,29 @@ TEST_F(KisoListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens
     EXPECT_EQ(w->Marks[0].v(qrt95::DKSbs), "1e999");
     EXPECT_EQ(w->Marks[0].v(qrt95::DKSVhon), "&HFFFFFFFF");
     EXPECT_EQ(w->Marks[0].v(qrt95::DKSHakKei), "9-10+9-99999999999999999999");
+}
+
+// On the real screen the message naming a damaged value and a count not read as written, under
+// the longest list name, breaks none of its lines: each sentence stands on a line of its own.
+TEST_F(KisoListWindowTest, DamagedAndCountedValuesMessageBreaksNoLineOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QSize());
+    qrt95::DksListRec f9;
+    f9.MarkName() = QStringLiteral("01+F9");
+    f9.v(qrt95::DKSbs) = QStringLiteral("1e999");
+    f9.v(qrt95::DKSHhon) = QStringLiteral("10＋8");
+    ASSERT_TRUE(qrt95::DksListFile_Write({f9}, qrt95::ListKept<qrt95::DksListRec>::afresh()).ok());
+    testsupport::BoxesClosedByPointer real;
+    vbui::DialogService* before = vbui::setDialogService(&real);
+    open();
+    vbui::setDialogService(before);
+    testsupport::activate(w);
+    testsupport::xSettle();
+    EXPECT_EQ(real.shown, 1) << "the values named";
+    EXPECT_TRUE(real.wrapped().isEmpty())
+        << "the message breaks no line of its own: " << real.wrapped().join("|").toStdString();
 }
 
 // A base's rise is named when the list opens only where its calculation reads it: for a mark
@@ -1224,7 +1247,7 @@ TEST_F(FootingRoadTest, StripValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpe
     s->Load();
     s->Show();
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("布基礎リストに入力できない値があります。計算ではこの値を 0 とします。\r"
+    EXPECT_TRUE(told.contains("布基礎リストに入力できない値があります。\r計算ではこの値を 0 とします。\r"
                               "<1階 f1> 立上壁高さ 99999999999999999999\r<1階 f1> 基礎短辺主筋間隔 1e999\r"
                               "<1階 f1> 布基礎壁横筋本数 &HFFFFFFFF"))
         << told.toStdString();

@@ -662,7 +662,7 @@ TEST_F(SlbListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("床版リストに入力できない値があります。計算ではこの値を 0 とします。\r"
+    EXPECT_TRUE(told.contains("床版リストに入力できない値があります。\r計算ではこの値を 0 とします。\r"
                               "<S1> ｽﾗﾌﾞ厚さ 99999999999999999999\r<S1> 間隔02 &HFFFFFFFF\r<S1> 径03 13D1e999"))
         << told.toStdString();
     ASSERT_GT(markOf("S1"), 0);

@@ -435,7 +435,7 @@ TEST_F(KdnListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     const QString told = testsupport::dialogs().last().text;
-    EXPECT_TRUE(told.contains("階段リストに入力できない値があります。計算ではこの値を 0 とします。\r<K2> 段筋本数 1e999\r"
+    EXPECT_TRUE(told.contains("階段リストに入力できない値があります。\r計算ではこの値を 0 とします。\r<K2> 段筋本数 1e999\r"
                               "<K2> 稲妻筋間隔 &HFFFFFFFF"))
         << told.toStdString();
     const auto k2 = std::find_if(w->Marks.begin(), w->Marks.end(), [](const qrt95::KdnListRec& r) { return r.KdnName == "K2"; });
@@ -484,7 +484,7 @@ TEST_F(KdnListWindowTest, DiametersOfNoWholeDiameterAreNamedAsCountedAsZeroWhenT
                 << lists::KdnCaption_CardBar(*k2, f).toStdString();
         }
         if (anyNamed) {
-            EXPECT_TRUE(told.startsWith(QStringLiteral("階段リストに入力できない値があります。計算ではこの値を 0 とします。"))) << told.toStdString();
+            EXPECT_TRUE(told.startsWith(QStringLiteral("階段リストに入力できない値があります。\r計算ではこの値を 0 とします。"))) << told.toStdString();
         }
         winfix::tearDownWindows();
         w = nullptr;

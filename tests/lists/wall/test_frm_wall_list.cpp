@@ -679,7 +679,7 @@ TEST_F(WallListWindowTest, ValuesNoEntryCouldHaveWrittenAreNamedWhenTheListOpens
     ASSERT_NE(w, nullptr);
     const QString told = testsupport::dialogs().last().text;
     // a mixed diameter is stored side by side ("1013"): "10+13" is no bar to the calculations
-    EXPECT_TRUE(told.contains("壁リストに入力できない値があります。計算ではこの値を 0 とします。\r<01870150.> 縦筋間隔 1e999\r"
+    EXPECT_TRUE(told.contains("壁リストに入力できない値があります。\r計算ではこの値を 0 とします。\r<01870150.> 縦筋間隔 1e999\r"
                               "<01870150.> 横筋径 10+13\r<01870150.> 横筋間隔 &HFFFFFFFF"))
         << told.toStdString();
     const auto m = std::find_if(w->Marks.begin(), w->Marks.end(),

@@ -724,10 +724,11 @@ QString ListDamagedValues_Note(const QString& list, const std::vector<ListDamage
         else
             counted << line + QStringLiteral(" (") + v.counted + QLatin1Char(')');
     }
+    // a line for each sentence and each value: the box is as wide as its longest line, none broken
     if (!damaged.isEmpty())
-        damaged.prepend(list + QStringLiteral("に入力できない値があります。計算ではこの値を 0 とします。"));
+        damaged.prepend(list + QStringLiteral("に入力できない値があります。\r計算ではこの値を 0 とします。"));
     if (!counted.isEmpty())
-        counted.prepend(list + QStringLiteral("に書かれたとおりには数えない値があります。計算では ( ) 内の数とします。"));
+        counted.prepend(list + QStringLiteral("に書かれたとおりには数えない値があります。\r計算では ( ) 内の数とします。"));
     return (damaged + counted).join(QLatin1Char('\r'));
 }
 

@@ -45,10 +45,10 @@ TEST(ListDamagedValues, StairValuesNoEntryWritesAreNamedByMarkAndField)
                                              {"K5", "下地", "Sc50f3e1p1s40"}};
     EXPECT_EQ(KdnList_DamagedValues({k1, k2, k3, k4, k5}), want);
     EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), {want[0], want[3]}),
-              "階段リストに入力できない値があります。計算ではこの値を 0 とします。\r<K1> 段筋本数 1e999\r<K2> 段筋本数 99999");
+              "階段リストに入力できない値があります。\r計算ではこの値を 0 とします。\r<K1> 段筋本数 1e999\r<K2> 段筋本数 99999");
     EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), {want[0], want[4]}),
-              "階段リストに入力できない値があります。計算ではこの値を 0 とします。\r<K1> 段筋本数 1e999\r"
-              "階段リストに書かれたとおりには数えない値があります。計算では ( ) 内の数とします。\r<K3> 段筋本数 3*5000 (3)");
+              "階段リストに入力できない値があります。\r計算ではこの値を 0 とします。\r<K1> 段筋本数 1e999\r"
+              "階段リストに書かれたとおりには数えない値があります。\r計算では ( ) 内の数とします。\r<K3> 段筋本数 3*5000 (3)");
     EXPECT_EQ(ListDamagedValues_Note(QStringLiteral("階段リスト"), {}), QString());
 }
 
