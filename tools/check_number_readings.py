@@ -180,6 +180,11 @@ FORMULA_CELLS_AS_TEXT = ('src/calc/wallcalc/wall_beam_deduct.cpp',)
 QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=|\.\s*(?:append|prepend|insert|replace)\s*\()|'
                                   r'(?<!const\s)\b(?:QString|auto)\s*&\s*\w+\s*=\s*[^;]*?' + FORMULA_CELL +
                                   r'\s*;|\bput\s*\(\s*[^;()]*?' + FORMULA_CELL)
+# a sheet row's formwork formula (C_KataSiki) a calculation writes as a text: appended to, made as
+# a text or a join, or handed in as one; the deduction rows take a SheetFormula of typed parts and
+# give up its text where they write the field (std::move(formula).takeText()), and a cell of a
+# row table (c.col(3)) is one already
+SHEET_FORM_FIELD = re.compile(r'\bC_KataSiki\s*(?:(?P<grown>\+=|\.\s*(?:append|prepend|insert|replace)\s*\()|=(?!=))')
 # a bar row's length cell (BarRows::Formula, a column row's length, a SheetFormula) given a
 # text: a text made as a text
 # (QStringLiteral, QString, a number formatted to a text, a piece cut from a text, a reading's or
@@ -386,6 +391,14 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
     for m in QSTRING_FORMULA_CELL.finditer(code) if rel not in FORMULA_CELLS_AS_TEXT else ():
         faults.append((line(m.start()), 'writes a concrete, formwork or sub-base cell as a text '
                                         '(setConcrete, setFormwork, setSubArea, which take a SheetFormula)'))
+    for m in SHEET_FORM_FIELD.finditer(code):
+        end = code.find(';', m.end())
+        value = code[m.end():end if end >= 0 else len(code)].strip()
+        name = re.fullmatch(r'(\w+)', value)
+        handed = name and re.search(r'\bQString\s*&\s*' + re.escape(name.group(1)) + r'\s*[,)]', code[:m.start()])
+        if m.group('grown') or TEXT_MADE.match(value) or re.search(r'[+%]', value) or handed:
+            faults.append((line(m.start()), 'writes a sheet row\'s formwork formula as a text '
+                                            '(a SheetFormula of typed parts, its text taken where it is written)'))
     for m in BAR_FORMULA_CELL.finditer(code):
         end = code.find(';', m.end())
         value = code[m.end():end if end >= 0 else len(code)]
