@@ -185,8 +185,6 @@ QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=|\.\s*(?:appe
 # give up its text where they write the field (std::move(formula).takeText()), and a cell of a
 # row table (c.col(3)) is one already
 SHEET_FORM_FIELD = re.compile(r'\bC_KataSiki\s*(?:(?P<grown>\+=|\.\s*(?:append|prepend|insert|replace)\s*\()|=(?!=))')
-# the deduction lines still joined as texts: the beam-wall pairs
-DEDUCTIONS_AS_TEXT = ('src/calc/slabcalc/slab_gb_joint.cpp',)
 # a deduction line's formula ("-1*W*D", "-1*(L*T)", "▲H*L* 2") joined as a text where it is
 # given to its line or assigned: the calculations build it of typed parts (a SheetFormula) and
 # give up its text only where the line is made
@@ -397,7 +395,7 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
     for m in QSTRING_FORMULA_CELL.finditer(code) if rel not in FORMULA_CELLS_AS_TEXT else ():
         faults.append((line(m.start()), 'writes a concrete, formwork or sub-base cell as a text '
                                         '(setConcrete, setFormwork, setSubArea, which take a SheetFormula)'))
-    for m in DEDUCTION_JOINED.finditer(code) if rel not in DEDUCTIONS_AS_TEXT else ():
+    for m in DEDUCTION_JOINED.finditer(code):
         faults.append((line(m.start()), 'joins a deduction formula as a text (a SheetFormula of typed parts)'))
     for m in SHEET_FORM_FIELD.finditer(code):
         end = code.find(';', m.end())
