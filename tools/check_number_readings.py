@@ -180,6 +180,19 @@ FORMULA_CELLS_AS_TEXT = ('src/calc/wallcalc/wall_beam_deduct.cpp',)
 QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=|\.\s*(?:append|prepend|insert|replace)\s*\()|'
                                   r'(?<!const\s)\b(?:QString|auto)\s*&\s*\w+\s*=\s*[^;]*?' + FORMULA_CELL +
                                   r'\s*;|\bput\s*\(\s*[^;()]*?' + FORMULA_CELL)
+# a sheet row's formwork formula (C_KataSiki) a calculation writes as a text: appended to, made as
+# a text or a join, or handed in as one; the deduction rows take a SheetFormula of typed parts and
+# give up its text where they write the field (std::move(formula).takeText()), and a cell of a
+# row table (c.col(3)) is one already
+SHEET_FORM_FIELD = re.compile(r'\bC_KataSiki\s*(?:(?P<grown>\+=|\.\s*(?:append|prepend|insert|replace)\s*\()|=(?!=))')
+# a deduction line's formula ("-1*W*D", "-1*(L*T)", "▲H*L* 2") joined as a text where it is
+# given to its line or assigned: the calculations build it of typed parts (a SheetFormula) and
+# give up its text only where the line is made
+DEDUCTION_JOINED = re.compile(r'(?:[=,{]|\breturn\b)\s*(?:QString(?:Literal)?|QLatin1String(?:View)?)\s*\(\s*"(?:-1\*|\u25b2)[^"]*"\s*\)\s*[+%]')
+# a deduction line made (DeductionLines_Add) with its formula, the argument before the last, a
+# text made as one or a text local or parameter: a calculation hands a SheetFormula's text, or a
+# line's own formula where it merges lines
+DEDUCTION_ADDED = re.compile(r'\bDeductionLines_Add\s*\(')
 # a bar row's length cell (BarRows::Formula, a column row's length, a SheetFormula) given a
 # text: a text made as a text
 # (QStringLiteral, QString, a number formatted to a text, a piece cut from a text, a reading's or
@@ -386,6 +399,31 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
     for m in QSTRING_FORMULA_CELL.finditer(code) if rel not in FORMULA_CELLS_AS_TEXT else ():
         faults.append((line(m.start()), 'writes a concrete, formwork or sub-base cell as a text '
                                         '(setConcrete, setFormwork, setSubArea, which take a SheetFormula)'))
+    for m in DEDUCTION_JOINED.finditer(code):
+        faults.append((line(m.start()), 'joins a deduction formula as a text (a SheetFormula of typed parts)'))
+    for m in DEDUCTION_ADDED.finditer(code):
+        args, start = [], m.end()
+        while (end := argumentEnd(code, start)) is not None:
+            args.append(code[start:end].strip())
+            if code[end] == ')':
+                break
+            start = end + 1
+        if len(args) < 2:
+            continue
+        formula = args[-2]
+        name = re.fullmatch(r'(\w+)', formula)
+        local = name and re.search(r'\bQString\s*&?\s*' + re.escape(name.group(1)) + r'\b\s*[,)=;{]', code[:m.start()])
+        made = TEXT_MADE.match(formula) and not re.fullmatch(r'[\w.>-]+\s*\.\s*text\s*\(\s*\)', formula)
+        if made or re.search(r'[+%]', formula) or local:
+            faults.append((line(m.start()), f'makes a deduction line of the text {squeeze(formula)} (a SheetFormula\'s text)'))
+    for m in SHEET_FORM_FIELD.finditer(code):
+        end = code.find(';', m.end())
+        value = code[m.end():end if end >= 0 else len(code)].strip()
+        name = re.fullmatch(r'(\w+)', value)
+        handed = name and re.search(r'\bQString\s*&\s*' + re.escape(name.group(1)) + r'\s*[,)]', code[:m.start()])
+        if m.group('grown') or TEXT_MADE.match(value) or re.search(r'[+%]', value) or handed:
+            faults.append((line(m.start()), 'writes a sheet row\'s formwork formula as a text '
+                                            '(a SheetFormula of typed parts, its text taken where it is written)'))
     for m in BAR_FORMULA_CELL.finditer(code):
         end = code.find(';', m.end())
         value = code[m.end():end if end >= 0 else len(code)]

@@ -260,9 +260,9 @@ struct FloorPass {
     BeamFloorResult& out;
     CalcMarks* marks = nullptr;
 
-    void deductions(BeamWork& w, const QString& W, const QString& D)
+    void deductions(BeamWork& w, const SheetFormula& W, const SheetFormula& D)
     {
-        QString formula;      // made at the first end deducted
+        SheetFormula formula;   // made at the first end deducted
         QString columnName;   // at the first column end
         std::optional<bool> deduct;
         EndLines* lines = nullptr;   // of the beam's key, found at the first end deducted
@@ -272,12 +272,12 @@ struct FloorPass {
             if (!(column || beam))
                 continue;
             if (!deduct)
-                deduct = deducted(W, D);
+                deduct = deducted(W.text(), D.text());
             if (!*deduct)
                 continue;
             // a line of the beam's name, W and D has its name and formula
             if (!lines)
-                lines = &endLinesOf(w.b.BmName, W, D);
+                lines = &endLinesOf(w.b.BmName, W.text(), D.text());
             qsizetype& at = lines->at[column ? 0 : 1];
             QVector<DeductionLine>& list = column ? out.columnEnds : out.beamEnds;
             if (at >= 0) {
@@ -286,10 +286,10 @@ struct FloorPass {
                 continue;
             }
             if (formula.isEmpty())
-                formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;
+                formula = SheetFormula::Joined("-1*", W, QLatin1Char('*'), D);
             const QString name = column ? columnEnd(w, formula, columnName) : beamEnd(w, formula);
             const DeductionLineIndex& index = column ? columnEndIndex : beamEndIndex;
-            at = index.value({name, formula});
+            at = index.value({name, formula.text()});
         }
     }
     // the line of a beam's name, W and D in the column-end and the beam-end lists, -1 none yet
@@ -335,14 +335,14 @@ struct FloorPass {
                                     floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
                                     w.b.BmName)};
     }
-    void add(QVector<DeductionLine>& list, DeductionLineIndex& index, const QString& name, const QString& formula,
+    void add(QVector<DeductionLine>& list, DeductionLineIndex& index, const QString& name, const SheetFormula& formula,
              const BeamWork& w)
     {
-        if (!DeductionLines_Add(list, index, name, formula, kBeamDeductionGroups))
+        if (!DeductionLines_Add(list, index, name, formula.text(), kBeamDeductionGroups))
             throw tooManyEnds(w);
     }
     // `name` is the beam's row name once made; returns it.
-    QString columnEnd(const BeamWork& w, const QString& formula, QString& name)
+    QString columnEnd(const BeamWork& w, const SheetFormula& formula, QString& name)
     {
         if (columnEndHead.isEmpty()) {
             columnEndHead = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
@@ -357,7 +357,7 @@ struct FloorPass {
         add(out.columnEnds, columnEndIndex, name, formula, w);
         return name;
     }
-    QString beamEnd(const BeamWork& w, const QString& formula)
+    QString beamEnd(const BeamWork& w, const SheetFormula& formula)
     {
         const QString name = QStringLiteral("梁小口差引(") % w.b.BmName % QLatin1Char(')');
         add(out.beamEnds, beamEndIndex, name, formula, w);
@@ -535,7 +535,7 @@ void FloorPass::plainBeam(BeamWork& w)
         if (kept)
             *kept = PlainRows{w.b.BmName, w.W.text(), w.Dt.text(), w.L.text(), curved, w.rows.name.last(), conc, form};
     }
-    deductions(w, w.W.text(), w.Dt.text());
+    deductions(w, w.W, w.Dt);
     if (s.TekkinInpSw != QStringLiteral("1"))
         return;
     BeamMainBars_Rows(w);
@@ -640,7 +640,7 @@ void FloorPass::haunchBeam(BeamWork& w)
         startHaunch();
         endHaunch();
     }
-    deductions(w, w.W.text(), w.Dt.text());
+    deductions(w, w.W, w.Dt);
     if (s.TekkinInpSw != QStringLiteral("1"))
         return;
     BeamHaunchBars_Rows(w, h);

@@ -170,21 +170,24 @@ Spans rectangleSpans(const std::vector<LineArc>& outline)
     return {a.metres, b.metres, SheetFormula::Figure(a.text), SheetFormula::Figure(b.text)};
 }
 
-QString sumText(const MatContact& c)
+QString sumFigure(double sum) { return vb::Format(sum, QStringLiteral("##0.0#")); }
+
+// The contact's lengths as the formula's part: their sum where the lengths joined are too wide.
+SheetFormula sumFormula(const MatContact& c)
 {
-    return StrByteWidth(c.text) > kFormulaWidth ? vb::Format(double(c.sum), QStringLiteral("##0.0#")) : c.text;
+    return StrByteWidth(c.text.text()) > kFormulaWidth ? SheetFormula::Counted(double(c.sum), &sumFigure) : c.text;
 }
 
-SheetRow deductionRow(const QString& name, const QString& formula, const MatContact& c, const QString& t,
+SheetRow deductionRow(const QString& name, SheetFormula formula, const MatContact& c, const SheetFormula& t,
                       bool curved, int rowNo)
 {
-    vb::Currency q = vb::Currency::fromDouble(-1.0 * double(c.sum) * Field_Value(t));
+    vb::Currency q = vb::Currency::fromDouble(-1.0 * double(c.sum) * Field_Value(t.text()));
     Round_ToUnit(0.01f, q);
     SheetRow r;
     r.RowNo = int16_t(rowNo);
     r.C_MeiSyo = name;
     r.C_ConcKasyo = 1;
-    r.C_KataSiki = formula;
+    r.C_KataSiki = std::move(formula).takeText();
     r.deducts = kRowFormwork;
     r.C_KataTi = q;
     r.C_KataKasyo = 1;
@@ -254,7 +257,7 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
         spans = generalSpans(mat.BetaEdge);
     }
 
-    const MatDeductions own = MatSlab_DeductionRows(floor.floor, name, t.text(), MatSlab_Contacts(mat, floor), before);
+    const MatDeductions own = MatSlab_DeductionRows(floor.floor, name, t, MatSlab_Contacts(mat, floor), before);
     d.footing += own.footing;
     d.groundBeam += own.groundBeam;
     subBaseRow(name, net, mark, rows, leftOut, marks);
@@ -379,7 +382,7 @@ void MatContact::add(const LineArc& edge)
     const SheetLength l = Element_Length(edge);
     if (!text.isEmpty())
         text += QLatin1Char('+');
-    text += l.text;
+    text += SheetFormula::Figure(l.text);
     sum += l.metres;
 }
 
@@ -409,13 +412,13 @@ MatContacts MatSlab_Contacts(const BetaKisoRec& mat, const KisoFloor& floor)
     return c;
 }
 
-MatDeductions MatSlab_DeductionRows(int16_t floor, const QString& name, const QString& thickness,
+MatDeductions MatSlab_DeductionRows(int16_t floor, const QString& name, const SheetFormula& thickness,
                                     const MatContacts& contacts, const MatSlabSheetsBefore& before)
 {
     MatDeductions d;
     const QString place = KaiName_At(floor);
     const auto formula = [&](const MatContact& c) {
-        return QStringLiteral("-1*(") + sumText(c) + QStringLiteral(")*") + thickness;
+        return SheetFormula::Joined("-1*(", sumFormula(c), ")*", thickness);
     };
     if (before.footingRows > 0) {
         const QString row = place + QStringLiteral("階･耐圧版の取合差引(") + name + QLatin1Char(')');

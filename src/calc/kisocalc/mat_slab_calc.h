@@ -80,7 +80,7 @@ std::vector<qrt95::LineArc> Kiso_Angle_Calc(std::vector<qrt95::PlanPoint> points
 // The mat's net-outline edges along ground beams and along footings (strip footings included),
 // straight and curved apart: each a "+"-joined list of lengths (m) and their sum.
 struct MatContact {
-    QString text;
+    qrt95::SheetFormula text;   // the lengths joined by "+"
     float sum = 0;
     void add(const qrt95::LineArc& edge);
 };
@@ -100,7 +100,7 @@ struct MatSlabSheetsBefore {
 struct MatDeductions {
     QVector<qrt95::SheetRow> footing, groundBeam;
 };
-MatDeductions MatSlab_DeductionRows(int16_t floor, const QString& name, const QString& thickness,
+MatDeductions MatSlab_DeductionRows(int16_t floor, const QString& name, const qrt95::SheetFormula& thickness,
                                     const MatContacts& contacts, const MatSlabSheetsBefore& before);
 
 // What the bar rows of one mat are built from.

@@ -83,7 +83,7 @@ std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, 
                                                  SheetFormula::Counted(H, &Fmt3dec<float>)));
         rows.deduct(k, kRowConcrete);
         SlabWallPiece& p = pieces.emplace_back();
-        p.lengthText = L.text();
+        p.lengthText = L;
         Element_Project_Pair(walls[w].L1, walls[w].L2, piece, p.sideA, p.sideB);
     }
     return pieces;
@@ -98,9 +98,10 @@ void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float
             const int f = rows.next(SlabRows::Formwork);
             rows.setFormwork(f, SheetFormula(u"▲壁に計上"));
             rows.deduct(f, kRowFormwork);
+            const SheetFormula area = SheetFormula::Joined(u"▲", SheetFormula::Counted(H, &Fmt2dec<float>), QLatin1Char('*'),
+                                                           p.lengthText);
             pairs.append({strip.beamName + QStringLiteral("部埋壁差引"),
-                          QStringLiteral("▲") + Fmt2dec(H) + QLatin1Char('*') + p.lengthText +
-                              (strip.edge.R != 0 ? QStringLiteral("B* 2") : QStringLiteral("* 2"))});
+                          (strip.edge.R != 0 ? area + "B* 2" : area + "* 2").text()});
             continue;
         }
         // A slab on grade books nothing here; the row is taken all the same, as the wall's
@@ -110,7 +111,7 @@ void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float
             return Element_Overlap_Check(side, p.sideA) || Element_Overlap_Check(side, p.sideB);
         };
         if (along(strip.edge) != along(strip.far))
-            outerWallLength += float(LeadDecimal(p.lengthText));
+            outerWallLength += float(LeadDecimal(p.lengthText.text()));
     }
 }
 

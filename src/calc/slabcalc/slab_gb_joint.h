@@ -32,7 +32,7 @@ float SlabJoint_BaseLevel(SlabEdgeCalc calc, const qrt95::SlabRec& slab, const s
 
 // A wall's piece inside a strip: its length text and the parts of its two sides opposite it.
 struct SlabWallPiece {
-    QString lengthText;
+    qrt95::SheetFormula lengthText;
     qrt95::LineArc sideA, sideB;
 };
 

@@ -58,22 +58,25 @@ void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std
             (on->Sin.R > 0 ? groundArc : groundLine) += len;
     }
     // the label and the height text only for a slab that deducts
-    std::optional<QString> label, heightText;
-    const auto add = [&](QVector<DeductionLine>& list, float sum, bool onGround, const char* curved) {
+    std::optional<QString> label;
+    std::optional<SheetFormula> heightText;
+    const auto add = [&](QVector<DeductionLine>& list, float sum, bool onGround, bool curved) {
         Round_ToUnit(0.01f, sum);
         if (!(sum > 0))
             return;
         if (!label)
             label = Str_PadLeftBytes(id.keyName + QStringLiteral(".ｽﾗﾌﾞ取継差引"));
         if (onGround && !heightText)
-            heightText = Fmt3dec(std::fabs(H - id.thick));
-        const QString& times = onGround ? *heightText : id.thickText.text();
-        list.append({*label, QStringLiteral("-1*") + Fmt2dec(sum) + QLatin1Char('*') + times + QLatin1String(curved)});
+            heightText = SheetFormula::Counted(std::fabs(H - id.thick), &Fmt3dec<float>);
+        const SheetFormula& times = onGround ? *heightText : id.thickText;
+        const SheetFormula formula =
+            SheetFormula::Joined("-1*", SheetFormula::Counted(sum, &Fmt2dec<float>), QLatin1Char('*'), times);
+        list.append({*label, curved ? (formula + QLatin1Char('B')).text() : formula.text()});
     };
-    add(out.KbemJointRows, groundLine, true, "");
-    add(out.KbemJointRows, groundArc, true, "B");
-    add(out.BeamJointRows, beamLine, false, "");
-    add(out.BeamJointRows, beamArc, false, "B");
+    add(out.KbemJointRows, groundLine, true, false);
+    add(out.KbemJointRows, groundArc, true, true);
+    add(out.BeamJointRows, beamLine, false, false);
+    add(out.BeamJointRows, beamArc, false, true);
 }
 
 } // namespace calc

@@ -41,7 +41,7 @@ struct WallHeights {
 // A formwork deduction row where a wall meets the member above or a column.
 struct WallJointRow {
     QString name;
-    QString formula;
+    qrt95::SheetFormula formula;
 };
 
 // One wall's pass through the floor's calculation: its identification, heights, texts and rows.

@@ -56,22 +56,21 @@ void WallFloorCalc::WallJoint_Rows(WallPass& w)
     if (setting != 1 && setting != 2)
         return;
     const QString name = Str_PadLeftBytes(KaiName_At(floor_.floor) + QStringLiteral("階･壁取継部差引"));
-    const QString& L = w.lenText.text();
-    const QString& T = w.thickText.text();
-    const QString& H = w.h.heightText.text();
-    const double t = LeadDecimal(T);
+    const SheetFormula& L = w.lenText;
+    const SheetFormula& T = w.thickText;
+    const SheetFormula& H = w.h.heightText;
+    const double t = LeadDecimal(T.text());
 
-    if (w.h.topMember != 0 && w.h.nameHeight == 0 && (setting == 2 || LeadDecimal(L) * t > 1.0))
-        beamJointRows.push_back({name, QStringLiteral("-1*(") + L + QLatin1Char('*') + T + QLatin1Char(')')});
+    if (w.h.topMember != 0 && w.h.nameHeight == 0 && (setting == 2 || LeadDecimal(L.text()) * t > 1.0))
+        beamJointRows.push_back({name, SheetFormula::Joined("-1*(", L, QLatin1Char('*'), T, QLatin1Char(')'))});
 
     if (w.columnEnds > 0) {
         // the joint's area is that of the whole height, not of the formula's first term
-        const double h = valueOf(H);
+        const double h = valueOf(H.text());
         if (h > 0 && (setting == 2 || h * t > 1.0)) {
-            QString formula = QStringLiteral("-1*(") + H + QStringLiteral(")*") + T;
-            if (w.columnEnds == 2)
-                formula += QStringLiteral("*2");
-            columnJointRows.push_back({name, formula});
+            SheetFormula formula = w.columnEnds == 2 ? SheetFormula::Joined("-1*(", H, ")*", T, "*2")
+                                                     : SheetFormula::Joined("-1*(", H, ")*", T);
+            columnJointRows.push_back({name, std::move(formula)});
         }
     }
 }

@@ -38,7 +38,7 @@ bool JointRows_Group(const std::vector<WallJointRow>& rows, QVector<DeductionLin
 {
     lines.clear();
     for (const WallJointRow& r : rows)
-        if (!DeductionLines_Add(lines, r.name, r.formula, kWallJointGroups))
+        if (!DeductionLines_Add(lines, r.name, r.formula.text(), kWallJointGroups))
             return false;
     return true;
 }

@@ -281,7 +281,7 @@ TEST(MatSlabDeductions, ContactsOnBeamFirstArcsApartLongListsSummed)
     g.strips.push_back(strip);
     c = MatSlab_Contacts(g.mats[0], g);
     EXPECT_EQ(c.footingArc.text, "15.71");
-    const MatDeductions d = MatSlab_DeductionRows(1, QStringLiteral("B1"), QStringLiteral("0.15"), c, {1, 0});
+    const MatDeductions d = MatSlab_DeductionRows(1, QStringLiteral("B1"), "0.15", c, {1, 0});
     ASSERT_EQ(d.footing.size(), 1);
     EXPECT_EQ(d.footing[0].C_KataSiki, "-1*(15.71)*0.15B");
     EXPECT_EQ(d.footing[0].C_KyokumenKata.toDouble(), -2.36);
@@ -291,7 +291,7 @@ TEST(MatSlabDeductions, ContactsOnBeamFirstArcsApartLongListsSummed)
     for (int i = 0; i < 5; ++i)
         many.footingLine.add({0, 0, 0, 1230, 0});
     EXPECT_EQ(many.footingLine.text, "1.23+1.23+1.23+1.23+1.23");
-    const MatDeductions s = MatSlab_DeductionRows(1, QStringLiteral("B1"), QStringLiteral("0.15"), many, {1, 0});
+    const MatDeductions s = MatSlab_DeductionRows(1, QStringLiteral("B1"), "0.15", many, {1, 0});
     EXPECT_EQ(s.footing[0].C_KataSiki, "-1*(6.15)*0.15");
 }
 

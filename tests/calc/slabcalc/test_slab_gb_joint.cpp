@@ -441,7 +441,7 @@ TEST(SlabJointWalls, OnASlabOnGradeTheWallsFlushWithOneFaceCountAsOuterWalls)
 {
     const SlabBeamStrip strip{"FG1", line(0, 200, 6000, 200), line(0, -200, 6000, -200)};
     const auto pieceOf = [&](float yA, float yB, const char* length) {
-        return SlabWallPiece{length, line(0, yA, 3000, yA), line(0, yB, 3000, yB)};
+        return SlabWallPiece{SheetFormula::Figure(QString::fromLatin1(length)), line(0, yA, 3000, yA), line(0, yB, 3000, yB)};
     };
     struct Case {
         SlabWallPiece piece;
@@ -457,7 +457,7 @@ TEST(SlabJointWalls, OnASlabOnGradeTheWallsFlushWithOneFaceCountAsOuterWalls)
         QVector<BemWallPair> pairs;
         float outer = 0;
         SlabJoint_WallFormwork(SlabEdgeCalc::GroundSlab, strip, 0.85f, {c.piece}, rows, pairs, outer);
-        EXPECT_FLOAT_EQ(outer, c.outer) << c.piece.lengthText.toStdString();
+        EXPECT_FLOAT_EQ(outer, c.outer) << c.piece.lengthText.text().toStdString();
         EXPECT_EQ(rows.count(SlabRows::Formwork), 1);   // the wall's row, its formwork empty
         EXPECT_TRUE(rows.at(1, kSlabForm).isEmpty());
         EXPECT_TRUE(pairs.isEmpty());
