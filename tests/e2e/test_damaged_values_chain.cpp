@@ -149,6 +149,12 @@ protected:
             if (c.runNamed) {
                 named.removeDuplicates();
                 EXPECT_EQ(named, *c.runNamed ? QStringList{QString::fromUtf8(c.runNamed)} : QStringList{});
+                // the first position's diameter, which a mixed count's pair is read from: the
+                // window names it exactly where the runs do
+                const QString first = QLatin1Char('<') + QString::fromUtf8(c.mark) + QStringLiteral("> 上左径 ") +
+                                      QString::fromUtf8(c.dia);
+                EXPECT_EQ(told.contains(QLatin1Char('\r') + first + QLatin1Char('\r')), named.contains(first))
+                    << told.toStdString();
             }
         }
     }
@@ -1153,6 +1159,8 @@ TEST_F(DamagedValuesChain, AGroundBeamsMixedCountOfOneDiameterIsNamedAsTheFounda
         {1, "FG1", "22D19", "2+2", "", ""},
         {1, "FG1", "x", "2+2", "", ""},
         {1, "FG1", "", "2+2", "", ""},
+        // no bar of a second diameter: nothing counted as 0
+        {1, "FG1", "13", "2+0", "", ""},
     });
 }
 

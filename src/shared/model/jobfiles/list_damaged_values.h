@@ -115,6 +115,11 @@ DksEndBars DksEndBars_Split(const QString& stored);
 // one reading of a diameter ("13", "13+2-10" give D13; "0", "13.5", "1e3", "100" none).
 inline bool DksEndBars_GiveBar(const QString& stored) { return !BarDias_Read(DksEndBars_Split(stored).end).none(); }
 
+// Whether a mixed count ("2+2") gives bars of its second size as the calculations split it: the
+// count after its join (four characters at most) is a whole bar or more; a count of one size, one
+// damaged as a whole ("1E+308") or a second count of no bar ("2+0", "2+x") gives none.
+bool MixedCount_GivesSecondBars(const QString& count);
+
 // A slab list's bar cell as the slab calculations take it: a diameter or a mixed pair ("13",
 // "10+13", the one reading of a pair), or the void slab's groups joined by "+" ("3D10+1D13",
 // "D10+D13"; the second may be a diameter alone, "3D10+13"), each a count before its "D" and one
