@@ -85,7 +85,8 @@ protected:
     // A beam's six main-bar diameters and counts set to each case's, the beam list window
     // opened on its floor and the chain run: the window names them as the chain takes them
     // (that the beam calculation stops at the mark only where the chain stops there, each main
-    // bar value a run names as counted as 0 among those it names so, and the case's count line).
+    // bar value a run names as counted as 0 among those it names so, and the case's count line),
+    // and floor 1's list, left with no edit, is as it was.
     struct MainBarCase {
         int floor;
         const char* mark;
@@ -104,10 +105,22 @@ protected:
             qrt95::jobSettings() = settings;
             writeJob();
             ASSERT_FALSE(HasFatalFailure());
+            if (c.floor == 1) {
+                // floor 1's list in the window's own form, as the window leaves it
+                testsupport::dialogs().reset();
+                for (int k = 0; k < 3; ++k)
+                    testsupport::dialogs().answer(vbui::vbOK);
+                auto* first = listkeys::open<lists::FrmBEMlist>();
+                ASSERT_NE(first, nullptr);
+                first->mnuToJyokai->click();
+                vbui::Forms::reset();
+            }
             for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei, &Beam::DnLkei, &Beam::DnMkei, &Beam::DnRkei})
                 setBeamValue(c.floor, c.mark, f, QString::fromUtf8(c.dia));
             for (QString Beam::*f : {&Beam::UpLhon, &Beam::UpMhon, &Beam::UpRhon, &Beam::DnLhon, &Beam::DnMhon, &Beam::DnRhon})
                 setBeamValue(c.floor, c.mark, f, QString::fromUtf8(c.count));
+            const QString list = jobFile(qrt95::BemListFileName(1));
+            const QByteArray stored = testsupport::readBytes(list);
             // what the window says when the floor opens
             testsupport::dialogs().reset();
             for (int k = 0; k < 3; ++k)
@@ -120,6 +133,11 @@ protected:
             QString told;
             for (const auto& r : testsupport::dialogs().records())
                 told += r.text + QLatin1Char('\r');
+            if (c.floor == 1) {
+                // left with no edit, floor 1's list as it was
+                w->mnuToJyokai->click();
+                EXPECT_TRUE(testsupport::readBytes(list) == stored) << "the window wrote floor 1's list otherwise";
+            }
             // what the chain does
             testsupport::dialogs().reset();
             for (int k = 0; k < 8; ++k)
