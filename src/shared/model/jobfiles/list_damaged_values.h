@@ -47,7 +47,8 @@ enum class ListValueForm : uint8_t {
     Dias,          // one, or two joined by "+" (BarDiaField::Pair: "13+19")
     JoinedDias,    // one, or two joined by "D" (BarDiaField::Joined: the beam list's main bars, "22D19")
     MixedJoinedDias, // a foundation beam's main bars at the first position whose count is mixed
-                   // ("2+2"): two joined by "D", one for each count; one diameter alone ("13")
+                   // ("2+2"), where a count gives bars of a second diameter (MixedCount_GivesSecondBars):
+                   // two joined by "D", one for each count; one diameter alone ("13")
                    // gives the second count's bars none, which the foundation calculation counts
                    // as 0 bars (the beam calculation refuses such a mark)
     AdjoinedDias,  // one, or two side by side (BarDiaField::Adjoined: the wall list's bars, "1013")
