@@ -85,7 +85,8 @@ protected:
     // A beam's six main-bar diameters and counts set to each case's, the beam list window
     // opened on its floor and the chain run: the window names them as the chain takes them
     // (that the beam calculation stops at the mark only where the chain stops there, each main
-    // bar value a run names as counted as 0 among those it names so, and the case's count line).
+    // bar value a run names as counted as 0 among those it names so, and the case's count line),
+    // and floor 1's list, left with no edit, is as it was.
     struct MainBarCase {
         int floor;
         const char* mark;
@@ -104,10 +105,22 @@ protected:
             qrt95::jobSettings() = settings;
             writeJob();
             ASSERT_FALSE(HasFatalFailure());
+            if (c.floor == 1) {
+                // floor 1's list in the window's own form, as the window leaves it
+                testsupport::dialogs().reset();
+                for (int k = 0; k < 3; ++k)
+                    testsupport::dialogs().answer(vbui::vbOK);
+                auto* first = listkeys::open<lists::FrmBEMlist>();
+                ASSERT_NE(first, nullptr);
+                first->mnuToJyokai->click();
+                vbui::Forms::reset();
+            }
             for (QString Beam::*f : {&Beam::UpLkei, &Beam::UpMkei, &Beam::UpRkei, &Beam::DnLkei, &Beam::DnMkei, &Beam::DnRkei})
                 setBeamValue(c.floor, c.mark, f, QString::fromUtf8(c.dia));
             for (QString Beam::*f : {&Beam::UpLhon, &Beam::UpMhon, &Beam::UpRhon, &Beam::DnLhon, &Beam::DnMhon, &Beam::DnRhon})
                 setBeamValue(c.floor, c.mark, f, QString::fromUtf8(c.count));
+            const QString list = jobFile(qrt95::BemListFileName(1));
+            const QByteArray stored = testsupport::readBytes(list);
             // what the window says when the floor opens
             testsupport::dialogs().reset();
             for (int k = 0; k < 3; ++k)
@@ -120,6 +133,11 @@ protected:
             QString told;
             for (const auto& r : testsupport::dialogs().records())
                 told += r.text + QLatin1Char('\r');
+            if (c.floor == 1) {
+                // left with no edit, floor 1's list as it was
+                w->mnuToJyokai->click();
+                EXPECT_TRUE(testsupport::readBytes(list) == stored) << "the window wrote floor 1's list otherwise";
+            }
             // what the chain does
             testsupport::dialogs().reset();
             for (int k = 0; k < 8; ++k)
@@ -149,6 +167,12 @@ protected:
             if (c.runNamed) {
                 named.removeDuplicates();
                 EXPECT_EQ(named, *c.runNamed ? QStringList{QString::fromUtf8(c.runNamed)} : QStringList{});
+                // the first position's diameter, which a mixed count's pair is read from: the
+                // window names it exactly where the runs do
+                const QString first = QLatin1Char('<') + QString::fromUtf8(c.mark) + QStringLiteral("> 上左径 ") +
+                                      QString::fromUtf8(c.dia);
+                EXPECT_EQ(told.contains(QLatin1Char('\r') + first + QLatin1Char('\r')), named.contains(first))
+                    << told.toStdString();
             }
         }
     }
@@ -1217,6 +1241,8 @@ TEST_F(DamagedValuesChain, AGroundBeamsMixedCountOfOneDiameterIsNamedAsTheFounda
         {1, "FG1", "22D19", "2+2", "", ""},
         {1, "FG1", "x", "2+2", "", ""},
         {1, "FG1", "", "2+2", "", ""},
+        // no bar of a second diameter: nothing counted as 0
+        {1, "FG1", "13", "2+0", "", ""},
     });
 }
 

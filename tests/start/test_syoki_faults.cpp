@@ -956,6 +956,7 @@ TEST_F(SyokiByUser, CantileverEndBarsCountedAsNoBarAreNamedWhenTheFileOpens)
     } cases[] = {
         {"13", "2", ""},
         {"10+13", "2+1", ""},
+        {"10+13", "2＋1", ""},
         {"１３", "2", ""},
         {"13.5", "2", "片持ちスラブ元端筋径 13.5"},
         {"1E+308", "2", "片持ちスラブ元端筋径 1E+308"},

@@ -8,6 +8,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/jobfiles/list_damaged_values.h"
 #include "shared/model/rebar/beam_supports.h"
 #include "shared/model/rebar/beam_wall_columns.h"
 #include "shared/model/rebar/lap_joints.h"
@@ -285,8 +286,9 @@ void GroundBeamBars::layers(Beam& b, bool haunch)
         return;
     // a mixed count ("2+2") whose diameter field gives one diameter ("13"): the second count's
     // bars have none and are counted as 0 bars, the field named where the run ends
+    // (as the beam list window tells it when the floor opens)
     if (split.diaCount == 2 && split.dia2.isEmpty() &&
-        std::any_of(split.second.begin(), split.second.end(), [](const SheetCount& c) { return whole(c) > 0; }))
+        std::any_of(counts.begin(), counts.end(), [](const QString& c) { return MixedCount_GivesSecondBars(c); }))
         StoredZero_Report(dias[size_t(split.pairAt)]);
     PassCounts pass;
     PassBeam_BarCounts(b.startCode, b.endCode, b.S.x, b.S.y, b.E.x, b.E.y, markBars_, beamPlan_.Centre,

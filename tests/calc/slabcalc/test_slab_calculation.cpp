@@ -854,6 +854,7 @@ TEST_F(SlabJob, ACantileverEndCountCountedAsZeroIsNamedOnceByTheSettings)
         {"13", "x", {}, Count},
         {"13", "1e+15", {}, Count},
         {"13+16", "2+1", {"13 2", "16 1"}, None},
+        {"13+16", "2＋1", {"13 2", "16 1"}, None},
         {"13+16", "3", {"13 3", "16 3"}, None},
         {"13+16", "2+-5", {"13 2", "16 0"}, Count},
         {"13+16", "2+x", {"13 2", "16 0"}, Count},

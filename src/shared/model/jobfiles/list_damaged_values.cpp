@@ -373,6 +373,17 @@ DksEndBars DksEndBars_Split(const QString& stored)
     return b;
 }
 
+bool MixedCount_GivesSecondBars(const QString& count)
+{
+    const qsizetype plus = MixedCount_Join(count);
+    if (plus < 0 || CalcField_CountsDamaged(count))
+        return false;
+    // as the count is counted (CalcField_Count) and written whole: a number of one bar or more
+    // that a count cell holds
+    const FieldNumber n = CalcField_Entered(QStringView(count).mid(plus + 1, 4));
+    return n.isNumber() && n.value >= 1 && std::fabs(std::nearbyint(n.value)) <= kBarCountMax;
+}
+
 namespace {
 
 using F = ListValueForm;
@@ -401,9 +412,16 @@ template <size_t Pos> ListValueForm mainBarDiasForm(const BeamMarkRecord& r)
                                                    kBemBottomCount.L, kBemBottomCount.M, kBemBottomCount.R};
     if (!BeamName_IsFoundation(r.MarkName))
         return ListValueForm::JoinedDias;
-    for (size_t p = 0; p < counts.size(); ++p)
-        if (MixedCount_Join(r.*counts[p]) >= 0)
-            return p == Pos ? ListValueForm::MixedJoinedDias : ListValueForm::JoinedDias;
+    for (size_t p = 0; p < counts.size(); ++p) {
+        if (MixedCount_Join(r.*counts[p]) < 0)
+            continue;
+        if (p != Pos)
+            return ListValueForm::JoinedDias;
+        // a second diameter is wanted only where a count gives bars of it ("2+0" wants none)
+        const bool wanted = std::any_of(counts.begin(), counts.end(),
+                                        [&r](BemText c) { return MixedCount_GivesSecondBars(r.*c); });
+        return wanted ? ListValueForm::MixedJoinedDias : ListValueForm::JoinedDias;
+    }
     return ListValueForm::JoinedDias;
 }
 

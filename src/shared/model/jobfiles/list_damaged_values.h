@@ -47,7 +47,8 @@ enum class ListValueForm : uint8_t {
     Dias,          // one, or two joined by "+" (BarDiaField::Pair: "13+19")
     JoinedDias,    // one, or two joined by "D" (BarDiaField::Joined: the beam list's main bars, "22D19")
     MixedJoinedDias, // a foundation beam's main bars at the first position whose count is mixed
-                   // ("2+2"): two joined by "D", one for each count; one diameter alone ("13")
+                   // ("2+2"), where a count gives bars of a second diameter (MixedCount_GivesSecondBars):
+                   // two joined by "D", one for each count; one diameter alone ("13")
                    // gives the second count's bars none, which the foundation calculation counts
                    // as 0 bars (the beam calculation refuses such a mark)
     AdjoinedDias,  // one, or two side by side (BarDiaField::Adjoined: the wall list's bars, "1013")
@@ -114,6 +115,11 @@ DksEndBars DksEndBars_Split(const QString& stored);
 // Whether the end bars give a bar as the footing calculation writes them: their diameter by the
 // one reading of a diameter ("13", "13+2-10" give D13; "0", "13.5", "1e3", "100" none).
 inline bool DksEndBars_GiveBar(const QString& stored) { return !BarDias_Read(DksEndBars_Split(stored).end).none(); }
+
+// Whether a mixed count ("2+2") gives bars of its second size as the calculations split it: the
+// count after its join (four characters at most) is a whole bar or more; a count of one size, one
+// damaged as a whole ("1E+308") or a second count of no bar ("2+0", "2+x") gives none.
+bool MixedCount_GivesSecondBars(const QString& count);
 
 // A slab list's bar cell as the slab calculations take it: a diameter or a mixed pair ("13",
 // "10+13", the one reading of a pair), or the void slab's groups joined by "+" ("3D10+1D13",

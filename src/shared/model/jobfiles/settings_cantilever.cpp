@@ -53,7 +53,8 @@ CantileverEndBars CantileverEnd_Read(const QString& dia, const QString& count)
     r.first = CalcField_CountAsEntered(count);
     if (r.dias.count == 1)
         return r;
-    const qsizetype plus = count.indexOf(QLatin1Char('+'));
+    // the join of a mixed count of either width ("2+1", "2＋1" as the keyboard types it)
+    const qsizetype plus = MixedCount_Join(count);
     const StoredZero_From from(count);   // the second count is cut from the field
     // its first two characters, or all of it where it is damaged as a whole ("2+1e3"), which is 0
     // bars, never the count its first characters make

@@ -25,8 +25,8 @@ inline const std::array<CantileverEndFields, 2> kCantileverEnds{{
 // One end's bars: none (a diameter field of no bar, or a count of none), one row of a diameter, or
 // two of a mixed pair. The diameter field is read as every pair field of bars is (BarDias_Read,
 // BarDiaField::Pair); the count as counts are, a count of no number ("x") as 0 bars; a pair's
-// second count is the text after "+" (its first two characters where it is sound), or the first
-// two characters of a count without "+". Each reading that counts a value as 0 tells the run's
+// second count is the text after "+" of either width (its first two characters where it is
+// sound), or the first two characters of a count without "+". Each reading that counts a value as 0 tells the run's
 // recorder.
 struct CantileverEndBars {
     BarDias dias;              // the rows' diameters; none: no row
