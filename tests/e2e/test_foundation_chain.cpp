@@ -314,3 +314,46 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     EXPECT_GT(concrete(ground), qrt95::Cur{});
     t->Unload();
 }
+
+// A void-step beam VG1 inside the void slab VS12 on storey 2 beside G1: its concrete and formwork
+// cells hold the note that the slab books them, the row counts neither, and the tally's storey
+// total is the other rows' alone.
+TEST_F(FoundationChain, VoidStepBeamNoteCountsNoQuantityOnItsRowNorInTheTally)
+{
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    using kisotest::box;
+    using kisotest::straight;
+    ASSERT_TRUE(qrt95::BeamFile_Write(2, {straight("G1", 1300, 7300, 5000, 300), straight("VG1", 1300, 7300, 2000, 300)},
+                                      qrt95::MayRewrite::Yes));
+    std::vector<qrt95::BeamMarkRecord> storey{framejob::beamMark("G1"), framejob::beamMark("VG1")};
+    ASSERT_TRUE(qrt95::BemList_Write(2, storey, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({framejob::slabMark("B1", "150", "Sc50"), framejob::slabMark("VS12", "300")},
+                                         qrt95::ListKept<qrt95::SlbListRec>::afresh())
+                    .ok());
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {framejob::slab("VS12", box(1300, 850, 7300, 4850), "EEEE")}, qrt95::MayRewrite::Yes));
+    runAll();
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 20, 21})) << testsupport::dialogs().last().text.toStdString();
+
+    const QVector<qrt95::SheetRow> beam = workingRows(qrt95::BEAM, 1);
+    const QString note = QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞVS12に含む");
+    const auto v = std::find_if(beam.begin(), beam.end(), [&](const qrt95::SheetRow& r) { return r.C_ConcSiki == note; });
+    ASSERT_NE(v, beam.end());
+    EXPECT_EQ(v->C_KataSiki, note);
+    EXPECT_EQ(v->C_ConcVol, qrt95::Cur{});
+    EXPECT_EQ(v->C_HeimenKata, qrt95::Cur{});
+    const auto g = std::find_if(beam.begin(), beam.end(), [](const qrt95::SheetRow& r) { return r.C_ConcSiki == "0.30*0.60*6.00"; });
+    ASSERT_NE(g, beam.end());
+    EXPECT_EQ(concrete(beam), g->C_ConcVol);
+
+    vbui::Forms::show(tally::frmSyukeiHyo::kName);
+    auto* t = testsupport::shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->T.ConCel[1][qrt95::BEAM], g->C_ConcVol);
+    qrt95::Cur forms{};
+    for (const qrt95::SheetRow& r : beam)
+        forms = forms + r.C_HeimenKata;
+    EXPECT_EQ(t->T.StFrmCel[1][qrt95::BEAM], forms);
+    t->Unload();
+}
