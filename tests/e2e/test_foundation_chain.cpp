@@ -314,3 +314,63 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     EXPECT_GT(concrete(ground), qrt95::Cur{});
     t->Unload();
 }
+
+// A void-step beam VG1 inside the void slab VS12 on storey 2 beside G1: its concrete and formwork
+// cells hold the note that the slab books them, the row counts neither, and the tally's storey
+// total is the other rows' alone.
+TEST_F(FoundationChain, VoidStepBeamNoteCountsNoQuantityOnItsRowNorInTheTally)
+{
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    using kisotest::box;
+    using kisotest::straight;
+    ASSERT_TRUE(qrt95::BeamFile_Write(2, {straight("G1", 1300, 7300, 5000, 300), straight("VG1", 1300, 7300, 2000, 300)},
+                                      qrt95::MayRewrite::Yes));
+    std::vector<qrt95::BeamMarkRecord> storey{framejob::beamMark("G1"), framejob::beamMark("VG1")};
+    ASSERT_TRUE(qrt95::BemList_Write(2, storey, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    ASSERT_TRUE(qrt95::SlbListFile_Write({framejob::slabMark("B1", "150", "Sc50"), framejob::slabMark("VS12", "300")},
+                                         qrt95::ListKept<qrt95::SlbListRec>::afresh())
+                    .ok());
+    const qrt95::SlabRec vs12 = framejob::slab("VS12*1", box(1300, 850, 7300, 4850), "EEEE");
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {vs12}, qrt95::MayRewrite::Yes));
+    // and the void-slab ground beam VFG1 in the same void slab on floor 1
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300), straight("VFG1", 1300, 7300, 2000)}, qrt95::MayRewrite::Yes));
+    std::vector<qrt95::BeamMarkRecord> ground = qrt95::BemList_Read(1).marks;
+    qrt95::BeamMarkRecord vfg1 = ground.at(0);
+    vfg1.MarkName = QStringLiteral("VFG1");
+    vfg1.Mheigt = QStringLiteral("900");
+    ground.push_back(vfg1);
+    ASSERT_TRUE(qrt95::BemList_Write(1, ground, qrt95::ListKept<qrt95::BeamMarkRecord>::afresh()).ok());
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {vs12}, qrt95::MayRewrite::Yes));
+    runAll();
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 20, 21})) << testsupport::dialogs().last().text.toStdString();
+
+    const QVector<qrt95::SheetRow> beam = workingRows(qrt95::BEAM, 1);
+    const QString note = QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞVS12に含む");
+    const auto v = std::find_if(beam.begin(), beam.end(), [&](const qrt95::SheetRow& r) { return r.C_ConcSiki == note; });
+    ASSERT_NE(v, beam.end());
+    EXPECT_EQ(v->C_KataSiki, note);
+    EXPECT_EQ(v->C_ConcVol, qrt95::Cur{});
+    EXPECT_EQ(v->C_HeimenKata, qrt95::Cur{});
+    const auto g = std::find_if(beam.begin(), beam.end(), [](const qrt95::SheetRow& r) { return r.C_ConcSiki == "0.30*0.60*6.00"; });
+    ASSERT_NE(g, beam.end());
+    EXPECT_EQ(concrete(beam), g->C_ConcVol);
+
+    const QVector<qrt95::SheetRow> kbem = workingRows(qrt95::KBEM, 0);
+    const auto vg = std::find_if(kbem.begin(), kbem.end(), [&](const qrt95::SheetRow& r) { return r.C_ConcSiki == note; });
+    ASSERT_NE(vg, kbem.end());
+    EXPECT_EQ(vg->C_ConcVol, qrt95::Cur{});
+    EXPECT_GT(concrete(kbem), qrt95::Cur{}) << "FG1's concrete stays";
+
+    vbui::Forms::show(tally::frmSyukeiHyo::kName);
+    auto* t = testsupport::shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->T.ConCel[1][qrt95::BEAM], g->C_ConcVol);
+    EXPECT_EQ(t->T.ConCel[0][qrt95::KBEM], concrete(kbem));
+    qrt95::Cur forms{};
+    for (const qrt95::SheetRow& r : beam)
+        forms = forms + r.C_HeimenKata;
+    EXPECT_EQ(t->T.StFrmCel[1][qrt95::BEAM], forms);
+    t->Unload();
+}

@@ -47,9 +47,11 @@ bool hasWide(QStringView text)
     return false;
 }
 
+// A note written where another element books the quantity ("ﾎﾞｲﾄﾞｽﾗﾌﾞVS12に含む") carries
+// none either: the digits of the mark it names are no figure of this row.
 bool carriesNoQuantity(QStringView text)
 {
-    return scan::has(text, u"≦") || scan::has(text, u"デッキプ") || scan::has(text, u"土間仕様");
+    return scan::has(text, u"≦") || scan::has(text, u"デッキプ") || scan::has(text, u"土間仕様") || scan::has(text, u"に含む");
 }
 
 // The text the arithmetic reads: labels dropped, a deduction as -1 times its group. It is

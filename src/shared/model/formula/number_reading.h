@@ -559,8 +559,8 @@ public:
     // never a stored text; a writer handed a figure takes it as a SheetFormula, not as a text.
     static SheetFormula Figure(const QString& formatted) { return SheetFormula(formatted); }
     // A note of the calculation's own in a formula cell where another element counts the
-    // quantity ("ﾎﾞｲﾄﾞｽﾗﾌﾞS1に含む"): a mark's name between its words. The sheet evaluates it as
-    // any formula, so the digits of the name are read as its figure ("S1" as 1).
+    // quantity ("ﾎﾞｲﾄﾞｽﾗﾌﾞS1に含む"): a mark's name between its words. The evaluator reads a
+    // text holding "に含む" as no figure, so the digits of the name ("S1") count nothing.
     template <size_t N, size_t M>
     static SheetFormula Note(const char16_t (&before)[N], const QString& name, const char16_t (&after)[M])
     {

@@ -114,6 +114,8 @@ TEST_F(FormulaTest, LabelsMarksAndDeductions)
                     {"≦3", "", false},
                     {"D13 デッキプレート", "", false},
                     {"土間仕様A 1.2*3", "", false},
+                    {"ﾎﾞｲﾄﾞｽﾗﾌﾞVS12に含む", "", false},   // the slab books it: the mark's digits are no figure
+                    {"ﾎﾞｲﾄﾞｽﾗﾌﾞに含む", "", false},
                     {"40d", "ERROR", true},
                 },
                 shown);
