@@ -886,6 +886,28 @@ TEST_F(ListDamageTest, WallListLoneCrDecidedBesideALineLeftWithinAText)
     }
 }
 
+// Lone CRs within three walls' last numbers (1 CR 6) and a mark without a name whose last texts
+// lone CRs part, under a count line that is no count: the rests decided by the marks damaged (two
+// of the three joined, the marks read not those of any one rest alone) are the rests a reading
+// under the count a save writes joins, so the file saved reads the same marks and saves again
+// byte for byte.
+TEST_F(ListDamageTest, WallListLoneCrRestsDecidedSavedWithTheirCountReadAlike)
+{
+    const QByteArray wall = "\"1\",\"10\",\"250\",\"10\",\"250\",\"\",1\r6\r\n";
+    writeBytes(WallList::file(), "x\r\n\"02870150.\"," + wall + "\"02870160.\"," + wall
+                                     + "\"\",\"1\",\"10\",\"250\",\"10\",\"250\"\r\"\"\r\"\"\r\n\"02870180.\"," + wall);
+    const auto first = WallList::read();
+    ASSERT_TRUE(first.countDamaged);
+    ASSERT_EQ(WallList::write(first.marks, first.kept), Saved::Written);
+    const QByteArray saved = onDisk(WallList::file());
+    const auto again = WallList::read();
+    EXPECT_FALSE(again.countDamaged);
+    EXPECT_TRUE(again.marks == first.marks) << told(again, WallList::file()).toStdString();
+    EXPECT_EQ(again.damaged, first.damaged);
+    ASSERT_EQ(WallList::write(again.marks, again.kept), Saved::Written);
+    EXPECT_EQ(onDisk(WallList::file()), saved);
+}
+
 // Two lone CRs within numbers, each rest alone joining it giving the marks one count, under a
 // count line that is no count: the reading joins the rest that leaves fewer marks damaged, and
 // the file saved, its count the marks read, reads the same marks and saves again byte for byte.
@@ -989,4 +1011,47 @@ TEST_F(ListDamageTest, ColumnListLoneCrBeforeWhatIsLeftOfAMarkUnderItsCount)
         ASSERT_EQ(ColumnList::write(cut.marks, cut.kept), Saved::Written);
         EXPECT_EQ(onDisk(ColumnList::file()), bytes);
     }
+}
+
+// A line of a mark after its first broken in place of the comma that leaves before the break as
+// many values as a mark's first line holds, the part after it and the next mark's first line
+// making the values of a mark's second line: the line is its mark's, broken so, and the next mark
+// begins where it stands (a line that reads whole as a mark's first is never joined into another),
+// in the first, a middle or the last mark, under the count of the marks or no count.
+TEST_F(ListDamageTest, ALinePartedWhereItsFirstPartReadsAsAMarksFirstLine)
+{
+    auto parted = [&]<class L>(L) {
+        const QList<QByteArray> lines = linesOf(writeValid<L>(1, 3));
+        const std::vector<typename L::Rec> undamaged = L::read().marks;
+        const qsizetype firstValues = lines[1].split(',').size();
+        for (int m = 1; m <= 3; ++m)
+            for (int line = 1; line < L::lines; ++line) {
+                const qsizetype at = 1 + (m - 1) * L::lines + line;
+                const QList<QByteArray> values = lines[at].split(',');
+                if (values.size() <= firstValues)
+                    continue;
+                for (const char* count : {"3", "x"}) {
+                    SCOPED_TRACE(::testing::Message() << L::file().toStdString() << " mark " << m << " line " << line
+                                                      << " count " << count);
+                    QList<QByteArray> l = lines;
+                    l[0] = count;
+                    l[at] = testsupport::harmed(values, Harm::BreakForComma, firstValues - 1);
+                    writeBytes(L::file(), bytesOf(l));
+                    const auto r = L::read();
+                    ASSERT_EQ(r.marks.size(), undamaged.size()) << told(r, L::file()).toStdString();
+                    EXPECT_FALSE(r.cut);
+                    for (size_t k = 0; k < undamaged.size(); ++k)
+                        if (int(k) + 1 != m) {
+                            EXPECT_TRUE(r.marks[k] == undamaged[k]) << "mark " << k + 1;
+                        }
+                    ASSERT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                    l[0] = "3";
+                    EXPECT_EQ(onDisk(L::file()), bytesOf(l));
+                }
+            }
+    };
+    parted(SlabList{});
+    parted(BeamList{});
+    parted(DoorList{});
+    parted(ColumnList{});
 }
