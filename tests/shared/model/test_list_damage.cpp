@@ -908,6 +908,29 @@ TEST_F(ListDamageTest, WallListLoneCrRestsDecidedSavedWithTheirCountReadAlike)
     EXPECT_EQ(onDisk(WallList::file()), saved);
 }
 
+// A wall mark's values each on a line of its own, parted by LFs alone, its texts' closing quotes
+// lost (a line a reading takes over more of the file's lines than one, its values whole), with or
+// without a line beginning with a comma after it: its lines go back as the file holds them, never
+// as its writer lays them out (which that comma's line would then run on), and the file saved
+// reads the same marks.
+TEST_F(ListDamageTest, WallListMarkReadOverLinesPartedByLfsGoesBackAsHeld)
+{
+    const QByteArray wall = "\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    const QByteArray parted = "\"02870160.\n\"1\n\"10\n\"250\n\"10\n\"250\n\"2\n16\r\n";
+    for (const QByteArray& after : {QByteArray(), QByteArray(",2\r\n")}) {
+        SCOPED_TRACE(after.toStdString());
+        const QByteArray bytes = (after.isEmpty() ? "3" : "4") + QByteArray("\r\n\"02870150.\",") + wall + parted + after
+                                 + "\"02870170.\"," + wall;
+        writeBytes(WallList::file(), bytes);
+        const auto r = WallList::read();
+        ASSERT_GE(r.marks.size(), 3u);
+        EXPECT_TRUE(r.marks[1] == (WallListRecord{"02870160.", "1", "10", "250", "10", "250", "2", "16"}));
+        ASSERT_EQ(WallList::write(r.marks, r.kept), Saved::Written);
+        EXPECT_EQ(onDisk(WallList::file()), bytes);
+        EXPECT_TRUE(WallList::read().marks == r.marks);
+    }
+}
+
 // Two lone CRs within numbers, each rest alone joining it giving the marks one count, under a
 // count line that is no count: the reading joins the rest that leaves fewer marks damaged, and
 // the file saved, its count the marks read, reads the same marks and saves again byte for byte.

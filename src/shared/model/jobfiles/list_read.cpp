@@ -68,6 +68,10 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     lastOpen_ = m.open;
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
+    // a line read over more of the file's lines than one (a text holding a line break, or line
+    // ends a reading takes between values): its lines go back as the file holds them
+    if (m.lines > 1)
+        otherBreaks_ = true;
     const qsizetype want = qsizetype(targets.size());
     if (m.values > 0 && lines_.loneCrAfter(next_ - 1)) {
         const qsizetype k = std::min(m.values, want) - 1;
