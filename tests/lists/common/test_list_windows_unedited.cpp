@@ -591,6 +591,34 @@ TYPED_TEST(UneditedListWindow, ALineMissingDamagesItsMarkOnly)
             }
 }
 
+// A slab mark's bar line parted in place of the comma after its fifth value (as many as a mark's
+// first line holds; its rest and the next mark's first line as many as a bar line holds), in the
+// first, a middle or the last mark, under the count of the marks or no count: no mark is named,
+// nothing tells the file cut, and left with no edit the file is as it was.
+using UneditedSlabList = UneditedListWindow<SlabWindow>;
+TEST_F(UneditedSlabList, ABarLinePartedWhereItsFirstPartReadsAsAMarksFirstLineMovesNoMark)
+{
+    const QList<QByteArray> lines = validLines();
+    const qsizetype firstValues = lines[1].split(',').size();
+    for (int mark : {0, 1, 2}) {
+        const QList<QByteArray> values = lines[2 + 2 * mark].split(',');
+        ASSERT_GT(values.size(), firstValues);
+        for (const QByteArray& count : {lines[0], QByteArray("x")}) {
+            QList<QByteArray> d = lines;
+            d[0] = count;
+            d[2 + 2 * mark] = testsupport::harmed(values, Harm::BreakForComma, firstValues - 1);
+            const std::string what = "mark " + std::to_string(mark) + ", count " + count.toStdString();
+            putBytes(SlabWindow::file(), d.join("\r\n") + "\r\n");
+            open();
+            for (const vbui::MsgBoxRequest& r : boxes.asked) {
+                EXPECT_FALSE(r.text.contains("途中で切れています")) << what << "\n" << r.text.toStdString();
+                EXPECT_FALSE(r.text.contains("読めませんでした")) << what << "\n" << r.text.toStdString();
+            }
+            expectLeftAsHeld(d, lines, what);
+        }
+    }
+}
+
 // The middle mark's name left empty (all the values that name it) and its first line broken where
 // a comma stood after a middle value: a mark read whole but for its name, which no window mark stands for by its name; left
 // with no edit, its lines go back as the file held them (or the question names it).

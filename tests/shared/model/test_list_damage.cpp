@@ -886,6 +886,51 @@ TEST_F(ListDamageTest, WallListLoneCrDecidedBesideALineLeftWithinAText)
     }
 }
 
+// Lone CRs within three walls' last numbers (1 CR 6) and a mark without a name whose last texts
+// lone CRs part, under a count line that is no count: the rests decided by the marks damaged (two
+// of the three joined, the marks read not those of any one rest alone) are the rests a reading
+// under the count a save writes joins, so the file saved reads the same marks and saves again
+// byte for byte.
+TEST_F(ListDamageTest, WallListLoneCrRestsDecidedSavedWithTheirCountReadAlike)
+{
+    const QByteArray wall = "\"1\",\"10\",\"250\",\"10\",\"250\",\"\",1\r6\r\n";
+    writeBytes(WallList::file(), "x\r\n\"02870150.\"," + wall + "\"02870160.\"," + wall
+                                     + "\"\",\"1\",\"10\",\"250\",\"10\",\"250\"\r\"\"\r\"\"\r\n\"02870180.\"," + wall);
+    const auto first = WallList::read();
+    ASSERT_TRUE(first.countDamaged);
+    ASSERT_EQ(WallList::write(first.marks, first.kept), Saved::Written);
+    const QByteArray saved = onDisk(WallList::file());
+    const auto again = WallList::read();
+    EXPECT_FALSE(again.countDamaged);
+    EXPECT_TRUE(again.marks == first.marks) << told(again, WallList::file()).toStdString();
+    EXPECT_EQ(again.damaged, first.damaged);
+    ASSERT_EQ(WallList::write(again.marks, again.kept), Saved::Written);
+    EXPECT_EQ(onDisk(WallList::file()), saved);
+}
+
+// A wall mark's values each on a line of its own, parted by LFs alone, its texts' closing quotes
+// lost (a line a reading takes over more of the file's lines than one, its values whole), with or
+// without a line beginning with a comma after it: its lines go back as the file holds them, never
+// as its writer lays them out (which that comma's line would then run on), and the file saved
+// reads the same marks.
+TEST_F(ListDamageTest, WallListMarkReadOverLinesPartedByLfsGoesBackAsHeld)
+{
+    const QByteArray wall = "\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    const QByteArray parted = "\"02870160.\n\"1\n\"10\n\"250\n\"10\n\"250\n\"2\n16\r\n";
+    for (const QByteArray& after : {QByteArray(), QByteArray(",2\r\n")}) {
+        SCOPED_TRACE(after.toStdString());
+        const QByteArray bytes = (after.isEmpty() ? "3" : "4") + QByteArray("\r\n\"02870150.\",") + wall + parted + after
+                                 + "\"02870170.\"," + wall;
+        writeBytes(WallList::file(), bytes);
+        const auto r = WallList::read();
+        ASSERT_GE(r.marks.size(), 3u);
+        EXPECT_TRUE(r.marks[1] == (WallListRecord{"02870160.", "1", "10", "250", "10", "250", "2", "16"}));
+        ASSERT_EQ(WallList::write(r.marks, r.kept), Saved::Written);
+        EXPECT_EQ(onDisk(WallList::file()), bytes);
+        EXPECT_TRUE(WallList::read().marks == r.marks);
+    }
+}
+
 // Two lone CRs within numbers, each rest alone joining it giving the marks one count, under a
 // count line that is no count: the reading joins the rest that leaves fewer marks damaged, and
 // the file saved, its count the marks read, reads the same marks and saves again byte for byte.
@@ -989,4 +1034,47 @@ TEST_F(ListDamageTest, ColumnListLoneCrBeforeWhatIsLeftOfAMarkUnderItsCount)
         ASSERT_EQ(ColumnList::write(cut.marks, cut.kept), Saved::Written);
         EXPECT_EQ(onDisk(ColumnList::file()), bytes);
     }
+}
+
+// A line of a mark after its first broken in place of the comma that leaves before the break as
+// many values as a mark's first line holds, the part after it and the next mark's first line
+// making the values of a mark's second line: the line is its mark's, broken so, and the next mark
+// begins where it stands (a line that reads whole as a mark's first is never joined into another),
+// in the first, a middle or the last mark, under the count of the marks or no count.
+TEST_F(ListDamageTest, ALinePartedWhereItsFirstPartReadsAsAMarksFirstLine)
+{
+    auto parted = [&]<class L>(L) {
+        const QList<QByteArray> lines = linesOf(writeValid<L>(1, 3));
+        const std::vector<typename L::Rec> undamaged = L::read().marks;
+        const qsizetype firstValues = lines[1].split(',').size();
+        for (int m = 1; m <= 3; ++m)
+            for (int line = 1; line < L::lines; ++line) {
+                const qsizetype at = 1 + (m - 1) * L::lines + line;
+                const QList<QByteArray> values = lines[at].split(',');
+                if (values.size() <= firstValues)
+                    continue;
+                for (const char* count : {"3", "x"}) {
+                    SCOPED_TRACE(::testing::Message() << L::file().toStdString() << " mark " << m << " line " << line
+                                                      << " count " << count);
+                    QList<QByteArray> l = lines;
+                    l[0] = count;
+                    l[at] = testsupport::harmed(values, Harm::BreakForComma, firstValues - 1);
+                    writeBytes(L::file(), bytesOf(l));
+                    const auto r = L::read();
+                    ASSERT_EQ(r.marks.size(), undamaged.size()) << told(r, L::file()).toStdString();
+                    EXPECT_FALSE(r.cut);
+                    for (size_t k = 0; k < undamaged.size(); ++k)
+                        if (int(k) + 1 != m) {
+                            EXPECT_TRUE(r.marks[k] == undamaged[k]) << "mark " << k + 1;
+                        }
+                    ASSERT_EQ(L::write(r.marks, r.kept), Saved::Written);
+                    l[0] = "3";
+                    EXPECT_EQ(onDisk(L::file()), bytesOf(l));
+                }
+            }
+    };
+    parted(SlabList{});
+    parted(BeamList{});
+    parted(DoorList{});
+    parted(ColumnList{});
 }

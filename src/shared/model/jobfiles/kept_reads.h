@@ -57,7 +57,10 @@ template <class T, class Read>
 T KeptRead(const QString& winPath, const std::string& variant, Read&& read)
 {
     std::any* keepIn = nullptr;
-    const std::string key = std::string(typeid(T).name()) + '|' + variant;
+    // (built in place: GCC's bounds warning misreads the temporaries of a chain of +)
+    std::string key = typeid(T).name();
+    key += '|';
+    key += variant;
     if (const std::any* kept = detail::keptRead(winPath, key, keepIn))
         return std::any_cast<const T&>(*kept);
     T value = read();

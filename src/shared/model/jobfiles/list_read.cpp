@@ -68,6 +68,10 @@ bool ListMarkReading::line(std::span<QString* const> targets, const LineNames& n
     lastOpen_ = m.open;
     const bool last = next_ + m.lines >= lines_.size();
     next_ += m.lines;
+    // a line read over more of the file's lines than one (a text holding a line break, or line
+    // ends a reading takes between values): its lines go back as the file holds them
+    if (m.lines > 1)
+        otherBreaks_ = true;
     const qsizetype want = qsizetype(targets.size());
     if (m.values > 0 && lines_.loneCrAfter(next_ - 1)) {
         const qsizetype k = std::min(m.values, want) - 1;
@@ -257,16 +261,44 @@ bool ListMarkReading::nextBeginsMark()
         }
         // a line that does not hold the values of the mark's line that should stand there: with
         // the whole lines after it, joined where a line break stands for a comma, that line (its
-        // writer's line broken in place of a comma)
+        // writer's line broken in place of a comma), unless a line so joined in begins a mark of
+        // its own (a line that reads whole as a mark's first is never joined into another)
         QStringList joined;
+        qsizetype joinedEnd = end;
         if (values < counts_[k] && (k > 0 || wants_.empty() || values != wants_.back())
-            && joinedLines(i, counts_[k], joined, end))
+            && joinedLines(i, counts_[k], joined, joinedEnd) && !marksBeginWithin(i + 1, joinedEnd)) {
             values = counts_[k];
+            end = joinedEnd;
+        }
         if (values != counts_[k])
             return false;
         i = end;
     }
     return true;
+}
+
+bool ListMarkReading::marksBeginWithin(qsizetype from, qsizetype to)
+{
+    // a line beginning with a quote, holding the values of the list's first line, and the next
+    // line those of its second, each with its rest on the lines after it that begin with a comma
+    auto holds = [&](qsizetype& j, int want) {
+        while (j < lines_.size() && lines_.blank(j))
+            ++j;
+        if (j >= lines_.size() || !lines_.beginsWith(j, '"'))
+            return false;
+        const ListFileLines::Count own = lines_.ownLineAt(j);
+        if (own.failed || own.open || own.skippedAt >= 0 || own.values != want)
+            return false;
+        for (++j; j < lines_.size() && !lines_.blank(j) && lines_.beginsWith(j, ','); ++j) {
+        }
+        return true;
+    };
+    for (qsizetype j = from; j < to; ++j) {
+        qsizetype at = j;
+        if (!lines_.blank(j) && holds(at, counts_[0]) && holds(at, counts_[1]))
+            return true;
+    }
+    return false;
 }
 
 bool ListMarkReading::lineReadHolds(qsizetype want)

@@ -248,6 +248,9 @@ public:
     // the first beginning with a quote: where a later line of the mark being read should stand,
     // they are the next mark's, and the mark lacks its lines from there on.
     bool nextBeginsMark();
+    // One of lines from to to (not taking it) and the line after it are a mark's first two
+    // lines, each whole as a line of its own of the list's first and second line's values.
+    bool marksBeginWithin(qsizetype from, qsizetype to);
     // The line read last, with its rest on the lines after it that begin with a comma, or with
     // the whole lines after it joined where a line break stands for a comma, holds `want` values
     // (a line of another kind of the list's, broken so).
@@ -528,19 +531,21 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     // read, reads as it did. Decided before the lines left within a text, which only the count
     // decides (a text cut elsewhere in the file, which its writer writes back whole, leaves these
     // rests as they were, and the count a save writes keeps them). Where the count tells, the
-    // rests that alone make it are tried first, those leaving fewer marks damaged first: the reading
-    // of a file whose count line was no count, saved with the count of its marks, joins the rest it
-    // joined.
+    // rests that alone make it are tried first, those leaving fewer marks damaged first. But first
+    // the rests are decided as under a count line that is no count, by the marks damaged alone, and
+    // that reading is taken where its marks make the count: the reading of a file whose count line
+    // was no count, saved with the count of its marks, joins the rests it joined.
     auto damagedIn = [](const std::vector<ListMarkStart>& s) {
         return std::count_if(s.begin(), s.end(), [](const ListMarkStart& m) { return m.damaged; });
     };
+    bool byCount = false;      // the count line tells where one of the two readings makes it
     bool otherMarks = false;   // the last reading again read other marks, not taken
     auto loneCrJoined = [&](const ListReadReport& again, const std::vector<ListMarkStart>& s) {
         otherMarks = false;
         if ((again.cut && !r.cut) || (again.ranOnAt > 0 && r.ranOnAt == 0) || again.inFile == r.inFile)
             return false;
         otherMarks = true;
-        if (!r.countDamaged && (again.inFile == again.claimed) != (r.inFile == r.claimed))
+        if (byCount && (again.inFile == again.claimed) != (r.inFile == r.claimed))
             return again.inFile == again.claimed;
         return damagedIn(s) < damagedIn(starts);
     };
@@ -550,9 +555,11 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
     // damage, chose the reading without it): the number before it may be cut there, so its mark
     // is damaged too, its lines going back as the file holds them and an edit of it asking first.
     std::vector<qsizetype> joined, doubted;
-    if (loneCrRests > 0) {
+    auto decideRests = [&] {
+        joined.clear();
+        doubted.clear();
         std::vector<qsizetype> met = lines.loneCrRestLines();
-        if (!r.countDamaged && r.inFile != r.claimed && met.size() > 1 && met.size() <= kMostLoneCrsOneByOne) {
+        if (byCount && r.inFile != r.claimed && met.size() > 1 && met.size() <= kMostLoneCrsOneByOne) {
             // each rest alone: whether it makes the count, and the marks then damaged
             struct Alone {
                 bool count = false;
@@ -593,6 +600,21 @@ void ListMarks_Read(ListFileLines& lines, ListReadReport& r, std::vector<Rec>& m
                 else if (otherMarks)
                     doubted.push_back(met[k]);
             }
+        }
+    };
+    if (loneCrRests > 0) {
+        const ListReadReport r0 = r;
+        const ListKept<Rec> kept0 = kept;
+        const std::vector<Rec> marks0 = marks;
+        const std::vector<ListMarkStart> starts0 = starts;
+        decideRests();
+        if (!r.countDamaged && r.inFile != r.claimed) {
+            r = r0;
+            kept = kept0;
+            marks = marks0;
+            starts = starts0;
+            byCount = true;
+            decideRests();
         }
     }
     const bool anyDoubted = !doubted.empty();
