@@ -420,7 +420,8 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         end = code.find(';', m.end())
         value = code[m.end():end if end >= 0 else len(code)].strip()
         name = re.fullmatch(r'(\w+)', value)
-        handed = name and re.search(r'\bQString\s*&\s*' + re.escape(name.group(1)) + r'\s*[,)]', code[:m.start()])
+        # a text handed in (by reference or by value) or a text local of the file's own
+        handed = name and re.search(r'\bQString\s*&?\s*' + re.escape(name.group(1)) + r'\s*[,)=;{]', code[:m.start()])
         if m.group('grown') or TEXT_MADE.match(value) or re.search(r'[+%]', value) or handed:
             faults.append((line(m.start()), 'writes a sheet row\'s formwork formula as a text '
                                             '(a SheetFormula of typed parts, its text taken where it is written)'))
