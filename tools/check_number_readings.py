@@ -189,6 +189,10 @@ SHEET_FORM_FIELD = re.compile(r'\bC_KataSiki\s*(?:(?P<grown>\+=|\.\s*(?:append|p
 # given to its line or assigned: the calculations build it of typed parts (a SheetFormula) and
 # give up its text only where the line is made
 DEDUCTION_JOINED = re.compile(r'(?:[=,{]|\breturn\b)\s*(?:QString(?:Literal)?|QLatin1String(?:View)?)\s*\(\s*"(?:-1\*|\u25b2)[^"]*"\s*\)\s*[+%]')
+# a line or a pair given its formula ({name, formula} appended to its list) as a formula's text
+# joined to a text: the join is made of typed parts before the text is taken
+LINE_APPENDED = re.compile(r'\b(?:append|push_back|emplace_back)\s*\(\s*\{')
+TEXT_TAKEN_JOINED = re.compile(r'\.\s*(?:take)?[Tt]ext\s*\(\s*\)\s*[+%]|[+%]\s*[\w.>()-]*?\.\s*(?:take)?[Tt]ext\s*\(\s*\)')
 # a deduction line made (DeductionLines_Add) with its formula, the argument before the last, a
 # text made as one or a text local or parameter: a calculation hands a SheetFormula's text, or a
 # line's own formula where it merges lines
@@ -401,6 +405,15 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
                                         '(setConcrete, setFormwork, setSubArea, which take a SheetFormula)'))
     for m in DEDUCTION_JOINED.finditer(code):
         faults.append((line(m.start()), 'joins a deduction formula as a text (a SheetFormula of typed parts)'))
+    for m in LINE_APPENDED.finditer(code):
+        first = argumentEnd(code, m.end())
+        if first is None or code[first] != ',':
+            continue
+        second = argumentEnd(code, first + 1)
+        formula = code[first + 1:second if second is not None else len(code)].strip()
+        if TEXT_TAKEN_JOINED.search(formula):
+            faults.append((line(m.start()), f'joins the formula\'s text {squeeze(formula)} to a text where its line is made '
+                                            '(a SheetFormula of typed parts, its text taken last)'))
     for m in DEDUCTION_ADDED.finditer(code):
         args, start = [], m.end()
         while (end := argumentEnd(code, start)) is not None:
