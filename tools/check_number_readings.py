@@ -424,7 +424,8 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         if len(args) < 2:
             continue
         formula = args[-2]
-        name = re.fullmatch(r'(\w+)', formula)
+        # a text local or handed in, as it stands or made over (formula.trimmed(), .arg(...))
+        name = re.match(r'(\w+)\s*(?:$|\.)', formula)
         local = name and re.search(r'\bQString\s*&?\s*' + re.escape(name.group(1)) + r'\b\s*[,)=;{]', code[:m.start()])
         made = TEXT_MADE.match(formula) and not re.fullmatch(r'[\w.>-]+\s*\.\s*text\s*\(\s*\)', formula)
         if made or re.search(r'[+%]', formula) or local:
