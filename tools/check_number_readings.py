@@ -185,10 +185,12 @@ QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=|\.\s*(?:appe
 # give up its text where they write the field (std::move(formula).takeText()), and a cell of a
 # row table (c.col(3)) is one already
 SHEET_FORM_FIELD = re.compile(r'\bC_KataSiki\s*(?:(?P<grown>\+=|\.\s*(?:append|prepend|insert|replace)\s*\()|=(?!=))')
-# a deduction line's formula ("-1*W*D", "-1*(L*T)", "▲H*L* 2") joined as a text where it is
+# a deduction line's formula ("-1*W*D", "-1*(L*T)", "▲H*L* 2") joined as a text (or filled in
+# with arg) where it is
 # given to its line or assigned: the calculations build it of typed parts (a SheetFormula) and
 # give up its text only where the line is made
-DEDUCTION_JOINED = re.compile(r'(?:[=,{]|\breturn\b)\s*(?:QString(?:Literal)?|QLatin1String(?:View)?)\s*\(\s*"(?:-1\*|\u25b2)[^"]*"\s*\)\s*[+%]')
+DEDUCTION_JOINED = re.compile(r'(?:[=,{]|\breturn\b)\s*(?:(?:QString(?:Literal)?|QLatin1String(?:View)?)\s*\(\s*u?"(?:-1\*|\u25b2)[^"]*"\s*\)'
+                              r'|u"(?:-1\*|\u25b2)[^"]*"_s)\s*(?:[+%]|\.\s*arg\s*\()')
 # a line or a pair given its formula ({name, formula} appended to its list) as a formula's text
 # joined to a text: the join is made of typed parts before the text is taken
 LINE_APPENDED = re.compile(r'\b(?:append|push_back|emplace_back)\s*\(\s*\{')
