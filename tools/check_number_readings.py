@@ -185,10 +185,16 @@ QSTRING_FORMULA_CELL = re.compile(FORMULA_CELL + r'\s*(?:=(?!=)|\+=|\.\s*(?:appe
 # give up its text where they write the field (std::move(formula).takeText()), and a cell of a
 # row table (c.col(3)) is one already
 SHEET_FORM_FIELD = re.compile(r'\bC_KataSiki\s*(?:(?P<grown>\+=|\.\s*(?:append|prepend|insert|replace)\s*\()|=(?!=))')
-# a deduction line's formula ("-1*W*D", "-1*(L*T)", "▲H*L* 2") joined as a text where it is
+# a deduction line's formula ("-1*W*D", "-1*(L*T)", "▲H*L* 2") joined as a text (or filled in
+# with arg) where it is
 # given to its line or assigned: the calculations build it of typed parts (a SheetFormula) and
 # give up its text only where the line is made
-DEDUCTION_JOINED = re.compile(r'(?:[=,{]|\breturn\b)\s*(?:QString(?:Literal)?|QLatin1String(?:View)?)\s*\(\s*"(?:-1\*|\u25b2)[^"]*"\s*\)\s*[+%]')
+DEDUCTION_JOINED = re.compile(r'(?:[=,{]|\breturn\b)\s*(?:(?:QString(?:Literal)?|QLatin1String(?:View)?)\s*\(\s*u?"(?:-1\*|\u25b2)[^"]*"\s*\)'
+                              r'|u"(?:-1\*|\u25b2)[^"]*"_s)\s*(?:[+%]|\.\s*arg\s*\()')
+# a line or a pair given its formula ({name, formula} appended to its list) as a formula's text
+# joined to a text: the join is made of typed parts before the text is taken
+LINE_APPENDED = re.compile(r'\b(?:append|push_back|emplace_back)\s*\(\s*\{')
+TEXT_TAKEN_JOINED = re.compile(r'\.\s*(?:take)?[Tt]ext\s*\(\s*\)\s*[+%]|[+%]\s*[\w.>()-]*?\.\s*(?:take)?[Tt]ext\s*\(\s*\)')
 # a deduction line made (DeductionLines_Add) with its formula, the argument before the last, a
 # text made as one or a text local or parameter: a calculation hands a SheetFormula's text, or a
 # line's own formula where it merges lines
@@ -401,6 +407,15 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
                                         '(setConcrete, setFormwork, setSubArea, which take a SheetFormula)'))
     for m in DEDUCTION_JOINED.finditer(code):
         faults.append((line(m.start()), 'joins a deduction formula as a text (a SheetFormula of typed parts)'))
+    for m in LINE_APPENDED.finditer(code):
+        first = argumentEnd(code, m.end())
+        if first is None or code[first] != ',':
+            continue
+        second = argumentEnd(code, first + 1)
+        formula = code[first + 1:second if second is not None else len(code)].strip()
+        if TEXT_TAKEN_JOINED.search(formula):
+            faults.append((line(m.start()), f'joins the formula\'s text {squeeze(formula)} to a text where its line is made '
+                                            '(a SheetFormula of typed parts, its text taken last)'))
     for m in DEDUCTION_ADDED.finditer(code):
         args, start = [], m.end()
         while (end := argumentEnd(code, start)) is not None:
@@ -411,7 +426,8 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         if len(args) < 2:
             continue
         formula = args[-2]
-        name = re.fullmatch(r'(\w+)', formula)
+        # a text local or handed in, as it stands or made over (formula.trimmed(), .arg(...))
+        name = re.match(r'(\w+)\s*(?:$|\.)', formula)
         local = name and re.search(r'\bQString\s*&?\s*' + re.escape(name.group(1)) + r'\b\s*[,)=;{]', code[:m.start()])
         made = TEXT_MADE.match(formula) and not re.fullmatch(r'[\w.>-]+\s*\.\s*text\s*\(\s*\)', formula)
         if made or re.search(r'[+%]', formula) or local:
@@ -420,7 +436,8 @@ def rowFaults(rel, code, fields=frozenset(), declaredWriters=frozenset()):
         end = code.find(';', m.end())
         value = code[m.end():end if end >= 0 else len(code)].strip()
         name = re.fullmatch(r'(\w+)', value)
-        handed = name and re.search(r'\bQString\s*&\s*' + re.escape(name.group(1)) + r'\s*[,)]', code[:m.start()])
+        # a text handed in (by reference or by value) or a text local of the file's own
+        handed = name and re.search(r'\bQString\s*&?\s*' + re.escape(name.group(1)) + r'\s*[,)=;{]', code[:m.start()])
         if m.group('grown') or TEXT_MADE.match(value) or re.search(r'[+%]', value) or handed:
             faults.append((line(m.start()), 'writes a sheet row\'s formwork formula as a text '
                                             '(a SheetFormula of typed parts, its text taken where it is written)'))
