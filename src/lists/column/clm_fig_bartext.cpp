@@ -54,7 +54,7 @@ void countBand(SheetCells& c, int k, const QString& lnId, const QString& ldId, c
     c.cell(lnId, cap);
     c.place(lnId, c.L.left(prevCountId, 0), c.centred(k, lnId));
 
-    QString dcap = QStringLiteral("D") + D;
+    QString dcap = QStringLiteral("D") + diaShown(D);
     keptD = D;
     // a diameter an entry writes for no bar ("0", "なし") under a count is emptied for the entry;
     // a stored number it does not write stays as stored for the save
@@ -76,7 +76,7 @@ void jointBand(SheetCells& c, int k, const QString& typId, const QString& keiId,
     c.place(typId, typLeft, c.centred(k, QStringLiteral("LblCvHKkei")));
     QString cap = QStringLiteral("径");
     if (diaGiven(kei)) {
-        cap = QStringLiteral("D") + kei;
+        cap = QStringLiteral("D") + diaShown(kei);
         keptKei = kei;
     }
     c.cell(keiId, cap);
@@ -119,7 +119,7 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
     cells.cell(skhon, m.SKhon.isEmpty() ? QStringLiteral("本数") : R3(m.SKhon) + QStringLiteral("-"));
     kept.MaeSKhon = m.SKhon;
     cells.place(skhon, X0 + p2.TextWidth(QStringLiteral("全主筋  ")), cells.centred(2, skhon));
-    cells.cell(skkei, m.SKkei.isEmpty() || diaZeroed(m.SKkei) ? QStringLiteral("径") : QStringLiteral("D") + m.SKkei);
+    cells.cell(skkei, m.SKkei.isEmpty() || diaZeroed(m.SKkei) ? QStringLiteral("径") : QStringLiteral("D") + diaShown(m.SKkei));
     kept.MaeSKkei = m.SKkei;
     cells.place(skkei, cells.right(skhon), cells.centred(2, skkei));
 
@@ -151,7 +151,7 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
                   hpkan = QStringLiteral("LblCvHPkan");
     cells.cell(hptyp, L.caption(hptyp, 0));
     cells.place(hptyp, X1, cells.centred(7, hptyp));
-    cells.cell(hpkei, m.HPkei.isEmpty() ? QStringLiteral("径") : QStringLiteral("D") + m.HPkei);
+    cells.cell(hpkei, m.HPkei.isEmpty() ? QStringLiteral("径") : QStringLiteral("D") + diaShown(m.HPkei));
     kept.MaeHPkei = m.HPkei;
     cells.place(hpkei, L.left(QStringLiteral("LblCvBotHPkei"), 0), cells.centred(7, hpkei));
     cells.cell(hpkan, m.HPkan.isEmpty() ? QStringLiteral("HOOP間隔") : QStringLiteral("@") + m.HPkan);
@@ -175,7 +175,7 @@ void sheetCells(ClmFig& m, ClmSheetEnv& env)
     QString dcap = L.caption(dkei, 0);
     if (!none) {
         if (diaGiven(m.DHPkei)) {
-            dcap = QStringLiteral("D") + m.DHPkei;
+            dcap = QStringLiteral("D") + diaShown(m.DHPkei);
             kept.MaeDHPkei = m.DHPkei;
         }
         if (!diaGiven(m.DHPkei) && !diaGiven(kept.MaeDHPkei))
@@ -266,21 +266,21 @@ QStringList printedBarLines(const ClmFig& m)
     };
     const QString none = QStringLiteral("-- --");
     band(textValue(R2(m.SKhon)), dia(m.SKkei), QStringLiteral("全主筋  \?\?-D\?\?"),
-         QStringLiteral("全主筋  ") + R2(m.SKhon) + QStringLiteral(" - D") + m.SKkei);
+         QStringLiteral("全主筋  ") + R2(m.SKhon) + QStringLiteral(" - D") + diaShown(m.SKkei));
     band(textValue(R2(m.KYhon)), dia(m.KYkei), QStringLiteral("柱脚筋  ") + none,
-         QStringLiteral("柱脚筋  ") + R2(m.KYhon) + QStringLiteral("-D") + m.KYkei);
+         QStringLiteral("柱脚筋  ") + R2(m.KYhon) + QStringLiteral("-D") + diaShown(m.KYkei));
     band(textValue(R2(m.CThon)), dia(m.CTkei), QStringLiteral("柱頭筋  ") + none,
-         QStringLiteral("柱頭筋  ") + R2(m.CThon) + QStringLiteral("-D") + m.CTkei);
+         QStringLiteral("柱頭筋  ") + R2(m.CThon) + QStringLiteral("-D") + diaShown(m.CTkei));
     band(textValue(R2(m.HKhon)), dia(m.HKkei), QStringLiteral("全副筋  ") + none,
-         QStringLiteral("全副筋  ") + R2(m.HKhon) + QStringLiteral("-D") + m.HKkei);
+         QStringLiteral("全副筋  ") + R2(m.HKhon) + QStringLiteral("-D") + diaShown(m.HKkei));
     band(dia(m.BotHPkei), textValue(R3(m.BotHPkan)), QStringLiteral("脚仕口HOOP D\?\?-@\?\?"),
-         QStringLiteral("脚仕口HOOP D") + m.BotHPkei + QStringLiteral("-@") + R3(m.BotHPkan));
-    band(dia(m.HPkei), textValue(R3(m.HPkan)), QStringLiteral("HOOP筋 D\?\?") + m.HPkei + QStringLiteral("-@\?\?"),
-         QStringLiteral("HOOP筋　 D") + m.HPkei + QStringLiteral("-@") + R3(m.HPkan));
+         QStringLiteral("脚仕口HOOP D") + diaShown(m.BotHPkei) + QStringLiteral("-@") + R3(m.BotHPkan));
+    band(dia(m.HPkei), textValue(R3(m.HPkan)), QStringLiteral("HOOP筋 D\?\?") + diaShown(m.HPkei) + QStringLiteral("-@\?\?"),
+         QStringLiteral("HOOP筋　 D") + diaShown(m.HPkei) + QStringLiteral("-@") + R3(m.HPkan));
     band(dia(m.TopHPkei), textValue(R3(m.TopHPkan)), QStringLiteral("頭仕口HOOP D\?\?-@\?\?"),
-         QStringLiteral("頭仕口HOOP D") + m.TopHPkei + QStringLiteral("-@") + R3(m.TopHPkan));
+         QStringLiteral("頭仕口HOOP D") + diaShown(m.TopHPkei) + QStringLiteral("-@") + R3(m.TopHPkan));
     band(dia(m.DHPkei), textValue(R3(m.DHPkan)), QStringLiteral("D･HOOP  ") + none,
-         QStringLiteral("D･HOOP D") + m.DHPkei + QStringLiteral("-@") + R3(m.DHPkan));
+         QStringLiteral("D･HOOP D") + diaShown(m.DHPkei) + QStringLiteral("-@") + R3(m.DHPkan));
     return out;
 }
 

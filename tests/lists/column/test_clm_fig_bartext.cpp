@@ -127,23 +127,63 @@ TEST(ClmBarText, ADiameterOfNoBarIsDrawnAndPrintedAsNone)
         SCOPED_TRACE(form);
         const QString d = QString::fromUtf8(form);
         const bool bar = d == QStringLiteral("１３");
+        const QString D = QStringLiteral("13");   // the full-width diameter as the calculations take it
         SheetRig rig;
         rig.p2Visible = true;
         ClmFig f = filled();
         f.SKkei = f.KYkei = f.TopHPkei = f.DHPkei = d;
         ClmBarText_Draw(f, rig.env);
         auto cap = [&](const char* id) { return rig.labels.caption(QString::fromLatin1(id), 0); };
-        EXPECT_EQ(cap("LblCvSKkei"), bar ? "D" + d : QStringLiteral("径"));
-        EXPECT_EQ(cap("LblCvKYkei"), bar ? "D" + d : QStringLiteral("径"));
-        EXPECT_EQ(cap("LblCvTopHPkei"), bar ? "D" + d : QStringLiteral("径"));
-        EXPECT_EQ(cap("LblCvDHPkei"), bar ? "D" + d : QStringLiteral("D?"));
+        EXPECT_EQ(cap("LblCvSKkei"), bar ? "D" + D : QStringLiteral("径"));
+        EXPECT_EQ(cap("LblCvKYkei"), bar ? "D" + D : QStringLiteral("径"));
+        EXPECT_EQ(cap("LblCvTopHPkei"), bar ? "D" + D : QStringLiteral("径"));
+        EXPECT_EQ(cap("LblCvDHPkei"), bar ? "D" + D : QStringLiteral("D?"));
         const QStringList printed = printedBarLines(f);
-        EXPECT_EQ(printed[0], bar ? "全主筋  12 - D" + d : QString());
-        EXPECT_EQ(printed[1], bar ? "柱脚筋   4-D" + d : QString());
+        EXPECT_EQ(printed[0], bar ? "全主筋  12 - D" + D : QString());
+        EXPECT_EQ(printed[1], bar ? "柱脚筋   4-D" + D : QString());
         // (a head joint spacing "100普" reads 0 in its last three characters: as a joint hoop of neither)
         EXPECT_EQ(printed[6], bar ? QString() : QStringLiteral("頭仕口HOOP D\?\?-@\?\?"));
-        EXPECT_EQ(printed[7], bar ? "D･HOOP D" + d + "-@200" : QString());
+        EXPECT_EQ(printed[7], bar ? "D･HOOP D" + D + "-@200" : QString());
     }
+}
+
+// The printed lines and the detail sheet's captions show each diameter as the card does: a
+// full-width number as the calculations read it, a word of no bar as stored.
+TEST(ClmBarText, PrintAndCaptionShowADiameterAsTheCardDoes)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {{"１３", "13"}, {"１９", "19"}, {"22", "22"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const QString d = QString::fromUtf8(c.stored), shown = QString::fromUtf8(c.shown);
+        ClmFig f = filled();
+        f.SKkei = f.KYkei = f.HKkei = f.BotHPkei = f.HPkei = f.TopHPkei = f.DHPkei = d;
+        f.TopHPkan = QStringLiteral("150");
+        ASSERT_EQ(diaShown(d), shown);
+        const QStringList card = cardBarLines(f);
+        const QStringList printed = printedBarLines(f);
+        for (int k : {0, 1, 3, 4, 6, 7})
+            EXPECT_TRUE(printed[k].contains("D" + shown)) << printed[k].toStdString();
+        EXPECT_EQ(printed[1], card[1]);
+        EXPECT_EQ(printed[4], card[4]);
+        EXPECT_EQ(printed[5], "HOOP筋　 D" + shown + "-@100");
+        SheetRig rig;
+        rig.p2Visible = true;
+        ClmBarText_Draw(f, rig.env);
+        for (const char* id : {"LblCvSKkei", "LblCvKYkei", "LblCvHKkei", "LblCvBotHPkei", "LblCvHPkei",
+                               "LblCvTopHPkei", "LblCvDHPkei"})
+            EXPECT_EQ(rig.labels.caption(QString::fromLatin1(id), 0), "D" + shown) << id;
+        // what is kept for the save is the stored text
+        EXPECT_EQ(f.SKkei, d);
+        EXPECT_EQ(rig.env.kept.MaeDHPkei, d);
+    }
+    // a word of no bar under no count stays as stored on paper as on the card
+    ClmFig f = filled();
+    EXPECT_EQ(printedBarLines(f)[2], QStringLiteral("柱頭筋  -- --"));
+    EXPECT_EQ(cardBarLines(f)[2], QStringLiteral("柱頭筋   0-Dなし"));
 }
 
 TEST(ClmBarText, DiamondHoopCells)
