@@ -376,6 +376,9 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
         {"mat sub-base, parts by their letters", "SLBlist.d8e", [](const QString& v) { setSlabSubBase("B1", v); },
          "keis41E+3080f3yyyy0p1s40", "f3p1s0", "床版リスト(SLBlist.d8e)の符号<B1>の下地 keis41E+3080f3yyyy0p1s40",
          {"基礎計算"}},
+        {"ground slab sub-base, parts by their letters", "SLBlist.d8e", [](const QString& v) { setSlabSubBase("DS1", v); },
+         "keis41E+3080f3yyyy0p1s40", "f3p1s0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 keis41E+3080f3yyyy0p1s40",
+         {"スラブ計算"}},
         {"stair step bars", "KDNlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },
