@@ -43,6 +43,13 @@ void setListValue(Read read, Write write, const QString& mark, QString Rec::*nam
     ASSERT_TRUE(write(marks));
 }
 
+void setSlabSubBase(const char* mark, const QString& value)
+{
+    setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
+                                    [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
+                                    QString::fromLatin1(mark), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, value);
+}
+
 void setBeamValue(int floor, const char* mark, QString qrt95::BeamMarkRecord::*field, const QString& value)
 {
     setListValue<qrt95::BeamMarkRecord>([floor] { return qrt95::BemList_Read(floor); },
@@ -386,27 +393,22 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
          // this job has none of, nor do the foundation and wall calculations count this one
          "1.5e2", "0", "床版リスト(SLBlist.d8e)の符号<S1>のｽﾗﾌﾞ厚さ 1.5e2", {"スラブ計算"}},
         {"ground slab sub-base, the older layout", "SLBlist.d8e",
-         [](const QString& v) {
-             setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
-                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
-                                             QStringLiteral("DS1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
-         },
+         [](const QString& v) { setSlabSubBase("DS1", v); },
          "1e3", "0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 1e3", {"スラブ計算"}},
         // the mat's, the older layout and a layer of the newer one: read by the mat alone
         {"mat sub-base, the older layout", "SLBlist.d8e",
-         [](const QString& v) {
-             setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
-                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
-                                             QStringLiteral("B1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
-         },
+         [](const QString& v) { setSlabSubBase("B1", v); },
          "1e3", "0", "床版リスト(SLBlist.d8e)の符号<B1>の下地 1e3", {"基礎計算"}},
         {"mat sub-base, a layer", "SLBlist.d8e",
-         [](const QString& v) {
-             setListValue<qrt95::SlbListRec>([] { return qrt95::SlbList_Read(); },
-                                             [](const std::vector<qrt95::SlbListRec>& m) { return qrt95::SlbListFile_Write(m, qrt95::ListKept<qrt95::SlbListRec>::afresh()).ok(); },
-                                             QStringLiteral("B1"), &qrt95::SlbListRec::SlbName, &qrt95::SlbListRec::SlbSubBase, v);
-         },
+         [](const QString& v) { setSlabSubBase("B1", v); },
          "Sc50f1e3p0s0", "Sc50f0p0s0", "床版リスト(SLBlist.d8e)の符号<B1>の下地 Sc50f1e3p0s0", {"基礎計算"}},
+        // without "Sc" the parts named by their letters: the first "s" begins the sand bed
+        {"mat sub-base, parts by their letters", "SLBlist.d8e", [](const QString& v) { setSlabSubBase("B1", v); },
+         "keis41E+3080f3yyyy0p1s40", "f3p1s0", "床版リスト(SLBlist.d8e)の符号<B1>の下地 keis41E+3080f3yyyy0p1s40",
+         {"基礎計算"}},
+        {"ground slab sub-base, parts by their letters", "SLBlist.d8e", [](const QString& v) { setSlabSubBase("DS1", v); },
+         "keis41E+3080f3yyyy0p1s40", "f3p1s0", "床版リスト(SLBlist.d8e)の符号<DS1>の下地 keis41E+3080f3yyyy0p1s40",
+         {"スラブ計算"}},
         {"stair step bars", "KDNlist.d8e",
          [](const QString& v) {
              setListValue<qrt95::KdnListRec>([] { return qrt95::KdnList_Read(); },

@@ -49,6 +49,8 @@ QString gravelRowThickness(double mm)
 
 GroundSlabSubBase GroundSlab_SubBase(const QString& given)
 {
+    // the parts are read from the code as counted, told as the entry where one counts as 0
+    const StoredZero_From from(given);
     const QString code = SlbSubBase_Counted(given);
     GroundSlabSubBase s;
     s.foam = partAfter(code, QLatin1Char('f'));

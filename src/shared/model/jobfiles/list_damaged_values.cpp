@@ -3,6 +3,7 @@
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rebar_dia.h"
 #include "shared/model/jobfiles/clm_list_joints.h"
+#include "shared/model/slablist/slb_sub_base.h"
 
 #include "platform/core/vb_runtime.h"
 
@@ -97,11 +98,13 @@ bool plainAsTyped(QStringView s)
 bool notAsTyped(QStringView s) { return CalcField_Read(s).isNumber() && !plainAsTyped(s); }
 
 // A slab's sub-base code read by its parts as the slab calculations read them: the older layout's
-// value alone (no "Sc"), else the ten characters after "Sc", "f", "p" and "s".
-bool subBaseDamaged(const QString& code)
+// value alone when no entry writes it so, else the code as they count it (SlbSubBase_Counted:
+// parts named by their letters without "Sc" too) by the ten characters after "Sc", "f", "p" and "s".
+bool subBaseDamaged(const QString& stored)
 {
-    if (!code.contains(QLatin1String("Sc")))
-        return StoredNumber_Damaged(code);
+    if (!stored.contains(QLatin1String("Sc")) && StoredNumber_Damaged(stored))
+        return true;
+    const QString code = SlbSubBase_Counted(stored);
     const QStringView c(code);
     if (StoredNumber_Damaged(c.mid(2, 10)))
         return true;

@@ -223,6 +223,11 @@ TEST(ListDamagedValues, EachFormReadsItsNumbersAsTheCalculationsDo)
         {F::SubBase, "Sc50f30p1s12345678", true},
         {F::SubBase, "1e3", true},
         {F::SubBase, "Sc５０f３０p1s４０", false},
+        // without "Sc", parts named by their letters are read from them, as the calculations count them
+        {F::SubBase, "f25p1s40", false},
+        {F::SubBase, "keis41E+3080f3p1s40", true},
+        {F::SubBase, "kf1E+308", true},
+        {F::SubBase, "1E+308", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListValue_Damaged(QString::fromUtf8(c.stored), c.form), c.damaged) << c.stored << " form " << int(c.form);
