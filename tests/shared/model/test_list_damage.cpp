@@ -928,6 +928,15 @@ TEST_F(ListDamageTest, WallListMarkReadOverLinesPartedByLfsGoesBackAsHeld)
         ASSERT_EQ(WallList::write(r.marks, r.kept), Saved::Written);
         EXPECT_EQ(onDisk(WallList::file()), bytes);
         EXPECT_TRUE(WallList::read().marks == r.marks);
+        // edited, the mark goes back as its writer lays it out, on one line, and reads as edited
+        std::vector<WallListRecord> edited = r.marks;
+        edited[1].HKan = "200";
+        ASSERT_EQ(WallList::write(edited, r.kept), Saved::Written);
+        EXPECT_TRUE(onDisk(WallList::file()).contains("\"02870160.\",\"1\",\"10\",\"250\",\"10\",\"200\","))
+            << onDisk(WallList::file()).toStdString();
+        const auto back = WallList::read();
+        ASSERT_GE(back.marks.size(), 2u);
+        EXPECT_TRUE(back.marks[1] == edited[1]);
     }
 }
 
