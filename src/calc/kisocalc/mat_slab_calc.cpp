@@ -18,7 +18,7 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/rebar/slab_bars.h"
-#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <algorithm>

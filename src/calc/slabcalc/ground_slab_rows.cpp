@@ -11,7 +11,7 @@
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/rebar/slab_bars.h"
-#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 
 #include <cmath>
 #include <limits>

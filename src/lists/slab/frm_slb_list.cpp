@@ -13,7 +13,7 @@
 #include "shared/model/slablist/slb_gather.h"
 #include "shared/model/slablist/slb_names.h"
 #include "shared/model/slablist/slb_reinf_type.h"
-#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 #include "shared/model/slablist/slb_void_strp.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"

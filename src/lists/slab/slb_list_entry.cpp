@@ -5,7 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/slablist/slb_names.h"
-#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 #include "shared/model/slablist/slb_void_strp.h"
 
 #include <cmath>

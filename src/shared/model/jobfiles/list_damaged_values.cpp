@@ -3,7 +3,7 @@
 #include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rebar_dia.h"
 #include "shared/model/jobfiles/clm_list_joints.h"
-#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 
 #include "platform/core/vb_runtime.h"
 

@@ -27,7 +27,7 @@ struct SlbListRec {
     QString SlbAtu;       // slab thickness, mm
     QString SlbType;      // reinforcement type text ("B形配筋"); "" not classified
     QString SlbGuri;      // gravel bed (栗石厚), mm
-    QString SlbSubBase;   // sub-base code "Sc…f…p…s…" (slablist/slb_sub_base.h)
+    QString SlbSubBase;   // sub-base code "Sc…f…p…s…" (jobfiles/slb_sub_base.h)
     // line B: cell n of 1 to 12 at n - 1
     std::array<QString, kSlbBarCells> SlbKei{};   // diameter: "13", "10+13", "0"; void slabs "3D10+1D13"
     std::array<QString, kSlbBarCells> SlbKan{};   // spacing, mm: "200", "0"

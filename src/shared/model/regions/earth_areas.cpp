@@ -7,7 +7,7 @@
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/slablist/slb_names.h"
-#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 #include "shared/model/formula/number_reading.h"
 
 #include <algorithm>

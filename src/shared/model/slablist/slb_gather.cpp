@@ -6,7 +6,7 @@
 #include "shared/model/jobfiles/list_lines.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/slablist/slb_names.h"
-#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 
 #include <QHash>
 #include <QSet>

@@ -7,14 +7,6 @@
 
 namespace qrt95 {
 
-double SlbValue(const QString& text)
-{
-    const double v = LeadNum(text);
-    return std::isfinite(v) ? v : 0;
-}
-
-QString SlbNumText(double v) { return PlainText(std::fabs(v)); }
-
 bool SlbName_IsVoid(const QString& name)
 {
     return name.contains(QLatin1String("VS")) && name.contains(QLatin1Char('@'));

@@ -2,16 +2,12 @@
 // Slab mark names: void slabs and their stirrup suffix, the plan's name of a stored mark, the
 // void of a void slab, and the kind letter that decides which sub-base items a mark needs.
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 
 #include <QString>
 #include <vector>
 
 namespace qrt95 {
-
-// The number a text begins with, 0 when none (10+13 reads 10, 3-10 reads 3).
-double SlbValue(const QString& text);
-// A value written back: its shortest decimal form, without sign.
-QString SlbNumText(double v);
 
 // A name holding "VS" and "@" (case-sensitive).
 bool SlbName_IsVoid(const QString& name);

@@ -1,9 +1,15 @@
 #pragma once
 // The sub-base code of a slab mark: "Sc" lean concrete, "f" insulation foam, "p" damp-proof
-// sheet (1 laid, 0 not), "s" sand bed; each part a number or "nl" (not entered).
+// sheet (1 laid, 0 not), "s" sand bed; each part a number or "nl" (not entered). It sits with
+// the list file, so that the file's own checks read a code as the calculations do.
 #include <QString>
 
 namespace qrt95 {
+
+// The number a text begins with, 0 when none (10+13 reads 10, 3-10 reads 3).
+double SlbValue(const QString& text);
+// A value written back: its shortest decimal form, without sign.
+QString SlbNumText(double v);
 
 struct SlbSubBase {
     QString Lean = QStringLiteral("nl");    // 捨ｺﾝ, mm

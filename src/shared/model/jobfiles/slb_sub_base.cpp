@@ -1,9 +1,19 @@
-#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 
 #include "shared/model/formula/number_reading.h"
-#include "shared/model/slablist/slb_names.h"
+#include "shared/model/formula/number_text.h"
+
+#include <cmath>
 
 namespace qrt95 {
+
+double SlbValue(const QString& text)
+{
+    const double v = LeadNum(text);
+    return std::isfinite(v) ? v : 0;
+}
+
+QString SlbNumText(double v) { return PlainText(std::fabs(v)); }
 
 namespace {
 
