@@ -1,5 +1,5 @@
 #include "shared/model/slablist/slb_names.h"
-#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/jobfiles/slb_sub_base.h"
 #include "shared/model/slablist/slb_void_strp.h"
 
 #include <gtest/gtest.h>
