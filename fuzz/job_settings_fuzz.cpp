@@ -199,8 +199,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!write(edited, false))
         return 0;   // a file holding lines not read: refused, the file as it was
     back = reread();
+    if (!first.heldLines.empty()) {
+        // written where the edit is none of the lines not read (a floor name the settings window
+        // gives a storey row the reading did not find): the file is as it was, and so its reading
+        if (fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e")) != QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))
+            std::abort();
+        checkReadBack(first, back);
+        return 0;
+    }
     checkReadBack(edited, back, item.kind == qrt95::SettingsFileItem::Kind::Fixed && item.fixed->floorCount);
-    if (first.heldLines.empty())   // (else the edit changed nothing and the file is as it was)
-        checkKept(first, back, n, &asEdited);
+    checkKept(first, back, n, &asEdited);
     return 0;
 }
