@@ -955,7 +955,6 @@ TEST_F(DamagedValuesChain, AValueOfAMarkNoElementTakesIsNamedByNoRun)
 TEST_F(DamagedValuesChain, AColumnsHoopsAreNamedByTheRunsWhoseElementTakesItsMark)
 {
     static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
-    const QString hoops = QStringLiteral("1階の柱リスト(CLMlist01.d8e)の符号<C1>の帯筋径 -500");
     const QString kiso = QStringLiteral("基礎計算"), column = QStringLiteral("柱計算");
     const struct {
         const char* what;
@@ -963,11 +962,15 @@ TEST_F(DamagedValuesChain, AColumnsHoopsAreNamedByTheRunsWhoseElementTakesItsMar
         bool noBase;     // the footing's column base length and base height -500
         QSet<QString> naming;   // the runs naming the hoops
         int messages;
+        const char* hoop = "-500";   // C1's hoops
     } cases[] = {
         {"both calculated", false, false, {kiso, column}, 2},
         {"the storey of no height", true, false, {kiso}, 4},
         {"the base below 0", false, true, {column}, 2},
         {"neither", true, true, {}, 4},
+        // a joint hoop that gives no bar names the whole stored hoops, in the base as in the column
+        {"a foot joint of no diameter", false, false, {kiso, column}, 2, "13T10B10="},
+        {"a foot joint of no diameter, the storey of no height", true, false, {kiso}, 4, "13T10B10="},
     };
     const qrt95::JobSettings settings = qrt95::jobSettings();
     for (const auto& c : cases) {
@@ -975,7 +978,8 @@ TEST_F(DamagedValuesChain, AColumnsHoopsAreNamedByTheRunsWhoseElementTakesItsMar
         qrt95::jobSettings() = settings;
         writeJob();
         ASSERT_FALSE(HasFatalFailure());
-        writeList(1, {{"C1", "12", "22", "-500"}});
+        writeList(1, {{"C1", "12", "22", c.hoop}});
+        const QString hoops = QStringLiteral("1階の柱リスト(CLMlist01.d8e)の符号<C1>の帯筋径 ") + QString::fromUtf8(c.hoop);
         if (c.noStorey)
             setStoreyHeight(1, QStringLiteral("3,500"));
         if (c.noBase) {

@@ -581,31 +581,17 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
 {
     if (list.count() > 0 && hoopRitu.isEmpty())
         hoopRitu = QStringLiteral("1.5");
-    // marks of a list mostly share their hoop texts
-    QHash<std::pair<QString, QString>, ClmHoopValues> split;
     // a diameter counted as 0 is named once a column takes the mark (ClmMark_Lookup)
     const qrt95::ZeroedReadingsKeptBack keptBack;
     for (int m = 1; m <= list.count(); ++m) {
         QString& D = list.marks[size_t(m - 1)].HoopDia;
         QString& S = list.marks[size_t(m - 1)].HoopPitch;
-        auto known = split.constFind({D, S});
-        if (known == split.cend())
-            known = split.insert({D, S}, ClmHoop_Split(D, S, hoopRitu));
-        const ClmHoopValues v = *known;
-        // each hoop diameter one whole diameter or none, as the list names them (HoopDias); the
-        // parts are cut from the stored text, whose field a run names where one gives no bar
-        QString main, head, foot;
-        {
-            const StoredZero_From from(D);
-            main = BarDia_RowText(v.HPkei);
-            head = BarDia_RowText(v.TopHPkei);
-            foot = BarDia_RowText(v.BotHPkei);
-        }
-        D = main;
+        const ClmHoopValues v = ClmHoop_Read(D, S, hoopRitu);
+        D = v.HPkei;
         S = v.HPkan;
-        list.HeadHoopDia(m) = head;
+        list.HeadHoopDia(m) = v.TopHPkei;
         list.HeadHoopPitch(m) = v.TopHPkan;
-        list.FootHoopDia(m) = foot;
+        list.FootHoopDia(m) = v.BotHPkei;
         list.FootHoopPitch(m) = v.BotHPkan;
     }
 }

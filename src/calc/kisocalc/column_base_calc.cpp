@@ -367,12 +367,8 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
     std::vector<ClmHoopValues> hoops;
     // a hoop counted as 0 is named once a column base takes the mark
     std::optional<ZeroedReadingsKeptBack> keptBack(std::in_place);
-    for (const ClmListRec& m : floor.columnList) {
-        ClmHoopValues& v = hoops.emplace_back(ClmHoop_Split(m.HoopDia, m.HoopPitch, hoopRitu));
-        // each hoop diameter one whole diameter or none, as the list names them (HoopDias)
-        for (QString* dia : {&v.HPkei, &v.TopHPkei, &v.BotHPkei})
-            *dia = BarDia_RowText(*dia);
-    }
+    for (const ClmListRec& m : floor.columnList)
+        hoops.push_back(ClmHoop_Read(m.HoopDia, m.HoopPitch, hoopRitu));
     keptBack.reset();
     KisoRows rows;
     const ColumnBaseFloor sites(floor, lists.footingOutlines);

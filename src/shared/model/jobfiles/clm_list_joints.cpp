@@ -98,6 +98,15 @@ ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const 
     return v;
 }
 
+ClmHoopValues ClmHoop_Read(const QString& item13, const QString& item14, const QString& hoopRitu)
+{
+    ClmHoopValues v = ClmHoop_Split(item13, item14, hoopRitu);
+    const StoredZero_From from(item13);
+    for (QString* dia : {&v.HPkei, &v.TopHPkei, &v.BotHPkei})
+        *dia = BarDia_RowText(*dia);
+    return v;
+}
+
 ClmHoopItems ClmHoop_Items(const ClmHoopValues& v, const QString& hoopRitu)
 {
     const ClmHoopItems joined{ClmHoop_Join(v.HPkei, v.TopHPkei, v.BotHPkei), ClmHoop_Join(v.HPkan, v.TopHPkan, v.BotHPkan)};

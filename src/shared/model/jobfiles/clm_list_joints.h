@@ -25,6 +25,11 @@ struct ClmHoopValues {
 // leaves the joint spacings empty.
 ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const QString& hoopRitu);
 
+// The hoops as the calculations read them: split as ClmHoop_Split splits them, each diameter one
+// whole diameter or none (BarDia_RowText). A part that gives no bar is cut from item 13, so a
+// run names item 13 as the field counted as 0.
+ClmHoopValues ClmHoop_Read(const QString& item13, const QString& item14, const QString& hoopRitu);
+
 // Items 13 and 14 for the hoop values: the main hoop joined with the joint hoops. Values of
 // an older file whose joined texts would not split back as they are (a spacing such as
 // "1T5") keep the older form they were read from.
