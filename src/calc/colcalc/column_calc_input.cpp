@@ -581,12 +581,18 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
 {
     if (list.count() > 0 && hoopRitu.isEmpty())
         hoopRitu = QStringLiteral("1.5");
+    // marks of a list mostly share their hoop texts: each text is split once, its diameters read
+    // for each mark, so that a diameter counted as 0 is recorded against every mark holding it
+    QHash<std::pair<QString, QString>, ClmHoopValues> split;
     // a diameter counted as 0 is named once a column takes the mark (ClmMark_Lookup)
     const qrt95::ZeroedReadingsKeptBack keptBack;
     for (int m = 1; m <= list.count(); ++m) {
         QString& D = list.marks[size_t(m - 1)].HoopDia;
         QString& S = list.marks[size_t(m - 1)].HoopPitch;
-        const ClmHoopValues v = ClmHoop_Read(D, S, hoopRitu);
+        auto known = split.constFind({D, S});
+        if (known == split.cend())
+            known = split.insert({D, S}, ClmHoop_Split(D, S, hoopRitu));
+        const ClmHoopValues v = ClmHoop_Read(*known, D);
         D = v.HPkei;
         S = v.HPkan;
         list.HeadHoopDia(m) = v.TopHPkei;

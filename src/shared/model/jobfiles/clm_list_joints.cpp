@@ -100,11 +100,15 @@ ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const 
 
 ClmHoopValues ClmHoop_Read(const QString& item13, const QString& item14, const QString& hoopRitu)
 {
-    ClmHoopValues v = ClmHoop_Split(item13, item14, hoopRitu);
+    return ClmHoop_Read(ClmHoop_Split(item13, item14, hoopRitu), item13);
+}
+
+ClmHoopValues ClmHoop_Read(ClmHoopValues split, const QString& item13)
+{
     const StoredZero_From from(item13);
-    for (QString* dia : {&v.HPkei, &v.TopHPkei, &v.BotHPkei})
+    for (QString* dia : {&split.HPkei, &split.TopHPkei, &split.BotHPkei})
         *dia = BarDia_RowText(*dia);
-    return v;
+    return split;
 }
 
 ClmHoopItems ClmHoop_Items(const ClmHoopValues& v, const QString& hoopRitu)

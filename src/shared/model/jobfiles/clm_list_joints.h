@@ -29,6 +29,8 @@ ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const 
 // whole diameter or none (BarDia_RowText). A part that gives no bar is cut from item 13, so a
 // run names item 13 as the field counted as 0.
 ClmHoopValues ClmHoop_Read(const QString& item13, const QString& item14, const QString& hoopRitu);
+// The same of hoops already split from the stored text `item13` (a split kept for marks sharing it).
+ClmHoopValues ClmHoop_Read(ClmHoopValues split, const QString& item13);
 
 // Items 13 and 14 for the hoop values: the main hoop joined with the joint hoops. Values of
 // an older file whose joined texts would not split back as they are (a spacing such as
