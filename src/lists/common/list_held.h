@@ -181,6 +181,25 @@ public:
             untied_ << named(k.asRead, key, keptRead[i] + 1);
             untiedAt_.push_back(keptRead[i]);
         }
+        // a window mark no mark read has the key of, whose name stands quoted within the lines of a
+        // damaged stored mark (a text left open there ran on over the mark's own lines): a write adds
+        // it anew while its stored values stay within the other's lines, so it is named as lost
+        for (size_t j = 0; j < marks.size(); ++j) {
+            const QString name = nameOf ? nameOf(marks[j]) : QString();
+            if (name.isEmpty() || taken[j] || readsWithKey.value(markKeys[j]) > 0)
+                continue;
+            const QByteArray quoted = '"' + vb::toCp932(name) + '"';
+            for (size_t i = 0; i < kept_.marks.size(); ++i) {
+                const qrt95::ListKeptMark<Rec>& k = kept_.marks[i];
+                if (!k.damaged || !k.line.contains(quoted) || keyOf(k.asRead) == markKeys[j])
+                    continue;
+                if (!untied_.contains(name)) {
+                    untied_ << name;
+                    untiedAt_.push_back(keptRead[i]);
+                }
+                break;
+            }
+        }
         // each key read once: the first mark read of each key, the window marks of each key
         std::vector<QString> readKeys;
         readKeys.reserve(read.size());

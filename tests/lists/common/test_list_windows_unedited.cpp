@@ -871,6 +871,36 @@ TEST_F(EditedColumnList, AnEditOfADamagedMarkAsksBeforeItsUnreadValuesAreLost)
     }
 }
 
+// The count line lost, a quote lost before the end of C2's line (its rest then runs on into the
+// next line) and C3's line cut after its round flag: left with no edit, C3 is gathered anew from
+// the plans nowhere but after the question, and the file goes back as it was or as held.
+TEST_F(EditedColumnList, AQuoteLostBeforeAMarkCutAfterItsFlagAddsNoMarkUnasked)
+{
+    const QList<QByteArray> lines = this->validLines();
+    const QList<QByteArray> c3 = lines[3].split(',');
+    for (const QByteArray& count : {QByteArray(""), QByteArray("x"), lines[0]}) {
+        // C2's last text as written, or empty
+        for (const QByteArray& last : {QByteArray(), QByteArray("\"\"")}) {
+            QList<QByteArray> c2 = lines[2].split(',');
+            const qsizetype v = c2.size() - 3;   // the last text before the two figure places
+            if (!last.isEmpty())
+                c2[v] = last;
+            QList<QByteArray> d = lines;
+            d[0] = count;
+            d[2] = testsupport::harmed(c2, Harm::CloseLostMidLine, v);
+            d[3] = testsupport::harmed(c3, Harm::BreakBeforeComma, 0);
+            ASSERT_FALSE(d[2].isEmpty() || d[3].isEmpty());
+            QList<QByteArray> held = lines;
+            held[2] = c2.join(',');
+            const std::string what = "count " + count.toStdString() + ", C2's last text " + last.toStdString();
+            expectLeftAsHeld(d, held, what);
+            const QStringList q = boxes.questions();
+            ASSERT_EQ(q.size(), 1) << what;
+            EXPECT_TRUE(q[0].endsWith("\rC3") || q[0].contains("\rC3\r")) << what << "\n" << q[0].toStdString();
+        }
+    }
+}
+
 // Every way out of a window left with no edit: its end, 中断, the close box (which the window
 // refuses) and, where it steps floors, 下階へ (floor 1's list written as the window returns to the
 // start), over a value too many or too few on the first line of the first, a middle and the last
