@@ -1,16 +1,19 @@
 // "VuvSyoki.d8e": the settings read from the input read back as the writer left them, and
 // the writer changes no item nobody edited: written with no edit, every item the reading found
-// reads back as first read (a damaged one too), a file holding lines not read is left byte for
-// byte, and a second write gives the same bytes; one item edited, every other item still reads
+// reads back as first read (a damaged one too), a file holding lines not read or whose every
+// item was read is left byte for byte, and a second write gives the same bytes; one item edited, every other item still reads
 // back as first read, or, in a file holding lines not read, the write is refused with the file as
 // it was.
 #include "fuzz_job.h"
 #include "fuzz_reread.h"
 
+#include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_lines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,9 +69,32 @@ void checkReadBack(const JobSettings& written, const JobSettings& back, bool cou
         checkSame(written.KisoSyoki(k), back.KisoSyoki(k), "KisoSyoki");
 }
 
-// Whether the text went back as the file held it: a text holding a quote (read from an item
-// written without quotes) goes into the form the file can hold.
-bool keepable(const QString& t) { return !t.contains(QLatin1Char('"')); }
+// Whether the text goes back as the file held it: one holding a quote goes back where, written
+// as an item, it reads back as itself (""35" read as "35); else it goes into the form the file
+// can hold. A text holding a line break never goes back as it is.
+bool keepable(const QString& t)
+{
+    if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')))
+        return false;
+    if (!t.contains(QLatin1Char('"')))
+        return true;
+    const qrt95::ListLineValues v = qrt95::ListLine_Split(vb::Field(t).writeText());
+    return !v.failed && v.values == QStringList{t};
+}
+
+// A fixed-line item's text as the writer writes it: kept, or without the quotes it cannot hold,
+// and a text their going leaves empty as the item's default.
+QString asWritten(qrt95::SettingsText field, const QString& t, bool floorCount = false)
+{
+    if (keepable(t))
+        return t;
+    QString want = withoutQuotes(t, floorCount);
+    if (want.isEmpty() && !t.isEmpty())
+        for (const qrt95::SettingsItem& it : qrt95::settingsItems())
+            if (it.field == field && it.emptyAs)
+                want = QString::fromUtf8(it.emptyAs);
+    return want;
+}
 
 // What the first read gave and the writer keeps: every item nobody edited (`edited`: the file
 // item's index, -1 for none; an item whose values the edit changed, a floor's lengths read as
@@ -90,21 +116,20 @@ void checkKept(const JobSettings& first, const JobSettings& back, int edited, co
             // the quotes that item loses)
             if (edited < 0) {
                 const bool count = items[n].kind == qrt95::SettingsFileItem::Kind::Fixed && items[n].fixed->floorCount;
+                // (a floor's values: height, lengths, the foundation lengths, which its lengths
+                // copy where its item holds none)
+                const bool floor = items[n].kind == qrt95::SettingsFileItem::Kind::Floor;
                 QStringList unquoted;
-                for (const QString& v : a)
-                    unquoted << (keepable(v) ? v : withoutQuotes(v, count));
+                for (qsizetype k = 0; k < a.size(); ++k)
+                    unquoted << (floor && k > 0 ? asWritten(k % 2 ? &JobSettings::Syoki_L1 : &JobSettings::Syoki_L2, a[k])
+                                 : keepable(a[k]) ? a[k]
+                                                  : withoutQuotes(a[k], count));
                 checkSame(unquoted.join(QLatin1Char('|')), b.join(QLatin1Char('|')), "the values of an item nobody edited");
             }
         } else if (items[n].kind == qrt95::SettingsFileItem::Kind::Fixed && !a.isEmpty()
                    && items[n].fixed->field != &JobSettings::ConcClass && items[n].fixed->field != &JobSettings::Syoki3
                    && items[n].fixed->field != &JobSettings::KBemSuteHaba && items[n].fixed->field != &JobSettings::ClmTopHook) {
-            // (a text the quotes' going leaves empty is written as the item's default)
-            QString want = withoutQuotes(a[0], items[n].fixed->floorCount);
-            if (want.isEmpty() && !a[0].isEmpty())
-                for (const qrt95::SettingsItem& it : qrt95::settingsItems())
-                    if (it.field == items[n].fixed->field && it.emptyAs)
-                        want = QString::fromUtf8(it.emptyAs);
-            checkSame(want, b[0], items[n].fixed->name);
+            checkSame(asWritten(items[n].fixed->field, a[0], items[n].fixed->floorCount), b[0], items[n].fixed->name);
         }
     }
     if (edited < 0)
@@ -178,8 +203,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!write(written, false))
         std::abort();   // nothing was edited
     const QByteArray once = fuzzjob::jobFileBytes(QStringLiteral("VuvSyoki.d8e"));
-    // a file holding lines not read is left as it is
-    if (!first.heldLines.empty() && once != QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))
+    // a file holding lines not read is left as it is, and so is one whose every item was read
+    const bool everyItem = std::all_of(first.stored.begin(), first.stored.end(),
+                                       [](const JobSettings::StoredItem& i) { return i.present; });
+    if ((!first.heldLines.empty() || everyItem) && once != QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))
         std::abort();
     JobSettings back = reread();
     checkReadBack(written, back);

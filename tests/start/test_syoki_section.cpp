@@ -291,6 +291,11 @@ TEST_F(SyokiSection, AFailedWriteIsReportedAndKeepsTheWindow)
     writeJob("0", "02", "0", {});
     qrt95::jobContext().EntryWork = 1;
     SyokiSetFrm* f = open();
+    // a height edited (with no edit nothing is written)
+    f->KaiText[1]->setText("3300");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(f->KaiText[1], &enter);
+    ASSERT_EQ(qrt95::jobSettings().KaiHeight[1], "3300");
     // the job folder has gone (a removed data drive): the write fails
     qrt95::jobContext().KojiFolder = "\\DATA\\d8e_009_GONE\\";
     testsupport::dialogs().answer(vbui::vbOK);

@@ -164,9 +164,11 @@ void VuvSyoki_Open();
 // and ClmTopHook from the column-top hook option (true = always) where the option differs from
 // what the stored item selects (Settings_LeanConcrete100, Settings_ColumnTopHookAlways),
 // ConcClass from the ground-slab lengths and Syoki3 from SD390Dia; those changes stay in the
-// record. Texts the file cannot hold as they are (a double quote, a length that is not two
-// characters) are first put into the form that reads back unchanged, in the record too. The file
-// is replaced only when it has been written whole; a failure throws vb::Error and leaves the
+// record. Texts the file cannot hold as they are (a double quote that would not read back, a
+// length that is not two characters) are first put into the form that reads back unchanged, in
+// the record too; a stored item holding a quote that reads back (""35" gives "35) goes back as
+// stored. Where the record holds every item as read (Settings_AsRead), nothing is written. The
+// file is replaced only when it has been written whole; a failure throws vb::Error and leaves the
 // earlier file as it was.
 // What a write does with a file whose last reading left lines not read (JobSettings::heldLines)
 // once an item is changed: refuses (vb::Error naming the lines, the file as it was), or, given
@@ -186,6 +188,9 @@ void VuvSyoki_Rewrite(JobSettings& s);
 // holds every item as read: those lines' numbers, which a write names as it refuses (vb::Error),
 // leaving the file as it was; none otherwise. With nothing changed such a file is not written.
 QStringList Settings_EditedHeldLines(const JobSettings& s);
+// The last reading found every item of the file and the record holds each as read: a write
+// leaves the file as it is, byte for byte.
+bool Settings_AsRead(const JobSettings& s);
 // The sentence naming those lines, which a refused write and the settings window's question on
 // writing such a file begin with.
 QString Settings_UnreadLinesSentence(const QStringList& lines);

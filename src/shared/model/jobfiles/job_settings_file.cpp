@@ -345,20 +345,32 @@ bool storedFixed(const JobSettings& s, SettingsText field)
     return false;
 }
 
+// Whether a text the reading gave goes back as it is: written as the writer writes an item, it
+// reads back as the same one text. A quote no writer writes may stand in a damaged file
+// (""35" reads as "35) and goes back so; a line break never does (the item would be read
+// across it).
+bool goesBackAsRead(const QString& text)
+{
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return false;
+    if (!text.contains(QLatin1Char('"')))
+        return true;
+    const ListLineValues v = ListLine_Split(vb::Field(text).writeText());
+    return !v.failed && v.values.size() == 1 && v.values.front() == text;
+}
+
 // An item written as the file held it: the record's fields of it as a following reading gives them.
 void keptInRecord(JobSettings& s, const SettingsFileItem& item, const QString& text)
 {
     using K = SettingsFileItem::Kind;
     switch (item.kind) {
     case K::FloorName:
-        noQuotes(s.KaiName(item.index));
-        return;
-    case K::Floor:
-        for (QString* f : {&s.KaiHeight(item.index), &s.KaiL1(item.index), &s.KaiL2(item.index)})
-            noQuotes(*f);
-        return;
     case K::Level:
-        noQuotes(s.KisoSyoki(item.index));
+        return;   // the text itself
+    case K::Floor:
+        // the floor's own lengths, or the foundation lengths as they are written (they stand
+        // before the floors)
+        splitFloorItem(s, item.index, text);
         return;
     case K::Fixed:
         break;
@@ -366,8 +378,6 @@ void keptInRecord(JobSettings& s, const SettingsFileItem& item, const QString& t
     const SettingsText field = item.fixed->field;
     if (field == &JobSettings::ConcClass || field == &JobSettings::Syoki3)
         s.*field = text;
-    else
-        noQuotes(s.*field, item.fixed->floorCount);
 }
 
 // The text of every item of the file, in file order: as the file held it where the record holds
@@ -380,10 +390,7 @@ QStringList fileTexts(JobSettings& s)
     std::vector<const JobSettings::StoredItem*> kept(items.size(), nullptr);
     for (size_t n = 0; n < items.size() && n < s.stored.size(); ++n) {
         const JobSettings::StoredItem& stored = s.stored[n];
-        // a text holding a quote (read from an item written without quotes) or a line break (read
-        // across it) cannot go back as it is
-        if (stored.present && !stored.text.contains(QLatin1Char('"')) && !stored.text.contains(QLatin1Char('\r'))
-            && !stored.text.contains(QLatin1Char('\n')) && settingsItemValues(s, items[n]) == stored.read)
+        if (stored.present && goesBackAsRead(stored.text) && settingsItemValues(s, items[n]) == stored.read)
             kept[n] = &stored;
     }
     QStringList texts;
@@ -605,13 +612,24 @@ QString Settings_UnreadLinesSentence(const QStringList& lines)
         .arg(lines.join(QStringLiteral("・")));
 }
 
+bool Settings_AsRead(const JobSettings& s)
+{
+    const std::span<const SettingsFileItem> items = settingsFileItems();
+    if (s.stored.size() != items.size())
+        return false;
+    for (size_t n = 0; n < items.size(); ++n)
+        if (!s.stored[n].present || settingsItemValues(s, items[n]) != s.stored[n].read)
+            return false;
+    return true;
+}
+
 void VuvSyoki_Rewrite(JobSettings& s)
 {
     // a file holding lines not read goes back as it is; once an item is changed it is not written
     if (const QStringList unread = Settings_EditedHeldLines(s); !unread.isEmpty())
         throw vb::Error(vb::ErrPathAccess, Settings_UnreadLinesSentence(unread) +
                                                QStringLiteral("値を変更したので書き込めません（ファイルはそのまま残します）。"));
-    if (!s.heldLines.empty())
+    if (!s.heldLines.empty() || Settings_AsRead(s))
         return;
     writeWhole(s);
 }
