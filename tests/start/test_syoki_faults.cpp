@@ -840,7 +840,8 @@ TEST_F(SyokiByUser, TypedIntoTheCalculatorsDisplayIsTheEntry)
 
 namespace {
 
-const char* const kDamagedForms[] = {"1e+15", "2,800+", "3500-1", "1D999", "12345678901234567890", "x", "３５００"};
+// (the last stands as ""35" in the file, a quote no writer writes, and reads as "35)
+const char* const kDamagedForms[] = {"1e+15", "2,800+", "3500-1", "1D999", "12345678901234567890", "x", "３５００", "\"35"};
 
 QString quoted(const QStringList& items)
 {
