@@ -298,6 +298,29 @@ TEST_F(JobSettingsWrite, EveryQuoteFormOfAWholeLineReadsBackAsFirstRead)
     }
 }
 
+// A file of an older layout, without the last lines, is written with no edit: the lines it held
+// as they were, the lines it lacked added, the file then read whole.
+TEST_F(JobSettingsWrite, AFileOfAnOlderLayoutIsCompletedWithNoEdit)
+{
+    for (const int held : {kSettingsLines - 1, kSettingsLines - 2}) {
+        SCOPED_TRACE(held);
+        const QStringList file = settingsLines().mid(0, held);
+        writeLines("VuvSyoki.d8e", file);
+        resetJobSettings();
+        VuvSyoki_Open();
+        JobSettings s = jobSettings();
+        ASSERT_TRUE(s.heldLines.empty());
+        EXPECT_FALSE(Settings_AsRead(s));
+        VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
+        const QStringList written = lines();
+        ASSERT_EQ(written.size(), kSettingsLines + 1);
+        EXPECT_EQ(written.mid(0, held), file);
+        resetJobSettings();
+        VuvSyoki_Open();
+        EXPECT_TRUE(Settings_AsRead(jobSettings()));
+    }
+}
+
 // An edit written and then undone: the next write puts the value back, the file as it first was.
 TEST_F(JobSettingsWrite, AnEditWrittenAndThenUndoneIsWrittenBack)
 {
