@@ -1,9 +1,10 @@
 // "VuvSyoki.d8e": the settings read from the input read back as the writer left them, and
 // the writer changes no item nobody edited: written with no edit, every item the reading found
 // reads back as first read (a damaged one too), a file holding lines not read or whose every
-// item was read is left byte for byte, and a second write gives the same bytes; one item edited, every other item still reads
-// back as first read, or, in a file holding lines not read, the write is refused with the file as
-// it was.
+// item was read is left byte for byte, what the writer wrote is read whole and a second write
+// gives the same bytes; one item edited, every other item still reads back as first read, or, in
+// a file holding lines not read, the write is refused with the file as it was; the edit then
+// undone, the file reads back as the record undone.
 #include "fuzz_job.h"
 #include "fuzz_reread.h"
 
@@ -210,6 +211,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     JobSettings back = reread();
     checkReadBack(written, back);
+    // what the writer wrote is read whole, every item as written: a later write with no edit
+    // leaves it, and one with an edit keeps every other item
+    if (first.heldLines.empty() && !qrt95::Settings_AsRead(back))
+        std::abort();
     if (first.heldLines.empty())   // (else the file is as it was, the reading with it)
         checkKept(first, back, -1);
     if (!write(back, true))
@@ -236,5 +241,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     checkReadBack(edited, back, item.kind == qrt95::SettingsFileItem::Kind::Fixed && item.fixed->floorCount);
     checkKept(first, back, n, &asEdited);
+
+    // the edit undone on the record the write left: written back, the file reads as that record
+    JobSettings undone = first;
+    undone.stored = edited.stored;
+    undone.heldLines = edited.heldLines;
+    if (!write(undone, false))
+        std::abort();   // the file holds no line not read
+    checkReadBack(undone, reread());
     return 0;
 }

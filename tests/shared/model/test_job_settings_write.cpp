@@ -242,6 +242,109 @@ TEST_F(JobSettingsWrite, AFileReadWholeStaysByteForByteUntilAnItemIsEdited)
     EXPECT_EQ(lines()[1], quotedLine(sampleItems().at(2)));
 }
 
+// Every form of a quote that a whole line holds: the item as the reading gave it goes back so,
+// with no edit (the file byte for byte) and beside an edit (the item reads back as first read,
+// and a write of that reading changes nothing): a fixed item, a floor's name and height, a level.
+TEST_F(JobSettingsWrite, EveryQuoteFormOfAWholeLineReadsBackAsFirstRead)
+{
+    const struct {
+        int line;   // 0-based
+        const char* text;
+    } cases[] = {
+        {0, R"("1","1","29","3"5","45*40*20","40","35","20")"},   // 3"5
+        {0, R"("1","1","29",3"5,"45*40*20","40","35","20")"},     // not quoted
+        {0, R"("1","1","29","4"","45*40*20","40","35","20")"},    // a quote at the end
+        {0, R"("1","1","29","""","45*40*20","40","35","20")"},    // "
+        {0, R"("1","1","29",""""","45*40*20","40","35","20")"},   // """
+        {0, R"("1","1","29","4","45*40*20","40","35","""")"},   // the line's last item
+        {1, R"("1","19","1","05","1"x)"},                       // a stray quote: 1, x skipped
+        {1, R"("1","19","1","05",""")"},
+        {kFirstFloorLine - 1, R"("B"1","3"500-40+35")"},
+        {kFirstFloorLine, R"("""","""3500-40+35")"},
+        {kFirstLevelLine - 1, R"("12"00")"},
+        {kFirstLevelLine, R"("""")"},
+        {kFirstLevelLine + 1, R"(""")"},
+        {kSettingsLines - 1, R"("1"")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QStringList file = settingsLines();
+        file[c.line] = QString::fromUtf8(c.text);
+        writeLines("VuvSyoki.d8e", file);
+        const QByteArray stored = bytes();
+        resetJobSettings();
+        VuvSyoki_Open();
+        const JobSettings first = jobSettings();
+        ASSERT_TRUE(first.heldLines.empty());
+        JobSettings s = first;
+        VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
+        EXPECT_EQ(bytes(), stored);
+
+        s.KaiHeight[5] = "3200";
+        VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
+        resetJobSettings();
+        VuvSyoki_Open();
+        JobSettings back = jobSettings();
+        EXPECT_TRUE(back.heldLines.empty());
+        EXPECT_EQ(back.KaiHeight[5], "3200");
+        back.KaiHeight[5] = first.KaiHeight[5];
+        for (size_t n = 0; n < settingsFileItems().size(); ++n)
+            EXPECT_EQ(settingsItemValues(back, settingsFileItems()[n]), first.stored[n].read) << n;
+        EXPECT_EQ(Settings_DamagedValues(back), Settings_DamagedValues(first));
+        const QByteArray written = bytes();
+        JobSettings again = jobSettings();
+        VuvSyoki_Rewrite(again);
+        EXPECT_EQ(bytes(), written);
+    }
+}
+
+// A file of an older layout, without the last lines, is written with no edit: the lines it held
+// as they were, the lines it lacked added, the file then read whole.
+TEST_F(JobSettingsWrite, AFileOfAnOlderLayoutIsCompletedWithNoEdit)
+{
+    for (const int held : {kSettingsLines - 1, kSettingsLines - 2}) {
+        SCOPED_TRACE(held);
+        const QStringList file = settingsLines().mid(0, held);
+        writeLines("VuvSyoki.d8e", file);
+        resetJobSettings();
+        VuvSyoki_Open();
+        JobSettings s = jobSettings();
+        ASSERT_TRUE(s.heldLines.empty());
+        EXPECT_FALSE(Settings_AsRead(s));
+        VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
+        const QStringList written = lines();
+        ASSERT_EQ(written.size(), kSettingsLines + 1);
+        EXPECT_EQ(written.mid(0, held), file);
+        resetJobSettings();
+        VuvSyoki_Open();
+        EXPECT_TRUE(Settings_AsRead(jobSettings()));
+    }
+}
+
+// An edit written and then undone: the next write puts the value back, the file as it first was.
+TEST_F(JobSettingsWrite, AnEditWrittenAndThenUndoneIsWrittenBack)
+{
+    JobSettings& s = readSample();
+    const QByteArray stored = bytes();
+    s.KaiHeight[3] = "3200";
+    s.KataSasihiki = "2";
+    VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
+    ASSERT_NE(bytes(), stored);
+    s.KaiHeight[3] = "3500";
+    s.KataSasihiki = "1";
+    VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
+    EXPECT_EQ(bytes(), stored);
+    // and a write of the record as it stands after a write leaves the file
+    s.TekkinRitu = "5";
+    VuvSyoki_Rewrite(s);
+    const QByteArray edited = bytes();
+    VuvSyoki_Rewrite(s);
+    EXPECT_EQ(bytes(), edited);
+    resetJobSettings();
+    VuvSyoki_Open();
+    EXPECT_EQ(jobSettings().TekkinRitu, "5");
+}
+
 // An item edited is written from the record; the items beside it keep what the file held.
 TEST_F(JobSettingsWrite, AnEditedItemIsWrittenAndTheOthersStayAsStored)
 {

@@ -59,9 +59,10 @@ struct JobSettings {
     QString KBemSuteHaba;   // "100" / "50"
     QString ClmTopHook;     // "0" / "1"
 
-    // The file's items as the last reading found them, in file order (settingsFileItems), and
-    // what the record held of each once read. The writer writes an item as the file held it
-    // while the record still holds that for it: a value no entry changed goes back as stored.
+    // The file's items as the last reading found them (or the last write wrote them), in file
+    // order (settingsFileItems), and what the record held of each once read. The writer writes
+    // an item as the file held it while the record still holds that for it: a value no entry
+    // changed goes back as stored.
     struct StoredItem {
         bool present = false;   // the reading found the item
         QString text;           // the item as the file held it
@@ -167,9 +168,10 @@ void VuvSyoki_Open();
 // record. Texts the file cannot hold as they are (a double quote that would not read back, a
 // length that is not two characters) are first put into the form that reads back unchanged, in
 // the record too; a stored item holding a quote that reads back (""35" gives "35) goes back as
-// stored. Where the record holds every item as read (Settings_AsRead), nothing is written. The
-// file is replaced only when it has been written whole; a failure throws vb::Error and leaves the
-// earlier file as it was.
+// stored. Where the record holds every item as read (Settings_AsRead), nothing is written; once
+// written, the record holds what was written as read (JobSettings::stored). The file is replaced
+// only when it has been written whole; a failure throws vb::Error and leaves the earlier file as
+// it was.
 // What a write does with a file whose last reading left lines not read (JobSettings::heldLines)
 // once an item is changed: refuses (vb::Error naming the lines, the file as it was), or, given
 // the user's word, writes every line afresh from the record, the items of those lines as the

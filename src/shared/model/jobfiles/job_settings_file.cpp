@@ -423,7 +423,8 @@ void takeOptions(JobSettings& s, bool conHaba100, bool clmTopHookAlways, Setting
 }
 
 // Every line of the file from the record, in the writer's form. The record then stands as a
-// reading of what was written: every item found, no line held.
+// reading of what was written: every item found, no line held (so that a later write with the
+// record as written leaves the file, and one undoing an edit writes it back).
 void writeWhole(JobSettings& s)
 {
     const QStringList texts = fileTexts(s);
@@ -439,8 +440,6 @@ void writeWhole(JobSettings& s)
         }
     }
     f.close();
-    if (s.heldLines.empty())
-        return;
     s.heldLines.clear();
     s.stored.assign(items.size(), {});
     for (size_t n = 0; n < items.size(); ++n)
