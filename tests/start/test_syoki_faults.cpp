@@ -1048,6 +1048,40 @@ TEST_F(SyokiByUser, ValuesNobodyEditedAreWrittenBackAsStoredAtTheEnd)
     }
 }
 
+// The same file with one storey height typed anew (floor 01's, the one whole value among them) and
+// ended with 入力終了: that floor's line is written with the new height, every other line goes
+// back byte for byte, and the values named when the window opens are named when it opens again.
+TEST_F(SyokiByUser, ValuesNobodyEditedStayAsStoredBesideAnEditedStoreyHeight)
+{
+    qrt95::jobContext().EntryWork = 1;
+    for (const char* form : kDamagedForms) {
+        SCOPED_TRACE(form);
+        const QStringList lines = filledWith(QString::fromUtf8(form));
+        testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+        testsupport::dialogs().reset();
+        answerTheOpeningMessage();
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        const QStringList named = qrt95::Settings_DamagedValues(qrt95::jobSettings());
+        ASSERT_FALSE(f->KaiText[1]->isHidden());
+        clickOn(f->KaiText[1]);
+        f->KaiText[1]->selectAll();
+        type("3600\r");
+        ASSERT_EQ(qrt95::jobSettings().KaiHeight[1], "3600");
+        clickOn(f->SyokiEndCom);
+        EXPECT_EQ(syoki::syokiSetFrm(false), nullptr) << "the window ended";
+        QStringList want = lines;
+        want[2] = quoted({"01", "3600-40+35"});
+        testsupport::writeCp932File(job.local("want.d8e"), want);
+        EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == job.bytes("want.d8e"))
+            << differingLines(job.bytes("VuvSyoki.d8e"), job.bytes("want.d8e"));
+        qrt95::resetJobSettings();
+        qrt95::VuvSyoki_Open();
+        EXPECT_EQ(qrt95::Settings_DamagedValues(qrt95::jobSettings()), named);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
 // The same for the floor names of the storey rows and the floor counts, each in every damaged form:
 // opened and ended with no edit, straight away or after leaving every box by Tab or by the arrow
 // keys, the file byte for byte as it was and the values named as they were. Where a count gives no
