@@ -179,49 +179,6 @@ TEST_F(JobSettingsWrite, EveryItemDamagedInAnyFormIsWrittenBackAsStored)
     }
 }
 
-// A damaged item holding a quote that reads back as it was read (""35" reads as "35) goes back as
-// stored, with no edit and beside an edit: the foundation length and the floors that copy it, a
-// floor name, a level.
-TEST_F(JobSettingsWrite, AnItemHoldingAQuoteThatReadsBackGoesBackAsStored)
-{
-    const struct {
-        int line;   // 0-based
-        const char* text;
-    } cases[] = {
-        {0, R"("1","1","29","4","45*40*20","40",""35","20")"},
-        {kFirstFloorLine - 1, R"(""B1","3500-40+35")"},
-        {kFirstLevelLine - 1, R"(""1200")"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        QStringList file = settingsLines();
-        file[c.line] = QString::fromUtf8(c.text);
-        writeLines("VuvSyoki.d8e", file);
-        const QByteArray stored = bytes();
-        resetJobSettings();
-        VuvSyoki_Open();
-        const JobSettings first = jobSettings();
-        JobSettings s = first;
-        VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
-        EXPECT_EQ(bytes(), stored);
-
-        s.KaiHeight[2] = "3200";
-        VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
-        EXPECT_EQ(lines()[c.line], QString::fromUtf8(c.text));
-        resetJobSettings();
-        VuvSyoki_Open();
-        const JobSettings& back = jobSettings();
-        EXPECT_EQ(back.KaiHeight[2], "3200");
-        EXPECT_EQ(back.Syoki_L2, first.Syoki_L2);
-        EXPECT_EQ(back.KaiName[1], first.KaiName[1]);
-        EXPECT_EQ(back.KisoSyoki[1], first.KisoSyoki[1]);
-        for (int i = 1; i <= kMaxFloors; ++i)
-            EXPECT_EQ(back.KaiL2[i], first.KaiL2[i]) << i;
-        EXPECT_EQ(Settings_DamagedValues(back), Settings_DamagedValues(first));
-    }
-    // (the first case is the foundation length the floors past the seventh copy)
-}
-
 // A file whose every item was read is not written with nothing changed, though the writer would
 // put it otherwise (no quotes, blanks); once an item is edited it is written in the writer's form.
 TEST_F(JobSettingsWrite, AFileReadWholeStaysByteForByteUntilAnItemIsEdited)
@@ -245,12 +202,18 @@ TEST_F(JobSettingsWrite, AFileReadWholeStaysByteForByteUntilAnItemIsEdited)
 // Every form of a quote that a whole line holds: the item as the reading gave it goes back so,
 // with no edit (the file byte for byte) and beside an edit (the item reads back as first read,
 // and a write of that reading changes nothing): a fixed item, a floor's name and height, a level.
+// A line in the writer's form (""35" reads as "35) goes back byte for byte beside the edit too;
+// the foundation length is the one the floors past the seventh copy.
 TEST_F(JobSettingsWrite, EveryQuoteFormOfAWholeLineReadsBackAsFirstRead)
 {
     const struct {
         int line;   // 0-based
         const char* text;
+        bool writersForm = false;
     } cases[] = {
+        {0, R"("1","1","29","4","45*40*20","40",""35","20")", true},
+        {kFirstFloorLine - 1, R"(""B1","3500-40+35")", true},
+        {kFirstLevelLine - 1, R"(""1200")", true},
         {0, R"("1","1","29","3"5","45*40*20","40","35","20")"},   // 3"5
         {0, R"("1","1","29",3"5,"45*40*20","40","35","20")"},     // not quoted
         {0, R"("1","1","29","4"","45*40*20","40","35","20")"},    // a quote at the end
@@ -282,6 +245,9 @@ TEST_F(JobSettingsWrite, EveryQuoteFormOfAWholeLineReadsBackAsFirstRead)
 
         s.KaiHeight[5] = "3200";
         VuvSyoki_Write(s, Settings_LeanConcrete100(s), Settings_ColumnTopHookAlways(s));
+        if (c.writersForm) {
+            EXPECT_EQ(lines()[c.line], QString::fromUtf8(c.text));
+        }
         resetJobSettings();
         VuvSyoki_Open();
         JobSettings back = jobSettings();
