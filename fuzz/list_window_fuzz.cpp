@@ -7,7 +7,8 @@
 // not give the marks read written anew. The file may hold a stored mark no plan holds too, which
 // no write drops without a question. Then a value of an undamaged mark is edited
 // and the window left: no damaged mark and no other mark written otherwise than the file held it,
-// the edit written (unless the file is left as it was).
+// the edit written, unless the file is left as it was and the user told so (a question
+// answered いいえ, or a box saying the file was not written).
 #include "fuzz_job.h"
 #include "fuzz_list_damage.h"
 
@@ -49,8 +50,11 @@ using testsupport::Harm;
 class Answers : public vbui::DialogService {
 public:
     int questions = 0;
+    int refusals = 0;   // boxes saying the list file was not written
     int msgBox(const vbui::MsgBoxRequest& r) override
     {
+        if (r.text.contains(QStringLiteral("書き換えていません")))
+            ++refusals;
         if (r.buttons() == vbui::vbYesNoCancel || r.buttons() == vbui::vbYesNo) {
             ++questions;
             return vbui::vbNo;
@@ -292,6 +296,7 @@ lists::SectionListForm& opened(const Window& win)
     qrt95::jobContext().EntryWork = 0;
     qrt95::jobContext().SinkouStep = 14;
     answers().questions = 0;
+    answers().refusals = 0;
     lists::SectionListForm* w = win.open();
     last = w;
     if (!w || win.count(*w) != 3) {
@@ -420,8 +425,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     win.edit(w, edited);
     win.end(w);
     const QByteArray after = fuzzjob::fileBytes(local);
-    if (after == damaged && (keptAsItWas || answers().questions > 0))
-        return 0;   // the file left as it was: not read whole, or after いいえ
+    // the file left as it was: not read whole, or after いいえ, or refused with a word (a file not
+    // read whole whose count line stands as written reads the same as one mended)
+    if (after == damaged && (keptAsItWas || answers().questions > 0 || answers().refusals > 0))
+        return 0;
     if (keptAsItWas)
         stop("a file left as it was before is written after an edit", damaged, after);
     for (int k = 0; k < 3; ++k) {
