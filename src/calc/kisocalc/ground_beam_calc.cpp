@@ -139,7 +139,6 @@ void stripUnder(const GroundBeamInput& in, const QString& name, PlanPoint M, dou
 
 SheetFormula formTail(const LineArc& axis) { return axis.R > 0 ? SheetFormula(u"*2B") : SheetFormula(u"*2"); }
 
-// The sub-base strip under the beam and the rows at the footings it meets.
 // How far the blinding reaches past the beam's sides (m), as the sub-base row writes it.
 SheetFormula blindingProjection(const JobSettings& settings)
 {
@@ -148,13 +147,14 @@ SheetFormula blindingProjection(const JobSettings& settings)
                                  &Fmt2dec<float>);
 }
 
+// The sub-base strip under the beam and the rows at the footings it meets.
 void subBaseAndDeductions(const GroundBeamPlan& plan, const GroundBeamEntry& g, const BeamMarkRecord& mark,
-                          const MarkValues& v,
-                          const GroundBeamSection& s, const SheetFormula& H, const SheetFormula& E,
+                          const MarkValues& v, const GroundBeamSection& s, const SheetFormula& H,
                           const JobSettings& settings, KisoRows& rows, CalcMarks& marks,
                           QVector<LeftOutPart>* leftOut)
 {
     const BeamRec& b = *g.beam;
+    const SheetFormula E = blindingProjection(settings);
     const float D = KisoBeam_SubBaseDeduct_Len(plan, b.Sin, b.BemTanS, b.BemTanE, settings.KBemSuteHaba);
     if (s.L - D > 0) {
         const int r = rows.nextSubBase();
@@ -280,8 +280,7 @@ void GroundBeam_PlainRows(const GroundBeamPlan& plan, const GroundBeamEntry& g, 
     rows.setFormwork(f, SheetFormula::Joined(s.Ht, QLatin1Char('*'), s.Lt, formTail(b.Sin)));
     if (s.onStrip)
         return;
-    const SheetFormula E = blindingProjection(settings);
-    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht, E, settings, rows, marks, leftOut);
+    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht, settings, rows, marks, leftOut);
 }
 
 namespace {
@@ -333,8 +332,7 @@ void GroundBeam_HaunchRows(const GroundBeamPlan& plan, const GroundBeamEntry& g,
         // formwork row; the sub-base and bars are still written. Named, as the quantity left out
         LeftOut_Add(*leftOut, {0, QStringLiteral("地中梁<") + name + QStringLiteral(">のｺﾝｸﾘｰﾄ･型枠"), LeftOut_HaunchNoShape()});
     }
-    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Hmt, blindingProjection(settings), settings, rows, marks,
-                         leftOut);
+    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Hmt, settings, rows, marks, leftOut);
 }
 
 GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& settings, CalcMarks& marks)
