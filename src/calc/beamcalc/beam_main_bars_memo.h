@@ -85,23 +85,16 @@ inline bool BeamText_Same(const QString& a, const QString& b)
     return a.size() == b.size() &&
            (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
-// Equal texts one by one, as QVector's ==.
-inline bool BeamTexts_Same(const QVector<QString>& a, const QVector<QString>& b)
+// The same of formulas.
+inline bool BeamText_Same(const qrt95::SheetFormula& a, const qrt95::SheetFormula& b) { return BeamText_Same(a.text(), b.text()); }
+// Equal texts (or formulas) one by one, as QVector's ==.
+template <class Text>
+bool BeamTexts_Same(const QVector<Text>& a, const QVector<Text>& b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
         if (!BeamText_Same(a[i], b[i]))
-            return false;
-    return true;
-}
-// The same of formulas.
-inline bool BeamTexts_Same(const QVector<qrt95::SheetFormula>& a, const QVector<qrt95::SheetFormula>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (!BeamText_Same(a[i].text(), b[i].text()))
             return false;
     return true;
 }

@@ -172,8 +172,8 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
 {
     WallPartConcForm out;
     QVector<CornerAt> points;
-    QStringList lengths;
     SheetFormula joined;   // the lengths joined by "+"
+    double sum = 0;        // their sum as written
     for (const LineArc& e : columnOutline) {
         for (const LineArc& p : part) {
             marks.shape(p.R > 0 ? kMarkArc : kMarkLine, p, kMarkWhite);
@@ -183,9 +183,9 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
             float d = Dist({e.x1, e.y1}, {e.x2, e.y2});
             float length = d / 1000;
             Round_ToUnit(0.01f, length);
-            lengths.append(Fmt2dec(length));
             const SheetFormula measured = SheetFormula::Counted(length, &Fmt2dec<float>);
             joined = joined.isEmpty() ? measured : joined + QLatin1Char('+') + measured;
+            sum += LeadNum(measured.text());
             addEdgeEnds(e, points);
         }
     }
@@ -203,9 +203,6 @@ WallPartConcForm WallPart_ConcForm(const WallOutline& columnOutline, const WallO
     Corners_StartOnOutline(out.corners, columnOutline);
     partArea(out.corners, part, out.areaText, out.area);
 
-    double sum = 0;
-    for (const QString& t : lengths)
-        sum += LeadNum(t);
     out.perimeter = float(sum);
     out.perimeterText = joined;
     if (out.perimeterText.isEmpty() || StrByteWidth(out.perimeterText.text()) > kWallTextWidth)

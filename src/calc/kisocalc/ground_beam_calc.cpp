@@ -27,6 +27,9 @@ const QString kMiddleTag = QStringLiteral("(中央)");
 const QString kStartHaunchTag = QStringLiteral("(始点ﾊﾝﾁ)");
 const QString kEndHaunchTag = QStringLiteral("(終点ﾊﾝﾁ)");
 
+// "地中梁<FG1>": a ground beam as the run's end names a part it left out.
+QString groundBeamPart(const QString& name) { return QStringLiteral("地中梁<") + name + QLatin1Char('>'); }
+
 float rounded(float unit, float v)
 {
     Round_ToUnit(unit, v);
@@ -74,7 +77,7 @@ struct MarkValues {
             i.value = v.value_or(0);
         }
         if (blinding < 0 || gravel < 0) {
-            const QString element = QStringLiteral("地中梁<") + m.MarkName + QLatin1Char('>');
+            const QString element = groundBeamPart(m.MarkName);
             blinding = LeftOut_AtLeastZero(blinding, layersLeftOut, element, QStringLiteral("捨ｺﾝ厚"));
             gravel = LeftOut_AtLeastZero(gravel, layersLeftOut, element, QStringLiteral("栗石厚"));
         }
@@ -139,7 +142,6 @@ void stripUnder(const GroundBeamInput& in, const QString& name, PlanPoint M, dou
 
 SheetFormula formTail(const LineArc& axis) { return axis.R > 0 ? SheetFormula(u"*2B") : SheetFormula(u"*2"); }
 
-// The sub-base strip under the beam and the rows at the footings it meets.
 // How far the blinding reaches past the beam's sides (m), as the sub-base row writes it.
 SheetFormula blindingProjection(const JobSettings& settings)
 {
@@ -148,13 +150,14 @@ SheetFormula blindingProjection(const JobSettings& settings)
                                  &Fmt2dec<float>);
 }
 
+// The sub-base strip under the beam and the rows at the footings it meets.
 void subBaseAndDeductions(const GroundBeamPlan& plan, const GroundBeamEntry& g, const BeamMarkRecord& mark,
-                          const MarkValues& v,
-                          const GroundBeamSection& s, const SheetFormula& H, const SheetFormula& E,
+                          const MarkValues& v, const GroundBeamSection& s, const SheetFormula& H,
                           const JobSettings& settings, KisoRows& rows, CalcMarks& marks,
                           QVector<LeftOutPart>* leftOut)
 {
     const BeamRec& b = *g.beam;
+    const SheetFormula E = blindingProjection(settings);
     const float D = KisoBeam_SubBaseDeduct_Len(plan, b.Sin, b.BemTanS, b.BemTanE, settings.KBemSuteHaba);
     if (s.L - D > 0) {
         const int r = rows.nextSubBase();
@@ -164,8 +167,7 @@ void subBaseAndDeductions(const GroundBeamPlan& plan, const GroundBeamEntry& g, 
         rows.at(r, kKisoBlinding) = Fmt2dec(rounded(0.001f, float(v.blinding / 1000)));
         rows.at(r, kKisoGravel) = Fmt2dec(rounded(0.001f, float(v.gravel / 1000)));
     }
-    KisoBeam_FootingDeduct_Rows(plan, b.Sin, mark.GLCL, s.Wt, H, rows, marks, leftOut,
-                                QStringLiteral("地中梁<") + b.BemName + QLatin1Char('>'));
+    KisoBeam_FootingDeduct_Rows(plan, b.Sin, mark.GLCL, s.Wt, H, rows, marks, leftOut, groundBeamPart(b.BemName));
 }
 
 } // namespace
@@ -280,8 +282,7 @@ void GroundBeam_PlainRows(const GroundBeamPlan& plan, const GroundBeamEntry& g, 
     rows.setFormwork(f, SheetFormula::Joined(s.Ht, QLatin1Char('*'), s.Lt, formTail(b.Sin)));
     if (s.onStrip)
         return;
-    const SheetFormula E = blindingProjection(settings);
-    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht, E, settings, rows, marks, leftOut);
+    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Ht, settings, rows, marks, leftOut);
 }
 
 namespace {
@@ -331,10 +332,9 @@ void GroundBeam_HaunchRows(const GroundBeamPlan& plan, const GroundBeamEntry& g,
     } else if (leftOut) {
         // end sections that fit none of the shapes (as the middle's, or narrower) make no concrete or
         // formwork row; the sub-base and bars are still written. Named, as the quantity left out
-        LeftOut_Add(*leftOut, {0, QStringLiteral("地中梁<") + name + QStringLiteral(">のｺﾝｸﾘｰﾄ･型枠"), LeftOut_HaunchNoShape()});
+        LeftOut_Add(*leftOut, {0, groundBeamPart(name) + QStringLiteral("のｺﾝｸﾘｰﾄ･型枠"), LeftOut_HaunchNoShape()});
     }
-    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Hmt, blindingProjection(settings), settings, rows, marks,
-                         leftOut);
+    subBaseAndDeductions(plan, g, mark, MarkValues(mark), s, s.Hmt, settings, rows, marks, leftOut);
 }
 
 GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& settings, CalcMarks& marks)
@@ -386,7 +386,7 @@ GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& s
         if (v.h1 < 0 || v.h2 < 0) {
             // a haunch length below 0 would give a haunch of negative concrete and formwork and a
             // middle longer than the beam: the beam writes no row and is named
-            LeftOut_Add(out.leftOut, {0, QStringLiteral("地中梁<") + name + QLatin1Char('>'),
+            LeftOut_Add(out.leftOut, {0, groundBeamPart(name),
                                       LeftOut_FieldBelowZero(v.h1 < 0 ? QStringLiteral("左ﾊﾝﾁ長さ") : QStringLiteral("右ﾊﾝﾁ長さ"))});
             continue;
         }
@@ -402,7 +402,7 @@ GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& s
                 // haunches longer together than the beam leave its middle no length: a middle of
                 // negative concrete and haunches past the beam's ends. The beam writes no row and
                 // is named
-                LeftOut_Add(out.leftOut, {0, QStringLiteral("地中梁<") + name + QLatin1Char('>'), LeftOut_HaunchesOverSpan()});
+                LeftOut_Add(out.leftOut, {0, groundBeamPart(name), LeftOut_HaunchesOverSpan()});
                 continue;
             } else if (v.h1 > 0 || v.h2 > 0) {
                 GroundBeam_HaunchRows(plan, g, mark, s, settings, rows, marks, &out.leftOut);

@@ -67,9 +67,7 @@ QString Wall_SignedTerm(double v);
 
 // The wall's row name "壁・(t=" mark ")", the thickness in mm for a wall without a mark.
 QString Wall_RowName(const qrt95::WallRec& w);
-// The thickness in metres as the formulas write it ("0.150").
-QString Wall_ThickText(int16_t mm);
-// The same as a figure a formula takes.
+// The thickness in metres as the formulas write it ("0.150"), a figure a formula takes.
 qrt95::SheetFormula Wall_Thickness(int16_t mm);
 
 // The floor's anchorage (L1) or lap (L2) multiple: the floor's own, the floor below's on the top

@@ -87,7 +87,6 @@ QString Wall_RowName(const WallRec& w)
     return QStringLiteral("壁・(t=") + mark + QLatin1Char(')');
 }
 
-QString Wall_ThickText(int16_t mm) { return Fmt3dec(mm / 1000.0); }
 qrt95::SheetFormula Wall_Thickness(int16_t mm) { return qrt95::SheetFormula::Counted(mm / 1000.0, &Fmt3dec<double>); }
 
 QString WallName_ErrorTitle() { return QStringLiteral("壁名称エラー"); }
