@@ -157,8 +157,7 @@ void SyokiSetFrm::SyokiDat_Open()
     // pressure welding: an option that does not exist shows as lap joints; the items stay as
     // stored until an option is chosen
     const QString storedSpec = s.AssetuSpec, storedDia = s.Syoki2_2;
-    const double spec = num(s.AssetuSpec);
-    const int n = spec >= 1 && spec < 5 ? static_cast<int>(spec) : 0;
+    const int n = WeldingOption(s.AssetuSpec);
     AssetuOpt_Click(n);
     if (n > 0) {
         placeAssetuCombo(n);

@@ -283,7 +283,7 @@ void SyokiSetFrm::Count_KeyDown(int box, int keyCode)
     if (box == 0) {
         s.TikaSu = t;
         Count_SectionFollow();
-        SetFocusTo(num(s.AssetuSpec) > 0 ? static_cast<vbui::Control*>(AssetuCombo) : LCombo[3]);
+        SetFocusTo(WeldingOption(s.AssetuSpec) > 0 ? static_cast<vbui::Control*>(AssetuCombo) : LCombo[3]);
     } else if (box == 1) {
         s.TijoSu = twoDigits(num(t));
         cb->setEditText(s.TijoSu);

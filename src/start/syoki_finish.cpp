@@ -58,7 +58,8 @@ void SyokiSetFrm::SyokiEndCom_Click()
         SetFocusTo(TijoCombo());
         return;
     }
-    if (num(s.AssetuSpec) > 0 && num(s.Syoki2_2) == 0) {
+    // (a diameter only for an option that takes one, as the window shows the stored choice)
+    if (WeldingOption(s.AssetuSpec) > 0 && num(s.Syoki2_2) == 0) {
         SetFocusTo(AssetuCombo);
         return;
     }

@@ -133,6 +133,12 @@ bool BeamHukuAccept(const QString& boxText, QString& field, QString& shown)
     return true;
 }
 
+int WeldingOption(const QString& choice)
+{
+    const double v = LeadDecimal(choice);
+    return v >= 1 && v < 5 ? static_cast<int>(v) : 0;
+}
+
 int CountSum(const QString& tika, const QString& tijo, const QString& toya)
 {
     return static_cast<int>(LeadDecimal(tika) + LeadDecimal(tijo) + LeadDecimal(toya));

@@ -55,6 +55,10 @@ bool CSlabMismatch(const QString& text, const QString& partner);
 // `shown` receives the box text to show ("15d"), or the text unchanged.
 bool BeamHukuAccept(const QString& boxText, QString& field, QString& shown);
 
+// The pressure-welding option a stored choice selects, 0 to 4: a choice that is none of them
+// ("7", "0.5", "x") shows as lap joints, which take no diameter.
+int WeldingOption(const QString& choice);
+
 // Floor counts, as the basement, above-ground and penthouse texts.
 int CountSum(const QString& tika, const QString& tijo, const QString& toya);
 

@@ -983,7 +983,7 @@ TEST_F(CalcWindows, TheFoundationQuestionsRewriteKeepsEveryOtherSettingAsStored)
             q << '"' + t + '"';
         return q.join(',');
     };
-    for (const char* form : {"1e+15", "2,800+", "3500-1", "1D999", "12345678901234567890", "x", "３５００"}) {
+    for (const char* form : {"1e+15", "2,800+", "3500-1", "1D999", "12345678901234567890", "x", "３５００", "\"35"}) {
         SCOPED_TRACE(form);
         const QString f = QString::fromUtf8(form);
         const qrt95::JobSettings& s = qrt95::jobSettings();

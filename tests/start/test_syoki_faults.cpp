@@ -1181,6 +1181,48 @@ TEST_F(SyokiByUser, ACountNoBoxCanShowOpensItsOwnBoxAlone)
     }
 }
 
+// A welding choice in a form none of the options is (past the last, between two, "x") is shown as
+// lap joints with no diameter box: 入力終了 with no edit ends the window and leaves the file as it
+// was, the diameter asked for only where an option that takes one is shown.
+TEST_F(SyokiByUser, AWeldingChoiceNoOptionShowsAsksForNoDiameter)
+{
+    qrt95::jobContext().EntryWork = 1;
+    const struct {
+        const char* choice;
+        const char* dia;
+        bool asked;   // the option shown takes a diameter, and the file gives none
+    } cases[] = {
+        {"7", "", false}, {"5", "0", false}, {"0.5", "", false}, {"12345678901234567890", "", false},
+        {"0", "", false}, {"x", "", false}, {"-1", "", false}, {"2", "", true}, {"4.5", "0", true}, {"1e+15", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " / " + c.dia);
+        QStringList lines = filledWith(QStringLiteral("x"));
+        lines[1] = quoted({c.choice, c.dia, "0", "01", "0"});
+        lines[qrt95::kFirstLevelLine - 1] = quoted({"150"});
+        lines[qrt95::kFirstLevelLine] = quoted({""});
+        testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+        const QByteArray stored = job.bytes("VuvSyoki.d8e");
+        testsupport::dialogs().reset();
+        answerTheOpeningMessage();
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->SyokiEndCom->isEnabled());
+        EXPECT_EQ(f->AssetuCombo->isVisible(), c.asked);
+        clickOn(f->SyokiEndCom);
+        if (c.asked) {
+            EXPECT_NE(syoki::syokiSetFrm(false), nullptr) << "the window ended";
+            EXPECT_TRUE(f->AssetuCombo->isVisible());
+        } else {
+            EXPECT_EQ(syoki::syokiSetFrm(false), nullptr) << "the window did not end";
+        }
+        if (syoki::syokiSetFrm(false))
+            syoki::syokiSetFrm(false)->Unload();
+        EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == stored) << differingLines(job.bytes("VuvSyoki.d8e"), stored);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    }
+}
+
 // A storey height of a floor in a form no entry writes is read as the calculations count it: 入力終了
 // stays disabled where they count it as 0, the box shows it as stored, also once the level steps
 // are entered past it by a click (the box then takes the entry); the height typed anew is the one
