@@ -29,6 +29,14 @@ void setStoreyHeight(int floor, const QString& value)
     qrt95::VuvSyoki_Write(qrt95::jobSettings(), true, true);
 }
 
+// An option item of the settings as stored, the options as it selects them.
+void setOption(QString qrt95::JobSettings::*field, const QString& value)
+{
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    s.*field = value;
+    qrt95::VuvSyoki_Write(s, qrt95::Settings_LeanConcrete100(s), qrt95::Settings_ColumnTopHookAlways(s));
+}
+
 template <class Rec, class Read, class Write>
 void setListValue(Read read, Write write, const QString& mark, QString Rec::*nameOf, QString Rec::*field, const QString& value)
 {
@@ -361,6 +369,11 @@ TEST_F(DamagedValuesChain, AValueNoEntryWritesIsNamedWhereTheRunEndsAndCountsAsZ
              qrt95::VuvSyoki_Write(qrt95::jobSettings(), true, true);
          },
          "1e2", "0", "初期設定(VuvSyoki.d8e)のCL-GL(1) 1e2", {"基礎計算", "壁計算"}},
+        // the column-top hook: always made for an item that reads as 0, as the settings window shows it
+        {"column-top hook", "VuvSyoki.d8e", [](const QString& v) { setOption(&qrt95::JobSettings::ClmTopHook, v); },
+         "1e+15", "0", "初期設定(VuvSyoki.d8e)の柱筋頂上のフック 1e+15", {"柱計算"}},
+        {"column-top hook, no number", "VuvSyoki.d8e", [](const QString& v) { setOption(&qrt95::JobSettings::ClmTopHook, v); },
+         "x", "0", "初期設定(VuvSyoki.d8e)の柱筋頂上のフック x", {"柱計算"}},
         {"column main-bar diameter, floor 1", "CLMlist01.d8e",
          [](const QString& v) { writeList(1, {{"C1", "12", v}}); }, "1e999", "0",
          "1階の柱リスト(CLMlist01.d8e)の符号<C1>の主筋径 1e999", {"基礎計算", "柱計算"}},
@@ -1199,6 +1212,37 @@ TEST_F(DamagedValuesChain, AStoreyHeightNoEntryWritesIsNamed)
             named = named || text.contains(QStringLiteral("階高 ") + QString::fromUtf8(height));
         EXPECT_EQ(named, !fullWidth);
         EXPECT_TRUE(testsupport::readBytes(jobFile(QStringLiteral("VuvSyoki.d8e"))) == stored) << "the run wrote the settings otherwise";
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        testsupport::dialogs().reset();
+    }
+}
+
+// A lean-concrete projection other than the options' "100" and "50" projects the ground beams'
+// blinding by none: named once where the foundation calculation ends, by no other run, and kept
+// as stored.
+TEST_F(DamagedValuesChain, ALeanConcreteProjectionNoOptionWritesIsNamedByTheFoundationRun)
+{
+    static const QVector<int16_t> kEveryCalculation{19, 20, 21, 22, 23, 24};
+    const qrt95::JobSettings settings = qrt95::jobSettings();
+    for (const char* projection : {"x", "80", "1e+15", "100", "50"}) {
+        SCOPED_TRACE(projection);
+        const QString p = QString::fromUtf8(projection);
+        const bool damaged = p != "100" && p != "50";
+        qrt95::jobSettings() = settings;
+        writeJob();
+        setOption(&qrt95::JobSettings::KBemSuteHaba, p);
+        if (damaged)
+            testsupport::dialogs().answer(vbui::vbOK);
+        const Run r = runChain(QStringLiteral("VuvSyoki.d8e"), kEveryCalculation);
+        QStringList by;
+        for (const auto& [title, text] : r.named) {
+            by << title;
+            EXPECT_EQ(text.split(QLatin1Char('\r')).count(QStringLiteral("初期設定(VuvSyoki.d8e)の地中梁捨コンの出巾 ") + p), 1)
+                << text.toStdString();
+        }
+        EXPECT_EQ(by, damaged ? QStringList{"基礎計算"} : QStringList{});
+        // (the foundation run rewrites the settings, the projection as stored)
+        EXPECT_TRUE(testsupport::readBytes(jobFile(QStringLiteral("VuvSyoki.d8e"))).contains("\r\n\"" + p.toUtf8() + "\"\r\n"));
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         testsupport::dialogs().reset();
     }

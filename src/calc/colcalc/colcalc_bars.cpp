@@ -1,6 +1,7 @@
 #include "calc/colcalc/colcalc_bars.h"
 
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/lap_joints.h"
@@ -83,7 +84,10 @@ private:
 // L2 × d is shorter than the connected beam depth.
 SheetFormula topHook(const ClmBarInput& in, const QString& dia)
 {
-    if (CalcField_Entered(in.topHook).orZero() > 0) {
+    // an item in a form no entry writes ("x", "1e+15") counts as 0: always hooked, and named
+    if (Settings_TopHookDamaged(in.topHook))
+        StoredZero_Report(in.topHook);
+    if (!Settings_TopHookAlways(in.topHook)) {
         const float anchorage = float(CalcField_Entered(dia).orZero()) * float(in.L2.value()) / 1000.0f;
         if (anchorage < in.D)
             return SheetFormula();

@@ -5,6 +5,7 @@
 #include "platform/core/palette.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/plan_lookups.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_arc.h"
@@ -294,6 +295,8 @@ float GroundBeam_BlindingProjection(const QString& s)
         return 0.10f;
     if (s == QLatin1String("50"))
         return 0.05f;
+    if (Settings_LeanConcreteDamaged(s))
+        StoredZero_Report(s);   // named where the run ends
     return 0;
 }
 

@@ -311,3 +311,33 @@ TEST_F(JobSettingsTest, ValuesNoEntryCouldHaveWrittenAreNamedWithTheirFloorAndIt
     unnamed.TekkinRitu = QStringLiteral("4%");
     EXPECT_EQ(Settings_DamagedValues(unnamed), (QStringList{"04層 階高 1e5", "鉄筋割増率 4%"}));
 }
+
+// The two option items of the last lines, in a form neither of their choices writes: named, and
+// the settings window shows the column-top hook as the column calculation counts it.
+TEST_F(JobSettingsTest, OptionItemsNoChoiceWritesAreNamedAndShownAsCounted)
+{
+    const struct {
+        const char* projection;
+        const char* hook;
+        bool hookAlways;
+        QStringList named;
+    } cases[] = {
+        {"100", "0", true, {}},
+        {"50", "1", false, {}},
+        {"", "", true, {}},
+        {"100", "-1", true, {}},   // a number below 0 counts as such: always hooked
+        {"100", "2", false, {}},
+        {"x", "x", true, {"地中梁捨コンの出巾 x", "柱筋頂上のフック x"}},
+        {"80", "1e+15", true, {"地中梁捨コンの出巾 80", "柱筋頂上のフック 1e+15"}},
+        {"１００", "1D999", true, {"地中梁捨コンの出巾 １００", "柱筋頂上のフック 1D999"}},
+        {"100", "2x", true, {"柱筋頂上のフック 2x"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hook);
+        JobSettings s;
+        s.KBemSuteHaba = QString::fromUtf8(c.projection);
+        s.ClmTopHook = QString::fromUtf8(c.hook);
+        EXPECT_EQ(Settings_DamagedValues(s), c.named);
+        EXPECT_EQ(Settings_ColumnTopHookAlways(s), c.hookAlways);
+    }
+}

@@ -289,6 +289,9 @@ void Settings_ForEachValue(const JobSettings& s,
         visit(K::Level, k, QStringLiteral("CL-GL(%1)").arg(k), s.KisoSyoki(k));
 }
 
+QString Settings_LeanConcreteItem() { return QStringLiteral("地中梁捨コンの出巾"); }
+QString Settings_TopHookItem() { return QStringLiteral("柱筋頂上のフック"); }
+
 std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s)
 {
     using K = SettingsDamagedValue::Kind;
@@ -322,6 +325,11 @@ std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s)
         if (z.count)
             out.push_back({K::Bars, 0, QString::fromUtf8(e.countName), s.*e.count});
     }
+    // the two options as the foundation and column calculations read them
+    if (Settings_LeanConcreteDamaged(s.KBemSuteHaba))
+        out.push_back({K::Option, 0, Settings_LeanConcreteItem(), s.KBemSuteHaba});
+    if (Settings_TopHookDamaged(s.ClmTopHook))
+        out.push_back({K::Option, 0, Settings_TopHookItem(), s.ClmTopHook});
     return out;
 }
 

@@ -198,9 +198,16 @@ bool Settings_AsRead(const JobSettings& s);
 QString Settings_UnreadLinesSentence(const QStringList& lines);
 // What the two option items select, as the settings window shows them: the lean concrete's
 // projection is 100 mm for "100" (50 mm for any other text), the column-top hook is always
-// made for an item that reads as 0 ("0", "", "x").
+// made for an item in a form no entry writes or one that reads as 0 or below, as the column
+// calculation reads it ("0", "", "-1", "x", "1e+15").
 bool Settings_LeanConcrete100(const JobSettings& s);
 bool Settings_ColumnTopHookAlways(const JobSettings& s);
+bool Settings_TopHookAlways(const QString& clmTopHook);
+// The option items in a form neither of their choices writes, which the calculations count as 0:
+// a lean-concrete projection other than "100" and "50" (the foundation calculation projects
+// the blinding by none), a column-top hook item in a form no entry writes.
+bool Settings_LeanConcreteDamaged(const QString& kBemSuteHaba);
+bool Settings_TopHookDamaged(const QString& clmTopHook);
 // A floor count (TikaSu, TijoSu, ToyaSu) as the job counts it in KaiSu (Val's reading: "1e1" is
 // 10); 0 for one too large to hold, which the reading does not take.
 double Settings_FloorCount(const QString& count);
@@ -224,8 +231,9 @@ QStringList Settings_DamagedValues(const JobSettings& s);
 // settings window calls it ("階高", "L1", "CL-GL(2)", "鉄筋割増率") and the value as stored.
 struct SettingsDamagedValue {
     // Bars: the cantilever slabs' end bars (a diameter, a count), named where the slab
-    // calculation's reading counts them as 0 (settings_cantilever.h)
-    enum class Kind : uint8_t { StoreyHeight, Lap, Level, Rate, Bars };
+    // calculation's reading counts them as 0 (settings_cantilever.h); Option: the two option
+    // items of the last lines (Settings_LeanConcreteDamaged, Settings_TopHookDamaged)
+    enum class Kind : uint8_t { StoreyHeight, Lap, Level, Rate, Bars, Option };
     Kind kind = Kind::StoreyHeight;
     int floor = 0;
     QString item;
@@ -234,6 +242,9 @@ struct SettingsDamagedValue {
 };
 // The same values one by one, in the order Settings_DamagedValues names them.
 std::vector<SettingsDamagedValue> Settings_DamagedItems(const JobSettings& s);
+// The names of the two option items in those values (their frames' captions).
+QString Settings_LeanConcreteItem();
+QString Settings_TopHookItem();
 // Every value of those items, damaged or not, in that order: its kind, floor (as above), item and
 // value as stored.
 void Settings_ForEachValue(const JobSettings& s,

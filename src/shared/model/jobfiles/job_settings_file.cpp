@@ -543,7 +543,19 @@ bool Settings_LeanConcrete100(const JobSettings& s)
     return s.KBemSuteHaba.isEmpty() || s.KBemSuteHaba == QLatin1String("100");
 }
 
-bool Settings_ColumnTopHookAlways(const JobSettings& s) { return LeadDecimal(s.ClmTopHook) == 0; }
+bool Settings_ColumnTopHookAlways(const JobSettings& s) { return Settings_TopHookAlways(s.ClmTopHook); }
+
+bool Settings_TopHookAlways(const QString& clmTopHook)
+{
+    return Settings_TopHookDamaged(clmTopHook) || !(CalcField_Entered(clmTopHook).orZero() > 0);
+}
+
+bool Settings_LeanConcreteDamaged(const QString& kBemSuteHaba)
+{
+    return !kBemSuteHaba.isEmpty() && kBemSuteHaba != QLatin1String("100") && kBemSuteHaba != QLatin1String("50");
+}
+
+bool Settings_TopHookDamaged(const QString& clmTopHook) { return StoredPlain_Damaged(clmTopHook); }
 
 double Settings_FloorCount(const QString& count)
 {

@@ -104,8 +104,8 @@ void ZeroedReadings::hold(QString& value, int list, const QString& mark, const c
 void ZeroedReadings::holdSettings(JobSettings& s)
 {
     int place = -1;
-    const auto holdItem = [&](QString& value, int16_t floor, const QString& item) {
-        if (neverZeroed(value))
+    const auto holdItem = [&](QString& value, int16_t floor, const QString& item, bool heldAnyway = false) {
+        if (neverZeroed(value) && !heldAnyway)
             return;
         if (place < 0) {
             const auto at = std::find_if(places_.begin(), places_.end(), [](const Place& p) { return p.where == settingsPlace(); });
@@ -125,6 +125,9 @@ void ZeroedReadings::holdSettings(JobSettings& s)
         holdItem(s.*e.dia, 0, QString::fromUtf8(e.diaName));
         holdItem(s.*e.count, 0, QString::fromUtf8(e.countName));
     }
+    // the option items: a lean-concrete projection of other digits ("80") counts as 0 too
+    holdItem(s.KBemSuteHaba, 0, Settings_LeanConcreteItem(), Settings_LeanConcreteDamaged(s.KBemSuteHaba));
+    holdItem(s.ClmTopHook, 0, Settings_TopHookItem());
 }
 
 ZeroedReadings::Held* ZeroedReadings::heldAt(const QChar* at)
