@@ -3,6 +3,8 @@
 #include "calc/colcalc/colcalc_bars.h"
 #include "colcalc_test_rows.h"
 #include "shared/model/formula/number_reading.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/zeroed_values.h"
 #include "support/sheet_count.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,52 @@ TEST(ColumnBars, TopHookDroppedOnlyUnderADeeperConnectedBeam)
     rows.clear();
     ClmBar_Rows(in, rows);
     expectRows(rows, {{kMainTitle, "22", "3.50+12d", "1", "12", 3.764, 12}});
+}
+
+// The hook item as the settings hold it, under a 0.90 m connected beam (deeper than 40 × 22 mm):
+// a number above 0 drops the hook, anything else keeps it, as the settings window shows the
+// option; a form no choice writes ("2x", which reads as 2) is counted as 0 and named once for
+// however many columns read it.
+TEST(ColumnBars, TopHookItemAsStoredAgreesWithTheWindowAndIsNamedOnce)
+{
+    const struct {
+        const char* hook;
+        bool kept;
+        bool named;
+    } cases[] = {
+        {"1", false, false}, {"2", false, false}, {"１", false, false}, {" 1 ", false, false},
+        {"0", true, false},  {"", true, false},   {"-1", true, false},  {"x", true, true},
+        {"2x", true, true},  {"1e+15", true, true}, {"2,800+", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hook);
+        qrt95::JobSettings s;
+        s.ClmTopHook = QString::fromUtf8(c.hook);
+        qrt95::ZeroedReadings readings;
+        QVector<qrt95::ZeroedValue> told;
+        {
+            const qrt95::ZeroedReadingsScope scope(readings);
+            readings.holdSettings(s);
+            for (int k = 0; k < 3; ++k) {
+                ClmBarInput in = column(QString(), QStringLiteral("12"), QString());
+                in.topHook = s.ClmTopHook;
+                in.D = 0.90f;
+                in.Dt = "0.90";
+                ClmBarRowList rows;
+                ClmBar_Rows(in, rows);
+                ASSERT_EQ(rows.size(), 1);
+                EXPECT_EQ(rows[0].length.text().endsWith(QStringLiteral("+12d")), c.kept) << rows[0].length.text().toStdString();
+            }
+            told = readings.take();
+        }
+        EXPECT_EQ(qrt95::Settings_ColumnTopHookAlways(s), c.kept);
+        const QVector<qrt95::ZeroedValue> want =
+            c.named ? QVector<qrt95::ZeroedValue>{{0, QStringLiteral("初期設定(VuvSyoki.d8e)"), QStringLiteral("柱筋頂上のフック"),
+                                                   s.ClmTopHook}}
+                    : QVector<qrt95::ZeroedValue>{};
+        EXPECT_EQ(told, want);
+        EXPECT_EQ(qrt95::Settings_DamagedValues(s).size(), c.named ? 1 : 0);
+    }
 }
 
 TEST(ColumnBars, NamedHeightCountsLapJointsFromTheBarLength)

@@ -331,6 +331,11 @@ TEST_F(JobSettingsTest, OptionItemsNoChoiceWritesAreNamedAndShownAsCounted)
         {"80", "1e+15", true, {"地中梁捨コンの出巾 80", "柱筋頂上のフック 1e+15"}},
         {"１００", "1D999", true, {"地中梁捨コンの出巾 １００", "柱筋頂上のフック 1D999"}},
         {"100", "2x", true, {"柱筋頂上のフック 2x"}},
+        // full-width digits read as the narrow ones the entry takes
+        {"100", "１", false, {}},
+        {"100", "０", true, {}},
+        {"100", " 1 ", false, {}},
+        {"100", "1.5", false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hook);
