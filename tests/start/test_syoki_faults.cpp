@@ -1478,6 +1478,64 @@ TEST_F(SyokiByUser, ALineNotReadWholeGoesBackAsStoredAtTheEnd)
         }
 }
 
+// The two option items of the last lines as stored, opened in the settings window: the opening
+// message names a form no choice writes, the hook's option is the one the column calculation
+// makes of the item ("2x" counts as 0: always), 入力終了 with no edit leaves the file byte for
+// byte, and a hook option changed writes its choice.
+TEST_F(SyokiByUser, OptionItemsAsStoredAreShownAsCountedAndKeptUntilChanged)
+{
+    qrt95::jobContext().EntryWork = 1;
+    const struct {
+        const char* projection;
+        const char* hook;
+        bool hundred;      // the lean concrete's option (1)
+        bool hookAlways;   // the hook's option (1)
+        bool named;
+    } cases[] = {
+        {"100", "1", true, false, false}, {"50", "0", false, true, false}, {"100", "2", true, false, false},
+        {"100", "-1", true, true, false}, {"80", "2x", false, true, true},  {"x", "1e+15", false, true, true},
+        {"１００", "１", false, false, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.projection) + " / " + c.hook;
+        QStringList lines = filledWith(QStringLiteral("1"));
+        lines[qrt95::kSettingsLines - 2] = quoted({QString::fromUtf8(c.projection)});
+        lines[qrt95::kSettingsLines - 1] = quoted({QString::fromUtf8(c.hook)});
+        testsupport::writeCp932File(job.local("VuvSyoki.d8e"), lines);
+        const QByteArray stored = job.bytes("VuvSyoki.d8e");
+        testsupport::dialogs().reset();
+        answerTheOpeningMessage();
+        SyokiSetFrm* f = open();
+        ASSERT_NE(f, nullptr) << what;
+        QString opening;
+        for (const testsupport::DialogRecord& r : testsupport::dialogs().records())
+            opening += r.text;
+        EXPECT_EQ(opening.contains(QStringLiteral("地中梁捨コンの出巾 ") + QString::fromUtf8(c.projection)),
+                  c.named && QByteArray(c.projection) != "100" && QByteArray(c.projection) != "50")
+            << what << opening.toStdString();
+        EXPECT_EQ(opening.contains(QStringLiteral("柱筋頂上のフック ")), c.named && QByteArray(c.hook) != "１")
+            << what << opening.toStdString();
+        EXPECT_EQ(f->fBeamConHaba[1]->isChecked(), c.hundred) << what;
+        EXPECT_EQ(f->OptBtnClmTopHukk[1]->isChecked(), c.hookAlways) << what;
+        EXPECT_EQ(f->OptBtnClmTopHukk[2]->isChecked(), !c.hookAlways) << what;
+        clickOn(f->SyokiEndCom);
+        EXPECT_EQ(syoki::syokiSetFrm(false), nullptr) << what << ": the window ended";
+        EXPECT_TRUE(job.bytes("VuvSyoki.d8e") == stored) << what << "\n" << differingLines(job.bytes("VuvSyoki.d8e"), stored);
+        // the hook's other option chosen: written as that choice writes it
+        answerTheOpeningMessage();
+        f = open();
+        ASSERT_NE(f, nullptr) << what;
+        clickOn(f->OptBtnClmTopHukk[c.hookAlways ? 2 : 1]);
+        clickOn(f->SyokiEndCom);
+        EXPECT_EQ(syoki::syokiSetFrm(false), nullptr) << what << ": the window ended";
+        QStringList want = lines;
+        want[qrt95::kSettingsLines - 1] = quoted({c.hookAlways ? QStringLiteral("1") : QStringLiteral("0")});
+        EXPECT_TRUE(vb::fromCp932(job.bytes("VuvSyoki.d8e")).split("\r\n").mid(0, qrt95::kSettingsLines) == want)
+            << what << "\n" << vb::fromCp932(job.bytes("VuvSyoki.d8e")).toStdString();
+        EXPECT_EQ(testsupport::dialogs().pending(), 0) << what;
+    }
+}
+
 // A line not read whole (the first, the top floor's storey row, a row past the floors, the last)
 // and an option changed in the window: 入力終了 asks before writing the file over, naming the
 // line. いいえ leaves the file byte for byte and the window open; はい writes it afresh: the window
