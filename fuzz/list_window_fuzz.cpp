@@ -8,7 +8,8 @@
 // no write drops without a question. Then a value of an undamaged mark is edited
 // and the window left: no damaged mark and no other mark written otherwise than the file held it,
 // the edit written, unless the file is left as it was and the user told so (a question
-// answered いいえ, or a box saying the file was not written).
+// answered いいえ, or a box saying the file was not written where its count line stands as
+// written, the one case in which leaving it with no edit cannot tell a file not read whole).
 #include "fuzz_job.h"
 #include "fuzz_list_damage.h"
 
@@ -425,9 +426,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     win.edit(w, edited);
     win.end(w);
     const QByteArray after = fuzzjob::fileBytes(local);
-    // the file left as it was: not read whole, or after いいえ, or refused with a word (a file not
-    // read whole whose count line stands as written reads the same as one mended)
-    if (after == damaged && (keptAsItWas || answers().questions > 0 || answers().refusals > 0))
+    // the file left as it was: not read whole, or after いいえ, or refused with a word where the
+    // count line stands as written (a file not read whole then reads the same as one mended when
+    // left with no edit; under a damaged count line, that leave tells a file read whole)
+    const bool countAsWritten = damaged == mended;
+    if (after == damaged && (keptAsItWas || answers().questions > 0 || (countAsWritten && answers().refusals > 0)))
         return 0;
     if (keptAsItWas)
         stop("a file left as it was before is written after an edit", damaged, after);
@@ -442,7 +445,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!after.contains(noPlanLine))
         stop("a stored mark no plan holds was dropped with no question", damaged, after);
-    if (after == mended)
+    if (after == mended || after == damaged)
         stop("the edit was not written", damaged, after);
     return 0;
 }
